@@ -1,0 +1,42 @@
+#include "WholeFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <cerrno>
+
+namespace WholeFile
+{
+std::optional<RuntimeError> Save(const QString &path, const QByteArray &contents)
+{
+    QSaveFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly))
+        return RuntimeError::FromFile(file, errno);
+    errno = 0;
+    if (file.write(contents) != contents.size()) {
+        const int code = errno;
+        file.cancelWriting();
+        return RuntimeError::FromFile(file, code);
+    }
+    errno = 0;
+    if (!file.commit())
+        return RuntimeError::FromFile(file, errno);
+    return std::nullopt;
+}
+
+ReadResult Load(const QString &path)
+{
+    ReadResult result;
+    QFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.error = RuntimeError::FromFile(file, errno);
+        return result;
+    }
+    errno = 0;
+    result.contents = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        result.error = RuntimeError::FromFile(file, errno);
+    return result;
+}
+}
