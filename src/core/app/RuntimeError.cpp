@@ -41,6 +41,7 @@ RuntimeError RuntimeError::FromErrno(int errorCode, const QString &path)
 {
     switch (errorCode) {
     case ENOSPC:
+    case EFBIG:
 #ifdef EDQUOT
     case EDQUOT:
 #endif

@@ -12,8 +12,10 @@ std::optional<RuntimeError> Save(const QString &path, const QByteArray &contents
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))
         return RuntimeError::FromFile(file, errno);
+    // Flush before commit: a commit whose buffered write failed (disk full) would otherwise
+    // still replace the old file with a truncated one.
     errno = 0;
-    if (file.write(contents) != contents.size()) {
+    if (file.write(contents) != contents.size() || !file.flush()) {
         const int code = errno;
         file.cancelWriting();
         return RuntimeError::FromFile(file, code);

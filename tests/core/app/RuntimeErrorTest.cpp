@@ -1,5 +1,6 @@
 #include "app/RuntimeError.h"
 #include "app/WholeFile.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDataFolder.h"
 
 #include <QFile>
@@ -56,4 +57,19 @@ TEST(WholeFile, AFailedSaveReportsAndKeepsTheOldFile)
     const WholeFile::ReadResult missing = WholeFile::Load(data.File("none.txt"));
     ASSERT_TRUE(missing.error.has_value());
     EXPECT_EQ(missing.error->number, 53);
+}
+
+TEST(WholeFile, AWriteCutShortByAFullDiskKeepsTheOldFile)
+{
+    TempDataFolder data;
+    const QString path = data.File("index.txt");
+    ASSERT_FALSE(WholeFile::Save(path, "old contents").has_value());
+    std::optional<RuntimeError> error;
+    {
+        FileSizeLimit limit(16);
+        error = WholeFile::Save(path, QByteArray(4096, 'n'));
+    }
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->number, 61);
+    EXPECT_EQ(WholeFile::Load(path).contents, QByteArray("old contents"));
 }
