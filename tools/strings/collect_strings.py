@@ -7,7 +7,8 @@ The documents name a localised text in many ways: "string 2696 "..."",
 ""..." (string 2612)", ""..." (52)", lists such as "ids 2792 "...", 2793
 "..."", and tables with an id column next to a text column.  Every pair found
 is written, sorted by id, in the table format the program loads:
-id TAB text, with backslash, CR, LF and TAB escaped.
+id TAB text, with backslash, CR, LF and TAB escaped.  Ids given different texts
+and ids named without any text are reported on stderr.
 """
 
 import collections
@@ -15,13 +16,12 @@ import pathlib
 import re
 import sys
 
-DOC_NAMES = [f"piece-0{n}.md" for n in range(1, 5)]
 HERE = pathlib.Path(__file__).resolve().parent
 DEFAULT_OUTPUT = HERE.parents[1] / "src/core/app/strings/strings_1033.txt"
 # texts read by hand where the wording of the documents defeats the patterns below
 EXTRA_TEXTS = HERE / "extra_1033.txt"
 
-MAX_ID = 3064
+MAX_ID = 3064  # the highest string id in use
 QUOTED = r'"([^"]*)"'
 NUM = r'(\d{1,4})'
 
@@ -245,8 +245,8 @@ def main(argv):
     folder = pathlib.Path(argv[1])
     output = pathlib.Path(argv[2]) if len(argv) == 3 else DEFAULT_OUTPUT
     collector = Collector()
-    for name in DOC_NAMES:
-        scan_document(collector, folder / name)
+    for document in sorted(folder.glob("*.md")):
+        scan_document(collector, document)
     for sid, text in read_table(EXTRA_TEXTS):
         collector.add(sid, text, EXTRA_TEXTS.name)
 
