@@ -1,9 +1,22 @@
 #include "AppRoot.h"
 
+namespace
+{
+CConfiguration ConfigurationFor(const QString &dataPath)
+{
+    CConfiguration configuration;
+    configuration.SetDataPath(dataPath);
+    return configuration;
+}
+}
+
 AppRoot::AppRoot(AppRootOptions options)
     : m_clock(options.clock ? std::move(options.clock) : std::make_unique<SystemClock>()),
       m_prompt(options.prompt),
-      m_dataPath(options.dataPath)
+      m_texts(Localisation::BuiltInTables()),
+      m_configuration(ConfigurationFor(options.dataPath)),
+      m_settings(options.dataPath, m_prompt, m_texts),
+      m_userSettings(options.userSettingsFile, m_settings)
 {
 }
 

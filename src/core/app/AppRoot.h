@@ -1,6 +1,11 @@
 #pragma once
 
+#include "CConfiguration.h"
 #include "Clock.h"
+#include "Localisation.h"
+#include "SettingsTable.h"
+#include "UserSettings.h"
+#include "cErrorQueue.h"
 
 #include <QString>
 #include <memory>
@@ -21,6 +26,9 @@ struct AppRootOptions
 class AppRoot
 {
 public:
+    // The name of the settings file, the per-user settings and the window captions.
+    static inline const QString AppName = QStringLiteral("Brevanto");
+
     explicit AppRoot(AppRootOptions options);
     ~AppRoot();
     AppRoot(const AppRoot &) = delete;
@@ -28,10 +36,18 @@ public:
 
     const IClock &Clock() const { return *m_clock; }
     IUserPrompt *Prompt() const { return m_prompt; }
-    QString DataPath() const { return m_dataPath; }
+    Localisation &Texts() { return m_texts; }
+    CConfiguration &Configuration() { return m_configuration; }
+    SettingsTable &Settings() { return m_settings; }
+    UserSettings &User() { return m_userSettings; }
+    cErrorQueue &ErrorQueue() { return m_errorQueue; }
 
 private:
     std::unique_ptr<IClock> m_clock;
     IUserPrompt *m_prompt = nullptr;
-    QString m_dataPath;
+    Localisation m_texts;
+    CConfiguration m_configuration;
+    SettingsTable m_settings;
+    UserSettings m_userSettings;
+    cErrorQueue m_errorQueue;
 };
