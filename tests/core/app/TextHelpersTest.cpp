@@ -8,6 +8,20 @@ namespace
 {
 const QString Stx = QString(QChar(2));
 const QString Etx = QString(QChar(3));
+
+struct TextCase
+{
+    QString text;
+    QString expected;
+};
+
+// Each text through the helper gives its expected result.
+template <size_t N>
+void ExpectEach(QString (*helper)(const QString &), const TextCase (&cases)[N])
+{
+    for (const TextCase &c : cases)
+        EXPECT_EQ(helper(c.text), c.expected) << c.text.toStdString();
+}
 }
 
 TEST(TextHelpers, GetFieldCutsAtEveryOneCharacterDelimiter)
@@ -90,12 +104,7 @@ TEST(TextHelpers, RemovesSingleCharacters)
 
 TEST(TextHelpers, CleanTextsNeverBreakALine)
 {
-    struct Case
-    {
-        QString text;
-        QString expected;
-    };
-    const Case cases[] = {
+    const TextCase cases[] = {
         {"x\r\ny\rz", "x y z"},
         {"a\nb", "a b"},
         {"a\n\rb", "a  b"},
@@ -103,20 +112,13 @@ TEST(TextHelpers, CleanTextsNeverBreakALine)
         {Stx + "Sync" + Etx + "\r\n", "Sync "},
         {"", ""},
     };
-    for (const Case &c : cases) {
-        EXPECT_EQ(CleanStatusText(c.text), c.expected) << c.text.toStdString();
-        EXPECT_EQ(CleanGridText(c.text), c.expected) << c.text.toStdString();
-    }
+    ExpectEach(CleanStatusText, cases);
+    ExpectEach(CleanGridText, cases);
 }
 
 TEST(TextHelpers, NormaliseCrLfMakesEveryLineBreakCrLf)
 {
-    struct Case
-    {
-        QString text;
-        QString expected;
-    };
-    const Case cases[] = {
+    const TextCase cases[] = {
         {"", ""},
         {"abc", "abc"},
         {"a\r\nb", "a\r\nb"},
@@ -128,18 +130,12 @@ TEST(TextHelpers, NormaliseCrLfMakesEveryLineBreakCrLf)
         {"\n\r\n", "\r\n\r\n"},
         {"end\r", "end\r\n"},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(NormaliseCrLf(c.text), c.expected) << c.text.toStdString();
+    ExpectEach(NormaliseCrLf, cases);
 }
 
 TEST(TextHelpers, LfToCrLfAddsCarriageReturnsAndFoldsDoubledOnes)
 {
-    struct Case
-    {
-        QString text;
-        QString expected;
-    };
-    const Case cases[] = {
+    const TextCase cases[] = {
         {"a\nb", "a\r\nb"},
         {"a\r\nb", "a\r\nb"},
         {"a\r\rb", "a\rb"},
@@ -147,8 +143,7 @@ TEST(TextHelpers, LfToCrLfAddsCarriageReturnsAndFoldsDoubledOnes)
         {"a\r\r\r\nb", "a\r\r\nb"},
         {"", ""},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(LfToCrLf(c.text), c.expected) << c.text.toStdString();
+    ExpectEach(LfToCrLf, cases);
 }
 
 TEST(TextHelpers, TrimsOnlyBlanksAndDropsTheLastCharacter)
