@@ -65,8 +65,8 @@ QString WrapText(const QString &text, int width)
             wrapped = true;
             continue;
         }
-        // A word longer than a line: cut off one line's worth. What follows the piece is
-        // appended directly, so the next line is counted from the end of the piece.
+        // A word longer than a line: cut off one line's worth. What follows the cut is
+        // appended directly, so the next line is counted from the end of the cut.
         if (cr > 0 && cr < sp) {
             if (!line.isEmpty())
                 result += line + CrLf;

@@ -45,14 +45,14 @@ TEST(WrapText, CutsWordsLongerThanALine)
         QString expected;
     };
     const Case cases[] = {
-        {"a word of 80 starts a new line and its tail follows the first piece directly",
+        {"a word of 80 starts a new line and its tail follows the first cut directly",
          QStringLiteral("ab ") + Word(80) + QStringLiteral(" cd"), QStringLiteral("ab ") + CrLf + Word(80) + QStringLiteral(" cd") + CrLf},
         {"a word of 150 is cut after 72, its last 78 characters run on",
          QStringLiteral("ab ") + Word(150) + QStringLiteral(" end"),
          QStringLiteral("ab ") + CrLf + Word(72) + CrLf + Word(78) + QStringLiteral(" end") + CrLf},
         {"a text that begins with an over-long word begins with CR LF", Word(100) + QStringLiteral(" z"),
          CrLf + Word(100) + QStringLiteral(" z") + CrLf},
-        {"a line break inside the over-long piece is kept and no CR LF is added before the piece",
+        {"a line break inside the over-long word is kept and no CR LF is added before the cut",
          QStringLiteral("ab ") + Word(70) + CrLf + QString(10, u'y') + QStringLiteral(" z"),
          QStringLiteral("ab ") + CrLf + Word(70) + CrLf + QString(10, u'y') + QStringLiteral(" z") + CrLf},
     };
