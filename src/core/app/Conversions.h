@@ -13,6 +13,14 @@ namespace Conversions
 // optional exponent; "12abc" is 12, "abc" and "" are 0, "&H1F" is 31.
 double LeadingNumber(const QString &text);
 
+// Whether the whole text, blanks around it aside, reads as a decimal number: an optional
+// sign, digits with an optional fraction and an optional exponent ("12", " -1.5 ", "1e3";
+// not "", "12abc" or "1 2").
+bool IsNumeric(const QString &text);
+
+// The value of a hexadecimal digit (0-9, A-F, a-f); -1 for any other character.
+int HexDigitValue(QChar digit);
+
 // Rounds half to even (2.5 -> 2, 3.5 -> 4), as every conversion of a value to a whole
 // number does in the stored formats.
 double RoundHalfEven(double value);

@@ -21,6 +21,25 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStartOfATextAsTheStoredFilesExpect)
         EXPECT_DOUBLE_EQ(LeadingNumber(QString::fromLatin1(c.text)), c.expected) << c.text;
 }
 
+TEST(IsNumeric, AcceptsOnlyATextThatIsWhollyADecimalNumber)
+{
+    for (const char *text : {"12", " 12 ", "-1", "+3", "1.5", ".5", "5.", "1e3", "2E-2", "007"})
+        EXPECT_TRUE(IsNumeric(QString::fromLatin1(text))) << text;
+    for (const char *text : {"", " ", "abc", "12abc", "1 2", "-", ".", "1e", "&H1F", "12\n", "\t12"})
+        EXPECT_FALSE(IsNumeric(QString::fromLatin1(text))) << text;
+    EXPECT_FALSE(IsNumeric(QStringLiteral(u"\u0661\u0662")));   // digits of another script
+}
+
+TEST(HexDigitValue, ReadsBothCasesAndRefusesEverythingElse)
+{
+    EXPECT_EQ(HexDigitValue(u'0'), 0);
+    EXPECT_EQ(HexDigitValue(u'9'), 9);
+    EXPECT_EQ(HexDigitValue(u'a'), 10);
+    EXPECT_EQ(HexDigitValue(u'F'), 15);
+    for (char16_t c : {u'g', u'G', u' ', u'%', u'/', u':', u'@', u'`'})
+        EXPECT_EQ(HexDigitValue(QChar(c)), -1) << char(c);
+}
+
 TEST(RoundHalfEven, TiesGoToTheEvenNeighbour)
 {
     EXPECT_EQ(RoundHalfEven(2.5), 2);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+// Cutting the transceiver's replies and the stored index lines into lines and fields, and
+// cleaning texts for one-line display. Positions count characters; nothing here keeps state.
+namespace TextHelpers
+{
+// The text without blanks (code 32) at either end; tabs and line breaks stay.
+QString TrimBlanks(const QString &text);
+
+// The n-th field, counted from 1, of text cut at every delimiter. Empty when n < 1 or the
+// field does not exist. Only a one-character delimiter ever matches: with a longer one
+// field 1 is the whole text and every other field is empty.
+QString GetField(int n, const QString &delimiter, const QString &text);
+
+// The n-th line, counted from 1, of a reply whose lines end in lineEnd (the transceiver's
+// LF, CR LF or CR CR LF), without any CR or LF. Empty when the line does not exist; while no
+// line ending is known (empty lineEnd) the whole reply is line 1.
+QString GetLine(int n, const QString &text, const QString &lineEnd);
+
+// 1 plus the number of CRs: the line count of a text whose lines end in CR or CR LF.
+int CountLines(const QString &text);
+
+// text without character; a character argument of other than one character removes nothing.
+QString RemoveChar(const QString &text, const QString &character);
+QString RemoveSpaces(const QString &text);
+QString RemoveColons(const QString &text);
+QString RemoveStxEtx(const QString &text);
+
+// STX and ETX removed and every CR LF, CR and LF made one blank, so the text never breaks a
+// status line, a log line or its fields.
+QString CleanStatusText(const QString &text);
+QString CleanGridText(const QString &text);
+
+// Every lone CR, lone LF and LF CR becomes CR LF; CR LF stays.
+QString NormaliseCrLf(const QString &text);
+
+// Every LF becomes CR LF, then every CR CR (left to right, not overlapping) one CR.
+QString LfToCrLf(const QString &text);
+
+// text without its last character; an empty text stays empty.
+QString DropLastChar(const QString &text);
+
+// Puts fill in front of text while it is shorter than length; the result is also left in
+// text. An empty fill changes nothing, a fill longer than one character can overshoot.
+QString PadLeft(QString &text, int length, const QString &fill);
+}
