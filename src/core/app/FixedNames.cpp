@@ -1,14 +1,11 @@
-#include "app/FixedNames.h"
+#include "FixedNames.h"
+
+#include "LesHelpers.h"
 
 #include <array>
 
 namespace
 {
-const QStringList kLesFileNames = {
-    QStringLiteral("les_aorw.dat"), QStringLiteral("les_aore.dat"),
-    QStringLiteral("les_por.dat"), QStringLiteral("les_ior.dat"),
-};
-
 const QStringList kPriorityNames = {
     QStringLiteral("Routine"), QStringLiteral("Safety"),
     QStringLiteral("Urgent"), QStringLiteral("Distress"),
@@ -69,7 +66,10 @@ FixedNames::FixedNames(const TextLookup &text)
 {
 }
 
-QString FixedNames::LesFileName(int ocean) const { return At(kLesFileNames, ocean); }
+QString FixedNames::LesFileName(int ocean) const
+{
+    return ocean >= 0 && ocean <= 255 ? LesHelpers::LesListFileName(static_cast<quint8>(ocean)) : QString();
+}
 QString FixedNames::OceanName(int ocean) const { return At(m_oceanNames, ocean); }
 QString FixedNames::OceanShortName(int ocean) const { return At(m_oceanShortNames, ocean); }
 QString FixedNames::PriorityName(int priority) const { return At(kPriorityNames, priority); }
