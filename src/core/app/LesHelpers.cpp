@@ -58,10 +58,10 @@ LesCodeAndName GetLesCodeAndName(QString &code, const QString &dataFolder)
     if (value <= 0)
         return result;
     const quint8 region = OceanRegionOfLes(value);
-    code = QString::number(value);
-    FormatLesCode(code);
     if (region == NoOceanRegion)
         return result;
+    code = QString::number(value);
+    FormatLesCode(code);
 
     const WholeFile::ReadResult list = WholeFile::Load(FileLookup::ResolveIgnoringCase(dataFolder, LesListFileName(region)));
     if (list.error) {
