@@ -3,6 +3,7 @@
 #include "ErrorReport.h"
 #include "FileLookup.h"
 #include "RuntimeError.h"
+#include "TextHelpers.h"
 #include "TextCodec.h"
 #include "WholeFile.h"
 
@@ -12,18 +13,6 @@
 namespace
 {
 const QString CrLf = QStringLiteral("\r\n");
-
-// Blanks only, as the file was always trimmed; a tab is part of the text.
-QString TrimBlanks(const QString &line)
-{
-    qsizetype start = 0;
-    qsizetype end = line.size();
-    while (start < end && line[start] == u' ')
-        ++start;
-    while (end > start && line[end - 1] == u' ')
-        --end;
-    return line.mid(start, end - start);
-}
 
 QStringList SplitLines(const QString &text)
 {
@@ -112,17 +101,17 @@ void SettingsTable::ReadIniFile()
     const QStringList lines = SplitLines(TextCodec::Decode(read.contents));
     qsizetype i = 0;
     while (i < lines.size()) {
-        const QString line = TrimBlanks(lines[i++]);
+        const QString line = TextHelpers::TrimBlanks(lines[i++]);
         if (!line.startsWith(u'[') || !line.endsWith(u']') || line == QStringLiteral("[End Of File]"))
             continue;
         Entry entry{line, QString()};
         if (line != SignatureName) {
             if (i < lines.size())
-                entry.Value = TrimBlanks(lines[i++]);
+                entry.Value = TextHelpers::TrimBlanks(lines[i++]);
         } else {
             // A signature without its end marker runs to the end of the file.
             QStringList signature;
-            while (i < lines.size() && TrimBlanks(lines[i]) != EndOfSignature)
+            while (i < lines.size() && TextHelpers::TrimBlanks(lines[i]) != EndOfSignature)
                 signature.append(lines[i++]);
             if (i < lines.size())
                 ++i;   // the end marker itself
