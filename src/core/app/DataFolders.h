@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// The folders the stores live in, named by the settings file and held for the whole run.
+// The start-up check may replace one by its fallback under the data folder.
+struct DataFolders
+{
+    QString AddressBookDir;
+    QString DraftsDir;
+    QString EgcDir;
+    QString InboxDir;
+    QString OutboxDir;
+    QString SavedFilesDir;
+    QString WorkingDir;
+};
