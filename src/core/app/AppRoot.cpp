@@ -16,8 +16,15 @@ AppRoot::AppRoot(AppRootOptions options)
       m_texts(Localisation::BuiltInTables()),
       m_configuration(ConfigurationFor(options.dataPath)),
       m_settings(options.dataPath, m_prompt, m_texts),
-      m_userSettings(options.userSettingsFile, m_settings)
+      m_userSettings(options.userSettingsFile, m_settings),
+      m_isps(options.dataPath, m_prompt, m_errorQueue, m_texts),
+      m_files(options.dataPath, m_settings, m_isps, m_errorQueue, m_texts)
 {
+}
+
+void AppRoot::BuildFixedNames()
+{
+    m_names = std::make_unique<FixedNames>([this](int id) { return m_texts.LoadResString(id); });
 }
 
 AppRoot::~AppRoot() = default;

@@ -2,9 +2,15 @@
 
 #include "CConfiguration.h"
 #include "Clock.h"
+#include "FixedNames.h"
+#include "InstanceLock.h"
+#include "IspList.h"
 #include "Localisation.h"
+#include "RunState.h"
 #include "SettingsTable.h"
+#include "StandInServices.h"
 #include "UserSettings.h"
+#include "WorkingFiles.h"
 #include "cErrorQueue.h"
 
 #include <QString>
@@ -41,6 +47,21 @@ public:
     SettingsTable &Settings() { return m_settings; }
     UserSettings &User() { return m_userSettings; }
     cErrorQueue &ErrorQueue() { return m_errorQueue; }
+    IspList &Isps() { return m_isps; }
+    WorkingFiles &Files() { return m_files; }
+    RunState &State() { return m_state; }
+    InstanceLock &Instance() { return m_instance; }
+
+    // The name tables are filled once, in the language of the start-up.
+    void BuildFixedNames();
+    const FixedNames *Names() const { return m_names.get(); }
+
+    // The transceiver's command queue and what closing asks of the link and the stores.
+    ICommandSender &Commands() { return *m_commands; }
+    IShutDownServices &Services() { return *m_services; }
+    void SetCommands(ICommandSender *commands) { m_commands = commands ? commands : &m_standIns; }
+    void SetServices(IShutDownServices *services) { m_services = services ? services : &m_standIns; }
+    const StandInServices &StandIns() const { return m_standIns; }
 
 private:
     std::unique_ptr<IClock> m_clock;
@@ -50,4 +71,12 @@ private:
     SettingsTable m_settings;
     UserSettings m_userSettings;
     cErrorQueue m_errorQueue;
+    IspList m_isps;
+    WorkingFiles m_files;
+    RunState m_state;
+    InstanceLock m_instance;
+    std::unique_ptr<FixedNames> m_names;
+    StandInServices m_standIns;
+    ICommandSender *m_commands = &m_standIns;
+    IShutDownServices *m_services = &m_standIns;
 };

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QLockFile>
+#include <QString>
+#include <memory>
+
+// Makes sure one program at a time works on a data folder. The lock names the process that
+// holds it, so a lock left by a process that died is taken over at the next start.
+class InstanceLock
+{
+public:
+    static inline const QString FileName = QStringLiteral("Brevanto.lock");
+
+    // False when another running program holds the folder.
+    bool TryAcquire(const QString &dataPath);
+    void Release();
+
+private:
+    std::unique_ptr<QLockFile> m_lock;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+class AppRoot;
+
+// Closing the program: the questions, waiting for a running fetch, and the last steps that
+// save the settings and mark the run as ended cleanly.
+class ShutDown
+{
+public:
+    enum class Decision
+    {
+        Close,       // close now
+        Wait,        // a fetch runs: keep the window, tick until it is done
+        Stay         // the user did not confirm
+    };
+
+    explicit ShutDown(AppRoot &root);
+
+    // Asks for confirmation and about unsent messages; the link is closed when the window may
+    // close at once.
+    Decision QueryUnload();
+
+    // One tick of the wait for a running fetch. True when the window may close now (the link
+    // has then been closed); WaitText() tells what the wait window shows meanwhile.
+    bool CloseDownTick();
+    QString WaitText() const;
+
+    // The last steps: the settings file saved, the clean-exit marker, the data folder freed.
+    void Unload();
+
+private:
+    bool IsTransferIdle() const;
+    bool Confirmed();
+
+    AppRoot &m_root;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QStringList>
+#include <functional>
+
+class AppRoot;
+
+enum class StartUpOutcome
+{
+    Started,
+    AlreadyRunning,       // another program works on the data folder; end at once
+    DisclaimerRefused     // close the program through the normal closing path
+};
+
+// The start-up sequence of the program, in its fixed order: the single-instance check before
+// the settings file is read, the settings and the data folders, the disclaimer, the crash
+// marker, the shared lists, the run options and the first commands for the transceiver.
+// What the main window shows of it (fonts, menus, layout) it reads from the results.
+class StartUp
+{
+public:
+    explicit StartUp(AppRoot &root);
+
+    // arguments: the command line ("-log" switches the communication log on).
+    // acceptDisclaimer: shows the disclaimer; true when the user accepted it.
+    StartUpOutcome Run(const QStringList &arguments, const std::function<bool()> &acceptDisclaimer);
+
+    // Results the main window applies to its menus.
+    QString PreferredOcean() const { return m_preferredOcean; }   // "West", "East", "Pacific", "Indian" or other
+    QString CodePage() const { return m_codePage; }               // "866" or "1251" (any other value)
+    bool CompactMode() const { return m_compactMode; }
+
+private:
+    void ReadRunOptions(const QStringList &arguments);
+    void MigrateOldListLayout();
+    void QueueFirstCommands();
+
+    AppRoot &m_root;
+    QString m_preferredOcean;
+    QString m_codePage;
+    bool m_compactMode = false;
+};
