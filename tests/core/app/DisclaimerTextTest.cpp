@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(DisclaimerText, JoinsTheLocalisedPiecesWithTheirLineBreaks)
+TEST(DisclaimerText, JoinsTheLocalisedPassagesWithTheirLineBreaks)
 {
     Localisation::StringTable english;
     for (int id : {2800, 2801, 2802, 2804})
