@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 
 // Writing and reading a file as a whole. A write goes to a temporary file that replaces
@@ -11,6 +12,10 @@
 namespace WholeFile
 {
 std::optional<RuntimeError> Save(const QString &path, const QByteArray &contents);
+
+// Save, or a stand-in that tests hand to a writer to meet failures a test folder cannot
+// produce (a full disk).
+using Saver = std::function<std::optional<RuntimeError>(const QString &path, const QByteArray &contents)>;
 
 struct ReadResult
 {

@@ -1,0 +1,16 @@
+#include "StatusText.h"
+
+#include "CleanStatusText.h"
+#include "Clock.h"
+#include "Conversions.h"
+
+StatusText::StatusText(const IClock &clock, QObject *parent) : QObject(parent), m_clock(clock)
+{
+}
+
+void StatusText::ShowStatusText(const QString &text)
+{
+    m_text = Conversions::FormatDate(m_clock.Now(), QStringLiteral("yyyy-mm-dd hh:mm:ss")) + QStringLiteral(": ")
+        + CleanStatusText(text);
+    emit Changed(m_text);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/ITrayIcon.h"
+
+#include <QIcon>
+#include <QObject>
+#include <QSystemTrayIcon>
+
+// The notification-area icon on the desktop. Any click on it (either button, single or
+// double) is passed on as Activated; the main window then opens the inbox.
+class SystemTrayIcon final : public QObject, public ITrayIcon
+{
+    Q_OBJECT
+
+public:
+    explicit SystemTrayIcon(const QIcon &icon, QObject *parent = nullptr);
+
+    void Add(const QString &tip) override;
+    void Remove() override;
+
+signals:
+    void Activated();
+
+private:
+    QSystemTrayIcon m_icon;
+};
