@@ -1,6 +1,6 @@
 #include "StatusText.h"
 
-#include "CleanStatusText.h"
+#include "TextHelpers.h"
 #include "Clock.h"
 #include "Conversions.h"
 
@@ -11,6 +11,6 @@ StatusText::StatusText(const IClock &clock, QObject *parent) : QObject(parent), 
 void StatusText::ShowStatusText(const QString &text)
 {
     m_text = Conversions::FormatDate(m_clock.Now(), QStringLiteral("yyyy-mm-dd hh:mm:ss")) + QStringLiteral(": ")
-        + CleanStatusText(text);
+        + TextHelpers::CleanStatusText(text);
     emit Changed(m_text);
 }

@@ -4,7 +4,7 @@
 #include "ErrorReport.h"
 #include "FileLookup.h"
 #include "Localisation.h"
-#include "CleanStatusText.h"
+#include "TextHelpers.h"
 #include "TextCodec.h"
 #include "cErrorLog.h"
 #include "cErrorQueue.h"
@@ -72,7 +72,7 @@ bool cInfoLog::AddInfo(const QDateTime &time, quint8 severity, qint16 code, cons
         return false;
     }
     const QString line = Conversions::FormatDate(time, TimeFormat) + FieldSeparator + QString::number(severity)
-        + FieldSeparator + QString::number(code) + FieldSeparator + CleanStatusText(text) + QStringLiteral("\r\n");
+        + FieldSeparator + QString::number(code) + FieldSeparator + TextHelpers::CleanStatusText(text) + QStringLiteral("\r\n");
     if (const auto error = m_save(path, TextCodec::Encode(line) + KeptOldLines(old.contents))) {
         ReportFailure(*error);
         return false;
