@@ -18,7 +18,15 @@ AppRoot::AppRoot(AppRootOptions options)
       m_settings(options.dataPath, m_prompt, m_texts),
       m_userSettings(options.userSettingsFile, m_settings),
       m_isps(options.dataPath, m_prompt, m_errorQueue, m_texts),
-      m_files(options.dataPath, m_settings, m_isps, m_errorQueue, m_texts)
+      m_files(options.dataPath, m_settings, m_isps, m_errorQueue, m_texts),
+      m_errorLog(options.dataPath, *m_clock),
+      m_infoLog(options.dataPath, m_texts, m_errorQueue, m_errorLog),
+      m_debugLog(options.dataPath, *m_clock),
+      m_commLog(options.dataPath),
+      m_file(m_texts, m_errorQueue),
+      m_statusText(*m_clock),
+      m_paths(m_prompt, m_texts, m_errorQueue),
+      m_addressChecks(m_prompt, m_texts, m_errorQueue)
 {
 }
 

@@ -1,17 +1,25 @@
 #pragma once
 
+#include "AddressChecks.h"
 #include "CConfiguration.h"
+#include "CommLog.h"
+#include "DebugLog.h"
 #include "Clock.h"
 #include "FixedNames.h"
 #include "InstanceLock.h"
 #include "IspList.h"
 #include "Localisation.h"
+#include "PathHelpers.h"
 #include "RunState.h"
 #include "SettingsTable.h"
 #include "StandInServices.h"
+#include "StatusText.h"
 #include "UserSettings.h"
 #include "WorkingFiles.h"
+#include "cErrorLog.h"
 #include "cErrorQueue.h"
+#include "cFile.h"
+#include "cInfoLog.h"
 
 #include <QString>
 #include <memory>
@@ -51,6 +59,14 @@ public:
     WorkingFiles &Files() { return m_files; }
     RunState &State() { return m_state; }
     InstanceLock &Instance() { return m_instance; }
+    cErrorLog &ErrorLog() { return m_errorLog; }
+    cInfoLog &InfoLog() { return m_infoLog; }
+    DebugLog &Debug() { return m_debugLog; }
+    CommLog &Comm() { return m_commLog; }
+    cFile &File() { return m_file; }
+    StatusText &Status() { return m_statusText; }
+    PathHelpers &Paths() { return m_paths; }
+    AddressChecks &Addresses() { return m_addressChecks; }
 
     // The name tables are filled once, in the language of the start-up.
     void BuildFixedNames();
@@ -75,6 +91,14 @@ private:
     WorkingFiles m_files;
     RunState m_state;
     InstanceLock m_instance;
+    cErrorLog m_errorLog;
+    cInfoLog m_infoLog;
+    DebugLog m_debugLog;
+    CommLog m_commLog;
+    cFile m_file;
+    StatusText m_statusText;
+    PathHelpers m_paths;
+    AddressChecks m_addressChecks;
     std::unique_ptr<FixedNames> m_names;
     StandInServices m_standIns;
     ICommandSender *m_commands = &m_standIns;

@@ -16,6 +16,5 @@ struct RunState
     bool Closing = false;                // the user has confirmed closing
     bool ForceExit = false;              // close without questions (after a language change)
     bool SetPcTime = false;              // set the PC clock from the next "ti -u" reply
-    bool CommLogEnabled = false;         // append what the link receives to "CommLog.txt"
     bool ElectronicFormsAvailable = false;
 };

@@ -82,7 +82,7 @@ StartUpOutcome StartUp::Run(const QStringList &arguments, const std::function<bo
 
     m_root.BuildFixedNames();
     MigrateOldListLayout();
-    QFile::remove(FileLookup::ResolveIgnoringCase(dataPath, QStringLiteral("CommLog.txt")));
+    m_root.Comm().DeleteOldLog();
     ReadRunOptions(arguments);
 
     const char *defaultLesEntries[] = {"[Default LES West]", "[Default LES East]", "[Default LES Pacific]", "[Default LES Indian]"};
@@ -99,8 +99,8 @@ void StartUp::ReadRunOptions(const QStringList &arguments)
     SettingsTable &settings = m_root.Settings();
     const QString dataPath = m_root.Configuration().DataPath();
 
-    state.CommLogEnabled = settings.GetIniValue(QStringLiteral("[Logging]")) == QStringLiteral("Yes")
-        || arguments.join(u' ').contains(QStringLiteral("-log"));
+    m_root.Comm().SetEnabled(settings.GetIniValue(QStringLiteral("[Logging]")) == QStringLiteral("Yes")
+                             || arguments.join(u' ').contains(QStringLiteral("-log")));
 
     const QString formsFolder = m_root.User().ReadSetting(AppRoot::AppName, QStringLiteral("ElectronicForms"), QStringLiteral("Dir"), QStringLiteral("html"));
     state.ElectronicFormsAvailable = QFileInfo(FileLookup::ResolvePathIgnoringCase(QDir(dataPath).filePath(formsFolder))).isDir();

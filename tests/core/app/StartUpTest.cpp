@@ -182,7 +182,7 @@ TEST(StartUp, ReadsTheRunOptionsWithTheirExactComparisons)
         StartUp startUp(*t.root);
         ASSERT_EQ(startUp.Run(c.arguments, Accept), StartUpOutcome::Started);
         const RunState &state = t.root->State();
-        EXPECT_EQ(state.CommLogEnabled, c.commLog) << c.ini.toStdString();
+        EXPECT_EQ(t.root->Comm().IsEnabled(), c.commLog) << c.ini.toStdString();
         EXPECT_EQ(state.SetPcTime, c.setPcTime) << c.ini.toStdString();
         EXPECT_EQ(state.CommandTimeOut, c.timeOut) << c.commandTimeOut.toStdString();
         EXPECT_EQ(startUp.CodePage(), c.codePage);
