@@ -1,27 +1,28 @@
 #include "app/AppRoot.h"
+#include "app/DataPath.h"
+#include "main_window/MainForm.h"
 #include "main_window/MessageBoxPrompt.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QMainWindow>
 #include <QStandardPaths>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Brevanto"));
-    QApplication::setOrganizationName(QStringLiteral("Brevanto"));
+    QApplication::setApplicationName(AppRoot::AppName);
+    QApplication::setOrganizationName(AppRoot::AppName);
 
     MessageBoxPrompt prompt;
     AppRootOptions options;
-    options.dataPath = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(options.dataPath);
+    options.dataPath = DataPath::InitDataPath(QApplication::applicationDirPath(),
+                                              QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     options.prompt = &prompt;
     AppRoot root(std::move(options));
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Brevanto"));
-    window.resize(800, 600);
+    MainForm window(root);
+    prompt.SetOwner(&window);
+    if (!window.Start(QApplication::arguments().mid(1)))
+        return 0;
     window.show();
-    return application.exec();
+    return QApplication::exec();
 }

@@ -1,0 +1,126 @@
+#include "MainForm.h"
+
+#include "ASISForm.h"
+
+#include "app/AppRoot.h"
+#include "app/ShutDown.h"
+#include "app/StartUp.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace
+{
+constexpr int MessageBoxInterval = 300;
+constexpr int CloseDownInterval = 65;
+const QString QueuedMessageTitle = QStringLiteral("Brevanto Info");
+}
+
+MainForm::MainForm(AppRoot &root, QWidget *parent)
+    : QMainWindow(parent),
+      m_root(root),
+      m_shutDown(std::make_unique<ShutDown>(root)),
+      m_messageBoxTimer(new QTimer(this)),
+      m_closeDownTimer(new QTimer(this)),
+      m_statusPanel(new QLabel(this))
+{
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(AppRoot::AppName + u' ');
+    resize(900, 640);
+
+    m_messageBoxTimer->setObjectName(QStringLiteral("MBoxTimer"));
+    m_messageBoxTimer->setInterval(MessageBoxInterval);
+    connect(m_messageBoxTimer, &QTimer::timeout, this, &MainForm::ShowNextQueuedMessage);
+    m_closeDownTimer->setObjectName(QStringLiteral("CloseDownTimer"));
+    m_closeDownTimer->setInterval(CloseDownInterval);
+    connect(m_closeDownTimer, &QTimer::timeout, this, &MainForm::CloseDownTick);
+
+    statusBar()->setObjectName(QStringLiteral("MainFormStatusBar"));
+    m_statusPanel->setObjectName(QStringLiteral("StatusPanel"));
+    statusBar()->addWidget(m_statusPanel, 1);
+    connect(&root.Status(), &StatusText::Changed, m_statusPanel, &QLabel::setText);
+}
+
+MainForm::~MainForm() = default;
+
+bool MainForm::Start(const QStringList &arguments, std::function<bool()> acceptDisclaimer)
+{
+    StartUp startUp(m_root);
+    const auto outcome = startUp.Run(arguments, acceptDisclaimer ? acceptDisclaimer : [this] { return AcceptDisclaimer(); });
+    if (outcome == StartUpOutcome::AlreadyRunning)
+        return false;
+    if (outcome == StartUpOutcome::DisclaimerRefused) {
+        // Nothing was started that a question could protect.
+        m_root.State().ForceExit = true;
+        Unload();
+        return false;
+    }
+    m_messageBoxTimer->start();
+    return true;
+}
+
+bool MainForm::AcceptDisclaimer()
+{
+    ASISForm disclaimer(m_root.Texts(), this);
+    disclaimer.LoadText();
+    return disclaimer.exec() == QDialog::Accepted;
+}
+
+void MainForm::ShowNextQueuedMessage()
+{
+    if (m_root.ErrorQueue().Count() == 0)
+        return;
+    m_messageBoxTimer->stop();   // one box at a time
+    const QString text = m_root.ErrorQueue().Dequeue();
+    QMessageBox box(QMessageBox::NoIcon, QueuedMessageTitle, text, QMessageBox::Ok, this);
+    box.exec();
+    if (!m_root.State().Closing || m_closeDownTimer->isActive())
+        m_messageBoxTimer->start();
+}
+
+void MainForm::closeEvent(QCloseEvent *event)
+{
+    if (m_unloaded) {
+        event->accept();
+        return;
+    }
+    switch (m_shutDown->QueryUnload()) {
+    case ShutDown::Decision::Close:
+        Unload();
+        event->accept();
+        return;
+    case ShutDown::Decision::Wait:
+        m_closeDownTimer->start();
+        [[fallthrough]];
+    case ShutDown::Decision::Stay:
+        event->ignore();
+        return;
+    }
+}
+
+void MainForm::CloseDownTick()
+{
+    if (!m_root.State().Closing) {
+        m_closeDownTimer->stop();
+        return;
+    }
+    m_root.Status().ShowStatusText(m_shutDown->WaitText());
+    if (m_shutDown->CloseDownTick()) {
+        m_closeDownTimer->stop();
+        Unload();
+        close();
+    }
+}
+
+void MainForm::Unload()
+{
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    m_messageBoxTimer->stop();
+    m_closeDownTimer->stop();
+    m_shutDown->Unload();
+}

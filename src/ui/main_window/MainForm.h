@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QStringList>
+#include <functional>
+
+class AppRoot;
+class QLabel;
+class QTimer;
+class ShutDown;
+
+// The main window. It runs the start-up, shows the queued user messages one at a time and
+// the status text, and closes the program through the closing questions.
+class MainForm : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainForm(AppRoot &root, QWidget *parent = nullptr);
+    ~MainForm() override;
+
+    // Runs the start-up; false when the program is to end at once (another instance runs,
+    // or the disclaimer was refused). acceptDisclaimer replaces the disclaimer window.
+    bool Start(const QStringList &arguments, std::function<bool()> acceptDisclaimer = {});
+
+    // Shows the oldest queued user message, if any; the queue timer calls it.
+    void ShowNextQueuedMessage();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    bool AcceptDisclaimer();
+    void CloseDownTick();
+    void Unload();
+
+    AppRoot &m_root;
+    std::unique_ptr<ShutDown> m_shutDown;
+    QTimer *m_messageBoxTimer;
+    QTimer *m_closeDownTimer;
+    QLabel *m_statusPanel;
+    bool m_unloaded = false;
+};

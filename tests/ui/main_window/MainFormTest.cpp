@@ -1,0 +1,84 @@
+#include "main_window/ASISForm.h"
+#include "main_window/MainForm.h"
+#include "support/TestRoot.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+TEST(ASISForm, ShowsTheDisclaimerAndAcceptsOrRefuses)
+{
+    TempDataFolder data;
+    TestRoot t(data.Path());
+    ASISForm form(t.root->Texts());
+    form.LoadText();
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("IMPORTANT Agreement."));
+    EXPECT_TRUE(form.findChild<QPlainTextEdit *>("DisclaimerTextBox")->toPlainText().startsWith(QStringLiteral("Disclaimer of Warranty!")));
+
+    auto *accept = form.findChild<QPushButton *>("AcceptButton");
+    auto *refuse = form.findChild<QPushButton *>("Command1");
+    ASSERT_TRUE(accept && refuse);
+    EXPECT_EQ(accept->text(), QStringLiteral("I accept!"));
+    EXPECT_EQ(refuse->text(), QStringLiteral("I don't accept"));
+    form.open();
+    accept->click();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    form.open();
+    refuse->click();
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+}
+
+TEST(MainForm, StartsAcceptsTheDisclaimerAndClosesCleanly)
+{
+    TempDataFolder data;
+    TestRoot t(data.Path());
+    MainForm window(*t.root);
+    // The real disclaimer window, answered by a click once it is open.
+    QTimer::singleShot(0, [&] {
+        auto *form = window.findChild<ASISForm *>("ASISForm");
+        ASSERT_NE(form, nullptr);
+        form->findChild<QPushButton *>("AcceptButton")->click();
+    });
+    ASSERT_TRUE(window.Start({}));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Brevanto "));
+    EXPECT_EQ(t.root->Settings().GetIniValue(QStringLiteral("[AS IS Accepted?]")), QStringLiteral("YES"));
+    EXPECT_TRUE(QFileInfo::exists(data.File("#Brevanto.tmp")));
+
+    t.prompt.answers = {PromptAnswer::Yes};
+    window.show();
+    EXPECT_TRUE(window.close());
+    EXPECT_EQ(t.prompt.shown.size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(data.File("Brevanto.tmp")));
+    EXPECT_FALSE(QFileInfo::exists(data.File("#Brevanto.tmp")));
+}
+
+TEST(MainForm, NoAtTheQuestionKeepsTheWindowOpen)
+{
+    TempDataFolder data;
+    TestRoot t(data.Path());
+    MainForm window(*t.root);
+    ASSERT_TRUE(window.Start({}, [] { return true; }));
+    window.show();
+    t.prompt.answers = {PromptAnswer::No};
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(QFileInfo::exists(data.File("#Brevanto.tmp")));
+    t.prompt.answers = {PromptAnswer::Yes};
+    EXPECT_TRUE(window.close());
+}
+
+TEST(MainForm, RefusingTheDisclaimerEndsTheProgram)
+{
+    TempDataFolder data;
+    TestRoot t(data.Path());
+    MainForm window(*t.root);
+    EXPECT_FALSE(window.Start({}, [] { return false; }));
+    EXPECT_TRUE(t.prompt.shown.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(data.File("#Brevanto.tmp")));
+    TestRoot next(data.Path());   // the data folder is free again
+    MainForm nextWindow(*next.root);
+    EXPECT_TRUE(nextWindow.Start({}, [] { return true; }));
+}
