@@ -21,13 +21,13 @@ public:
     // whatever was collected when the time-out struck, otherwise.
     QByteArray ReadUntilEndsWith(const QByteArray &suffix)
     {
-        QTest::qWaitFor([&] { return Collect().endsWith(suffix); }, TimeoutMs);
+        (void)QTest::qWaitFor([&] { return Collect().endsWith(suffix); }, TimeoutMs);
         return std::exchange(m_received, {});
     }
 
     QByteArray ReadAtLeast(qsizetype count)
     {
-        QTest::qWaitFor([&] { return Collect().size() >= count; }, TimeoutMs);
+        (void)QTest::qWaitFor([&] { return Collect().size() >= count; }, TimeoutMs);
         return std::exchange(m_received, {});
     }
 

@@ -24,12 +24,12 @@ bool TcpEndpoint::Listen(quint16 port)
 void TcpEndpoint::TakeConnection()
 {
     while (QTcpSocket *socket = m_server->nextPendingConnection()) {
-        if (m_client) {
-            socket->abort();
-            socket->deleteLater();
-            continue;
+        // The newest client wins: one that reconnects after its link died must not find
+        // the unit still busy with a connection nobody holds any more.
+        if (QTcpSocket *old = std::exchange(m_client, socket)) {
+            old->abort();
+            old->deleteLater();
         }
-        m_client = socket;
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { emit BytesArrived(socket->readAll()); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
             if (m_client == socket)

@@ -8,7 +8,7 @@ class QTcpServer;
 class QTcpSocket;
 
 // A TCP server on 127.0.0.1, like the control unit's port 23 of a networked transceiver.
-// A second client while one is connected is turned away.
+// One client at a time: a new connection replaces the one before.
 class TcpEndpoint : public SimEndpoint
 {
     Q_OBJECT
