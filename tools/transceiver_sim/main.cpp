@@ -5,9 +5,45 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
-#include <cstdio>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <unistd.h>
 
 namespace {
+int g_signalPipe[2] = {-1, -1};
+
+// Ctrl-C and SIGTERM end the event loop normally, so that the pseudo-terminal is closed
+// and its link removed rather than left pointing at a device number another terminal
+// may get next.
+void QuitOnSignals(QCoreApplication &app)
+{
+    if (::pipe(g_signalPipe) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
+    const auto wake = [](int) { [[maybe_unused]] const auto n = ::write(g_signalPipe[1], "q", 1); };
+    std::signal(SIGINT, wake);
+    std::signal(SIGTERM, wake);
+}
+
+void AddSampleTraffic(SimulatedUnit &unit)
+{
+    ReceivedMessage message;
+    message.les = 112;
+    message.reference = 30511;
+    message.content = "Welcome aboard.\r\nThis message waits in the simulated transceiver.\r\n";
+    unit.AddReceivedMessage(message);
+
+    EgcBroadcast egc;
+    egc.les = 144;
+    egc.service = 31;
+    egc.priority = 1;
+    egc.sequence = 1201;
+    egc.content = "NAVAREA I WARNING 001\r\nSimulated navigational warning.\r\n";
+    unit.AddEgc(egc);
+}
+
 bool ParseLineEnding(const QString &text, LineEnding &ending)
 {
     const QString t = text.toLower();
@@ -51,7 +87,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption terminalClass(QStringLiteral("class"),
                                            QStringLiteral("Terminal class (default \"SOLAS Maritime\")."),
                                            QStringLiteral("text"), QStringLiteral("SOLAS Maritime"));
-    parser.addOptions({pty, link, tcp, lineEnd, prompt, noShell, model, terminalClass});
+    const QCommandLineOption samples(QStringLiteral("samples"),
+                                     QStringLiteral("Start with one received message and one EGC waiting."));
+    parser.addOptions({pty, link, tcp, lineEnd, prompt, noShell, model, terminalClass, samples});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -68,6 +106,9 @@ int main(int argc, char *argv[])
     sim.SetControlUnitShell(!parser.isSet(noShell));
     sim.Unit().Identity().model = parser.value(model).toLatin1();
     sim.Unit().Identity().terminalClass = parser.value(terminalClass).toLatin1();
+    if (parser.isSet(samples))
+        AddSampleTraffic(sim.Unit());
+    QuitOnSignals(app);
 
     QTextStream out(stdout);
     QObject::connect(&sim, &TransceiverSim::SlavePathChanged, &app, [&out](const QString &path) {
