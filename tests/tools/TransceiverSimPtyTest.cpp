@@ -1,4 +1,5 @@
 #include "LinkClient.h"
+#include "ReplyLineEndings.h"
 #include "transceiver_sim/TransceiverSim.h"
 
 #include <QFileInfo>
@@ -41,12 +42,7 @@ TEST_F(SimOnPty, TheSlaveIsAPseudoTerminalDevice)
 
 TEST_F(SimOnPty, EchoesTheStatusPollWithEachReplyLineEnding)
 {
-    const struct
-    {
-        LineEnding ending;
-        QByteArray bytes;
-    } endings[] = {{LineEnding::Lf, "\n"}, {LineEnding::CrLf, "\r\n"}, {LineEnding::CrCrLf, "\r\r\n"}};
-    for (const auto &e : endings) {
+    for (const auto &e : ReplyLineEndings) {
         sim.SetLineEnding(e.ending);
         sim.Unit().QueueReport({ReportRecord::Kind::Info, 21, {"Distress Acknowledgement received"}});
         EXPECT_EQ(client.Converse("st -l\r\n", Prompt),

@@ -1,4 +1,5 @@
 #include "LinkClient.h"
+#include "ReplyLineEndings.h"
 #include "transceiver_sim/TransceiverSim.h"
 
 #include <QTcpSocket>
@@ -41,12 +42,7 @@ TEST_F(SimOnTcp, TheControlUnitShellStartsTheTerminalProgram)
 TEST_F(SimOnTcp, EchoesTheStatusPollWithEachReplyLineEnding)
 {
     client.Converse("minic -f\r\n", Prompt);
-    const struct
-    {
-        LineEnding ending;
-        QByteArray bytes;
-    } endings[] = {{LineEnding::Lf, "\n"}, {LineEnding::CrLf, "\r\n"}, {LineEnding::CrCrLf, "\r\r\n"}};
-    for (const auto &e : endings) {
+    for (const auto &e : ReplyLineEndings) {
         sim.SetLineEnding(e.ending);
         sim.Unit().QueueReport({ReportRecord::Kind::Error, 325, {"Hardware problems.", "Distress button may no longer work."}});
         EXPECT_EQ(client.Converse("st -l\r\n", Prompt), "st -l" + e.bytes + "ERROR 325: Hardware problems." + e.bytes

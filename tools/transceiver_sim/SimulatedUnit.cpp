@@ -3,6 +3,8 @@
 #include "ReceptionLogs.h"
 #include "StatusReplies.h"
 
+#include <QHash>
+
 namespace {
 const QList<QByteArray> KnownCommandWords{"st", "se", "set", "ti", "ls", "ty", "type", "delete", "tr", "tx", "ver",
                                           "ru", "db", "print", "pg", "ro", "rs", "status", "fx"};
@@ -73,35 +75,27 @@ SimReply SimulatedUnit::Answer(const QByteArray &line)
 
 std::optional<SimReply> SimulatedUnit::AnswerStatusCommand(const QByteArray &command)
 {
+    using Query = QList<QByteArray> (StatusReplies::*)() const;
+    static const QHash<QByteArray, Query> queries{
+        {"st -v", &StatusReplies::SoftwareVersion}, {"st -i", &StatusReplies::Identity},
+        {"st -w", &StatusReplies::Status},          {"st -s", &StatusReplies::SignalStrength},
+        {"st -n", &StatusReplies::LesList},         {"ti -u", &StatusReplies::UtcTime},
+        {"ti u", &StatusReplies::UtcTime},          {"se -p", &StatusReplies::Position},
+        {"ru -g", &StatusReplies::GpsTest},         {"ver", &StatusReplies::ControlUnitVersion},
+    };
+    if (command == "se -q 1" || command == "se -q 0")
+        m_status.distressTestMode = command.endsWith('1');
     const StatusReplies replies(m_identity, m_status, Now());
+    if (const Query query = queries.value(command))
+        return Lines((replies.*query)());
+    if (command.startsWith("se -q"))
+        return Lines(replies.DistressQuery());
     if (command == "st -l")
         return DrainReports();
-    if (command == "st -v")
-        return Lines(replies.SoftwareVersion());
-    if (command == "st -i")
-        return Lines(replies.Identity());
-    if (command == "st -w")
-        return Lines(replies.Status());
-    if (command == "st -s")
-        return Lines(replies.SignalStrength());
-    if (command == "st -n")
-        return Lines(replies.LesList());
     if (command == "st -r")
         return Lines(ReceptionLogs::InLog(m_files.InLog()));
     if (command == "st -e")
         return Lines(ReceptionLogs::EgcLog(m_files.EgcLog()));
-    if (command == "ti -u" || command == "ti u")
-        return Lines(replies.UtcTime());
-    if (command == "se -p")
-        return Lines(replies.Position());
-    if (command == "ru -g")
-        return Lines(replies.GpsTest());
-    if (command == "ver")
-        return Lines(replies.ControlUnitVersion());
-    if (command == "se -q 1" || command == "se -q 0")
-        m_status.distressTestMode = command.endsWith('1');
-    if (command.startsWith("se -q"))
-        return Lines(StatusReplies(m_identity, m_status, Now()).DistressQuery());
     return std::nullopt;
 }
 
