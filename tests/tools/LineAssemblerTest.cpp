@@ -33,7 +33,7 @@ TEST(LineAssembler, EndsLinesAtCrLfOrCrLf)
         {"LF alone, as the transmit line", {"tx 1.out -c 102\n"}, {"line:tx 1.out -c 102|\n"}},
         {"CR then CR LF, as the first status poll", {"st -l\r\r\n"}, {"line:st -l|\r", "line:|\r\n"}},
         {"CR LF split between chunks", {"st -w\r", "\nst -s\r\n"}, {"line:st -w|\r", "lf:|\n", "line:st -s|\r\n"}},
-        {"a line in pieces", {"ls ", "IN", ".*\r\n"}, {"line:ls IN.*|\r\n"}},
+        {"a line in several chunks", {"ls ", "IN", ".*\r\n"}, {"line:ls IN.*|\r\n"}},
         {"two lines in one chunk", {"ver\r\nst -v\n"}, {"line:ver|\r\n", "line:st -v|\n"}},
         {"nothing until the line ends", {"st -i"}, {}},
         {"bytes above 127 kept", {"ty \xe9\xff\r\n"}, {"line:ty \xe9\xff|\r\n"}},

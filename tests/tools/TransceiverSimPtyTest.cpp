@@ -74,7 +74,7 @@ TEST_F(SimOnPty, LogsEveryLineWithItsExactEndingAndSignalsIt)
 TEST_F(SimOnPty, StoresAStreamedUploadWholeAndListsItsSize)
 {
     // As the program sends it: the command ended by CR alone, then the saved file (the
-    // announced text and a CR LF) in pieces of 100 characters.
+    // announced text and a CR LF) in chunks of 100 characters.
     QByteArray text;
     for (int i = 0; i < 250; ++i)
         text.append(static_cast<char>(i % 2 ? 'a' + i % 26 : 0xC0 + i % 32));
