@@ -1,0 +1,293 @@
+#include "transceiver_sim/SimulatedUnit.h"
+
+#include <QList>
+#include <gtest/gtest.h>
+
+namespace {
+const QDateTime Noon = QDateTime(QDate(2013, 12, 26), QTime(9, 41, 7), Qt::UTC);
+
+// Characters `from` to `to` of a line, counted from 1 as the program counts columns.
+QByteArray Columns(const QByteArray &line, qsizetype from, qsizetype to)
+{
+    return line.mid(from - 1, to - from + 1);
+}
+
+// The value after the first ":" that follows `label`, `width` characters, trimmed: how the
+// program reads the status report.
+QByteArray FixedValue(const QList<QByteArray> &lines, const QByteArray &label, qsizetype width)
+{
+    const QByteArray text = lines.join('\n');
+    const qsizetype colon = text.indexOf(':', text.toLower().indexOf(label.toLower()));
+    return text.mid(colon + 1, width).trimmed();
+}
+
+// The text after the label's colon up to the next LF, trimmed, CRs removed.
+QByteArray LineValue(const QList<QByteArray> &lines, const QByteArray &label)
+{
+    const QByteArray text = lines.join("\r\n");
+    const qsizetype colon = text.indexOf(':', text.indexOf(label));
+    return text.mid(colon + 1, text.indexOf('\n', colon) - colon - 1).replace('\r', "").trimmed();
+}
+
+struct UnitFixture : testing::Test
+{
+    void SetUp() override { unit.SetClock(Noon); }
+
+    QByteArray AddMessage(qsizetype size, int priority = 0)
+    {
+        ReceivedMessage m;
+        m.les = 112;
+        m.priority = priority;
+        m.reference = 4711;
+        m.routing = "PRINTER";
+        m.content = QByteArray(size, 'x');
+        return unit.AddReceivedMessage(m);
+    }
+
+    SimulatedUnit unit;
+};
+}
+
+TEST_F(UnitFixture, ListsFilesInTheBytesFreeLayout)
+{
+    EXPECT_EQ(AddMessage(980), "IN.001");
+    const QList<QByteArray> lines = unit.Answer("ls IN.*").lines;
+    ASSERT_EQ(lines.size(), 2);
+    const QByteArray &entry = lines.front();
+    EXPECT_EQ(Columns(entry, 1, 8).trimmed(), "IN");
+    EXPECT_EQ(Columns(entry, 10, 12), "001");
+    EXPECT_EQ(Columns(entry, 18, 22).trimmed(), "980");
+    EXPECT_EQ(Columns(entry, 25, 32), "13-12-26");
+    EXPECT_EQ(Columns(entry, 35, 39), "09:41");
+    EXPECT_GT(entry.indexOf(':') + 1, 7) << "a line is an entry when its first colon stands after column 7";
+    EXPECT_TRUE(lines.back().endsWith(" bytes free"));
+    EXPECT_FALSE(lines.back().contains(':'));
+}
+
+TEST_F(UnitFixture, ListsFilesInTheBytesLayout)
+{
+    unit.SetListingStyle(ListingStyle::Bytes);
+    AddMessage(980);
+    EgcBroadcast egc;
+    egc.content = QByteArray(1234, 'e');
+    EXPECT_EQ(unit.AddEgc(egc), "EGC.001");
+
+    const QByteArray in = unit.Answer("ls IN.*").lines.front();
+    const qsizetype bytes = in.indexOf(" bytes") + 1;
+    EXPECT_EQ(Columns(in, 1, 13).trimmed(), "IN");
+    EXPECT_EQ(in.indexOf('.') + 1, 14);
+    EXPECT_EQ(Columns(in, 15, 17), "001");
+    EXPECT_EQ(Columns(in, 37, 44), "13-12-26");
+    EXPECT_EQ(Columns(in, 47, 51), "09:41");
+    EXPECT_GT(bytes, 52);
+    EXPECT_EQ(Columns(in, 52, bytes - 1).trimmed(), "980");
+
+    const QList<QByteArray> egcLines = unit.Answer("ls EGC.*").lines;
+    EXPECT_EQ(Columns(egcLines.front(), 1, 17).trimmed(), "EGC.001");
+    for (const QByteArray &line : unit.Answer("ls EGC.*").lines + unit.Answer("ls IN.*").lines)
+        EXPECT_FALSE(line.contains(" bytes free")) << line.constData();
+}
+
+TEST_F(UnitFixture, ListsAnUploadedFileSoThatItsSizeCanBeCompared)
+{
+    unit.StoreUpload("13122601.out", QByteArray(250, 'u'));
+
+    const QByteArray dos = unit.Answer("ls 13122601.out").lines.join("\r\n");
+    const qsizetype colon = dos.indexOf(':');
+    const qsizetype size = dos.lastIndexOf(" 250 ", colon);
+    EXPECT_GE(size + 1, 17);
+
+    unit.SetListingStyle(ListingStyle::Bytes);
+    const QByteArray listed = unit.Answer("ls 13122601.out").lines.front();
+    const qsizetype bytes = listed.indexOf(" bytes", listed.indexOf(':'));
+    EXPECT_EQ(listed.mid(listed.lastIndexOf(' ', bytes - 1) + 1, bytes - listed.lastIndexOf(' ', bytes - 1) - 1), "250");
+}
+
+TEST_F(UnitFixture, KeepsTheInLogInFixedColumns)
+{
+    AddMessage(51, 2);
+    const QList<QByteArray> lines = unit.Answer("st -r").lines;
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_FALSE(lines.front().contains("IN.")) << "only reception lines name a file";
+    const QByteArray &entry = lines.back();
+    EXPECT_EQ(Columns(entry, 1, 3), "112");
+    EXPECT_EQ(Columns(entry, 8, 8), "2");
+    EXPECT_EQ(Columns(entry, 10, 10), "0");
+    EXPECT_EQ(Columns(entry, 28, 32).trimmed(), "51");
+    EXPECT_EQ(Columns(entry, 34, 41).trimmed(), "4711");
+    EXPECT_EQ(Columns(entry, 45, 52).trimmed(), "PRINTER");
+    EXPECT_EQ(Columns(entry, 54, 59), "IN.001");
+}
+
+TEST_F(UnitFixture, KeepsTheEgcLogAsTwelveWordsWithTheFlagsBeforeTheName)
+{
+    EgcBroadcast egc;
+    egc.les = 44;
+    egc.service = 31;
+    egc.priority = 2;
+    egc.sequence = 815;
+    egc.flags = "Mem";
+    egc.content = "NAVAREA I 123/13";
+    unit.AddEgc(egc);
+
+    const QList<QByteArray> lines = unit.Answer("st -e").lines;
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_NE(lines.front().split(' ').value(11).left(4), "EGC.");
+    const QByteArray &entry = lines.back();
+    EXPECT_EQ(entry.split(' '), (QList<QByteArray>{"044", "31", "2", "0", "13-12-26", "09:41", "16", "815", "0", "0",
+                                                   "Mem", "EGC.001"}));
+    EXPECT_TRUE(Columns(entry, entry.indexOf("EGC.001") - 7, entry.indexOf("EGC.001")).contains("Mem"));
+}
+
+TEST_F(UnitFixture, TypesAFileAfterTwoHeadingLinesAndDeletesIt)
+{
+    ReceivedMessage m;
+    m.content = "Bunker at 0800\r\nPrice \xe9 450\r\n";
+    const QByteArray name = unit.AddReceivedMessage(m);
+
+    const SimReply typed = unit.Answer("ty " + name + " -b -k");
+    EXPECT_EQ(typed.lines.size(), 2);
+    EXPECT_EQ(typed.rawTail, m.content);
+
+    EXPECT_TRUE(unit.Answer("delete " + name).lines.isEmpty());
+    EXPECT_EQ(unit.Files().Find(name), nullptr);
+    EXPECT_EQ(unit.Answer("ty " + name + " -b -k").rawTail, QByteArray());
+    EXPECT_EQ(unit.Answer("delete " + name).lines, QList<QByteArray>{name + ": file not found"});
+    EXPECT_EQ(unit.Answer("st -r").lines.size(), 2) << "the In Log keeps the reception";
+}
+
+TEST_F(UnitFixture, NumbersNewFilesWithTheLowestFreeNumber)
+{
+    EXPECT_EQ(AddMessage(1), "IN.001");
+    EXPECT_EQ(AddMessage(1), "IN.002");
+    unit.Answer("delete IN.001");
+    EXPECT_EQ(AddMessage(1), "IN.001");
+}
+
+TEST_F(UnitFixture, ReportsWaitForTheNextStatusPollOnly)
+{
+    unit.QueueReport({ReportRecord::Kind::Info, 21, {"Distress Acknowledgement received"}});
+    unit.QueueReport({ReportRecord::Kind::Error, 325,
+                      {"Hardware problems. Distress button failure.", "Distress button may no longer work."}});
+    EXPECT_TRUE(unit.Answer("st -w").lines.join().indexOf("INFO") < 0);
+    EXPECT_EQ(unit.Answer("st -l").lines,
+              (QList<QByteArray>{"INFO 21: Distress Acknowledgement received",
+                                 "ERROR 325: Hardware problems. Distress button failure.",
+                                 "Distress button may no longer work."}));
+    EXPECT_TRUE(unit.Answer("st -l").lines.isEmpty());
+}
+
+TEST_F(UnitFixture, RaisesATestReportOnRequest)
+{
+    EXPECT_TRUE(unit.Answer("db usrrep 25 1").lines.isEmpty());
+    EXPECT_EQ(unit.PendingReports(), 1);
+    EXPECT_TRUE(unit.Answer("st -l").lines.front().startsWith("INFO 25: "));
+    EXPECT_EQ(unit.Answer("db usrrep x 1").lines, QList<QByteArray>{"Illegal argument"});
+}
+
+TEST_F(UnitFixture, TransmittingAnUploadedFileIsReportedWithTheUnitsOwnName)
+{
+    EXPECT_EQ(unit.Answer("tx 13122601.out -c 112 -s 0").lines, QList<QByteArray>{"13122601.out: file not found"});
+    EXPECT_EQ(unit.PendingReports(), 0);
+
+    unit.StoreUpload("13122601.out", "text");
+    EXPECT_TRUE(unit.Answer("tx 13122601.out -c 112 -s 0 -t 6 -l 0").lines.isEmpty());
+    const QByteArray report = unit.Answer("st -l").lines.join();
+    EXPECT_TRUE(report.startsWith("INFO 82: "));
+    EXPECT_EQ(report.mid(report.indexOf("OUT."), 7), "OUT.001");
+}
+
+TEST_F(UnitFixture, AnnouncesAnUploadOfTheGivenSize)
+{
+    const SimReply upload = unit.Answer("tr 13122601.out -b 250");
+    EXPECT_EQ(upload.uploadName, "13122601.out");
+    EXPECT_EQ(upload.uploadSize, 250);
+    EXPECT_EQ(unit.Answer("tr empty.txt").uploadSize, 0);
+    EXPECT_EQ(unit.Answer("st -l").uploadSize, -1);
+}
+
+TEST_F(UnitFixture, ComplainsAboutUnknownCommandsOnly)
+{
+    EXPECT_EQ(unit.Answer("minic -f").lines, QList<QByteArray>{"minic: command not found"});
+    EXPECT_TRUE(unit.Answer("pg -d").lines.isEmpty());
+    EXPECT_TRUE(unit.Answer("").lines.isEmpty());
+}
+
+TEST_F(UnitFixture, ReportsItsStatusInTheColumnsTheStatusParserReads)
+{
+    unit.Status().protocol = "Sending distress";
+    const QList<QByteArray> status = unit.Answer("st -w").lines;
+    const struct
+    {
+        const char *label;
+        qsizetype width;
+        const char *expected;
+    } reads[] = {
+        {"Synchronization", 4, "yes"}, {"TDM origin", 4, "144"},           {"Logged in", 4, "yes"},
+        {"Current protocol", 25, "Sending distress"}, {"Current channel", 4, "NCS"}, {"Preferred ocean", 3, "Ea"},
+    };
+    for (const auto &r : reads)
+        EXPECT_EQ(FixedValue(status, r.label, r.width), r.expected) << r.label;
+
+    const QByteArray text = status.join('\n');
+    const qsizetype dot = text.indexOf('.', text.indexOf("version"));
+    EXPECT_EQ(text.mid(dot - 2, 5).trimmed(), "2.05");
+    EXPECT_EQ(LineValue(status, "Serial no"), "62315");
+    EXPECT_EQ(LineValue(status, "Mobile no"), "492512345");
+}
+
+TEST_F(UnitFixture, AnswersTheIdentityQueries)
+{
+    const QByteArray identity = unit.Answer("st -i").lines.join('\n');
+    EXPECT_TRUE(identity.contains("6470C"));
+    EXPECT_TRUE(identity.contains(" SOLAS Maritime"));
+    EXPECT_TRUE(identity.contains(" SOLAS "));
+    EXPECT_FALSE(unit.Answer("st -v").lines.join().contains("Inmarsat-C Software"));
+
+    unit.Identity().softwareTitle = "Inmarsat-C Software";
+    EXPECT_TRUE(unit.Answer("st -v").lines.join().contains("Inmarsat-C Software"));
+
+    const QByteArray ver = unit.Answer("ver").lines.join();
+    EXPECT_EQ(ver.mid(ver.indexOf('.', ver.indexOf("CPU")) - 1, 4), "1.05");
+}
+
+TEST_F(UnitFixture, MarksTheValuesThatTheParsersFindBetweenStxAndEtx)
+{
+    const QByteArray signal = unit.Answer("st -s").lines.join();
+    const qsizetype stx = signal.indexOf('\x02');
+    EXPECT_EQ(signal.mid(stx + 1, signal.indexOf('\x03') - stx - 1), "47");
+
+    EXPECT_EQ(unit.Answer("st -n").lines.front(), "LES id \x02" "102\x03");
+
+    const QByteArray position = unit.Answer("se -p").lines.join('\n');
+    const qsizetype p = position.indexOf("Position : \x02");
+    EXPECT_EQ(position.mid(p + 12, position.indexOf('\x03', p) - p - 12), "55 40 12 N 12 30 45 E");
+    EXPECT_EQ(position.mid(position.indexOf("\x03 at ") + 5, 12), "09:41:07 UTC");
+    EXPECT_EQ(position.mid(position.indexOf("Course   : \x02") + 12, 3), "123");
+    EXPECT_EQ(position.mid(position.indexOf("Speed    : \x02") + 12, 3), "012");
+    EXPECT_FALSE(position.contains("Not Valid"));
+    unit.Status().positionValid = false;
+    EXPECT_TRUE(unit.Answer("se -p").lines.join().contains("Not Valid"));
+}
+
+TEST_F(UnitFixture, TellsTheTimeAsTheClockParsersCutIt)
+{
+    for (const char *command : {"ti -u", "ti u"})
+        EXPECT_EQ(unit.Answer(command).lines, QList<QByteArray>{"13-12-26  09:41:07"}) << command;
+}
+
+TEST_F(UnitFixture, ReportsTheGpsTestSummary)
+{
+    const QByteArray gps = unit.Answer("ru -g").lines.join("\r\n");
+    const qsizetype summary = gps.indexOf("Test Summary: ");
+    EXPECT_EQ(gps.mid(summary + 14, 2), "OK");
+    EXPECT_GT(gps.indexOf(" mph", summary), summary);
+}
+
+TEST_F(UnitFixture, SwitchesDistressTestModeOnRequest)
+{
+    EXPECT_EQ(unit.Answer("se -q").lines, QList<QByteArray>{"Distress functionality enabled"});
+    EXPECT_EQ(unit.Answer("se -q 1").lines, QList<QByteArray>{"Distress functionality disabled"});
+    EXPECT_EQ(unit.Answer("se -q").lines, QList<QByteArray>{"Distress functionality disabled"});
+    EXPECT_EQ(unit.Answer("se -q 0").lines, QList<QByteArray>{"Distress functionality enabled"});
+}

@@ -1,0 +1,173 @@
+#include "LinkClient.h"
+#include "ReplyLineEndings.h"
+#include "transceiver_sim/TransceiverSim.h"
+
+#include <QFileInfo>
+#include <QSerialPort>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+// The program's serial port opened on the simulator's pseudo-terminal.
+struct SimOnPty : testing::Test
+{
+    void SetUp() override
+    {
+        ASSERT_TRUE(sim.StartPty()) << sim.ErrorString().toStdString();
+        OpenPort();
+    }
+
+    void OpenPort()
+    {
+        port.close();
+        port.setPortName(sim.SlavePath());
+        port.setBaudRate(115200);
+        ASSERT_TRUE(port.open(QIODevice::ReadWrite)) << port.errorString().toStdString();
+    }
+
+    TransceiverSim sim;
+    QSerialPort port;
+    LinkClient client{port};
+};
+
+const QByteArray Prompt = "can0:/$ ";
+}
+
+TEST_F(SimOnPty, TheSlaveIsAPseudoTerminalDevice)
+{
+    EXPECT_TRUE(sim.SlavePath().startsWith(u"/dev/pts/"));
+    EXPECT_TRUE(QFileInfo::exists(sim.SlavePath()));
+}
+
+TEST_F(SimOnPty, EchoesTheStatusPollWithEachReplyLineEnding)
+{
+    for (const auto &e : ReplyLineEndings) {
+        sim.SetLineEnding(e.ending);
+        sim.Unit().QueueReport({ReportRecord::Kind::Info, 21, {"Distress Acknowledgement received"}});
+        EXPECT_EQ(client.Converse("st -l\r\n", Prompt),
+                  "st -l" + e.bytes + "INFO 21: Distress Acknowledgement received" + e.bytes + Prompt)
+            << e.bytes.toHex().constData();
+    }
+}
+
+TEST_F(SimOnPty, AnswersWithTheConfiguredPrompt)
+{
+    for (const QByteArray &prompt : {QByteArray("> "), QByteArray("can2:/$ "), QByteArray("\r\n: ")}) {
+        sim.SetPrompt(prompt);
+        EXPECT_EQ(client.Converse("ver\r\n", prompt), "ver\r\nControl unit CPU software 1.05\r\n" + prompt);
+    }
+}
+
+TEST_F(SimOnPty, LogsEveryLineWithItsExactEndingAndSignalsIt)
+{
+    QSignalSpy arrived(&sim, &TransceiverSim::CommandReceived);
+    client.Send("st -l\r\r\n");   // the first poll of a start-up carries an extra CR
+    EXPECT_EQ(client.ReadUntilEndsWith("\r\n" + Prompt + "\r\n" + Prompt), "st -l\r\n" + Prompt + "\r\n" + Prompt);
+    client.Send("tx 1.out -c 112\n");
+    client.ReadUntilEndsWith(Prompt);
+    EXPECT_EQ(sim.CommandLog(), (QList<ReceivedLine>{{"st -l", "\r"}, {"", "\r\n"}, {"tx 1.out -c 112", "\n"}}));
+    ASSERT_EQ(arrived.size(), 3);
+    EXPECT_EQ(arrived.at(2).at(0).toByteArray(), "tx 1.out -c 112");
+}
+
+TEST_F(SimOnPty, StoresAStreamedUploadWholeAndListsItsSize)
+{
+    // As the program sends it: the command ended by CR alone, then the saved file (the
+    // announced text and a CR LF) in chunks of 100 characters.
+    QByteArray text;
+    for (int i = 0; i < 250; ++i)
+        text.append(static_cast<char>(i % 2 ? 'a' + i % 26 : 0xC0 + i % 32));
+    const QByteArray saved = text + "\r\n";
+
+    client.Send("tr 13122601.out -b 250\r");
+    EXPECT_EQ(client.ReadUntilEndsWith("\r\n"), "tr 13122601.out -b 250\r\n");
+    for (qsizetype at = 0; at < saved.size(); at += 100) {
+        client.Send(saved.mid(at, 100));
+        ASSERT_TRUE(port.waitForBytesWritten(LinkClient::TimeoutMs) || port.bytesToWrite() == 0);
+    }
+    EXPECT_EQ(client.ReadUntilEndsWith("\r\n" + Prompt + "\r\n" + Prompt), "\r\n" + Prompt + "\r\n" + Prompt);
+
+    const SimFile *stored = sim.Unit().Files().Find("13122601.out");
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->content, text);
+
+    const QByteArray listing = client.Converse("ls 13122601.out\r\n", Prompt);
+    const QByteArray entry = listing.mid(listing.indexOf("\r\n") + 2);
+    EXPECT_TRUE(entry.startsWith("13122601 out ")) << listing.constData();
+    EXPECT_EQ(entry.mid(17, 5).trimmed(), "250");
+}
+
+TEST_F(SimOnPty, TypesAReceivedMessageInItsEnvelope)
+{
+    ReceivedMessage message;
+    message.content = "Arrival Rotterdam 0600\r\nAgent: M\xfcller\r\n";
+    const QByteArray name = sim.Unit().AddReceivedMessage(message);
+    ASSERT_EQ(name, "IN.001");
+    sim.SetLineEnding(LineEnding::CrCrLf);
+    EXPECT_EQ(client.Converse("ty IN.001 -b -k\r\n", Prompt),
+              "ty IN.001 -b -k\r\r\nIN.001, " + QByteArray::number(message.content.size()) + " bytes\r\r\n\r\r\n"
+                  + message.content + Prompt);
+}
+
+TEST_F(SimOnPty, ReportsAppearInTheNextStatusPollOnly)
+{
+    sim.Unit().QueueReport({ReportRecord::Kind::Info, 80, {"Transmission failed."}});
+    sim.Unit().QueueReport({ReportRecord::Kind::Error, 105, {"Remote Printer not OK"}});
+    EXPECT_EQ(client.Converse("st -w\r\n", Prompt).indexOf("INFO"), -1);
+    EXPECT_EQ(client.Converse("st -l\r\n", Prompt),
+              "st -l\r\nINFO 80: Transmission failed.\r\nERROR 105: Remote Printer not OK\r\n" + Prompt);
+    EXPECT_EQ(client.Converse("st -l\r\n", Prompt), "st -l\r\n" + Prompt);
+}
+
+TEST_F(SimOnPty, ScriptedRepliesAndFailuresTakeThePlaceOfTheUnitsOwn)
+{
+    sim.SetCannedReply("st -a", {"Latest distress: none"});
+    sim.FailCommand("tx", 121, "Message too long");
+    EXPECT_EQ(client.Converse("st -a\r\n", Prompt), "st -a\r\nLatest distress: none\r\n" + Prompt);
+    EXPECT_EQ(client.Converse("tx 1.out -c 112\n", Prompt), "tx 1.out -c 112\r\nERROR 121: Message too long\r\n" + Prompt);
+    sim.ClearScriptedReplies();
+    EXPECT_EQ(client.Converse("st -a\r\n", Prompt), "st -a\r\n" + Prompt);
+}
+
+TEST_F(SimOnPty, ASilentUnitTakesLinesButAnswersNothing)
+{
+    sim.SetSilent(true);
+    client.Send("st -l\r\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sim.CommandLog().size() == 1; }, LinkClient::TimeoutMs));
+    sim.SetSilent(false);
+    // The first bytes to come back belong to the next command.
+    EXPECT_EQ(client.Converse("ver\r\n", Prompt), "ver\r\nControl unit CPU software 1.05\r\n" + Prompt);
+}
+
+TEST_F(SimOnPty, SendsGarbageAsIs)
+{
+    const QByteArray garbage("\x00\xff\x80\xe9 noise\r", 11);
+    sim.SendGarbage(garbage);
+    EXPECT_EQ(client.ReadAtLeast(garbage.size()), garbage);
+}
+
+TEST_F(SimOnPty, CuttingTheLineHangsUpAndTheUnitComesBackOnANewDevice)
+{
+    QTemporaryDir dir;
+    TransceiverSim linked;
+    const QString link = dir.filePath(QStringLiteral("ttySIM"));
+    ASSERT_TRUE(linked.StartPty(link));
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), linked.SlavePath());
+    QSerialPort linkedPort(link);
+    ASSERT_TRUE(linkedPort.open(QIODevice::ReadWrite));
+
+    linked.CutLine();
+    // A hung-up line shows as read errors on the program's port.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return linkedPort.error() != QSerialPort::NoError; }, LinkClient::TimeoutMs));
+    linkedPort.close();
+    EXPECT_FALSE(QFileInfo::exists(link));
+
+    QSignalSpy moved(&linked, &TransceiverSim::SlavePathChanged);
+    ASSERT_TRUE(linked.RestoreLine());
+    EXPECT_EQ(moved.size(), 1);
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), linked.SlavePath());
+    ASSERT_TRUE(linkedPort.open(QIODevice::ReadWrite));
+    LinkClient again(linkedPort);
+    EXPECT_EQ(again.Converse("st -l\r\n", Prompt), "st -l\r\n" + Prompt);
+}

@@ -1,0 +1,158 @@
+#include "SimulatedUnit.h"
+
+#include "ReceptionLogs.h"
+#include "StatusReplies.h"
+
+#include <QHash>
+
+namespace {
+const QList<QByteArray> KnownCommandWords{"st", "se", "set", "ti", "ls", "ty", "type", "delete", "tr", "tx", "ver",
+                                          "ru", "db", "print", "pg", "ro", "rs", "status", "fx"};
+
+SimReply Lines(QList<QByteArray> lines)
+{
+    return SimReply{std::move(lines), {}, {}, -1};
+}
+
+SimReply NoSuchFile(const QByteArray &name)
+{
+    return Lines({name + ": file not found"});
+}
+}
+
+QDateTime SimulatedUnit::Now() const
+{
+    return m_clock.value_or(QDateTime::currentDateTimeUtc());
+}
+
+QByteArray SimulatedUnit::AddReceivedMessage(ReceivedMessage message)
+{
+    if (!message.received.isValid())
+        message.received = Now();
+    return m_files.AddReceivedMessage(message);
+}
+
+QByteArray SimulatedUnit::AddEgc(EgcBroadcast egc)
+{
+    if (!egc.received.isValid())
+        egc.received = Now();
+    return m_files.AddEgc(egc);
+}
+
+void SimulatedUnit::StoreUpload(const QByteArray &name, const QByteArray &content)
+{
+    m_files.Store(name, content, Now());
+}
+
+SimReply SimulatedUnit::Answer(const QByteArray &line)
+{
+    const QByteArray command = line.simplified();
+    const QList<QByteArray> words = command.split(' ');
+    if (command.isEmpty())
+        return {};
+    if (auto status = AnswerStatusCommand(command))
+        return *status;
+
+    const QByteArray &verb = words.front();
+    const QByteArray argument = words.value(1);
+    if (verb == "ls" && words.size() == 2)
+        return List(argument);
+    if ((verb == "ty" || verb == "type") && words.size() >= 2)
+        return Type(argument);
+    if (verb == "delete" && words.size() == 2)
+        return Delete(argument);
+    if (verb == "tr" && words.size() >= 2)
+        return Upload(words);
+    if (verb == "tx" && words.size() >= 2)
+        return Transmit(words);
+    if (verb == "db" && argument == "usrrep")
+        return RaiseReport(words);
+    if (!KnownCommandWords.contains(verb))
+        return Lines({verb + ": command not found"});
+    // A command the unit knows but this simulation does not model: it does its work silently.
+    return {};
+}
+
+std::optional<SimReply> SimulatedUnit::AnswerStatusCommand(const QByteArray &command)
+{
+    using Query = QList<QByteArray> (StatusReplies::*)() const;
+    static const QHash<QByteArray, Query> queries{
+        {"st -v", &StatusReplies::SoftwareVersion}, {"st -i", &StatusReplies::Identity},
+        {"st -w", &StatusReplies::Status},          {"st -s", &StatusReplies::SignalStrength},
+        {"st -n", &StatusReplies::LesList},         {"ti -u", &StatusReplies::UtcTime},
+        {"ti u", &StatusReplies::UtcTime},          {"se -p", &StatusReplies::Position},
+        {"ru -g", &StatusReplies::GpsTest},         {"ver", &StatusReplies::ControlUnitVersion},
+    };
+    if (command == "se -q 1" || command == "se -q 0")
+        m_status.distressTestMode = command.endsWith('1');
+    const StatusReplies replies(m_identity, m_status, Now());
+    if (const Query query = queries.value(command))
+        return Lines((replies.*query)());
+    if (command.startsWith("se -q"))
+        return Lines(replies.DistressQuery());
+    if (command == "st -l")
+        return DrainReports();
+    if (command == "st -r")
+        return Lines(ReceptionLogs::InLog(m_files.InLog()));
+    if (command == "st -e")
+        return Lines(ReceptionLogs::EgcLog(m_files.EgcLog()));
+    return std::nullopt;
+}
+
+SimReply SimulatedUnit::DrainReports()
+{
+    QList<QByteArray> lines;
+    for (const ReportRecord &record : std::exchange(m_reports, {}))
+        lines.append(record.Render());
+    return Lines(lines);
+}
+
+SimReply SimulatedUnit::List(const QByteArray &pattern) const
+{
+    return Lines(DirectoryListing::Render(m_listingStyle, m_files.Matching(pattern), m_files.FreeBytes()));
+}
+
+SimReply SimulatedUnit::Type(const QByteArray &name) const
+{
+    const SimFile *file = m_files.Find(name);
+    if (!file)
+        return NoSuchFile(name);
+    // Two lines of heading, then the file's bytes exactly as stored, then the prompt.
+    return SimReply{{file->name + ", " + QByteArray::number(file->content.size()) + " bytes", {}}, file->content, {}, -1};
+}
+
+SimReply SimulatedUnit::Delete(const QByteArray &name)
+{
+    return m_files.Remove(name) ? SimReply{} : NoSuchFile(name);
+}
+
+SimReply SimulatedUnit::Upload(const QList<QByteArray> &words) const
+{
+    // "tr <name> -b <size>": the size is the last word; without one nothing follows.
+    bool numeric = false;
+    const qsizetype size = words.size() > 2 ? words.back().toLongLong(&numeric) : 0;
+    return SimReply{{}, {}, words.at(1), numeric && size > 0 ? size : 0};
+}
+
+SimReply SimulatedUnit::Transmit(const QList<QByteArray> &words)
+{
+    const SimFile *file = m_files.Find(words.at(1));
+    if (!file)
+        return NoSuchFile(words.at(1));
+    // The unit takes the file into its transmit queue under a name of its own and says so
+    // at the next status poll.
+    const QByteArray outName = "OUT." + QByteArray::number(m_nextOutNumber++).rightJustified(3, '0');
+    QueueReport({ReportRecord::Kind::Info, 82, {"Message " + file->name + " queued for transmission as " + outName}});
+    return {};
+}
+
+SimReply SimulatedUnit::RaiseReport(const QList<QByteArray> &words)
+{
+    // "db usrrep <code> 1" makes the unit raise report <code> at the next status poll.
+    bool numeric = false;
+    const int code = words.value(2).toInt(&numeric);
+    if (!numeric)
+        return Lines({"Illegal argument"});
+    QueueReport({ReportRecord::Kind::Info, code, {"Test report " + QByteArray::number(code)}});
+    return {};
+}

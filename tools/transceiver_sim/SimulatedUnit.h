@@ -1,0 +1,56 @@
+#pragma once
+
+#include "DirectoryListing.h"
+#include "ReportRecord.h"
+#include "SimFileSystem.h"
+#include "SimReply.h"
+#include "TransceiverIdentity.h"
+#include "TransceiverStatus.h"
+
+#include <QDateTime>
+#include <QList>
+
+#include <optional>
+
+// The transceiver behind the command line: its identity, state, file system and pending
+// reports, and the answer it gives to each command line.
+class SimulatedUnit
+{
+public:
+    SimReply Answer(const QByteArray &line);
+    void StoreUpload(const QByteArray &name, const QByteArray &content);
+
+    TransceiverIdentity &Identity() { return m_identity; }
+    TransceiverStatus &Status() { return m_status; }
+    SimFileSystem &Files() { return m_files; }
+    void SetListingStyle(ListingStyle style) { m_listingStyle = style; }
+
+    // Without a set clock the unit runs on the PC's UTC time.
+    void SetClock(const QDateTime &utc) { m_clock = utc; }
+    QDateTime Now() const;
+
+    // Reports wait for the next status poll "st -l", which prints and forgets them.
+    void QueueReport(const ReportRecord &record) { m_reports.append(record); }
+    qsizetype PendingReports() const { return m_reports.size(); }
+
+    QByteArray AddReceivedMessage(ReceivedMessage message);
+    QByteArray AddEgc(EgcBroadcast egc);
+
+private:
+    SimReply List(const QByteArray &pattern) const;
+    SimReply Type(const QByteArray &name) const;
+    SimReply Delete(const QByteArray &name);
+    SimReply Upload(const QList<QByteArray> &words) const;
+    SimReply Transmit(const QList<QByteArray> &words);
+    SimReply RaiseReport(const QList<QByteArray> &words);
+    SimReply DrainReports();
+    std::optional<SimReply> AnswerStatusCommand(const QByteArray &command);
+
+    TransceiverIdentity m_identity;
+    TransceiverStatus m_status;
+    SimFileSystem m_files;
+    ListingStyle m_listingStyle = ListingStyle::BytesFree;
+    std::optional<QDateTime> m_clock;
+    QList<ReportRecord> m_reports;
+    int m_nextOutNumber = 1;
+};

@@ -1,0 +1,178 @@
+#include "TransceiverSim.h"
+
+#include "PtyEndpoint.h"
+#include "TcpEndpoint.h"
+
+TransceiverSim::TransceiverSim(QObject *parent)
+    : QObject(parent)
+{
+}
+
+TransceiverSim::~TransceiverSim() = default;
+
+bool TransceiverSim::StartPty(const QString &linkPath)
+{
+    if (m_pty)
+        return true;
+    auto *pty = new PtyEndpoint(linkPath, this);
+    connect(pty, &PtyEndpoint::SlavePathChanged, this, &TransceiverSim::SlavePathChanged);
+    Attach(pty, false);
+    if (!pty->Open()) {
+        m_error = pty->ErrorString();
+        delete pty;
+        return false;
+    }
+    m_pty = pty;
+    return true;
+}
+
+QString TransceiverSim::SlavePath() const
+{
+    return m_pty ? m_pty->SlavePath() : QString();
+}
+
+bool TransceiverSim::StartTcp(quint16 port)
+{
+    if (m_tcp)
+        return true;
+    auto *tcp = new TcpEndpoint(this);
+    Attach(tcp, true);
+    if (!tcp->Listen(port)) {
+        m_error = tcp->ErrorString();
+        delete tcp;
+        return false;
+    }
+    m_tcp = tcp;
+    return true;
+}
+
+quint16 TransceiverSim::TcpPort() const
+{
+    return m_tcp ? m_tcp->Port() : 0;
+}
+
+void TransceiverSim::Attach(SimEndpoint *endpoint, bool shell)
+{
+    connect(endpoint, &SimEndpoint::ConnectionOpened, this,
+            [this, endpoint, shell] { m_sessions.insert(endpoint, Session{{}, shell && m_controlUnitShell, {}}); });
+    connect(endpoint, &SimEndpoint::BytesArrived, this,
+            [this, endpoint](const QByteArray &bytes) { Receive(endpoint, bytes); });
+    connect(endpoint, &QObject::destroyed, this, [this, endpoint] { m_sessions.remove(endpoint); });
+}
+
+void TransceiverSim::SetCannedReply(const QByteArray &command, const QList<QByteArray> &lines)
+{
+    m_scripted.Set(command, lines);
+}
+
+void TransceiverSim::FailCommand(const QByteArray &command, int errorCode, const QByteArray &errorText)
+{
+    m_scripted.Set(command, {"ERROR " + QByteArray::number(errorCode) + ": " + errorText});
+}
+
+void TransceiverSim::CutLine()
+{
+    for (SimEndpoint *endpoint : {static_cast<SimEndpoint *>(m_pty), static_cast<SimEndpoint *>(m_tcp)}) {
+        if (endpoint)
+            endpoint->Hangup();
+    }
+}
+
+bool TransceiverSim::RestoreLine()
+{
+    bool restored = true;
+    for (SimEndpoint *endpoint : {static_cast<SimEndpoint *>(m_pty), static_cast<SimEndpoint *>(m_tcp)}) {
+        if (endpoint && !endpoint->Restore()) {
+            m_error = endpoint->ErrorString();
+            restored = false;
+        }
+    }
+    return restored;
+}
+
+void TransceiverSim::SendGarbage(const QByteArray &bytes)
+{
+    for (SimEndpoint *endpoint : m_sessions.keys())
+        endpoint->Write(bytes);
+}
+
+void TransceiverSim::Receive(SimEndpoint *endpoint, const QByteArray &bytes)
+{
+    Session &session = m_sessions[endpoint];
+    session.lines.Append(bytes);
+    while (endpoint->IsUp()) {
+        const auto item = session.lines.Next();
+        if (!item)
+            return;
+        switch (item->kind) {
+        case LineAssembler::Item::Kind::SwallowedLf:
+            if (!m_log.isEmpty())
+                m_log.last().lineEnd.append(item->lineEnd);
+            break;
+        case LineAssembler::Item::Kind::Upload:
+            m_unit.StoreUpload(session.uploadName, item->bytes);
+            if (!m_silent)
+                endpoint->Write(LineEndingBytes(m_lineEnding) + m_prompt);
+            break;
+        case LineAssembler::Item::Kind::Line:
+            m_log.append({item->bytes, item->lineEnd});
+            HandleLine(endpoint, session, item->bytes);
+            break;
+        }
+    }
+}
+
+void TransceiverSim::HandleLine(SimEndpoint *endpoint, Session &session, const QByteArray &line)
+{
+    emit CommandReceived(line);
+    if (m_silent || !endpoint->IsUp())
+        return;
+    if (session.inShell)
+        AnswerShell(endpoint, session, line);
+    else
+        AnswerUnit(endpoint, session, line);
+}
+
+void TransceiverSim::AnswerShell(SimEndpoint *endpoint, Session &session, const QByteArray &line)
+{
+    const QByteArray lineEnd = LineEndingBytes(m_lineEnding);
+    const QByteArray command = line.simplified();
+    if (command == "minic -f") {
+        session.inShell = false;
+        endpoint->Write(line + lineEnd + "Connected to transceiver" + lineEnd + m_prompt);
+        return;
+    }
+    const QByteArray complaint = command.isEmpty() ? QByteArray() : command.split(' ').front() + ": command not found" + lineEnd;
+    endpoint->Write(line + lineEnd + complaint + ControlUnitPrompt);
+}
+
+void TransceiverSim::AnswerUnit(SimEndpoint *endpoint, Session &session, const QByteArray &line)
+{
+    const QByteArray echo = line + LineEndingBytes(m_lineEnding);
+    if (const auto scripted = m_scripted.Find(line)) {
+        endpoint->Write(echo + Framed(*scripted) + m_prompt);
+        return;
+    }
+    const SimReply reply = m_unit.Answer(line);
+    if (reply.uploadSize > 0) {
+        // The echo alone; the answer follows once the whole file is in.
+        session.uploadName = reply.uploadName;
+        session.lines.ExpectUpload(reply.uploadSize);
+        endpoint->Write(echo);
+        return;
+    }
+    if (reply.uploadSize == 0) {
+        m_unit.StoreUpload(reply.uploadName, {});
+        endpoint->Write(echo + LineEndingBytes(m_lineEnding) + m_prompt);
+        return;
+    }
+    endpoint->Write(echo + Framed(reply.lines) + reply.rawTail + m_prompt);
+}
+
+QByteArray TransceiverSim::Framed(const QList<QByteArray> &lines) const
+{
+    QByteArray framed;
+    for (const QByteArray &line : lines)
+        framed += line + LineEndingBytes(m_lineEnding);
+    return framed;
+}

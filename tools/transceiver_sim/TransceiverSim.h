@@ -1,0 +1,97 @@
+#pragma once
+
+#include "LineAssembler.h"
+#include "LineEnding.h"
+#include "ReceivedLine.h"
+#include "ScriptedReplies.h"
+#include "SimulatedUnit.h"
+
+#include <QHash>
+#include <QObject>
+
+class PtyEndpoint;
+class SimEndpoint;
+class TcpEndpoint;
+
+// A simulated transceiver on a pseudo-terminal and/or a loopback TCP port. It echoes each
+// command line followed by its reply line ending, prints the reply lines and ends with its
+// prompt, the way the real unit's command line does. After an upload command "tr" it takes
+// the announced number of bytes as the file. On TCP it first plays the networked control
+// unit's shell until "minic -f" starts the transceiver's terminal program.
+//
+// Tests script it with plain methods (scripted replies, silence, hang-ups, garbage, queued
+// reports through Unit()) and read back every command line it received.
+class TransceiverSim : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *ControlUnitPrompt = "qx6490:/$ ";
+
+    explicit TransceiverSim(QObject *parent = nullptr);
+    ~TransceiverSim() override;
+
+    // With a link path, a symbolic link there always names the current slave device.
+    bool StartPty(const QString &linkPath = {});
+    QString SlavePath() const;
+    // Port 0 takes a free port.
+    bool StartTcp(quint16 port = 0);
+    quint16 TcpPort() const;
+    QString ErrorString() const { return m_error; }
+
+    void SetLineEnding(LineEnding ending) { m_lineEnding = ending; }
+    LineEnding ReplyLineEnding() const { return m_lineEnding; }
+    void SetPrompt(const QByteArray &prompt) { m_prompt = prompt; }
+    QByteArray Prompt() const { return m_prompt; }
+    // Applies to TCP connections made from now on.
+    void SetControlUnitShell(bool on) { m_controlUnitShell = on; }
+
+    SimulatedUnit &Unit() { return m_unit; }
+
+    void SetCannedReply(const QByteArray &command, const QList<QByteArray> &lines);
+    void FailCommand(const QByteArray &command, int errorCode, const QByteArray &errorText);
+    void ClearScriptedReplies() { m_scripted.Clear(); }
+
+    // A silent unit still takes every line (they are logged) but answers nothing.
+    void SetSilent(bool silent) { m_silent = silent; }
+    bool IsSilent() const { return m_silent; }
+    // Drops the TCP client and stops listening, and hangs up the pseudo-terminal.
+    void CutLine();
+    bool RestoreLine();
+    void SendGarbage(const QByteArray &bytes);
+
+    const QList<ReceivedLine> &CommandLog() const { return m_log; }
+    void ClearCommandLog() { m_log.clear(); }
+
+signals:
+    // Emitted as a line arrives, before it is answered: a slot may still script the answer.
+    void CommandReceived(const QByteArray &command);
+    void SlavePathChanged(const QString &path);
+
+private:
+    struct Session
+    {
+        LineAssembler lines;
+        bool inShell = false;
+        QByteArray uploadName;
+    };
+
+    void Attach(SimEndpoint *endpoint, bool shell);
+    void Receive(SimEndpoint *endpoint, const QByteArray &bytes);
+    void HandleLine(SimEndpoint *endpoint, Session &session, const QByteArray &line);
+    void AnswerShell(SimEndpoint *endpoint, Session &session, const QByteArray &line);
+    void AnswerUnit(SimEndpoint *endpoint, Session &session, const QByteArray &line);
+    QByteArray Framed(const QList<QByteArray> &lines) const;
+
+    SimulatedUnit m_unit;
+    ScriptedReplies m_scripted;
+    PtyEndpoint *m_pty = nullptr;
+    TcpEndpoint *m_tcp = nullptr;
+    QHash<SimEndpoint *, Session> m_sessions;
+    QList<ReceivedLine> m_log;
+    LineEnding m_lineEnding = LineEnding::CrLf;
+    QByteArray m_prompt = "can0:/$ ";
+    bool m_controlUnitShell = true;
+    bool m_silent = false;
+    QString m_error;
+};
