@@ -2,14 +2,14 @@
 
 #include <QDir>
 
-bool InstanceLock::TryAcquire(const QString &dataPath)
+InstanceLock::Result InstanceLock::TryAcquire(const QString &dataPath)
 {
     auto lock = std::make_unique<QLockFile>(QDir(dataPath).filePath(FileName));
     lock->setStaleLockTime(0);   // only a living holder counts, however old its lock
     if (!lock->tryLock(0))
-        return false;
+        return lock->error() == QLockFile::LockFailedError ? Result::HeldByOther : Result::CannotLock;
     m_lock = std::move(lock);
-    return true;
+    return Result::Acquired;
 }
 
 void InstanceLock::Release()

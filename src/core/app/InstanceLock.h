@@ -11,8 +11,13 @@ class InstanceLock
 public:
     static inline const QString FileName = QStringLiteral("Brevanto.lock");
 
-    // False when another running program holds the folder.
-    bool TryAcquire(const QString &dataPath);
+    enum class Result
+    {
+        Acquired,
+        HeldByOther,     // another running program works on the folder
+        CannotLock       // the folder cannot hold the lock at all
+    };
+    Result TryAcquire(const QString &dataPath);
     void Release();
 
 private:

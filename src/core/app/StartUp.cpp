@@ -5,6 +5,7 @@
 #include "CrashMarker.h"
 #include "ErrorReport.h"
 #include "FileLookup.h"
+#include "FormatMsg.h"
 #include "TextCodec.h"
 #include "UserPrompt.h"
 #include "WholeFile.h"
@@ -19,6 +20,9 @@ namespace
 enum TextId
 {
     InfoCaption = 12,
+    SetValidPath = 2672,
+    ErrorCaption = 2673,
+    LoadError = 2706,
     InstanceAlreadyRunning = 2696,
     NotClosedProperly = 2698
 };
@@ -49,10 +53,17 @@ StartUpOutcome StartUp::Run(const QStringList &arguments, const std::function<bo
                                       SmallestFontSize, LargestFontSize);
 
     // Before anything of the data folder is read or touched.
-    if (!m_root.Instance().TryAcquire(dataPath)) {
+    if (!QFileInfo(dataPath).isDir())
+        return Fail(RuntimeError::FromNumber(RuntimeError::PathNotFound));
+    switch (m_root.Instance().TryAcquire(dataPath)) {
+    case InstanceLock::Result::Acquired:
+        break;
+    case InstanceLock::Result::HeldByOther:
         if (m_root.Prompt())
             m_root.Prompt()->Show(texts.LoadResString(InstanceAlreadyRunning), texts.LoadResString(InfoCaption), PromptButtons::Ok);
         return StartUpOutcome::AlreadyRunning;
+    case InstanceLock::Result::CannotLock:
+        return Fail(RuntimeError::FromNumber(RuntimeError::PermissionDenied));
     }
 
     settings.ReadIniFile();
@@ -91,6 +102,18 @@ StartUpOutcome StartUp::Run(const QStringList &arguments, const std::function<bo
 
     QueueFirstCommands();
     return StartUpOutcome::Started;
+}
+
+// The start ends here; the window stays open with the reason queued for the user.
+StartUpOutcome StartUp::Fail(const RuntimeError &error)
+{
+    const Localisation &texts = m_root.Texts();
+    QString report = ErrorReport::WithFileExplanation(texts, ErrorReport::Localised(texts, LoadError, error), error.number,
+                                                      ErrorReport::UnknownFileName);
+    if (error.number == RuntimeError::PathNotFound)
+        report += QStringLiteral("\r\n") + texts.LoadResString(SetValidPath);
+    m_root.ErrorQueue().PostMessageBox(report, FormatMsg(texts.LoadResString(ErrorCaption), {QString::number(error.number)}));
+    return StartUpOutcome::Failed;
 }
 
 void StartUp::ReadRunOptions(const QStringList &arguments)

@@ -4,12 +4,14 @@
 #include <functional>
 
 class AppRoot;
+struct RuntimeError;
 
 enum class StartUpOutcome
 {
     Started,
     AlreadyRunning,       // another program works on the data folder; end at once
-    DisclaimerRefused     // close the program through the normal closing path
+    DisclaimerRefused,    // close the program through the normal closing path
+    Failed                // the data folder cannot be used; the reason is queued for the user
 };
 
 // The start-up sequence of the program, in its fixed order: the single-instance check before
@@ -31,6 +33,7 @@ public:
     bool CompactMode() const { return m_compactMode; }
 
 private:
+    StartUpOutcome Fail(const RuntimeError &error);
     void ReadRunOptions(const QStringList &arguments);
     void MigrateOldListLayout();
     void QueueFirstCommands();

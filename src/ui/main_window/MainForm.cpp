@@ -58,6 +58,7 @@ bool MainForm::Start(const QStringList &arguments, std::function<bool()> acceptD
         Unload();
         return false;
     }
+    // After a failed start the window stays open to tell the user why.
     m_messageBoxTimer->start();
     return true;
 }

@@ -114,7 +114,7 @@ TEST(StartUp, ASecondProgramOnTheSameFolderIsRefusedUntilTheFirstDies)
     ASSERT_GE(first, 0);
     if (first == 0) {
         InstanceLock lock;
-        const char answer = lock.TryAcquire(data.Path()) ? 'y' : 'n';
+        const char answer = lock.TryAcquire(data.Path()) == InstanceLock::Result::Acquired ? 'y' : 'n';
         (void)!write(ready[1], &answer, 1);
         pause();   // runs until killed
         _exit(0);
@@ -142,6 +142,27 @@ TEST(StartUp, ASecondProgramOnTheSameFolderIsRefusedUntilTheFirstDies)
     TestRoot t(data.Path());
     StartUp startUp(*t.root);
     EXPECT_EQ(startUp.Run({}, Accept), StartUpOutcome::Started);
+}
+
+TEST(StartUp, ADataFolderThatCannotBeUsedIsReportedWithoutACrash)
+{
+    TempDataFolder data;
+    const QString notAFolder = data.File("plain-file");
+    Write(notAFolder, "");
+    TestRoot t(notAFolder);
+    StartUp startUp(*t.root);
+    EXPECT_EQ(startUp.Run({}, Accept), StartUpOutcome::Failed);
+    ASSERT_EQ(t.root->ErrorQueue().Count(), 1);
+    const QString report = t.root->ErrorQueue().Dequeue();
+    EXPECT_TRUE(report.startsWith(QStringLiteral("(MainForm.Load) Error '76': Path not found.\r\nCould not open the file '<Unknown file name>'.")))
+        << report.toStdString();
+    EXPECT_TRUE(report.endsWith(QStringLiteral("\r\nPlease set a valid path for EGC's in Options->Configuration->Routing and make sure you have write access.")));
+    EXPECT_TRUE(t.root->StandIns().Waiting().isEmpty());
+    ShutDown shutDown(*t.root);
+    t.prompt.answers = {PromptAnswer::Yes};
+    EXPECT_EQ(shutDown.QueryUnload(), ShutDown::Decision::Close);
+    shutDown.Unload();
+    EXPECT_EQ(QDir(data.Path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{"plain-file"});
 }
 
 TEST(StartUp, RefusingTheDisclaimerStopsTheStart)
