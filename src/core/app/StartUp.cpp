@@ -66,6 +66,8 @@ StartUpOutcome StartUp::Run(const QStringList &arguments, const std::function<bo
         return Fail(RuntimeError::FromNumber(RuntimeError::PermissionDenied));
     }
 
+    if (m_screen)
+        CheckScreen(*m_screen, texts, m_root.ErrorQueue());
     settings.ReadIniFile();
     state.Folders = m_root.Files().FoldersFromSettings();
     m_root.Files().CheckWorkingFiles(state.Folders);

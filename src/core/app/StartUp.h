@@ -1,7 +1,10 @@
 #pragma once
 
+#include "ScreenCheck.h"
+
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class AppRoot;
 struct RuntimeError;
@@ -23,6 +26,9 @@ class StartUp
 public:
     explicit StartUp(AppRoot &root);
 
+    // The screen to check at start; without it nothing is checked (no display).
+    void SetScreen(const ScreenInfo &screen) { m_screen = screen; }
+
     // arguments: the command line ("-log" switches the communication log on).
     // acceptDisclaimer: shows the disclaimer; true when the user accepted it.
     StartUpOutcome Run(const QStringList &arguments, const std::function<bool()> &acceptDisclaimer);
@@ -39,6 +45,7 @@ private:
     void QueueFirstCommands();
 
     AppRoot &m_root;
+    std::optional<ScreenInfo> m_screen;
     QString m_preferredOcean;
     QString m_codePage;
     bool m_compactMode = false;

@@ -7,6 +7,8 @@
 #include "app/StartUp.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QMessageBox>
 #include <QStatusBar>
@@ -49,6 +51,8 @@ MainForm::~MainForm() = default;
 bool MainForm::Start(const QStringList &arguments, std::function<bool()> acceptDisclaimer)
 {
     StartUp startUp(m_root);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        startUp.SetScreen({screen->size().width(), screen->size().height(), qint64(1) << std::min(screen->depth(), 62)});
     const auto outcome = startUp.Run(arguments, acceptDisclaimer ? acceptDisclaimer : [this] { return AcceptDisclaimer(); });
     if (outcome == StartUpOutcome::AlreadyRunning)
         return false;
