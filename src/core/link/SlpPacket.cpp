@@ -114,6 +114,24 @@ void SkipAuthBlocks(Reader &reader)
         reader.Bytes(blockLength - 4);
     }
 }
+
+// A reply of the given function: its XID and error code, then its body; the body must end
+// exactly where the message does.
+template <typename Reply, typename ReadBody>
+std::optional<Reply> ReadReply(const QByteArray &datagram, Function function, ReadBody readBody)
+{
+    Reader reader(datagram);
+    const std::optional<quint16> xid = ReadHeader(reader, datagram, function);
+    if (!xid)
+        return std::nullopt;
+    Reply reply;
+    reply.xid = *xid;
+    reply.errorCode = static_cast<quint16>(reader.Uint(2));
+    readBody(reader, reply);
+    if (!reader.Ok() || !reader.AtEnd())
+        return std::nullopt;
+    return reply;
+}
 }
 
 QByteArray ServiceRequest(quint16 xid, const QString &serviceType,
@@ -141,39 +159,22 @@ QByteArray AttributeRequest(quint16 xid, const QString &url)
 
 std::optional<ServiceReply> ReadServiceReply(const QByteArray &datagram)
 {
-    Reader reader(datagram);
-    const std::optional<quint16> xid = ReadHeader(reader, datagram, ServiceReplyId);
-    if (!xid)
-        return std::nullopt;
-    ServiceReply reply;
-    reply.xid = *xid;
-    reply.errorCode = static_cast<quint16>(reader.Uint(2));
-    const quint32 count = reader.Uint(2);
-    for (quint32 i = 0; i < count && reader.Ok(); ++i) {
-        reader.Uint(1);                  // reserved
-        reader.Uint(2);                  // lifetime
-        const QString url = reader.Text();
-        SkipAuthBlocks(reader);
-        reply.urls.append(url);
-    }
-    if (!reader.Ok() || !reader.AtEnd())
-        return std::nullopt;
-    return reply;
+    return ReadReply<ServiceReply>(datagram, ServiceReplyId, [](Reader &reader, ServiceReply &reply) {
+        const quint32 count = reader.Uint(2);
+        for (quint32 i = 0; i < count && reader.Ok(); ++i) {
+            reader.Uint(1);              // reserved
+            reader.Uint(2);              // lifetime
+            reply.urls.append(reader.Text());
+            SkipAuthBlocks(reader);
+        }
+    });
 }
 
 std::optional<AttributeReply> ReadAttributeReply(const QByteArray &datagram)
 {
-    Reader reader(datagram);
-    const std::optional<quint16> xid = ReadHeader(reader, datagram, AttributeReplyId);
-    if (!xid)
-        return std::nullopt;
-    AttributeReply reply;
-    reply.xid = *xid;
-    reply.errorCode = static_cast<quint16>(reader.Uint(2));
-    reply.attributes = reader.Text();
-    SkipAuthBlocks(reader);
-    if (!reader.Ok() || !reader.AtEnd())
-        return std::nullopt;
-    return reply;
+    return ReadReply<AttributeReply>(datagram, AttributeReplyId, [](Reader &reader, AttributeReply &reply) {
+        reply.attributes = reader.Text();
+        SkipAuthBlocks(reader);
+    });
 }
 }
