@@ -41,7 +41,9 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&] { return attributeReplies.count() >= attributeRepliesExpected; }, WaitLimitMs));
         clock.AdvanceMs(DeviceDiscovery::CollectMs);
         discovery.Tick();
-        return finished.isEmpty() ? QStringList{QStringLiteral("not finished")} : finished.constLast().first().toStringList();
+        if (finished.isEmpty())
+            return {QStringLiteral("not finished")};
+        return finished.constLast().first().toStringList();
     }
 
     CoreApplicationScope application;
@@ -182,7 +184,9 @@ TEST_F(DeviceDiscoveryTest, AVersionQueryWithoutAnAnswerStoresNothingAndEndsAtTh
     // A new query, with a new XID, goes out after whatever those ticks sent: once it has
     // arrived, every repeat of the ended query would have arrived too.
     discovery.GetSlpDeviceSwVersion(QStringLiteral("127.0.0.2"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return second.Requests().constLast().mid(10, 2) != second.Requests().constFirst().mid(10, 2); }, WaitLimitMs));
+    auto xidOf = [](const QByteArray &request) { return request.mid(10, 2); };
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return xidOf(second.Requests().constLast()) != xidOf(second.Requests().constFirst()); }, WaitLimitMs));
     EXPECT_EQ(second.RequestCount(SlpPacket::AttributeRequestId), 3);
     EXPECT_EQ(configuration.GetTcuSwMajor(), 2);
     EXPECT_EQ(configuration.GetTcuSwMinor(), 5);
