@@ -46,7 +46,7 @@ public:
     void HandleMessageReporting(const QString &reply) override { Note(QStringLiteral("HandleMessageReporting"), reply); }
     // The EGC fetch.
     bool DecodeEGCs(const QString &reply) override { Note(QStringLiteral("DecodeEGCs"), reply); return false; }
-    bool UpdateEgcLog() override { Note(QStringLiteral("UpdateEgcLog"), QString()); return false; }
+    bool UpdateEgcLog() override { return false; }
     void DecodeEgcLog(const QString &reply) override { Note(QStringLiteral("DecodeEgcLog"), reply); }
     void RepairEgcLog() override { Note(QStringLiteral("RepairEgcLog"), QString()); }
     void HandleEGCLog(const QString &reply) override { Note(QStringLiteral("HandleEGCLog"), reply); }
