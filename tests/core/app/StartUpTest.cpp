@@ -297,3 +297,22 @@ TEST(ShutDown, AForcedExitAsksNothing)
     EXPECT_TRUE(t.prompt.shown.isEmpty());
     EXPECT_FALSE(services.markedPcCleared);
 }
+
+TEST(StartUp, TheSerialLinkNormalisesItsEntriesInMemoryOnly)
+{
+    TempDataFolder data;
+    TestRoot t(data.Path());
+    SettingsTable &settings = t.root->Settings();
+    settings.SetIniValue(QStringLiteral("[AS IS Accepted?]"), QStringLiteral("YES"), true);
+    settings.SetIniValue(QStringLiteral("[HOST Interface]"), QStringLiteral("COM"), true);
+    const QString missingDevice = data.File("ttyMISSING");
+    settings.SetIniValue(QStringLiteral("[COM port]"), QStringLiteral(" ") + missingDevice, true);
+    settings.SetIniValue(QStringLiteral("[COM Settings]"), QStringLiteral("9600"), true);
+    ASSERT_EQ(StartUp(*t.root).Run({}, Accept), StartUpOutcome::Started);
+    EXPECT_EQ(settings.GetIniValue(QStringLiteral("[COM port]")), missingDevice);
+    EXPECT_EQ(settings.GetIniValue(QStringLiteral("[COM Settings]")), QStringLiteral("115200,n,8,1"));
+    EXPECT_TRUE(Read(data.File("Brevanto.ini")).contains("[COM Settings]\r\n9600\r\n"));
+    // A port that does not open leaves the link down; the first commands wait all the same.
+    EXPECT_FALSE(t.root->Engine().Serial().IsOpen());
+    EXPECT_EQ(t.root->Engine().Queue().Text(), QStringLiteral("st -l\r\r\nst -l\r\nse -p\r\n"));
+}
