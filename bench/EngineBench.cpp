@@ -11,15 +11,22 @@ constexpr int PollIntervalMs = 60;
 constexpr int TicksPerMinute = 60000 / PollIntervalMs;
 constexpr int EventTicksPerMinute = 60000 / 100;
 
+// The engine connected to the simulator, or the benchmark skipped.
+bool Connected(EngineOnSim &rig, benchmark::State &state)
+{
+    if (rig.simStarted && rig.started && rig.Settle())
+        return true;
+    state.SkipWithError("the simulator did not start");
+    return false;
+}
+
 // One command written, its reply collected and dispatched. The loop ticks as fast as it
 // can; "ticks" tells how many 60 ms timer ticks the round trip takes in the program.
 void CommandRoundTrip(benchmark::State &state)
 {
     EngineOnSim rig;
-    if (!rig.simStarted || !rig.started || !rig.Settle()) {
-        state.SkipWithError("the simulator did not start");
+    if (!Connected(rig, state))
         return;
-    }
     CommandEngine &engine = rig.Engine();
     qint64 ticks = 0;
     for (auto _ : state) {
@@ -39,10 +46,8 @@ BENCHMARK(CommandRoundTrip)->Unit(benchmark::kMicrosecond);
 void IdleMinute(benchmark::State &state)
 {
     EngineOnSim rig;
-    if (!rig.simStarted || !rig.started || !rig.Settle()) {
-        state.SkipWithError("the simulator did not start");
+    if (!Connected(rig, state))
         return;
-    }
     CommandEngine &engine = rig.Engine();
     for (auto _ : state) {
         for (int i = 0; i < TicksPerMinute; ++i) {

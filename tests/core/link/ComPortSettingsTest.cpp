@@ -4,36 +4,38 @@
 
 #include <gtest/gtest.h>
 
-TEST(ComPortSettings, ThePortIsANumberFromOneToSixteenOrADevicePath)
+namespace
+{
+struct EntryCase
+{
+    const char *entry;
+    const char *used;
+};
+
+// Each entry stored under name gives the value read back through read.
+void ExpectEntries(const char *name, QString (*read)(SettingsTable &), std::initializer_list<EntryCase> cases)
 {
     TempDataFolder data;
     TestRoot t(data.Path());
-    const struct
-    {
-        const char *entry;
-        const char *port;
-    } cases[] = {{"0", "1"}, {"17", "1"}, {"abc", "1"}, {"", "1"}, {"16", "16"}, {" 3", "3"}, {"3x", "1"},
-                 {"/dev/ttyUSB0", "/dev/ttyUSB0"}, {"/tmp/ttySIM", "/tmp/ttySIM"}};
-    for (const auto &c : cases) {
-        t.root->Settings().SetIniValue("[COM port]", QString::fromLatin1(c.entry), false);
-        EXPECT_EQ(ComPortSettings::GetComPort(t.root->Settings()), QLatin1String(c.port)) << c.entry;
+    for (const EntryCase &c : cases) {
+        t.root->Settings().SetIniValue(QLatin1String(name), QString::fromLatin1(c.entry), false);
+        EXPECT_EQ(read(t.root->Settings()), QLatin1String(c.used)) << name << " " << c.entry;
     }
+}
+}
+
+TEST(ComPortSettings, ThePortIsANumberFromOneToSixteenOrADevicePath)
+{
+    ExpectEntries("[COM port]", &ComPortSettings::GetComPort,
+                  {{"0", "1"}, {"17", "1"}, {"abc", "1"}, {"", "1"}, {"16", "16"}, {" 3", "3"}, {"3x", "1"},
+                   {"/dev/ttyUSB0", "/dev/ttyUSB0"}, {"/tmp/ttySIM", "/tmp/ttySIM"}});
 }
 
 TEST(ComPortSettings, LineSettingsOfTheWrongLengthAreReplacedByTheDefault)
 {
-    TempDataFolder data;
-    TestRoot t(data.Path());
-    const struct
-    {
-        const char *entry;
-        const char *settings;
-    } cases[] = {{"9600,n,8,1", "9600,n,8,1"}, {"115200,e,7,2", "115200,e,7,2"}, {"600,n,8,1", "115200,n,8,1"},
-                 {"1152000,n,8,1", "115200,n,8,1"}, {"", "115200,n,8,1"}};
-    for (const auto &c : cases) {
-        t.root->Settings().SetIniValue("[COM Settings]", QString::fromLatin1(c.entry), false);
-        EXPECT_EQ(ComPortSettings::GetComSettings(t.root->Settings()), QLatin1String(c.settings)) << c.entry;
-    }
+    ExpectEntries("[COM Settings]", &ComPortSettings::GetComSettings,
+                  {{"9600,n,8,1", "9600,n,8,1"}, {"115200,e,7,2", "115200,e,7,2"}, {"600,n,8,1", "115200,n,8,1"},
+                   {"1152000,n,8,1", "115200,n,8,1"}, {"", "115200,n,8,1"}});
 }
 
 TEST(ComPortSettings, PortNumbersNameThePlatformsDevices)
