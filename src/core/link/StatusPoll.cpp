@@ -17,7 +17,8 @@ bool IsModel(int model, std::initializer_list<int> models)
 
 StatusPoll::StatusPoll(AppRoot &root, CommandQueue &queue, const CSession &session, const ReplyFormat &format,
                        std::function<void()> reopenSerialPort)
-    : m_root(root), m_queue(queue), m_session(session), m_format(format), m_reopenSerialPort(std::move(reopenSerialPort))
+    : m_root(root), m_queue(queue), m_session(session), m_format(format), m_reopenSerialPort(std::move(reopenSerialPort)),
+      m_diskWatch(root)
 {
 }
 
@@ -68,4 +69,5 @@ void StatusPoll::MinuteTick()
     const QString position = QStringLiteral("se -p");
     if (m_session.MesConnected() && !m_queue.IsCommandQueued(position))
         m_queue.SendCommand(position, true, false);
+    m_diskWatch.Check();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LowDiskWatch.h"
+
 #include <functional>
 
 class AppRoot;
@@ -10,12 +12,14 @@ class ReplyFormat;
 // The periodic questions to the transceiver: every 10 s the status poll "st -l" and, while
 // the transceiver answers, the status burst that refreshes its identity, state, time,
 // position and waiting files; while it does not answer, a new attempt to open the serial
-// port. Every minute the position poll.
+// port. Every minute the position poll and the check of the EGC folder's disk.
 class StatusPoll
 {
 public:
     StatusPoll(AppRoot &root, CommandQueue &queue, const CSession &session, const ReplyFormat &format,
                std::function<void()> reopenSerialPort);
+
+    LowDiskWatch &DiskWatch() { return m_diskWatch; }
 
     // Every 10 s.
     void tick();
@@ -30,4 +34,5 @@ private:
     const CSession &m_session;
     const ReplyFormat &m_format;
     std::function<void()> m_reopenSerialPort;
+    LowDiskWatch m_diskWatch;
 };
