@@ -45,7 +45,6 @@ public:
     void ReportLostConnection();
     // Every 100 ms: the fetch watchdogs and a change of transceiver.
     void EventTick();
-    void ResetIdentitySnapshot() { m_identitySnapshot = IdentitySnapshot(); }
 
     // What closing asks of the link. The sent-items half answers "nothing unsent" until
     // the sent-items store is part of the program.

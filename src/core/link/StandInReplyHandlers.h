@@ -2,9 +2,9 @@
 
 #include "IReplyHandlers.h"
 
-// Handlers whose real parsers are not part of the program yet: each notes that its reply
-// arrived and does nothing else. A fetch listing asks for nothing, so a fetch ends at once;
-// an uploaded file counts as confirmed.
+// Handlers whose real parsers are not part of the program yet: each hands what it got to
+// Note, which does nothing here (tests record through it). A fetch listing asks for
+// nothing, so an EGC fetch ends at once; an uploaded file counts as confirmed.
 class StandInReplyHandlers : public IReplyHandlers
 {
 public:

@@ -19,7 +19,6 @@ public:
     StatusPoll(AppRoot &root, CommandQueue &queue, const CSession &session, const ReplyFormat &format,
                std::function<void()> reopenSerialPort);
 
-    LowDiskWatch &DiskWatch() { return m_diskWatch; }
 
     // Every 10 s.
     void tick();
