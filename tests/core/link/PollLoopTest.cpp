@@ -212,3 +212,24 @@ TEST(PollLoop, OutputWhileIdleIsCollectedAsAReplyOfItsOwn)
     EXPECT_EQ(e.handlers.Handlers(), QStringList{"ClearStaleOutboxMes"});
     EXPECT_TRUE(e.link.written.isEmpty());
 }
+
+TEST(PollLoop, AReplyThatNeverEndsIsHandedOnOnceItIsTooLong)
+{
+    EngineWithScriptedLink e;
+    e.Engine().Queue().SendCommand("st -m", false, false);
+    e.Engine().Queue().SendCommand("ver", false, false);
+    e.Poll().tick();
+    const QByteArray stream(64 * 1024, 'x');
+    for (int i = 0; i < 16 && e.State() == State::Receiving; ++i) {
+        e.link.Say(stream);
+        e.Poll().tick();
+    }
+    EXPECT_EQ(e.State(), State::Receiving);   // exactly the limit is still a reply
+    e.link.Say("x");
+    e.Poll().tick();
+    EXPECT_EQ(e.State(), State::ReplyComplete);
+    EXPECT_TRUE(QFile(e.data.File("ErrorLog.txt")).exists());
+    e.Poll().tick();
+    e.Poll().tick();
+    EXPECT_EQ(e.link.written.last(), "ver\r\n");
+}
