@@ -1,5 +1,7 @@
 #include "AppRoot.h"
 
+#include "link/CommandEngine.h"
+
 namespace
 {
 CConfiguration ConfigurationFor(const QString &dataPath)
@@ -26,8 +28,20 @@ AppRoot::AppRoot(AppRootOptions options)
       m_file(m_texts, m_errorQueue),
       m_statusText(*m_clock),
       m_paths(m_prompt, m_texts, m_errorQueue),
-      m_addressChecks(m_prompt, m_texts, m_errorQueue)
+      m_addressChecks(m_prompt, m_texts, m_errorQueue),
+      m_engine(std::make_unique<CommandEngine>(*this)),
+      m_services(m_engine.get())
 {
+}
+
+ICommandSender &AppRoot::Commands()
+{
+    return m_engine->Queue();
+}
+
+void AppRoot::SetServices(IShutDownServices *services)
+{
+    m_services = services ? services : m_engine.get();
 }
 
 void AppRoot::BuildFixedNames()

@@ -7,12 +7,13 @@
 #include "Clock.h"
 #include "FixedNames.h"
 #include "InstanceLock.h"
+#include "ICommandSender.h"
+#include "IShutDownServices.h"
 #include "IspList.h"
 #include "Localisation.h"
 #include "PathHelpers.h"
 #include "RunState.h"
 #include "SettingsTable.h"
-#include "StandInServices.h"
 #include "StatusText.h"
 #include "UserSettings.h"
 #include "WorkingFiles.h"
@@ -24,6 +25,7 @@
 #include <QString>
 #include <memory>
 
+class CommandEngine;
 class IUserPrompt;
 
 // What the composition root is built from. main() fills it for the real run; every test
@@ -72,12 +74,12 @@ public:
     void BuildFixedNames();
     const FixedNames *Names() const { return m_names.get(); }
 
-    // The transceiver's command queue and what closing asks of the link and the stores.
-    ICommandSender &Commands() { return *m_commands; }
+    // The link to the transceiver: its command queue, poll loop and session.
+    CommandEngine &Engine() { return *m_engine; }
+    ICommandSender &Commands();
+    // What closing asks of the link and the stores; tests may put their own in.
     IShutDownServices &Services() { return *m_services; }
-    void SetCommands(ICommandSender *commands) { m_commands = commands ? commands : &m_standIns; }
-    void SetServices(IShutDownServices *services) { m_services = services ? services : &m_standIns; }
-    const StandInServices &StandIns() const { return m_standIns; }
+    void SetServices(IShutDownServices *services);
 
 private:
     std::unique_ptr<IClock> m_clock;
@@ -100,7 +102,6 @@ private:
     PathHelpers m_paths;
     AddressChecks m_addressChecks;
     std::unique_ptr<FixedNames> m_names;
-    StandInServices m_standIns;
-    ICommandSender *m_commands = &m_standIns;
-    IShutDownServices *m_services = &m_standIns;
+    std::unique_ptr<CommandEngine> m_engine;
+    IShutDownServices *m_services = nullptr;
 };

@@ -8,5 +8,5 @@ class ICommandSender
 {
 public:
     virtual ~ICommandSender() = default;
-    virtual void SendCommand(const QString &command, bool allowDuplicate, bool urgent) = 0;
+    virtual bool SendCommand(const QString &command, bool allowDuplicate, bool urgent) = 0;
 };

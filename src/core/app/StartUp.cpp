@@ -11,6 +11,9 @@
 #include "WholeFile.h"
 #include "WorkingFiles.h"
 
+#include "link/ComPortSettings.h"
+#include "link/CommandEngine.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -102,6 +105,7 @@ StartUpOutcome StartUp::Run(const QStringList &arguments, const std::function<bo
     for (quint8 ocean = 0; ocean < 4; ++ocean)
         m_root.Configuration().SetDefaultLes(ocean, settings.GetIniValue(QString::fromLatin1(defaultLesEntries[ocean])));
 
+    OpenSerialPort();
     QueueFirstCommands();
     return StartUpOutcome::Started;
 }
@@ -170,6 +174,20 @@ void StartUp::MigrateOldListLayout()
         }
     }
     QFile::remove(path);
+}
+
+// A port that does not open now is tried again by the status poll. The normalised entries
+// replace wrong ones in the file at the next save.
+void StartUp::OpenSerialPort()
+{
+    SettingsTable &settings = m_root.Settings();
+    if (settings.GetIniValue(QStringLiteral("[HOST Interface]")) != QStringLiteral("COM"))
+        return;
+    const QString port = ComPortSettings::GetComPort(settings);
+    const QString lineSettings = ComPortSettings::GetComSettings(settings);
+    m_root.Engine().Serial().OpenComPort(port, lineSettings);
+    settings.SetIniValue(QStringLiteral("[COM port]"), port, false);
+    settings.SetIniValue(QStringLiteral("[COM Settings]"), lineSettings, false);
 }
 
 void StartUp::QueueFirstCommands()

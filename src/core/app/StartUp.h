@@ -42,6 +42,7 @@ private:
     StartUpOutcome Fail(const RuntimeError &error);
     void ReadRunOptions(const QStringList &arguments);
     void MigrateOldListLayout();
+    void OpenSerialPort();
     void QueueFirstCommands();
 
     AppRoot &m_root;

@@ -5,6 +5,7 @@
 #include "app/AppRoot.h"
 #include "app/ShutDown.h"
 #include "app/StartUp.h"
+#include "link/CommandEngine.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -18,6 +19,10 @@ namespace
 {
 constexpr int MessageBoxInterval = 300;
 constexpr int CloseDownInterval = 65;
+constexpr int PollInterval = 60;
+constexpr int StatusPollInterval = 10000;
+constexpr int EventInterval = 100;
+constexpr int MinuteInterval = 60000;
 const QString QueuedMessageTitle = QStringLiteral("Brevanto Info");
 }
 
@@ -27,6 +32,10 @@ MainForm::MainForm(AppRoot &root, QWidget *parent)
       m_shutDown(std::make_unique<ShutDown>(root)),
       m_messageBoxTimer(new QTimer(this)),
       m_closeDownTimer(new QTimer(this)),
+      m_pollTimer(new QTimer(this)),
+      m_statusPollTimer(new QTimer(this)),
+      m_eventTimer(new QTimer(this)),
+      m_minuteTimer(new QTimer(this)),
       m_statusPanel(new QLabel(this))
 {
     setObjectName(QStringLiteral("MainForm"));
@@ -39,6 +48,23 @@ MainForm::MainForm(AppRoot &root, QWidget *parent)
     m_closeDownTimer->setObjectName(QStringLiteral("CloseDownTimer"));
     m_closeDownTimer->setInterval(CloseDownInterval);
     connect(m_closeDownTimer, &QTimer::timeout, this, &MainForm::CloseDownTick);
+
+    CommandEngine &engine = root.Engine();
+    const struct
+    {
+        QTimer *timer;
+        const char *name;
+        int interval;
+        std::function<void()> tick;
+    } linkTimers[] = {{m_pollTimer, "Timer1", PollInterval, [&engine] { engine.Poll().tick(); }},
+                      {m_statusPollTimer, "Timer2", StatusPollInterval, [&engine] { engine.Status().tick(); }},
+                      {m_eventTimer, "EventTimer", EventInterval, [&engine] { engine.EventTick(); }},
+                      {m_minuteTimer, "Timer_60S", MinuteInterval, [&engine] { engine.Status().MinuteTick(); }}};
+    for (const auto &t : linkTimers) {
+        t.timer->setObjectName(QLatin1String(t.name));
+        t.timer->setInterval(t.interval);
+        connect(t.timer, &QTimer::timeout, this, t.tick);
+    }
 
     statusBar()->setObjectName(QStringLiteral("MainFormStatusBar"));
     m_statusPanel->setObjectName(QStringLiteral("StatusPanel"));
@@ -64,7 +90,15 @@ bool MainForm::Start(const QStringList &arguments, std::function<bool()> acceptD
     }
     // After a failed start the window stays open to tell the user why.
     m_messageBoxTimer->start();
+    if (outcome == StartUpOutcome::Started)
+        StartLinkTimers();
     return true;
+}
+
+void MainForm::StartLinkTimers()
+{
+    for (QTimer *timer : {m_pollTimer, m_statusPollTimer, m_eventTimer, m_minuteTimer})
+        timer->start();
 }
 
 bool MainForm::AcceptDisclaimer()
@@ -125,7 +159,7 @@ void MainForm::Unload()
     if (m_unloaded)
         return;
     m_unloaded = true;
-    m_messageBoxTimer->stop();
-    m_closeDownTimer->stop();
+    for (QTimer *timer : {m_messageBoxTimer, m_closeDownTimer, m_pollTimer, m_statusPollTimer, m_eventTimer, m_minuteTimer})
+        timer->stop();
     m_shutDown->Unload();
 }

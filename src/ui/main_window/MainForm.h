@@ -31,6 +31,7 @@ protected:
 
 private:
     bool AcceptDisclaimer();
+    void StartLinkTimers();
     void CloseDownTick();
     void Unload();
 
@@ -38,6 +39,10 @@ private:
     std::unique_ptr<ShutDown> m_shutDown;
     QTimer *m_messageBoxTimer;
     QTimer *m_closeDownTimer;
+    QTimer *m_pollTimer;          // the conversation with the transceiver
+    QTimer *m_statusPollTimer;
+    QTimer *m_eventTimer;
+    QTimer *m_minuteTimer;
     QLabel *m_statusPanel;
     bool m_unloaded = false;
 };

@@ -1,6 +1,7 @@
 #include "app/CrashMarker.h"
 #include "app/ShutDown.h"
 #include "app/StartUp.h"
+#include "link/CommandEngine.h"
 #include "support/TestRoot.h"
 
 #include <QDir>
@@ -73,7 +74,7 @@ TEST(StartUp, AFirstRunCreatesTheDataFolderAndACleanExitLeavesTheCleanMarker)
     ASSERT_NE(t.root->Names(), nullptr);
     EXPECT_EQ(t.root->Names()->StatusText(0), QStringLiteral("Mobile not connected"));
     EXPECT_EQ(t.root->Configuration().DefaultLes(0), QStringLiteral("000"));
-    EXPECT_EQ(t.root->StandIns().Waiting(), (QStringList{"st -l\r\r\n", "st -l\r\n", "se -p\r\n"}));
+    EXPECT_EQ(t.root->Engine().Queue().Text(), QStringLiteral("st -l\r\r\nst -l\r\nse -p\r\n"));
 
     t.root->Settings().SetIniValue(QStringLiteral("[COM port]"), QStringLiteral("3"), false);
     ShutDown shutDown(*t.root);
@@ -157,7 +158,7 @@ TEST(StartUp, ADataFolderThatCannotBeUsedIsReportedWithoutACrash)
     EXPECT_TRUE(report.startsWith(QStringLiteral("(MainForm.Load) Error '76': Path not found.\r\nCould not open the file '<Unknown file name>'.")))
         << report.toStdString();
     EXPECT_TRUE(report.endsWith(QStringLiteral("\r\nPlease set a valid path for EGC's in Options->Configuration->Routing and make sure you have write access.")));
-    EXPECT_TRUE(t.root->StandIns().Waiting().isEmpty());
+    EXPECT_TRUE(t.root->Engine().Queue().Text().isEmpty());
     ShutDown shutDown(*t.root);
     t.prompt.answers = {PromptAnswer::Yes};
     EXPECT_EQ(shutDown.QueryUnload(), ShutDown::Decision::Close);
@@ -173,7 +174,7 @@ TEST(StartUp, RefusingTheDisclaimerStopsTheStart)
     EXPECT_EQ(startUp.Run({}, [] { return false; }), StartUpOutcome::DisclaimerRefused);
     EXPECT_EQ(t.root->Settings().GetIniValue(QStringLiteral("[AS IS Accepted?]")), QStringLiteral("NO"));
     EXPECT_FALSE(QFileInfo::exists(data.File("#Brevanto.tmp")));
-    EXPECT_TRUE(t.root->StandIns().Waiting().isEmpty());
+    EXPECT_TRUE(t.root->Engine().Queue().Text().isEmpty());
 }
 
 TEST(StartUp, ReadsTheRunOptionsWithTheirExactComparisons)
@@ -207,7 +208,7 @@ TEST(StartUp, ReadsTheRunOptionsWithTheirExactComparisons)
         EXPECT_EQ(state.SetPcTime, c.setPcTime) << c.ini.toStdString();
         EXPECT_EQ(state.CommandTimeOut, c.timeOut) << c.commandTimeOut.toStdString();
         EXPECT_EQ(startUp.CodePage(), c.codePage);
-        EXPECT_EQ(t.root->StandIns().Waiting().contains(QStringLiteral("ti -u\r\n")), c.setPcTime);
+        EXPECT_EQ(t.root->Engine().Queue().Text().contains(QStringLiteral("ti -u\r\n")), c.setPcTime);
         EXPECT_FALSE(QFileInfo::exists(data.File("CommLog.txt")));   // every run starts a new one
     }
 }
@@ -295,4 +296,23 @@ TEST(ShutDown, AForcedExitAsksNothing)
     EXPECT_EQ(ShutDown(*t.root).QueryUnload(), ShutDown::Decision::Close);
     EXPECT_TRUE(t.prompt.shown.isEmpty());
     EXPECT_FALSE(services.markedPcCleared);
+}
+
+TEST(StartUp, TheSerialLinkNormalisesItsEntriesInMemoryOnly)
+{
+    TempDataFolder data;
+    TestRoot t(data.Path());
+    SettingsTable &settings = t.root->Settings();
+    settings.SetIniValue(QStringLiteral("[AS IS Accepted?]"), QStringLiteral("YES"), true);
+    settings.SetIniValue(QStringLiteral("[HOST Interface]"), QStringLiteral("COM"), true);
+    const QString missingDevice = data.File("ttyMISSING");
+    settings.SetIniValue(QStringLiteral("[COM port]"), QStringLiteral(" ") + missingDevice, true);
+    settings.SetIniValue(QStringLiteral("[COM Settings]"), QStringLiteral("9600"), true);
+    ASSERT_EQ(StartUp(*t.root).Run({}, Accept), StartUpOutcome::Started);
+    EXPECT_EQ(settings.GetIniValue(QStringLiteral("[COM port]")), missingDevice);
+    EXPECT_EQ(settings.GetIniValue(QStringLiteral("[COM Settings]")), QStringLiteral("115200,n,8,1"));
+    EXPECT_TRUE(Read(data.File("Brevanto.ini")).contains("[COM Settings]\r\n9600\r\n"));
+    // A port that does not open leaves the link down; the first commands wait all the same.
+    EXPECT_FALSE(t.root->Engine().Serial().IsOpen());
+    EXPECT_EQ(t.root->Engine().Queue().Text(), QStringLiteral("st -l\r\r\nst -l\r\nse -p\r\n"));
 }

@@ -1,11 +1,13 @@
 #include "main_window/ASISForm.h"
 #include "main_window/MainForm.h"
+#include "link/CommandEngine.h"
 #include "support/TestRoot.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -81,4 +83,34 @@ TEST(MainForm, RefusingTheDisclaimerEndsTheProgram)
     TestRoot next(data.Path());   // the data folder is free again
     MainForm nextWindow(*next.root);
     EXPECT_TRUE(nextWindow.Start({}, [] { return true; }));
+}
+
+TEST(MainForm, TheLinkTimersRunFromAStartedProgramUntilItCloses)
+{
+    TempDataFolder data;
+    TestRoot t(data.Path());
+    MainForm window(*t.root);
+    const struct
+    {
+        const char *name;
+        int interval;
+    } timers[] = {{"Timer1", 60}, {"Timer2", 10000}, {"EventTimer", 100}, {"Timer_60S", 60000}};
+    for (const auto &timer : timers)
+        EXPECT_FALSE(window.findChild<QTimer *>(timer.name)->isActive()) << timer.name;
+
+    ASSERT_TRUE(window.Start({}, [] { return true; }));
+    for (const auto &timer : timers) {
+        auto *found = window.findChild<QTimer *>(timer.name);
+        ASSERT_NE(found, nullptr) << timer.name;
+        EXPECT_TRUE(found->isActive()) << timer.name;
+        EXPECT_EQ(found->interval(), timer.interval) << timer.name;
+    }
+    // The poll loop's timer takes the first command out of the queue.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !t.root->Engine().Queue().Text().startsWith(QStringLiteral("st -l\r\r\n")); }, 5000));
+
+    t.prompt.answers = {PromptAnswer::Yes};
+    window.show();
+    EXPECT_TRUE(window.close());
+    for (const auto &timer : timers)
+        EXPECT_FALSE(window.findChild<QTimer *>(timer.name)->isActive()) << timer.name;
 }

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "CSession.h"
+#include "CommandQueue.h"
+#include "FetchWatchdog.h"
+#include "IdentitySnapshot.h"
+#include "PollLoop.h"
+#include "ReplyDispatch.h"
+#include "ReplyFormat.h"
+#include "ReplyRequests.h"
+#include "SerialLink.h"
+#include "StandInReplyHandlers.h"
+#include "StatusPoll.h"
+
+#include "app/IShutDownServices.h"
+
+#include <QObject>
+
+class AppRoot;
+
+// The link to the transceiver as one piece: the session state, the command queue, the poll
+// loop with its reply dispatch, the status poll, the serial link and what happens when the
+// link is lost. The main window's timers call its ticks; nothing here opens a window.
+class CommandEngine final : public QObject, public IShutDownServices
+{
+    Q_OBJECT
+
+public:
+    explicit CommandEngine(AppRoot &root);
+
+    CSession &Session() { return m_session; }
+    CommandQueue &Queue() { return m_queue; }
+    const ReplyFormat &Format() const { return m_format; }
+    ReplyRequests &Requests() { return m_requests; }
+    ReplyDispatch &Dispatch() { return m_dispatch; }
+    PollLoop &Poll() { return m_poll; }
+    StatusPoll &Status() { return m_statusPoll; }
+    SerialLink &Serial() { return m_serial; }
+
+    // Opens the serial port that "[COM port]" and "[COM Settings]" name; false when it
+    // could not be opened (the status poll tries again).
+    bool OpenComPort();
+
+    // Everything that depends on a live transceiver goes back to its initial state.
+    void ReportLostConnection();
+    // Every 100 ms: the fetch watchdogs and a change of transceiver.
+    void EventTick();
+
+    // What closing asks of the link. The sent-items half answers "nothing unsent" until
+    // the sent-items store is part of the program.
+    int SolasType() const override { return m_session.SolasType(); }
+    bool ProcessingMsgs() const override { return m_session.ProcessingMsgs(); }
+    bool ProcessingEgcs() const override { return m_session.ProcessingEgcs(); }
+    void CloseLink() override;
+    int CountUnsentMessages() override { return 0; }
+    void MarkUnsentMessagesPcCleared() override {}
+
+private:
+    void OnLinkLost(const QString &reason);
+
+    AppRoot &m_root;
+    CSession m_session;
+    CommandQueue m_queue;
+    ReplyFormat m_format;
+    ReplyRequests m_requests;
+    StandInReplyHandlers m_standInHandlers;
+    FetchWatchdog m_egcWatchdog;
+    FetchWatchdog m_messageWatchdog;
+    ReplyDispatch m_dispatch;
+    SerialLink m_serial;
+    PollLoop m_poll;
+    StatusPoll m_statusPoll;
+    IdentitySnapshot m_identitySnapshot;
+};

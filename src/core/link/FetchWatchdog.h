@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDateTime>
+
+class IClock;
+
+// Ends a message or EGC fetch that has run for a minute without finishing, so a stuck
+// fetch never blocks the next listing or the closing of the program.
+class FetchWatchdog
+{
+public:
+    static constexpr int TimeoutSeconds = 60;
+
+    explicit FetchWatchdog(const IClock &clock) : m_clock(clock) {}
+
+    void Start();
+    void Stop() { m_deadline = QDateTime(); }
+    bool IsRunning() const { return m_deadline.isValid(); }
+    // True once, when the minute is over; the watchdog is then stopped.
+    bool Fired();
+
+private:
+    const IClock &m_clock;
+    QDateTime m_deadline;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+// What the program has learnt about the transceiver's replies: the line ending it puts
+// after its echo and every line (LF, CR LF or CR CR LF, from the echo of the status poll)
+// and the prompt that ended the last reply. Every reply matcher uses them.
+class ReplyFormat
+{
+public:
+    enum Kind
+    {
+        Unknown = 0,
+        Lf = 1,
+        CrLf = 2,
+        CrCrLf = 3
+    };
+
+    // Empty while no "st -l" echo has been seen.
+    const QString &LineEnd() const { return m_lineEnd; }
+    int LineEndKind() const { return m_kind; }
+    // "can0:/$ ", "can1:/$ ", "can2:/$ ", "qx6490:/$ " or CR LF ": "; empty until one is seen.
+    const QString &LastPrompt() const { return m_lastPrompt; }
+    void SetLastPrompt(const QString &prompt) { m_lastPrompt = prompt; }
+
+    // Learns the line ending from a reply to "st -l"; true when the reply is one.
+    bool LearnFrom(const QString &reply);
+
+    // The reply begins with the echo of command: the command and the line ending.
+    bool IsEcho(const QString &reply, const QString &command) const { return reply.startsWith(command + m_lineEnd); }
+
+private:
+    QString m_lineEnd;
+    int m_kind = Unknown;
+    QString m_lastPrompt;
+};

@@ -1,0 +1,235 @@
+#include "EngineWithScriptedLink.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+using State = PollLoop::State;
+
+TEST(PollLoop, WritesOneCommandAtATimeAndDispatchesItsReplyByTheEcho)
+{
+    EngineWithScriptedLink e;
+    e.Engine().Queue().SendCommand("st -l", false, false);
+    e.Engine().Queue().SendCommand("ver", false, false);
+
+    e.Poll().tick();
+    EXPECT_EQ(e.link.written, QByteArrayList{"st -l\r\n"});
+    EXPECT_EQ(e.State(), State::Receiving);
+    e.Poll().tick();   // quiet, nothing yet
+    EXPECT_EQ(e.State(), State::Receiving);
+
+    e.link.Say("st -l\r\r\nINFO 80: Transmission failed.\r\r\n");
+    e.Poll().tick();
+    e.link.Say("can0:/$ ");
+    e.Poll().tick();
+    EXPECT_EQ(e.State(), State::Receiving);   // the tick that brought bytes does not judge them
+    e.Poll().tick();
+    EXPECT_EQ(e.State(), State::ReplyComplete);
+    EXPECT_TRUE(e.Engine().Session().MesConnected());
+    e.Poll().tick();
+    EXPECT_EQ(e.State(), State::Idle);
+    EXPECT_EQ(e.Engine().Format().LineEndKind(), ReplyFormat::CrCrLf);
+    EXPECT_EQ(e.handlers.Handlers(), (QStringList{"CheckInfos", "CheckErrors"}));
+    EXPECT_EQ(e.handlers.calls[0].text, QStringLiteral("st -l\r\r\nINFO 80: Transmission failed.\r\r\ncan0:/$ "));
+
+    e.Poll().tick();
+    EXPECT_EQ(e.link.written.last(), "ver\r\n");
+    e.Answer("ver\r\r\nControl unit CPU software 1.05\r\r\ncan0:/$ ");
+    EXPECT_EQ(e.handlers.Handlers().last(), QStringLiteral("HandleControlUnitVersion"));
+}
+
+TEST(PollLoop, AReplyIsCompleteOnlyWhenItEndsWithAPrompt)
+{
+    const struct
+    {
+        const char *reply;
+        bool complete;
+        const char *lastPrompt;   // after the reply; "-" unchanged
+    } cases[] = {
+        {"ver\r\ncan1:/$ ", true, "can1:/$ "},
+        {"ver\r\ncan2:/$ ", true, "can2:/$ "},
+        {"ro\r\nRouting menu\r\n: ", true, "\r\n: "},
+        {"pg -d\r\nProgram? > ", true, "-"},
+        {"pg -d\r\n >", true, "-"},
+        {"Enter password: ", true, "-"},   // no line ending learnt yet: the prompt alone
+        {"ver\r\nControl unit", false, "-"},
+        {"x", false, "-"},
+        {"qx6490:/$ ", false, "qx6490:/$ "},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.reply);
+        EngineWithScriptedLink e;
+        e.Engine().Queue().SendCommand("ver", false, false);
+        e.Poll().tick();
+        e.link.Say(c.reply);
+        e.Poll().tick();
+        e.Poll().tick();
+        EXPECT_EQ(e.State() == State::ReplyComplete, c.complete);
+        EXPECT_EQ(e.Engine().Session().MesConnected(), c.complete);
+        EXPECT_EQ(e.Engine().Format().LastPrompt(), QString::fromLatin1(c.lastPrompt == std::string("-") ? "" : c.lastPrompt));
+    }
+}
+
+TEST(PollLoop, TheControlUnitShellGetsTheTerminalProgramStartedFirst)
+{
+    EngineWithScriptedLink e;
+    e.Engine().Queue().SendCommand("st -l", false, false);
+    e.Poll().tick();
+    e.link.Say("qx6490:/$ ");
+    e.Poll().tick();
+    e.Poll().tick();
+    EXPECT_EQ(e.Engine().Queue().Text(), QStringLiteral("\r\nminic -f\r\n"));
+    EXPECT_TRUE(e.Engine().Session().PromptSeen);
+    e.Poll().tick();
+    EXPECT_EQ(e.Engine().Queue().Text(), QStringLiteral("\r\nminic -f\r\n"));   // refused while waiting
+}
+
+TEST(PollLoop, SilenceForTheCommandTimeOutIsALostConnectionAndTheLoopGoesOn)
+{
+    EngineWithScriptedLink e;
+    e.Engine().Session().SetMesConnected(true);
+    e.Engine().Session().SetProductModel(7);
+    e.Engine().Queue().SendCommand("st -w", false, false);
+    e.Engine().Queue().SendCommand("ver", false, false);
+    e.Poll().tick();
+    e.link.Say("s");   // a single character never completes a reply
+    e.Poll().tick();
+    e.t.clock->AdvanceSecs(4);
+    e.Poll().tick();
+    EXPECT_EQ(e.State(), State::Receiving);
+    EXPECT_TRUE(e.Engine().Session().MesConnected());
+    e.t.clock->AdvanceMs(600);
+    e.Poll().tick();
+    EXPECT_EQ(e.State(), State::ReplyComplete);
+    EXPECT_FALSE(e.Engine().Session().MesConnected());
+    EXPECT_EQ(e.Engine().Session().ProductModel(), 0);
+    e.Poll().tick();
+    e.Poll().tick();
+    EXPECT_EQ(e.link.written.last(), "ver\r\n");
+}
+
+TEST(PollLoop, AListingEchoHandedOnByTheTimeOutDoesNotKeepTheLoopWaiting)
+{
+    for (const char *command : {"st -d", "pg -d"}) {
+        SCOPED_TRACE(command);
+        EngineWithScriptedLink e;
+        const QByteArray echo = QByteArray(command) + "\r\n";
+        e.Engine().Queue().SendCommand("st -l", false, false);
+        e.Poll().tick();
+        e.Answer("st -l\r\ncan0:/$ ");
+        e.Engine().Queue().SendCommand(QLatin1String(command), false, false);
+        e.Engine().Queue().SendCommand("ver", false, false);
+        e.Poll().tick();
+        e.link.Say(echo);
+        e.Poll().tick();
+        e.t.clock->AdvanceSecs(5);
+        e.Poll().tick();
+        e.Poll().tick();
+        EXPECT_EQ(e.State(), State::Idle);
+        e.Poll().tick();
+        EXPECT_EQ(e.link.written.last(), "ver\r\n");
+        EXPECT_FALSE(e.handlers.Handlers().contains(QStringLiteral("HandleDnidList")));
+        EXPECT_FALSE(e.handlers.Handlers().contains(QStringLiteral("HandlePuPrograms")));
+    }
+}
+
+TEST(PollLoop, AnUploadFollowsTheEchoOfItsCommandInPiecesOfAHundred)
+{
+    const struct
+    {
+        int size;
+        QList<int> pieces;
+    } cases[] = {{250, {100, 100, 50}}, {350, {100, 100, 100, 50}}, {0, {}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.size);
+        EngineWithScriptedLink e;
+        e.t.root->State().Folders.OutboxDir = e.data.Path();
+        e.Engine().Session().SetMesConnected(true);
+        QFile file(QDir(e.data.Path()).filePath(QStringLiteral("14122601.out")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(c.size, '\xe9'));
+        file.close();
+
+        e.Engine().Queue().SendCommand(QStringLiteral("tr 14122601.out -b %1").arg(c.size), false, false);
+        e.Poll().tick();
+        EXPECT_EQ(e.link.written, QByteArrayList{"tr 14122601.out -b " + QByteArray::number(c.size) + "\r"});
+        e.link.Say("tr 14122601.out -b " + QByteArray::number(c.size) + "\r\n");
+        e.Poll().tick();   // pauses half a second before reading the echo
+        e.t.clock->AdvanceMs(500);
+        e.Poll().tick();
+        e.Poll().tick();
+        EXPECT_EQ(e.State(), State::ReplyComplete);
+        e.Poll().tick();
+        EXPECT_EQ(e.State(), State::Transfer);
+        e.Poll().tick();   // and a tenth before the file
+        EXPECT_EQ(e.link.written.size(), 1);
+        e.t.clock->AdvanceMs(100);
+        e.Poll().tick();
+        EXPECT_EQ(e.State(), State::Receiving);
+        QList<int> pieces;
+        for (qsizetype i = 1; i < e.link.written.size(); ++i)
+            pieces.append(int(e.link.written[i].size()));
+        EXPECT_EQ(pieces, c.pieces);
+        EXPECT_EQ(e.link.AllWritten().mid(e.link.written[0].size()), QByteArray(c.size, '\xe9'));
+    }
+}
+
+namespace
+{
+struct FailingHandlers final : StandInReplyHandlers
+{
+    void HandleInList(const QString &) override { throw std::runtime_error("listing"); }
+};
+}
+
+TEST(PollLoop, AFailingHandlerEndsOnlyItsOwnFetchAndTheLoopGoesOn)
+{
+    EngineWithScriptedLink e;
+    FailingHandlers failing;
+    e.Engine().Dispatch().SetHandlers(failing);
+    e.Engine().Session().SetProcessingEgcs(true);
+    e.Engine().Queue().SendCommand("ls IN.*", false, false);
+    e.Engine().Queue().SendCommand("ver", false, false);
+    e.Poll().tick();
+    e.Answer("ls IN.*\r\nIN.001 120\r\ncan0:/$ ");
+
+    EXPECT_FALSE(e.Engine().Session().ProcessingMsgs());
+    EXPECT_TRUE(e.Engine().Session().ProcessingEgcs());
+    ASSERT_EQ(e.t.root->ErrorQueue().Count(), 1);
+    EXPECT_TRUE(e.t.root->ErrorQueue().Dequeue().startsWith(QStringLiteral("(Timer1.Timer) Error '5': ")));
+    e.Poll().tick();
+    EXPECT_EQ(e.link.written.last(), "ver\r\n");
+}
+
+TEST(PollLoop, OutputWhileIdleIsCollectedAsAReplyOfItsOwn)
+{
+    EngineWithScriptedLink e;
+    e.Poll().tick();
+    e.link.Say("Starting application program.\r\ncan0:/$ ");
+    EXPECT_EQ(e.State(), State::Receiving);
+    e.TickUntilIdle();
+    EXPECT_EQ(e.handlers.Handlers(), QStringList{"ClearStaleOutboxMes"});
+    EXPECT_TRUE(e.link.written.isEmpty());
+}
+
+TEST(PollLoop, AReplyThatNeverEndsIsHandedOnOnceItIsTooLong)
+{
+    EngineWithScriptedLink e;
+    e.Engine().Queue().SendCommand("st -m", false, false);
+    e.Engine().Queue().SendCommand("ver", false, false);
+    e.Poll().tick();
+    const QByteArray stream(64 * 1024, 'x');
+    for (int i = 0; i < 16 && e.State() == State::Receiving; ++i) {
+        e.link.Say(stream);
+        e.Poll().tick();
+    }
+    EXPECT_EQ(e.State(), State::Receiving);   // exactly the limit is still a reply
+    e.link.Say("x");
+    e.Poll().tick();
+    EXPECT_EQ(e.State(), State::ReplyComplete);
+    EXPECT_TRUE(QFile(e.data.File("ErrorLog.txt")).exists());
+    e.Poll().tick();
+    e.Poll().tick();
+    EXPECT_EQ(e.link.written.last(), "ver\r\n");
+}
