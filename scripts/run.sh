@@ -1,7 +1,41 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and starts the program.
+# Installs what is missing, builds and starts the program. Without a transceiver attached
+# (no USB serial adapter, and BREVANTO_UNIT not set to "attached") it runs against the
+# simulated transceiver, in a data folder of its own so a real set-up is never touched.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh
-exec build/src/brevanto "$@"
+
+if [ "${BREVANTO_UNIT:-}" = "attached" ] || compgen -G "/dev/ttyUSB*" >/dev/null || compgen -G "/dev/ttyACM*" >/dev/null; then
+    exec build/src/brevanto "$@"
+fi
+
+folder="$PWD/build/simulated-unit"
+device="$folder/transceiver"
+mkdir -p "$folder"
+# The program keeps its files beside itself unless told otherwise: a copy here works in this folder.
+cp build/src/brevanto "$folder/brevanto"
+
+build/tools/transceiver_sim/transceiver_sim --link "$device" --samples &
+simulator=$!
+trap 'kill "$simulator" 2>/dev/null || true' EXIT
+for _ in $(seq 50); do
+    [ -e "$device" ] && break
+    sleep 0.1
+done
+[ -e "$device" ] || { echo "The simulated transceiver did not start." >&2; exit 1; }
+
+if [ ! -f "$folder/Brevanto.ini" ]; then
+    printf '%s\r\n' \
+        "[COM port]" "$device" "" \
+        "[COM Settings]" "115200,n,8,1" "" \
+        "[HOST Interface]" "COM" "" \
+        "[working dir]" "$folder/" "" \
+        "[egc]" "$folder/egc/" "" \
+        "[inbox]" "$folder/inbox/" "" \
+        "[outbox]" "$folder/sent items/" "" \
+        "[addressbook]" "$folder/addressbook/" "" \
+        > "$folder/Brevanto.ini"
+fi
+"$folder/brevanto" "$@"

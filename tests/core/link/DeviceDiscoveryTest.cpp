@@ -3,7 +3,6 @@
 #include "link/DeviceDiscovery.h"
 #include "link/SlpClient.h"
 #include "link/SlpPacket.h"
-#include "support/CoreApplicationScope.h"
 #include "support/SlpResponder.h"
 
 #include <QSignalSpy>
@@ -46,7 +45,6 @@ protected:
         return finished.constLast().first().toStringList();
     }
 
-    CoreApplicationScope application;
     CConfiguration configuration;
     ManualClock clock;
     SlpResponder first{QHostAddress(QStringLiteral("127.0.0.1"))};
