@@ -1,0 +1,76 @@
+#pragma once
+
+#include "DeliveryReports.h"
+#include "ReportIndicators.h"
+#include "TransceiverReport.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+
+class AppRoot;
+class CSession;
+class CommandQueue;
+class IOutBox;
+class ReplyFormat;
+
+// The transceiver's INFO and ERROR reports in the reply to the status poll "st -l": each
+// record goes to the status bar, the info log and the info-log list, selected ones to the
+// user, and known codes move sent messages along, record distress alert outcomes, queue
+// follow-up commands and set the main window's status colours and test-mode notice.
+// Nothing in a reply, however malformed, raises out of here.
+class CInfo : public QObject
+{
+    Q_OBJECT
+
+public:
+    CInfo(AppRoot &root, CSession &session, CommandQueue &queue, const ReplyFormat &format, IOutBox &outbox,
+          QObject *parent = nullptr);
+
+    // Every INFO record of the reply; a record must start a line. Always true.
+    bool CheckInfos(const QString &reply);
+    // Every ERROR record of the reply; one may also start the text. Always true.
+    bool CheckErrors(const QString &reply);
+
+    ReportIndicators &Indicators() { return m_indicators; }
+    // The record handled last.
+    qint16 Code() const { return m_code; }
+    QString Text() const { return m_text; }
+
+signals:
+    // A line for the main window's info-log list, as written to "InfoLog.txt".
+    void InfoEntryAdded(const QDateTime &time, quint8 severity, qint16 code, const QString &text);
+    void OutboxChanged();
+    // The main window arranges its panels again.
+    void MainFormSetUpRequested();
+    // The distress test mode as reported: 1 on, 3 off; the distress functions are usable.
+    void DistressModeEvent(int event);
+    void DistressButtonsTestWindowRequested();
+    // A delivery report to print on a model that prints them.
+    void PrintRequested(const QString &text);
+
+private:
+    void HandleInfo(const TransceiverReport &report);
+    void HandleError(const TransceiverReport &report);
+    // statusText: what the status bar shows; empty for nothing there.
+    void LogEntry(quint8 severity, qint16 code, const QString &text, const QString &statusText);
+    void ShowToUser(const TransceiverReport &report);
+    void ActOnInfo(const TransceiverReport &report);
+    void HandleDistressOutcome(quint8 alertStatus, const QString &newStatus, bool all);
+    void EnterDistressAlert(quint8 alertStatus);
+    void QueueDistressGeneratorQuery();
+    void QueueStatusReport(Qt::CaseSensitivity sensitivity);
+    void SendFollowUp(const QString &command);
+    void HandleError253(const QString &record);
+
+    AppRoot &m_root;
+    CSession &m_session;
+    CommandQueue &m_queue;
+    const ReplyFormat &m_format;
+    IOutBox &m_outbox;
+    ReportIndicators m_indicators;
+    DeliveryReports m_delivery;
+    qint16 m_code = 0;
+    QString m_text;
+    bool m_info116Shown = false;
+};

@@ -1,0 +1,29 @@
+#include "ReportIndicators.h"
+
+void ReportIndicators::RaiseAlarm()
+{
+    if (m_redStatusCount < std::numeric_limits<qint16>::max())
+        ++m_redStatusCount;
+    emit StatusColoursChanged(AlarmBackground, AlarmForeground);
+}
+
+void ReportIndicators::CountDownAlarm()
+{
+    if (m_redStatusCount == 0)
+        return;
+    if (--m_redStatusCount == 0)
+        emit StatusColoursChanged(NormalBackground, NormalForeground);
+}
+
+void ReportIndicators::ShowNotice(const QString &text)
+{
+    m_noticeText = text;
+    m_noticeVisible = true;
+    emit NoticeChanged(true, m_noticeText);
+}
+
+void ReportIndicators::HideNotice()
+{
+    m_noticeVisible = false;
+    emit NoticeChanged(false, m_noticeText);
+}
