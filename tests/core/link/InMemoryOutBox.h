@@ -6,6 +6,8 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <ostream>
 
 // Sent-items lines in memory, changed by the rules of the real store, so that tests see
 // which message a report moved along.
@@ -20,6 +22,10 @@ public:
         QString Status = QStringLiteral("Initiated");
         QString ConfReq = QStringLiteral("0");
         friend bool operator==(const Line &, const Line &) = default;
+        friend void PrintTo(const Line &l, std::ostream *os)
+        {
+            *os << QStringList{l.File, l.Les, l.RefNo, l.Status, l.ConfReq}.join(QLatin1Char('|')).toStdString();
+        }
     };
 
     int UpdateOutBox(const QString &les, const QString &refNo, const QString &oldStatus, const QString &newRefNo,

@@ -1,0 +1,174 @@
+#include "CInfoRig.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using Line = InMemoryOutBox::Line;
+
+QString Stx(const QString &inner)
+{
+    return QChar(2) + inner + QChar(3);
+}
+}
+
+TEST(CInfoActions, ASentMessageMovesFromTakenToDeliveredAndFailed)
+{
+    CInfoRig rig;
+    rig.outbox.lines = {Line{"A.txt", "21"}, Line{"B.txt", "21"}, Line{"C.txt", "21", "<None>", "Initiated", "1"}};
+
+    rig.Check(rig.Reply({"INFO 82: Message queued as OUT.021", "INFO 82: Message queued as OUT.022"}));
+    EXPECT_EQ(rig.outbox.lines[0], (Line{"A.txt", "21", "OUT.021", "Sending"}));
+    EXPECT_EQ(rig.outbox.lines[1], (Line{"B.txt", "21", "OUT.022", "Sending"}));
+
+    rig.Check(rig.Reply({"INFO 81: Transmission done, File OUT.021", "Reference number 4711"}));
+    EXPECT_EQ(rig.outbox.lines[0], (Line{"A.txt", "21", "4711", "Delivered"}));
+
+    rig.Check(rig.Reply({"INFO   80: Transmission failed.", "LES 21 Destination ", Stx("29       File OUT.022")}));
+    EXPECT_EQ(rig.outbox.lines[1], (Line{"B.txt", "21", "OUT.022", "Failed"}));
+
+    // The transceiver named the file before it said it was taken: the oldest waiting message.
+    rig.Check(rig.Reply({"INFO 81: Sent File OUT.023", "Reference number 99"}));
+    EXPECT_EQ(rig.outbox.lines[2], (Line{"C.txt", "21", "99", "Delivered", "1"}));
+}
+
+TEST(CInfoActions, AReportWithoutAFileNeverMarksAWaitingMessage)
+{
+    const QString records[] = {QStringLiteral("INFO 80: Transmission failed.\r\n") + Stx("no file here"),
+                               QStringLiteral("INFO 81: Transmission done\r\nReference number 12"),
+                               QStringLiteral("INFO 80: Transmission failed. File OUT.021")};   // no ETX
+    for (const QString &record : records) {
+        SCOPED_TRACE(record.toStdString());
+        CInfoRig rig;
+        rig.outbox.lines = {Line{"A.txt", "21"}};
+        rig.Check(rig.Reply({record}));
+        EXPECT_EQ(rig.outbox.lines[0], (Line{"A.txt", "21"}));
+        EXPECT_EQ(rig.LogLines().size(), 1);   // still logged
+    }
+}
+
+TEST(CInfoActions, ARecordLackingItsFieldChangesNothingAndTellsTheUser)
+{
+    CInfoRig rig;
+    rig.outbox.lines = {Line{"A.txt", "21", "OUT.021", "Sending"}};
+    rig.Check(rig.Reply({"INFO 81: Done File OUT.021", "INFO 82: queued", "INFO 141: Delivered"}));
+    EXPECT_EQ(rig.outbox.lines[0], (Line{"A.txt", "21", "OUT.021", "Sending"}));
+    const QStringList messages = rig.Messages();
+    ASSERT_EQ(messages.size(), 3);
+    EXPECT_TRUE(messages[0].startsWith("(CInfo.HandleInfo81) Error '5': Invalid procedure call or argument.")) << messages[0].toStdString();
+    EXPECT_TRUE(messages[1].startsWith("(CInfo.HandleInfo82) Error '5'"));
+    EXPECT_TRUE(messages[2].startsWith("(CInfo.HandleInfo140_141) Error '5'"));
+    EXPECT_EQ(rig.LogLines().size(), 3);
+}
+
+TEST(CInfoActions, DeliveryReportsFindTheLineByReferenceOrFile)
+{
+    const struct
+    {
+        const char *record;
+        Line before;
+        Line after;
+    } cases[] = {
+        {"INFO 141: LES 21 Reference number 4711", {"A", "21", "4711", "Delivered"}, {"A", "21", "4711", "Conf.Ok"}},
+        {"INFO 140: LES 21; File OUT.021\r\nReference number 4711\r\nfailure code: 12 \r\nmore",
+         {"A", "21", "OUT.021", "Sending"}, {"A", "21", "4711", "Failed. Error code: '12'"}},
+        {"INFO 141: LES 21 Reference number 4711 failure code: 12", {"A", "21", "4711 failure code: 12", "Delivered"},
+         {"A", "21", "4711 failure code: 12", "Conf.Ok. Error code: '12'"}},
+        {"INFO 141: LES 44 Reference number 4711", {"A", "21", "4711", "Delivered"}, {"A", "21", "4711", "Delivered"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.record);
+        CInfoRig rig;
+        rig.outbox.lines = {c.before};
+        rig.Check(rig.Reply({QString::fromLatin1(c.record)}));
+        EXPECT_EQ(rig.outbox.lines[0], c.after);
+    }
+}
+
+TEST(CInfoActions, AConfirmationAnswerClosesTheOneRequest)
+{
+    CInfoRig rig;
+    rig.outbox.lines = {Line{"A.txt", "21", "4711", "ConfReq"}};
+    rig.Check(rig.Reply({"INFO 130: Confirmation"}));   // no request open
+    EXPECT_EQ(rig.outbox.lines[0].Status, QStringLiteral("ConfReq"));
+
+    rig.t.root->Settings().SetIniValue("ConfReq", "A.txt", false);
+    rig.Check(rig.Reply({"INFO 131: Confirmation"}));
+    EXPECT_EQ(rig.outbox.lines[0], (Line{"A.txt", "21", "4711", "Conf.Ok"}));
+    EXPECT_EQ(rig.t.root->Settings().GetIniValue("ConfReq"), QString());
+}
+
+TEST(CInfoActions, TheStatusLabelStaysRedUntilEveryAlarmIsAnswered)
+{
+    CInfoRig rig;
+    QList<quint32> backgrounds;
+    QObject::connect(&rig.info.Indicators(), &ReportIndicators::StatusColoursChanged,
+                     [&](quint32 background, quint32) { backgrounds.append(background); });
+    rig.Check(rig.Reply({"INFO 552: Alarm", "INFO 552: Alarm"}));
+    rig.Check(rig.Reply({"INFO 81: Done\r\nReference number 1"}));
+    EXPECT_EQ(rig.info.Indicators().Background(), ReportIndicators::AlarmBackground);
+    rig.Check(rig.Reply({"INFO 80: Failed"}));
+    EXPECT_EQ(rig.info.Indicators().Background(), ReportIndicators::NormalBackground);
+    EXPECT_EQ(rig.info.Indicators().Foreground(), ReportIndicators::NormalForeground);
+    rig.Check(rig.Reply({"INFO 80: Failed"}));   // nothing left to count down
+    EXPECT_EQ(backgrounds, (QList<quint32>{0x0000FF, 0x0000FF, 0xF0BDA8}));
+}
+
+TEST(CInfoActions, TheTestModeNoticeComesAndGoes)
+{
+    CInfoRig rig;
+    int setUps = 0;
+    QObject::connect(&rig.info, &CInfo::MainFormSetUpRequested, [&] { ++setUps; });
+    rig.Check(rig.Reply({"INFO 502: Automatic test mode"}));
+    EXPECT_TRUE(rig.info.Indicators().NoticeVisible());
+    EXPECT_EQ(rig.info.Indicators().NoticeText(),
+              QStringLiteral("Automatic test mode: Normal communication disabled. Do not press any distress button unless you are in distress."));
+    rig.Check(rig.Reply({"INFO 353: Test mode off"}));
+    EXPECT_FALSE(rig.info.Indicators().NoticeVisible());
+    EXPECT_EQ(setUps, 2);
+}
+
+TEST(CInfoActions, ADistressOutcomeUpdatesItsLineOrEntersTheAlert)
+{
+    CInfoRig rig;
+    rig.session.SetSolasType(3);
+    rig.session.SetProductType(4);
+    int refreshed = 0;
+    QObject::connect(&rig.info, &CInfo::OutboxChanged, [&] { ++refreshed; });
+
+    rig.outbox.lines = {Line{"D", "21", "-", "Sending"}, Line{"E", "21", "-", "Sending"}};
+    rig.Check(rig.Reply({"INFO 21: Distress Acknowledgement received"}));
+    EXPECT_EQ(rig.outbox.lines[0].Status, QStringLiteral("Conf.Ok"));
+    EXPECT_EQ(rig.outbox.lines[1].Status, QStringLiteral("Conf.Ok"));
+    EXPECT_EQ(refreshed, 1);
+
+    // No line to update while connected: the generator query brings the alert in.
+    rig.session.SetMesConnected(true);
+    rig.Check(rig.Reply({"INFO 20: Distress alert failed"}));
+    EXPECT_TRUE(rig.session.AddDistressAlertToOutbox());
+    EXPECT_EQ(rig.session.DistressAlertStatus(), 3);
+    EXPECT_EQ(rig.queue.Text(), QStringLiteral("se -g\r\nse -m ALL_OCEANS\r\n"));
+
+    // Not connected: entered at once.
+    rig.session.SetMesConnected(false);
+    rig.Check(rig.Reply({"INFO 22: Sending distress alert"}));
+    EXPECT_FALSE(rig.session.AddDistressAlertToOutbox());
+    EXPECT_EQ(rig.outbox.distressAlerts, QList<quint8>{1});
+    EXPECT_EQ(refreshed, 2);
+}
+
+TEST(CInfoActions, DistressTestModeReportsReachTheWindows)
+{
+    CInfoRig rig;
+    QList<int> events;
+    int testWindows = 0;
+    QObject::connect(&rig.info, &CInfo::DistressModeEvent, [&](int e) { events.append(e); });
+    QObject::connect(&rig.info, &CInfo::DistressButtonsTestWindowRequested, [&] { ++testWindows; });
+    rig.Check(rig.Reply({"INFO 733: Distress test mode on", "INFO 803: Distress test mode off"}));
+    EXPECT_EQ(events, (QList<int>{1, 3}));
+    EXPECT_EQ(testWindows, 1);
+
+    rig.session.SetSolasType(1);   // no distress functions: nothing to ask
+    rig.Check(rig.Reply({"INFO 119: Distress settings changed"}));
+    EXPECT_TRUE(rig.queue.Text().isEmpty());
+}
