@@ -221,7 +221,8 @@ void ReplyHandlers::HandleGpsStatus(const QString &reply)
 {
     const StatusReplyParsers::GpsReport report = StatusReplyParsers::GpsStatus(reply);
     m_gpsStatusText = report.text;
-    m_session.SetGpsStatus(report.status);
+    if (report.status)
+        m_session.SetGpsStatus(*report.status);
     emit GpsStatusChanged(m_gpsStatusText, m_root.Texts().LoadResString(GpsStatusLastUpdatedAt)
                                                + QLocale().toString(m_root.Clock().Now(), QLocale::ShortFormat));
 }

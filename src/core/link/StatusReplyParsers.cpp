@@ -40,7 +40,11 @@ std::optional<double> SignalStrength(const QString &reply)
     const qsizetype stx = reply.indexOf(Stx);
     if (stx < 0)
         return std::nullopt;
-    return Conversions::LeadingNumber(reply.mid(stx + 1).section(Etx, 0, 0));
+    // A mark with no digit after it is a cut reply, not a strength of 0.
+    const QString value = TextHelpers::TrimBlanks(reply.mid(stx + 1).section(Etx, 0, 0));
+    if (value.isEmpty() || !AllDigits(value.left(1)))
+        return std::nullopt;
+    return Conversions::LeadingNumber(value);
 }
 
 PrinterChoices PrinterSetting(const QString &reply, int productType, PrinterChoices current)
@@ -168,7 +172,7 @@ GpsReport GpsStatus(const QString &reply)
     const QString label = QStringLiteral("Test Summary: ");
     const qsizetype status = text.indexOf(label, 0, Qt::CaseInsensitive);
     return {TextHelpers::LfToCrLf(TextHelpers::RemoveStxEtx(text)),
-            status >= 0 ? text.mid(status + label.size(), 2) : text.mid(13, 2)};
+            status >= 0 ? std::optional<QString>(text.mid(status + label.size(), 2)) : std::nullopt};
 }
 
 std::optional<Position> PositionReply(const QString &reply)

@@ -12,7 +12,7 @@
 // writes state, so a reply in an unexpected shape costs nothing but its own values.
 namespace StatusReplyParsers
 {
-// "st -s": the number after the first STX; nothing without one.
+// "st -s": the number after the first STX; nothing without one or without a digit after it.
 std::optional<double> SignalStrength(const QString &reply);
 
 // "set -z": the 6450 and 6470 families print through nothing but the PC; older units
@@ -47,11 +47,11 @@ struct Version
 std::optional<Version> ControlUnitVersion(const QString &reply);
 
 // "ru -g": the report from "Test Summary" through " mph", marks removed and every line
-// ending CR LF; and the two-character status after "Test Summary: ".
+// ending CR LF; and the two-character status after "Test Summary: ", nothing without it.
 struct GpsReport
 {
     QString text;
-    QString status;
+    std::optional<QString> status;
 };
 GpsReport GpsStatus(const QString &reply);
 
