@@ -93,9 +93,10 @@ std::optional<QString> LinkTestResult(const QString &reply, const QString &lineE
     std::optional<QString> result;
     const qsizetype p1 = reply.indexOf(QStringLiteral("Latest Link Test results"), 0, Qt::CaseInsensitive);
     const qsizetype p2 = p1 < 0 ? -1 : reply.indexOf(QStringLiteral("Test at UTC"), p1, Qt::CaseInsensitive);
-    const qsizetype p3 = p2 < 0 ? -1 : reply.indexOf(CrLf, p2);
-    if (p3 >= 0 && !lineEnd.isEmpty()) {
-        const QString block = TextHelpers::RemoveStxEtx(reply.mid(p1, p3 + 3 - p1));
+    // The learnt line ending, so that a unit ending its lines in LF alone shows its results too.
+    const qsizetype p3 = p2 < 0 || lineEnd.isEmpty() ? -1 : reply.indexOf(lineEnd, p2);
+    if (p3 >= 0) {
+        const QString block = TextHelpers::RemoveStxEtx(reply.mid(p1, p3 + lineEnd.size() + 1 - p1));
         QString caption;
         for (const QString &part : block.split(lineEnd)) {
             caption += part;

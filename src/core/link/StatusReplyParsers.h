@@ -15,16 +15,17 @@ namespace StatusReplyParsers
 // "st -s": the number after the first STX; nothing without one or without a digit after it.
 std::optional<double> SignalStrength(const QString &reply);
 
-// "set -z": the 6450 and 6470 families print through nothing but the PC; older units
-// choose by "PRINTER=NO" (the PC) and "PRINTER=OFF". current keeps what the reply does
-// not decide.
+// "set -z": the 6450 and 6470 families offer no local printer, so "off" is the only choice;
+// older units offer the PC's and their own printer and choose by "PRINTER=NO" (the PC's)
+// and "PRINTER=OFF". current keeps what the reply does not decide.
 PrinterChoices PrinterSetting(const QString &reply, int productType, PrinterChoices current);
 
 // "st -n": the numeric LES ids marked after "LES id ", three digits each and joined by
 // ",", in the order of the reply ("002,012,123"); empty when there are none.
 QString LesIds(const QString &reply);
 
-// "st -m": the block from "Latest Link Test results" through the line after "Test at UTC",
+// "st -m": the block from "Latest Link Test results" through the line end after "Test at UTC"
+// and one character more,
 // marks removed, one CR LF after each line of more than one character. noResultsText
 // replaces it when the reply says "No test results available"; nothing when neither.
 std::optional<QString> LinkTestResult(const QString &reply, const QString &lineEnd, const QString &noResultsText);
