@@ -80,7 +80,11 @@ QString LesIds(const QString &reply)
     QStringList ids;
     for (qsizetype at = reply.indexOf(marker); at >= 0; at = reply.indexOf(marker, at + marker.size())) {
         QString id = reply.mid(at + marker.size(), 3);
-        id.truncate(id.indexOf(Etx) < 0 ? id.size() : id.indexOf(Etx));
+        const qsizetype etx = id.indexOf(Etx);
+        // A short id without its ETX is a cut reply: "1" may have been "102".
+        if (etx < 0 && id.size() < 3)
+            continue;
+        id.truncate(etx < 0 ? id.size() : etx);
         // Only digits: a sign, point or exponent would make an id of no LES.
         if (AllDigits(id))
             ids.append(id.rightJustified(3, u'0'));
@@ -156,7 +160,8 @@ std::optional<Version> ControlUnitVersion(const QString &reply)
 {
     const qsizetype cpu = reply.indexOf(QStringLiteral("CPU"));
     const qsizetype point = cpu < 0 ? -1 : reply.indexOf(u'.', cpu);
-    if (point < 0)
+    // Digits on both sides, or it is no version: a garbled reply must not read as 0.0.
+    if (point < 0 || !AllDigits(reply.mid(point - 1, 1)) || !AllDigits(reply.mid(point + 1, 1)))
         return std::nullopt;
     return Version{Conversions::LeadingNumber(reply.mid(point - 1, 1)), Conversions::LeadingNumber(reply.mid(point + 1, 2))};
 }

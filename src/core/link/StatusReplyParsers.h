@@ -39,7 +39,7 @@ QString UtcTimeText(const QString &reply, const QString &lineEnd);
 std::optional<QDateTime> TransceiverTime(const QString &reply, const QString &lineEnd);
 
 // "ver": the control unit's software version after "CPU", one digit before the point and
-// two after it.
+// two after it; nothing unless a digit stands on each side of the point.
 struct Version
 {
     double major;

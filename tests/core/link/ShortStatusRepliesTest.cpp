@@ -128,6 +128,7 @@ TEST(ControlUnitVersionReply, TheDigitsAroundThePointAfterCpuAreTheVersion)
         {"Control unit software 2.13", 9, 9},   // no "CPU"
         {"cpu 2.13", 9, 9},                     // exact case
         {"CPU without a version", 9, 9},
+        {"CPU x.yz", 9, 9},
     };
     for (const QString &le : LineEnds) {
         for (const auto &c : cases) {
