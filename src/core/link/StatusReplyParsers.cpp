@@ -125,9 +125,8 @@ QString UtcTimeText(const QString &reply, const QString &lineEnd)
     const auto month = TwoDigits(time.mid(3, 2));
     if (!year || !month || *month < 1 || *month > 12)
         return {};
-    const QString century = *year < 80 ? QStringLiteral("20") : QStringLiteral("19");
-    return time.mid(6, 2) + QStringLiteral(". ") + QLocale().monthName(*month, QLocale::LongFormat) + u' ' + century
-        + time.mid(0, 2) + u' ' + time.mid(10, 2) + u':' + time.mid(13, 2);
+    return time.mid(6, 2) + QStringLiteral(". ") + QLocale().monthName(*month, QLocale::LongFormat) + u' '
+        + QString::number(Conversions::FullYear(*year, 80)) + u' ' + time.mid(10, 2) + u':' + time.mid(13, 2);
 }
 
 std::optional<QDateTime> TransceiverTime(const QString &reply, const QString &lineEnd)
