@@ -106,9 +106,9 @@ void ReplyHandlers::UpdateLESList(const QString &reply)
 {
     const QString ids = StatusReplyParsers::LesIds(reply);
     // The hundreds of an LES id are its ocean region.
-    if (ids.isEmpty() || !ids.at(0).isDigit())
+    if (ids.isEmpty())
         return;
-    const int ocean = ids.at(0).digitValue();
+    const int ocean = Conversions::LeadingInteger(ids.left(1));
     if (ocean < CConfiguration::NoOcean)
         m_root.Configuration().SetavailableLESs(static_cast<quint8>(ocean), ids);
 }

@@ -18,8 +18,7 @@ QString MarkedAfter(const QString &reply, const QString &marker, int length)
     const qsizetype at = reply.indexOf(marker);
     if (at < 0)
         return {};
-    const QString value = reply.mid(at + marker.size(), length);
-    return value.left(value.indexOf(Etx) < 0 ? value.size() : value.indexOf(Etx));
+    return reply.mid(at + marker.size(), length).section(Etx, 0, 0);
 }
 
 bool AllDigits(const QString &text)
@@ -29,7 +28,7 @@ bool AllDigits(const QString &text)
 
 std::optional<int> TwoDigits(const QString &text)
 {
-    return AllDigits(text) && text.size() == 2 ? std::optional<int>(text.toInt()) : std::nullopt;
+    return AllDigits(text) && text.size() == 2 ? std::optional<int>(Conversions::LeadingInteger(text)) : std::nullopt;
 }
 }
 
@@ -150,7 +149,7 @@ std::optional<QDateTime> TransceiverTime(const QString &reply, const QString &li
     if (colon >= 18) {
         const QString timeText = reply.mid(colon - 2, 8);
         if (QTime::fromString(timeText, QStringLiteral("hh:mm:ss")).isValid())
-            when = when.addSecs(timeText.left(2).toInt() * 3600 + timeText.mid(3, 2).toInt() * 60);
+            when = when.addSecs(Conversions::LeadingInteger(timeText.left(2)) * 3600 + Conversions::LeadingInteger(timeText.mid(3, 2)) * 60);
     }
     return when;
 }
