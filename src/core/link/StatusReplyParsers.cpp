@@ -5,6 +5,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 namespace
 {
 const QChar Stx(2);
@@ -41,7 +43,7 @@ std::optional<double> SignalStrength(const QString &reply)
         return std::nullopt;
     // A mark with no digit after it is a cut reply, not a strength of 0.
     const QString value = TextHelpers::TrimBlanks(reply.mid(stx + 1).section(Etx, 0, 0));
-    if (value.isEmpty() || !AllDigits(value.left(1)))
+    if (!AllDigits(value.left(1)))
         return std::nullopt;
     return Conversions::LeadingNumber(value);
 }
@@ -53,6 +55,9 @@ PrinterChoices PrinterSetting(const QString &reply, int productType, PrinterChoi
         c.PcAvailable = false;
         c.ModemAvailable = false;
         c.OffAvailable = true;
+        // The choices are option buttons: choosing one clears the others.
+        c.PcChosen = false;
+        c.ModemChosen = false;
         c.OffChosen = true;
         return c;
     }

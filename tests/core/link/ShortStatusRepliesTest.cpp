@@ -275,6 +275,7 @@ TEST(PrinterSettingReply, TheProductFamilyAndThePrinterLineDecideTheChoices)
         for (const auto &c : cases) {
             SCOPED_TRACE(c.line);
             StatusReplyRig rig(le);
+            rig.Reply(QStringLiteral("set -z"), {QStringLiteral("PRINTER=NO")});   // the PC's printer chosen before
             rig.Session().SetProductType(c.productType);
             QSignalSpy routing(&rig.Handlers(), &ReplyHandlers::PrinterChoicesChanged);
             rig.Reply(QStringLiteral("set -z"), {QString::fromLatin1(c.line)});
