@@ -55,8 +55,9 @@ TEST(IdentityReplies, ThePowerAdviceAndTheUnsupportedNoticeComeOncePerRun)
             rig.Reply(QStringLiteral("st -i"), {QString::fromLatin1(c.terminalClass)});
         cErrorQueue &queue = rig.Root().ErrorQueue();
         ASSERT_EQ(queue.Count(), c.advice ? 1 : 0);
-        if (c.advice)
+        if (c.advice) {
             EXPECT_EQ(queue.Dequeue().toStdString(), PowerAdvice.toStdString());
+        }
         EXPECT_EQ(rig.Root().State().ShowPowerAdvice, !c.advice);
         const auto &shown = rig.e.t.prompt.shown;
         ASSERT_EQ(shown.size(), c.notice ? 1 : 0);

@@ -247,9 +247,10 @@ TEST(GpsStatusReply, TheSummaryIsTheStatusAndTheReportIsCutForTheView)
             EXPECT_EQ(rig.Session().GpsStatus(), c.ok);
             ASSERT_EQ(view.count(), 1);
             // Every LF becomes CR LF; the CR CR LF of some units keeps its extra CR.
-            if (!c.text.isEmpty())
+            if (!c.text.isEmpty()) {
                 EXPECT_EQ(view[0].at(0).toString().toStdString(),
                           QString(c.text).replace(QStringLiteral("\r\n"), le == QStringLiteral("\r\r\n") ? le : QStringLiteral("\r\n")).toStdString());
+            }
             EXPECT_TRUE(view[0].at(1).toString().startsWith(QStringLiteral("GPS Status last updated at ")));
         }
     }
