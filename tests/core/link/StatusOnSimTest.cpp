@@ -35,6 +35,7 @@ TEST(StatusOnSim, TheStatusBurstIdentifiesA6470AndReadsItsState)
         s.rig.sim.Unit().SetClock(QDateTime(QDate(2026, 12, 14), QTime(8, 5, 30), Qt::UTC));
         QSignalSpy identity(&s.rig.Engine().Handlers(), &ReplyHandlers::IdentityChanged);
         QSignalSpy statuses(&s.rig.Engine().Handlers(), &ReplyHandlers::MobileStatusChanged);
+        QSignalSpy ocean(&s.rig.Engine().Handlers(), &ReplyHandlers::PreferredOceanChanged);
         ASSERT_TRUE(s.rig.Settle());
         ASSERT_TRUE(s.Burst());
 
@@ -60,6 +61,8 @@ TEST(StatusOnSim, TheStatusBurstIdentifiesA6470AndReadsItsState)
         EXPECT_EQ(session.MobileNumber(), 492512345);
         ASSERT_FALSE(statuses.isEmpty());
         EXPECT_EQ(statuses.last().at(0).toInt(), 22);   // logged in, East Atlantic
+        ASSERT_EQ(ocean.count(), 1);
+        EXPECT_EQ(ocean[0].at(0).value<QChar>(), u'E');
 
         // The other replies of the burst.
         EXPECT_EQ(session.SignalStrength(), 47);
