@@ -48,6 +48,7 @@ void CSession::Reset()
     m_swVerInt = 0;
     m_swVerMajor = 0;
     m_swVerMinor = 0;
+    m_serialNumber.clear();
     m_pcbNumber.clear();
     m_addDistressAlertToOutbox = false;
     m_distressAlertStatus = 0;

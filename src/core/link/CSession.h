@@ -63,6 +63,9 @@ public:
     void SetSolasType(int value) { m_solasType = InRange(value, 3); }
     bool MobileType6410AB() const { return m_mobileType6410AB; }
     void SetMobileType6410AB(bool on) { m_mobileType6410AB = on; }
+    // The serial number from the status report, for the system information view.
+    QString SerialNumber() const { return m_serialNumber; }
+    void SetSerialNumber(const QString &number) { m_serialNumber = number; }
     QString PCBNumber() const { return m_pcbNumber; }
     void SetPCBNumber(const QString &number) { m_pcbNumber = number; }
 
@@ -121,6 +124,7 @@ private:
     int m_atcType = 1;
     int m_solasType = 0;
     bool m_mobileType6410AB = false;
+    QString m_serialNumber;
     QString m_pcbNumber;
     QString m_swVerStr;
     int m_swVerInt = 0;

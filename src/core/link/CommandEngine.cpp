@@ -16,9 +16,10 @@ enum TextId
 CommandEngine::CommandEngine(AppRoot &root)
     : m_root(root),
       m_queue(root.State(), m_session),
+      m_handlers(root, m_session, m_queue, m_format, m_requests),
       m_egcWatchdog(root.Clock()),
       m_messageWatchdog(root.Clock()),
-      m_dispatch(root, m_session, m_queue, m_format, m_requests, m_standInHandlers, {m_egcWatchdog, m_messageWatchdog}),
+      m_dispatch(root, m_session, m_queue, m_format, m_requests, m_handlers, {m_egcWatchdog, m_messageWatchdog}),
       m_poll(root, m_queue, m_session, m_format, m_dispatch, [this] { ReportLostConnection(); }),
       m_statusPoll(root, m_queue, m_session, m_format, [this] { OpenComPort(); })
 {

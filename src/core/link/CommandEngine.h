@@ -7,9 +7,9 @@
 #include "PollLoop.h"
 #include "ReplyDispatch.h"
 #include "ReplyFormat.h"
+#include "ReplyHandlers.h"
 #include "ReplyRequests.h"
 #include "SerialLink.h"
-#include "StandInReplyHandlers.h"
 #include "StatusPoll.h"
 
 #include "app/IShutDownServices.h"
@@ -33,6 +33,7 @@ public:
     const ReplyFormat &Format() const { return m_format; }
     ReplyRequests &Requests() { return m_requests; }
     ReplyDispatch &Dispatch() { return m_dispatch; }
+    ReplyHandlers &Handlers() { return m_handlers; }
     PollLoop &Poll() { return m_poll; }
     StatusPoll &Status() { return m_statusPoll; }
     SerialLink &Serial() { return m_serial; }
@@ -63,7 +64,7 @@ private:
     CommandQueue m_queue;
     ReplyFormat m_format;
     ReplyRequests m_requests;
-    StandInReplyHandlers m_standInHandlers;
+    ReplyHandlers m_handlers;
     FetchWatchdog m_egcWatchdog;
     FetchWatchdog m_messageWatchdog;
     ReplyDispatch m_dispatch;

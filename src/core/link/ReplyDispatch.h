@@ -32,7 +32,7 @@ public:
     // collected before the reply is complete.
     bool Dispatch(const QString &reply);
 
-    // The handlers of the replies; the stand-ins until the real ones are set.
+    // The handlers of the replies; tests may put their own in.
     void SetHandlers(IReplyHandlers &handlers) { m_handlers = &handlers; }
     IReplyHandlers &Handlers() { return *m_handlers; }
 

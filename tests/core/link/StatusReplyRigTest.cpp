@@ -1,0 +1,21 @@
+#include "StatusReplyRig.h"
+
+#include <gtest/gtest.h>
+
+TEST(StatusReplyRig, TheEngineHandsRepliesToTheProgramsHandlers)
+{
+    TempDataFolder data;
+    TestRoot t(data.Path());
+    CommandEngine &engine = t.root->Engine();
+    EXPECT_EQ(&engine.Dispatch().Handlers(), static_cast<IReplyHandlers *>(&engine.Handlers()));
+}
+
+// The rig itself: the answer reaches the program's own handler.
+TEST(StatusReplyRig, AReplyReachesTheProgramsHandlersWithEachLineEnding)
+{
+    for (const QString &le : LineEnds) {
+        StatusReplyRig rig(le);
+        rig.Reply(QStringLiteral("st -s"), {QStringLiteral("Signal strength  : \x02") + QStringLiteral("61\x03")});
+        EXPECT_EQ(rig.Session().SignalStrength(), 61) << le.size();
+    }
+}
