@@ -10,7 +10,6 @@
 
 #include "app/AppRoot.h"
 #include "app/Conversions.h"
-#include "app/UserPrompt.h"
 
 #include <QLocale>
 
@@ -34,7 +33,8 @@ const QString PreferredOceanLetters = QStringLiteral("EWIPN");
 
 ReplyHandlers::ReplyHandlers(AppRoot &root, CSession &session, CommandQueue &queue, const ReplyFormat &format,
                              ReplyRequests &requests, QObject *parent)
-    : QObject(parent), m_root(root), m_session(session), m_queue(queue), m_format(format), m_requests(requests)
+    : QObject(parent), m_root(root), m_session(session), m_queue(queue), m_format(format), m_requests(requests),
+      m_info(root, session, queue, format, m_outbox)
 {
 }
 
@@ -74,9 +74,10 @@ void ReplyHandlers::ShowIdentityAdvice()
     const int product = m_session.ProductType();
     if (product >= 1 && product <= 4 && !m_unsupportedNoticeShown) {
         m_unsupportedNoticeShown = true;
-        if (IUserPrompt *prompt = m_root.Prompt())
-            prompt->Show(QStringLiteral("The transceiver is not supported by this version of Brevanto"),
-                         QStringLiteral("Transceiver not supported"), PromptButtons::Ok);
+        // Queued, not shown at once: a modal box here would run the poll loop again from
+        // inside this reply's handling.
+        m_root.ErrorQueue().PostMessageBox(QStringLiteral("The transceiver is not supported by this version of Brevanto"),
+                                           QStringLiteral("Transceiver not supported"), 0);
     }
 }
 

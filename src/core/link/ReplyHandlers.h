@@ -1,6 +1,8 @@
 #pragma once
 
+#include "CInfo.h"
 #include "PrinterChoices.h"
+#include "StandInOutBox.h"
 #include "StandInReplyHandlers.h"
 #include "TransceiverStatusText.h"
 
@@ -48,6 +50,11 @@ public:
     void ParseTransceiverStatus(const QString &reply) override;
     void HandleGpsStatus(const QString &reply) override;
     void HandlePosition(const QString &reply) override;
+    // INFO and ERROR reports of the status poll.
+    void CheckInfos(const QString &reply) override { m_info.CheckInfos(reply); }
+    void CheckErrors(const QString &reply) override { m_info.CheckErrors(reply); }
+
+    CInfo &Info() { return m_info; }
 
     const PrinterChoices &Printer() const { return m_printer; }
     const QString &LinkTestText() const { return m_linkTestText; }
@@ -88,4 +95,6 @@ private:
     TransceiverStatusText m_statusText;
     QString m_gpsStatusText;
     QSet<QString> m_logged;
+    StandInOutBox m_outbox;
+    CInfo m_info;
 };

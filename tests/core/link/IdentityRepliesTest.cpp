@@ -54,18 +54,15 @@ TEST(IdentityReplies, ThePowerAdviceAndTheUnsupportedNoticeComeOncePerRun)
         for (int reply = 0; reply < 2; ++reply)
             rig.Reply(QStringLiteral("st -i"), {QString::fromLatin1(c.terminalClass)});
         cErrorQueue &queue = rig.Root().ErrorQueue();
-        ASSERT_EQ(queue.Count(), c.advice ? 1 : 0);
+        ASSERT_EQ(queue.Count(), (c.advice ? 1 : 0) + (c.notice ? 1 : 0));
         if (c.advice) {
             EXPECT_EQ(queue.Dequeue().toStdString(), PowerAdvice.toStdString());
         }
-        EXPECT_EQ(rig.Root().State().ShowPowerAdvice, !c.advice);
-        const auto &shown = rig.e.t.prompt.shown;
-        ASSERT_EQ(shown.size(), c.notice ? 1 : 0);
         if (c.notice) {
-            EXPECT_EQ(shown[0].text, NotSupported);
-            EXPECT_EQ(shown[0].title, QStringLiteral("Transceiver not supported"));
-            EXPECT_EQ(shown[0].buttons, PromptButtons::Ok);
+            EXPECT_EQ(queue.Dequeue(), NotSupported);
         }
+        EXPECT_EQ(rig.Root().State().ShowPowerAdvice, !c.advice);
+        EXPECT_TRUE(rig.e.t.prompt.shown.isEmpty());
     }
 }
 
@@ -79,6 +76,9 @@ TEST(IdentityReplies, TheAdviceWaitsForTheFirstUnitWithDistressFunctions)
     rig.Engine().ReportLostConnection();
     rig.Reply(QStringLiteral("st -i"), {QStringLiteral("6470C")});
     rig.Reply(QStringLiteral("st -i"), {QStringLiteral("6450C")});
-    EXPECT_EQ(rig.Root().ErrorQueue().Count(), 1);
-    EXPECT_EQ(rig.e.t.prompt.shown.size(), 1);
+    cErrorQueue &queue = rig.Root().ErrorQueue();
+    ASSERT_EQ(queue.Count(), 2);   // the advice once, then the notice about the 6450
+    EXPECT_EQ(queue.Dequeue().toStdString(), PowerAdvice.toStdString());
+    EXPECT_EQ(queue.Dequeue(), NotSupported);
+    EXPECT_TRUE(rig.e.t.prompt.shown.isEmpty());
 }

@@ -96,17 +96,25 @@ TEST(StatusOnSim, A6450IsToldOnceToBeUnsupportedAndAnExchangedUnitIsIdentifiedAg
     EXPECT_EQ(session.ProductType(), 4);
     EXPECT_EQ(session.ProductModel(), 9);
     EXPECT_EQ(session.MobileType(), 5);
-    ASSERT_EQ(s.rig.t.prompt.shown.size(), 1);
-    EXPECT_EQ(s.rig.t.prompt.shown[0].text, QStringLiteral("The transceiver is not supported by this version of Brevanto"));
-    EXPECT_EQ(s.rig.t.prompt.shown[0].title, QStringLiteral("Transceiver not supported"));
+    // The notice waits in the message queue (a box inside a poll tick would run the loop
+    // again); it comes once a run, so drain the queue and look for it again.
+    const QString notSupported = QStringLiteral("The transceiver is not supported by this version of Brevanto");
+    const auto drain = [&] {
+        QStringList texts;
+        while (s.rig.t.root->ErrorQueue().Count() > 0)
+            texts << s.rig.t.root->ErrorQueue().Dequeue();
+        return texts;
+    };
+    EXPECT_EQ(drain().count(notSupported), 1);
 
     ASSERT_TRUE(s.Burst());
-    EXPECT_EQ(s.rig.t.prompt.shown.size(), 1);
+    EXPECT_EQ(drain().count(notSupported), 0);
 
     s.rig.sim.Unit().Identity().model = "6470C";
     s.rig.sim.Unit().Identity().terminalClass = "SOLAS Maritime";
     ASSERT_TRUE(s.Burst());
     EXPECT_EQ(session.ProductType(), 5);
     EXPECT_EQ(session.ProductModel(), 18);
-    EXPECT_EQ(s.rig.t.prompt.shown.size(), 1);
+    EXPECT_EQ(drain().count(notSupported), 0);
+    EXPECT_TRUE(s.rig.t.prompt.shown.isEmpty());
 }
