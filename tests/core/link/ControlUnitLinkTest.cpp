@@ -1,4 +1,7 @@
+#include "EngineOnSim.h"
 #include "EngineOnTcpSim.h"
+
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -157,4 +160,36 @@ TEST(ControlUnitLink, AnAddressThatIsNeitherAnIpAddressNorAHostNameIsNeverUsed)
     EXPECT_EQ(rig.Engine().Tcp().RemoteHost(), QString());
     EXPECT_EQ(rig.ErrorLogCount(QStringLiteral("Not an address or host name in [IP Settings]: 127.0.0.1;reboot")), 1);
     EXPECT_TRUE(rig.slp.Requests().isEmpty()) << "a typed address, even a wrong one, is not a reason to search";
+}
+
+TEST(ControlUnitLink, ClosingTheProgramClosesTheConnectionForGood)
+{
+    EngineOnTcpSim rig;
+    ASSERT_TRUE(rig.simStarted && rig.started);
+    ASSERT_TRUE(rig.BringUp());
+
+    rig.Engine().CloseLink();
+    EXPECT_FALSE(rig.Engine().Tcp().IsOpen());
+    EXPECT_FALSE(rig.Engine().Session().MesConnected());
+    for (int i = 0; i < 4; ++i)
+        rig.Engine().LanLinkTick();
+    EXPECT_EQ(rig.LanState(), State::Linked) << "no step after the close";
+    EXPECT_FALSE(rig.Engine().Tcp().IsOpen());
+}
+
+TEST(ControlUnitLink, OnTheSerialLinkOnlyTheIndicatorRuns)
+{
+    EngineOnSim rig;
+    ASSERT_TRUE(rig.simStarted && rig.started);
+    QSignalSpy lit(&rig.Engine().Indicator(), &ControlUnitIndicator::IndicatorChanged);
+    rig.Engine().LanLinkTick();
+    EXPECT_FALSE(rig.Engine().Indicator().IsLit());
+
+    ASSERT_TRUE(rig.Settle());
+    rig.Engine().LanLinkTick();
+    EXPECT_TRUE(rig.Engine().Indicator().IsLit()) << "the transceiver's prompt was seen";
+    EXPECT_EQ(lit.count(), 2);
+    EXPECT_EQ(rig.Engine().Lan().LanState(), State::Connect);
+    EXPECT_EQ(rig.Engine().Tcp().RemoteHost(), QString());
+    EXPECT_EQ(rig.Engine().Poll().ActiveLink(), &rig.Engine().Serial());
 }
