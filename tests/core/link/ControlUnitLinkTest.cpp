@@ -44,9 +44,7 @@ TEST(ControlUnitLink, ASilentTransceiverIsReachedAgainThroughTheShellOnTheSameCo
     ASSERT_TRUE(rig.BringUp());
     CSession &session = rig.Engine().Session();
 
-    rig.sim.SetSilent(true);
-    rig.Engine().Queue().SendCommand(QStringLiteral("st -l"), true, false);
-    ASSERT_TRUE(rig.TickUntil([&] { return !session.MesConnected(); }, 1000));
+    ASSERT_TRUE(rig.SilenceUntilLost());
     // Meanwhile the terminal program gave up; the control unit's shell is back.
     rig.sim.SetSilent(false);
     rig.sim.EndTerminalProgram();
@@ -104,9 +102,7 @@ TEST(ControlUnitLink, WithoutAnAnswerTheControlUnitIsProbedThenReconnected)
     ASSERT_TRUE(rig.BringUp());
     CSession &session = rig.Engine().Session();
 
-    rig.sim.SetSilent(true);
-    rig.Engine().Queue().SendCommand(QStringLiteral("st -l"), true, false);
-    ASSERT_TRUE(rig.TickUntil([&] { return !session.MesConnected(); }, 1000));
+    ASSERT_TRUE(rig.SilenceUntilLost());
     rig.Engine().LanLinkTick();
     rig.Engine().LanLinkTick();
     ASSERT_TRUE(QTest::qWaitFor([&] { return rig.sim.CommandLog().constLast().text.isEmpty(); }, EngineOnTcpSim::TimeoutMs));

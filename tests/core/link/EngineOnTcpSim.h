@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PollTicks.h"
 #include "RecordingReplyHandlers.h"
 
 #include "app/StartUp.h"
@@ -78,21 +79,19 @@ struct EngineOnTcpSim
         return "\r\n" + QByteArray(TransceiverSim::ControlUnitPrompt) + "minic -f\r\nConnected to transceiver\r\n" + sim.Prompt();
     }
 
-    // Ticks the poll loop until the condition holds; the clock moves advanceMs per tick.
+    // The poll loop ticked until the condition holds, or every command answered (PollTicks).
     bool TickUntil(const std::function<bool()> &condition, int advanceMs = 0)
     {
-        return QTest::qWaitFor(
-            [&] {
-                Engine().Poll().tick();
-                t.clock->AdvanceMs(advanceMs);
-                return condition();
-            },
-            TimeoutMs);
+        return PollTicks{Engine(), *t.clock}.TickUntil(condition, advanceMs);
     }
+    bool Settle(int advanceMs = 0) { return PollTicks{Engine(), *t.clock}.Settle(advanceMs); }
 
-    bool Settle()
+    // The transceiver falls silent: the next command times out and the connection counts as lost.
+    bool SilenceUntilLost()
     {
-        return TickUntil([this] { return Engine().Queue().Text().isEmpty() && Engine().Poll().CurrentState() == PollLoop::State::Idle; });
+        sim.SetSilent(true);
+        Engine().Queue().SendCommand(QStringLiteral("st -l"), true, false);
+        return TickUntil([this] { return !Engine().Session().MesConnected(); }, 1000);
     }
 
     // How many lines of "ErrorLog.txt" end in the text (each begins with its time).
