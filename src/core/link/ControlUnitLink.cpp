@@ -64,9 +64,12 @@ void ControlUnitLink::tick()
     }
 }
 
+// The connection is made afresh, so it no longer carries the commands: the poll loop must not
+// read the new connection's first words, which tell whether the terminal program started.
 void ControlUnitLink::Connect()
 {
     m_lanRxText.clear();
+    m_session.LanLinkActive = false;
     m_tcp.Close();
     FindHost();
     if (!m_target)

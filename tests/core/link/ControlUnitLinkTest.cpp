@@ -189,3 +189,27 @@ TEST(ControlUnitLink, OnTheSerialLinkOnlyTheIndicatorRuns)
     EXPECT_EQ(rig.Engine().Tcp().RemoteHost(), QString());
     EXPECT_EQ(rig.Engine().Poll().ActiveLink(), &rig.Engine().Serial());
 }
+
+TEST(ControlUnitLink, ATransceiverThatNeverAnswersBehindALiveControlUnitIsTriedAfresh)
+{
+    EngineOnTcpSim rig;
+    ASSERT_TRUE(rig.simStarted && rig.started);
+    rig.Engine().LanLinkTick();
+    ASSERT_TRUE(rig.LanTickWhen([&] { return rig.Engine().Tcp().IsOpen(); }));
+    rig.Engine().LanLinkTick();
+    ASSERT_TRUE(rig.LanTickOnAnswer(rig.TerminalStarted()));
+    ASSERT_EQ(rig.LanState(), State::WaitForTransceiver);
+
+    rig.sim.SetSilent(true);
+    for (int tick = 0; tick < 11 && rig.LanState() == State::WaitForTransceiver; ++tick)
+        rig.Engine().LanLinkTick();
+    EXPECT_EQ(rig.LanState(), State::Connect);
+    rig.Engine().LanLinkTick();
+    EXPECT_FALSE(rig.Engine().Session().LanLinkActive) << "the new connection's first words belong to the link";
+    EXPECT_EQ(rig.Engine().Poll().ActiveLink(), &rig.Engine().Serial());
+
+    rig.sim.SetSilent(false);
+    ASSERT_EQ(rig.LanState(), State::WaitForTcp);
+    ASSERT_TRUE(rig.StartTerminal());
+    EXPECT_TRUE(rig.Engine().Session().MesConnected());
+}
