@@ -1,13 +1,14 @@
 #pragma once
 
 #include "app/AppRoot.h"
+#include "link/CommandEngine.h"
 #include "support/RecordingPrompt.h"
 #include "support/TempDataFolder.h"
 
 #include <memory>
 
 // A composition root on a temporary data folder, with its own per-user settings file, a
-// clock set by the test and a prompt that answers from a script.
+// clock set by the test, a prompt that answers from a script and discovery on loopback.
 struct TestRoot
 {
     explicit TestRoot(const QString &dataPath)
@@ -20,6 +21,8 @@ struct TestRoot
         options.clock = std::move(manualClock);
         options.prompt = &prompt;
         root = std::make_unique<AppRoot>(std::move(options));
+        // A new settings file selects the network link; its discovery must not leave the machine.
+        root->Engine().Slp().SetTarget(QHostAddress::LocalHost, SlpClient::Port);
     }
 
     RecordingPrompt prompt;

@@ -39,6 +39,14 @@ TEST_F(SimOnTcp, TheControlUnitShellStartsTheTerminalProgram)
     EXPECT_EQ(client.Converse("minic -f\r\n", Prompt), "minic -f\r\nminic: command not found\r\n" + Prompt);
 }
 
+TEST_F(SimOnTcp, WhenTheTerminalProgramEndsTheShellAnswersOnTheSameConnection)
+{
+    client.Converse("minic -f\r\n", Prompt);
+    sim.EndTerminalProgram();
+    EXPECT_EQ(client.Converse("\r\n", Shell), "\r\n" + Shell);
+    EXPECT_EQ(client.Converse("minic -f\r\n", Prompt), "minic -f\r\nConnected to transceiver\r\n" + Prompt);
+}
+
 TEST_F(SimOnTcp, EchoesTheStatusPollWithEachReplyLineEnding)
 {
     client.Converse("minic -f\r\n", Prompt);

@@ -96,6 +96,12 @@ void TransceiverSim::SendGarbage(const QByteArray &bytes)
         endpoint->Write(bytes);
 }
 
+void TransceiverSim::EndTerminalProgram()
+{
+    if (m_tcp && m_sessions.contains(m_tcp))
+        m_sessions[m_tcp].inShell = true;
+}
+
 void TransceiverSim::Receive(SimEndpoint *endpoint, const QByteArray &bytes)
 {
     Session &session = m_sessions[endpoint];

@@ -59,6 +59,9 @@ public:
     void CutLine();
     bool RestoreLine();
     void SendGarbage(const QByteArray &bytes);
+    // The transceiver's terminal program ends on the TCP connection without a word: the lines
+    // that follow reach the control unit's shell again.
+    void EndTerminalProgram();
 
     const QList<ReceivedLine> &CommandLog() const { return m_log; }
     void ClearCommandLog() { m_log.clear(); }

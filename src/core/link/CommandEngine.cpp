@@ -20,11 +20,15 @@ CommandEngine::CommandEngine(AppRoot &root)
       m_egcWatchdog(root.Clock()),
       m_messageWatchdog(root.Clock()),
       m_dispatch(root, m_session, m_queue, m_format, m_requests, m_handlers, {m_egcWatchdog, m_messageWatchdog}),
+      m_discovery(m_slp, root.Configuration(), root.Clock()),
+      m_lan(root, m_session, m_queue, m_tcp, m_discovery),
+      m_indicator(m_session, root.Texts()),
       m_poll(root, m_queue, m_session, m_format, m_dispatch, [this] { ReportLostConnection(); }),
       m_statusPoll(root, m_queue, m_session, m_format, [this] { OpenComPort(); })
 {
     m_poll.SetLink(&m_serial);
     connect(&m_serial, &Link::Lost, this, &CommandEngine::OnLinkLost);
+    connect(&m_tcp, &Link::Lost, this, &CommandEngine::OnLinkLost);
 }
 
 bool CommandEngine::OpenComPort()
@@ -75,8 +79,31 @@ void CommandEngine::EventTick()
         m_queue.SendCommand(QStringLiteral("se -m ALL_OCEANS"), true, false);
 }
 
+void CommandEngine::LanLinkTick()
+{
+    if (m_linkClosed)
+        return;
+    m_discovery.Tick();
+    // Whatever is not the serial link is the network link, as at start-up.
+    const bool lanMode = m_root.Settings().GetIniValue(QStringLiteral("[HOST Interface]")) != QStringLiteral("COM");
+    m_indicator.Tick(lanMode);
+    if (lanMode)
+        m_lan.tick();
+    UseActiveLink();
+}
+
+void CommandEngine::UseActiveLink()
+{
+    Link *active = m_session.LanLinkActive ? static_cast<Link *>(&m_tcp) : &m_serial;
+    if (m_poll.ActiveLink() != active)
+        m_poll.SetLink(active);
+}
+
 void CommandEngine::CloseLink()
 {
+    m_linkClosed = true;
     m_serial.Close();
+    if (m_session.LanLinkActive)
+        m_tcp.Close();
     m_session.SetMesConnected(false);
 }

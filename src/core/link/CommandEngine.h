@@ -2,6 +2,9 @@
 
 #include "CSession.h"
 #include "CommandQueue.h"
+#include "ControlUnitIndicator.h"
+#include "ControlUnitLink.h"
+#include "DeviceDiscovery.h"
 #include "FetchWatchdog.h"
 #include "IdentitySnapshot.h"
 #include "PollLoop.h"
@@ -10,7 +13,9 @@
 #include "ReplyHandlers.h"
 #include "ReplyRequests.h"
 #include "SerialLink.h"
+#include "SlpClient.h"
 #include "StatusPoll.h"
+#include "TcpLink.h"
 
 #include "app/IShutDownServices.h"
 
@@ -19,8 +24,8 @@
 class AppRoot;
 
 // The link to the transceiver as one piece: the session state, the command queue, the poll
-// loop with its reply dispatch, the status poll, the serial link and what happens when the
-// link is lost. The main window's timers call its ticks; nothing here opens a window.
+// loop with its reply dispatch, the status poll, the serial link, the network link to the
+// control unit with its discovery, and what happens when the link is lost. The main window's timers call its ticks; nothing here opens a window.
 class CommandEngine final : public QObject, public IShutDownServices
 {
     Q_OBJECT
@@ -37,6 +42,10 @@ public:
     PollLoop &Poll() { return m_poll; }
     StatusPoll &Status() { return m_statusPoll; }
     SerialLink &Serial() { return m_serial; }
+    TcpLink &Tcp() { return m_tcp; }
+    ControlUnitLink &Lan() { return m_lan; }
+    ControlUnitIndicator &Indicator() { return m_indicator; }
+    SlpClient &Slp() { return m_slp; }
 
     // Opens the serial port that "[COM port]" and "[COM Settings]" name; false when it
     // could not be opened (the status poll tries again).
@@ -46,6 +55,9 @@ public:
     void ReportLostConnection();
     // Every 100 ms: the fetch watchdogs and a change of transceiver.
     void EventTick();
+    // Every 500 ms: discovery, the control-unit indicator and, unless "[HOST Interface]" is
+    // "COM", a step of the network link. Stops for good once the link is closed.
+    void LanLinkTick();
 
     // What closing asks of the link. The sent-items half answers "nothing unsent" until
     // the sent-items store is part of the program.
@@ -58,6 +70,9 @@ public:
 
 private:
     void OnLinkLost(const QString &reason);
+    // The poll loop talks over TCP while the network link carries the commands, otherwise
+    // over the serial port.
+    void UseActiveLink();
 
     AppRoot &m_root;
     CSession m_session;
@@ -69,6 +84,12 @@ private:
     FetchWatchdog m_messageWatchdog;
     ReplyDispatch m_dispatch;
     SerialLink m_serial;
+    TcpLink m_tcp;
+    SlpClient m_slp;
+    DeviceDiscovery m_discovery;
+    ControlUnitLink m_lan;
+    ControlUnitIndicator m_indicator;
+    bool m_linkClosed = false;
     PollLoop m_poll;
     StatusPoll m_statusPoll;
     IdentitySnapshot m_identitySnapshot;

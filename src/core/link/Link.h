@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QString>
 
-// The line to the transceiver, whatever carries it (a serial port, later a TCP socket).
+// The line to the transceiver, whatever carries it (a serial port or a TCP socket).
 // Reading never waits: it takes what has arrived.
 class Link : public QObject
 {

@@ -42,6 +42,7 @@ public:
 
     // The line the commands go out on and replies come in from; null while there is none.
     void SetLink(Link *link);
+    const Link *ActiveLink() const { return m_link; }
 
     void tick();
 

@@ -9,8 +9,4 @@
 namespace ServiceUrl
 {
 QString Host(const QString &url, const QString &serviceType);
-
-// A literal IPv4 or IPv6 address, or a host name of letters, digits and hyphens in dotted
-// labels whose last label is not all digits.
-bool IsHostOrAddress(const QString &text);
 }

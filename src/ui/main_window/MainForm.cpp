@@ -23,6 +23,7 @@ constexpr int PollInterval = 60;
 constexpr int StatusPollInterval = 10000;
 constexpr int EventInterval = 100;
 constexpr int MinuteInterval = 60000;
+constexpr int LanLinkInterval = 500;
 const QString QueuedMessageTitle = QStringLiteral("Brevanto Info");
 }
 
@@ -36,6 +37,7 @@ MainForm::MainForm(AppRoot &root, QWidget *parent)
       m_statusPollTimer(new QTimer(this)),
       m_eventTimer(new QTimer(this)),
       m_minuteTimer(new QTimer(this)),
+      m_winsockTimer(new QTimer(this)),
       m_statusPanel(new QLabel(this))
 {
     setObjectName(QStringLiteral("MainForm"));
@@ -59,7 +61,8 @@ MainForm::MainForm(AppRoot &root, QWidget *parent)
     } linkTimers[] = {{m_pollTimer, "Timer1", PollInterval, [&engine] { engine.Poll().tick(); }},
                       {m_statusPollTimer, "Timer2", StatusPollInterval, [&engine] { engine.Status().tick(); }},
                       {m_eventTimer, "EventTimer", EventInterval, [&engine] { engine.EventTick(); }},
-                      {m_minuteTimer, "Timer_60S", MinuteInterval, [&engine] { engine.Status().MinuteTick(); }}};
+                      {m_minuteTimer, "Timer_60S", MinuteInterval, [&engine] { engine.Status().MinuteTick(); }},
+                      {m_winsockTimer, "Winsock_timer", LanLinkInterval, [&engine] { engine.LanLinkTick(); }}};
     for (const auto &t : linkTimers) {
         t.timer->setObjectName(QLatin1String(t.name));
         t.timer->setInterval(t.interval);
@@ -97,7 +100,7 @@ bool MainForm::Start(const QStringList &arguments, std::function<bool()> acceptD
 
 void MainForm::StartLinkTimers()
 {
-    for (QTimer *timer : {m_pollTimer, m_statusPollTimer, m_eventTimer, m_minuteTimer})
+    for (QTimer *timer : {m_pollTimer, m_statusPollTimer, m_eventTimer, m_minuteTimer, m_winsockTimer})
         timer->start();
 }
 
@@ -159,7 +162,8 @@ void MainForm::Unload()
     if (m_unloaded)
         return;
     m_unloaded = true;
-    for (QTimer *timer : {m_messageBoxTimer, m_closeDownTimer, m_pollTimer, m_statusPollTimer, m_eventTimer, m_minuteTimer})
+    for (QTimer *timer :
+         {m_messageBoxTimer, m_closeDownTimer, m_pollTimer, m_statusPollTimer, m_eventTimer, m_minuteTimer, m_winsockTimer})
         timer->stop();
     m_shutDown->Unload();
 }

@@ -43,6 +43,7 @@ private:
     QTimer *m_statusPollTimer;
     QTimer *m_eventTimer;
     QTimer *m_minuteTimer;
+    QTimer *m_winsockTimer;       // the network link to the control unit
     QLabel *m_statusPanel;
     bool m_unloaded = false;
 };

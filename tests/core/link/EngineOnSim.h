@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PollTicks.h"
 #include "RecordingReplyHandlers.h"
 
 #include "app/StartUp.h"
@@ -31,24 +32,12 @@ struct EngineOnSim
 
     CommandEngine &Engine() { return t.root->Engine(); }
 
-    // Ticks the poll loop until the condition holds; the clock moves advanceMs per tick.
+    // The poll loop ticked until the condition holds, or every command answered (PollTicks).
     bool TickUntil(const std::function<bool()> &condition, int advanceMs = 0)
     {
-        return QTest::qWaitFor(
-            [&] {
-                Engine().Poll().tick();
-                t.clock->AdvanceMs(advanceMs);
-                return condition();
-            },
-            TimeoutMs);
+        return PollTicks{Engine(), *t.clock}.TickUntil(condition, advanceMs);
     }
-
-    // Every queued command written and its reply dispatched.
-    bool Settle(int advanceMs = 0)
-    {
-        return TickUntil([this] { return Engine().Queue().Text().isEmpty() && Engine().Poll().CurrentState() == PollLoop::State::Idle; },
-                         advanceMs);
-    }
+    bool Settle(int advanceMs = 0) { return PollTicks{Engine(), *t.clock}.Settle(advanceMs); }
 
     // The lines the simulator received, as text with their exact endings.
     QList<ReceivedLine> Received() const { return sim.CommandLog(); }

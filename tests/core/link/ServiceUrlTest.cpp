@@ -47,7 +47,4 @@ TEST(ServiceUrl, AnythingButAnAddressOrHostNameGivesNothing)
     };
     for (const char *url : urls)
         EXPECT_EQ(ServiceUrl::Host(url, "service:device.vindel"), QString()) << url;
-    EXPECT_FALSE(ServiceUrl::IsHostOrAddress(QString(254, u'a')));
-    EXPECT_TRUE(ServiceUrl::IsHostOrAddress(QString(63, u'a') + ".ship"));
-    EXPECT_FALSE(ServiceUrl::IsHostOrAddress(QString(64, u'a') + ".ship"));
 }

@@ -94,7 +94,7 @@ TEST(MainForm, TheLinkTimersRunFromAStartedProgramUntilItCloses)
     {
         const char *name;
         int interval;
-    } timers[] = {{"Timer1", 60}, {"Timer2", 10000}, {"EventTimer", 100}, {"Timer_60S", 60000}};
+    } timers[] = {{"Timer1", 60}, {"Timer2", 10000}, {"EventTimer", 100}, {"Timer_60S", 60000}, {"Winsock_timer", 500}};
     for (const auto &timer : timers)
         EXPECT_FALSE(window.findChild<QTimer *>(timer.name)->isActive()) << timer.name;
 

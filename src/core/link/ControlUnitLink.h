@@ -1,0 +1,75 @@
+#pragma once
+
+#include "HostPort.h"
+
+#include <QString>
+
+#include <optional>
+
+class AppRoot;
+class CommandQueue;
+class CSession;
+class DeviceDiscovery;
+class TcpLink;
+
+// Reaches the networked transceiver through its control unit: connects to the control
+// unit's shell, starts the transceiver's terminal program with "minic -f", hands the
+// connection to the poll loop (CSession.LanLinkActive), and when the transceiver stops
+// answering probes the shell to restart the terminal program, or reconnects. The host is
+// "[IP Settings]" or, while that is empty, the one control unit that discovery finds.
+//
+// One step per tick; a 500 ms timer calls tick() while "[HOST Interface]" is "LAN".
+// Nothing waits: connecting, reading and discovery all progress between ticks.
+class ControlUnitLink
+{
+public:
+    enum class State
+    {
+        Connect,
+        WaitForTcp,
+        StartTerminal,
+        WaitForTerminal,
+        WaitForTransceiver,
+        Linked,
+        LinkLost,
+        ProbeShell
+    };
+
+    static constexpr quint16 ShellPort = 23;
+
+    ControlUnitLink(AppRoot &root, CSession &session, CommandQueue &queue, TcpLink &tcp, DeviceDiscovery &discovery);
+
+    // The port used when the address names none.
+    void SetDefaultPort(quint16 port) { m_defaultPort = port; }
+
+    void tick();
+    State LanState() const { return m_state; }
+
+private:
+    void Connect();
+    void WaitForTcp();
+    void StartTerminal();
+    void WaitForTerminal();
+    void WaitForTransceiver();
+    void ProbeShell();
+    // The target of the next connection, when there is one; may start a discovery.
+    void FindHost();
+    std::optional<HostPort> AddressFromSettings();
+    void TakeReceivedText();
+    // Counts a tick of waiting; past the limit the link starts over.
+    void CountTowards(int limit);
+
+    AppRoot &m_root;
+    CSession &m_session;
+    CommandQueue &m_queue;
+    TcpLink &m_tcp;
+    DeviceDiscovery &m_discovery;
+    quint16 m_defaultPort = ShellPort;
+
+    State m_state = State::Connect;
+    int m_lanTickCount = 0;
+    QString m_lanRxText;
+    int m_slpPollCount = 0;
+    std::optional<HostPort> m_target;
+    QString m_refusedAddress;   // told once in the error log, not on every tick
+};

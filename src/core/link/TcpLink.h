@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Link.h"
+
+#include <QTcpSocket>
+
+// The networked transceiver's control unit over TCP. Connecting never waits: the link's
+// 500 ms tick looks at IsOpen() to learn that the connection is up.
+class TcpLink final : public Link
+{
+    Q_OBJECT
+
+public:
+    explicit TcpLink(QObject *parent = nullptr);
+
+    // Drops any connection and starts a new one.
+    void ConnectToHost(const QString &host, quint16 port);
+    QString RemoteHost() const { return m_host; }
+    // Bytes that have arrived and wait to be read.
+    qint64 BytesWaiting() const { return m_socket.bytesAvailable(); }
+
+    bool IsOpen() const override { return m_socket.state() == QAbstractSocket::ConnectedState; }
+    void Close() override;
+    bool Write(const QByteArray &bytes) override;
+    QByteArray ReadAll() override;
+    QString ErrorString() const override { return m_socket.errorString(); }
+
+private:
+    void OnDisconnected();
+
+    QTcpSocket m_socket;
+    QString m_host;
+    bool m_closing = false;
+};
