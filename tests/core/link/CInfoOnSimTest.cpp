@@ -60,3 +60,27 @@ TEST(CInfoOnSim, ReportsInTheStatusPollReplyBecomeLogEntriesMessagesAndFollowUps
         EXPECT_EQ(received.back().text, QByteArray("delete REPORT.001"));
     }
 }
+
+// The engine's own handlers: a report in the status poll's reply reaches the info log and
+// the user without anyone feeding it by hand.
+TEST(CInfoOnSim, TheEnginesHandlersReadTheReportsOfTheStatusPoll)
+{
+    EngineOnSim rig(LineEnding::CrLf);
+    ASSERT_TRUE(rig.simStarted && rig.started);
+    CommandEngine &engine = rig.Engine();
+    engine.Dispatch().SetHandlers(engine.Handlers());
+    ASSERT_TRUE(rig.Settle());
+    while (rig.t.root->ErrorQueue().Count() > 0)
+        rig.t.root->ErrorQueue().Dequeue();
+
+    rig.sim.Unit().QueueReport({ReportRecord::Kind::Error, 325, {"Hardware problems. Distress button failure."}});
+    ASSERT_TRUE(engine.Queue().SendCommand(QStringLiteral("st -l"), false, false));
+    ASSERT_TRUE(rig.Settle());
+
+    const auto log = rig.t.root->InfoLog().ReadLog();
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_EQ(log[0].Code, 325);
+    EXPECT_EQ(log[0].Severity, 2);
+    ASSERT_GE(rig.t.root->ErrorQueue().Count(), 1);
+    EXPECT_EQ(rig.t.root->ErrorQueue().Dequeue(), QStringLiteral("ERROR 325: Hardware problems. Distress button failure."));
+}
