@@ -198,9 +198,9 @@ void ReplyHandlers::ApplyStatusReport(const QString &reply)
         if (status != StatusReport::NoChange)
             emit MobileStatusChanged(status);
         if (StatusReport::IsDistress(*report.protocol))
-            emit MobileStatusColoursChanged(DistressBackground, DistressTextColour);
+            emit MobileStatusColoursChanged(ReportIndicators::AlarmBackground, ReportIndicators::AlarmForeground);
         else
-            emit MobileStatusColoursChanged(NormalBackground, NormalTextColour);
+            emit MobileStatusColoursChanged(ReportIndicators::NormalBackground, ReportIndicators::NormalForeground);
     }
     if (report.ncsChannel)
         m_session.SetCurrentChannel(*report.ncsChannel ? QStringLiteral("NCS") : QString());

@@ -28,13 +28,6 @@ class ReplyHandlers final : public QObject, public StandInReplyHandlers
     Q_OBJECT
 
 public:
-    // Colours of the link status field, 0x00BBGGRR; the text colour of the normal state
-    // is the system's button-text colour.
-    static constexpr quint32 NormalBackground = 0xF0BDA8;
-    static constexpr quint32 NormalTextColour = 0x80000012;
-    static constexpr quint32 DistressBackground = 0x0000FF;
-    static constexpr quint32 DistressTextColour = 0xFFFFFF;
-
     ReplyHandlers(AppRoot &root, CSession &session, CommandQueue &queue, const ReplyFormat &format,
                   ReplyRequests &requests, QObject *parent = nullptr);
 

@@ -1,5 +1,6 @@
 #include "StatusReplyRig.h"
 
+#include "link/ReportIndicators.h"
 #include "link/TransceiverStatusText.h"
 
 #include <QSignalSpy>
@@ -44,8 +45,8 @@ struct Signals
     QSignalSpy statuses, colours, warning, ocean, report, window;
 };
 
-const quint32 Normal = ReplyHandlers::NormalBackground;
-const quint32 Red = ReplyHandlers::DistressBackground;
+const quint32 Normal = ReportIndicators::NormalBackground;
+const quint32 Red = ReportIndicators::AlarmBackground;
 }
 
 TEST(StatusReport, EachReportSetsTheNetworkStateAndTheLinkStatus)
@@ -109,7 +110,7 @@ TEST(StatusReport, EachReportSetsTheNetworkStateAndTheLinkStatus)
             ASSERT_EQ(spy.colours.count(), 1);
             EXPECT_EQ(spy.colours[0].at(0).value<quint32>(), c.background);
             EXPECT_EQ(spy.colours[0].at(1).value<quint32>(),
-                      c.background == Red ? ReplyHandlers::DistressTextColour : ReplyHandlers::NormalTextColour);
+                      c.background == Red ? ReportIndicators::AlarmForeground : ReportIndicators::NormalForeground);
             EXPECT_EQ(spy.warning.count(), 0);
             ASSERT_EQ(spy.ocean.count(), 1);
             EXPECT_EQ(spy.ocean[0].at(0).value<QChar>(), c.ocean);
@@ -133,7 +134,7 @@ TEST(StatusReport, TheAutomaticLinkTestWarnsAndTheNextFreeReportRestoresTheColou
     ASSERT_EQ(spy.colours.count(), 3);
     EXPECT_EQ(spy.colours[1].at(0).value<quint32>(), Red);
     EXPECT_EQ(spy.colours[2].at(0).value<quint32>(), Normal);
-    EXPECT_EQ(spy.colours[2].at(1).value<quint32>(), ReplyHandlers::NormalTextColour);
+    EXPECT_EQ(spy.colours[2].at(1).value<quint32>(), ReportIndicators::NormalForeground);
 }
 
 TEST(StatusReport, ValuesThatDoNotConvertKeepTheOldOnesAndAreLoggedOnce)
