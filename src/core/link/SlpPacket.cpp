@@ -6,7 +6,6 @@ namespace
 {
 constexpr quint8 Version = 2;
 constexpr quint16 RequestMulticastFlag = 0x2000;
-constexpr int HeaderFixedSize = 14;   // up to and including the language tag's length
 
 void AppendUint16(QByteArray &out, quint16 value)
 {
