@@ -4,11 +4,11 @@
 #include "FileLookup.h"
 #include "LineBreakMarkers.h"
 #include "TextCodec.h"
+#include "TextHelpers.h"
 #include "WholeFile.h"
 #include "cErrorQueue.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace
 {
@@ -99,9 +99,8 @@ QStringList SplitLines(const QString &text)
 // What the file can hold: no "|" in any field, and line breaks only where markers keep them.
 QString FitForFile(int element, const QString &text)
 {
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
     QString fitted = KeepsLineBreaks(element) ? LineBreakMarkers::DecodeLineBreaks(text)
-                                              : QString(text).replace(lineBreak, QStringLiteral(" "));
+                                              : TextHelpers::LineBreaksToBlanks(text);
     return fitted.remove(u'|');
 }
 }

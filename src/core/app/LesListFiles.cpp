@@ -65,15 +65,12 @@ std::optional<QList<LesEntry>> ReadDefaultLesFile(const QString &dataPath, quint
                                   read.error->number);
         return std::nullopt;
     }
-    QStringList lines = TextCodec::Decode(read.contents).split(u'\n');
-    if (lines.size() > 1 && lines.last().isEmpty())
-        lines.removeLast();   // the last line's end starts no new line
+    QStringList lines = TextHelpers::FileLines(TextCodec::Decode(read.contents));
+    if (lines.isEmpty())
+        lines.append(QString());   // an empty list file still reads as one empty station
     QList<LesEntry> list;
-    for (QString line : lines) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
+    for (const QString &line : std::as_const(lines))
         list.append({line.left(3), TextHelpers::GetField(2, QStringLiteral("|"), line)});
-    }
     return list;
 }
 }

@@ -13,26 +13,6 @@
 namespace
 {
 const QString CrLf = QStringLiteral("\r\n");
-
-QStringList SplitLines(const QString &text)
-{
-    QStringList lines = text.split(u'\n');
-    for (QString &line : lines)
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();   // the line end of the last line starts no new line
-    return lines;
-}
-
-QString WithoutLineBreaks(const QString &value)
-{
-    QString flat = value;
-    flat.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    flat.replace(u'\r', u' ');
-    flat.replace(u'\n', u' ');
-    return flat;
-}
 }
 
 SettingsTable::SettingsTable(QString dataPath, IUserPrompt *prompt, const Localisation &texts)
@@ -98,7 +78,7 @@ void SettingsTable::ReadIniFile()
         return;
     }
 
-    const QStringList lines = SplitLines(TextCodec::Decode(read.contents));
+    const QStringList lines = TextHelpers::FileLines(TextCodec::Decode(read.contents));
     qsizetype i = 0;
     while (i < lines.size()) {
         const QString line = TextHelpers::TrimBlanks(lines[i++]);
@@ -155,7 +135,7 @@ QString SettingsTable::GetIniValue(const QString &name)
 bool SettingsTable::SetIniValue(const QString &name, const QString &value, bool save)
 {
     EnsureLoaded();
-    const QString stored = name == SignatureName ? value : WithoutLineBreaks(value);
+    const QString stored = name == SignatureName ? value : TextHelpers::LineBreaksToBlanks(value);
     auto found = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry &e) { return e.Name == name; });
     if (found != m_entries.end())
         found->Value = stored;

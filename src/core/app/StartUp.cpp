@@ -7,6 +7,7 @@
 #include "FileLookup.h"
 #include "FormatMsg.h"
 #include "TextCodec.h"
+#include "TextHelpers.h"
 #include "UserPrompt.h"
 #include "WholeFile.h"
 #include "WorkingFiles.h"
@@ -153,10 +154,7 @@ void StartUp::MigrateOldListLayout()
     const WholeFile::ReadResult read = WholeFile::Load(path);
     if (read.error)
         return;
-    QStringList lines = TextCodec::Decode(read.contents).split(u'\n');
-    for (QString &line : lines)
-        if (line.endsWith(u'\r'))
-            line.chop(1);
+    const QStringList lines = TextHelpers::FileLines(TextCodec::Decode(read.contents));
     const struct
     {
         const char *name;

@@ -80,14 +80,30 @@ QString RemoveStxEtx(const QString &text)
     return QString(text).remove(Stx).remove(Etx);
 }
 
+QString LineBreaksToBlanks(const QString &text)
+{
+    return QString(text).replace(CrLf, QStringLiteral(" ")).replace(Cr, u' ').replace(Lf, u' ');
+}
+
 QString CleanStatusText(const QString &text)
 {
-    return RemoveStxEtx(text).replace(CrLf, QStringLiteral(" ")).replace(Cr, u' ').replace(Lf, u' ');
+    return LineBreaksToBlanks(RemoveStxEtx(text));
 }
 
 QString CleanGridText(const QString &text)
 {
     return CleanStatusText(text);
+}
+
+QStringList FileLines(const QString &text)
+{
+    QStringList lines = text.split(u'\n');
+    for (QString &line : lines)
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
 }
 
 QString NormaliseCrLf(const QString &text)

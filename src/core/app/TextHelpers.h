@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Cutting the transceiver's replies and the stored index lines into lines and fields, and
 // cleaning texts for one-line display. Positions count characters; nothing here keeps state.
@@ -28,10 +29,17 @@ QString RemoveSpaces(const QString &text);
 QString RemoveColons(const QString &text);
 QString RemoveStxEtx(const QString &text);
 
+// Every CR LF, lone CR and lone LF made one blank, so a text stays on one line.
+QString LineBreaksToBlanks(const QString &text);
+
 // STX and ETX removed and every CR LF, CR and LF made one blank, so the text never breaks a
 // status line, a log line or its fields.
 QString CleanStatusText(const QString &text);
 QString CleanGridText(const QString &text);
+
+// The lines of a stored text file: cut at LF with a CR before it dropped. The line end of
+// the last line starts no new line, so an empty text has no lines.
+QStringList FileLines(const QString &text);
 
 // Every lone CR, lone LF and LF CR becomes CR LF; CR LF stays.
 QString NormaliseCrLf(const QString &text);

@@ -170,3 +170,22 @@ TEST(TextHelpers, PadLeftFillsInFrontAndLeavesTheResultInTheArgument)
     QString noFill = QStringLiteral("7");
     EXPECT_EQ(PadLeft(noFill, 255, QString()), QStringLiteral("7"));
 }
+
+TEST(TextHelpers, FileLinesCutAStoredFileAtItsLineEnds)
+{
+    const struct
+    {
+        QString text;
+        QStringList lines;
+    } cases[] = {
+        {"", {}},
+        {"one", {"one"}},
+        {"one\r\ntwo\r\n", {"one", "two"}},
+        {"one\ntwo", {"one", "two"}},
+        {"one\r\n\r\nthree\r\n", {"one", "", "three"}},
+        {"a\rb\r\n", {"a\rb"}},   // a lone CR is part of the line
+        {"\r\n", {""}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(FileLines(c.text), c.lines) << c.text.toStdString();
+}
