@@ -19,8 +19,7 @@ double RadixNumber(const QString &digits, int radix)
 {
     qint64 value = 0;
     for (QChar c : digits) {
-        const char16_t u = c.toUpper().unicode();
-        const int d = (u >= u'0' && u <= u'9') ? u - u'0' : (u >= u'A' && u <= u'F') ? u - u'A' + 10 : -1;
+        const int d = HexDigitValue(c);
         if (d < 0 || d >= radix)
             break;
         value = value * radix + d;
