@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// One row of the inbox list for a message just stored: the nine cells (disk file name,
+// transceiver's file name, LES, priority, presentation, date and time, size, reference,
+// routing) and whether it is drawn in red (urgent and distress priority), as when the list
+// is loaded from the index.
+struct InboxListRow
+{
+    QStringList cells;
+    bool red = false;
+};
+
+// What storing a received message asks of the windows.
+class IReceivedMessageWindows
+{
+public:
+    virtual ~IReceivedMessageWindows() = default;
+
+    // Whether the main window shows the inbox list.
+    virtual bool InboxListShown() const = 0;
+    // Adds the row in bold (unread), sorts the list on the disk file name, descending and
+    // without regard to case, and makes the last row the current one.
+    virtual void AddInboxRow(const InboxListRow &row) = 0;
+    // The alarm window for an urgent or distress message, flashing and sounding with caption
+    // as its text until the operator acknowledges it.
+    virtual void RaisePriorityAlarm(const QString &caption) = 0;
+    // The "new messages" icon in the notification area.
+    virtual void ShowNewMessageIcon() = 0;
+    // A remote-configuration packet may have replaced the electronic-form pages.
+    virtual void UpdateElectronicFormsMenu() = 0;
+};
