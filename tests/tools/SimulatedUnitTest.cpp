@@ -156,6 +156,21 @@ TEST_F(UnitFixture, TypesAFileAfterTwoHeadingLinesAndDeletesIt)
     EXPECT_EQ(unit.Answer("st -r").lines.size(), 2) << "the In Log keeps the reception";
 }
 
+TEST_F(UnitFixture, AShortenedFileComesShortTheGivenNumberOfTimesThenWhole)
+{
+    ReceivedMessage m;
+    m.content = "Weather routing update";
+    const QByteArray name = unit.AddReceivedMessage(m);
+    unit.ShortenTypings(name.toLower(), 2);
+
+    EXPECT_EQ(unit.Answer("ty " + name + " -b -k").rawTail, m.content.chopped(1));
+    EXPECT_EQ(unit.Answer("ty " + name + " -b -k").rawTail, m.content.chopped(1));
+    const SimReply whole = unit.Answer("ty " + name + " -b -k");
+    EXPECT_EQ(whole.rawTail, m.content);
+    EXPECT_EQ(whole.lines.front(), name + ", 22 bytes") << "the heading tells the stored size";
+    EXPECT_EQ(unit.TypeCount(name), 3);
+}
+
 TEST_F(UnitFixture, NumbersNewFilesWithTheLowestFreeNumber)
 {
     EXPECT_EQ(AddMessage(1), "IN.001");

@@ -112,13 +112,25 @@ SimReply SimulatedUnit::List(const QByteArray &pattern) const
     return Lines(DirectoryListing::Render(m_listingStyle, m_files.Matching(pattern), m_files.FreeBytes()));
 }
 
-SimReply SimulatedUnit::Type(const QByteArray &name) const
+void SimulatedUnit::ShortenTypings(const QByteArray &name, int times, int missingBytes)
+{
+    m_shortenings.insert(name.toUpper(), {times, missingBytes});
+}
+
+SimReply SimulatedUnit::Type(const QByteArray &name)
 {
     const SimFile *file = m_files.Find(name);
     if (!file)
         return NoSuchFile(name);
-    // Two lines of heading, then the file's bytes exactly as stored, then the prompt.
-    return SimReply{{file->name + ", " + QByteArray::number(file->content.size()) + " bytes", {}}, file->content, {}, -1};
+    const QByteArray key = file->name.toUpper();
+    ++m_typeCounts[key];
+    QByteArray content = file->content;
+    if (auto it = m_shortenings.find(key); it != m_shortenings.end() && it->times > 0) {
+        content.chop(it->missingBytes);
+        --it->times;
+    }
+    // Two lines of heading, then the file's bytes as they came through, then the prompt.
+    return SimReply{{file->name + ", " + QByteArray::number(file->content.size()) + " bytes", {}}, content, {}, -1};
 }
 
 SimReply SimulatedUnit::Delete(const QByteArray &name)

@@ -8,6 +8,7 @@
 #include "TransceiverStatus.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 
 #include <optional>
@@ -34,11 +35,16 @@ public:
     qsizetype PendingReports() const { return m_reports.size(); }
 
     QByteArray AddReceivedMessage(ReceivedMessage message);
+    // The next `times` typings of the file lose their last `missingBytes` bytes on the way,
+    // as a noisy satellite channel sometimes delivers them.
+    void ShortenTypings(const QByteArray &name, int times, int missingBytes = 1);
+    // How often the file was typed out.
+    int TypeCount(const QByteArray &name) const { return m_typeCounts.value(name.toUpper()); }
     QByteArray AddEgc(EgcBroadcast egc);
 
 private:
     SimReply List(const QByteArray &pattern) const;
-    SimReply Type(const QByteArray &name) const;
+    SimReply Type(const QByteArray &name);
     SimReply Delete(const QByteArray &name);
     SimReply Upload(const QList<QByteArray> &words) const;
     SimReply Transmit(const QList<QByteArray> &words);
@@ -53,4 +59,11 @@ private:
     std::optional<QDateTime> m_clock;
     QList<ReportRecord> m_reports;
     int m_nextOutNumber = 1;
+    struct Shortening
+    {
+        int times;
+        int missingBytes;
+    };
+    QHash<QByteArray, Shortening> m_shortenings;   // by upper-case file name
+    QHash<QByteArray, int> m_typeCounts;
 };

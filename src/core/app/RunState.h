@@ -17,4 +17,5 @@ struct RunState
     bool ForceExit = false;              // close without questions (after a language change)
     bool SetPcTime = false;              // set the PC clock from the next "ti -u" reply
     bool ElectronicFormsAvailable = false;
+    bool SimulateMessageRxError = false; // the test menu makes every received text count as one byte short
 };

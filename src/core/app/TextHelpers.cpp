@@ -13,6 +13,13 @@ constexpr QChar Etx = QChar(3);
 const QString CrLf = QStringLiteral("\r\n");
 }
 
+QString Columns(const QString &line, int first, int last)
+{
+    if (first < 1 || last < first)
+        return {};
+    return line.mid(first - 1, last - first + 1);
+}
+
 QString TrimBlanks(const QString &text)
 {
     qsizetype first = 0;

@@ -10,6 +10,10 @@ namespace TextHelpers
 // The text without blanks (code 32) at either end; tabs and line breaks stay.
 QString TrimBlanks(const QString &text);
 
+// Columns first to last of a fixed-column line, counted from 1 and both included; shorter
+// or empty where the line ends before them.
+QString Columns(const QString &line, int first, int last);
+
 // The n-th field, counted from 1, of text cut at every delimiter. Empty when n < 1 or the
 // field does not exist. Only a one-character delimiter ever matches: with a longer one
 // field 1 is the whole text and every other field is empty.

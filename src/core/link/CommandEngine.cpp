@@ -16,9 +16,10 @@ enum TextId
 CommandEngine::CommandEngine(AppRoot &root)
     : m_root(root),
       m_queue(root.State(), m_session),
-      m_handlers(root, m_session, m_queue, m_format, m_requests),
       m_egcWatchdog(root.Clock()),
       m_messageWatchdog(root.Clock()),
+      m_messages(root, m_session, m_queue, m_format, m_messageWatchdog),
+      m_handlers(root, m_session, m_queue, m_format, m_requests, m_messages),
       m_dispatch(root, m_session, m_queue, m_format, m_requests, m_handlers, {m_egcWatchdog, m_messageWatchdog}),
       m_discovery(m_slp, root.Configuration(), root.Clock()),
       m_lan(root, m_session, m_queue, m_tcp, m_discovery),
@@ -40,6 +41,7 @@ bool CommandEngine::OpenComPort()
 void CommandEngine::ReportLostConnection()
 {
     m_session.Reset();
+    m_messages.Fetch().ForgetStoredFiles();
     if (m_requests.MessageUploadPending) {
         const Localisation &texts = m_root.Texts();
         m_root.ErrorQueue().PostMessageBox(texts.LoadResString(UploadMayHaveFailed), texts.LoadResString(InfoCaption));

@@ -18,6 +18,7 @@
 #include "TcpLink.h"
 
 #include "app/IShutDownServices.h"
+#include "messages/ReceivedMessages.h"
 
 #include <QObject>
 
@@ -39,6 +40,7 @@ public:
     ReplyRequests &Requests() { return m_requests; }
     ReplyDispatch &Dispatch() { return m_dispatch; }
     ReplyHandlers &Handlers() { return m_handlers; }
+    ReceivedMessages &Messages() { return m_messages; }
     PollLoop &Poll() { return m_poll; }
     StatusPoll &Status() { return m_statusPoll; }
     SerialLink &Serial() { return m_serial; }
@@ -79,9 +81,10 @@ private:
     CommandQueue m_queue;
     ReplyFormat m_format;
     ReplyRequests m_requests;
-    ReplyHandlers m_handlers;
     FetchWatchdog m_egcWatchdog;
     FetchWatchdog m_messageWatchdog;
+    ReceivedMessages m_messages;
+    ReplyHandlers m_handlers;
     ReplyDispatch m_dispatch;
     SerialLink m_serial;
     TcpLink m_tcp;

@@ -98,6 +98,8 @@ public:
     virtual void HandleInLog(const QString &reply) = 0;
     // "ty IN."
     virtual void Transfer_IN_To_PC(const QString &reply) = 0;
+    // "delete IN."
+    virtual void HandleInFileDeleted(const QString &reply) = 0;
     // "type "
     virtual void Print_Fetched_File(const QString &reply) = 0;
     // a reply telling that the transceiver restarted

@@ -6,10 +6,10 @@
 #include "Link.h"
 #include "ReplyDispatch.h"
 #include "ReplyFormat.h"
+#include "TickError.h"
 
 #include "app/AppRoot.h"
 #include "app/Conversions.h"
-#include "app/ErrorReport.h"
 #include "app/FormatMsg.h"
 #include "app/PathHelpers.h"
 #include "app/TextCodec.h"
@@ -21,7 +21,6 @@
 
 namespace
 {
-constexpr int TimerErrorText = 2722;
 // A reply that has grown this long without a prompt is handed on as it is, so a
 // transceiver that never stops talking cannot keep the next command waiting for ever.
 constexpr qsizetype MaxReplyLength = 1 << 20;
@@ -198,11 +197,7 @@ void PollLoop::ReplyComplete()
 void PollLoop::ErrorExit(int number)
 {
     m_dispatch.EndFetchOf(m_reply);
-    const Localisation &texts = m_root.Texts();
-    const RuntimeError error = RuntimeError::FromNumber(number);
-    const QString report = ErrorReport::WithFileExplanation(texts, ErrorReport::Localised(texts, TimerErrorText, error), number,
-                                                            ErrorReport::UnknownFileName);
-    m_root.ErrorQueue().PostMessageBox(report, QStringLiteral("Error ") + QString::number(number));
+    PostTickError(m_root, number);
 }
 
 void PollLoop::Transfer()

@@ -132,9 +132,17 @@ ReplyDispatch::ReplyDispatch(AppRoot &root, CSession &session, CommandQueue &que
              m_watchdogs.messages.Start();
              m_handlers->HandleInList(reply);
          }},
-        {R::Echo, "st -r", F::Messages, handle(&IReplyHandlers::HandleInLog)},
-        {R::Prefix, "ty IN.", F::Messages, handle(&IReplyHandlers::Transfer_IN_To_PC)},
-        {R::PrefixAnyCase, "delete IN.", F::Messages, [this](const QString &) {
+        {R::Echo, "st -r", F::Messages, [this](const QString &reply) {
+             KeepMessageFetchAlive();
+             m_handlers->HandleInLog(reply);
+         }},
+        {R::Prefix, "ty IN.", F::Messages, [this](const QString &reply) {
+             KeepMessageFetchAlive();
+             m_handlers->Transfer_IN_To_PC(reply);
+         }},
+        {R::PrefixAnyCase, "delete IN.", F::Messages, [this](const QString &reply) {
+             KeepMessageFetchAlive();
+             m_handlers->HandleInFileDeleted(reply);
              if (!m_queue.IsCommandQueued(QStringLiteral("delete IN.")))
                  EndMessageFetch();
          }},
@@ -218,6 +226,14 @@ void ReplyDispatch::EndEgcFetch()
 {
     m_session.SetProcessingEgcs(false);
     m_watchdogs.egcs.Stop();
+}
+
+// A fetch that gets its replies is not stuck: its minute starts again with each one, so a
+// long list of messages is not cut off half way.
+void ReplyDispatch::KeepMessageFetchAlive()
+{
+    if (m_session.ProcessingMsgs())
+        m_watchdogs.messages.Start();
 }
 
 void ReplyDispatch::EndMessageFetch()

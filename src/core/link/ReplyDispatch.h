@@ -66,6 +66,7 @@ private:
     bool Matches(const Row &row, const QString &reply) const;
     void EndEgcFetch();
     void EndMessageFetch();
+    void KeepMessageFetchAlive();
 
     AppRoot &m_root;
     CSession &m_session;

@@ -1,5 +1,7 @@
 #include "ReplyHandlers.h"
 
+#include "messages/ReceivedMessages.h"
+
 #include "CSession.h"
 #include "CommandQueue.h"
 #include "ReplyFormat.h"
@@ -32,8 +34,9 @@ const QString PreferredOceanLetters = QStringLiteral("EWIPN");
 }
 
 ReplyHandlers::ReplyHandlers(AppRoot &root, CSession &session, CommandQueue &queue, const ReplyFormat &format,
-                             ReplyRequests &requests, QObject *parent)
+                             ReplyRequests &requests, ReceivedMessages &messages, QObject *parent)
     : QObject(parent), m_root(root), m_session(session), m_queue(queue), m_format(format), m_requests(requests),
+      m_messages(messages),
       m_info(root, session, queue, format, m_outbox)
 {
 }
@@ -233,4 +236,29 @@ void ReplyHandlers::HandlePosition(const QString &reply)
     const auto p = StatusReplyParsers::PositionReply(reply);
     if (p && !m_session.SetPos(p->position, p->course, p->fixTime, p->speed, p->valid))
         LogOnce(QStringLiteral("(HandlePosition) Position '%1' not converted; the parts in error keep their old values.").arg(p->position));
+}
+
+void ReplyHandlers::HandleInList(const QString &reply)
+{
+    m_messages.Fetch().HandleInList(reply);
+}
+
+void ReplyHandlers::HandleInLog(const QString &reply)
+{
+    m_messages.Fetch().HandleInLog(reply);
+}
+
+void ReplyHandlers::Transfer_IN_To_PC(const QString &reply)
+{
+    m_messages.Transfer().Transfer_IN_To_PC(reply);
+}
+
+void ReplyHandlers::HandleInFileDeleted(const QString &reply)
+{
+    m_messages.Fetch().HandleDeleteReply(reply);
+}
+
+void ReplyHandlers::Print_Fetched_File(const QString &reply)
+{
+    m_messages.Printer().Print_Fetched_File(reply);
 }

@@ -13,6 +13,7 @@
 class AppRoot;
 class CommandQueue;
 class CSession;
+class ReceivedMessages;
 class ReplyFormat;
 struct ReplyRequests;
 
@@ -29,7 +30,7 @@ class ReplyHandlers final : public QObject, public StandInReplyHandlers
 
 public:
     ReplyHandlers(AppRoot &root, CSession &session, CommandQueue &queue, const ReplyFormat &format,
-                  ReplyRequests &requests, QObject *parent = nullptr);
+                  ReplyRequests &requests, ReceivedMessages &messages, QObject *parent = nullptr);
 
     void HandleIdentity(const QString &reply) override;
     void ParseSoftwareVersion(const QString &reply) override;
@@ -43,6 +44,12 @@ public:
     void ParseTransceiverStatus(const QString &reply) override;
     void HandleGpsStatus(const QString &reply) override;
     void HandlePosition(const QString &reply) override;
+    // The message fetch.
+    void HandleInList(const QString &reply) override;
+    void HandleInLog(const QString &reply) override;
+    void Transfer_IN_To_PC(const QString &reply) override;
+    void HandleInFileDeleted(const QString &reply) override;
+    void Print_Fetched_File(const QString &reply) override;
     // INFO and ERROR reports of the status poll.
     void CheckInfos(const QString &reply) override { m_info.CheckInfos(reply); }
     void CheckErrors(const QString &reply) override { m_info.CheckErrors(reply); }
@@ -82,6 +89,7 @@ private:
     CommandQueue &m_queue;
     const ReplyFormat &m_format;
     ReplyRequests &m_requests;
+    ReceivedMessages &m_messages;
     bool m_unsupportedNoticeShown = false;
     PrinterChoices m_printer;
     QString m_linkTestText;

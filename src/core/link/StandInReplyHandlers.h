@@ -55,6 +55,7 @@ public:
     void HandleInList(const QString &reply) override { Note(QStringLiteral("HandleInList"), reply); }
     void HandleInLog(const QString &reply) override { Note(QStringLiteral("HandleInLog"), reply); }
     void Transfer_IN_To_PC(const QString &reply) override { Note(QStringLiteral("Transfer_IN_To_PC"), reply); }
+    void HandleInFileDeleted(const QString &reply) override { Note(QStringLiteral("HandleInFileDeleted"), reply); }
     void Print_Fetched_File(const QString &reply) override { Note(QStringLiteral("Print_Fetched_File"), reply); }
     void ClearStaleOutboxMes(const QString &reply) override { Note(QStringLiteral("ClearStaleOutboxMes"), reply); }
     void HandleTxEgcOnly(const QString &reply) override { Note(QStringLiteral("HandleTxEgcOnly"), reply); }

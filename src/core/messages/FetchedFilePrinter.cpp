@@ -1,0 +1,23 @@
+#include "FetchedFilePrinter.h"
+
+#include "app/AppRoot.h"
+#include "app/ErrorReport.h"
+#include "app/ITextPrinter.h"
+#include "link/ReplyFormat.h"
+
+namespace
+{
+constexpr int EgcMightNotBePrinted = 2834;
+}
+
+void FetchedFilePrinter::Print_Fetched_File(const QString &text)
+{
+    const QString &lineEnd = m_format.LineEnd();
+    const qsizetype firstLineEnd = lineEnd.isEmpty() ? -1 : text.indexOf(lineEnd);
+    const QString printed = firstLineEnd < 0 ? text : text.mid(firstLineEnd + lineEnd.size());
+    if (const auto error = m_printer->PrintText(printed)) {
+        m_root.ErrorQueue().PostMessageBox(ErrorReport::Plain(QStringLiteral("Print_Fetched_File"), *error) + QStringLiteral("\r\n")
+                                               + m_root.Texts().LoadResString(EgcMightNotBePrinted),
+                                           QStringLiteral("Error ") + QString::number(error->number));
+    }
+}

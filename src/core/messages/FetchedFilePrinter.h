@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class AppRoot;
+class ITextPrinter;
+class ReplyFormat;
+
+// Prints a fetched text (a received message, an EGC, a report) on the PC's printer without
+// its first line, which for a reply is the echo of the command. A failure is told to the user.
+class FetchedFilePrinter
+{
+public:
+    FetchedFilePrinter(AppRoot &root, const ReplyFormat &format, ITextPrinter &printer)
+        : m_root(root), m_format(format), m_printer(&printer) {}
+
+    void SetPrinter(ITextPrinter &printer) { m_printer = &printer; }
+
+    void Print_Fetched_File(const QString &text);
+
+private:
+    AppRoot &m_root;
+    const ReplyFormat &m_format;
+    ITextPrinter *m_printer;
+};

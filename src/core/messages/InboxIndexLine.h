@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// One line of the inbox index "in.idx": the fields joined by ":", no blanks added. The time
+// of day holds one more ":", so a line splits into 11 parts:
+// IN.007:044:0:0:26-12-13 09:41:980:51::No:26121301.in
+struct InboxIndexLine
+{
+    QString TransceiverFile;       // "IN." and the number
+    QString Les;                   // three digits, or "Unk"
+    int Priority = 0;
+    int Presentation = 0;
+    QDateTime FileDate;            // as the transceiver listed it
+    qint64 Size = 0;
+    QString Reference;             // empty when unknown
+    QString Routing;
+    QString ReadMark = QStringLiteral("No");
+    QString DiskFile;              // the message's file in the inbox folder
+
+    // The listed date and time as the index and the inbox list show it: "yy-MM-dd hh:mm".
+    static QString DateText(const QDateTime &fileDate);
+    // The line without its CR LF.
+    QString Text() const;
+};

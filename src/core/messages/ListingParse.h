@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QList>
+
+// What a parser of a transceiver listing read: its entries, or the error number that stopped
+// it (13 for a field that is no number or no date, 6 for a value too large for its field).
+// Like the transceiver's own lists, entries always hold at least one element: when no line
+// qualified, element 0 has empty texts, no date and size 0.
+template <typename Entry>
+struct ListingParse
+{
+    QList<Entry> entries{Entry{}};
+    int errorNumber = 0;
+
+    bool Failed() const { return errorNumber != 0; }
+    // Fills the next element: element 0 first, then one more each time.
+    Entry &Next(qsizetype &count)
+    {
+        if (count > 0)
+            entries.append(Entry{});
+        return entries[count++];
+    }
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "InFileEntry.h"
+#include "InLogEntry.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+
+class AppRoot;
+class CommandQueue;
+class CSession;
+class FetchWatchdog;
+
+// The message-fetch cycle, driven by the transceiver's replies: the listing of its "IN."
+// files, then its In Log, then one type command per listed file. The two lists stay until
+// the next cycle replaces them; the storing of each typed file looks the file up in both.
+//
+// A file that was stored waits for the reply to its delete command. Until then no later
+// listing asks for it again, and a file whose type command is still queued is not asked for
+// twice, so one message is never stored twice.
+class MessageFetch
+{
+public:
+    MessageFetch(AppRoot &root, CSession &session, CommandQueue &queue, FetchWatchdog &watchdog);
+
+    // The reply to "ls IN.*" that started a cycle: the listing is kept and the In Log asked for.
+    void HandleInList(const QString &reply);
+    // The reply to "st -r": the In Log is kept and the listed files asked for.
+    void HandleInLog(const QString &reply);
+    // Queues "ty prefix.nnn" for each listed file of that prefix, in listing order; ends the
+    // cycle when no such command waits afterwards.
+    void RequestInFiles(const QString &prefix, const QList<InFileEntry> &list);
+
+    // The last entry of list with exactly that prefix and number; -1 when there is none.
+    static qsizetype FindInFileEntry(const QString &prefix, const QString &number, const QList<InFileEntry> &list);
+    // The last In Log entry of exactly that file name; -1 when there is none.
+    qsizetype FindInLogEntry(const QString &fileName) const;
+
+    const QList<InFileEntry> &InFileList() const { return m_inFileList; }
+    const QList<InLogEntry> &InLog() const { return m_inLog; }
+
+    // The file "IN.nnn" was stored and its delete command queued.
+    void MarkStored(const QString &fileName);
+    // A reply to "delete IN.nnn": the transceiver has dealt with the file.
+    void HandleDeleteReply(const QString &reply);
+    // Another transceiver may answer next: nothing stored is awaited any more.
+    void ForgetStoredFiles() { m_awaitingDelete.clear(); }
+
+    // The cycle is over: the fetch flag cleared and the watchdog stopped.
+    void EndCycle();
+    // Ends the cycle when neither a type nor a delete command of a message file waits.
+    void EndCycleWhenIdle();
+
+private:
+    void Fail(int errorNumber);
+
+    AppRoot &m_root;
+    CSession &m_session;
+    CommandQueue &m_queue;
+    FetchWatchdog &m_watchdog;
+    QList<InFileEntry> m_inFileList{InFileEntry{}};
+    QList<InLogEntry> m_inLog;   // empty until the first In Log
+    QSet<QString> m_awaitingDelete;   // file names, upper case
+};
