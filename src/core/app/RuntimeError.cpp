@@ -27,6 +27,7 @@ QString RuntimeErrorDescription(int number)
     case RuntimeError::DiskNotReady: return QStringLiteral("Disk not ready");
     case RuntimeError::PathFileAccessError: return QStringLiteral("Path/File access error");
     case RuntimeError::PathNotFound: return QStringLiteral("Path not found");
+    case RuntimeError::PrinterError: return QStringLiteral("Printer error");
     case RuntimeError::InvalidPortNumber: return QStringLiteral("Invalid Port Number");
     default: return QStringLiteral("Application-defined or object-defined error");
     }

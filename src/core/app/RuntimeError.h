@@ -34,6 +34,7 @@ struct RuntimeError
         DiskNotReady = 71,
         PathFileAccessError = 75,
         PathNotFound = 76,
+        PrinterError = 482,
         InvalidPortNumber = 8002
     };
 
