@@ -28,8 +28,9 @@ public:
     InMessageTransfer(AppRoot &root, CSession &session, CommandQueue &queue, const ReplyFormat &format, MessageFetch &fetch,
                       FetchedFilePrinter &printer);
 
-    void SetWindows(IReceivedMessageWindows &windows) { m_windows = &windows; }
-    void SetRemoteConfiguration(IRemoteConfiguration &remote) { m_remote = &remote; }
+    // Null puts the stand-in back.
+    void SetWindows(IReceivedMessageWindows *windows) { m_windows = windows ? windows : &m_standInWindows; }
+    void SetRemoteConfiguration(IRemoteConfiguration *remote) { m_remote = remote ? remote : &m_standInRemote; }
 
     void Transfer_IN_To_PC(const QString &reply);
 

@@ -7,8 +7,5 @@
 class NoTextPrinter final : public ITextPrinter
 {
 public:
-    std::optional<RuntimeError> PrintText(const QString &) override { return RuntimeError::FromNumber(PrinterErrorNumber); }
-
-private:
-    static constexpr int PrinterErrorNumber = 482;
+    std::optional<RuntimeError> PrintText(const QString &) override { return RuntimeError::FromNumber(RuntimeError::PrinterError); }
 };

@@ -3,7 +3,6 @@
 #include "FetchedFilePrinter.h"
 #include "InMessageTransfer.h"
 #include "MessageFetch.h"
-#include "NoTextPrinter.h"
 
 class AppRoot;
 class CommandQueue;
@@ -18,7 +17,7 @@ class ReceivedMessages
 {
 public:
     ReceivedMessages(AppRoot &root, CSession &session, CommandQueue &queue, const ReplyFormat &format, FetchWatchdog &watchdog)
-        : m_printer(root, format, m_noPrinter), m_fetch(root, session, queue, watchdog),
+        : m_printer(root, format), m_fetch(root, session, queue, watchdog),
           m_transfer(root, session, queue, format, m_fetch, m_printer)
     {
     }
@@ -28,7 +27,6 @@ public:
     FetchedFilePrinter &Printer() { return m_printer; }
 
 private:
-    NoTextPrinter m_noPrinter;
     FetchedFilePrinter m_printer;
     MessageFetch m_fetch;
     InMessageTransfer m_transfer;

@@ -1,6 +1,10 @@
 #include "MainForm.h"
 
 #include "ASISForm.h"
+#include "ReceivedMessageWindows.h"
+#include "ui_support/BeepSoundOutput.h"
+#include "ui_support/PcTextPrinter.h"
+#include "ui_support/SystemTrayIcon.h"
 
 #include "app/AppRoot.h"
 #include "app/ShutDown.h"
@@ -13,6 +17,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 
 namespace
@@ -38,7 +43,12 @@ MainForm::MainForm(AppRoot &root, QWidget *parent)
       m_eventTimer(new QTimer(this)),
       m_minuteTimer(new QTimer(this)),
       m_winsockTimer(new QTimer(this)),
-      m_statusPanel(new QLabel(this))
+      m_statusPanel(new QLabel(this)),
+      m_trayIcon(new SystemTrayIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation), this)),
+      m_alarmSound(std::make_unique<BeepSoundOutput>()),
+      m_messageWindows(std::make_unique<ReceivedMessageWindows>(root.ErrorQueue(), *m_trayIcon, *m_alarmSound,
+                                                                root.Configuration().DataPath())),
+      m_printer(std::make_unique<PcTextPrinter>())
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(AppRoot::AppName + u' ');
@@ -73,9 +83,30 @@ MainForm::MainForm(AppRoot &root, QWidget *parent)
     m_statusPanel->setObjectName(QStringLiteral("StatusPanel"));
     statusBar()->addWidget(m_statusPanel, 1);
     connect(&root.Status(), &StatusText::Changed, m_statusPanel, &QLabel::setText);
+    ConnectReceivedMessages();
 }
 
-MainForm::~MainForm() = default;
+MainForm::~MainForm()
+{
+    ReceivedMessages &messages = m_root.Engine().Messages();
+    messages.Transfer().SetWindows(nullptr);
+    messages.Printer().SetPrinter(nullptr);
+}
+
+// Stored messages are announced here and printed on the PC's printer; a click on the
+// new-message icon brings the window up.
+void MainForm::ConnectReceivedMessages()
+{
+    ReceivedMessages &messages = m_root.Engine().Messages();
+    messages.Transfer().SetWindows(m_messageWindows.get());
+    messages.Printer().SetPrinter(m_printer.get());
+    connect(m_trayIcon, &SystemTrayIcon::Activated, this, [this] {
+        showNormal();
+        raise();
+        activateWindow();
+        m_messageWindows->TrayIcon().RemoveTrayIcon();
+    });
+}
 
 bool MainForm::Start(const QStringList &arguments, std::function<bool()> acceptDisclaimer)
 {

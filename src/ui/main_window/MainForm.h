@@ -5,9 +5,13 @@
 #include <functional>
 
 class AppRoot;
+class BeepSoundOutput;
+class PcTextPrinter;
 class QLabel;
+class ReceivedMessageWindows;
 class QTimer;
 class ShutDown;
+class SystemTrayIcon;
 
 // The main window. It runs the start-up, shows the queued user messages one at a time and
 // the status text, and closes the program through the closing questions.
@@ -34,6 +38,7 @@ private:
     void StartLinkTimers();
     void CloseDownTick();
     void Unload();
+    void ConnectReceivedMessages();
 
     AppRoot &m_root;
     std::unique_ptr<ShutDown> m_shutDown;
@@ -45,5 +50,9 @@ private:
     QTimer *m_minuteTimer;
     QTimer *m_winsockTimer;       // the network link to the control unit
     QLabel *m_statusPanel;
+    SystemTrayIcon *m_trayIcon;
+    std::unique_ptr<BeepSoundOutput> m_alarmSound;
+    std::unique_ptr<ReceivedMessageWindows> m_messageWindows;
+    std::unique_ptr<PcTextPrinter> m_printer;
     bool m_unloaded = false;
 };
