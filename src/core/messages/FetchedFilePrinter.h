@@ -7,8 +7,8 @@
 class AppRoot;
 class ReplyFormat;
 
-// Prints a fetched text (a received message, an EGC, a report) on the PC's printer without
-// its first line, which for a reply is the echo of the command. A failure is told to the user.
+// Prints fetched texts (received messages, EGCs, reports) on the PC's printer. A failure is
+// told to the user.
 class FetchedFilePrinter
 {
 public:
@@ -17,7 +17,10 @@ public:
     // Null puts back the printer that refuses every text.
     void SetPrinter(ITextPrinter *printer) { m_printer = printer ? printer : &m_noPrinter; }
 
+    // A reply or report: its first line is the echo and does not go to the printer.
     void Print_Fetched_File(const QString &text);
+    // A stored text, whole.
+    void PrintStoredText(const QString &text);
 
 private:
     AppRoot &m_root;

@@ -71,7 +71,8 @@ void InMessageTransfer::Transfer_IN_To_PC(const QString &reply)
     const qsizetype listIndex = MessageFetch::FindInFileEntry(QStringLiteral("IN"), fileNumber, m_fetch.InFileList());
     if (listIndex < 0) {
         // Not asked for by this cycle: nothing is stored or deleted.
-        PrintIfWanted(withoutPrompt);
+        if (PrintingWanted())
+            m_printer.Print_Fetched_File(withoutPrompt);
         m_fetch.EndCycleWhenIdle();
         return;
     }
@@ -95,7 +96,9 @@ void InMessageTransfer::Transfer_IN_To_PC(const QString &reply)
     m_queue.SendCommand(QStringLiteral("delete ") + fileName, false, false);
     m_fetch.MarkStored(fileName);
     Announce(line);
-    PrintIfWanted(text);
+    // The stored text has no echo line: it is printed whole.
+    if (PrintingWanted())
+        m_printer.PrintStoredText(text);
     m_fetch.EndCycleWhenIdle();
 }
 
@@ -221,13 +224,12 @@ void InMessageTransfer::Announce(const InboxIndexLine &line)
 }
 
 // Units with their own printer port hand received texts to the PC's printer when asked to.
-void InMessageTransfer::PrintIfWanted(const QString &text)
+bool InMessageTransfer::PrintingWanted() const
 {
     if (m_session.ProductType() != 4 && m_session.ProductType() != 5)
-        return;
+        return false;
     double print = 0;
-    if (ReadNumberSetting(QStringLiteral("Settings"), QStringLiteral("PrintIncomingMsg"), QStringLiteral("0"), print) && print == 1)
-        m_printer.Print_Fetched_File(text);
+    return ReadNumberSetting(QStringLiteral("Settings"), QStringLiteral("PrintIncomingMsg"), QStringLiteral("0"), print) && print == 1;
 }
 
 void InMessageTransfer::ReportStoreError(const RuntimeError &error)

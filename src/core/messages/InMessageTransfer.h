@@ -46,7 +46,7 @@ private:
     InboxIndexLine IndexLineFor(const QString &fileName, const QString &text) const;
     SizeCheck CheckSize(const QString &fileNumber, const QString &fileName, qsizetype received, qint64 expected);
     void Announce(const InboxIndexLine &line);
-    void PrintIfWanted(const QString &text);
+    bool PrintingWanted() const;
     void ReportStoreError(const RuntimeError &error);
     bool ReadNumberSetting(const QString &section, const QString &key, const QString &defaultValue, double &value) const;
 
