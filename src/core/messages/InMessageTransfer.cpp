@@ -54,6 +54,8 @@ InMessageTransfer::InMessageTransfer(AppRoot &root, CSession &session, CommandQu
 
 void InMessageTransfer::Transfer_IN_To_PC(const QString &reply)
 {
+    if (!m_fetch.CheckComplete(reply))
+        return;
     const QString fileName = reply.mid(3, FileNameLength);
     const QString withoutPrompt = reply.chopped(std::min(reply.size(), m_format.LastPrompt().size()));
 

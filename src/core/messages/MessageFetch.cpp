@@ -3,9 +3,12 @@
 #include "InFileListing.h"
 #include "InLogListing.h"
 
+#include "app/AppRoot.h"
+
 #include "link/CSession.h"
 #include "link/CommandQueue.h"
 #include "link/FetchWatchdog.h"
+#include "link/ReplyFormat.h"
 #include "link/TickError.h"
 
 namespace
@@ -24,13 +27,16 @@ qsizetype FindLast(const QList<Entry> &list, Match match)
 }
 }
 
-MessageFetch::MessageFetch(AppRoot &root, CSession &session, CommandQueue &queue, FetchWatchdog &watchdog)
-    : m_root(root), m_session(session), m_queue(queue), m_watchdog(watchdog)
+MessageFetch::MessageFetch(AppRoot &root, CSession &session, CommandQueue &queue, const ReplyFormat &format,
+                           FetchWatchdog &watchdog)
+    : m_root(root), m_session(session), m_queue(queue), m_format(format), m_watchdog(watchdog)
 {
 }
 
 void MessageFetch::HandleInList(const QString &reply)
 {
+    if (!CheckComplete(reply))
+        return;
     auto listing = InFileListing::ParseInFileList(reply);
     if (listing.Failed()) {
         Fail(listing.errorNumber);
@@ -47,6 +53,8 @@ void MessageFetch::HandleInList(const QString &reply)
 
 void MessageFetch::HandleInLog(const QString &reply)
 {
+    if (!CheckComplete(reply))
+        return;
     auto log = InLogListing::ParseInLog(reply);
     if (log.Failed()) {
         Fail(log.errorNumber);
@@ -104,6 +112,17 @@ void MessageFetch::EndCycleWhenIdle()
 {
     if (!m_queue.IsCommandQueued(QStringLiteral("delete IN.")) && !m_queue.IsCommandQueued(QStringLiteral("ty IN.")))
         EndCycle();
+}
+
+bool MessageFetch::CheckComplete(const QString &reply)
+{
+    const QString &prompt = m_format.LastPrompt();
+    if (!prompt.isEmpty() && reply.endsWith(prompt))
+        return true;
+    m_root.ErrorLog().AddLine(QStringLiteral("Reply to \"%1\" ended without the prompt; the message fetch starts again")
+                                  .arg(reply.section(u'\n', 0, 0).trimmed()));
+    EndCycle();
+    return false;
 }
 
 // A listing that could not be read ends the cycle without asking for anything; the next

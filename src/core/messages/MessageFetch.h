@@ -11,6 +11,7 @@ class AppRoot;
 class CommandQueue;
 class CSession;
 class FetchWatchdog;
+class ReplyFormat;
 
 // The message-fetch cycle, driven by the transceiver's replies: the listing of its "IN."
 // files, then its In Log, then one type command per listed file. The two lists stay until
@@ -22,7 +23,7 @@ class FetchWatchdog;
 class MessageFetch
 {
 public:
-    MessageFetch(AppRoot &root, CSession &session, CommandQueue &queue, FetchWatchdog &watchdog);
+    MessageFetch(AppRoot &root, CSession &session, CommandQueue &queue, const ReplyFormat &format, FetchWatchdog &watchdog);
 
     // The reply to "ls IN.*" that started a cycle: the listing is kept and the In Log asked for.
     void HandleInList(const QString &reply);
@@ -52,12 +53,18 @@ public:
     // Ends the cycle when neither a type nor a delete command of a message file waits.
     void EndCycleWhenIdle();
 
+    // Whether the reply ends in the prompt. One handed on without it (the line fell silent,
+    // or a text in it looked like a prompt) may lack lines or bytes: nothing is read from it,
+    // and the cycle ends so that the next one fetches everything again.
+    bool CheckComplete(const QString &reply);
+
 private:
     void Fail(int errorNumber);
 
     AppRoot &m_root;
     CSession &m_session;
     CommandQueue &m_queue;
+    const ReplyFormat &m_format;
     FetchWatchdog &m_watchdog;
     QList<InFileEntry> m_inFileList{InFileEntry{}};
     QList<InLogEntry> m_inLog;   // empty until the first In Log

@@ -17,7 +17,7 @@ class ReceivedMessages
 {
 public:
     ReceivedMessages(AppRoot &root, CSession &session, CommandQueue &queue, const ReplyFormat &format, FetchWatchdog &watchdog)
-        : m_printer(root, format), m_fetch(root, session, queue, watchdog),
+        : m_printer(root, format), m_fetch(root, session, queue, format, watchdog),
           m_transfer(root, session, queue, format, m_fetch, m_printer)
     {
     }

@@ -7,7 +7,6 @@
 #include "messages/IReceivedMessageWindows.h"
 #include "messages/IRemoteConfiguration.h"
 #include "support/FileBytes.h"
-#include "support/QtPrinters.h"
 
 #include <QDir>
 

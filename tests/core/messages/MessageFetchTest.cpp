@@ -156,3 +156,36 @@ TEST(MessageFetch, AnInLogThatCannotBeReadAsksForNothing)
     EXPECT_TRUE(f.Queued().isEmpty());
     EXPECT_EQ(f.Posted(), QStringList{QStringLiteral("(Timer1.Timer) Error '6': Overflow.\r\n")});
 }
+
+TEST(MessageFetch, AReplyWithoutItsPromptEndsTheCycleAndIsNotActedUpon)
+{
+    const QString cut = QStringLiteral("\r\nPilot ordered for 06");
+    {
+        FetchRig f;
+        const QString listing = FetchRig::Reply(QStringLiteral("ls IN.*"), {ListingLines::BytesFree("IN", "001", "10", "26-12-13", "09:41")});
+        f.Dispatch(listing.chopped(3));
+        EXPECT_FALSE(f.Running());
+        EXPECT_TRUE(f.Queued().isEmpty());
+        EXPECT_TRUE(f.Posted().isEmpty()) << "only the error log is told";
+        ASSERT_EQ(f.rig.ErrorLogLines().size(), 1);
+        EXPECT_TRUE(f.rig.ErrorLogLines()[0].contains(QStringLiteral("\"ls IN.*\" ended without the prompt")));
+    }
+    {
+        FetchRig f;
+        f.List({{QStringLiteral("001"), 40}});
+        f.ClearQueue();
+        f.Dispatch(FetchRig::Reply(QStringLiteral("st -r"), {LogLine(QStringLiteral("IN.001"))}).chopped(1));
+        EXPECT_FALSE(f.Running());
+        EXPECT_TRUE(f.Queued().isEmpty());
+    }
+    {
+        FetchRig f;
+        f.List({{QStringLiteral("001"), 40}});
+        f.Log({LogLine(QStringLiteral("IN.001"))});
+        f.ClearQueue();
+        f.Dispatch(QStringLiteral("ty IN.001 -b -k\r\nIN.001, 40 bytes\r\n\r\nArriving Rotterdam") + cut);
+        EXPECT_FALSE(f.Running());
+        EXPECT_TRUE(f.InboxFiles().isEmpty());
+        EXPECT_TRUE(f.Queued().isEmpty()) << "the transceiver keeps the message";
+    }
+}
