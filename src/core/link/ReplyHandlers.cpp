@@ -1,7 +1,5 @@
 #include "ReplyHandlers.h"
 
-#include "messages/ReceivedMessages.h"
-
 #include "CSession.h"
 #include "CommandQueue.h"
 #include "ReplyFormat.h"
@@ -12,6 +10,7 @@
 
 #include "app/AppRoot.h"
 #include "app/Conversions.h"
+#include "messages/ReceivedMessages.h"
 
 #include <QLocale>
 

@@ -6,15 +6,12 @@
 
 #include <QString>
 
-#include <optional>
-
 class AppRoot;
 class CommandQueue;
 class CSession;
 class FetchedFilePrinter;
 class MessageFetch;
 class ReplyFormat;
-struct InboxIndexLine;
 struct RuntimeError;
 
 // Turns the reply to one "ty IN.nnn" into a stored message: the text goes into the inbox
