@@ -1,0 +1,186 @@
+// How long the program takes to fetch and store received messages while one day's inbox
+// fills up to 10,000 of them, and how large the index grows. Each message takes the
+// program's own road: the listing and the In Log start a fetch cycle, the reply to the type
+// command stores the message (file and index line forced onto the disk) and queues its
+// delete command, whose reply closes the cycle. The replies go straight to the dispatch, as
+// the poll loop hands them on; the time per message covers the whole cycle.
+#include "core/link/StatusReplyRig.h"
+#include "core/messages/ListingLines.h"
+
+#include "messages/InboxStore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <benchmark/benchmark.h>
+
+namespace
+{
+constexpr int MessageCount = 10000;
+// The transceiver numbers its files 001 to 999; each cycle lists a batch of them again.
+constexpr int FilesPerCycle = 500;
+static_assert(MessageCount % FilesPerCycle == 0);
+constexpr int CycleCount = MessageCount / FilesPerCycle;
+// Ten lines of 58 characters and CR LF: a 600-byte text, the size of a longer report.
+constexpr int MessageLines = 10;
+constexpr int MessageLineLength = 58;
+
+const QString LineEnd = QStringLiteral("\r\n");
+const QString Prompt = QLatin1String(StatusReplyRig::Prompt);
+const QString ListedDate = QStringLiteral("26-12-14");
+const QString ListedTime = QStringLiteral("07:59");
+
+// A command the program should send and the transceiver's reply to it.
+struct Exchange
+{
+    QString command;
+    QString reply;
+};
+
+// One fetch cycle over files 001 to FilesPerCycle as the transceiver answers it: the listing
+// that starts it, then "st -r", a type command per file and a delete command per file.
+struct FetchCycle
+{
+    QString listing;
+    QList<Exchange> exchanges;
+};
+
+QString FileName(int number)
+{
+    return QStringLiteral("IN.") + QString::number(number).rightJustified(3, u'0');
+}
+
+QString Reply(const QString &command, const QStringList &lines)
+{
+    return command + LineEnd + lines.join(LineEnd) + LineEnd + Prompt;
+}
+
+QString MessageText(int number)
+{
+    QString text;
+    for (int line = 1; line <= MessageLines; ++line)
+        text += QStringLiteral("Message %1, line %2: ").arg(number).arg(line).leftJustified(MessageLineLength, u'.') + LineEnd;
+    return text;
+}
+
+FetchCycle MakeFetchCycle()
+{
+    QStringList listing;
+    QStringList inLog{QStringLiteral("LES Sv Pri Pre Date     Time     Size      Ref   Routing  File")};
+    QList<Exchange> types;
+    QList<Exchange> deletes;
+    for (int number = 1; number <= FilesPerCycle; ++number) {
+        const QString name = FileName(number);
+        const QString text = MessageText(number);
+        const QString size = QString::number(text.size());
+        listing << ListingLines::BytesFree(QStringLiteral("IN"), name.right(3), size, ListedDate, ListedTime);
+        inLog << ListingLines::InLog(QStringLiteral("044"), 0, 0, size, QString::number(40000 + number), QString(), name);
+        const QString type = QStringLiteral("ty ") + name + QStringLiteral(" -b -k");
+        const QString heading = name + QStringLiteral(", ") + size + QStringLiteral(" bytes");
+        types.append({type, type + LineEnd + heading + LineEnd + LineEnd + text + Prompt});
+        const QString erase = QStringLiteral("delete ") + name;
+        deletes.append({erase, erase + LineEnd + Prompt});
+    }
+    listing << QString::number(FilesPerCycle).rightJustified(8) + QStringLiteral(" file(s)     1999000 bytes free");
+
+    FetchCycle cycle{Reply(QStringLiteral("ls IN.*"), listing), {}};
+    cycle.exchanges.append({QStringLiteral("st -r"), Reply(QStringLiteral("st -r"), inLog)});
+    cycle.exchanges.append(types);
+    cycle.exchanges.append(deletes);
+    return cycle;
+}
+
+// The poll loop sends the queued lines in order up to command; false when it was not queued.
+bool Send(CommandQueue &queue, const QString &command)
+{
+    for (QString line = queue.TakeLine(); !line.isEmpty(); line = queue.TakeLine())
+        if (line.trimmed() == command)
+            return true;
+    return false;
+}
+
+// False when the program did not ask for a command of the cycle.
+bool RunFetchCycle(StatusReplyRig &rig, const FetchCycle &cycle)
+{
+    rig.Session().SetProcessingMsgs(false);
+    rig.Dispatch(cycle.listing);
+    for (const Exchange &exchange : cycle.exchanges) {
+        if (!Send(rig.Engine().Queue(), exchange.command))
+            return false;
+        rig.Dispatch(exchange.reply);
+    }
+    return true;
+}
+
+qsizetype CountIndexLines(const QString &indexPath)
+{
+    QFile index(indexPath);
+    if (!index.open(QIODevice::ReadOnly))
+        return 0;
+    return index.readAll().count("\r\n");
+}
+
+// Units whose software is 1.3 or later list exact sizes, and each stored text is checked
+// against its listed size; older units skip that check.
+void StoreReceivedMessages(benchmark::State &state)
+{
+    const bool exactSizes = state.range(0) != 0;
+    StatusReplyRig rig;
+    AppRoot &root = rig.Root();
+    const QString inboxDir = rig.e.data.File(QStringLiteral("Inbox"));
+    if (!QDir().mkpath(inboxDir)) {
+        state.SkipWithError("the inbox folder could not be made");
+        return;
+    }
+    root.State().Folders.InboxDir = inboxDir;
+    if (exactSizes) {
+        root.Configuration().SetMinicSwVersion(1, 3);
+        root.Configuration().SetTcuSwVersion(1, 3);
+    }
+    // Whatever the first exchange left queued is sent, so each cycle finds only its own commands.
+    while (!rig.Engine().Queue().TakeLine().isEmpty())
+        continue;
+    const FetchCycle cycle = MakeFetchCycle();
+
+    // One pass only: the inbox must start empty.
+    for (auto _ : state) {
+        for (int i = 0; i < CycleCount; ++i) {
+            if (!RunFetchCycle(rig, cycle)) {
+                state.SkipWithError("the program did not ask for a message");
+                return;
+            }
+        }
+    }
+
+    const QString indexPath = InboxStore(inboxDir).IndexPath();
+    const qsizetype indexLines = CountIndexLines(indexPath);
+    const qsizetype storedFiles = QDir(inboxDir).entryList({QStringLiteral("*.in")}, QDir::Files).size();
+    if (indexLines != MessageCount || storedFiles != MessageCount) {
+        state.SkipWithError("not every message was stored");
+        return;
+    }
+    state.SetItemsProcessed(state.iterations() * MessageCount);
+    state.counters["time_per_message"] =
+        benchmark::Counter(double(state.iterations() * MessageCount), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["index_bytes"] = benchmark::Counter(double(QFileInfo(indexPath).size()));
+    state.counters["index_lines"] = benchmark::Counter(double(indexLines));
+}
+// Storing waits for the disk, so the rates count wall-clock time.
+BENCHMARK(StoreReceivedMessages)
+    ->ArgName("exact_sizes")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
