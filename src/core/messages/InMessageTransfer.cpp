@@ -182,7 +182,8 @@ InMessageTransfer::SizeCheck InMessageTransfer::CheckSize(const QString &fileNum
                                                            : std::nullopt;
     RxErrorCounters counters(m_root.User());
     if (received >= expected) {
-        if (number)
+        // Only a count that is there is cleared, so the settings are not rewritten for every message.
+        if (number && counters.GetRxErrorCount(RxErrorCounters::MessageFiles, *number) > 0)
             counters.ClearRxErrorCount(RxErrorCounters::MessageFiles, *number);
         return SizeCheck::Store;
     }

@@ -7,6 +7,7 @@
 #include "app/WholeFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 
@@ -15,6 +16,8 @@ std::optional<RuntimeError> InboxStore::Store(const QString &diskName, const QBy
     const QString messagePath = PathHelpers::AddBackslash(m_inboxDir) + diskName;
     if (auto error = WholeFile::Save(messagePath, message))
         return error;
+    // The file's name must be on the disk before a line names it.
+    SyncFolderToDisk(m_inboxDir);
     if (auto error = AppendIndexLine(indexLine)) {
         // Without its line the file is never listed; the transceiver keeps the message and
         // the next fetch stores it again.
@@ -26,6 +29,11 @@ std::optional<RuntimeError> InboxStore::Store(const QString &diskName, const QBy
 
 QString InboxStore::IndexPath() const
 {
+    // The start-up creates "IN.IDX": both usual spellings are tried before the folder is searched.
+    const QString folder = PathHelpers::AddBackslash(m_inboxDir);
+    for (const QString &name : {IndexFileName, IndexFileName.toUpper()})
+        if (QFileInfo::exists(folder + name))
+            return folder + name;
     return FileLookup::ResolveIgnoringCase(m_inboxDir, IndexFileName);
 }
 
