@@ -14,7 +14,8 @@ QString DatedFileName::MakeDatedFileName(const QString &folder, const QString &e
     QSet<QString> taken;
     QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     while (entries.hasNext()) {
-        const QString name = QFileInfo(entries.next()).fileName();
+        entries.next();
+        const QString name = entries.fileName();
         if (name.startsWith(day) && name.endsWith(suffix))
             taken.insert(name);
     }
