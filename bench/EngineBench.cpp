@@ -60,12 +60,3 @@ void IdleMinute(benchmark::State &state)
 }
 BENCHMARK(IdleMinute)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 }
-
-int main(int argc, char *argv[])
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
