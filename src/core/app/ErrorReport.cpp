@@ -2,13 +2,14 @@
 
 #include "FormatMsg.h"
 #include "Localisation.h"
+#include "TextHelpers.h"
 #include "UserPrompt.h"
 
 namespace ErrorReport
 {
 namespace
 {
-const QString CrLf = QStringLiteral("\r\n");
+using TextHelpers::CrLf;
 
 enum TextId
 {

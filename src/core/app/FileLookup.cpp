@@ -11,6 +11,10 @@ QString ResolveIgnoringCase(const QString &folder, const QString &name)
     const QString exact = dir.filePath(name);
     if (name.isEmpty() || QFileInfo::exists(exact))
         return exact;
+    // The usual spellings first: reading the whole folder costs more in a full one.
+    for (const QString &spelling : {name.toUpper(), name.toLower()})
+        if (QFileInfo::exists(dir.filePath(spelling)))
+            return dir.filePath(spelling);
     const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString &entry : entries)
         if (entry.compare(name, Qt::CaseInsensitive) == 0)

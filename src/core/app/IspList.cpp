@@ -12,7 +12,7 @@
 
 namespace
 {
-const QString CrLf = QStringLiteral("\r\n");
+using TextHelpers::CrLf;
 const QString VersionLine = QStringLiteral("VERSION ") + QString::number(IspList::FileVersion);
 // A file whose version cannot be read counts as this, an older layout.
 constexpr int UnknownVersion = 100;

@@ -12,7 +12,7 @@
 
 namespace
 {
-const QString CrLf = QStringLiteral("\r\n");
+using TextHelpers::CrLf;
 }
 
 SettingsTable::SettingsTable(QString dataPath, IUserPrompt *prompt, const Localisation &texts)

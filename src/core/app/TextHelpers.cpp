@@ -10,7 +10,6 @@ constexpr QChar Cr = u'\r';
 constexpr QChar Lf = u'\n';
 constexpr QChar Stx = QChar(2);
 constexpr QChar Etx = QChar(3);
-const QString CrLf = QStringLiteral("\r\n");
 }
 
 QString Columns(const QString &line, int first, int last)

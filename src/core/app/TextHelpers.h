@@ -7,6 +7,9 @@
 // cleaning texts for one-line display. Positions count characters; nothing here keeps state.
 namespace TextHelpers
 {
+// The line ending of the command line, the stored files and the user's messages.
+inline const QString CrLf = QStringLiteral("\r\n");
+
 // The text without blanks (code 32) at either end; tabs and line breaks stay.
 QString TrimBlanks(const QString &text);
 

@@ -4,7 +4,7 @@
 
 namespace
 {
-const QString CrLf = QStringLiteral("\r\n");
+using TextHelpers::CrLf;
 
 bool IsBlankOrEmpty(QStringView text)
 {

@@ -4,6 +4,7 @@
 #include "app/Conversions.h"
 #include "app/FormatMsg.h"
 #include "app/FreeDiskSpace.h"
+#include "app/TextHelpers.h"
 
 #include <QStorageInfo>
 
@@ -28,7 +29,7 @@ enum TextId
 
 constexpr int DefaultLimitKB = 1024;
 constexpr int LowestLimitKB = 512;
-const QString CrLf = QStringLiteral("\r\n");
+using TextHelpers::CrLf;
 }
 
 LowDiskWatch::LowDiskWatch(AppRoot &root, FreeSpace freeSpace)

@@ -10,6 +10,7 @@
 
 #include "app/AppRoot.h"
 #include "app/Conversions.h"
+#include "app/TextHelpers.h"
 #include "messages/ReceivedMessages.h"
 
 #include <QLocale>
@@ -28,7 +29,7 @@ enum TextId
     NoLinkTestResults = 3000
 };
 
-const QString CrLf = QStringLiteral("\r\n");
+using TextHelpers::CrLf;
 const QString PreferredOceanLetters = QStringLiteral("EWIPN");
 }
 

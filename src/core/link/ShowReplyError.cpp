@@ -1,10 +1,11 @@
 #include "ShowReplyError.h"
 
+#include "app/TextHelpers.h"
 #include "app/UserPrompt.h"
 
 bool ShowReplyError(IUserPrompt *prompt, const QString &reply, const QString &caption, const QString &text)
 {
-    static const QString CrLf = QStringLiteral("\r\n");
+    using TextHelpers::CrLf;
     const qsizetype found = reply.indexOf(CrLf + QStringLiteral("ERROR"));
     if (found < 0)
         return false;

@@ -11,7 +11,7 @@ namespace
 {
 const QChar Stx(2);
 const QChar Etx(3);
-const QString CrLf = QStringLiteral("\r\n");
+using TextHelpers::CrLf;
 
 // The characters that follow marker, up to length and never past an ETX; empty when the
 // marker is absent.

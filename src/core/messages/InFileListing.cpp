@@ -53,14 +53,13 @@ int ReadFileDate(const QString &line, const Layout &layout, QDateTime &fileDate)
 
 void ParseBytesFree(const QString &reply, ListingParse<InFileEntry> &result)
 {
-    qsizetype count = 0;
     // Lines end in whatever the unit uses (LF, CR LF, CR CR LF); the columns read stop short of
     // any CR.
     for (const QString &line : reply.split(u'\n')) {
         // The prompt "can0:/$ " has its colon in column 5; a file line has the time's.
         if (line.indexOf(u':') < 7)
             continue;
-        InFileEntry &entry = result.Next(count);
+        InFileEntry &entry = result.Next();
         entry.Prefix = TrimBlanks(Columns(line, 1, 8));
         const QString number = TrimBlanks(Columns(line, 10, 12));
         if (!number.isEmpty())
@@ -77,12 +76,11 @@ void ParseBytes(const QString &reply, ListingParse<InFileEntry> &result)
 {
     constexpr int PointColumn = 14;
     constexpr int SizeFirst = 52;
-    qsizetype count = 0;
     for (const QString &line : reply.split(u'\n')) {
         const int bytesAt = static_cast<int>(line.indexOf(QStringLiteral(" bytes"))) + 1;
         if (bytesAt <= 8)
             continue;
-        InFileEntry &entry = result.Next(count);
+        InFileEntry &entry = result.Next();
         entry.Prefix = TrimBlanks(Columns(line, 1, PointColumn - 1));
         if (line.indexOf(u'.') + 1 == PointColumn)
             entry.Number = Columns(line, PointColumn + 1, PointColumn + 3);

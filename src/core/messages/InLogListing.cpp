@@ -26,11 +26,10 @@ bool ReadNumber(const QString &text, Number &field)
 ListingParse<InLogEntry> InLogListing::ParseInLog(const QString &reply)
 {
     ListingParse<InLogEntry> result;
-    qsizetype count = 0;
     for (const QString &line : reply.split(u'\n')) {
         if (!line.contains(QStringLiteral("IN.")))
             continue;
-        InLogEntry &entry = result.Next(count);
+        InLogEntry &entry = result.Next();
         const bool read = ReadNumber(Columns(line, 1, 3), entry.Les) && ReadNumber(Columns(line, 8, 8), entry.Priority)
                           && ReadNumber(Columns(line, 10, 10), entry.Presentation)
                           && ReadNumber(TextHelpers::TrimBlanks(Columns(line, 28, 32)), entry.Size)

@@ -12,6 +12,7 @@
 #include "app/LesHelpers.h"
 #include "app/PasswordEncoding.h"
 #include "app/TextCodec.h"
+#include "app/TextHelpers.h"
 #include "app/WriteLogLine.h"
 #include "app/cLog.h"
 #include "egc_distress/EgcCodeNames.h"
@@ -35,7 +36,7 @@ enum TextId
     NewMessageReceived = 2953
 };
 
-const QString CrLf = QStringLiteral("\r\n");
+using TextHelpers::CrLf;
 const QString Info = QStringLiteral("Info");
 const QString RemoteLogFile = QStringLiteral("RemoteLog.txt");
 const QString SeeRemoteLog = QStringLiteral("Please refer to 'RemoteLog.txt' for details.");
@@ -104,22 +105,16 @@ void InMessageTransfer::Transfer_IN_To_PC(const QString &reply)
     m_fetch.EndCycleWhenIdle();
 }
 
-bool InMessageTransfer::ReadNumberSetting(const QString &section, const QString &key, const QString &defaultValue,
-                                          double &value) const
+// A setting that is no number counts as 0: off.
+double InMessageTransfer::NumberSetting(const QString &section, const QString &key, const QString &defaultValue) const
 {
     const QString text = m_root.User().ReadSetting(AppRoot::AppName, section, key, defaultValue);
-    if (!Conversions::IsNumeric(text))
-        return false;
-    value = Conversions::LeadingNumber(text);
-    return true;
+    return Conversions::IsNumeric(text) ? Conversions::LeadingNumber(text) : 0;
 }
 
-// A setting that is no number counts as off.
 bool InMessageTransfer::AllowRemoteConfig() const
 {
-    double allow = 0;
-    return ReadNumberSetting(QStringLiteral("Settings"), QStringLiteral("AllowRemoteConfig"), QStringLiteral("1"), allow)
-           && allow != 0;
+    return NumberSetting(QStringLiteral("Settings"), QStringLiteral("AllowRemoteConfig"), QStringLiteral("1")) != 0;
 }
 
 void InMessageTransfer::HandleRemoteConfiguration(const QString &packetText)
@@ -221,8 +216,7 @@ void InMessageTransfer::Announce(const InboxIndexLine &line)
         return;
     }
     m_windows->ShowNewMessageIcon();
-    double notify = 0;
-    if (ReadNumberSetting(QStringLiteral("Settings"), QStringLiteral("NewMessageNotify"), QStringLiteral("1"), notify) && notify != 0)
+    if (NumberSetting(QStringLiteral("Settings"), QStringLiteral("NewMessageNotify"), QStringLiteral("1")) != 0)
         m_root.ErrorQueue().PostMessageBox(texts.LoadResString(NewMessageReceived), Info);
 }
 
@@ -231,8 +225,7 @@ bool InMessageTransfer::PrintingWanted() const
 {
     if (m_session.ProductType() != 4 && m_session.ProductType() != 5)
         return false;
-    double print = 0;
-    return ReadNumberSetting(QStringLiteral("Settings"), QStringLiteral("PrintIncomingMsg"), QStringLiteral("0"), print) && print == 1;
+    return NumberSetting(QStringLiteral("Settings"), QStringLiteral("PrintIncomingMsg"), QStringLiteral("0")) == 1;
 }
 
 void InMessageTransfer::ReportStoreError(const RuntimeError &error)

@@ -45,7 +45,7 @@ private:
     void Announce(const InboxIndexLine &line);
     bool PrintingWanted() const;
     void ReportStoreError(const RuntimeError &error);
-    bool ReadNumberSetting(const QString &section, const QString &key, const QString &defaultValue, double &value) const;
+    double NumberSetting(const QString &section, const QString &key, const QString &defaultValue) const;
 
     AppRoot &m_root;
     CSession &m_session;

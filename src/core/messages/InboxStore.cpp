@@ -7,7 +7,6 @@
 #include "app/WholeFile.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
 
@@ -29,11 +28,6 @@ std::optional<RuntimeError> InboxStore::Store(const QString &diskName, const QBy
 
 QString InboxStore::IndexPath() const
 {
-    // The start-up creates "IN.IDX": both usual spellings are tried before the folder is searched.
-    const QString folder = PathHelpers::AddBackslash(m_inboxDir);
-    for (const QString &name : {IndexFileName, IndexFileName.toUpper()})
-        if (QFileInfo::exists(folder + name))
-            return folder + name;
     return FileLookup::ResolveIgnoringCase(m_inboxDir, IndexFileName);
 }
 

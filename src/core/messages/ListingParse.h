@@ -13,11 +13,15 @@ struct ListingParse
     int errorNumber = 0;
 
     bool Failed() const { return errorNumber != 0; }
-    // Fills the next element: element 0 first, then one more each time.
-    Entry &Next(qsizetype &count)
+    // The element to fill next: element 0 first, then one more each time.
+    Entry &Next()
     {
-        if (count > 0)
+        if (m_started)
             entries.append(Entry{});
-        return entries[count++];
+        m_started = true;
+        return entries.back();
     }
+
+private:
+    bool m_started = false;
 };
