@@ -1,6 +1,6 @@
 // How long the engine takes for one command round trip against the simulated transceiver,
 // and how much processor time the idle engine takes per simulated minute.
-#include "core/link/EngineOnSim.h"
+#include "core/link/engine/EngineOnSim.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/AppRoot.h"
-#include "app/UserPrompt.h"
-#include "link/CommandEngine.h"
+#include "AppRoot.h"
+#include "system/UserPrompt.h"
+#include "engine/CommandEngine.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -5,12 +5,12 @@
 
 #include "FuzzRoot.h"
 
-#include "app/TextCodec.h"
-#include "link/CInfo.h"
-#include "link/StandInOutBox.h"
-#include "link/StatusReplyParsers.h"
-#include "link/StatusReport.h"
-#include "link/TransceiverIdentification.h"
+#include "text/TextCodec.h"
+#include "status/CInfo.h"
+#include "status/StandInOutBox.h"
+#include "status/StatusReplyParsers.h"
+#include "status/StatusReport.h"
+#include "status/TransceiverIdentification.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "app/AppRoot.h"
-#include "app/DataPath.h"
+#include "AppRoot.h"
+#include "files/DataPath.h"
 #include "main_window/MainForm.h"
 #include "main_window/MessageBoxPrompt.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/AppRoot.h"
-#include "link/CommandEngine.h"
+#include "AppRoot.h"
+#include "engine/CommandEngine.h"
 #include "support/RecordingPrompt.h"
 #include "support/TempDataFolder.h"
 

@@ -17,7 +17,7 @@ import re
 import sys
 
 HERE = pathlib.Path(__file__).resolve().parent
-DEFAULT_OUTPUT = HERE.parents[1] / "src/core/app/strings/strings_1033.txt"
+DEFAULT_OUTPUT = HERE.parents[1] / "src/core/foundation/l10n/strings/strings_1033.txt"
 # texts read by hand where the wording of the documents defeats the patterns below
 EXTRA_TEXTS = HERE / "extra_1033.txt"
 

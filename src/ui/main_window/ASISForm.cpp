@@ -1,7 +1,7 @@
 #include "ASISForm.h"
 
-#include "app/DisclaimerText.h"
-#include "app/Localisation.h"
+#include "l10n/DisclaimerText.h"
+#include "l10n/Localisation.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -6,10 +6,10 @@
 #include "ui_support/PcTextPrinter.h"
 #include "ui_support/SystemTrayIcon.h"
 
-#include "app/AppRoot.h"
-#include "app/ShutDown.h"
-#include "app/StartUp.h"
-#include "link/CommandEngine.h"
+#include "AppRoot.h"
+#include "ShutDown.h"
+#include "StartUp.h"
+#include "engine/CommandEngine.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

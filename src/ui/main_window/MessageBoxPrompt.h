@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/UserPrompt.h"
+#include "system/UserPrompt.h"
 
 class QWidget;
 

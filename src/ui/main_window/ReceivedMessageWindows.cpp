@@ -1,7 +1,7 @@
 #include "ReceivedMessageWindows.h"
 
-#include "app/ISoundOutput.h"
-#include "app/PathHelpers.h"
+#include "system/ISoundOutput.h"
+#include "files/PathHelpers.h"
 
 ReceivedMessageWindows::ReceivedMessageWindows(cErrorQueue &messages, ITrayIcon &trayIcon, ISoundOutput &sound, const QString &dataFolder)
     : StandInReceivedMessageWindows(messages), m_trayIcon(trayIcon), m_sound(sound),

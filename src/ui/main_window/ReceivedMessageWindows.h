@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/NewMessageTrayIcon.h"
-#include "messages/StandInReceivedMessageWindows.h"
+#include "system/NewMessageTrayIcon.h"
+#include "inbox/StandInReceivedMessageWindows.h"
 
 #include <QString>
 

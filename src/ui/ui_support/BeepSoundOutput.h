@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ISoundOutput.h"
+#include "system/ISoundOutput.h"
 
 // Sounds the desktop's bell for a wave file: the wave player needs a multimedia package
 // that is not installed here. The bell returns at once, so an alarm never holds up the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ITextPrinter.h"
+#include "system/ITextPrinter.h"
 
 #include <functional>
 #include <memory>

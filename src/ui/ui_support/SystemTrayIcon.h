@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ITrayIcon.h"
+#include "system/ITrayIcon.h"
 
 #include <QIcon>
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "main_window/ASISForm.h"
 #include "main_window/MainForm.h"
-#include "link/CommandEngine.h"
+#include "engine/CommandEngine.h"
 #include "support/TestRoot.h"
 
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #include "main_window/ReceivedMessageWindows.h"
-#include "app/ISoundOutput.h"
-#include "app/ITrayIcon.h"
-#include "app/cErrorQueue.h"
+#include "system/ISoundOutput.h"
+#include "system/ITrayIcon.h"
+#include "logs/cErrorQueue.h"
 #include "support/TempDataFolder.h"
 
 #include <QDir>

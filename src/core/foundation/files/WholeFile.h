@@ -1,0 +1,26 @@
+#pragma once
+
+#include "logs/RuntimeError.h"
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <optional>
+
+// Writing and reading a file as a whole. A write goes to a temporary file that replaces
+// the old one only once it is complete, so a crash or a full disk keeps the old file.
+namespace WholeFile
+{
+std::optional<RuntimeError> Save(const QString &path, const QByteArray &contents);
+
+// Save, or a stand-in that tests hand to a writer to meet failures a test folder cannot
+// produce (a full disk).
+using Saver = std::function<std::optional<RuntimeError>(const QString &path, const QByteArray &contents)>;
+
+struct ReadResult
+{
+    QByteArray contents;
+    std::optional<RuntimeError> error;
+};
+ReadResult Load(const QString &path);
+}

@@ -1,0 +1,16 @@
+#include "cErrorLog.h"
+
+#include "system/Clock.h"
+#include "text/Conversions.h"
+#include "WriteLogLine.h"
+
+cErrorLog::cErrorLog(QString dataFolder, const IClock &clock)
+    : m_dataFolder(std::move(dataFolder)), m_clock(clock)
+{
+}
+
+void cErrorLog::AddLine(const QString &text) const
+{
+    const QString stamp = Conversions::FormatDate(m_clock.Now(), QStringLiteral("yyyy-m-d h:n:s"));
+    WriteLogLine(m_dataFolder, stamp + u' ' + text, FileName, true);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "InfoLogEntry.h"
+#include "files/WholeFile.h"
+
+#include <QList>
+#include <QString>
+
+class Localisation;
+class cErrorLog;
+class cErrorQueue;
+
+// "InfoLog.txt" in the data folder: the transceiver's INFO and ERROR reports and a few events
+// of the program, newest line first, at most 500 lines. A line holds the time
+// "yyyy-mm-dd hh:nn:ss", the severity, the code and the text, separated by the character
+// with code 2. The file is rewritten whole for every entry, so a failure keeps the old log.
+class cInfoLog
+{
+public:
+    static inline const QString FileName = QStringLiteral("InfoLog.txt");
+    static constexpr int MaxLines = 500;
+    static constexpr quint8 InfoSeverity = 1;
+    static constexpr quint8 ErrorSeverity = 2;
+
+    cInfoLog(QString dataFolder, const Localisation &texts, cErrorQueue &errorQueue, const cErrorLog &errorLog,
+             WholeFile::Saver save = &WholeFile::Save);
+
+    // Puts one line in front of the log; false when it could not be written. A full disk is
+    // queued for the user, any other failure goes to the error log.
+    bool AddInfo(const QDateTime &time, quint8 severity, qint16 code, const QString &text);
+
+    // Every line of the log in file order (newest first); an empty list when there is no log
+    // or it cannot be read. A line that does not hold four readable fields gives an empty entry.
+    QList<InfoLogEntry> ReadLog();
+    // The number of lines read by the last ReadLog.
+    int LineCount() const { return m_lineCount; }
+
+private:
+    QString LogPath() const;
+    void ReportFailure(const RuntimeError &error) const;
+
+    QString m_dataFolder;
+    const Localisation &m_texts;
+    cErrorQueue &m_errorQueue;
+    const cErrorLog &m_errorLog;
+    WholeFile::Saver m_save;
+    int m_lineCount = 0;
+};

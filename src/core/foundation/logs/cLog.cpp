@@ -1,0 +1,14 @@
+#include "cLog.h"
+
+#include "files/AppendToFile.h"
+#include "system/Clock.h"
+#include "text/Conversions.h"
+#include "files/PathHelpers.h"
+
+bool cLog::Log(const QString &text)
+{
+    if (m_fileName.isEmpty())
+        return false;
+    const QString line = Conversions::FormatDate(m_clock.Now(), QStringLiteral("yyyy-mm-dd hh:nn:ss")) + QStringLiteral("  ") + text;
+    return AppendToFile(PathHelpers::AddBackslash(m_dataFolder) + m_fileName, line);
+}

@@ -1,0 +1,87 @@
+#include "PasswordEncoding.h"
+
+#include "text/Conversions.h"
+#include "text/TextCodec.h"
+
+namespace PasswordEncoding
+{
+namespace
+{
+// Symbol k stands for the value k.
+constexpr char16_t Alphabet[] = u"MZKQXBTRWJPVNHGF";
+
+std::optional<QByteArray> CodesOf(const QString &password)
+{
+    QByteArray codes = TextCodec::Encode(password);
+    if (TextCodec::Decode(codes) != password)
+        return std::nullopt;
+    return codes;
+}
+
+// Reads the stored value in pairs of symbols; valueOf gives a symbol's value or -1.
+std::optional<QByteArray> PairsOf(const QString &stored, int (*valueOf)(QChar))
+{
+    if (stored.size() % 2 != 0)
+        return std::nullopt;
+    QByteArray codes;
+    codes.reserve(stored.size() / 2);
+    for (qsizetype i = 0; i < stored.size(); i += 2) {
+        const int high = valueOf(stored[i]);
+        const int low = valueOf(stored[i + 1]);
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        codes.append(static_cast<char>(high * 16 + low));
+    }
+    return codes;
+}
+
+int AlphabetValue(QChar symbol)
+{
+    for (int k = 0; k < 16; ++k)
+        if (Alphabet[k] == symbol.unicode())
+            return k;
+    return -1;
+}
+}
+
+std::optional<QString> EncodePassword(const QString &password)
+{
+    const std::optional<QByteArray> codes = CodesOf(password);
+    if (!codes)
+        return std::nullopt;
+    QString stored;
+    stored.reserve(codes->size() * 2);
+    for (char c : *codes) {
+        const auto code = static_cast<quint8>(c);
+        stored += QChar(Alphabet[code >> 4]);
+        stored += QChar(Alphabet[code & 0x0F]);
+    }
+    return stored;
+}
+
+std::optional<QString> DecodePassword(const QString &stored)
+{
+    const std::optional<QByteArray> codes = PairsOf(stored, AlphabetValue);
+    return codes ? std::optional<QString>(TextCodec::Decode(*codes)) : std::nullopt;
+}
+
+std::optional<QString> HexEncodeInverted(const QString &password)
+{
+    std::optional<QByteArray> codes = CodesOf(password);
+    if (!codes)
+        return std::nullopt;
+    for (char &c : *codes)
+        c = static_cast<char>(~static_cast<quint8>(c));
+    return QString::fromLatin1(codes->toHex().toUpper());
+}
+
+std::optional<QString> HexDecodeInverted(const QString &stored)
+{
+    std::optional<QByteArray> codes = PairsOf(stored, Conversions::HexDigitValue);
+    if (!codes)
+        return std::nullopt;
+    for (char &c : *codes)
+        c = static_cast<char>(~static_cast<quint8>(c));
+    return TextCodec::Decode(*codes);
+}
+}

@@ -1,0 +1,151 @@
+#include "SettingsTable.h"
+
+#include "logs/ErrorReport.h"
+#include "files/FileLookup.h"
+#include "logs/RuntimeError.h"
+#include "text/TextHelpers.h"
+#include "text/TextCodec.h"
+#include "files/WholeFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace
+{
+using TextHelpers::CrLf;
+}
+
+SettingsTable::SettingsTable(QString dataPath, IUserPrompt *prompt, const Localisation &texts)
+    : m_dataPath(std::move(dataPath)), m_prompt(prompt), m_texts(texts)
+{
+}
+
+QString SettingsTable::FilePath() const
+{
+    return FileLookup::ResolveIgnoringCase(m_dataPath, FileName);
+}
+
+void SettingsTable::ReportError(const QString &procedure, int number, const QString &description)
+{
+    const QString report = ErrorReport::Plain(procedure, RuntimeError{number, description});
+    ErrorReport::ShowErrorNow(m_prompt, ErrorReport::WithFileExplanation(m_texts, report, number, FilePath()), number);
+}
+
+bool SettingsTable::CreateIniFile104()
+{
+    const QString d = QDir(m_dataPath).absolutePath() + QDir::separator();
+    const QStringList lines = {
+        QStringLiteral("[Version]"), QStringLiteral("1. 0. 4"),
+        QStringLiteral("[Default ISP]"), QString(),
+        QStringLiteral("[AS IS Accepted?]"), QStringLiteral("NO"), QString(),
+        QStringLiteral("[COM port]"), QStringLiteral("1"), QString(),
+        QStringLiteral("[COM Settings]"), QStringLiteral("115200,n,8,1"), QString(),
+        QStringLiteral("[HOST Interface]"), QStringLiteral("LAN"), QString(),
+        QStringLiteral("[working dir]"), d, QString(),
+        QStringLiteral("[egc]"), d + QStringLiteral("egc") + QDir::separator(), QString(),
+        QStringLiteral("[inbox]"), d + QStringLiteral("inbox") + QDir::separator(), QString(),
+        QStringLiteral("[outbox]"), d + QStringLiteral("sent items") + QDir::separator(), QString(),
+        QStringLiteral("[addressbook]"), d + QStringLiteral("addressbook") + QDir::separator(), QString(),
+        QStringLiteral("[Default LES East]"), QStringLiteral("000"), QString(),
+        QStringLiteral("[Default LES Pacific]"), QStringLiteral("000"), QString(),
+        QStringLiteral("[Default LES Indian]"), QStringLiteral("000"), QString(),
+        QStringLiteral("[Default LES West]"), QStringLiteral("000"), QString(),
+        QStringLiteral("[Preferred Ocean]"), QStringLiteral("None"), QString(),
+        SignatureName, EndOfSignature, QString(),
+        QStringLiteral("[End Of File]"),
+    };
+    const QString text = lines.join(CrLf) + CrLf;
+    if (const auto error = WholeFile::Save(FilePath(), TextCodec::Encode(text))) {
+        ReportError(QStringLiteral("CreateIniFile104"), error->number, error->description);
+        return false;
+    }
+    return true;
+}
+
+void SettingsTable::ReadIniFile()
+{
+    if (!QFileInfo::exists(FilePath()))
+        CreateIniFile104();
+
+    m_entries.clear();
+    m_loaded = true;
+    m_readFailed = false;
+
+    const WholeFile::ReadResult read = WholeFile::Load(FilePath());
+    if (read.error) {
+        m_readFailed = true;
+        ReportError(QStringLiteral("ReadIniFile"), read.error->number, read.error->description);
+        return;
+    }
+
+    const QStringList lines = TextHelpers::FileLines(TextCodec::Decode(read.contents));
+    qsizetype i = 0;
+    while (i < lines.size()) {
+        const QString line = TextHelpers::TrimBlanks(lines[i++]);
+        if (!line.startsWith(u'[') || !line.endsWith(u']') || line == QStringLiteral("[End Of File]"))
+            continue;
+        Entry entry{line, QString()};
+        if (line != SignatureName) {
+            if (i < lines.size())
+                entry.Value = TextHelpers::TrimBlanks(lines[i++]);
+        } else {
+            // A signature without its end marker runs to the end of the file.
+            QStringList signature;
+            while (i < lines.size() && TextHelpers::TrimBlanks(lines[i]) != EndOfSignature)
+                signature.append(lines[i++]);
+            if (i < lines.size())
+                ++i;   // the end marker itself
+            entry.Value = signature.join(CrLf);
+        }
+        m_entries.append(entry);
+    }
+}
+
+bool SettingsTable::WriteIniFile()
+{
+    if (!m_loaded || m_readFailed)
+        return false;
+    QString text;
+    for (const Entry &entry : std::as_const(m_entries)) {
+        text += entry.Name + CrLf;
+        if (entry.Name == SignatureName)
+            text += (entry.Value.isEmpty() ? QString() : entry.Value + CrLf) + EndOfSignature + CrLf;
+        else
+            text += entry.Value + CrLf;
+        text += CrLf;
+    }
+    return !WholeFile::Save(FilePath(), TextCodec::Encode(text)).has_value();
+}
+
+void SettingsTable::EnsureLoaded()
+{
+    if (!m_loaded)
+        ReadIniFile();
+}
+
+QString SettingsTable::GetIniValue(const QString &name)
+{
+    EnsureLoaded();
+    for (const Entry &entry : std::as_const(m_entries))
+        if (entry.Name == name)
+            return entry.Value;
+    return QString();
+}
+
+bool SettingsTable::SetIniValue(const QString &name, const QString &value, bool save)
+{
+    EnsureLoaded();
+    const QString stored = name == SignatureName ? value : TextHelpers::LineBreaksToBlanks(value);
+    auto found = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry &e) { return e.Name == name; });
+    if (found != m_entries.end())
+        found->Value = stored;
+    else
+        m_entries.append(Entry{name, stored});
+    return !save || WriteIniFile();
+}
+
+const QList<SettingsTable::Entry> &SettingsTable::Entries()
+{
+    EnsureLoaded();
+    return m_entries;
+}

@@ -1,0 +1,20 @@
+#include "SoundFilePlayer.h"
+
+#include "files/FileLookup.h"
+#include "ISoundOutput.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+SoundFilePlayer::SoundFilePlayer(QString programFolder, ISoundOutput &output)
+    : m_programFolder(std::move(programFolder)), m_output(output)
+{
+}
+
+QString SoundFilePlayer::PlaySoundFile(const QString &name)
+{
+    const QString path = FileLookup::ResolvePathIgnoringCase(QDir(m_programFolder).filePath(name));
+    if (path.endsWith(QStringLiteral("wav"), Qt::CaseInsensitive) && QFileInfo(path).isFile())
+        m_output.PlayWaveFile(path);
+    return path;
+}

@@ -1,0 +1,16 @@
+#include "StatusText.h"
+
+#include "text/TextHelpers.h"
+#include "Clock.h"
+#include "text/Conversions.h"
+
+StatusText::StatusText(const IClock &clock, QObject *parent) : QObject(parent), m_clock(clock)
+{
+}
+
+void StatusText::ShowStatusText(const QString &text)
+{
+    m_text = Conversions::FormatDate(m_clock.Now(), QStringLiteral("yyyy-mm-dd hh:mm:ss")) + QStringLiteral(": ")
+        + TextHelpers::CleanStatusText(text);
+    emit Changed(m_text);
+}

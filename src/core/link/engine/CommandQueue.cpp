@@ -1,0 +1,57 @@
+#include "CommandQueue.h"
+
+#include "status/CSession.h"
+
+#include "RunState.h"
+
+namespace
+{
+const QString LineEnd = QStringLiteral("\r\n");
+
+bool ContainsAny(const QString &command, std::initializer_list<const char *> texts)
+{
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](const char *text) { return command.contains(QLatin1String(text), Qt::CaseInsensitive); });
+}
+}
+
+CommandQueue::CommandQueue(const RunState &state, const CSession &session) : m_state(state), m_session(session) {}
+
+bool CommandQueue::CanSendCommand(const QString &command) const
+{
+    if (!m_state.Closing)
+        return true;
+    return (m_session.ProcessingEgcs() && ContainsAny(command, {"ty EGC.", "st -e", "delete EGC."}))
+        || (m_session.ProcessingMsgs() && ContainsAny(command, {"ty IN.", "st -r", "delete IN."}));
+}
+
+bool CommandQueue::SendCommand(const QString &command, bool allowDuplicate, bool urgent)
+{
+    if (!CanSendCommand(command))
+        return false;
+    if (!allowDuplicate && m_queue.contains(command))
+        return false;
+    if (urgent) {
+        m_queue.prepend(LineEnd + command + LineEnd);
+        return true;
+    }
+    if (command.isEmpty())
+        return false;
+    m_queue += command + LineEnd;
+    return true;
+}
+
+bool CommandQueue::IsCommandQueued(const QString &text) const
+{
+    return !m_queue.isEmpty() && m_queue.contains(text, Qt::CaseInsensitive);
+}
+
+QString CommandQueue::TakeLine()
+{
+    const qsizetype end = m_queue.indexOf(u'\n');
+    if (end < 0)
+        return {};
+    const QString line = m_queue.left(end + 1);
+    m_queue.remove(0, end + 1);
+    return line;
+}

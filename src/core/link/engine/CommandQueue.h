@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ICommandSender.h"
+
+#include <QString>
+
+class CSession;
+struct RunState;
+
+// The one queue of command lines for the transceiver, oldest first, each line ending in
+// LF (normally CR LF). The poll loop is its only consumer and takes one line at a time.
+// While the program closes, only the commands of a running message or EGC fetch are taken,
+// so the fetch can finish and nothing else reaches the transceiver.
+class CommandQueue final : public ICommandSender
+{
+public:
+    CommandQueue(const RunState &state, const CSession &session);
+
+    bool CanSendCommand(const QString &command) const;
+    // Refused while closing (see above), when empty and not urgent, and without
+    // allowDuplicate when the text already occurs anywhere in the queue (exact case).
+    // An urgent command goes first, after an empty line that clears the transceiver's
+    // command line.
+    bool SendCommand(const QString &command, bool allowDuplicate, bool urgent) override;
+    // Whether the text occurs anywhere in the queue, letter case ignored.
+    bool IsCommandQueued(const QString &text) const;
+
+    // Everything up to and including the first LF; empty while no complete line waits.
+    QString TakeLine();
+    const QString &Text() const { return m_queue; }
+
+private:
+    const RunState &m_state;
+    const CSession &m_session;
+    QString m_queue;
+};

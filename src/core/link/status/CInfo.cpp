@@ -1,0 +1,284 @@
+#include "CInfo.h"
+
+#include "CSession.h"
+#include "engine/CommandQueue.h"
+#include "IOutBox.h"
+#include "engine/ReplyFormat.h"
+#include "ReportScanner.h"
+
+#include "AppRoot.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace
+{
+const QString InfoTitle = QStringLiteral("INFO");
+const QString ErrorTitle = QStringLiteral("ERROR");
+const QString StatusReport = QStringLiteral("st -w");
+constexpr int InfoMessageStyle = 1;
+constexpr int ErrorMessageStyle = 2;
+constexpr int TestModeNoticeId = 105;
+
+// Reports that happen all the time and mean nothing to the crew.
+constexpr int QuietInfos[] = {393, 403, 413, 480, 481, 482, 490, 491, 492};
+constexpr int InfosForTheUser[] = {20,  21,  22,  30,  40,  50,  60,  61,  62,  70,  80,  117,
+                                   119, 125, 160, 161, 363, 450, 473, 500, 552, 804, 817, 819};
+// Of no interest on a land-mobile terminal.
+constexpr int MaritimeInfosForTheUser[] = {111, 193};
+constexpr int ErrorsForTheUser[] = {111, 125, 255, 325, 333, 906};
+constexpr int LandMobile = 1;
+constexpr int NoDistressFunctions = 1;
+
+template <std::size_t N>
+bool OneOf(const int (&codes)[N], int code)
+{
+    return std::find(std::begin(codes), std::end(codes), code) != std::end(codes);
+}
+
+QString Shown(const QString &keyword, qint16 code, const QString &text)
+{
+    return keyword + QString::number(code) + QStringLiteral(": ") + text;
+}
+}
+
+CInfo::CInfo(AppRoot &root, CSession &session, CommandQueue &queue, const ReplyFormat &format, IOutBox &outbox, QObject *parent)
+    : QObject(parent), m_root(root), m_session(session), m_queue(queue), m_format(format), m_outbox(outbox),
+      m_delivery(outbox, root.Settings(), root.User(), session, root.Texts(), root.ErrorQueue(),
+                 [this](const QString &text) { emit PrintRequested(text); })
+{
+}
+
+bool CInfo::CheckInfos(const QString &reply)
+{
+    const auto found = ReportScanner::Scan(reply, ReportScanner::Keyword::Info, m_format.LineEnd(), m_format.LastPrompt());
+    for (const TransceiverReport &report : found.Records) {
+        try {
+            HandleInfo(report);
+        } catch (const std::exception &) {
+            // The rest of this reply is left; the record in hand is at least in the log.
+            LogEntry(cInfoLog::InfoSeverity, m_code, m_text, Shown(QStringLiteral("INFO "), m_code, m_text));
+            return true;
+        }
+    }
+    if (found.Unread) {
+        m_code = 0;
+        m_text = QStringLiteral("Unknown Info(s)");
+        LogEntry(cInfoLog::InfoSeverity, 0, m_text, QStringLiteral("INFO 000: ") + m_text);
+    }
+    return true;
+}
+
+bool CInfo::CheckErrors(const QString &reply)
+{
+    const auto found = ReportScanner::Scan(reply, ReportScanner::Keyword::Error, m_format.LineEnd(), m_format.LastPrompt());
+    for (const TransceiverReport &report : found.Records) {
+        try {
+            HandleError(report);
+        } catch (const std::exception &) {
+            LogEntry(cInfoLog::ErrorSeverity, 0, m_text, QString());
+            return true;
+        }
+    }
+    if (found.Unread) {
+        m_code = 0;
+        m_text = QStringLiteral("Unknown error(s) received from mobile");
+        LogEntry(cInfoLog::ErrorSeverity, 0, m_text, QStringLiteral("ERROR 000: ") + m_text);
+    }
+    return true;
+}
+
+void CInfo::HandleInfo(const TransceiverReport &report)
+{
+    if (report.Code == 0) {
+        const QString unknown = QStringLiteral("Unknown info received from mobile");
+        LogEntry(cInfoLog::InfoSeverity, 0, unknown, QStringLiteral("INFO 0: ") + unknown);
+        return;
+    }
+    m_code = report.Code;
+    m_text = report.Text;
+    if (!OneOf(QuietInfos, report.Code))
+        LogEntry(cInfoLog::InfoSeverity, m_code, m_text, Shown(QStringLiteral("INFO "), m_code, m_text));
+    ShowToUser(report);
+    ActOnInfo(report);
+}
+
+void CInfo::HandleError(const TransceiverReport &report)
+{
+    if (report.Code == 0) {
+        m_root.ErrorQueue().PostMessageBox(QStringLiteral("Unknown error received from mobile: ") + report.CodeText, ErrorTitle,
+                                           ErrorMessageStyle);
+        LogEntry(cInfoLog::ErrorSeverity, 0, QStringLiteral("Unknown error received from mobile"), QString());
+        return;
+    }
+    m_code = report.Code;
+    m_text = report.Text;
+    LogEntry(cInfoLog::ErrorSeverity, m_code, m_text, Shown(QStringLiteral("ERROR "), m_code, m_text));
+    if (OneOf(ErrorsForTheUser, m_code))
+        m_root.ErrorQueue().PostMessageBox(Shown(QStringLiteral("ERROR "), m_code, m_text), ErrorTitle, ErrorMessageStyle);
+    if (m_code == 253)
+        HandleError253(report.Record);
+}
+
+void CInfo::LogEntry(quint8 severity, qint16 code, const QString &text, const QString &statusText)
+{
+    const QDateTime now = m_root.Clock().Now();
+    if (!statusText.isEmpty())
+        m_root.Status().ShowStatusText(statusText);
+    m_root.InfoLog().AddInfo(now, severity, code, text);
+    emit InfoEntryAdded(now, severity, code, text);
+}
+
+void CInfo::ShowToUser(const TransceiverReport &report)
+{
+    bool show = OneOf(InfosForTheUser, report.Code);
+    if (report.Code == 116 && !m_info116Shown) {
+        m_info116Shown = true;   // once per run
+        show = true;
+    }
+    if (OneOf(MaritimeInfosForTheUser, report.Code) && m_session.MobileType() != LandMobile)
+        show = true;
+    if (show)
+        m_root.ErrorQueue().PostMessageBox(Shown(QStringLiteral("INFO "), report.Code, report.Text), InfoTitle, InfoMessageStyle);
+}
+
+void CInfo::ActOnInfo(const TransceiverReport &report)
+{
+    switch (report.Code) {
+    case 20:
+        HandleDistressOutcome(3, QStringLiteral("Failed"), false);
+        break;
+    case 21:
+        HandleDistressOutcome(2, QStringLiteral("Conf.Ok"), true);
+        break;
+    case 22:
+        EnterDistressAlert(1);
+        m_indicators.HideNotice();
+        emit MainFormSetUpRequested();
+        break;
+    case 30:
+    case 60:
+    case 61:
+    case 500:
+    case 501:
+        QueueStatusReport(Qt::CaseSensitive);
+        break;
+    case 220:
+    case 221:
+        QueueStatusReport(Qt::CaseInsensitive);
+        break;
+    case 80:
+        m_indicators.CountDownAlarm();
+        m_delivery.HandleInfo80(report.Record);
+        break;
+    case 81:
+        m_indicators.CountDownAlarm();
+        m_delivery.HandleInfo81(report.Record);
+        break;
+    case 82:
+        m_delivery.HandleInfo82(report.Record);
+        break;
+    case 119:
+        QueueDistressGeneratorQuery();
+        break;
+    case 130:
+    case 131:
+        m_delivery.HandleInfo130_131();
+        break;
+    case 132:
+        m_root.ErrorQueue().PostMessageBox(report.Record, QStringLiteral("Info"));
+        break;
+    case 140:
+    case 141:
+        m_delivery.HandleInfo140_141(report.Record, report.Code == 141);
+        break;
+    case 353:
+        m_indicators.HideNotice();
+        emit MainFormSetUpRequested();
+        break;
+    case 363:
+        QueueStatusReport(Qt::CaseInsensitive);
+        m_indicators.HideNotice();
+        emit MainFormSetUpRequested();
+        break;
+    case 502:
+        m_indicators.ShowNotice(m_root.Texts().LoadResString(TestModeNoticeId));
+        emit MainFormSetUpRequested();
+        break;
+    case 552:
+        m_indicators.RaiseAlarm();
+        break;
+    case 733:
+        emit DistressModeEvent(1);
+        emit DistressButtonsTestWindowRequested();
+        break;
+    case 803:
+        emit DistressModeEvent(3);
+        break;
+    default:
+        break;
+    }
+}
+
+// INFO 20 (failed, alert status 3) and 21 (acknowledged, 2): the distress alert lines are
+// those with the Ref.No. "-".
+void CInfo::HandleDistressOutcome(quint8 alertStatus, const QString &newStatus, bool all)
+{
+    if (m_outbox.UpdateOutBox({}, QStringLiteral("-"), QStringLiteral("Sending"), {}, newStatus, all) > 0) {
+        emit OutboxChanged();
+        return;
+    }
+    EnterDistressAlert(alertStatus);
+}
+
+// While the transceiver is connected the alert enters the sent items with the reply to the
+// distress generator query, which names its LES; otherwise it is entered at once.
+void CInfo::EnterDistressAlert(quint8 alertStatus)
+{
+    m_session.SetDistressAlertStatus(alertStatus);
+    if (m_session.MesConnected()) {
+        m_session.SetAddDistressAlertToOutbox(true);
+        QueueDistressGeneratorQuery();
+        return;
+    }
+    m_session.SetAddDistressAlertToOutbox(false);
+    m_outbox.AddDistressAlert(alertStatus);
+    emit OutboxChanged();
+}
+
+void CInfo::QueueDistressGeneratorQuery()
+{
+    if (m_session.SolasType() == NoDistressFunctions)
+        return;
+    SendFollowUp(QStringLiteral("se -g"));
+    if (m_session.ProductType() == 4 || m_session.ProductType() == 5)
+        SendFollowUp(QStringLiteral("se -m ALL_OCEANS"));
+}
+
+void CInfo::QueueStatusReport(Qt::CaseSensitivity sensitivity)
+{
+    if (!m_queue.Text().contains(StatusReport, sensitivity))
+        SendFollowUp(StatusReport);
+}
+
+void CInfo::SendFollowUp(const QString &command)
+{
+    m_queue.SendCommand(command, true, false);
+}
+
+// A report file on the transceiver: typed (which prints it where report printing is on),
+// then deleted there.
+void CInfo::HandleError253(const QString &record)
+{
+    const qsizetype at = record.indexOf(QStringLiteral("REPORT."));
+    if (at < 0)
+        return;
+    // The name ends at a blank or line end, so nothing of the reply can become a command line.
+    const QString candidate = record.mid(at, 10);
+    const auto end = std::find_if(candidate.cbegin(), candidate.cend(), [](QChar c) { return c.unicode() <= u' '; });
+    const QString name = candidate.left(end - candidate.cbegin());
+    if (name.size() == QStringLiteral("REPORT.").size())
+        return;
+    SendFollowUp(QStringLiteral("type ") + name);
+    SendFollowUp(QStringLiteral("delete ") + name);
+}

@@ -1,8 +1,0 @@
-#include "StandInReceivedMessageWindows.h"
-
-#include "app/cErrorQueue.h"
-
-void StandInReceivedMessageWindows::RaisePriorityAlarm(const QString &caption)
-{
-    m_messages.PostMessageBox(caption, QStringLiteral("Info"));
-}

@@ -1,0 +1,243 @@
+#include "InMessageTransfer.h"
+
+#include "DatedFileName.h"
+#include "FetchedFilePrinter.h"
+#include "InboxStore.h"
+#include "MessageFetch.h"
+#include "ReplyEnvelope.h"
+
+#include "AppRoot.h"
+#include "text/Conversions.h"
+#include "logs/ErrorReport.h"
+#include "text/LesHelpers.h"
+#include "settings/PasswordEncoding.h"
+#include "text/TextCodec.h"
+#include "text/TextHelpers.h"
+#include "logs/WriteLogLine.h"
+#include "logs/cLog.h"
+#include "l10n/EgcCodeNames.h"
+#include "status/CSession.h"
+#include "engine/CommandQueue.h"
+#include "engine/ReplyFormat.h"
+#include "status/RxErrorCounters.h"
+
+namespace
+{
+enum TextId
+{
+    DistressPriorityMessage = 2254,
+    AttemptedReceived = 2540,
+    TimesWithErrors = 2541,
+    MessageCannotBeSaved = 2753,
+    TheMessage = 2831,
+    NotFoundInInLog = 2832,
+    MightNotHaveSaved = 2833,
+    UrgencyPriorityMessage = 2952,
+    NewMessageReceived = 2953
+};
+
+using TextHelpers::CrLf;
+const QString Info = QStringLiteral("Info");
+const QString RemoteLogFile = QStringLiteral("RemoteLog.txt");
+const QString SeeRemoteLog = QStringLiteral("Please refer to 'RemoteLog.txt' for details.");
+constexpr int FileNameLength = 6;   // "IN." and three digits, after "ty "
+constexpr int MaxShortArrivals = 10;
+constexpr int UrgentPriority = 2;
+constexpr int DistressPriority = 3;
+}
+
+InMessageTransfer::InMessageTransfer(AppRoot &root, CSession &session, CommandQueue &queue, const ReplyFormat &format,
+                                     MessageFetch &fetch, FetchedFilePrinter &printer)
+    : m_root(root), m_session(session), m_queue(queue), m_format(format), m_fetch(fetch), m_printer(printer),
+      m_standInWindows(root.ErrorQueue()), m_windows(&m_standInWindows), m_remote(&m_standInRemote)
+{
+}
+
+void InMessageTransfer::Transfer_IN_To_PC(const QString &reply)
+{
+    if (!m_fetch.CheckComplete(reply))
+        return;
+    const QString fileName = reply.mid(3, FileNameLength);
+    const QString withoutPrompt = reply.chopped(std::min(reply.size(), m_format.LastPrompt().size()));
+
+    // A packet is carried out only while remote configuration is on; otherwise the text is an
+    // ordinary message and is stored like one, so nothing received is deleted unseen.
+    if (m_remote->ExistConfig(withoutPrompt) && AllowRemoteConfig()) {
+        HandleRemoteConfiguration(withoutPrompt);
+        m_queue.SendCommand(QStringLiteral("delete ") + fileName, false, false);
+        m_fetch.MarkStored(fileName);
+        m_fetch.EndCycleWhenIdle();
+        return;
+    }
+
+    const QString fileNumber = fileName.right(3);
+    const qsizetype listIndex = MessageFetch::FindInFileEntry(QStringLiteral("IN"), fileNumber, m_fetch.InFileList());
+    if (listIndex < 0) {
+        // Not asked for by this cycle: nothing is stored or deleted.
+        if (PrintingWanted())
+            m_printer.Print_Fetched_File(withoutPrompt);
+        m_fetch.EndCycleWhenIdle();
+        return;
+    }
+
+    const QString text = ReplyEnvelope::StripReplyEnvelope(reply, m_format.LineEnd(), m_format.LastPrompt());
+    const qint64 expected = qint64(m_fetch.InFileList().at(listIndex).Size) + (m_root.State().SimulateMessageRxError ? 1 : 0);
+    if (CheckSize(fileNumber, fileName, text.size(), expected) == SizeCheck::AskAgain)
+        return;
+
+    InboxIndexLine line = IndexLineFor(fileName, text);
+    line.FileDate = m_fetch.InFileList().at(listIndex).FileDate;
+    const QString inboxDir = m_root.State().Folders.InboxDir;
+    line.DiskFile = DatedFileName::MakeDatedFileName(inboxDir, QStringLiteral("in"), m_root.Clock());
+    if (const auto error = InboxStore(inboxDir).Store(line.DiskFile, TextCodec::Encode(text), line.Text())) {
+        // The transceiver keeps its copy; the next cycle tries again.
+        ReportStoreError(*error);
+        m_fetch.EndCycleWhenIdle();
+        return;
+    }
+
+    m_queue.SendCommand(QStringLiteral("delete ") + fileName, false, false);
+    m_fetch.MarkStored(fileName);
+    Announce(line);
+    // The stored text has no echo line: it is printed whole.
+    if (PrintingWanted())
+        m_printer.PrintStoredText(text);
+    m_fetch.EndCycleWhenIdle();
+}
+
+// A setting that is no number counts as 0: off.
+double InMessageTransfer::NumberSetting(const QString &section, const QString &key, const QString &defaultValue) const
+{
+    const QString text = m_root.User().ReadSetting(AppRoot::AppName, section, key, defaultValue);
+    return Conversions::IsNumeric(text) ? Conversions::LeadingNumber(text) : 0;
+}
+
+bool InMessageTransfer::AllowRemoteConfig() const
+{
+    return NumberSetting(QStringLiteral("Settings"), QStringLiteral("AllowRemoteConfig"), QStringLiteral("1")) != 0;
+}
+
+void InMessageTransfer::HandleRemoteConfiguration(const QString &packetText)
+{
+    cLog log(m_root.Configuration().DataPath(), m_root.Clock());
+    log.SetLogFile(RemoteLogFile);
+    const QString stored = m_root.User().ReadSetting(AppRoot::AppName, QStringLiteral("Config"), QStringLiteral("Remote Password"), {});
+    const QString password = PasswordEncoding::HexDecodeInverted(stored).value_or(QString());
+    const IRemoteConfiguration::Outcome outcome = m_remote->DecodeAndProcess(packetText, password, m_session.SystemTime(), log);
+
+    cErrorQueue &messages = m_root.ErrorQueue();
+    if (!outcome.passwordOk) {
+        log.Log(QStringLiteral("Error: Remote configuration failed. Password not valid "));
+        messages.PostMessageBox(QStringLiteral("Error: Remote configuration failed. Password not valid.") + CrLf + SeeRemoteLog, Info);
+    } else if (outcome.processed) {
+        log.Log(QStringLiteral("Remote configuration completed successfully"));
+        messages.PostMessageBox(QStringLiteral("Remote configuration completed successfully."), Info);
+    } else {
+        log.Log(QStringLiteral("Error: Remote configuration failed"));
+        messages.PostMessageBox(QStringLiteral("Error: Remote configuration failed.") + CrLf + SeeRemoteLog, Info);
+    }
+    m_windows->UpdateElectronicFormsMenu();
+}
+
+// The index fields from the In Log. A file the In Log does not know is stored all the same,
+// with what is known of it, so it is never asked for again and again and never shown.
+InboxIndexLine InMessageTransfer::IndexLineFor(const QString &fileName, const QString &text) const
+{
+    InboxIndexLine line;
+    const qsizetype logIndex = m_fetch.FindInLogEntry(fileName);
+    if (logIndex < 0) {
+        WriteLogLine(m_root.Configuration().DataPath(), m_root.Texts().LoadResString(NotFoundInInLog), cErrorLog::FileName, true);
+        line.TransceiverFile = fileName;
+        line.Les = QStringLiteral("Unk");
+        line.Size = text.size();
+        return line;
+    }
+    const InLogEntry &entry = m_fetch.InLog().at(logIndex);
+    QString les = QString::number(entry.Les);
+    line.TransceiverFile = entry.FileName;
+    line.Les = LesHelpers::FormatLesCode(les);
+    line.Priority = entry.Priority;
+    line.Presentation = entry.Presentation;
+    line.Size = entry.Size;
+    line.Reference = QString::number(entry.Ref);
+    line.Routing = entry.Routing;
+    return line;
+}
+
+// Whether the text is complete, as far as the transceiver's software lets it be told: units
+// whose control unit and terminal software are both 1.3 or later list exact sizes.
+InMessageTransfer::SizeCheck InMessageTransfer::CheckSize(const QString &fileNumber, const QString &fileName, qsizetype received,
+                                                          qint64 expected)
+{
+    const CConfiguration &versions = m_root.Configuration();
+    if (versions.GetMinicSwMajor() != 1 || versions.GetMinicSwMinor() < 3 || versions.GetTcuSwMajor() != 1
+        || versions.GetTcuSwMinor() < 3)
+        return SizeCheck::Store;
+    const auto number = Conversions::IsNumeric(fileNumber) ? Conversions::ToInteger(Conversions::LeadingNumber(fileNumber))
+                                                           : std::nullopt;
+    RxErrorCounters counters(m_root.User());
+    if (received >= expected) {
+        // Only a count that is there is cleared, so the settings are not rewritten for every message.
+        if (number && counters.GetRxErrorCount(RxErrorCounters::MessageFiles, *number) > 0)
+            counters.ClearRxErrorCount(RxErrorCounters::MessageFiles, *number);
+        return SizeCheck::Store;
+    }
+    if (!number)
+        return SizeCheck::Store;
+    const int count = counters.GetRxErrorCount(RxErrorCounters::MessageFiles, *number);
+    if (count < MaxShortArrivals) {
+        counters.IncRxErrorCount(RxErrorCounters::MessageFiles, *number);
+        m_queue.SendCommand(QStringLiteral("ty ") + fileName + QStringLiteral(" -b -k"), false, true);
+        return SizeCheck::AskAgain;
+    }
+    const Localisation &texts = m_root.Texts();
+    m_root.ErrorQueue().PostMessageBox(texts.LoadResString(TheMessage) + fileName + texts.LoadResString(AttemptedReceived)
+                                           + QString::number(count) + texts.LoadResString(TimesWithErrors),
+                                       Info);
+    counters.ClearRxErrorCount(RxErrorCounters::MessageFiles, *number);
+    return SizeCheck::Store;
+}
+
+void InMessageTransfer::Announce(const InboxIndexLine &line)
+{
+    if (m_windows->InboxListShown()) {
+        m_windows->AddInboxRow({{line.DiskFile, line.TransceiverFile, line.Les, EgcCodeNames::ConvertEGCPriorityNo(line.Priority),
+                                 EgcCodeNames::ConvertEGCLanguage(line.Presentation), InboxIndexLine::DateText(line.FileDate),
+                                 QString::number(line.Size), line.Reference, line.Routing},
+                                line.Priority == UrgentPriority || line.Priority == DistressPriority});
+    }
+    const Localisation &texts = m_root.Texts();
+    if (line.Priority == UrgentPriority) {
+        m_windows->RaisePriorityAlarm(texts.LoadResString(UrgencyPriorityMessage));
+        return;
+    }
+    if (line.Priority == DistressPriority) {
+        m_windows->RaisePriorityAlarm(texts.LoadResString(DistressPriorityMessage));
+        return;
+    }
+    m_windows->ShowNewMessageIcon();
+    if (NumberSetting(QStringLiteral("Settings"), QStringLiteral("NewMessageNotify"), QStringLiteral("1")) != 0)
+        m_root.ErrorQueue().PostMessageBox(texts.LoadResString(NewMessageReceived), Info);
+}
+
+// Units with their own printer port hand received texts to the PC's printer when asked to.
+bool InMessageTransfer::PrintingWanted() const
+{
+    if (m_session.ProductType() != 4 && m_session.ProductType() != 5)
+        return false;
+    return NumberSetting(QStringLiteral("Settings"), QStringLiteral("PrintIncomingMsg"), QStringLiteral("0")) == 1;
+}
+
+void InMessageTransfer::ReportStoreError(const RuntimeError &error)
+{
+    const Localisation &texts = m_root.Texts();
+    if (error.IsDiskFull()) {
+        m_root.ErrorQueue().PostMessageBox(QStringLiteral("(TransferInToPC) Error: Not enough disk space.") + CrLf
+                                               + texts.LoadResString(MessageCannotBeSaved),
+                                           QStringLiteral("Error"));
+        return;
+    }
+    m_root.ErrorQueue().PostMessageBox(ErrorReport::Plain(QStringLiteral("Transfer_IN_To_PC"), error) + CrLf
+                                           + texts.LoadResString(MightNotHaveSaved),
+                                       QStringLiteral("Error ") + QString::number(error.number));
+}

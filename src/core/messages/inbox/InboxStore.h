@@ -1,0 +1,31 @@
+#pragma once
+
+#include "logs/RuntimeError.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// The inbox folder: one file per received message and the index "in.idx" with a line per
+// message. Both are forced onto the disk before a call returns, so the transceiver may then
+// delete its copy. A crash leaves either no index line or a whole one whose file exists.
+class InboxStore
+{
+public:
+    static inline const QString IndexFileName = QStringLiteral("in.idx");
+
+    explicit InboxStore(QString inboxDir) : m_inboxDir(std::move(inboxDir)) {}
+
+    // Writes the message as the file diskName and then appends its index line. On an error
+    // nothing of the message stays in the folder.
+    std::optional<RuntimeError> Store(const QString &diskName, const QByteArray &message, const QString &indexLine);
+
+    // The index file under whatever letter case it has on disk; "in.idx" when there is none.
+    QString IndexPath() const;
+
+private:
+    std::optional<RuntimeError> AppendIndexLine(const QString &line);
+
+    QString m_inboxDir;
+};

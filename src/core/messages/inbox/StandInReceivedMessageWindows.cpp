@@ -1,0 +1,8 @@
+#include "StandInReceivedMessageWindows.h"
+
+#include "logs/cErrorQueue.h"
+
+void StandInReceivedMessageWindows::RaisePriorityAlarm(const QString &caption)
+{
+    m_messages.PostMessageBox(caption, QStringLiteral("Info"));
+}

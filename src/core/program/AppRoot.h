@@ -1,0 +1,107 @@
+#pragma once
+
+#include "text/AddressChecks.h"
+#include "settings/CConfiguration.h"
+#include "logs/CommLog.h"
+#include "logs/DebugLog.h"
+#include "system/Clock.h"
+#include "l10n/FixedNames.h"
+#include "files/InstanceLock.h"
+#include "engine/ICommandSender.h"
+#include "IShutDownServices.h"
+#include "settings/IspList.h"
+#include "l10n/Localisation.h"
+#include "files/PathHelpers.h"
+#include "RunState.h"
+#include "settings/SettingsTable.h"
+#include "system/StatusText.h"
+#include "settings/UserSettings.h"
+#include "files/WorkingFiles.h"
+#include "logs/cErrorLog.h"
+#include "logs/cErrorQueue.h"
+#include "files/cFile.h"
+#include "logs/cInfoLog.h"
+
+#include <QString>
+#include <memory>
+
+class CommandEngine;
+class IUserPrompt;
+
+// What the composition root is built from. main() fills it for the real run; every test
+// fills it with a temporary data folder, its own settings file and a clock it sets.
+struct AppRootOptions
+{
+    QString dataPath;               // the data folder
+    QString userSettingsFile;       // empty: the platform's per-user store
+    std::unique_ptr<IClock> clock;  // null: the system clock
+    IUserPrompt *prompt = nullptr;  // shows errors and asks questions; not owned
+};
+
+// Owns every object that lives for the whole run. Nothing else keeps global state.
+class AppRoot
+{
+public:
+    // The name of the settings file, the per-user settings and the window captions.
+    static inline const QString AppName = QStringLiteral("Brevanto");
+
+    explicit AppRoot(AppRootOptions options);
+    ~AppRoot();
+    AppRoot(const AppRoot &) = delete;
+    AppRoot &operator=(const AppRoot &) = delete;
+
+    const IClock &Clock() const { return *m_clock; }
+    IUserPrompt *Prompt() const { return m_prompt; }
+    Localisation &Texts() { return m_texts; }
+    CConfiguration &Configuration() { return m_configuration; }
+    SettingsTable &Settings() { return m_settings; }
+    UserSettings &User() { return m_userSettings; }
+    cErrorQueue &ErrorQueue() { return m_errorQueue; }
+    IspList &Isps() { return m_isps; }
+    WorkingFiles &Files() { return m_files; }
+    RunState &State() { return m_state; }
+    InstanceLock &Instance() { return m_instance; }
+    cErrorLog &ErrorLog() { return m_errorLog; }
+    cInfoLog &InfoLog() { return m_infoLog; }
+    DebugLog &Debug() { return m_debugLog; }
+    CommLog &Comm() { return m_commLog; }
+    cFile &File() { return m_file; }
+    StatusText &Status() { return m_statusText; }
+    PathHelpers &Paths() { return m_paths; }
+    AddressChecks &Addresses() { return m_addressChecks; }
+
+    // The name tables are filled once, in the language of the start-up.
+    void BuildFixedNames();
+    const FixedNames *Names() const { return m_names.get(); }
+
+    // The link to the transceiver: its command queue, poll loop and session.
+    CommandEngine &Engine() { return *m_engine; }
+    ICommandSender &Commands();
+    // What closing asks of the link and the stores; tests may put their own in.
+    IShutDownServices &Services() { return *m_services; }
+    void SetServices(IShutDownServices *services);
+
+private:
+    std::unique_ptr<IClock> m_clock;
+    IUserPrompt *m_prompt = nullptr;
+    Localisation m_texts;
+    CConfiguration m_configuration;
+    SettingsTable m_settings;
+    UserSettings m_userSettings;
+    cErrorQueue m_errorQueue;
+    IspList m_isps;
+    WorkingFiles m_files;
+    RunState m_state;
+    InstanceLock m_instance;
+    cErrorLog m_errorLog;
+    cInfoLog m_infoLog;
+    DebugLog m_debugLog;
+    CommLog m_commLog;
+    cFile m_file;
+    StatusText m_statusText;
+    PathHelpers m_paths;
+    AddressChecks m_addressChecks;
+    std::unique_ptr<FixedNames> m_names;
+    std::unique_ptr<CommandEngine> m_engine;
+    IShutDownServices *m_services = nullptr;
+};

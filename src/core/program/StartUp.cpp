@@ -1,0 +1,199 @@
+#include "StartUp.h"
+
+#include "AppRoot.h"
+#include "text/Conversions.h"
+#include "files/CrashMarker.h"
+#include "logs/ErrorReport.h"
+#include "files/FileLookup.h"
+#include "text/FormatMsg.h"
+#include "text/TextCodec.h"
+#include "text/TextHelpers.h"
+#include "system/UserPrompt.h"
+#include "files/WholeFile.h"
+#include "files/WorkingFiles.h"
+
+#include "transport/ComPortSettings.h"
+#include "engine/CommandEngine.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace
+{
+enum TextId
+{
+    InfoCaption = 12,
+    SetValidPath = 2672,
+    ErrorCaption = 2673,
+    LoadError = 2706,
+    InstanceAlreadyRunning = 2696,
+    NotClosedProperly = 2698
+};
+
+constexpr int MinimumCommandTimeOut = 4;
+constexpr int SmallestFontSize = 8;
+constexpr int LargestFontSize = 72;
+
+const QString SettingsSection = QStringLiteral("Settings");
+const QString ConfigSection = QStringLiteral("Config");
+}
+
+StartUp::StartUp(AppRoot &root) : m_root(root) {}
+
+StartUpOutcome StartUp::Run(const QStringList &arguments, const std::function<bool()> &acceptDisclaimer)
+{
+    RunState &state = m_root.State();
+    SettingsTable &settings = m_root.Settings();
+    UserSettings &user = m_root.User();
+    Localisation &texts = m_root.Texts();
+    const QString dataPath = m_root.Configuration().DataPath();
+
+    state.VersionDigits = QString::number(BREVANTO_VERSION_MAJOR) + QString::number(BREVANTO_VERSION_MINOR).rightJustified(2, u'0');
+    state.VersionText = QString::number(BREVANTO_VERSION_MAJOR) + u'.'
+        + QString::number(BREVANTO_VERSION_MINOR).rightJustified(2, u'0') + u' ';
+    const double fontSize = Conversions::LeadingNumber(user.ReadSetting(AppRoot::AppName, SettingsSection, QStringLiteral("MsgFontSize"), QStringLiteral("11")));
+    state.EditorFontSize = std::clamp(static_cast<int>(Conversions::RoundHalfEven(std::clamp(fontSize, 0.0, 1000.0))),
+                                      SmallestFontSize, LargestFontSize);
+
+    // Before anything of the data folder is read or touched.
+    if (!QFileInfo(dataPath).isDir())
+        return Fail(RuntimeError::FromNumber(RuntimeError::PathNotFound));
+    switch (m_root.Instance().TryAcquire(dataPath)) {
+    case InstanceLock::Result::Acquired:
+        break;
+    case InstanceLock::Result::HeldByOther:
+        if (m_root.Prompt())
+            m_root.Prompt()->Show(texts.LoadResString(InstanceAlreadyRunning), texts.LoadResString(InfoCaption), PromptButtons::Ok);
+        return StartUpOutcome::AlreadyRunning;
+    case InstanceLock::Result::CannotLock:
+        return Fail(RuntimeError::FromNumber(RuntimeError::PermissionDenied));
+    }
+
+    if (m_screen)
+        CheckScreen(*m_screen, texts, m_root.ErrorQueue());
+    settings.ReadIniFile();
+    state.Folders = m_root.Files().FoldersFromSettings();
+    m_root.Files().CheckWorkingFiles(state.Folders);
+
+    if (settings.GetIniValue(QStringLiteral("[AS IS Accepted?]")).toUpper() != QStringLiteral("YES")) {
+        if (!acceptDisclaimer || !acceptDisclaimer())
+            return StartUpOutcome::DisclaimerRefused;
+        settings.SetIniValue(QStringLiteral("[AS IS Accepted?]"), QStringLiteral("YES"), true);
+    }
+
+    state.ShowPowerAdvice = true;
+    if (CrashMarker::Begin(dataPath))
+        m_root.ErrorQueue().PostMessageBox(texts.LoadResString(NotClosedProperly), texts.LoadResString(InfoCaption));
+    state.Closing = false;
+
+    if (const auto error = m_root.Isps().ReadIspFile()) {
+        const QString report = ErrorReport::Plain(QStringLiteral("ReadIspFile"), *error);
+        ErrorReport::ShowErrorNow(m_root.Prompt(),
+                                  ErrorReport::WithFileExplanation(texts, report, error->number, m_root.Isps().FilePath()),
+                                  error->number);
+    }
+
+    const int timeOut = Conversions::LeadingLong(user.ReadSetting(AppRoot::AppName, SettingsSection, QStringLiteral("CommandTimeOut"), QStringLiteral("4")));
+    state.CommandTimeOut = std::max(timeOut, MinimumCommandTimeOut);
+
+    m_root.BuildFixedNames();
+    MigrateOldListLayout();
+    m_root.Comm().DeleteOldLog();
+    ReadRunOptions(arguments);
+
+    const char *defaultLesEntries[] = {"[Default LES West]", "[Default LES East]", "[Default LES Pacific]", "[Default LES Indian]"};
+    for (quint8 ocean = 0; ocean < 4; ++ocean)
+        m_root.Configuration().SetDefaultLes(ocean, settings.GetIniValue(QString::fromLatin1(defaultLesEntries[ocean])));
+
+    OpenSerialPort();
+    QueueFirstCommands();
+    return StartUpOutcome::Started;
+}
+
+// The start ends here; the window stays open with the reason queued for the user.
+StartUpOutcome StartUp::Fail(const RuntimeError &error)
+{
+    const Localisation &texts = m_root.Texts();
+    QString report = ErrorReport::WithFileExplanation(texts, ErrorReport::Localised(texts, LoadError, error), error.number,
+                                                      ErrorReport::UnknownFileName);
+    if (error.number == RuntimeError::PathNotFound)
+        report += QStringLiteral("\r\n") + texts.LoadResString(SetValidPath);
+    m_root.ErrorQueue().PostMessageBox(report, FormatMsg(texts.LoadResString(ErrorCaption), {QString::number(error.number)}));
+    return StartUpOutcome::Failed;
+}
+
+void StartUp::ReadRunOptions(const QStringList &arguments)
+{
+    RunState &state = m_root.State();
+    SettingsTable &settings = m_root.Settings();
+    const QString dataPath = m_root.Configuration().DataPath();
+
+    m_root.Comm().SetEnabled(settings.GetIniValue(QStringLiteral("[Logging]")) == QStringLiteral("Yes")
+                             || arguments.join(u' ').contains(QStringLiteral("-log")));
+
+    const QString formsFolder = m_root.User().ReadSetting(AppRoot::AppName, QStringLiteral("ElectronicForms"), QStringLiteral("Dir"), QStringLiteral("html"));
+    state.ElectronicFormsAvailable = QFileInfo(FileLookup::ResolvePathIgnoringCase(QDir(dataPath).filePath(formsFolder))).isDir();
+
+    state.SetPcTime = settings.GetIniValue(QStringLiteral("[SETPCTIME]")) == QStringLiteral("Yes");
+    if (state.SetPcTime)
+        m_root.Commands().SendCommand(QStringLiteral("ti -u"), true, false);
+
+    m_codePage = settings.GetIniValue(QStringLiteral("[CodePage]")) == QStringLiteral("866") ? QStringLiteral("866") : QStringLiteral("1251");
+    m_preferredOcean = settings.GetIniValue(QStringLiteral("[Preferred Ocean]"));
+    m_compactMode = settings.GetIniValue(QStringLiteral("[Compact Mode]")) == QStringLiteral("1");
+}
+
+// Column layouts of the lists were once kept in "Brevanto.dat"; they move to the per-user
+// settings and the file goes.
+void StartUp::MigrateOldListLayout()
+{
+    const QString path = FileLookup::ResolveIgnoringCase(m_root.Configuration().DataPath(), QStringLiteral("Brevanto.dat"));
+    if (!QFileInfo(path).isFile())
+        return;
+    const WholeFile::ReadResult read = WholeFile::Load(path);
+    if (read.error)
+        return;
+    const QStringList lines = TextHelpers::FileLines(TextCodec::Decode(read.contents));
+    const struct
+    {
+        const char *name;
+        const char *key;
+        const char *suffix;
+    } layouts[] = {{"[InboxGrid]", "INBOXGRID", ":1000"}, {"[EGCGrid]", "EGCGRID", ""}, {"[SentItemsGrid]", "SENTITEMSGRID", ""}};
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        for (const auto &layout : layouts) {
+            if (lines[i].compare(QString::fromLatin1(layout.name), Qt::CaseInsensitive) != 0 || i + 1 >= lines.size())
+                continue;
+            m_root.User().WriteSetting(AppRoot::AppName, ConfigSection, QString::fromLatin1(layout.key),
+                                       lines[i + 1] + QString::fromLatin1(layout.suffix));
+            ++i;
+            break;
+        }
+    }
+    QFile::remove(path);
+}
+
+// A port that does not open now is tried again by the status poll. The normalised entries
+// replace wrong ones in the file at the next save.
+void StartUp::OpenSerialPort()
+{
+    SettingsTable &settings = m_root.Settings();
+    if (settings.GetIniValue(QStringLiteral("[HOST Interface]")) != QStringLiteral("COM"))
+        return;
+    const QString port = ComPortSettings::GetComPort(settings);
+    const QString lineSettings = ComPortSettings::GetComSettings(settings);
+    m_root.Engine().Serial().OpenComPort(port, lineSettings);
+    settings.SetIniValue(QStringLiteral("[COM port]"), port, false);
+    settings.SetIniValue(QStringLiteral("[COM Settings]"), lineSettings, false);
+}
+
+void StartUp::QueueFirstCommands()
+{
+    // The first "st -l" carries an extra carriage return, which wakes a transceiver whose
+    // command line still holds half a line.
+    ICommandSender &commands = m_root.Commands();
+    commands.SendCommand(QStringLiteral("st -l\r"), true, false);
+    commands.SendCommand(QStringLiteral("st -l"), true, false);
+    commands.SendCommand(QStringLiteral("se -p"), true, false);
+}

@@ -1,0 +1,93 @@
+#include "settings/IspList.h"
+#include "l10n/Localisation.h"
+#include "settings/SettingsTable.h"
+#include "files/WorkingFiles.h"
+#include "logs/cErrorQueue.h"
+#include "support/RecordingPrompt.h"
+#include "support/TempDataFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace
+{
+class WorkingFilesTest : public ::testing::Test
+{
+protected:
+    QByteArray Read(const QString &name) const
+    {
+        QFile f(data.File(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+
+    TempDataFolder data;
+    RecordingPrompt prompt;
+    cErrorQueue messages;
+    Localisation texts{Localisation::BuiltInTables()};
+    SettingsTable settings{data.Path(), &prompt, texts};
+    IspList isps{data.Path(), &prompt, messages, texts};
+    WorkingFiles files{data.Path(), settings, isps, messages, texts};
+};
+}
+
+TEST_F(WorkingFilesTest, AFirstRunCreatesEveryFileAndFolder)
+{
+    settings.ReadIniFile();
+    DataFolders folders = files.FoldersFromSettings();
+    files.CheckWorkingFiles(folders);
+
+    for (const char *name : {"Brevanto.ini", "les_aorw.dat", "les_aore.dat", "les_por.dat", "les_ior.dat", "isp.dat",
+                             "egc/EGC.IDX", "inbox/IN.IDX", "sent items/OUT.IDX", "addressbook/address.dat"})
+        EXPECT_TRUE(QFileInfo::exists(data.File(name))) << name;
+    for (const char *name : {"egc/EGC.IDX", "inbox/IN.IDX", "sent items/OUT.IDX", "addressbook/address.dat"})
+        EXPECT_EQ(Read(name), QByteArray()) << name;
+    EXPECT_TRUE(Read("les_ior.dat").startsWith("301|Southbury\r\n302|Burum\r\n"));
+    EXPECT_TRUE(Read("isp.dat").startsWith("VERSION 116\r\n"));
+
+    // A new settings file names no drafts and saved-files folders: their fallbacks are taken
+    // and written back, without a notice.
+    EXPECT_EQ(folders.DraftsDir, data.File("Drafts"));
+    EXPECT_EQ(folders.SavedFilesDir, data.File("Saved files"));
+    EXPECT_TRUE(QFileInfo(folders.DraftsDir).isDir());
+    SettingsTable reread(data.Path(), &prompt, texts);
+    EXPECT_EQ(reread.GetIniValue(QStringLiteral("[Drafts]")), data.File("Drafts"));
+    EXPECT_EQ(reread.GetIniValue(QStringLiteral("[Saved files]")), data.File("Saved files"));
+    EXPECT_EQ(messages.Count(), 0);
+    EXPECT_TRUE(prompt.shown.isEmpty());
+}
+
+TEST_F(WorkingFilesTest, AFolderThatCannotBeCreatedFallsBackWithItsNotice)
+{
+    settings.ReadIniFile();
+    QFile(data.File("not-a-folder")).open(QIODevice::WriteOnly);
+    settings.SetIniValue(QStringLiteral("[inbox]"), data.File("not-a-folder/inbox/"), false);
+    DataFolders folders = files.FoldersFromSettings();
+    files.CheckWorkingFiles(folders);
+
+    EXPECT_EQ(folders.InboxDir, data.File("Inbox"));
+    EXPECT_TRUE(QFileInfo::exists(data.File("Inbox/IN.IDX")));
+    SettingsTable reread(data.Path(), &prompt, texts);
+    EXPECT_EQ(reread.GetIniValue(QStringLiteral("[inbox]")), data.File("Inbox"));
+    ASSERT_EQ(messages.Count(), 1);
+    EXPECT_EQ(messages.Dequeue(), QStringLiteral("The directory of inbox has been changed to '") + data.File("Inbox") + "'.");
+}
+
+TEST_F(WorkingFilesTest, ExistingFilesAreLeftAsTheyAre)
+{
+    settings.ReadIniFile();
+    DataFolders folders = files.FoldersFromSettings();
+    files.CheckWorkingFiles(folders);
+    QFile les(data.File("les_por.dat"));
+    ASSERT_TRUE(les.open(QIODevice::WriteOnly));
+    les.write("299|Own station\r\n");
+    les.close();
+    QFile index(data.File("inbox/IN.IDX"));
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write("kept\r\n");
+    index.close();
+
+    files.CheckWorkingFiles(folders);
+    EXPECT_EQ(Read("les_por.dat"), QByteArray("299|Own station\r\n"));
+    EXPECT_EQ(Read("inbox/IN.IDX"), QByteArray("kept\r\n"));
+}

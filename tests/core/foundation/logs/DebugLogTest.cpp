@@ -1,0 +1,47 @@
+#include "system/Clock.h"
+#include "logs/DebugLog.h"
+#include "support/FileBytes.h"
+#include "support/TempDataFolder.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+TEST(DebugLog, KeepsTheLinesForTheWindowAndCreatesNoFile)
+{
+    TempDataFolder data;
+    ManualClock clock(QDateTime(QDate(2024, 3, 1), QTime(9, 5, 7)));
+    DebugLog log(data.Path(), clock);
+    QSignalSpy added(&log, &DebugLog::LineAdded);
+
+    log.AddLine(QStringLiteral("Listening on 127.0.0.1:80"));
+    clock.AdvanceSecs(1);
+    log.AddLine(QStringLiteral("GET /TXMESSAGE"));
+
+    EXPECT_EQ(log.Text(), QStringLiteral("2024-03-01 09:05:07  Listening on 127.0.0.1:80\r\n"
+                                         "2024-03-01 09:05:08  GET /TXMESSAGE\r\n"));
+    ASSERT_EQ(added.count(), 2);
+    EXPECT_EQ(added.at(1).at(0).toString(), QStringLiteral("2024-03-01 09:05:08  GET /TXMESSAGE"));
+    EXPECT_TRUE(QDir(data.Path()).isEmpty());
+}
+
+TEST(DebugLog, WritesToTheFileOnlyWhileItExistsAndClearingLeavesTheFile)
+{
+    TempDataFolder data;
+    ManualClock clock(QDateTime(QDate(2024, 3, 1), QTime(9, 5, 7)));
+    DebugLog log(data.Path(), clock);
+    const QString path = data.File(QStringLiteral("debuglog.txt"));   // made by the user, in any case
+    ASSERT_TRUE(WriteFileBytes(path, "start\r\n"));
+
+    log.AddLine(QStringLiteral("caf\u00e9"));
+    EXPECT_EQ(FileBytes(path), QByteArray("start\r\n2024-03-01 09:05:07  caf\xe9\r\n"));
+
+    log.Clear();
+    EXPECT_EQ(log.Text(), QString());
+    EXPECT_EQ(FileBytes(path), QByteArray("start\r\n2024-03-01 09:05:07  caf\xe9\r\n"));
+
+    ASSERT_TRUE(QFile::remove(path));
+    log.AddLine(QStringLiteral("after"));
+    EXPECT_TRUE(QDir(data.Path()).isEmpty());
+    EXPECT_EQ(log.Text(), QStringLiteral("2024-03-01 09:05:07  after\r\n"));
+}

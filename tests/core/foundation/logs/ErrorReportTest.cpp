@@ -1,0 +1,68 @@
+#include "logs/ErrorReport.h"
+#include "l10n/Localisation.h"
+#include "support/RecordingPrompt.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+Localisation Texts()
+{
+    QHash<int, Localisation::StringTable> tables;
+    tables.insert(Localisation::English,
+                  {{2807, "Could not save the file '"},
+                   {2808, "Message not saved due to very low disk space. Information was lost. "},
+                   {2809, "Please provide more space on the disk drive immediately by removing unused files."},
+                   {2810, "Could not open the file '"},
+                   {2811, "Please make sure you have write access to this directory and file, and that the file is not opened by another process."},
+                   {2572, "(cFile.Save) Error '%0': %1."},
+                   {2559, "(cFile.Save) Error: Not enough disk space."},
+                   {2571, "Due to this error, the file %0 can not be saved."}});
+    return Localisation(tables);
+}
+}
+
+TEST(ErrorReport, ExplainsFileErrorsByNumber)
+{
+    const Localisation texts = Texts();
+    EXPECT_EQ(ErrorReport::FileErrorText(texts, 61, QStringLiteral("C:/x.txt")),
+              QStringLiteral("Could not save the file 'C:/x.txt'.\r\n"
+                             "Message not saved due to very low disk space. Information was lost. \r\n"
+                             "Please provide more space on the disk drive immediately by removing unused files."));
+    const QString noAccess = QStringLiteral("Could not open the file 'x'.\r\nPlease make sure you have write access to this "
+                                            "directory and file, and that the file is not opened by another process.");
+    for (int number : {70, 75, 76})
+        EXPECT_EQ(ErrorReport::FileErrorText(texts, number, QStringLiteral("x")), noAccess) << number;
+    for (int number : {0, 53, 62, 9})
+        EXPECT_EQ(ErrorReport::FileErrorText(texts, number, QStringLiteral("x")), QString()) << number;
+}
+
+TEST(ErrorReport, BuildsTheThreeShapes)
+{
+    const Localisation texts = Texts();
+    const RuntimeError notFound = RuntimeError::FromNumber(76);
+    EXPECT_EQ(ErrorReport::Localised(texts, 2572, notFound), QStringLiteral("(cFile.Save) Error '76': Path not found."));
+    EXPECT_EQ(ErrorReport::Plain(QStringLiteral("CInfo.HandleInfo80"), RuntimeError::FromNumber(13)),
+              QStringLiteral("(CInfo.HandleInfo80) Error '13': Type mismatch."));
+    EXPECT_EQ(ErrorReport::DiskFull(texts, 2559, 2571, QStringLiteral("OUT.IDX")),
+              QStringLiteral("(cFile.Save) Error: Not enough disk space.\r\nDue to this error, the file OUT.IDX can not be saved."));
+}
+
+TEST(ErrorReport, AReportAboutAFileEndsWithItsExplanationOrALineEnd)
+{
+    const Localisation texts = Texts();
+    const QString plain = ErrorReport::Plain(QStringLiteral("CheckFileExists"), RuntimeError::FromNumber(53));
+    EXPECT_EQ(ErrorReport::WithFileExplanation(texts, plain, 53, QStringLiteral("a.txt")), plain + QStringLiteral("\r\n"));
+    EXPECT_TRUE(ErrorReport::WithFileExplanation(texts, plain, 76, QString())
+                    .endsWith(QStringLiteral("Could not open the file '<Unknown file name>'.\r\nPlease make sure you have write "
+                                             "access to this directory and file, and that the file is not opened by another process.")));
+}
+
+TEST(ErrorReport, TheImmediateBoxIsTitledWithTheNumber)
+{
+    RecordingPrompt prompt;
+    ErrorReport::ShowErrorNow(&prompt, QStringLiteral("(ReadIniFile) Error '70': Permission denied."), 70);
+    ASSERT_EQ(prompt.shown.size(), 1);
+    EXPECT_EQ(prompt.shown[0].title, QStringLiteral("Error 70"));
+    EXPECT_EQ(prompt.shown[0].buttons, PromptButtons::Ok);
+}

@@ -1,0 +1,75 @@
+#include "logs/RuntimeError.h"
+#include "files/WholeFile.h"
+#include "support/FileSizeLimit.h"
+#include "support/TempDataFolder.h"
+
+#include <QFile>
+#include <cerrno>
+#include <gtest/gtest.h>
+
+TEST(RuntimeError, MapsSystemErrorsToTheClassicNumbers)
+{
+    TempDataFolder data;
+    const struct
+    {
+        int code;
+        QString path;
+        int expected;
+    } cases[] = {
+        {ENOSPC, {}, 61},
+        {EACCES, {}, 70},
+        {EROFS, {}, 70},
+        {ENOENT, data.File("missing.txt"), 53},
+        {ENOENT, data.File("no-such-folder/missing.txt"), 76},
+        {ENOTDIR, {}, 76},
+        {EMFILE, {}, 67},
+        {EIO, {}, 57},
+        {EINVAL, {}, 75},
+    };
+    for (const auto &c : cases) {
+        const RuntimeError e = RuntimeError::FromErrno(c.code, c.path);
+        EXPECT_EQ(e.number, c.expected) << c.code;
+        EXPECT_EQ(e.description, RuntimeErrorDescription(c.expected));
+    }
+    EXPECT_TRUE(RuntimeError::FromErrno(ENOSPC).IsDiskFull());
+    EXPECT_EQ(RuntimeErrorDescription(76), QStringLiteral("Path not found"));
+    EXPECT_EQ(RuntimeErrorDescription(12345), QStringLiteral("Application-defined or object-defined error"));
+}
+
+TEST(WholeFile, SavesWholeAndReadsBack)
+{
+    TempDataFolder data;
+    const QString path = data.File("a.txt");
+    EXPECT_FALSE(WholeFile::Save(path, "one\r\ntwo\r\n").has_value());
+    const WholeFile::ReadResult read = WholeFile::Load(path);
+    EXPECT_FALSE(read.error.has_value());
+    EXPECT_EQ(read.contents, QByteArray("one\r\ntwo\r\n"));
+}
+
+TEST(WholeFile, AFailedSaveReportsAndKeepsTheOldFile)
+{
+    TempDataFolder data;
+    const QString missingFolder = data.File("no-such-folder/a.txt");
+    const auto error = WholeFile::Save(missingFolder, "x");
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->number, 76);
+
+    const WholeFile::ReadResult missing = WholeFile::Load(data.File("none.txt"));
+    ASSERT_TRUE(missing.error.has_value());
+    EXPECT_EQ(missing.error->number, 53);
+}
+
+TEST(WholeFile, AWriteCutShortByAFullDiskKeepsTheOldFile)
+{
+    TempDataFolder data;
+    const QString path = data.File("index.txt");
+    ASSERT_FALSE(WholeFile::Save(path, "old contents").has_value());
+    std::optional<RuntimeError> error;
+    {
+        FileSizeLimit limit(16);
+        error = WholeFile::Save(path, QByteArray(4096, 'n'));
+    }
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->number, 61);
+    EXPECT_EQ(WholeFile::Load(path).contents, QByteArray("old contents"));
+}

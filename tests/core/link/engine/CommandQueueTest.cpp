@@ -1,0 +1,77 @@
+#include "status/CSession.h"
+#include "engine/CommandQueue.h"
+
+#include "RunState.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+struct Queue : testing::Test
+{
+    RunState state;
+    CSession session;
+    CommandQueue queue{state, session};
+};
+}
+
+TEST_F(Queue, DuplicatesAreFoundAsSubstringsWithExactCase)
+{
+    ASSERT_TRUE(queue.SendCommand("se -p 1", false, false));
+    EXPECT_FALSE(queue.SendCommand("se -p", false, false));   // inside the waiting line
+    EXPECT_TRUE(queue.SendCommand("se -p", true, false));
+    EXPECT_EQ(queue.Text(), QStringLiteral("se -p 1\r\nse -p\r\n"));
+
+    ASSERT_TRUE(queue.SendCommand("ST -L", false, false));
+    EXPECT_TRUE(queue.IsCommandQueued("st -l"));              // case ignored here
+    EXPECT_TRUE(queue.SendCommand("st -l", false, false));    // but not by the duplicate test
+    EXPECT_FALSE(queue.IsCommandQueued("ls IN.*"));
+}
+
+TEST_F(Queue, AnEmptyCommandIsRefusedUnlessUrgent)
+{
+    EXPECT_FALSE(queue.SendCommand("", false, false));
+    EXPECT_FALSE(queue.SendCommand("", true, false));
+    EXPECT_TRUE(queue.Text().isEmpty());
+    EXPECT_FALSE(queue.IsCommandQueued(""));
+}
+
+TEST_F(Queue, AnUrgentCommandGoesFirstAfterAnEmptyLine)
+{
+    queue.SendCommand("st -l", false, false);
+    ASSERT_TRUE(queue.SendCommand("minic -f", false, true));
+    EXPECT_EQ(queue.Text(), QStringLiteral("\r\nminic -f\r\nst -l\r\n"));
+    EXPECT_FALSE(queue.SendCommand("minic -f", false, true));   // still waiting
+
+    EXPECT_EQ(queue.TakeLine(), QStringLiteral("\r\n"));
+    EXPECT_EQ(queue.TakeLine(), QStringLiteral("minic -f\r\n"));
+    EXPECT_EQ(queue.TakeLine(), QStringLiteral("st -l\r\n"));
+    EXPECT_EQ(queue.TakeLine(), QString());
+}
+
+TEST_F(Queue, WhileClosingOnlyARunningFetchGetsItsCommands)
+{
+    state.Closing = true;
+    const struct
+    {
+        bool messages;
+        bool egcs;
+        const char *command;
+        bool taken;
+    } cases[] = {
+        {false, false, "st -l", false},      {false, false, "ty IN.3 -b -k", false},
+        {true, false, "ty IN.3 -b -k", true}, {true, false, "DELETE in.3", true},
+        {true, false, "st -r", true},         {true, false, "st -l", false},
+        {true, false, "ty EGC.1", false},     {false, true, "ty EGC.1 -b", true},
+        {false, true, "st -e", true},         {false, true, "delete EGC.1", true},
+        {false, true, "ls IN.*", false},
+    };
+    for (const auto &c : cases) {
+        session.SetProcessingMsgs(c.messages);
+        session.SetProcessingEgcs(c.egcs);
+        EXPECT_EQ(queue.SendCommand(QString::fromLatin1(c.command), true, false), c.taken) << c.command;
+    }
+    state.Closing = false;
+    session.SetProcessingMsgs(false);
+    EXPECT_TRUE(queue.SendCommand("st -l", true, false));
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "PollTicks.h"
+#include "RecordingReplyHandlers.h"
+
+#include "StartUp.h"
+#include "engine/CommandEngine.h"
+#include "support/TestRoot.h"
+#include "transceiver_sim/TransceiverSim.h"
+
+#include <QTest>
+
+// The program's core started on a simulated transceiver behind a pseudo-terminal, the way
+// a user with "[HOST Interface]" "COM" starts it. The serial port is named by a symbolic
+// link that follows the simulator's device when a cut line comes back on another one.
+// Time stands still unless a test moves the clock, so no reply ever times out by accident.
+struct EngineOnSim
+{
+    static constexpr int TimeoutMs = 10000;
+
+    explicit EngineOnSim(LineEnding ending = LineEnding::CrLf)
+    {
+        sim.SetLineEnding(ending);
+        simStarted = sim.StartPty(data.File(QStringLiteral("ttySIM")));
+        SettingsTable &settings = t.root->Settings();
+        settings.SetIniValue(QStringLiteral("[AS IS Accepted?]"), QStringLiteral("YES"), true);
+        settings.SetIniValue(QStringLiteral("[HOST Interface]"), QStringLiteral("COM"), true);
+        settings.SetIniValue(QStringLiteral("[COM port]"), data.File(QStringLiteral("ttySIM")), true);
+        started = StartUp(*t.root).Run({}, nullptr) == StartUpOutcome::Started;
+        Engine().Dispatch().SetHandlers(handlers);
+    }
+
+    CommandEngine &Engine() { return t.root->Engine(); }
+
+    // The poll loop ticked until the condition holds, or every command answered (PollTicks).
+    bool TickUntil(const std::function<bool()> &condition, int advanceMs = 0)
+    {
+        return PollTicks{Engine(), *t.clock}.TickUntil(condition, advanceMs);
+    }
+    bool Settle(int advanceMs = 0) { return PollTicks{Engine(), *t.clock}.Settle(advanceMs); }
+
+    // The lines the simulator received, as text with their exact endings.
+    QList<ReceivedLine> Received() const { return sim.CommandLog(); }
+
+    TempDataFolder data;
+    TestRoot t{data.Path()};
+    TransceiverSim sim;
+    RecordingReplyHandlers handlers;
+    bool simStarted = false;
+    bool started = false;
+};

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "PollTicks.h"
+#include "RecordingReplyHandlers.h"
+
+#include "StartUp.h"
+#include "engine/CommandEngine.h"
+#include "support/SlpResponder.h"
+#include "support/TestRoot.h"
+#include "transceiver_sim/TransceiverSim.h"
+
+#include <QFile>
+#include <QTest>
+
+// The program's core started with "[HOST Interface]" "LAN" on a simulated networked
+// transceiver: its control unit's shell on a loopback TCP port. Discovery asks a responder on
+// 127.0.0.1, never the network. The network link and the poll loop are ticked by the test;
+// between ticks it waits for what the control unit has sent, so no tick depends on speed.
+struct EngineOnTcpSim
+{
+    static constexpr int TimeoutMs = 10000;
+
+    // address: "[IP Settings]"; "sim" names the simulator's port on 127.0.0.1.
+    explicit EngineOnTcpSim(const QString &address = QStringLiteral("sim"))
+    {
+        simStarted = sim.StartTcp();
+        SettingsTable &settings = t.root->Settings();
+        settings.SetIniValue(QStringLiteral("[AS IS Accepted?]"), QStringLiteral("YES"), true);
+        settings.SetIniValue(QStringLiteral("[HOST Interface]"), QStringLiteral("LAN"), true);
+        settings.SetIniValue(QStringLiteral("[IP Settings]"),
+                             address == QStringLiteral("sim") ? QStringLiteral("127.0.0.1:%1").arg(sim.TcpPort()) : address,
+                             true);
+        started = StartUp(*t.root).Run({}, nullptr) == StartUpOutcome::Started;
+        Engine().Dispatch().SetHandlers(handlers);
+        Engine().Slp().SetTarget(slp.Address(), slp.Port());
+    }
+
+    CommandEngine &Engine() { return t.root->Engine(); }
+    ControlUnitLink::State LanState() { return Engine().Lan().LanState(); }
+
+    // One tick of the network link once the condition holds.
+    bool LanTickWhen(const std::function<bool()> &condition)
+    {
+        if (!QTest::qWaitFor(condition, TimeoutMs))
+            return false;
+        Engine().LanLinkTick();
+        return true;
+    }
+
+    // Once the control unit's answer to what was sent last has arrived in full.
+    bool LanTickOnAnswer(const QByteArray &answer)
+    {
+        return LanTickWhen([&] { return Engine().Tcp().BytesWaiting() >= answer.size(); });
+    }
+
+    // Connects, starts the terminal program and lets the poll loop run until the transceiver
+    // has answered; true when the link is then linked.
+    bool BringUp()
+    {
+        Engine().LanLinkTick();
+        return LanState() == ControlUnitLink::State::WaitForTcp && StartTerminal();
+    }
+
+    // The rest of BringUp once a connection is being made.
+    bool StartTerminal()
+    {
+        if (!LanTickWhen([&] { return Engine().Tcp().IsOpen(); }))
+            return false;
+        Engine().LanLinkTick();
+        if (!LanTickOnAnswer(TerminalStarted()) || !Settle())
+            return false;
+        Engine().LanLinkTick();
+        return LanState() == ControlUnitLink::State::Linked;
+    }
+
+    // What the control unit answers to CR LF and "minic -f".
+    QByteArray TerminalStarted() const
+    {
+        return "\r\n" + QByteArray(TransceiverSim::ControlUnitPrompt) + "minic -f\r\nConnected to transceiver\r\n" + sim.Prompt();
+    }
+
+    // The poll loop ticked until the condition holds, or every command answered (PollTicks).
+    bool TickUntil(const std::function<bool()> &condition, int advanceMs = 0)
+    {
+        return PollTicks{Engine(), *t.clock}.TickUntil(condition, advanceMs);
+    }
+    bool Settle(int advanceMs = 0) { return PollTicks{Engine(), *t.clock}.Settle(advanceMs); }
+
+    // The transceiver falls silent: the next command times out and the connection counts as lost.
+    bool SilenceUntilLost()
+    {
+        sim.SetSilent(true);
+        Engine().Queue().SendCommand(QStringLiteral("st -l"), true, false);
+        return TickUntil([this] { return !Engine().Session().MesConnected(); }, 1000);
+    }
+
+    // How many lines of "ErrorLog.txt" end in the text (each begins with its time).
+    qsizetype ErrorLogCount(const QString &text) const
+    {
+        QFile log(data.File(QStringLiteral("ErrorLog.txt")));
+        if (!log.open(QIODevice::ReadOnly))
+            return 0;
+        const QStringList lines = QString::fromLatin1(log.readAll()).split(u'\n');
+        return std::count_if(lines.cbegin(), lines.cend(), [&](const QString &line) { return line.trimmed().endsWith(u' ' + text); });
+    }
+
+    QList<QByteArray> ReceivedTexts() const
+    {
+        QList<QByteArray> texts;
+        for (const ReceivedLine &line : sim.CommandLog())
+            texts.append(line.text);
+        return texts;
+    }
+
+    TempDataFolder data;
+    TestRoot t{data.Path()};
+    TransceiverSim sim;
+    SlpResponder slp{QHostAddress(QStringLiteral("127.0.0.1"))};
+    RecordingReplyHandlers handlers;
+    bool simStarted = false;
+    bool started = false;
+};

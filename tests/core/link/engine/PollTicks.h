@@ -1,0 +1,37 @@
+#pragma once
+
+#include "system/Clock.h"
+#include "engine/CommandEngine.h"
+
+#include <QTest>
+
+#include <functional>
+
+// Drives an engine's poll loop from a test: tick after tick, with the events of the links
+// handled in between, until a condition holds or the limit passes.
+struct PollTicks
+{
+    static constexpr int TimeoutMs = 10000;
+
+    CommandEngine &engine;
+    ManualClock &clock;
+
+    // Ticks the poll loop until the condition holds; the clock moves advanceMs per tick.
+    bool TickUntil(const std::function<bool()> &condition, int advanceMs = 0)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                engine.Poll().tick();
+                clock.AdvanceMs(advanceMs);
+                return condition();
+            },
+            TimeoutMs);
+    }
+
+    // Every queued command written and its reply dispatched.
+    bool Settle(int advanceMs = 0)
+    {
+        return TickUntil([this] { return engine.Queue().Text().isEmpty() && engine.Poll().CurrentState() == PollLoop::State::Idle; },
+                         advanceMs);
+    }
+};

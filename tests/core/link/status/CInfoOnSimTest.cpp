@@ -1,0 +1,86 @@
+#include "core/link/engine/EngineOnSim.h"
+#include "InMemoryOutBox.h"
+
+#include "status/CInfo.h"
+
+#include <gtest/gtest.h>
+
+// The reports of a simulated transceiver, read from the status poll's reply as the engine
+// collected it, for each line ending the transceiver may use.
+TEST(CInfoOnSim, ReportsInTheStatusPollReplyBecomeLogEntriesMessagesAndFollowUps)
+{
+    for (const LineEnding ending : {LineEnding::Lf, LineEnding::CrLf, LineEnding::CrCrLf}) {
+        SCOPED_TRACE(static_cast<int>(ending));
+        EngineOnSim rig(ending);
+        ASSERT_TRUE(rig.simStarted && rig.started);
+        ASSERT_TRUE(rig.Settle());
+
+        InMemoryOutBox outbox;
+        outbox.lines = {InMemoryOutBox::Line{"A.txt", "21", "OUT.021", "Sending"}};
+        CommandEngine &engine = rig.Engine();
+        CInfo info(*rig.t.root, engine.Session(), engine.Queue(), engine.Format(), outbox);
+
+        rig.sim.Unit().QueueReport({ReportRecord::Kind::Info, 80, {"Transmission failed.", "LES 21 Destination ", "\x02", "29       File OUT.021", "\x03"}});
+        rig.sim.Unit().QueueReport({ReportRecord::Kind::Error, 253, {"Hardware problems. See REPORT.001"}});
+        rig.sim.Unit().QueueReport({ReportRecord::Kind::Error, 325, {"Hardware problems. Distress button failure.", "Distress button may no longer work."}});
+        rig.handlers.calls.clear();
+        ASSERT_TRUE(engine.Queue().SendCommand(QStringLiteral("st -l"), false, false));
+        ASSERT_TRUE(rig.Settle());
+        const QString reply = rig.handlers.LastTextOf(QStringLiteral("CheckInfos"));
+        ASSERT_TRUE(reply.startsWith(QStringLiteral("st -l")));
+
+        info.CheckInfos(reply);
+        info.CheckErrors(reply);
+
+        const auto log = rig.t.root->InfoLog().ReadLog();   // newest first
+        ASSERT_EQ(log.size(), 3);
+        EXPECT_EQ(log[2].Code, 80);
+        EXPECT_EQ(log[2].Severity, 1);
+        EXPECT_TRUE(log[2].Text.startsWith(QStringLiteral("Transmission failed. "))) << log[2].Text.toStdString();
+        EXPECT_TRUE(log[2].Text.contains(QStringLiteral("File OUT.021")));
+        EXPECT_EQ(log[1].Code, 253);
+        EXPECT_EQ(log[0].Code, 325);
+        EXPECT_EQ(log[0].Severity, 2);
+        EXPECT_EQ(outbox.lines[0].Status, QStringLiteral("Failed"));
+
+        const QString le = engine.Format().LineEnd();
+        QStringList messages;
+        while (rig.t.root->ErrorQueue().Count() > 0)
+            messages.append(rig.t.root->ErrorQueue().Dequeue());
+        ASSERT_EQ(messages.size(), 2);
+        EXPECT_TRUE(messages[0].startsWith(QStringLiteral("INFO 80: Transmission failed.") + le));
+        EXPECT_EQ(messages[1], QStringLiteral("ERROR 325: Hardware problems. Distress button failure.") + le
+                                   + QStringLiteral("Distress button may no longer work."));
+
+        EXPECT_EQ(engine.Queue().Text(), QStringLiteral("type REPORT.001\r\ndelete REPORT.001\r\n"));
+        ASSERT_TRUE(rig.Settle());
+        const QList<ReceivedLine> received = rig.Received();
+        ASSERT_GE(received.size(), 2);
+        EXPECT_EQ(received[received.size() - 2].text, QByteArray("type REPORT.001"));
+        EXPECT_EQ(received.back().text, QByteArray("delete REPORT.001"));
+    }
+}
+
+// The engine's own handlers: a report in the status poll's reply reaches the info log and
+// the user without anyone feeding it by hand.
+TEST(CInfoOnSim, TheEnginesHandlersReadTheReportsOfTheStatusPoll)
+{
+    EngineOnSim rig(LineEnding::CrLf);
+    ASSERT_TRUE(rig.simStarted && rig.started);
+    CommandEngine &engine = rig.Engine();
+    engine.Dispatch().SetHandlers(engine.Handlers());
+    ASSERT_TRUE(rig.Settle());
+    while (rig.t.root->ErrorQueue().Count() > 0)
+        rig.t.root->ErrorQueue().Dequeue();
+
+    rig.sim.Unit().QueueReport({ReportRecord::Kind::Error, 325, {"Hardware problems. Distress button failure."}});
+    ASSERT_TRUE(engine.Queue().SendCommand(QStringLiteral("st -l"), false, false));
+    ASSERT_TRUE(rig.Settle());
+
+    const auto log = rig.t.root->InfoLog().ReadLog();
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_EQ(log[0].Code, 325);
+    EXPECT_EQ(log[0].Severity, 2);
+    ASSERT_GE(rig.t.root->ErrorQueue().Count(), 1);
+    EXPECT_EQ(rig.t.root->ErrorQueue().Dequeue(), QStringLiteral("ERROR 325: Hardware problems. Distress button failure."));
+}

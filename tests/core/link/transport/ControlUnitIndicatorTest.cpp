@@ -1,0 +1,66 @@
+#include "status/CSession.h"
+#include "transport/ControlUnitIndicator.h"
+#include "support/TestRoot.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace
+{
+struct ControlUnitIndicatorTest : testing::Test
+{
+    // The link status text the last tick set; empty when it set none.
+    QString TextOfTick(bool lanMode)
+    {
+        texts.clear();
+        indicator.Tick(lanMode);
+        return texts.isEmpty() ? QString() : texts.constLast().first().toString();
+    }
+
+    TempDataFolder data;
+    TestRoot t{data.Path()};
+    CSession session;
+    ControlUnitIndicator indicator{session, t.root->Texts()};
+    QSignalSpy texts{&indicator, &ControlUnitIndicator::LinkStatusText};
+};
+}
+
+TEST_F(ControlUnitIndicatorTest, OnTheNetworkLinkItFollowsTheTcpConnection)
+{
+    const struct
+    {
+        bool tcpConnected;
+        bool mesConnected;
+        bool lit;
+        const char *text;
+    } cases[] = {{false, false, false, "Mobile not connected"},
+                 {false, true, false, "Mobile not connected"},
+                 {true, false, true, "Connected to TCU"},
+                 {true, true, true, ""}};
+    for (const auto &c : cases) {
+        session.TcpConnected = c.tcpConnected;
+        session.SetMesConnected(c.mesConnected);
+        EXPECT_EQ(TextOfTick(true), QString::fromLatin1(c.text)) << c.tcpConnected << c.mesConnected;
+        EXPECT_EQ(indicator.IsLit(), c.lit);
+    }
+}
+
+TEST_F(ControlUnitIndicatorTest, OnTheSerialLinkAShellPromptKeepsItLitForTenSeconds)
+{
+    EXPECT_EQ(TextOfTick(false), QStringLiteral("Mobile not connected")) << "no prompt ever seen";
+    EXPECT_FALSE(indicator.IsLit());
+
+    session.PromptSeen = true;
+    for (int tick = 0; tick < ControlUnitIndicator::PromptHoldTicks; ++tick) {
+        EXPECT_EQ(TextOfTick(false), QStringLiteral("Connected to TCU")) << tick;
+        EXPECT_TRUE(indicator.IsLit());
+        EXPECT_FALSE(session.PromptSeen) << "taken by the indicator";
+    }
+    EXPECT_EQ(TextOfTick(false), QStringLiteral("Mobile not connected"));
+    EXPECT_FALSE(indicator.IsLit());
+
+    session.PromptSeen = true;
+    session.SetMesConnected(true);
+    EXPECT_EQ(TextOfTick(false), QString()) << "the status report owns the text while the transceiver answers";
+    EXPECT_TRUE(indicator.IsLit());
+}

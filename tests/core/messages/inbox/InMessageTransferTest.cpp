@@ -1,0 +1,292 @@
+#include "FetchRig.h"
+
+#include "logs/ILog.h"
+#include "status/RxErrorCounters.h"
+#include "settings/PasswordEncoding.h"
+#include "support/FileSizeLimit.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+const QString Text = QStringLiteral("Arriving Rotterdam 14 Dec 0600 UTC\r\nPilot ordered\r\n");
+const QString NewMessage = QStringLiteral("New message received");
+
+// A packet is any text holding "<<CFG" and "CFG>>" CR LF; the password "sesame" opens it and
+// "fail" in it makes a command fail.
+struct FakeRemoteConfiguration final : IRemoteConfiguration
+{
+    QStringList passwords;
+    bool ExistConfig(const QString &text) const override
+    {
+        const qsizetype start = text.indexOf(QStringLiteral("<<CFG"));
+        return start >= 0 && text.indexOf(QStringLiteral("CFG>>\r\n"), start) > start;
+    }
+    Outcome DecodeAndProcess(const QString &text, const QString &password, const QDateTime &, ILog &log) override
+    {
+        passwords.append(password);
+        log.Log(QStringLiteral("decoding"));
+        return {password == QStringLiteral("sesame"), !text.contains(QStringLiteral("fail"))};
+    }
+};
+
+struct Transfer : ::testing::Test
+{
+    FetchRig f;
+
+    void Store(int priority, const QString &number = QStringLiteral("007"), const QString &content = Text)
+    {
+        f.Receive(number, content, priority);
+    }
+    QStringList ErrorLog() { return f.rig.ErrorLogLines(); }
+};
+}
+
+TEST_F(Transfer, StoresTheTextWithItsIndexLineBeforeDeletingIt)
+{
+    Store(0);
+    ASSERT_EQ(f.InboxFiles(), QStringList{QStringLiteral("26121401.in")});
+    EXPECT_EQ(FileBytes(f.inbox + QStringLiteral("/26121401.in")), Text.toLatin1());
+    EXPECT_EQ(f.Index(), "IN.007:044:0:0:26-12-13 09:41:" + QByteArray::number(Text.size()) + ":51::No:26121401.in\r\n");
+    EXPECT_EQ(f.Queued(), (QStringList{"st -r", "ty IN.007 -b -k", "delete IN.007"}));
+    EXPECT_TRUE(f.Running()) << "the cycle ends with the reply to the delete";
+    f.ClearQueue();
+    f.Deleted(QStringLiteral("IN.007"));
+    EXPECT_FALSE(f.Running());
+
+    EXPECT_EQ(f.windows.icons, 1);
+    EXPECT_TRUE(f.windows.alarms.isEmpty());
+    EXPECT_EQ(f.Posted(), QStringList{NewMessage});
+}
+
+TEST_F(Transfer, AnnouncesByPriorityAndSetting)
+{
+    struct Case
+    {
+        int priority;
+        const char *notify;
+        QStringList alarms;
+        int icons;
+        QStringList posted;
+    };
+    const Case cases[] = {
+        {0, "1", {}, 1, {NewMessage}},
+        {1, "1", {}, 1, {NewMessage}},
+        {0, "0", {}, 1, {}},
+        {0, "no", {}, 1, {}},
+        {2, "1", {QStringLiteral("URGENCY PRIORITY MESSAGE")}, 0, {}},
+        {3, "1", {QStringLiteral("DISTRESS PRIORITY MESSAGE")}, 0, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.priority << " " << c.notify);
+        FetchRig rig;
+        rig.Root().User().WriteSetting(AppRoot::AppName, QStringLiteral("Settings"), QStringLiteral("NewMessageNotify"),
+                                       QLatin1String(c.notify));
+        rig.Receive(QStringLiteral("001"), Text, c.priority);
+        EXPECT_EQ(rig.InboxFiles().size(), 1);
+        EXPECT_EQ(rig.windows.alarms, c.alarms);
+        EXPECT_EQ(rig.windows.icons, c.icons);
+        EXPECT_EQ(rig.Posted(), c.posted);
+    }
+}
+
+TEST_F(Transfer, AnOpenInboxListGetsTheRowDrawnAsTheIndexWouldDrawIt)
+{
+    for (const int priority : {0, 1, 2, 3}) {
+        SCOPED_TRACE(priority);
+        FetchRig rig;
+        rig.Receive(QStringLiteral("002"), Text, priority);
+        EXPECT_TRUE(rig.windows.rows.isEmpty()) << "the inbox list is not on screen";
+
+        rig.windows.inboxShown = true;
+        rig.Session().SetProcessingMsgs(false);
+        rig.Dispatch(FetchRig::Reply(QStringLiteral("delete IN.002"), {}));
+        rig.Receive(QStringLiteral("003"), QStringLiteral("short"), priority);
+        ASSERT_EQ(rig.windows.rows.size(), 1);
+        const InboxListRow &row = rig.windows.rows[0];
+        const QStringList names{"Routine", "Safety", "Urgent", "Distress"};
+        EXPECT_EQ(row.cells, (QStringList{"26121402.in", "IN.003", "044", names[priority], "7 Bit IA5", "26-12-13 09:41", "5", "51", ""}));
+        EXPECT_EQ(row.red, priority >= 2);
+    }
+}
+
+TEST_F(Transfer, AFileTheInLogDoesNotKnowIsStoredWithWhatIsKnownAndDeleted)
+{
+    f.List({{QStringLiteral("004"), int(Text.size())}});
+    f.Log({});
+    f.Type(QStringLiteral("IN.004"), Text);
+    EXPECT_EQ(f.Index(), "IN.004:Unk:0:0:26-12-13 09:41:" + QByteArray::number(Text.size()) + ":::No:26121401.in\r\n");
+    EXPECT_EQ(FileBytes(f.inbox + QStringLiteral("/26121401.in")), Text.toLatin1());
+    EXPECT_TRUE(f.Queued().contains(QStringLiteral("delete IN.004")));
+    EXPECT_EQ(ErrorLog(), QStringList{QStringLiteral("A message was received that was not found in the In Log\r")});
+}
+
+TEST_F(Transfer, AFileThisCycleDidNotListIsLeftAlone)
+{
+    f.List({{QStringLiteral("001"), 5}});
+    f.Log({});
+    f.ClearQueue();
+    f.Type(QStringLiteral("IN.009"), Text);
+    EXPECT_TRUE(f.InboxFiles().isEmpty());
+    EXPECT_TRUE(f.Queued().isEmpty());
+    EXPECT_FALSE(f.Running()) << "nothing of the cycle waits any more";
+}
+
+TEST_F(Transfer, AFailedStoreKeepsTheTransceiversCopyAndSaysWhy)
+{
+    const QByteArray index("IN.001:102:0:0:26-12-01 10:00:5:1::Yes:26120101.in\r\n");
+    ASSERT_TRUE(WriteFileBytes(f.inbox + QStringLiteral("/in.idx"), index));
+    f.List({{QStringLiteral("007"), int(Text.size())}});
+    f.Log({});
+    f.ClearQueue();
+    {
+        FileSizeLimit full(index.size());
+        f.Type(QStringLiteral("IN.007"), Text);
+    }
+    EXPECT_EQ(f.Index(), index);
+    EXPECT_TRUE(f.InboxFiles().isEmpty());
+    EXPECT_TRUE(f.Queued().isEmpty()) << "no delete";
+    EXPECT_FALSE(f.Running()) << "the next cycle tries again";
+    EXPECT_EQ(f.windows.icons, 0);
+    EXPECT_EQ(f.Posted(), QStringList{QStringLiteral("(TransferInToPC) Error: Not enough disk space.\r\n"
+                                                     "Due to this error, the message can not be saved.")});
+
+    // The inbox folder gone, a file in its place.
+    ASSERT_TRUE(QDir(f.inbox).removeRecursively());
+    ASSERT_TRUE(WriteFileBytes(f.inbox, "not a folder"));
+    f.Session().SetProcessingMsgs(false);
+    Store(0);
+    EXPECT_FALSE(f.Queued().contains(QStringLiteral("delete IN.007")));
+    EXPECT_EQ(f.Posted(), QStringList{QStringLiteral("(Transfer_IN_To_PC) Error '76': Path not found.\r\n"
+                                                     "Due to this error, Brevanto might not have saved the Message")});
+}
+
+TEST_F(Transfer, AShortTextIsAskedForAgainTenTimesThenStored)
+{
+    f.Root().Configuration().SetMinicSwVersion(1, 3);
+    f.Root().Configuration().SetTcuSwVersion(1, 12);
+    const QString whole = QStringLiteral("0123456789");
+    f.List({{QStringLiteral("005"), int(whole.size())}});
+    f.Log({ListingLines::InLog(QStringLiteral("044"), 0, 0, QStringLiteral("10"), QStringLiteral("51"), QString(), QStringLiteral("IN.005"))});
+    RxErrorCounters counters(f.Root().User());
+    for (int arrival = 1; arrival <= 10; ++arrival) {
+        SCOPED_TRACE(arrival);
+        f.ClearQueue();
+        f.Type(QStringLiteral("IN.005"), whole.chopped(1));
+        EXPECT_EQ(f.Engine().Queue().Text(), QStringLiteral("\r\nty IN.005 -b -k\r\n")) << "asked for again before anything else";
+        EXPECT_EQ(counters.GetRxErrorCount(RxErrorCounters::MessageFiles, 5), arrival);
+        EXPECT_TRUE(f.InboxFiles().isEmpty());
+        EXPECT_TRUE(f.Running());
+    }
+    f.ClearQueue();
+    f.Type(QStringLiteral("IN.005"), whole.chopped(1));
+    EXPECT_EQ(f.InboxFiles().size(), 1) << "the eleventh short text is stored";
+    EXPECT_EQ(f.Queued(), QStringList{QStringLiteral("delete IN.005")});
+    EXPECT_EQ(counters.GetRxErrorCount(RxErrorCounters::MessageFiles, 5), 0);
+    EXPECT_EQ(f.Posted(), (QStringList{QStringLiteral("The message 'IN.005' was attempted received 10 times, but was received with errors."),
+                                       NewMessage}));
+}
+
+TEST_F(Transfer, AWholeTextClearsTheCountAndOldSoftwareStoresWhateverCame)
+{
+    RxErrorCounters counters(f.Root().User());
+    counters.IncRxErrorCount(RxErrorCounters::MessageFiles, 7);
+    counters.IncRxErrorCount(RxErrorCounters::MessageFiles, 8);
+
+    // Without the terminal software's version (no discovery) sizes are not compared.
+    f.Root().Configuration().SetMinicSwVersion(1, 5);
+    f.List({{QStringLiteral("008"), 50}});
+    f.Log({});
+    f.Type(QStringLiteral("IN.008"), QStringLiteral("short"));
+    EXPECT_EQ(f.InboxFiles().size(), 1);
+    EXPECT_EQ(counters.GetRxErrorCount(RxErrorCounters::MessageFiles, 8), 1) << "neither raised nor cleared";
+
+    f.Root().Configuration().SetTcuSwVersion(1, 3);
+    f.Session().SetProcessingMsgs(false);
+    Store(0, QStringLiteral("007"));
+    EXPECT_EQ(f.InboxFiles().size(), 2);
+    EXPECT_EQ(counters.GetRxErrorCount(RxErrorCounters::MessageFiles, 7), 0);
+}
+
+TEST_F(Transfer, TheTestMenusReceiveErrorMakesEveryTextShort)
+{
+    f.Root().Configuration().SetMinicSwVersion(1, 3);
+    f.Root().Configuration().SetTcuSwVersion(1, 3);
+    f.Root().State().SimulateMessageRxError = true;
+    Store(0);
+    EXPECT_TRUE(f.InboxFiles().isEmpty());
+    EXPECT_TRUE(f.Queued().contains(QStringLiteral("ty IN.007 -b -k")));
+}
+
+TEST_F(Transfer, PrintsOnlyOnUnitsWithAPrinterPortWhenAskedTo)
+{
+    struct Case
+    {
+        int productType;
+        const char *setting;
+        bool printed;
+    };
+    for (const Case c : {Case{5, "1", true}, Case{4, "1", true}, Case{5, "2", false}, Case{5, "0", false}, Case{3, "1", false}}) {
+        SCOPED_TRACE(testing::Message() << c.productType << " " << c.setting);
+        FetchRig rig;
+        rig.Session().SetProductType(c.productType);
+        rig.Root().User().WriteSetting(AppRoot::AppName, QStringLiteral("Settings"), QStringLiteral("PrintIncomingMsg"),
+                                       QLatin1String(c.setting));
+        rig.Receive(QStringLiteral("001"), Text);
+        EXPECT_EQ(rig.printer.printed, c.printed ? QStringList{Text} : QStringList{}) << "the text is printed whole";
+    }
+}
+
+TEST_F(Transfer, APrinterFailureIsToldAndTheMessageStaysStored)
+{
+    f.Session().SetProductType(5);
+    f.Root().User().WriteSetting(AppRoot::AppName, QStringLiteral("Settings"), QStringLiteral("PrintIncomingMsg"), QStringLiteral("1"));
+    f.printer.failure = RuntimeError::FromNumber(RuntimeError::PrinterError);
+    Store(0);
+    EXPECT_EQ(f.InboxFiles().size(), 1);
+    EXPECT_EQ(f.Posted(), (QStringList{NewMessage, QStringLiteral("(Print_Fetched_File) Error '482': Printer error.\r\n"
+                                                                  "Due to this error, the EGC message might not be sent to the printer.")}));
+}
+
+TEST_F(Transfer, ARemoteConfigurationPacketIsCarriedOutInsteadOfStored)
+{
+    FakeRemoteConfiguration remote;
+    f.Engine().Messages().Transfer().SetRemoteConfiguration(&remote);
+    f.Root().User().WriteSetting(AppRoot::AppName, QStringLiteral("Config"), QStringLiteral("Remote Password"),
+                                 *PasswordEncoding::HexEncodeInverted(QStringLiteral("sesame")));
+    Store(0, QStringLiteral("001"), QStringLiteral("<<CFG SETVALUE CFG>>\r\n"));
+    EXPECT_TRUE(f.InboxFiles().isEmpty());
+    EXPECT_EQ(f.Queued().last(), QStringLiteral("delete IN.001"));
+    EXPECT_EQ(remote.passwords, QStringList{QStringLiteral("sesame")});
+    EXPECT_EQ(f.windows.formsMenuUpdates, 1);
+    EXPECT_EQ(f.windows.icons, 0);
+    EXPECT_EQ(f.Posted(), QStringList{QStringLiteral("Remote configuration completed successfully.")});
+    const QStringList log = QString::fromLatin1(FileBytes(f.rig.e.data.File(QStringLiteral("RemoteLog.txt")))).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(log, (QStringList{"2026-12-14 08:00:00  decoding", "2026-12-14 08:00:00  Remote configuration completed successfully", ""}));
+
+    f.Root().User().WriteSetting(AppRoot::AppName, QStringLiteral("Config"), QStringLiteral("Remote Password"), {});
+    f.Session().SetProcessingMsgs(false);
+    Store(0, QStringLiteral("002"), QStringLiteral("<<CFG SETVALUE CFG>>\r\n"));
+    EXPECT_EQ(f.Posted(), QStringList{QStringLiteral("Error: Remote configuration failed. Password not valid.\r\n"
+                                                     "Please refer to 'RemoteLog.txt' for details.")});
+    EXPECT_TRUE(FileBytes(f.rig.e.data.File(QStringLiteral("RemoteLog.txt"))).endsWith("Remote configuration failed. Password not valid \r\n"));
+    EXPECT_EQ(f.windows.formsMenuUpdates, 2);
+    EXPECT_TRUE(f.Queued().contains(QStringLiteral("delete IN.002")));
+}
+
+TEST_F(Transfer, APacketWhileRemoteConfigurationIsOffIsAnOrdinaryMessage)
+{
+    FakeRemoteConfiguration remote;
+    f.Engine().Messages().Transfer().SetRemoteConfiguration(&remote);
+    for (const char *setting : {"0", "off"}) {
+        SCOPED_TRACE(setting);
+        f.Root().User().WriteSetting(AppRoot::AppName, QStringLiteral("Settings"), QStringLiteral("AllowRemoteConfig"), QLatin1String(setting));
+        f.Session().SetProcessingMsgs(false);
+        f.Dispatch(FetchRig::Reply(QStringLiteral("delete IN.001"), {}));
+        Store(0, QStringLiteral("001"), QStringLiteral("<<CFG SETVALUE CFG>>\r\n"));
+        EXPECT_EQ(f.Posted(), QStringList{NewMessage});
+    }
+    EXPECT_EQ(f.InboxFiles().size(), 2);
+    EXPECT_TRUE(remote.passwords.isEmpty());
+    EXPECT_FALSE(QFile::exists(f.rig.e.data.File(QStringLiteral("RemoteLog.txt"))));
+}

@@ -1,0 +1,213 @@
+// The whole road of received messages: the simulated transceiver holds them, the status burst
+// lists them, and the program fetches, stores, announces and deletes them.
+#include "FetchRig.h"
+
+#include "core/link/engine/EngineOnSim.h"
+#include "core/link/engine/EngineOnTcpSim.h"
+#include "status/RxErrorCounters.h"
+#include "inbox/InboxStore.h"
+#include "support/FileSizeLimit.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+const QDateTime Received(QDate(2026, 12, 13), QTime(9, 41), Qt::UTC);
+
+ReceivedMessage Message(int les, int priority, qint32 reference, const QByteArray &routing, const QByteArray &content)
+{
+    ReceivedMessage m;
+    m.les = les;
+    m.priority = priority;
+    m.reference = reference;
+    m.routing = routing;
+    m.content = content;
+    m.received = Received;
+    return m;
+}
+
+// What the program stored: index lines and the files they name, read back from the inbox.
+struct StoredInbox
+{
+    explicit StoredInbox(const QString &folder) : folder(folder)
+    {
+        const QByteArray index = FileBytes(InboxStore(folder).IndexPath());
+        lines = QString::fromLatin1(index).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    }
+    QByteArray File(const QString &name) const { return FileBytes(folder + u'/' + name); }
+    // The stored bytes of the message the transceiver kept as fileName.
+    QByteArray ContentOf(const QString &fileName) const
+    {
+        for (const QString &line : lines)
+            if (line.startsWith(fileName + u':'))
+                return File(line.section(u':', 10));
+        return "<not stored>";
+    }
+
+    QString folder;
+    QStringList lines;
+};
+
+qsizetype FilesOnTransceiver(TransceiverSim &sim)
+{
+    return sim.Unit().Files().Matching("IN.*").size();
+}
+}
+
+TEST(MessageFetchOnSim, ThreeWaitingMessagesEndInTheInboxAndLeaveTheTransceiver)
+{
+    EngineOnTcpSim rig;
+    ASSERT_TRUE(rig.simStarted && rig.started);
+    // Control unit and terminal software new enough for the transceiver's sizes to be checked.
+    rig.slp.attributes = QStringLiteral("(device-model=6490),(device-sw-version=1.3)");
+    rig.sim.Unit().Identity().controlUnitVersion = "1.03";
+    rig.Engine().Dispatch().SetHandlers(rig.Engine().Handlers());
+    RecordingWindows windows;
+    rig.Engine().Messages().Transfer().SetWindows(&windows);
+    ASSERT_TRUE(rig.BringUp());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rig.t.root->Configuration().GetTcuSwMinor() == 3; }, EngineOnTcpSim::TimeoutMs));
+
+    const QList<ReceivedMessage> messages{
+        Message(44, 0, 51, "", "Arriving Rotterdam 14 Dec 0600 UTC\r\nPilot ordered\r\n"),
+        Message(102, 3, 7777, "SAR", "MAYDAY RELAY position 55-40N 012-30E\r\nAll ships keep watch\r\n"),
+        Message(321, 1, 12345678, "MAIL", QByteArray("Bunker price \xe9 450 per t\r\n") + QByteArray(300, 'x'))};
+    for (const ReceivedMessage &m : messages)
+        rig.sim.Unit().AddReceivedMessage(m);
+    rig.sim.Unit().ShortenTypings("IN.003", 2);
+
+    rig.Engine().Status().tick();
+    const QString inbox = rig.t.root->State().Folders.InboxDir;
+    ASSERT_TRUE(rig.TickUntil([&] {
+        return FilesOnTransceiver(rig.sim) == 0 && !rig.Engine().Session().ProcessingMsgs() && rig.Engine().Queue().Text().isEmpty();
+    }));
+
+    const StoredInbox stored(inbox);
+    const auto size = [&](int i) { return QString::number(messages[i].content.size()); };
+    EXPECT_EQ(stored.lines, (QStringList{"IN.001:044:0:0:26-12-13 09:41:" + size(0) + ":51::No:26121401.in",
+                                         "IN.002:102:3:0:26-12-13 09:41:" + size(1) + ":7777:SAR:No:26121402.in",
+                                         "IN.003:321:1:0:26-12-13 09:41:" + size(2) + ":12345678:MAIL:No:26121403.in"}))
+        << stored.lines.join(u'|').toStdString();
+    for (int i = 0; i < messages.size(); ++i)
+        EXPECT_EQ(stored.ContentOf(QStringLiteral("IN.00%1").arg(i + 1)), messages[i].content) << i;
+    EXPECT_EQ(QDir(inbox).entryList({QStringLiteral("*.in")}, QDir::Files).size(), 3);
+
+    EXPECT_EQ(rig.sim.Unit().TypeCount("IN.001"), 1);
+    EXPECT_EQ(rig.sim.Unit().TypeCount("IN.002"), 1);
+    EXPECT_EQ(rig.sim.Unit().TypeCount("IN.003"), 3) << "twice short, then whole";
+    EXPECT_EQ(windows.alarms, QStringList{QStringLiteral("DISTRESS PRIORITY MESSAGE")});
+    EXPECT_EQ(windows.icons, 2);
+    EXPECT_EQ(RxErrorCounters(rig.t.root->User()).ReadRxErrorList(RxErrorCounters::MessageFiles), QString())
+        << "the count of the short file is cleared once it came whole";
+
+    // The next burst finds nothing and asks for nothing more.
+    rig.sim.ClearCommandLog();
+    rig.Engine().Status().tick();
+    ASSERT_TRUE(rig.Settle());
+    EXPECT_FALSE(rig.ReceivedTexts().contains("ty IN.001 -b -k"));
+    EXPECT_EQ(StoredInbox(inbox).lines.size(), 3);
+}
+
+TEST(MessageFetchOnSim, TheOtherListingStyleOverTheSerialLinkWithLineFeeds)
+{
+    EngineOnSim rig(LineEnding::Lf);
+    ASSERT_TRUE(rig.simStarted && rig.started);
+    rig.Engine().Dispatch().SetHandlers(rig.Engine().Handlers());
+    rig.sim.Unit().SetListingStyle(ListingStyle::Bytes);
+    ASSERT_TRUE(rig.Settle());
+    const QByteArray content = "Routine weather\nWind SW 5\n";
+    rig.sim.Unit().AddReceivedMessage(Message(44, 0, 9, "", content));
+    // Without a control unit's version the sizes are not compared: a short text is stored as it came.
+    rig.sim.Unit().AddReceivedMessage(Message(44, 0, 10, "", "cut by the channel"));
+    rig.sim.Unit().ShortenTypings("IN.002", 1, 4);
+
+    rig.Engine().Status().tick();
+    ASSERT_TRUE(rig.TickUntil([&] { return FilesOnTransceiver(rig.sim) == 0 && rig.Engine().Queue().Text().isEmpty(); }));
+    const StoredInbox stored(rig.t.root->State().Folders.InboxDir);
+    EXPECT_EQ(stored.lines, (QStringList{QStringLiteral("IN.001:044:0:0:26-12-13 09:41:26:9::No:26121401.in"),
+                                         QStringLiteral("IN.002:044:0:0:26-12-13 09:41:18:10::No:26121402.in")}))
+        << stored.lines.join(u'|').toStdString();
+    EXPECT_EQ(stored.ContentOf(QStringLiteral("IN.001")), content);
+    EXPECT_EQ(stored.ContentOf(QStringLiteral("IN.002")), "cut by the cha");
+}
+
+TEST(MessageFetchOnSim, AFullDiskKeepsTheMessagesOnTheTransceiverUntilThereIsRoom)
+{
+    EngineOnSim rig;
+    ASSERT_TRUE(rig.simStarted && rig.started);
+    rig.Engine().Dispatch().SetHandlers(rig.Engine().Handlers());
+    ASSERT_TRUE(rig.Settle());
+    rig.sim.Unit().AddReceivedMessage(Message(44, 0, 9, "", QByteArray(2000, 'm')));
+    const QString inbox = rig.t.root->State().Folders.InboxDir;
+    const QByteArray index = FileBytes(InboxStore(inbox).IndexPath());
+    {
+        FileSizeLimit full(1000);
+        rig.Engine().Status().tick();
+        ASSERT_TRUE(rig.TickUntil([&] { return !rig.Engine().Session().ProcessingMsgs() && rig.Engine().Queue().Text().isEmpty(); }));
+    }
+    EXPECT_EQ(FilesOnTransceiver(rig.sim), 1);
+    EXPECT_EQ(FileBytes(InboxStore(inbox).IndexPath()), index);
+    EXPECT_TRUE(rig.t.root->ErrorQueue().Seekelement(QStringLiteral("(TransferInToPC) Error: Not enough disk space.\r\n"
+                                                                     "Due to this error, the message can not be saved."))
+                >= 0);
+
+    rig.Engine().Status().tick();
+    ASSERT_TRUE(rig.TickUntil([&] { return FilesOnTransceiver(rig.sim) == 0 && rig.Engine().Queue().Text().isEmpty(); }));
+    EXPECT_EQ(StoredInbox(inbox).ContentOf(QStringLiteral("IN.001")), QByteArray(2000, 'm'));
+}
+
+TEST(MessageFetchOnSim, ACorruptedListingEndsTheCycleAndTheNextOneFetches)
+{
+    EngineOnSim rig;
+    ASSERT_TRUE(rig.simStarted && rig.started);
+    rig.Engine().Dispatch().SetHandlers(rig.Engine().Handlers());
+    ASSERT_TRUE(rig.Settle());
+    rig.sim.Unit().AddReceivedMessage(Message(44, 0, 9, "", "Keep clear of the exercise area"));
+    for (const QByteArray &bad : {QByteArray("IN       001        31  26-19-13  09:41"), QByteArray("IN       001     31 b  26-12-13  09:41")}) {
+        SCOPED_TRACE(bad.toStdString());
+        rig.sim.SetCannedReply("ls IN.*", {bad, "       1 file(s)     1999969 bytes free"});
+        rig.Engine().Status().tick();
+        ASSERT_TRUE(rig.Settle());
+        EXPECT_FALSE(rig.Engine().Session().ProcessingMsgs());
+        EXPECT_EQ(FilesOnTransceiver(rig.sim), 1);
+        EXPECT_EQ(rig.sim.Unit().TypeCount("IN.001"), 0);
+        EXPECT_EQ(rig.t.root->ErrorQueue().Seekelement(QStringLiteral("(Timer1.Timer) Error '13': Type mismatch.\r\n")), 0);
+    }
+    rig.sim.ClearScriptedReplies();
+    rig.Engine().Status().tick();
+    ASSERT_TRUE(rig.TickUntil([&] { return FilesOnTransceiver(rig.sim) == 0 && rig.Engine().Queue().Text().isEmpty(); }));
+    EXPECT_EQ(StoredInbox(rig.t.root->State().Folders.InboxDir).ContentOf(QStringLiteral("IN.001")), "Keep clear of the exercise area");
+}
+
+TEST(MessageFetchOnSim, AMessageCutOffByASilentLineIsFetchedWholeLater)
+{
+    EngineOnSim rig;
+    ASSERT_TRUE(rig.simStarted && rig.started);
+    rig.Engine().Dispatch().SetHandlers(rig.Engine().Handlers());
+    ASSERT_TRUE(rig.Settle());
+    const QByteArray content = "Storm warning area 12\r\nSeas 6 m\r\n";
+    rig.sim.Unit().AddReceivedMessage(Message(44, 2, 9, "", content));
+    // The unit stops talking half way through the typed message.
+    bool cut = false;
+    QObject::connect(&rig.sim, &TransceiverSim::CommandReceived, &rig.sim, [&](const QByteArray &command) {
+        if (command.startsWith("ty IN.001") && !std::exchange(cut, true)) {
+            rig.sim.SetCannedReply("ty IN.001", {"IN.001, 33 bytes", "", "Storm warn"});
+            rig.sim.SetPrompt({});
+        }
+    });
+    rig.Engine().Status().tick();
+    ASSERT_TRUE(rig.TickUntil([&] { return !rig.Engine().Session().MesConnected(); }, 500)) << "the link times out";
+    EXPECT_TRUE(QDir(rig.t.root->State().Folders.InboxDir).entryList({QStringLiteral("*.in")}, QDir::Files).isEmpty());
+    EXPECT_EQ(FilesOnTransceiver(rig.sim), 1);
+    EXPECT_FALSE(rig.Engine().Session().ProcessingMsgs());
+
+    rig.sim.ClearScriptedReplies();
+    rig.sim.SetPrompt("can0:/$ ");
+    // The status poll finds the unit again; the burst after it lists the message once more.
+    rig.Engine().Status().tick();
+    ASSERT_TRUE(rig.TickUntil([&] { return rig.Engine().Session().MesConnected(); }));
+    rig.Engine().Status().tick();
+    ASSERT_TRUE(rig.TickUntil([&] { return FilesOnTransceiver(rig.sim) == 0 && rig.Engine().Queue().Text().isEmpty(); }));
+    EXPECT_EQ(StoredInbox(rig.t.root->State().Folders.InboxDir).ContentOf(QStringLiteral("IN.001")), content);
+}

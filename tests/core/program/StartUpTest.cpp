@@ -1,0 +1,318 @@
+#include "files/CrashMarker.h"
+#include "ShutDown.h"
+#include "StartUp.h"
+#include "engine/CommandEngine.h"
+#include "support/TestRoot.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace
+{
+QByteArray Read(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void Write(const QString &path, const QByteArray &contents)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(contents);
+}
+
+const auto Accept = [] { return true; };
+
+// A link and sent-items store whose answers the test sets.
+struct ScriptedServices final : IShutDownServices
+{
+    int SolasType() const override { return solas; }
+    bool ProcessingMsgs() const override { return fetchingMessages; }
+    bool ProcessingEgcs() const override { return fetchingEgcs; }
+    void CloseLink() override { ++linkClosed; }
+    int CountUnsentMessages() override { return unsent; }
+    void MarkUnsentMessagesPcCleared() override { markedPcCleared = true; }
+
+    int solas = 0;
+    bool fetchingMessages = false;
+    bool fetchingEgcs = false;
+    int linkClosed = 0;
+    int unsent = 0;
+    bool markedPcCleared = false;
+};
+}
+
+TEST(StartUp, AFirstRunCreatesTheDataFolderAndACleanExitLeavesTheCleanMarker)
+{
+    TempDataFolder data;
+    TestRoot t(data.Path());
+    int disclaimersShown = 0;
+    StartUp startUp(*t.root);
+    ASSERT_EQ(startUp.Run({}, [&] { ++disclaimersShown; return true; }), StartUpOutcome::Started);
+
+    EXPECT_EQ(disclaimersShown, 1);
+    EXPECT_EQ(t.root->Settings().GetIniValue(QStringLiteral("[AS IS Accepted?]")), QStringLiteral("YES"));
+    EXPECT_TRUE(Read(data.File("Brevanto.ini")).contains("[AS IS Accepted?]\r\nYES\r\n"));   // saved at once
+    for (const char *name : {"les_aorw.dat", "les_aore.dat", "les_por.dat", "les_ior.dat", "egc/EGC.IDX", "inbox/IN.IDX",
+                             "sent items/OUT.IDX", "addressbook/address.dat", "#Brevanto.tmp"})
+        EXPECT_TRUE(QFileInfo::exists(data.File(name))) << name;
+    EXPECT_TRUE(Read(data.File("isp.dat")).startsWith("VERSION 116\r\n"));
+    EXPECT_EQ(t.root->Isps().Records().size(), 13);
+    EXPECT_FALSE(QFileInfo::exists(data.File("Brevanto.tmp")));
+    EXPECT_EQ(t.root->ErrorQueue().Count(), 0);
+    EXPECT_TRUE(t.prompt.shown.isEmpty());
+
+    EXPECT_EQ(t.root->State().VersionDigits, QStringLiteral("104"));
+    EXPECT_EQ(t.root->State().VersionText, QStringLiteral("1.04 "));
+    EXPECT_EQ(t.root->State().CommandTimeOut, 4);
+    ASSERT_NE(t.root->Names(), nullptr);
+    EXPECT_EQ(t.root->Names()->StatusText(0), QStringLiteral("Mobile not connected"));
+    EXPECT_EQ(t.root->Configuration().DefaultLes(0), QStringLiteral("000"));
+    EXPECT_EQ(t.root->Engine().Queue().Text(), QStringLiteral("st -l\r\r\nst -l\r\nse -p\r\n"));
+
+    t.root->Settings().SetIniValue(QStringLiteral("[COM port]"), QStringLiteral("3"), false);
+    ShutDown shutDown(*t.root);
+    EXPECT_EQ(shutDown.QueryUnload(), ShutDown::Decision::Close);
+    shutDown.Unload();
+    EXPECT_TRUE(QFileInfo::exists(data.File("Brevanto.tmp")));
+    EXPECT_FALSE(QFileInfo::exists(data.File("#Brevanto.tmp")));
+    EXPECT_TRUE(Read(data.File("Brevanto.ini")).contains("[COM port]\r\n3\r\n"));
+
+    TestRoot again(data.Path());
+    StartUp secondStart(*again.root);
+    ASSERT_EQ(secondStart.Run({}, [&] { ++disclaimersShown; return true; }), StartUpOutcome::Started);
+    EXPECT_EQ(disclaimersShown, 1);   // accepted once for good
+    EXPECT_EQ(again.root->ErrorQueue().Count(), 0);
+    EXPECT_TRUE(QFileInfo::exists(data.File("#Brevanto.tmp")));
+    EXPECT_FALSE(QFileInfo::exists(data.File("Brevanto.tmp")));
+}
+
+TEST(StartUp, AMarkerLeftByAnUncleanEndIsReportedOnceAndKept)
+{
+    TempDataFolder data;
+    Write(data.File("#Brevanto.tmp"), "");
+    TestRoot t(data.Path());
+    t.root->Settings().SetIniValue(QStringLiteral("[AS IS Accepted?]"), QStringLiteral("yes"), true);
+    StartUp startUp(*t.root);
+    ASSERT_EQ(startUp.Run({}, nullptr), StartUpOutcome::Started);   // "yes" counts as accepted
+    ASSERT_EQ(t.root->ErrorQueue().Count(), 1);
+    EXPECT_EQ(t.root->ErrorQueue().Dequeue(), QStringLiteral("Brevanto was not closed properly last time it was run."));
+    EXPECT_TRUE(QFileInfo::exists(data.File("#Brevanto.tmp")));
+}
+
+TEST(StartUp, ASecondProgramOnTheSameFolderIsRefusedUntilTheFirstDies)
+{
+    TempDataFolder data;
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t first = fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        InstanceLock lock;
+        const char answer = lock.TryAcquire(data.Path()) == InstanceLock::Result::Acquired ? 'y' : 'n';
+        (void)!write(ready[1], &answer, 1);
+        pause();   // runs until killed
+        _exit(0);
+    }
+    char answer = 0;
+    ASSERT_EQ(read(ready[0], &answer, 1), 1);
+    ASSERT_EQ(answer, 'y');
+
+    {
+        TestRoot t(data.Path());
+        StartUp startUp(*t.root);
+        EXPECT_EQ(startUp.Run({}, Accept), StartUpOutcome::AlreadyRunning);
+        ASSERT_EQ(t.prompt.shown.size(), 1);
+        EXPECT_EQ(t.prompt.shown[0].text, QStringLiteral("Brevanto instance already running."));
+        EXPECT_EQ(t.prompt.shown[0].title, QStringLiteral("Info"));
+        EXPECT_FALSE(QFileInfo::exists(data.File("Brevanto.ini")));   // ended before the settings were read
+        EXPECT_FALSE(QFileInfo::exists(data.File("#Brevanto.tmp")));
+    }
+
+    kill(first, SIGKILL);
+    waitpid(first, nullptr, 0);
+    close(ready[0]);
+    close(ready[1]);
+
+    TestRoot t(data.Path());
+    StartUp startUp(*t.root);
+    EXPECT_EQ(startUp.Run({}, Accept), StartUpOutcome::Started);
+}
+
+TEST(StartUp, ADataFolderThatCannotBeUsedIsReportedWithoutACrash)
+{
+    TempDataFolder data;
+    const QString notAFolder = data.File("plain-file");
+    Write(notAFolder, "");
+    TestRoot t(notAFolder);
+    StartUp startUp(*t.root);
+    EXPECT_EQ(startUp.Run({}, Accept), StartUpOutcome::Failed);
+    ASSERT_EQ(t.root->ErrorQueue().Count(), 1);
+    const QString report = t.root->ErrorQueue().Dequeue();
+    EXPECT_TRUE(report.startsWith(QStringLiteral("(MainForm.Load) Error '76': Path not found.\r\nCould not open the file '<Unknown file name>'.")))
+        << report.toStdString();
+    EXPECT_TRUE(report.endsWith(QStringLiteral("\r\nPlease set a valid path for EGC's in Options->Configuration->Routing and make sure you have write access.")));
+    EXPECT_TRUE(t.root->Engine().Queue().Text().isEmpty());
+    ShutDown shutDown(*t.root);
+    t.prompt.answers = {PromptAnswer::Yes};
+    EXPECT_EQ(shutDown.QueryUnload(), ShutDown::Decision::Close);
+    shutDown.Unload();
+    EXPECT_EQ(QDir(data.Path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{"plain-file"});
+}
+
+TEST(StartUp, RefusingTheDisclaimerStopsTheStart)
+{
+    TempDataFolder data;
+    TestRoot t(data.Path());
+    StartUp startUp(*t.root);
+    EXPECT_EQ(startUp.Run({}, [] { return false; }), StartUpOutcome::DisclaimerRefused);
+    EXPECT_EQ(t.root->Settings().GetIniValue(QStringLiteral("[AS IS Accepted?]")), QStringLiteral("NO"));
+    EXPECT_FALSE(QFileInfo::exists(data.File("#Brevanto.tmp")));
+    EXPECT_TRUE(t.root->Engine().Queue().Text().isEmpty());
+}
+
+TEST(StartUp, ReadsTheRunOptionsWithTheirExactComparisons)
+{
+    const struct
+    {
+        QByteArray ini;
+        QStringList arguments;
+        QString commandTimeOut;
+        bool commLog;
+        bool setPcTime;
+        int timeOut;
+        QString codePage;
+    } cases[] = {
+        {"[Logging]\r\nYes\r\n[SETPCTIME]\r\nYes\r\n[CodePage]\r\n866\r\n", {}, "10", true, true, 10, "866"},
+        {"[Logging]\r\nyes\r\n[SETPCTIME]\r\nyes\r\n[CodePage]\r\n437\r\n", {}, "2", false, false, 4, "1251"},
+        {"", {"-geometry", "x", "-log"}, "abc", true, false, 4, "1251"},
+        {"", {"-LOG"}, "", false, false, 4, "1251"},
+    };
+    for (const auto &c : cases) {
+        TempDataFolder data;
+        Write(data.File("Brevanto.ini"), "[AS IS Accepted?]\r\nYES\r\n" + c.ini);
+        Write(data.File("CommLog.txt"), "old log");
+        TestRoot t(data.Path());
+        if (!c.commandTimeOut.isEmpty())
+            t.root->User().WriteSetting(AppRoot::AppName, "Settings", "CommandTimeOut", c.commandTimeOut);
+        StartUp startUp(*t.root);
+        ASSERT_EQ(startUp.Run(c.arguments, Accept), StartUpOutcome::Started);
+        const RunState &state = t.root->State();
+        EXPECT_EQ(t.root->Comm().IsEnabled(), c.commLog) << c.ini.toStdString();
+        EXPECT_EQ(state.SetPcTime, c.setPcTime) << c.ini.toStdString();
+        EXPECT_EQ(state.CommandTimeOut, c.timeOut) << c.commandTimeOut.toStdString();
+        EXPECT_EQ(startUp.CodePage(), c.codePage);
+        EXPECT_EQ(t.root->Engine().Queue().Text().contains(QStringLiteral("ti -u\r\n")), c.setPcTime);
+        EXPECT_FALSE(QFileInfo::exists(data.File("CommLog.txt")));   // every run starts a new one
+    }
+}
+
+TEST(StartUp, TheOldListLayoutFileMovesToTheUserSettings)
+{
+    TempDataFolder data;
+    Write(data.File("Brevanto.ini"), "[AS IS Accepted?]\r\nYES\r\n[Default LES Pacific]\r\n212\r\n");
+    Write(data.File("Brevanto.dat"), "[inboxgrid]\r\n 900: 1200:\r\nnoise\r\n[EGCGrid]\r\n 500:\r\n[SentItemsGrid]\r\n 700:\r\n");
+    TestRoot t(data.Path());
+    StartUp startUp(*t.root);
+    ASSERT_EQ(startUp.Run({}, Accept), StartUpOutcome::Started);
+    UserSettings &user = t.root->User();
+    EXPECT_EQ(user.ReadSetting(AppRoot::AppName, "Config", "INBOXGRID", ""), QStringLiteral(" 900: 1200::1000"));
+    EXPECT_EQ(user.ReadSetting(AppRoot::AppName, "Config", "EGCGRID", ""), QStringLiteral(" 500:"));
+    EXPECT_EQ(user.ReadSetting(AppRoot::AppName, "Config", "SENTITEMSGRID", ""), QStringLiteral(" 700:"));
+    EXPECT_FALSE(QFileInfo::exists(data.File("Brevanto.dat")));
+    EXPECT_EQ(t.root->Configuration().DefaultLes(2), QStringLiteral("212"));
+}
+
+TEST(ShutDown, AsksBeforeClosingAndAboutUnsentMessages)
+{
+    TempDataFolder data;
+    TestRoot t(data.Path());
+    ScriptedServices services;
+    t.root->SetServices(&services);
+    ShutDown shutDown(*t.root);
+
+    services.unsent = 2;
+    t.prompt.answers = {PromptAnswer::Yes, PromptAnswer::No};
+    EXPECT_EQ(shutDown.QueryUnload(), ShutDown::Decision::Stay);
+    EXPECT_FALSE(t.root->State().Closing);
+    ASSERT_EQ(t.prompt.shown.size(), 2);
+    EXPECT_EQ(t.prompt.shown[0].text, QStringLiteral("Do you want to exit Brevanto ?"));
+    EXPECT_EQ(t.prompt.shown[1].text,
+              QStringLiteral("There are 2 unsent messages in your outbox\r\n\r\nWould you still like to exit ?"));
+    EXPECT_FALSE(services.markedPcCleared);
+
+    t.prompt.answers = {PromptAnswer::Yes, PromptAnswer::Yes};
+    EXPECT_EQ(shutDown.QueryUnload(), ShutDown::Decision::Close);
+    EXPECT_TRUE(services.markedPcCleared);
+    EXPECT_TRUE(t.root->State().Closing);
+    EXPECT_EQ(services.linkClosed, 1);
+
+    TestRoot other(data.Path());
+    ScriptedServices solas;
+    solas.solas = 3;
+    other.root->SetServices(&solas);
+    other.prompt.answers = {PromptAnswer::No};
+    ShutDown(*other.root).QueryUnload();
+    ASSERT_EQ(other.prompt.shown.size(), 1);
+    EXPECT_TRUE(other.prompt.shown[0].text.startsWith(QStringLiteral("Using the terminal without a display device")));
+    EXPECT_TRUE(other.prompt.shown[0].text.endsWith(QStringLiteral("\r\nExit Brevanto?")));
+}
+
+TEST(ShutDown, ClosingDuringAFetchWaitsUntilItIsDone)
+{
+    TempDataFolder data;
+    TestRoot t(data.Path());
+    ScriptedServices services;
+    services.fetchingMessages = true;
+    t.root->SetServices(&services);
+    ShutDown shutDown(*t.root);
+
+    EXPECT_EQ(shutDown.QueryUnload(), ShutDown::Decision::Wait);
+    EXPECT_TRUE(t.root->State().Closing);
+    EXPECT_FALSE(shutDown.CloseDownTick());
+    EXPECT_EQ(shutDown.WaitText(), QStringLiteral("Closing Brevanto...(Downloading Messages)"));
+    EXPECT_EQ(services.linkClosed, 0);
+
+    services.fetchingMessages = false;
+    EXPECT_TRUE(shutDown.CloseDownTick());
+    EXPECT_EQ(services.linkClosed, 1);
+    EXPECT_EQ(shutDown.QueryUnload(), ShutDown::Decision::Close);   // already confirmed
+}
+
+TEST(ShutDown, AForcedExitAsksNothing)
+{
+    TempDataFolder data;
+    TestRoot t(data.Path());
+    ScriptedServices services;
+    services.unsent = 5;
+    t.root->SetServices(&services);
+    t.root->State().ForceExit = true;
+    EXPECT_EQ(ShutDown(*t.root).QueryUnload(), ShutDown::Decision::Close);
+    EXPECT_TRUE(t.prompt.shown.isEmpty());
+    EXPECT_FALSE(services.markedPcCleared);
+}
+
+TEST(StartUp, TheSerialLinkNormalisesItsEntriesInMemoryOnly)
+{
+    TempDataFolder data;
+    TestRoot t(data.Path());
+    SettingsTable &settings = t.root->Settings();
+    settings.SetIniValue(QStringLiteral("[AS IS Accepted?]"), QStringLiteral("YES"), true);
+    settings.SetIniValue(QStringLiteral("[HOST Interface]"), QStringLiteral("COM"), true);
+    const QString missingDevice = data.File("ttyMISSING");
+    settings.SetIniValue(QStringLiteral("[COM port]"), QStringLiteral(" ") + missingDevice, true);
+    settings.SetIniValue(QStringLiteral("[COM Settings]"), QStringLiteral("9600"), true);
+    ASSERT_EQ(StartUp(*t.root).Run({}, Accept), StartUpOutcome::Started);
+    EXPECT_EQ(settings.GetIniValue(QStringLiteral("[COM port]")), missingDevice);
+    EXPECT_EQ(settings.GetIniValue(QStringLiteral("[COM Settings]")), QStringLiteral("115200,n,8,1"));
+    EXPECT_TRUE(Read(data.File("Brevanto.ini")).contains("[COM Settings]\r\n9600\r\n"));
+    // A port that does not open leaves the link down; the first commands wait all the same.
+    EXPECT_FALSE(t.root->Engine().Serial().IsOpen());
+    EXPECT_EQ(t.root->Engine().Queue().Text(), QStringLiteral("st -l\r\r\nst -l\r\nse -p\r\n"));
+}
