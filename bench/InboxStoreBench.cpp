@@ -4,10 +4,10 @@
 // command stores the message (file and index line forced onto the disk) and queues its
 // delete command, whose reply closes the cycle. The replies go straight to the dispatch, as
 // the poll loop hands them on; the time per message covers the whole cycle.
+#include "inbox/InboxStore.h"
+
 #include "core/link/status/StatusReplyRig.h"
 #include "core/messages/inbox/ListingLines.h"
-
-#include "inbox/InboxStore.h"
 
 #include <QDir>
 #include <QFile>

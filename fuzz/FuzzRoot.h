@@ -1,14 +1,14 @@
 #pragma once
 
 #include "AppRoot.h"
+#include "CommandEngine.h"
+
 #include "system/UserPrompt.h"
-#include "engine/CommandEngine.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QTemporaryDir>
-
 #include <memory>
 
 // A composition root on a temporary data folder, built once for the whole fuzzing run. The

@@ -5,16 +5,15 @@
 
 #include "FuzzRoot.h"
 
-#include "text/TextCodec.h"
 #include "status/CInfo.h"
-#include "status/StandInOutBox.h"
 #include "status/StatusReplyParsers.h"
 #include "status/StatusReport.h"
 #include "status/TransceiverIdentification.h"
 
+#include "text/TextCodec.h"
+
 #include <QCoreApplication>
 #include <QFile>
-
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -86,8 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!lineEnd.isEmpty())
         format.LearnFrom(QStringLiteral("st -l") + lineEnd);
     format.SetLastPrompt(prompt);
-    StandInOutBox outbox;
-    CInfo info(root, session, engine.Queue(), format, outbox);
+    CInfo info({root.Settings(), root.User(), root.Texts(), root.ErrorQueue(), root.InfoLog(), root.Status(), root.Clock()},
+               session, engine.Queue(), format);
 
     const QString text = TextCodec::Decode(QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
     const QString echo = QStringLiteral("st -l") + (lineEnd.isEmpty() ? QStringLiteral("\r\n") : lineEnd);

@@ -1,7 +1,10 @@
 #include "AppRoot.h"
-#include "files/DataPath.h"
+
 #include "main_window/MainForm.h"
 #include "main_window/MessageBoxPrompt.h"
+
+#include "files/DataPath.h"
+#include "settings/AppName.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -9,8 +12,8 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(AppRoot::AppName);
-    QApplication::setOrganizationName(AppRoot::AppName);
+    QApplication::setApplicationName(AppName);
+    QApplication::setOrganizationName(AppName);
 
     MessageBoxPrompt prompt;
     AppRootOptions options;
@@ -19,7 +22,8 @@ int main(int argc, char *argv[])
     options.prompt = &prompt;
     AppRoot root(std::move(options));
 
-    MainForm window(root);
+    MainForm window({root.StartUpSteps(), root.ShutDownSteps(), root.Timers(), root.ErrorQueue(), root.Status(), root.Texts(),
+                     root.Messages(), root.Configuration().DataPath()});
     prompt.SetOwner(&window);
     if (!window.Start(QApplication::arguments().mid(1)))
         return 0;

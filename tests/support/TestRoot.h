@@ -1,7 +1,8 @@
 #pragma once
 
 #include "AppRoot.h"
-#include "engine/CommandEngine.h"
+#include "CommandEngine.h"
+
 #include "support/RecordingPrompt.h"
 #include "support/TempDataFolder.h"
 

@@ -1,5 +1,6 @@
 #include "LinkClient.h"
 #include "ReplyLineEndings.h"
+
 #include "transceiver_sim/TransceiverSim.h"
 
 #include <QFileInfo>

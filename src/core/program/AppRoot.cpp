@@ -1,9 +1,14 @@
 #include "AppRoot.h"
 
-#include "engine/CommandEngine.h"
+#include "ReplyRoutes.h"
 
 namespace
 {
+enum TextId
+{
+    DownloadingMessages = 2739
+};
+
 CConfiguration ConfigurationFor(const QString &dataPath)
 {
     CConfiguration configuration;
@@ -29,19 +34,23 @@ AppRoot::AppRoot(AppRootOptions options)
       m_statusText(*m_clock),
       m_paths(m_prompt, m_texts, m_errorQueue),
       m_addressChecks(m_prompt, m_texts, m_errorQueue),
-      m_engine(std::make_unique<CommandEngine>(*this)),
-      m_services(m_engine.get())
+      m_engine({m_settings, m_userSettings, m_configuration, m_texts, m_errorQueue, m_errorLog, m_infoLog, m_commLog,
+                m_statusText, *m_clock, m_state.Folders}),
+      m_messages({{m_userSettings, m_configuration, m_texts, m_errorQueue, *m_clock, m_state.Folders}, m_errorLog},
+                 m_engine.Session(), m_engine.Queue(), m_engine.Format()),
+      m_participants({{[this] { return m_messages.FetchRunning(); }, DownloadingMessages}}),
+      m_startUp(*this),
+      m_shutDown(*this),
+      m_timers({[this] { m_engine.Poll().tick(); }, [this] { m_engine.Status().tick(); },
+                [this] {
+                    m_messages.EventTick();
+                    m_engine.EventTick();
+                },
+                [this] { m_engine.Status().MinuteTick(); }, [this] { m_engine.LanLinkTick(); }})
 {
-}
-
-ICommandSender &AppRoot::Commands()
-{
-    return m_engine->Queue();
-}
-
-void AppRoot::SetServices(IShutDownServices *services)
-{
-    m_services = services ? services : m_engine.get();
+    m_engine.Router().SetStatusPollReaders(ReplyRoutes::StatusPollReaders(m_engine));
+    m_engine.Router().SetRoutes(ReplyRoutes::Table(m_engine, m_messages));
+    QObject::connect(&m_engine, &CommandEngine::ConnectionLost, [this] { m_messages.OnConnectionLost(); });
 }
 
 void AppRoot::BuildFixedNames()

@@ -1,31 +1,37 @@
 #pragma once
 
-#include "text/AddressChecks.h"
-#include "settings/CConfiguration.h"
-#include "logs/CommLog.h"
-#include "logs/DebugLog.h"
-#include "system/Clock.h"
-#include "l10n/FixedNames.h"
-#include "files/InstanceLock.h"
-#include "engine/ICommandSender.h"
-#include "IShutDownServices.h"
-#include "settings/IspList.h"
-#include "l10n/Localisation.h"
-#include "files/PathHelpers.h"
+#include "CommandEngine.h"
+#include "ProgramTimers.h"
 #include "RunState.h"
-#include "settings/SettingsTable.h"
-#include "system/StatusText.h"
-#include "settings/UserSettings.h"
+#include "ShutDown.h"
+#include "ShutDownParticipant.h"
+#include "StartUp.h"
+
+#include "inbox/ReceivedMessages.h"
+
+#include "files/cFile.h"
+#include "files/InstanceLock.h"
+#include "files/PathHelpers.h"
 #include "files/WorkingFiles.h"
+#include "l10n/FixedNames.h"
+#include "l10n/Localisation.h"
 #include "logs/cErrorLog.h"
 #include "logs/cErrorQueue.h"
-#include "files/cFile.h"
 #include "logs/cInfoLog.h"
+#include "logs/CommLog.h"
+#include "logs/DebugLog.h"
+#include "settings/CConfiguration.h"
+#include "settings/IspList.h"
+#include "settings/SettingsTable.h"
+#include "settings/UserSettings.h"
+#include "system/Clock.h"
+#include "system/StatusText.h"
+#include "text/AddressChecks.h"
 
 #include <QString>
 #include <memory>
+#include <vector>
 
-class CommandEngine;
 class IUserPrompt;
 
 // What the composition root is built from. main() fills it for the real run; every test
@@ -38,13 +44,12 @@ struct AppRootOptions
     IUserPrompt *prompt = nullptr;  // shows errors and asks questions; not owned
 };
 
-// Owns every object that lives for the whole run. Nothing else keeps global state.
+// Owns every object that lives for the whole run and wires them together: the foundation,
+// the link, the subsystems, the reply routes between them, closing's participants and the
+// timers. Nothing else keeps global state, and nothing outside this folder sees the root.
 class AppRoot
 {
 public:
-    // The name of the settings file, the per-user settings and the window captions.
-    static inline const QString AppName = QStringLiteral("Brevanto");
-
     explicit AppRoot(AppRootOptions options);
     ~AppRoot();
     AppRoot(const AppRoot &) = delete;
@@ -75,11 +80,17 @@ public:
     const FixedNames *Names() const { return m_names.get(); }
 
     // The link to the transceiver: its command queue, poll loop and session.
-    CommandEngine &Engine() { return *m_engine; }
-    ICommandSender &Commands();
-    // What closing asks of the link and the stores; tests may put their own in.
-    IShutDownServices &Services() { return *m_services; }
-    void SetServices(IShutDownServices *services);
+    CommandEngine &Engine() { return m_engine; }
+    ICommandSender &Commands() { return m_engine.Queue(); }
+    // Received messages, from the transceiver into the inbox.
+    ReceivedMessages &Messages() { return m_messages; }
+
+    // What closing asks, in order; the first busy one names the wait.
+    std::vector<ShutDownParticipant> &ShutDownParticipants() { return m_participants; }
+
+    StartUp &StartUpSteps() { return m_startUp; }
+    ShutDown &ShutDownSteps() { return m_shutDown; }
+    ProgramTimers &Timers() { return m_timers; }
 
 private:
     std::unique_ptr<IClock> m_clock;
@@ -102,6 +113,10 @@ private:
     PathHelpers m_paths;
     AddressChecks m_addressChecks;
     std::unique_ptr<FixedNames> m_names;
-    std::unique_ptr<CommandEngine> m_engine;
-    IShutDownServices *m_services = nullptr;
+    CommandEngine m_engine;
+    ReceivedMessages m_messages;
+    std::vector<ShutDownParticipant> m_participants;
+    StartUp m_startUp;
+    ShutDown m_shutDown;
+    ProgramTimers m_timers;
 };

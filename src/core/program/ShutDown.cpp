@@ -1,9 +1,11 @@
 #include "ShutDown.h"
 
 #include "AppRoot.h"
+#include "ShutDownParticipant.h"
+
 #include "files/CrashMarker.h"
-#include "text/FormatMsg.h"
 #include "system/UserPrompt.h"
+#include "text/FormatMsg.h"
 
 namespace
 {
@@ -17,9 +19,7 @@ enum TextId
     ExitCaption = 2687,
     UnsentMessages = 2688,
     StillExit = 2689,
-    Closing = 2737,
-    DownloadingEgcs = 2738,
-    DownloadingMessages = 2739
+    ClosingText = 2737
 };
 
 const QString LineBreak = QStringLiteral("\r\n");
@@ -27,9 +27,27 @@ const QString LineBreak = QStringLiteral("\r\n");
 
 ShutDown::ShutDown(AppRoot &root) : m_root(root) {}
 
-bool ShutDown::IsTransferIdle() const
+const ShutDownParticipant *ShutDown::BusyParticipant() const
 {
-    return !m_root.Services().ProcessingMsgs() && !m_root.Services().ProcessingEgcs();
+    for (const ShutDownParticipant &participant : m_root.ShutDownParticipants())
+        if (participant.busy && participant.busy())
+            return &participant;
+    return nullptr;
+}
+
+bool ShutDown::Closing() const
+{
+    return m_root.State().Closing;
+}
+
+void ShutDown::ForceExit()
+{
+    m_root.State().ForceExit = true;
+}
+
+void ShutDown::CloseLink()
+{
+    m_root.Engine().CloseLink();
 }
 
 bool ShutDown::Confirmed()
@@ -38,7 +56,7 @@ bool ShutDown::Confirmed()
     if (!prompt)
         return true;
     const Localisation &texts = m_root.Texts();
-    const int solas = m_root.Services().SolasType();
+    const int solas = m_root.Engine().Session().SolasType();
     const QString question = solas == 2 || solas == 3
         ? texts.LoadResString(NoDisplaySafety) + LineBreak + texts.LoadResString(NoDisplayMessages) + LineBreak
             + texts.LoadResString(NoDisplayRelays) + LineBreak + texts.LoadResString(ExitQuestion)
@@ -47,14 +65,19 @@ bool ShutDown::Confirmed()
     if (prompt->Show(question, caption, PromptButtons::YesNo) == PromptAnswer::No)
         return false;
 
-    const int unsent = m_root.Services().CountUnsentMessages();
+    int unsent = 0;
+    for (const ShutDownParticipant &participant : m_root.ShutDownParticipants())
+        if (participant.countUnsent)
+            unsent += participant.countUnsent();
     if (unsent <= 0)
         return true;
     const QString warning = FormatMsg(texts.LoadResString(UnsentMessages), {QString::number(unsent)}) + LineBreak + LineBreak
         + texts.LoadResString(StillExit);
     if (prompt->Show(warning, texts.LoadResString(ExitCaption), PromptButtons::YesNo) == PromptAnswer::No)
         return false;
-    m_root.Services().MarkUnsentMessagesPcCleared();
+    for (const ShutDownParticipant &participant : m_root.ShutDownParticipants())
+        if (participant.markUnsentPcCleared)
+            participant.markUnsentPcCleared();
     return true;
 }
 
@@ -66,28 +89,28 @@ ShutDown::Decision ShutDown::QueryUnload()
     if (!state.ForceExit && !Confirmed())
         return Decision::Stay;
     state.Closing = true;
-    if (!IsTransferIdle())
+    // Only the commands of a running fetch go out from now on; the link closes once none runs.
+    m_root.Engine().Queue().SetClosing(true);
+    if (BusyParticipant())
         return Decision::Wait;
-    m_root.Services().CloseLink();
+    CloseLink();
     return Decision::Close;
 }
 
 bool ShutDown::CloseDownTick()
 {
-    if (!m_root.State().Closing || !IsTransferIdle())
+    if (!m_root.State().Closing || BusyParticipant())
         return false;
-    m_root.Services().CloseLink();
+    CloseLink();
     return true;
 }
 
 QString ShutDown::WaitText() const
 {
     const Localisation &texts = m_root.Texts();
-    QString text = texts.LoadResString(Closing);
-    if (m_root.Services().ProcessingEgcs())
-        text += texts.LoadResString(DownloadingEgcs);
-    else if (m_root.Services().ProcessingMsgs())
-        text += texts.LoadResString(DownloadingMessages);
+    QString text = texts.LoadResString(ClosingText);
+    if (const ShutDownParticipant *busy = BusyParticipant())
+        text += texts.LoadResString(busy->busyTextId);
     return text;
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 
 class AppRoot;
+struct ShutDownParticipant;
 
 // Closing the program: the questions, waiting for a running fetch, and the last steps that
 // save the settings and mark the run as ended cleanly.
@@ -22,6 +23,11 @@ public:
     // close at once.
     Decision QueryUnload();
 
+    // The user has confirmed closing (or it needs no confirmation).
+    bool Closing() const;
+    // The next closing asks nothing (after a refused disclaimer or a language change).
+    void ForceExit();
+
     // One tick of the wait for a running fetch. True when the window may close now (the link
     // has then been closed); WaitText() tells what the wait window shows meanwhile.
     bool CloseDownTick();
@@ -31,8 +37,10 @@ public:
     void Unload();
 
 private:
-    bool IsTransferIdle() const;
+    // The first participant whose work must finish before the link closes; null when none.
+    const ShutDownParticipant *BusyParticipant() const;
     bool Confirmed();
+    void CloseLink();
 
     AppRoot &m_root;
 };

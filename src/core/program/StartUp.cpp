@@ -1,19 +1,21 @@
 #include "StartUp.h"
 
 #include "AppRoot.h"
-#include "text/Conversions.h"
+#include "CommandEngine.h"
+
+#include "transport/ComPortSettings.h"
+
 #include "files/CrashMarker.h"
-#include "logs/ErrorReport.h"
 #include "files/FileLookup.h"
+#include "files/WholeFile.h"
+#include "files/WorkingFiles.h"
+#include "logs/ErrorReport.h"
+#include "settings/AppName.h"
+#include "system/UserPrompt.h"
+#include "text/Conversions.h"
 #include "text/FormatMsg.h"
 #include "text/TextCodec.h"
 #include "text/TextHelpers.h"
-#include "system/UserPrompt.h"
-#include "files/WholeFile.h"
-#include "files/WorkingFiles.h"
-
-#include "transport/ComPortSettings.h"
-#include "engine/CommandEngine.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,7 +54,7 @@ StartUpOutcome StartUp::Run(const QStringList &arguments, const std::function<bo
     state.VersionDigits = QString::number(BREVANTO_VERSION_MAJOR) + QString::number(BREVANTO_VERSION_MINOR).rightJustified(2, u'0');
     state.VersionText = QString::number(BREVANTO_VERSION_MAJOR) + u'.'
         + QString::number(BREVANTO_VERSION_MINOR).rightJustified(2, u'0') + u' ';
-    const double fontSize = Conversions::LeadingNumber(user.ReadSetting(AppRoot::AppName, SettingsSection, QStringLiteral("MsgFontSize"), QStringLiteral("11")));
+    const double fontSize = Conversions::LeadingNumber(user.ReadSetting(AppName, SettingsSection, QStringLiteral("MsgFontSize"), QStringLiteral("11")));
     state.EditorFontSize = std::clamp(static_cast<int>(Conversions::RoundHalfEven(std::clamp(fontSize, 0.0, 1000.0))),
                                       SmallestFontSize, LargestFontSize);
 
@@ -82,7 +84,6 @@ StartUpOutcome StartUp::Run(const QStringList &arguments, const std::function<bo
         settings.SetIniValue(QStringLiteral("[AS IS Accepted?]"), QStringLiteral("YES"), true);
     }
 
-    state.ShowPowerAdvice = true;
     if (CrashMarker::Begin(dataPath))
         m_root.ErrorQueue().PostMessageBox(texts.LoadResString(NotClosedProperly), texts.LoadResString(InfoCaption));
     state.Closing = false;
@@ -94,8 +95,8 @@ StartUpOutcome StartUp::Run(const QStringList &arguments, const std::function<bo
                                   error->number);
     }
 
-    const int timeOut = Conversions::LeadingLong(user.ReadSetting(AppRoot::AppName, SettingsSection, QStringLiteral("CommandTimeOut"), QStringLiteral("4")));
-    state.CommandTimeOut = std::max(timeOut, MinimumCommandTimeOut);
+    const int timeOut = Conversions::LeadingLong(user.ReadSetting(AppName, SettingsSection, QStringLiteral("CommandTimeOut"), QStringLiteral("4")));
+    m_root.Engine().Poll().SetCommandTimeOut(std::max(timeOut, MinimumCommandTimeOut));
 
     m_root.BuildFixedNames();
     MigrateOldListLayout();
@@ -132,7 +133,7 @@ void StartUp::ReadRunOptions(const QStringList &arguments)
     m_root.Comm().SetEnabled(settings.GetIniValue(QStringLiteral("[Logging]")) == QStringLiteral("Yes")
                              || arguments.join(u' ').contains(QStringLiteral("-log")));
 
-    const QString formsFolder = m_root.User().ReadSetting(AppRoot::AppName, QStringLiteral("ElectronicForms"), QStringLiteral("Dir"), QStringLiteral("html"));
+    const QString formsFolder = m_root.User().ReadSetting(AppName, QStringLiteral("ElectronicForms"), QStringLiteral("Dir"), QStringLiteral("html"));
     state.ElectronicFormsAvailable = QFileInfo(FileLookup::ResolvePathIgnoringCase(QDir(dataPath).filePath(formsFolder))).isDir();
 
     state.SetPcTime = settings.GetIniValue(QStringLiteral("[SETPCTIME]")) == QStringLiteral("Yes");
@@ -165,7 +166,7 @@ void StartUp::MigrateOldListLayout()
         for (const auto &layout : layouts) {
             if (lines[i].compare(QString::fromLatin1(layout.name), Qt::CaseInsensitive) != 0 || i + 1 >= lines.size())
                 continue;
-            m_root.User().WriteSetting(AppRoot::AppName, ConfigSection, QString::fromLatin1(layout.key),
+            m_root.User().WriteSetting(AppName, ConfigSection, QString::fromLatin1(layout.key),
                                        lines[i + 1] + QString::fromLatin1(layout.suffix));
             ++i;
             break;

@@ -1,15 +1,20 @@
 #include "MainForm.h"
 
 #include "ASISForm.h"
+#include "ProgramTimers.h"
 #include "ReceivedMessageWindows.h"
+#include "ShutDown.h"
+#include "StartUp.h"
+
 #include "ui_support/BeepSoundOutput.h"
 #include "ui_support/PcTextPrinter.h"
 #include "ui_support/SystemTrayIcon.h"
 
-#include "AppRoot.h"
-#include "ShutDown.h"
-#include "StartUp.h"
-#include "engine/CommandEngine.h"
+#include "inbox/ReceivedMessages.h"
+
+#include "logs/cErrorQueue.h"
+#include "settings/AppName.h"
+#include "system/StatusText.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -24,34 +29,23 @@ namespace
 {
 constexpr int MessageBoxInterval = 300;
 constexpr int CloseDownInterval = 65;
-constexpr int PollInterval = 60;
-constexpr int StatusPollInterval = 10000;
-constexpr int EventInterval = 100;
-constexpr int MinuteInterval = 60000;
-constexpr int LanLinkInterval = 500;
 const QString QueuedMessageTitle = QStringLiteral("Brevanto Info");
 }
 
-MainForm::MainForm(AppRoot &root, QWidget *parent)
+MainForm::MainForm(Services services, QWidget *parent)
     : QMainWindow(parent),
-      m_root(root),
-      m_shutDown(std::make_unique<ShutDown>(root)),
+      m_services(services),
       m_messageBoxTimer(new QTimer(this)),
       m_closeDownTimer(new QTimer(this)),
-      m_pollTimer(new QTimer(this)),
-      m_statusPollTimer(new QTimer(this)),
-      m_eventTimer(new QTimer(this)),
-      m_minuteTimer(new QTimer(this)),
-      m_winsockTimer(new QTimer(this)),
       m_statusPanel(new QLabel(this)),
       m_trayIcon(new SystemTrayIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation), this)),
       m_alarmSound(std::make_unique<BeepSoundOutput>()),
-      m_messageWindows(std::make_unique<ReceivedMessageWindows>(root.ErrorQueue(), *m_trayIcon, *m_alarmSound,
-                                                                root.Configuration().DataPath())),
+      m_messageWindows(std::make_unique<ReceivedMessageWindows>(services.messages, *m_trayIcon, *m_alarmSound,
+                                                                services.dataPath)),
       m_printer(std::make_unique<PcTextPrinter>())
 {
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(AppRoot::AppName + u' ');
+    setWindowTitle(AppName + u' ');
     resize(900, 640);
 
     m_messageBoxTimer->setObjectName(QStringLiteral("MBoxTimer"));
@@ -61,34 +55,16 @@ MainForm::MainForm(AppRoot &root, QWidget *parent)
     m_closeDownTimer->setInterval(CloseDownInterval);
     connect(m_closeDownTimer, &QTimer::timeout, this, &MainForm::CloseDownTick);
 
-    CommandEngine &engine = root.Engine();
-    const struct
-    {
-        QTimer *timer;
-        const char *name;
-        int interval;
-        std::function<void()> tick;
-    } linkTimers[] = {{m_pollTimer, "Timer1", PollInterval, [&engine] { engine.Poll().tick(); }},
-                      {m_statusPollTimer, "Timer2", StatusPollInterval, [&engine] { engine.Status().tick(); }},
-                      {m_eventTimer, "EventTimer", EventInterval, [&engine] { engine.EventTick(); }},
-                      {m_minuteTimer, "Timer_60S", MinuteInterval, [&engine] { engine.Status().MinuteTick(); }},
-                      {m_winsockTimer, "Winsock_timer", LanLinkInterval, [&engine] { engine.LanLinkTick(); }}};
-    for (const auto &t : linkTimers) {
-        t.timer->setObjectName(QLatin1String(t.name));
-        t.timer->setInterval(t.interval);
-        connect(t.timer, &QTimer::timeout, this, t.tick);
-    }
-
     statusBar()->setObjectName(QStringLiteral("MainFormStatusBar"));
     m_statusPanel->setObjectName(QStringLiteral("StatusPanel"));
     statusBar()->addWidget(m_statusPanel, 1);
-    connect(&root.Status(), &StatusText::Changed, m_statusPanel, &QLabel::setText);
+    connect(&services.status, &StatusText::Changed, m_statusPanel, &QLabel::setText);
     ConnectReceivedMessages();
 }
 
 MainForm::~MainForm()
 {
-    ReceivedMessages &messages = m_root.Engine().Messages();
+    ReceivedMessages &messages = m_services.received;
     messages.Transfer().SetWindows(nullptr);
     messages.Printer().SetPrinter(nullptr);
 }
@@ -97,7 +73,7 @@ MainForm::~MainForm()
 // new-message icon brings the window up.
 void MainForm::ConnectReceivedMessages()
 {
-    ReceivedMessages &messages = m_root.Engine().Messages();
+    ReceivedMessages &messages = m_services.received;
     messages.Transfer().SetWindows(m_messageWindows.get());
     messages.Printer().SetPrinter(m_printer.get());
     connect(m_trayIcon, &SystemTrayIcon::Activated, this, [this] {
@@ -110,7 +86,7 @@ void MainForm::ConnectReceivedMessages()
 
 bool MainForm::Start(const QStringList &arguments, std::function<bool()> acceptDisclaimer)
 {
-    StartUp startUp(m_root);
+    StartUp &startUp = m_services.startUp;
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         startUp.SetScreen({screen->size().width(), screen->size().height(), qint64(1) << std::min(screen->depth(), 62)});
     const auto outcome = startUp.Run(arguments, acceptDisclaimer ? acceptDisclaimer : [this] { return AcceptDisclaimer(); });
@@ -118,39 +94,33 @@ bool MainForm::Start(const QStringList &arguments, std::function<bool()> acceptD
         return false;
     if (outcome == StartUpOutcome::DisclaimerRefused) {
         // Nothing was started that a question could protect.
-        m_root.State().ForceExit = true;
+        m_services.shutDown.ForceExit();
         Unload();
         return false;
     }
     // After a failed start the window stays open to tell the user why.
     m_messageBoxTimer->start();
     if (outcome == StartUpOutcome::Started)
-        StartLinkTimers();
+        m_services.timers.Start();
     return true;
-}
-
-void MainForm::StartLinkTimers()
-{
-    for (QTimer *timer : {m_pollTimer, m_statusPollTimer, m_eventTimer, m_minuteTimer, m_winsockTimer})
-        timer->start();
 }
 
 bool MainForm::AcceptDisclaimer()
 {
-    ASISForm disclaimer(m_root.Texts(), this);
+    ASISForm disclaimer(m_services.texts, this);
     disclaimer.LoadText();
     return disclaimer.exec() == QDialog::Accepted;
 }
 
 void MainForm::ShowNextQueuedMessage()
 {
-    if (m_root.ErrorQueue().Count() == 0)
+    if (m_services.messages.Count() == 0)
         return;
     m_messageBoxTimer->stop();   // one box at a time
-    const QString text = m_root.ErrorQueue().Dequeue();
+    const QString text = m_services.messages.Dequeue();
     QMessageBox box(QMessageBox::NoIcon, QueuedMessageTitle, text, QMessageBox::Ok, this);
     box.exec();
-    if (!m_root.State().Closing || m_closeDownTimer->isActive())
+    if (!m_services.shutDown.Closing() || m_closeDownTimer->isActive())
         m_messageBoxTimer->start();
 }
 
@@ -160,7 +130,7 @@ void MainForm::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    switch (m_shutDown->QueryUnload()) {
+    switch (m_services.shutDown.QueryUnload()) {
     case ShutDown::Decision::Close:
         Unload();
         event->accept();
@@ -176,12 +146,12 @@ void MainForm::closeEvent(QCloseEvent *event)
 
 void MainForm::CloseDownTick()
 {
-    if (!m_root.State().Closing) {
+    if (!m_services.shutDown.Closing()) {
         m_closeDownTimer->stop();
         return;
     }
-    m_root.Status().ShowStatusText(m_shutDown->WaitText());
-    if (m_shutDown->CloseDownTick()) {
+    m_services.status.ShowStatusText(m_services.shutDown.WaitText());
+    if (m_services.shutDown.CloseDownTick()) {
         m_closeDownTimer->stop();
         Unload();
         close();
@@ -193,8 +163,8 @@ void MainForm::Unload()
     if (m_unloaded)
         return;
     m_unloaded = true;
-    for (QTimer *timer :
-         {m_messageBoxTimer, m_closeDownTimer, m_pollTimer, m_statusPollTimer, m_eventTimer, m_minuteTimer, m_winsockTimer})
-        timer->stop();
-    m_shutDown->Unload();
+    m_messageBoxTimer->stop();
+    m_closeDownTimer->stop();
+    m_services.timers.Stop();
+    m_services.shutDown.Unload();
 }

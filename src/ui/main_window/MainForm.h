@@ -4,14 +4,19 @@
 #include <QStringList>
 #include <functional>
 
-class AppRoot;
 class BeepSoundOutput;
+class Localisation;
 class PcTextPrinter;
+class ProgramTimers;
 class QLabel;
 class ReceivedMessageWindows;
+class ReceivedMessages;
 class QTimer;
 class ShutDown;
+class StartUp;
+class StatusText;
 class SystemTrayIcon;
+class cErrorQueue;
 
 // The main window. It runs the start-up, shows the queued user messages one at a time and
 // the status text, and closes the program through the closing questions.
@@ -20,7 +25,21 @@ class MainForm : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit MainForm(AppRoot &root, QWidget *parent = nullptr);
+    // What the window shows and starts: the program's start and close, its timers, the queued
+    // user messages, the status text, and the received messages it announces.
+    struct Services
+    {
+        StartUp &startUp;
+        ShutDown &shutDown;
+        ProgramTimers &timers;
+        cErrorQueue &messages;
+        StatusText &status;
+        const Localisation &texts;
+        ReceivedMessages &received;
+        QString dataPath;   // holds "alarm.wav"
+    };
+
+    explicit MainForm(Services services, QWidget *parent = nullptr);
     ~MainForm() override;
 
     // Runs the start-up; false when the program is to end at once (another instance runs,
@@ -35,20 +54,13 @@ protected:
 
 private:
     bool AcceptDisclaimer();
-    void StartLinkTimers();
     void CloseDownTick();
     void Unload();
     void ConnectReceivedMessages();
 
-    AppRoot &m_root;
-    std::unique_ptr<ShutDown> m_shutDown;
+    Services m_services;
     QTimer *m_messageBoxTimer;
     QTimer *m_closeDownTimer;
-    QTimer *m_pollTimer;          // the conversation with the transceiver
-    QTimer *m_statusPollTimer;
-    QTimer *m_eventTimer;
-    QTimer *m_minuteTimer;
-    QTimer *m_winsockTimer;       // the network link to the control unit
     QLabel *m_statusPanel;
     SystemTrayIcon *m_trayIcon;
     std::unique_ptr<BeepSoundOutput> m_alarmSound;

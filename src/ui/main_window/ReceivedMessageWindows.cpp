@@ -1,7 +1,7 @@
 #include "ReceivedMessageWindows.h"
 
-#include "system/ISoundOutput.h"
 #include "files/PathHelpers.h"
+#include "system/ISoundOutput.h"
 
 ReceivedMessageWindows::ReceivedMessageWindows(cErrorQueue &messages, ITrayIcon &trayIcon, ISoundOutput &sound, const QString &dataFolder)
     : StandInReceivedMessageWindows(messages), m_trayIcon(trayIcon), m_sound(sound),

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "system/NewMessageTrayIcon.h"
 #include "inbox/StandInReceivedMessageWindows.h"
+
+#include "system/NewMessageTrayIcon.h"
 
 #include <QString>
 

@@ -1,4 +1,7 @@
 #include "AppRoot.h"
+
+#include "settings/AppName.h"
+
 #include "support/RecordingPrompt.h"
 #include "support/TempDataFolder.h"
 
@@ -28,7 +31,7 @@ TEST(AppRoot, OwnsTheRunsObjectsOnItsOwnDataFolder)
 
     EXPECT_EQ(root->Settings().GetIniValue(QStringLiteral("[COM Settings]")), QStringLiteral("115200,n,8,1"));
     EXPECT_TRUE(QFile::exists(data.File(QStringLiteral("Brevanto.ini"))));
-    root->User().WriteSetting(AppRoot::AppName, QStringLiteral("Settings"), QStringLiteral("CommandTimeOut"), QStringLiteral("6"));
+    root->User().WriteSetting(AppName, QStringLiteral("Settings"), QStringLiteral("CommandTimeOut"), QStringLiteral("6"));
     EXPECT_TRUE(QFile::exists(data.File(QStringLiteral("user-settings.ini"))));
     EXPECT_TRUE(prompt.shown.isEmpty());
 }

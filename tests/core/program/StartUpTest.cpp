@@ -1,7 +1,10 @@
-#include "files/CrashMarker.h"
+#include "CommandEngine.h"
 #include "ShutDown.h"
 #include "StartUp.h"
-#include "engine/CommandEngine.h"
+
+#include "files/CrashMarker.h"
+#include "settings/AppName.h"
+
 #include "support/TestRoot.h"
 
 #include <QDir>
@@ -29,20 +32,14 @@ void Write(const QString &path, const QByteArray &contents)
 
 const auto Accept = [] { return true; };
 
-// A link and sent-items store whose answers the test sets.
-struct ScriptedServices final : IShutDownServices
+// A part of the program with unsent messages, as the sent items will be.
+struct UnsentMessages
 {
-    int SolasType() const override { return solas; }
-    bool ProcessingMsgs() const override { return fetchingMessages; }
-    bool ProcessingEgcs() const override { return fetchingEgcs; }
-    void CloseLink() override { ++linkClosed; }
-    int CountUnsentMessages() override { return unsent; }
-    void MarkUnsentMessagesPcCleared() override { markedPcCleared = true; }
+    explicit UnsentMessages(AppRoot &root)
+    {
+        root.ShutDownParticipants().push_back({{}, 0, [this] { return unsent; }, [this] { markedPcCleared = true; }});
+    }
 
-    int solas = 0;
-    bool fetchingMessages = false;
-    bool fetchingEgcs = false;
-    int linkClosed = 0;
     int unsent = 0;
     bool markedPcCleared = false;
 };
@@ -70,7 +67,7 @@ TEST(StartUp, AFirstRunCreatesTheDataFolderAndACleanExitLeavesTheCleanMarker)
 
     EXPECT_EQ(t.root->State().VersionDigits, QStringLiteral("104"));
     EXPECT_EQ(t.root->State().VersionText, QStringLiteral("1.04 "));
-    EXPECT_EQ(t.root->State().CommandTimeOut, 4);
+    EXPECT_EQ(t.root->Engine().Poll().CommandTimeOut(), 4);
     ASSERT_NE(t.root->Names(), nullptr);
     EXPECT_EQ(t.root->Names()->StatusText(0), QStringLiteral("Mobile not connected"));
     EXPECT_EQ(t.root->Configuration().DefaultLes(0), QStringLiteral("000"));
@@ -200,13 +197,13 @@ TEST(StartUp, ReadsTheRunOptionsWithTheirExactComparisons)
         Write(data.File("CommLog.txt"), "old log");
         TestRoot t(data.Path());
         if (!c.commandTimeOut.isEmpty())
-            t.root->User().WriteSetting(AppRoot::AppName, "Settings", "CommandTimeOut", c.commandTimeOut);
+            t.root->User().WriteSetting(AppName, "Settings", "CommandTimeOut", c.commandTimeOut);
         StartUp startUp(*t.root);
         ASSERT_EQ(startUp.Run(c.arguments, Accept), StartUpOutcome::Started);
         const RunState &state = t.root->State();
         EXPECT_EQ(t.root->Comm().IsEnabled(), c.commLog) << c.ini.toStdString();
         EXPECT_EQ(state.SetPcTime, c.setPcTime) << c.ini.toStdString();
-        EXPECT_EQ(state.CommandTimeOut, c.timeOut) << c.commandTimeOut.toStdString();
+        EXPECT_EQ(t.root->Engine().Poll().CommandTimeOut(), c.timeOut) << c.commandTimeOut.toStdString();
         EXPECT_EQ(startUp.CodePage(), c.codePage);
         EXPECT_EQ(t.root->Engine().Queue().Text().contains(QStringLiteral("ti -u\r\n")), c.setPcTime);
         EXPECT_FALSE(QFileInfo::exists(data.File("CommLog.txt")));   // every run starts a new one
@@ -222,9 +219,9 @@ TEST(StartUp, TheOldListLayoutFileMovesToTheUserSettings)
     StartUp startUp(*t.root);
     ASSERT_EQ(startUp.Run({}, Accept), StartUpOutcome::Started);
     UserSettings &user = t.root->User();
-    EXPECT_EQ(user.ReadSetting(AppRoot::AppName, "Config", "INBOXGRID", ""), QStringLiteral(" 900: 1200::1000"));
-    EXPECT_EQ(user.ReadSetting(AppRoot::AppName, "Config", "EGCGRID", ""), QStringLiteral(" 500:"));
-    EXPECT_EQ(user.ReadSetting(AppRoot::AppName, "Config", "SENTITEMSGRID", ""), QStringLiteral(" 700:"));
+    EXPECT_EQ(user.ReadSetting(AppName, "Config", "INBOXGRID", ""), QStringLiteral(" 900: 1200::1000"));
+    EXPECT_EQ(user.ReadSetting(AppName, "Config", "EGCGRID", ""), QStringLiteral(" 500:"));
+    EXPECT_EQ(user.ReadSetting(AppName, "Config", "SENTITEMSGRID", ""), QStringLiteral(" 700:"));
     EXPECT_FALSE(QFileInfo::exists(data.File("Brevanto.dat")));
     EXPECT_EQ(t.root->Configuration().DefaultLes(2), QStringLiteral("212"));
 }
@@ -233,8 +230,7 @@ TEST(ShutDown, AsksBeforeClosingAndAboutUnsentMessages)
 {
     TempDataFolder data;
     TestRoot t(data.Path());
-    ScriptedServices services;
-    t.root->SetServices(&services);
+    UnsentMessages services(*t.root);
     ShutDown shutDown(*t.root);
 
     services.unsent = 2;
@@ -251,12 +247,10 @@ TEST(ShutDown, AsksBeforeClosingAndAboutUnsentMessages)
     EXPECT_EQ(shutDown.QueryUnload(), ShutDown::Decision::Close);
     EXPECT_TRUE(services.markedPcCleared);
     EXPECT_TRUE(t.root->State().Closing);
-    EXPECT_EQ(services.linkClosed, 1);
+    EXPECT_TRUE(t.root->Engine().LinkClosed());
 
     TestRoot other(data.Path());
-    ScriptedServices solas;
-    solas.solas = 3;
-    other.root->SetServices(&solas);
+    other.root->Engine().Session().SetSolasType(3);
     other.prompt.answers = {PromptAnswer::No};
     ShutDown(*other.root).QueryUnload();
     ASSERT_EQ(other.prompt.shown.size(), 1);
@@ -268,20 +262,19 @@ TEST(ShutDown, ClosingDuringAFetchWaitsUntilItIsDone)
 {
     TempDataFolder data;
     TestRoot t(data.Path());
-    ScriptedServices services;
-    services.fetchingMessages = true;
-    t.root->SetServices(&services);
+    CSession &session = t.root->Engine().Session();
+    session.SetProcessingMsgs(true);
     ShutDown shutDown(*t.root);
 
     EXPECT_EQ(shutDown.QueryUnload(), ShutDown::Decision::Wait);
     EXPECT_TRUE(t.root->State().Closing);
     EXPECT_FALSE(shutDown.CloseDownTick());
     EXPECT_EQ(shutDown.WaitText(), QStringLiteral("Closing Brevanto...(Downloading Messages)"));
-    EXPECT_EQ(services.linkClosed, 0);
+    EXPECT_FALSE(t.root->Engine().LinkClosed());
 
-    services.fetchingMessages = false;
+    session.SetProcessingMsgs(false);
     EXPECT_TRUE(shutDown.CloseDownTick());
-    EXPECT_EQ(services.linkClosed, 1);
+    EXPECT_TRUE(t.root->Engine().LinkClosed());
     EXPECT_EQ(shutDown.QueryUnload(), ShutDown::Decision::Close);   // already confirmed
 }
 
@@ -289,9 +282,8 @@ TEST(ShutDown, AForcedExitAsksNothing)
 {
     TempDataFolder data;
     TestRoot t(data.Path());
-    ScriptedServices services;
+    UnsentMessages services(*t.root);
     services.unsent = 5;
-    t.root->SetServices(&services);
     t.root->State().ForceExit = true;
     EXPECT_EQ(ShutDown(*t.root).QueryUnload(), ShutDown::Decision::Close);
     EXPECT_TRUE(t.prompt.shown.isEmpty());

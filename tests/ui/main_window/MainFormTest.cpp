@@ -1,6 +1,8 @@
+#include "CommandEngine.h"
+
 #include "main_window/ASISForm.h"
 #include "main_window/MainForm.h"
-#include "engine/CommandEngine.h"
+
 #include "support/TestRoot.h"
 
 #include <QCloseEvent>
@@ -10,6 +12,16 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+namespace
+{
+// What main() hands the window of a root.
+MainForm::Services ServicesOf(AppRoot &root)
+{
+    return {root.StartUpSteps(), root.ShutDownSteps(), root.Timers(), root.ErrorQueue(), root.Status(), root.Texts(),
+            root.Messages(),     root.Configuration().DataPath()};
+}
+}
 
 TEST(ASISForm, ShowsTheDisclaimerAndAcceptsOrRefuses)
 {
@@ -37,7 +49,7 @@ TEST(MainForm, StartsAcceptsTheDisclaimerAndClosesCleanly)
 {
     TempDataFolder data;
     TestRoot t(data.Path());
-    MainForm window(*t.root);
+    MainForm window(ServicesOf(*t.root));
     // The real disclaimer window, answered by a click once it is open.
     QTimer::singleShot(0, [&] {
         auto *form = window.findChild<ASISForm *>("ASISForm");
@@ -61,7 +73,7 @@ TEST(MainForm, NoAtTheQuestionKeepsTheWindowOpen)
 {
     TempDataFolder data;
     TestRoot t(data.Path());
-    MainForm window(*t.root);
+    MainForm window(ServicesOf(*t.root));
     ASSERT_TRUE(window.Start({}, [] { return true; }));
     window.show();
     t.prompt.answers = {PromptAnswer::No};
@@ -76,12 +88,12 @@ TEST(MainForm, RefusingTheDisclaimerEndsTheProgram)
 {
     TempDataFolder data;
     TestRoot t(data.Path());
-    MainForm window(*t.root);
+    MainForm window(ServicesOf(*t.root));
     EXPECT_FALSE(window.Start({}, [] { return false; }));
     EXPECT_TRUE(t.prompt.shown.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(data.File("#Brevanto.tmp")));
     TestRoot next(data.Path());   // the data folder is free again
-    MainForm nextWindow(*next.root);
+    MainForm nextWindow(ServicesOf(*next.root));
     EXPECT_TRUE(nextWindow.Start({}, [] { return true; }));
 }
 
@@ -89,18 +101,18 @@ TEST(MainForm, TheLinkTimersRunFromAStartedProgramUntilItCloses)
 {
     TempDataFolder data;
     TestRoot t(data.Path());
-    MainForm window(*t.root);
+    MainForm window(ServicesOf(*t.root));
     const struct
     {
         const char *name;
         int interval;
     } timers[] = {{"Timer1", 60}, {"Timer2", 10000}, {"EventTimer", 100}, {"Timer_60S", 60000}, {"Winsock_timer", 500}};
     for (const auto &timer : timers)
-        EXPECT_FALSE(window.findChild<QTimer *>(timer.name)->isActive()) << timer.name;
+        EXPECT_FALSE(t.root->Timers().findChild<QTimer *>(timer.name)->isActive()) << timer.name;
 
     ASSERT_TRUE(window.Start({}, [] { return true; }));
     for (const auto &timer : timers) {
-        auto *found = window.findChild<QTimer *>(timer.name);
+        auto *found = t.root->Timers().findChild<QTimer *>(timer.name);
         ASSERT_NE(found, nullptr) << timer.name;
         EXPECT_TRUE(found->isActive()) << timer.name;
         EXPECT_EQ(found->interval(), timer.interval) << timer.name;
@@ -112,5 +124,5 @@ TEST(MainForm, TheLinkTimersRunFromAStartedProgramUntilItCloses)
     window.show();
     EXPECT_TRUE(window.close());
     for (const auto &timer : timers)
-        EXPECT_FALSE(window.findChild<QTimer *>(timer.name)->isActive()) << timer.name;
+        EXPECT_FALSE(t.root->Timers().findChild<QTimer *>(timer.name)->isActive()) << timer.name;
 }

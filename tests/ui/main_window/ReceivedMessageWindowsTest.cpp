@@ -1,7 +1,9 @@
 #include "main_window/ReceivedMessageWindows.h"
+
+#include "logs/cErrorQueue.h"
 #include "system/ISoundOutput.h"
 #include "system/ITrayIcon.h"
-#include "logs/cErrorQueue.h"
+
 #include "support/TempDataFolder.h"
 
 #include <QDir>

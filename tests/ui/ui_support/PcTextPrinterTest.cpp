@@ -1,4 +1,5 @@
 #include "ui_support/PcTextPrinter.h"
+
 #include "support/FileBytes.h"
 #include "support/TempDataFolder.h"
 

@@ -1,8 +1,9 @@
 #include "DataPath.h"
 
 #include "FileLookup.h"
-#include "text/TextCodec.h"
 #include "WholeFile.h"
+
+#include "text/TextCodec.h"
 
 #include <QDir>
 #include <QFileInfo>

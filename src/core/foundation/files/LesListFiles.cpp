@@ -1,11 +1,12 @@
 #include "LesListFiles.h"
 
-#include "logs/ErrorReport.h"
 #include "FileLookup.h"
+#include "WholeFile.h"
+
+#include "logs/ErrorReport.h"
 #include "text/LesHelpers.h"
 #include "text/TextCodec.h"
 #include "text/TextHelpers.h"
-#include "WholeFile.h"
 
 namespace
 {

@@ -1,10 +1,11 @@
 #include "PathHelpers.h"
 
-#include "logs/ErrorReport.h"
 #include "FileLookup.h"
-#include "text/TextCodec.h"
 #include "WholeFile.h"
+
 #include "logs/cErrorQueue.h"
+#include "logs/ErrorReport.h"
+#include "text/TextCodec.h"
 
 #include <QDir>
 #include <filesystem>

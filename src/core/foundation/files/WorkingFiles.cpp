@@ -1,12 +1,13 @@
 #include "WorkingFiles.h"
 
 #include "FileLookup.h"
-#include "settings/IspList.h"
-#include "text/LesHelpers.h"
 #include "LesListFiles.h"
+
 #include "l10n/Localisation.h"
-#include "settings/SettingsTable.h"
 #include "logs/cErrorQueue.h"
+#include "settings/IspList.h"
+#include "settings/SettingsTable.h"
+#include "text/LesHelpers.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,11 @@
 #include "cFile.h"
 
-#include "logs/ErrorReport.h"
 #include "FileLookup.h"
+
 #include "l10n/Localisation.h"
-#include "text/TextCodec.h"
 #include "logs/cErrorQueue.h"
+#include "logs/ErrorReport.h"
+#include "text/TextCodec.h"
 
 #include <QFileInfo>
 

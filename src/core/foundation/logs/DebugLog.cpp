@@ -1,9 +1,9 @@
 #include "DebugLog.h"
 
 #include "files/AppendToFile.h"
+#include "files/FileLookup.h"
 #include "system/Clock.h"
 #include "text/Conversions.h"
-#include "files/FileLookup.h"
 #include "text/TextCodec.h"
 
 DebugLog::DebugLog(QString dataFolder, const IClock &clock, QObject *parent)

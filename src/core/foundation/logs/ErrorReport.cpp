@@ -1,9 +1,9 @@
 #include "ErrorReport.h"
 
-#include "text/FormatMsg.h"
 #include "l10n/Localisation.h"
-#include "text/TextHelpers.h"
 #include "system/UserPrompt.h"
+#include "text/FormatMsg.h"
+#include "text/TextHelpers.h"
 
 namespace ErrorReport
 {

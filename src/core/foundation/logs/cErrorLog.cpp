@@ -1,8 +1,9 @@
 #include "cErrorLog.h"
 
+#include "WriteLogLine.h"
+
 #include "system/Clock.h"
 #include "text/Conversions.h"
-#include "WriteLogLine.h"
 
 cErrorLog::cErrorLog(QString dataFolder, const IClock &clock)
     : m_dataFolder(std::move(dataFolder)), m_clock(clock)

@@ -1,13 +1,14 @@
 #include "cInfoLog.h"
 
-#include "text/Conversions.h"
-#include "ErrorReport.h"
-#include "files/FileLookup.h"
-#include "l10n/Localisation.h"
-#include "text/TextHelpers.h"
-#include "text/TextCodec.h"
 #include "cErrorLog.h"
 #include "cErrorQueue.h"
+#include "ErrorReport.h"
+
+#include "files/FileLookup.h"
+#include "l10n/Localisation.h"
+#include "text/Conversions.h"
+#include "text/TextCodec.h"
+#include "text/TextHelpers.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "InfoLogEntry.h"
+
 #include "files/WholeFile.h"
 
 #include <QList>

@@ -1,9 +1,9 @@
 #include "cLog.h"
 
 #include "files/AppendToFile.h"
+#include "files/PathHelpers.h"
 #include "system/Clock.h"
 #include "text/Conversions.h"
-#include "files/PathHelpers.h"
 
 bool cLog::Log(const QString &text)
 {

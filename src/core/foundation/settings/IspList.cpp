@@ -1,12 +1,13 @@
 #include "IspList.h"
 
-#include "logs/ErrorReport.h"
-#include "files/FileLookup.h"
 #include "LineBreakMarkers.h"
-#include "text/TextCodec.h"
-#include "text/TextHelpers.h"
+
+#include "files/FileLookup.h"
 #include "files/WholeFile.h"
 #include "logs/cErrorQueue.h"
+#include "logs/ErrorReport.h"
+#include "text/TextCodec.h"
+#include "text/TextHelpers.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "IspRecord.h"
+
 #include "logs/RuntimeError.h"
 
 #include <QByteArray>

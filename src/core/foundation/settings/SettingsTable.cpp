@@ -1,11 +1,11 @@
 #include "SettingsTable.h"
 
-#include "logs/ErrorReport.h"
 #include "files/FileLookup.h"
-#include "logs/RuntimeError.h"
-#include "text/TextHelpers.h"
-#include "text/TextCodec.h"
 #include "files/WholeFile.h"
+#include "logs/ErrorReport.h"
+#include "logs/RuntimeError.h"
+#include "text/TextCodec.h"
+#include "text/TextHelpers.h"
 
 #include <QDir>
 #include <QFileInfo>

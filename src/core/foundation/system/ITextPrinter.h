@@ -3,7 +3,6 @@
 #include "logs/RuntimeError.h"
 
 #include <QString>
-
 #include <optional>
 
 // The PC's printer as the program prints fetched texts on it: the system's default printer,

@@ -1,8 +1,8 @@
 #include "ScreenCheck.h"
 
-#include "text/FormatMsg.h"
 #include "l10n/Localisation.h"
 #include "logs/cErrorQueue.h"
+#include "text/FormatMsg.h"
 
 namespace
 {

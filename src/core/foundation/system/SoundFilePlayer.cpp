@@ -1,7 +1,8 @@
 #include "SoundFilePlayer.h"
 
-#include "files/FileLookup.h"
 #include "ISoundOutput.h"
+
+#include "files/FileLookup.h"
 
 #include <QDir>
 #include <QFileInfo>

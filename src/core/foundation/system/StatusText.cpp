@@ -1,8 +1,9 @@
 #include "StatusText.h"
 
-#include "text/TextHelpers.h"
 #include "Clock.h"
+
 #include "text/Conversions.h"
+#include "text/TextHelpers.h"
 
 StatusText::StatusText(const IClock &clock, QObject *parent) : QObject(parent), m_clock(clock)
 {

@@ -1,8 +1,8 @@
 #include "AddressChecks.h"
 
 #include "l10n/Localisation.h"
-#include "system/UserPrompt.h"
 #include "logs/cErrorQueue.h"
+#include "system/UserPrompt.h"
 
 #include <QStringList>
 

@@ -1,9 +1,10 @@
 #include "LesHelpers.h"
 
 #include "Conversions.h"
-#include "files/FileLookup.h"
 #include "TextCodec.h"
 #include "TextHelpers.h"
+
+#include "files/FileLookup.h"
 #include "files/WholeFile.h"
 
 #include <QRegularExpression>

@@ -1,8 +1,6 @@
 #include "CommandQueue.h"
 
-#include "status/CSession.h"
-
-#include "RunState.h"
+#include "session/CSession.h"
 
 namespace
 {
@@ -15,11 +13,11 @@ bool ContainsAny(const QString &command, std::initializer_list<const char *> tex
 }
 }
 
-CommandQueue::CommandQueue(const RunState &state, const CSession &session) : m_state(state), m_session(session) {}
+CommandQueue::CommandQueue(const CSession &session) : m_session(session) {}
 
 bool CommandQueue::CanSendCommand(const QString &command) const
 {
-    if (!m_state.Closing)
+    if (!m_closing)
         return true;
     return (m_session.ProcessingEgcs() && ContainsAny(command, {"ty EGC.", "st -e", "delete EGC."}))
         || (m_session.ProcessingMsgs() && ContainsAny(command, {"ty IN.", "st -r", "delete IN."}));

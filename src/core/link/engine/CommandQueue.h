@@ -1,11 +1,10 @@
 #pragma once
 
-#include "ICommandSender.h"
+#include "session/ICommandSender.h"
 
 #include <QString>
 
 class CSession;
-struct RunState;
 
 // The one queue of command lines for the transceiver, oldest first, each line ending in
 // LF (normally CR LF). The poll loop is its only consumer and takes one line at a time.
@@ -14,7 +13,10 @@ struct RunState;
 class CommandQueue final : public ICommandSender
 {
 public:
-    CommandQueue(const RunState &state, const CSession &session);
+    explicit CommandQueue(const CSession &session);
+
+    // The user has confirmed closing: from now on only the commands of a running fetch go out.
+    void SetClosing(bool closing) { m_closing = closing; }
 
     bool CanSendCommand(const QString &command) const;
     // Refused while closing (see above), when empty and not urgent, and without
@@ -30,7 +32,7 @@ public:
     const QString &Text() const { return m_queue; }
 
 private:
-    const RunState &m_state;
     const CSession &m_session;
+    bool m_closing = false;
     QString m_queue;
 };

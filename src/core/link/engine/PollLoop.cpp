@@ -1,23 +1,22 @@
 #include "PollLoop.h"
 
-#include "status/CSession.h"
 #include "CommandQueue.h"
-#include "status/IReplyHandlers.h"
-#include "transport/Link.h"
-#include "ReplyDispatch.h"
 #include "ReplyFormat.h"
-#include "TickError.h"
+#include "ReplyRouter.h"
 
-#include "AppRoot.h"
-#include "text/Conversions.h"
-#include "text/FormatMsg.h"
+#include "session/CSession.h"
+#include "transport/Link.h"
+
+#include "files/DataFolders.h"
 #include "files/PathHelpers.h"
+#include "files/WholeFile.h"
+#include "logs/cErrorLog.h"
+#include "logs/CommLog.h"
+#include "logs/RuntimeError.h"
+#include "system/Clock.h"
+#include "text/Conversions.h"
 #include "text/TextCodec.h"
 #include "text/TextHelpers.h"
-#include "files/WholeFile.h"
-
-#include <exception>
-#include <new>
 
 namespace
 {
@@ -36,10 +35,10 @@ QDateTime NearestSecond(const QDateTime &when)
 }
 }
 
-PollLoop::PollLoop(AppRoot &root, CommandQueue &queue, CSession &session, ReplyFormat &format, ReplyDispatch &dispatch,
-                   std::function<void()> reportLostConnection)
-    : m_root(root), m_queue(queue), m_session(session), m_format(format), m_dispatch(dispatch),
-      m_reportLostConnection(std::move(reportLostConnection)), m_pause(root.Clock())
+PollLoop::PollLoop(CommandQueue &queue, CSession &session, ReplyFormat &format, ReplyRouter &router, const IClock &clock,
+                   CommLog &commLog, cErrorLog &errorLog, const DataFolders &folders, std::function<void()> reportLostConnection)
+    : m_queue(queue), m_session(session), m_format(format), m_router(router), m_clock(clock), m_commLog(commLog),
+      m_errorLog(errorLog), m_folders(folders), m_reportLostConnection(std::move(reportLostConnection)), m_pause(clock)
 {
     MarkReceived();
 }
@@ -95,12 +94,16 @@ void PollLoop::Idle()
 {
     m_wakeOnBytes = true;
     m_reply.clear();
-    m_timedOut = false;
+    m_inFlight.clear();
+    m_uploadStreamed = false;
     MarkReceived();
 
     QString line = m_queue.TakeLine();
     if (line.isEmpty())
         return;
+    m_inFlight = line;
+    while (m_inFlight.endsWith(u'\n') || m_inFlight.endsWith(u'\r'))
+        m_inFlight.chop(1);
     // The upload command goes without its LF: the transceiver takes the file after the CR.
     if (line.startsWith(UploadCommand)) {
         line.chop(1);
@@ -119,12 +122,12 @@ void PollLoop::Receiving()
     }
 
     const QByteArray chunk = m_link && m_link->IsOpen() ? m_link->ReadAll() : QByteArray();
-    m_root.Comm().Append(chunk);
+    m_commLog.Append(chunk);
     if (!chunk.isEmpty()) {
         m_reply += TextCodec::Decode(chunk);
         MarkReceived();
         if (m_reply.size() > MaxReplyLength) {
-            m_root.ErrorLog().AddLine(QStringLiteral("Reply of %1 characters without a prompt handed on").arg(m_reply.size()));
+            m_errorLog.AddLine(QStringLiteral("Reply of %1 characters without a prompt handed on").arg(m_reply.size()));
             m_state = State::ReplyComplete;
             return;
         }
@@ -135,14 +138,12 @@ void PollLoop::Receiving()
         }
         if (m_format.LastPrompt() == ControlUnitPrompt)
             m_queue.SendCommand(QStringLiteral("minic -f"), false, true);   // the transceiver's terminal program
-        if (m_reply.startsWith(UploadCommand))
+        if (IsUploadEcho())
             m_state = State::ReplyComplete;   // the file follows the echo
     }
 
-    const int timeOut = m_root.State().CommandTimeOut;
-    if (m_root.Clock().NowUtc() > m_lastReceived.addSecs(timeOut)) {
+    if (m_clock.NowUtc() > m_lastReceived.addSecs(m_commandTimeOut)) {
         m_reportLostConnection();
-        m_timedOut = true;
         m_state = State::ReplyComplete;
     }
 }
@@ -173,31 +174,17 @@ bool PollLoop::EndsWithCompletingPrompt()
                        [this](const QString &prompt) { return m_reply.endsWith(m_format.LineEnd() + prompt); });
 }
 
-void PollLoop::ReplyComplete()
+bool PollLoop::IsUploadEcho() const
 {
-    try {
-        if (m_format.LearnFrom(m_reply)) {
-            // Reports are read from the status poll's reply only.
-            m_dispatch.Handlers().CheckInfos(m_reply);
-            m_dispatch.Handlers().CheckErrors(m_reply);
-        }
-        m_state = m_reply.startsWith(UploadCommand) ? State::Transfer : State::Idle;
-        // A listing cut short by the time-out will not get longer: it goes on as it is.
-        if (m_dispatch.Dispatch(m_reply) && !m_timedOut)
-            m_state = State::Receiving;
-    } catch (const std::bad_alloc &) {
-        ErrorExit(RuntimeError::OutOfMemory);
-    } catch (const std::exception &) {
-        ErrorExit(RuntimeError::InvalidProcedureCall);
-    }
+    return !m_uploadStreamed && m_inFlight.startsWith(UploadCommand) && ReplyRouter::Answers(m_reply, m_inFlight);
 }
 
-// A handler failed: the user is told, the fetch the reply belongs to ends, and the loop
-// goes on with the next command.
-void PollLoop::ErrorExit(int number)
+// The next state is set before the routes run, so a handler that fails leaves the loop going
+// on with the next command.
+void PollLoop::ReplyComplete()
 {
-    m_dispatch.EndFetchOf(m_reply);
-    PostTickError(m_root, number);
+    m_state = IsUploadEcho() ? State::Transfer : State::Idle;
+    m_router.Route(m_reply, m_inFlight);
 }
 
 void PollLoop::Transfer()
@@ -206,10 +193,7 @@ void PollLoop::Transfer()
     if (Paused(PauseBeforeUpload))
         return;
 
-    const QString fileName = TextHelpers::GetField(2, QStringLiteral(" "), m_reply);
-    const QByteArray content = fileName.isEmpty()
-        ? QByteArray()
-        : WholeFile::Load(PathHelpers::AddBackslash(m_root.State().Folders.OutboxDir) + fileName).contents;
+    const QByteArray content = UploadContent();
     // Pieces of 100 characters; the count rounds like the transceiver's own upload tool did,
     // so the last one or two pieces are empty.
     const auto pieces = static_cast<qsizetype>(Conversions::RoundHalfEven(content.size() / double(UploadPieceSize))) + 1;
@@ -219,10 +203,23 @@ void PollLoop::Transfer()
             break;
     }
 
+    m_uploadStreamed = true;
     m_reply.clear();
     m_state = State::Receiving;
     m_wakeOnBytes = true;
     MarkReceived();
+}
+
+QByteArray PollLoop::UploadContent()
+{
+    const QString fileName = TextHelpers::GetField(2, QStringLiteral(" "), m_inFlight);
+    if (fileName.isEmpty())
+        return {};
+    if (fileName == QStringLiteral(".") || fileName == QStringLiteral("..") || fileName.contains(u'/') || fileName.contains(u'\\')) {
+        m_errorLog.AddLine(QStringLiteral("Upload of \"%1\" refused: not a file of the sent-items folder").arg(fileName));
+        return {};
+    }
+    return WholeFile::Load(PathHelpers::AddBackslash(m_folders.OutboxDir) + fileName).contents;
 }
 
 void PollLoop::Write(const QByteArray &bytes)
@@ -230,10 +227,10 @@ void PollLoop::Write(const QByteArray &bytes)
     if (!m_link || !m_link->IsOpen() || bytes.isEmpty())
         return;
     if (!m_link->Write(bytes))
-        m_root.ErrorLog().AddLine(QStringLiteral("Error %1: %2").arg(RuntimeError::DeviceIoError).arg(m_link->ErrorString()));
+        m_errorLog.AddLine(QStringLiteral("Error %1: %2").arg(RuntimeError::DeviceIoError).arg(m_link->ErrorString()));
 }
 
 void PollLoop::MarkReceived()
 {
-    m_lastReceived = NearestSecond(m_root.Clock().NowUtc());
+    m_lastReceived = NearestSecond(m_clock.NowUtc());
 }

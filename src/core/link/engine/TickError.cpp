@@ -1,6 +1,7 @@
 #include "TickError.h"
 
-#include "AppRoot.h"
+#include "l10n/Localisation.h"
+#include "logs/cErrorQueue.h"
 #include "logs/ErrorReport.h"
 
 namespace
@@ -8,11 +9,10 @@ namespace
 constexpr int TimerErrorText = 2722;
 }
 
-void PostTickError(AppRoot &root, int errorNumber)
+void PostTickError(const Localisation &texts, cErrorQueue &messages, int errorNumber)
 {
-    const Localisation &texts = root.Texts();
     const RuntimeError error = RuntimeError::FromNumber(errorNumber);
     const QString report = ErrorReport::WithFileExplanation(texts, ErrorReport::Localised(texts, TimerErrorText, error), errorNumber,
                                                             ErrorReport::UnknownFileName);
-    root.ErrorQueue().PostMessageBox(report, QStringLiteral("Error ") + QString::number(errorNumber));
+    messages.PostMessageBox(report, QStringLiteral("Error ") + QString::number(errorNumber));
 }

@@ -1,12 +1,17 @@
 #include "CInfo.h"
 
-#include "CSession.h"
-#include "engine/CommandQueue.h"
 #include "IOutBox.h"
-#include "engine/ReplyFormat.h"
 #include "ReportScanner.h"
 
-#include "AppRoot.h"
+#include "engine/CommandQueue.h"
+#include "engine/ReplyFormat.h"
+#include "session/CSession.h"
+
+#include "l10n/Localisation.h"
+#include "logs/cErrorQueue.h"
+#include "logs/cInfoLog.h"
+#include "system/Clock.h"
+#include "system/StatusText.h"
 
 #include <algorithm>
 #include <exception>
@@ -42,11 +47,17 @@ QString Shown(const QString &keyword, qint16 code, const QString &text)
 }
 }
 
-CInfo::CInfo(AppRoot &root, CSession &session, CommandQueue &queue, const ReplyFormat &format, IOutBox &outbox, QObject *parent)
-    : QObject(parent), m_root(root), m_session(session), m_queue(queue), m_format(format), m_outbox(outbox),
-      m_delivery(outbox, root.Settings(), root.User(), session, root.Texts(), root.ErrorQueue(),
+CInfo::CInfo(Services services, CSession &session, CommandQueue &queue, const ReplyFormat &format, QObject *parent)
+    : QObject(parent), m_services(services), m_session(session), m_queue(queue), m_format(format),
+      m_delivery(services.settings, services.user, session, services.texts, services.messages,
                  [this](const QString &text) { emit PrintRequested(text); })
 {
+}
+
+void CInfo::SetOutBox(IOutBox *outbox)
+{
+    m_outbox = outbox;
+    m_delivery.SetOutBox(outbox);
 }
 
 bool CInfo::CheckInfos(const QString &reply)
@@ -106,7 +117,7 @@ void CInfo::HandleInfo(const TransceiverReport &report)
 void CInfo::HandleError(const TransceiverReport &report)
 {
     if (report.Code == 0) {
-        m_root.ErrorQueue().PostMessageBox(QStringLiteral("Unknown error received from mobile: ") + report.CodeText, ErrorTitle,
+        m_services.messages.PostMessageBox(QStringLiteral("Unknown error received from mobile: ") + report.CodeText, ErrorTitle,
                                            ErrorMessageStyle);
         LogEntry(cInfoLog::ErrorSeverity, 0, QStringLiteral("Unknown error received from mobile"), QString());
         return;
@@ -115,17 +126,17 @@ void CInfo::HandleError(const TransceiverReport &report)
     m_text = report.Text;
     LogEntry(cInfoLog::ErrorSeverity, m_code, m_text, Shown(QStringLiteral("ERROR "), m_code, m_text));
     if (OneOf(ErrorsForTheUser, m_code))
-        m_root.ErrorQueue().PostMessageBox(Shown(QStringLiteral("ERROR "), m_code, m_text), ErrorTitle, ErrorMessageStyle);
+        m_services.messages.PostMessageBox(Shown(QStringLiteral("ERROR "), m_code, m_text), ErrorTitle, ErrorMessageStyle);
     if (m_code == 253)
         HandleError253(report.Record);
 }
 
 void CInfo::LogEntry(quint8 severity, qint16 code, const QString &text, const QString &statusText)
 {
-    const QDateTime now = m_root.Clock().Now();
+    const QDateTime now = m_services.clock.Now();
     if (!statusText.isEmpty())
-        m_root.Status().ShowStatusText(statusText);
-    m_root.InfoLog().AddInfo(now, severity, code, text);
+        m_services.status.ShowStatusText(statusText);
+    m_services.infoLog.AddInfo(now, severity, code, text);
     emit InfoEntryAdded(now, severity, code, text);
 }
 
@@ -139,7 +150,7 @@ void CInfo::ShowToUser(const TransceiverReport &report)
     if (OneOf(MaritimeInfosForTheUser, report.Code) && m_session.MobileType() != LandMobile)
         show = true;
     if (show)
-        m_root.ErrorQueue().PostMessageBox(Shown(QStringLiteral("INFO "), report.Code, report.Text), InfoTitle, InfoMessageStyle);
+        m_services.messages.PostMessageBox(Shown(QStringLiteral("INFO "), report.Code, report.Text), InfoTitle, InfoMessageStyle);
 }
 
 void CInfo::ActOnInfo(const TransceiverReport &report)
@@ -186,7 +197,7 @@ void CInfo::ActOnInfo(const TransceiverReport &report)
         m_delivery.HandleInfo130_131();
         break;
     case 132:
-        m_root.ErrorQueue().PostMessageBox(report.Record, QStringLiteral("Info"));
+        m_services.messages.PostMessageBox(report.Record, QStringLiteral("Info"));
         break;
     case 140:
     case 141:
@@ -202,7 +213,7 @@ void CInfo::ActOnInfo(const TransceiverReport &report)
         emit MainFormSetUpRequested();
         break;
     case 502:
-        m_indicators.ShowNotice(m_root.Texts().LoadResString(TestModeNoticeId));
+        m_indicators.ShowNotice(m_services.texts.LoadResString(TestModeNoticeId));
         emit MainFormSetUpRequested();
         break;
     case 552:
@@ -224,7 +235,7 @@ void CInfo::ActOnInfo(const TransceiverReport &report)
 // those with the Ref.No. "-".
 void CInfo::HandleDistressOutcome(quint8 alertStatus, const QString &newStatus, bool all)
 {
-    if (m_outbox.UpdateOutBox({}, QStringLiteral("-"), QStringLiteral("Sending"), {}, newStatus, all) > 0) {
+    if (m_outbox && m_outbox->UpdateOutBox({}, QStringLiteral("-"), QStringLiteral("Sending"), {}, newStatus, all) > 0) {
         emit OutboxChanged();
         return;
     }
@@ -242,7 +253,9 @@ void CInfo::EnterDistressAlert(quint8 alertStatus)
         return;
     }
     m_session.SetAddDistressAlertToOutbox(false);
-    m_outbox.AddDistressAlert(alertStatus);
+    if (!m_outbox)
+        return;
+    m_outbox->AddDistressAlert(alertStatus);
     emit OutboxChanged();
 }
 

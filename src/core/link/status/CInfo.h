@@ -8,11 +8,17 @@
 #include <QObject>
 #include <QString>
 
-class AppRoot;
 class CSession;
 class CommandQueue;
+class IClock;
 class IOutBox;
+class Localisation;
 class ReplyFormat;
+class SettingsTable;
+class StatusText;
+class UserSettings;
+class cErrorQueue;
+class cInfoLog;
 
 // The transceiver's INFO and ERROR reports in the reply to the status poll "st -l": each
 // record goes to the status bar, the info log and the info-log list, selected ones to the
@@ -24,8 +30,23 @@ class CInfo : public QObject
     Q_OBJECT
 
 public:
-    CInfo(AppRoot &root, CSession &session, CommandQueue &queue, const ReplyFormat &format, IOutBox &outbox,
-          QObject *parent = nullptr);
+    // The foundation parts the reports reach: the settings the delivery reports read and
+    // write, the texts and the user's messages, the info log and the status bar.
+    struct Services
+    {
+        SettingsTable &settings;
+        UserSettings &user;
+        const Localisation &texts;
+        cErrorQueue &messages;
+        cInfoLog &infoLog;
+        StatusText &status;
+        const IClock &clock;
+    };
+
+    CInfo(Services services, CSession &session, CommandQueue &queue, const ReplyFormat &format, QObject *parent = nullptr);
+
+    // The sent items the reports move along; null while the program keeps none.
+    void SetOutBox(IOutBox *outbox);
 
     // Every INFO record of the reply; a record must start a line. Always true.
     bool CheckInfos(const QString &reply);
@@ -63,11 +84,11 @@ private:
     void SendFollowUp(const QString &command);
     void HandleError253(const QString &record);
 
-    AppRoot &m_root;
+    Services m_services;
     CSession &m_session;
     CommandQueue &m_queue;
     const ReplyFormat &m_format;
-    IOutBox &m_outbox;
+    IOutBox *m_outbox = nullptr;
     ReportIndicators m_indicators;
     DeliveryReports m_delivery;
     qint16 m_code = 0;

@@ -1,15 +1,16 @@
 #include "DeliveryReports.h"
 
-#include "CSession.h"
 #include "IOutBox.h"
 
-#include "AppRoot.h"
-#include "text/Conversions.h"
+#include "session/CSession.h"
+
+#include "logs/cErrorQueue.h"
 #include "logs/ErrorReport.h"
 #include "logs/RuntimeError.h"
+#include "settings/AppName.h"
 #include "settings/SettingsTable.h"
 #include "settings/UserSettings.h"
-#include "logs/cErrorQueue.h"
+#include "text/Conversions.h"
 
 #include <algorithm>
 
@@ -51,9 +52,9 @@ bool HasProductWithOptionPrinting(const CSession &session)
 }
 }
 
-DeliveryReports::DeliveryReports(IOutBox &outbox, SettingsTable &settings, UserSettings &user, const CSession &session,
-                                 const Localisation &texts, cErrorQueue &errorQueue, Printer print)
-    : m_outbox(outbox), m_settings(settings), m_user(user), m_session(session), m_texts(texts), m_errorQueue(errorQueue),
+DeliveryReports::DeliveryReports(SettingsTable &settings, UserSettings &user, const CSession &session, const Localisation &texts,
+                                 cErrorQueue &errorQueue, Printer print)
+    : m_settings(settings), m_user(user), m_session(session), m_texts(texts), m_errorQueue(errorQueue),
       m_print(std::move(print))
 {
 }
@@ -66,11 +67,11 @@ void DeliveryReports::HandleInfo80(const QString &record)
     if (etx < 0)
         return;
     const QString file = FileOf(record.left(etx));
-    if (!NamesOutFile(file))
+    if (!NamesOutFile(file) || !m_outbox)
         return;
     const QString failed = QStringLiteral("Failed");
-    if (m_outbox.UpdateOutBox({}, file, Sending, file, failed, true) == 0)
-        m_outbox.UpdateOutBox({}, NoRefNo, Initiated, file, failed, false);
+    if (m_outbox->UpdateOutBox({}, file, Sending, file, failed, true) == 0)
+        m_outbox->UpdateOutBox({}, NoRefNo, Initiated, file, failed, false);
 }
 
 void DeliveryReports::HandleInfo81(const QString &record)
@@ -81,12 +82,12 @@ void DeliveryReports::HandleInfo81(const QString &record)
         return;
     }
     const QString file = FileOf(record);
-    if (!NamesOutFile(file))
+    if (!NamesOutFile(file) || !m_outbox)
         return;
-    const bool confirmationAsked = m_outbox.GetIndexValue(RefNoField, file, ConfirmationField) == QStringLiteral("1");
+    const bool confirmationAsked = m_outbox->GetIndexValue(RefNoField, file, ConfirmationField) == QStringLiteral("1");
     const QString status = confirmationAsked ? QStringLiteral("ConfReq") : QStringLiteral("Delivered");
-    if (m_outbox.UpdateOutBox({}, file, Sending, reference, status, true) == 0)
-        m_outbox.UpdateOutBox({}, NoRefNo, Initiated, reference, status, false);
+    if (m_outbox->UpdateOutBox({}, file, Sending, reference, status, true) == 0)
+        m_outbox->UpdateOutBox({}, NoRefNo, Initiated, reference, status, false);
 }
 
 void DeliveryReports::HandleInfo82(const QString &record)
@@ -96,15 +97,16 @@ void DeliveryReports::HandleInfo82(const QString &record)
         ReportMissingField(QStringLiteral("CInfo.HandleInfo82"));
         return;
     }
-    m_outbox.UpdateOutBox({}, NoRefNo, Initiated, record.mid(at, OutFileNameLength), Sending, false);
+    if (m_outbox)
+        m_outbox->UpdateOutBox({}, NoRefNo, Initiated, record.mid(at, OutFileNameLength), Sending, false);
 }
 
 void DeliveryReports::HandleInfo130_131()
 {
     const QString file = m_settings.GetIniValue(ConfReqEntry);
-    if (file.isEmpty())
+    if (file.isEmpty() || !m_outbox)
         return;
-    m_outbox.UpdateOutBoxFile(file, {}, QStringLiteral("Conf.Ok"), false);
+    m_outbox->UpdateOutBoxFile(file, {}, QStringLiteral("Conf.Ok"), false);
     // Cleared so that the next confirmation request may be sent.
     m_settings.SetIniValue(ConfReqEntry, {}, true);
 }
@@ -116,7 +118,7 @@ void DeliveryReports::HandleInfo140_141(const QString &original, bool delivered)
     const QString record = QString(original).remove(QLatin1Char(';'));
 
     if (HasProductWithOptionPrinting(m_session)
-        && Conversions::LeadingNumber(m_user.ReadSetting(AppRoot::AppName, QStringLiteral("Settings"), QStringLiteral("PrintMsgConf"),
+        && Conversions::LeadingNumber(m_user.ReadSetting(AppName, QStringLiteral("Settings"), QStringLiteral("PrintMsgConf"),
                                                          QStringLiteral("0")))
             == 1)
         m_print(record);
@@ -142,11 +144,11 @@ void DeliveryReports::HandleInfo140_141(const QString &original, bool delivered)
             + QLatin1Char('\'');
     }
 
-    if (m_outbox.UpdateOutBox(les, reference, {}, reference, status, true) > 0)
+    if (!m_outbox || m_outbox->UpdateOutBox(les, reference, {}, reference, status, true) > 0)
         return;
-    if (m_outbox.UpdateOutBox(les, file, {}, reference, status, true) > 0)
+    if (m_outbox->UpdateOutBox(les, file, {}, reference, status, true) > 0)
         return;
-    m_outbox.UpdateOutBox(les, NoRefNo, Initiated, reference, status, false);
+    m_outbox->UpdateOutBox(les, NoRefNo, Initiated, reference, status, false);
 }
 
 bool DeliveryReports::ReferenceOf(const QString &record, QString &reference)

@@ -20,8 +20,12 @@ class DeliveryReports
 public:
     using Printer = std::function<void(const QString &text)>;
 
-    DeliveryReports(IOutBox &outbox, SettingsTable &settings, UserSettings &user, const CSession &session,
-                    const Localisation &texts, cErrorQueue &errorQueue, Printer print);
+    DeliveryReports(SettingsTable &settings, UserSettings &user, const CSession &session, const Localisation &texts,
+                    cErrorQueue &errorQueue, Printer print);
+
+    // The sent items the reports move along; null while the program keeps none, when the
+    // reports change nothing there.
+    void SetOutBox(IOutBox *outbox) { m_outbox = outbox; }
 
     void HandleInfo80(const QString &record);
     void HandleInfo81(const QString &record);
@@ -36,7 +40,7 @@ private:
     static bool ReferenceOf(const QString &record, QString &reference);
     void ReportMissingField(const QString &procedure);
 
-    IOutBox &m_outbox;
+    IOutBox *m_outbox = nullptr;
     SettingsTable &m_settings;
     UserSettings &m_user;
     const CSession &m_session;

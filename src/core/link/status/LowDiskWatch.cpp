@@ -1,9 +1,13 @@
 #include "LowDiskWatch.h"
 
-#include "AppRoot.h"
+#include "files/DataFolders.h"
+#include "files/FreeDiskSpace.h"
+#include "l10n/Localisation.h"
+#include "logs/cErrorQueue.h"
+#include "settings/AppName.h"
+#include "settings/UserSettings.h"
 #include "text/Conversions.h"
 #include "text/FormatMsg.h"
-#include "files/FreeDiskSpace.h"
 #include "text/TextHelpers.h"
 
 #include <QStorageInfo>
@@ -32,18 +36,19 @@ constexpr int LowestLimitKB = 512;
 using TextHelpers::CrLf;
 }
 
-LowDiskWatch::LowDiskWatch(AppRoot &root, FreeSpace freeSpace)
-    : m_root(root), m_freeSpace(freeSpace ? std::move(freeSpace) : FreeSpace(&GetFreeDiskSpaceKB))
+LowDiskWatch::LowDiskWatch(const DataFolders &folders, const Localisation &texts, cErrorQueue &messages, UserSettings &user,
+                           FreeSpace freeSpace)
+    : m_folders(folders), m_texts(texts), m_messages(messages), m_user(user), m_freeSpace(freeSpace ? std::move(freeSpace) : FreeSpace(&GetFreeDiskSpaceKB))
 {
 }
 
 void LowDiskWatch::Check()
 {
-    const Localisation &texts = m_root.Texts();
-    const QString egcDir = m_root.State().Folders.EgcDir;
+    const Localisation &texts = m_texts;
+    const QString egcDir = m_folders.EgcDir;
     const std::optional<qint32> free = m_freeSpace(egcDir);
     if (!free) {
-        m_root.ErrorQueue().PostMessageBox(texts.LoadResString(EgcDirectoryInvalid), texts.LoadResString(InfoCaption));
+        m_messages.PostMessageBox(texts.LoadResString(EgcDirectoryInvalid), texts.LoadResString(InfoCaption));
         return;
     }
     if (*free >= LimitKB() || m_warned)
@@ -59,7 +64,7 @@ void LowDiskWatch::Check()
     lines.append(FormatMsg(texts.LoadResString(DeleteUnusedFiles), {drive}));
     lines.append(FormatMsg(texts.LoadResString(DeleteLogs), {drive}));
     lines.append(texts.LoadResString(DeleteUnusedEgcs));
-    m_root.ErrorQueue().PostMessageBox(lines.join(CrLf), texts.LoadResString(InfoCaption));
+    m_messages.PostMessageBox(lines.join(CrLf), texts.LoadResString(InfoCaption));
     m_warned = true;
 }
 
@@ -68,9 +73,9 @@ qint32 LowDiskWatch::LimitKB()
     const QString section = QStringLiteral("Settings");
     const QString key = QStringLiteral("LowDiskSpaceLimit");
     const qint32 limit = Conversions::LeadingLong(
-        m_root.User().ReadSetting(AppRoot::AppName, section, key, QString::number(DefaultLimitKB)));
+        m_user.ReadSetting(AppName, section, key, QString::number(DefaultLimitKB)));
     if (limit >= LowestLimitKB)
         return limit;
-    m_root.User().WriteSetting(AppRoot::AppName, section, key, QString::number(DefaultLimitKB));
+    m_user.WriteSetting(AppName, section, key, QString::number(DefaultLimitKB));
     return DefaultLimitKB;
 }

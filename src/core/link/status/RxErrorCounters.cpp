@@ -1,8 +1,8 @@
 #include "RxErrorCounters.h"
 
-#include "AppRoot.h"
-#include "text/Conversions.h"
+#include "settings/AppName.h"
 #include "settings/UserSettings.h"
+#include "text/Conversions.h"
 
 namespace
 {
@@ -58,7 +58,7 @@ RxErrorCounters::RxErrorCounters(UserSettings &settings) : m_settings(settings) 
 QString RxErrorCounters::ReadRxErrorList(quint8 kind) const
 {
     const QString key = KeyOf(kind);
-    return key.isEmpty() ? QString() : m_settings.ReadSetting(AppRoot::AppName, Section, key, QString());
+    return key.isEmpty() ? QString() : m_settings.ReadSetting(AppName, Section, key, QString());
 }
 
 bool RxErrorCounters::WriteRxErrorList(quint8 kind, const QString &list)
@@ -66,7 +66,7 @@ bool RxErrorCounters::WriteRxErrorList(quint8 kind, const QString &list)
     const QString key = KeyOf(kind);
     if (key.isEmpty())
         return false;
-    m_settings.WriteSetting(AppRoot::AppName, Section, key, list);
+    m_settings.WriteSetting(AppName, Section, key, list);
     return true;
 }
 

@@ -1,7 +1,7 @@
 #include "ShowReplyError.h"
 
-#include "text/TextHelpers.h"
 #include "system/UserPrompt.h"
+#include "text/TextHelpers.h"
 
 bool ShowReplyError(IUserPrompt *prompt, const QString &reply, const QString &caption, const QString &text)
 {

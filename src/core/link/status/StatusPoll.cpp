@@ -1,10 +1,12 @@
 #include "StatusPoll.h"
 
-#include "CSession.h"
+#include "LowDiskWatch.h"
+
 #include "engine/CommandQueue.h"
 #include "engine/ReplyFormat.h"
+#include "session/CSession.h"
 
-#include "AppRoot.h"
+#include "settings/SettingsTable.h"
 
 namespace
 {
@@ -15,10 +17,10 @@ bool IsModel(int model, std::initializer_list<int> models)
 }
 }
 
-StatusPoll::StatusPoll(AppRoot &root, CommandQueue &queue, const CSession &session, const ReplyFormat &format,
-                       std::function<void()> reopenSerialPort)
-    : m_root(root), m_queue(queue), m_session(session), m_format(format), m_reopenSerialPort(std::move(reopenSerialPort)),
-      m_diskWatch(root)
+StatusPoll::StatusPoll(CommandQueue &queue, const CSession &session, const ReplyFormat &format, SettingsTable &settings,
+                       LowDiskWatch &diskWatch, std::function<void()> reopenSerialPort)
+    : m_queue(queue), m_session(session), m_format(format), m_settings(settings), m_diskWatch(diskWatch),
+      m_reopenSerialPort(std::move(reopenSerialPort))
 {
 }
 
@@ -27,7 +29,7 @@ void StatusPoll::tick()
     m_queue.SendCommand(QStringLiteral("st -l"), false, false);
     if (m_session.MesConnected())
         RequestTransceiverStatus();
-    else if (m_root.Settings().GetIniValue(QStringLiteral("[HOST Interface]")) == QStringLiteral("COM"))
+    else if (m_settings.GetIniValue(QStringLiteral("[HOST Interface]")) == QStringLiteral("COM"))
         m_reopenSerialPort();   // a port freed or a cable plugged in since is picked up
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "LowDiskWatch.h"
-
 #include <functional>
 
-class AppRoot;
 class CommandQueue;
 class CSession;
+class LowDiskWatch;
 class ReplyFormat;
+class SettingsTable;
 
 // The periodic questions to the transceiver: every 10 s the status poll "st -l" and, while
 // the transceiver answers, the status burst that refreshes its identity, state, time,
@@ -16,9 +15,8 @@ class ReplyFormat;
 class StatusPoll
 {
 public:
-    StatusPoll(AppRoot &root, CommandQueue &queue, const CSession &session, const ReplyFormat &format,
-               std::function<void()> reopenSerialPort);
-
+    StatusPoll(CommandQueue &queue, const CSession &session, const ReplyFormat &format, SettingsTable &settings,
+               LowDiskWatch &diskWatch, std::function<void()> reopenSerialPort);
 
     // Every 10 s.
     void tick();
@@ -28,10 +26,10 @@ public:
     void RequestTransceiverStatus();
 
 private:
-    AppRoot &m_root;
     CommandQueue &m_queue;
     const CSession &m_session;
     const ReplyFormat &m_format;
+    SettingsTable &m_settings;
+    LowDiskWatch &m_diskWatch;
     std::function<void()> m_reopenSerialPort;
-    LowDiskWatch m_diskWatch;
 };

@@ -4,7 +4,6 @@
 #include "text/TextHelpers.h"
 
 #include <QLocale>
-
 #include <algorithm>
 
 namespace

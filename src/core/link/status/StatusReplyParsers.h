@@ -4,7 +4,6 @@
 
 #include <QDateTime>
 #include <QString>
-
 #include <optional>
 
 // Values read from the transceiver's short status and query replies. Each takes the whole

@@ -2,7 +2,6 @@
 
 #include <QChar>
 #include <QString>
-
 #include <optional>
 
 // The values of the full status report "st -w". Each row is "label : value"; a label that

@@ -1,6 +1,6 @@
 #include "TransceiverIdentification.h"
 
-#include "CSession.h"
+#include "session/CSession.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #include "ComPortSettings.h"
 
-#include "text/Conversions.h"
 #include "settings/SettingsTable.h"
+#include "text/Conversions.h"
 
 namespace
 {

@@ -2,7 +2,6 @@
 
 #include <QSerialPort>
 #include <QString>
-
 #include <optional>
 
 class SettingsTable;

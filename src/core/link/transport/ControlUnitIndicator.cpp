@@ -1,6 +1,6 @@
 #include "ControlUnitIndicator.h"
 
-#include "status/CSession.h"
+#include "session/CSession.h"
 
 #include "l10n/Localisation.h"
 

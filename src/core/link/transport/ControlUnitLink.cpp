@@ -1,11 +1,14 @@
 #include "ControlUnitLink.h"
 
-#include "status/CSession.h"
-#include "engine/CommandQueue.h"
 #include "DeviceDiscovery.h"
 #include "TcpLink.h"
 
-#include "AppRoot.h"
+#include "session/CSession.h"
+#include "session/ICommandSender.h"
+
+#include "logs/cErrorLog.h"
+#include "settings/CConfiguration.h"
+#include "settings/SettingsTable.h"
 #include "text/TextCodec.h"
 
 namespace
@@ -17,9 +20,10 @@ constexpr int SlpPollTicks = 10;
 constexpr qsizetype MaxRxText = 4096;
 }
 
-ControlUnitLink::ControlUnitLink(AppRoot &root, CSession &session, CommandQueue &queue, TcpLink &tcp,
-                                 DeviceDiscovery &discovery)
-    : m_root(root), m_session(session), m_queue(queue), m_tcp(tcp), m_discovery(discovery)
+ControlUnitLink::ControlUnitLink(CSession &session, ICommandSender &commands, TcpLink &tcp, DeviceDiscovery &discovery,
+                                 SettingsTable &settings, CConfiguration &configuration, cErrorLog &errorLog)
+    : m_session(session), m_commands(commands), m_tcp(tcp), m_discovery(discovery), m_settings(settings),
+      m_configuration(configuration), m_errorLog(errorLog)
 {
 }
 
@@ -80,14 +84,14 @@ void ControlUnitLink::Connect()
 
 void ControlUnitLink::FindHost()
 {
-    if (!m_root.Settings().GetIniValue(IpSettings).isEmpty()) {
+    if (!m_settings.GetIniValue(IpSettings).isEmpty()) {
         m_target = AddressFromSettings();
         return;
     }
-    CConfiguration &configuration = m_root.Configuration();
+    CConfiguration &configuration = m_configuration;
     if (configuration.SlpTcuAddressCount() == 0) {
         if (m_slpPollCount == 0) {
-            m_root.ErrorLog().AddLine(QStringLiteral("Check1"));
+            m_errorLog.AddLine(QStringLiteral("Check1"));
             m_discovery.FindSlpDevices();
         }
         ++m_slpPollCount;
@@ -97,17 +101,17 @@ void ControlUnitLink::FindHost()
     const QString found = configuration.SlpTcuAddresses().constFirst();
     if (const auto address = HostPort::Parse(found)) {
         m_target = address;
-        m_root.Settings().SetIniValue(IpSettings, found, true);
+        m_settings.SetIniValue(IpSettings, found, true);
     }
 }
 
 std::optional<HostPort> ControlUnitLink::AddressFromSettings()
 {
-    const QString text = m_root.Settings().GetIniValue(IpSettings);
+    const QString text = m_settings.GetIniValue(IpSettings);
     auto address = HostPort::Parse(text);
     if (!address && text != m_refusedAddress) {
         m_refusedAddress = text;
-        m_root.ErrorLog().AddLine(QStringLiteral("Not an address or host name in [IP Settings]: ") + text);
+        m_errorLog.AddLine(QStringLiteral("Not an address or host name in [IP Settings]: ") + text);
     }
     return address;
 }
@@ -146,8 +150,8 @@ void ControlUnitLink::WaitForTerminal()
     if (m_lanRxText.contains(QStringLiteral("minic: command not found"))
         || m_lanRxText.contains(QStringLiteral("Connected"), Qt::CaseInsensitive)) {
         m_session.LanLinkActive = true;
-        m_queue.SendCommand(QStringLiteral("st -v"), true, false);
-        m_queue.SendCommand(QStringLiteral("st -i"), true, false);
+        m_commands.SendCommand(QStringLiteral("st -v"), true, false);
+        m_commands.SendCommand(QStringLiteral("st -i"), true, false);
         m_lanTickCount = 0;
         m_state = State::WaitForTransceiver;
     }
@@ -163,8 +167,8 @@ void ControlUnitLink::WaitForTransceiver()
     }
     m_lanTickCount = 0;
     m_state = State::Linked;
-    if (m_root.Configuration().GetTcuSwMajor() == 0) {
-        m_root.ErrorLog().AddLine(QStringLiteral("Check2"));
+    if (m_configuration.GetTcuSwMajor() == 0) {
+        m_errorLog.AddLine(QStringLiteral("Check2"));
         m_discovery.GetSlpDeviceSwVersion(m_tcp.RemoteHost());
     }
 }

@@ -3,14 +3,15 @@
 #include "HostPort.h"
 
 #include <QString>
-
 #include <optional>
 
-class AppRoot;
-class CommandQueue;
+class CConfiguration;
+class ICommandSender;
 class CSession;
 class DeviceDiscovery;
+class SettingsTable;
 class TcpLink;
+class cErrorLog;
 
 // Reaches the networked transceiver through its control unit: connects to the control
 // unit's shell, starts the transceiver's terminal program with "minic -f", hands the
@@ -37,7 +38,8 @@ public:
 
     static constexpr quint16 ShellPort = 23;
 
-    ControlUnitLink(AppRoot &root, CSession &session, CommandQueue &queue, TcpLink &tcp, DeviceDiscovery &discovery);
+    ControlUnitLink(CSession &session, ICommandSender &commands, TcpLink &tcp, DeviceDiscovery &discovery, SettingsTable &settings,
+                    CConfiguration &configuration, cErrorLog &errorLog);
 
     // The port used when the address names none.
     void SetDefaultPort(quint16 port) { m_defaultPort = port; }
@@ -59,11 +61,13 @@ private:
     // Counts a tick of waiting; past the limit the link starts over.
     void CountTowards(int limit);
 
-    AppRoot &m_root;
     CSession &m_session;
-    CommandQueue &m_queue;
+    ICommandSender &m_commands;
     TcpLink &m_tcp;
     DeviceDiscovery &m_discovery;
+    SettingsTable &m_settings;
+    CConfiguration &m_configuration;
+    cErrorLog &m_errorLog;
     quint16 m_defaultPort = ShellPort;
 
     State m_state = State::Connect;

@@ -2,6 +2,7 @@
 
 #include "ServiceUrl.h"
 #include "SlpClient.h"
+
 #include "settings/CConfiguration.h"
 #include "system/Clock.h"
 #include "text/Conversions.h"

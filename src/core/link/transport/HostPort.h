@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <optional>
 
 // An address as a user types it or a service URL carries it: "host", "host:port", "[v6]",

@@ -1,9 +1,11 @@
 #include "FetchedFilePrinter.h"
 
-#include "AppRoot.h"
+#include "engine/ReplyFormat.h"
+
+#include "l10n/Localisation.h"
+#include "logs/cErrorQueue.h"
 #include "logs/ErrorReport.h"
 #include "system/ITextPrinter.h"
-#include "engine/ReplyFormat.h"
 
 namespace
 {
@@ -20,8 +22,8 @@ void FetchedFilePrinter::Print_Fetched_File(const QString &text)
 void FetchedFilePrinter::PrintStoredText(const QString &text)
 {
     if (const auto error = m_printer->PrintText(text)) {
-        m_root.ErrorQueue().PostMessageBox(ErrorReport::Plain(QStringLiteral("Print_Fetched_File"), *error) + QStringLiteral("\r\n")
-                                               + m_root.Texts().LoadResString(EgcMightNotBePrinted),
+        m_messages.PostMessageBox(ErrorReport::Plain(QStringLiteral("Print_Fetched_File"), *error) + QStringLiteral("\r\n")
+                                               + m_texts.LoadResString(EgcMightNotBePrinted),
                                            QStringLiteral("Error ") + QString::number(error->number));
     }
 }

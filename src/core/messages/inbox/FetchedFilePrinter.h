@@ -4,15 +4,19 @@
 
 #include <QString>
 
-class AppRoot;
+class Localisation;
 class ReplyFormat;
+class cErrorQueue;
 
 // Prints fetched texts (received messages, EGCs, reports) on the PC's printer. A failure is
 // told to the user.
 class FetchedFilePrinter
 {
 public:
-    FetchedFilePrinter(AppRoot &root, const ReplyFormat &format) : m_root(root), m_format(format), m_printer(&m_noPrinter) {}
+    FetchedFilePrinter(const ReplyFormat &format, const Localisation &texts, cErrorQueue &messages)
+        : m_format(format), m_texts(texts), m_messages(messages), m_printer(&m_noPrinter)
+    {
+    }
 
     // Null puts back the printer that refuses every text.
     void SetPrinter(ITextPrinter *printer) { m_printer = printer ? printer : &m_noPrinter; }
@@ -23,8 +27,9 @@ public:
     void PrintStoredText(const QString &text);
 
 private:
-    AppRoot &m_root;
     const ReplyFormat &m_format;
+    const Localisation &m_texts;
+    cErrorQueue &m_messages;
     NoTextPrinter m_noPrinter;
     ITextPrinter *m_printer;
 };

@@ -1,7 +1,7 @@
 #include "InFileListing.h"
 
-#include "text/Conversions.h"
 #include "logs/RuntimeError.h"
+#include "text/Conversions.h"
 #include "text/TextHelpers.h"
 
 #include <QRegularExpression>

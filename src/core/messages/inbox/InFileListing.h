@@ -5,7 +5,6 @@
 
 #include <QDate>
 #include <QString>
-
 #include <optional>
 
 // The transceiver's listing of its received-message files, in either of the two layouts the

@@ -1,7 +1,7 @@
 #include "InLogListing.h"
 
-#include "text/Conversions.h"
 #include "logs/RuntimeError.h"
+#include "text/Conversions.h"
 #include "text/TextHelpers.h"
 
 #include <limits>

@@ -6,20 +6,28 @@
 #include "MessageFetch.h"
 #include "ReplyEnvelope.h"
 
-#include "AppRoot.h"
-#include "text/Conversions.h"
-#include "logs/ErrorReport.h"
-#include "text/LesHelpers.h"
-#include "settings/PasswordEncoding.h"
-#include "text/TextCodec.h"
-#include "text/TextHelpers.h"
-#include "logs/WriteLogLine.h"
-#include "logs/cLog.h"
-#include "l10n/EgcCodeNames.h"
-#include "status/CSession.h"
 #include "engine/CommandQueue.h"
 #include "engine/ReplyFormat.h"
+#include "session/CSession.h"
 #include "status/RxErrorCounters.h"
+
+#include "files/DataFolders.h"
+#include "l10n/EgcCodeNames.h"
+#include "l10n/Localisation.h"
+#include "logs/cErrorLog.h"
+#include "logs/cErrorQueue.h"
+#include "logs/cLog.h"
+#include "logs/ErrorReport.h"
+#include "logs/WriteLogLine.h"
+#include "settings/AppName.h"
+#include "settings/CConfiguration.h"
+#include "settings/PasswordEncoding.h"
+#include "settings/UserSettings.h"
+#include "system/Clock.h"
+#include "text/Conversions.h"
+#include "text/LesHelpers.h"
+#include "text/TextCodec.h"
+#include "text/TextHelpers.h"
 
 namespace
 {
@@ -46,10 +54,10 @@ constexpr int UrgentPriority = 2;
 constexpr int DistressPriority = 3;
 }
 
-InMessageTransfer::InMessageTransfer(AppRoot &root, CSession &session, CommandQueue &queue, const ReplyFormat &format,
+InMessageTransfer::InMessageTransfer(Services services, CSession &session, CommandQueue &queue, const ReplyFormat &format,
                                      MessageFetch &fetch, FetchedFilePrinter &printer)
-    : m_root(root), m_session(session), m_queue(queue), m_format(format), m_fetch(fetch), m_printer(printer),
-      m_standInWindows(root.ErrorQueue()), m_windows(&m_standInWindows), m_remote(&m_standInRemote)
+    : m_services(services), m_session(session), m_queue(queue), m_format(format), m_fetch(fetch), m_printer(printer),
+      m_standInWindows(services.messages), m_windows(&m_standInWindows), m_remote(&m_standInRemote)
 {
 }
 
@@ -81,14 +89,14 @@ void InMessageTransfer::Transfer_IN_To_PC(const QString &reply)
     }
 
     const QString text = ReplyEnvelope::StripReplyEnvelope(reply, m_format.LineEnd(), m_format.LastPrompt());
-    const qint64 expected = qint64(m_fetch.InFileList().at(listIndex).Size) + (m_root.State().SimulateMessageRxError ? 1 : 0);
+    const qint64 expected = qint64(m_fetch.InFileList().at(listIndex).Size) + (m_simulateRxError ? 1 : 0);
     if (CheckSize(fileNumber, fileName, text.size(), expected) == SizeCheck::AskAgain)
         return;
 
     InboxIndexLine line = IndexLineFor(fileName, text);
     line.FileDate = m_fetch.InFileList().at(listIndex).FileDate;
-    const QString inboxDir = m_root.State().Folders.InboxDir;
-    line.DiskFile = DatedFileName::MakeDatedFileName(inboxDir, QStringLiteral("in"), m_root.Clock());
+    const QString inboxDir = m_services.folders.InboxDir;
+    line.DiskFile = DatedFileName::MakeDatedFileName(inboxDir, QStringLiteral("in"), m_services.clock);
     if (const auto error = InboxStore(inboxDir).Store(line.DiskFile, TextCodec::Encode(text), line.Text())) {
         // The transceiver keeps its copy; the next cycle tries again.
         ReportStoreError(*error);
@@ -108,7 +116,7 @@ void InMessageTransfer::Transfer_IN_To_PC(const QString &reply)
 // A setting that is no number counts as 0: off.
 double InMessageTransfer::NumberSetting(const QString &section, const QString &key, const QString &defaultValue) const
 {
-    const QString text = m_root.User().ReadSetting(AppRoot::AppName, section, key, defaultValue);
+    const QString text = m_services.user.ReadSetting(AppName, section, key, defaultValue);
     return Conversions::IsNumeric(text) ? Conversions::LeadingNumber(text) : 0;
 }
 
@@ -119,13 +127,13 @@ bool InMessageTransfer::AllowRemoteConfig() const
 
 void InMessageTransfer::HandleRemoteConfiguration(const QString &packetText)
 {
-    cLog log(m_root.Configuration().DataPath(), m_root.Clock());
+    cLog log(m_services.configuration.DataPath(), m_services.clock);
     log.SetLogFile(RemoteLogFile);
-    const QString stored = m_root.User().ReadSetting(AppRoot::AppName, QStringLiteral("Config"), QStringLiteral("Remote Password"), {});
+    const QString stored = m_services.user.ReadSetting(AppName, QStringLiteral("Config"), QStringLiteral("Remote Password"), {});
     const QString password = PasswordEncoding::HexDecodeInverted(stored).value_or(QString());
     const IRemoteConfiguration::Outcome outcome = m_remote->DecodeAndProcess(packetText, password, m_session.SystemTime(), log);
 
-    cErrorQueue &messages = m_root.ErrorQueue();
+    cErrorQueue &messages = m_services.messages;
     if (!outcome.passwordOk) {
         log.Log(QStringLiteral("Error: Remote configuration failed. Password not valid "));
         messages.PostMessageBox(QStringLiteral("Error: Remote configuration failed. Password not valid.") + CrLf + SeeRemoteLog, Info);
@@ -146,7 +154,7 @@ InboxIndexLine InMessageTransfer::IndexLineFor(const QString &fileName, const QS
     InboxIndexLine line;
     const qsizetype logIndex = m_fetch.FindInLogEntry(fileName);
     if (logIndex < 0) {
-        WriteLogLine(m_root.Configuration().DataPath(), m_root.Texts().LoadResString(NotFoundInInLog), cErrorLog::FileName, true);
+        WriteLogLine(m_services.configuration.DataPath(), m_services.texts.LoadResString(NotFoundInInLog), cErrorLog::FileName, true);
         line.TransceiverFile = fileName;
         line.Les = QStringLiteral("Unk");
         line.Size = text.size();
@@ -169,13 +177,13 @@ InboxIndexLine InMessageTransfer::IndexLineFor(const QString &fileName, const QS
 InMessageTransfer::SizeCheck InMessageTransfer::CheckSize(const QString &fileNumber, const QString &fileName, qsizetype received,
                                                           qint64 expected)
 {
-    const CConfiguration &versions = m_root.Configuration();
+    const CConfiguration &versions = m_services.configuration;
     if (versions.GetMinicSwMajor() != 1 || versions.GetMinicSwMinor() < 3 || versions.GetTcuSwMajor() != 1
         || versions.GetTcuSwMinor() < 3)
         return SizeCheck::Store;
     const auto number = Conversions::IsNumeric(fileNumber) ? Conversions::ToInteger(Conversions::LeadingNumber(fileNumber))
                                                            : std::nullopt;
-    RxErrorCounters counters(m_root.User());
+    RxErrorCounters counters(m_services.user);
     if (received >= expected) {
         // Only a count that is there is cleared, so the settings are not rewritten for every message.
         if (number && counters.GetRxErrorCount(RxErrorCounters::MessageFiles, *number) > 0)
@@ -190,8 +198,8 @@ InMessageTransfer::SizeCheck InMessageTransfer::CheckSize(const QString &fileNum
         m_queue.SendCommand(QStringLiteral("ty ") + fileName + QStringLiteral(" -b -k"), false, true);
         return SizeCheck::AskAgain;
     }
-    const Localisation &texts = m_root.Texts();
-    m_root.ErrorQueue().PostMessageBox(texts.LoadResString(TheMessage) + fileName + texts.LoadResString(AttemptedReceived)
+    const Localisation &texts = m_services.texts;
+    m_services.messages.PostMessageBox(texts.LoadResString(TheMessage) + fileName + texts.LoadResString(AttemptedReceived)
                                            + QString::number(count) + texts.LoadResString(TimesWithErrors),
                                        Info);
     counters.ClearRxErrorCount(RxErrorCounters::MessageFiles, *number);
@@ -206,7 +214,7 @@ void InMessageTransfer::Announce(const InboxIndexLine &line)
                                  QString::number(line.Size), line.Reference, line.Routing},
                                 line.Priority == UrgentPriority || line.Priority == DistressPriority});
     }
-    const Localisation &texts = m_root.Texts();
+    const Localisation &texts = m_services.texts;
     if (line.Priority == UrgentPriority) {
         m_windows->RaisePriorityAlarm(texts.LoadResString(UrgencyPriorityMessage));
         return;
@@ -217,7 +225,7 @@ void InMessageTransfer::Announce(const InboxIndexLine &line)
     }
     m_windows->ShowNewMessageIcon();
     if (NumberSetting(QStringLiteral("Settings"), QStringLiteral("NewMessageNotify"), QStringLiteral("1")) != 0)
-        m_root.ErrorQueue().PostMessageBox(texts.LoadResString(NewMessageReceived), Info);
+        m_services.messages.PostMessageBox(texts.LoadResString(NewMessageReceived), Info);
 }
 
 // Units with their own printer port hand received texts to the PC's printer when asked to.
@@ -230,14 +238,14 @@ bool InMessageTransfer::PrintingWanted() const
 
 void InMessageTransfer::ReportStoreError(const RuntimeError &error)
 {
-    const Localisation &texts = m_root.Texts();
+    const Localisation &texts = m_services.texts;
     if (error.IsDiskFull()) {
-        m_root.ErrorQueue().PostMessageBox(QStringLiteral("(TransferInToPC) Error: Not enough disk space.") + CrLf
+        m_services.messages.PostMessageBox(QStringLiteral("(TransferInToPC) Error: Not enough disk space.") + CrLf
                                                + texts.LoadResString(MessageCannotBeSaved),
                                            QStringLiteral("Error"));
         return;
     }
-    m_root.ErrorQueue().PostMessageBox(ErrorReport::Plain(QStringLiteral("Transfer_IN_To_PC"), error) + CrLf
+    m_services.messages.PostMessageBox(ErrorReport::Plain(QStringLiteral("Transfer_IN_To_PC"), error) + CrLf
                                            + texts.LoadResString(MightNotHaveSaved),
                                        QStringLiteral("Error ") + QString::number(error.number));
 }

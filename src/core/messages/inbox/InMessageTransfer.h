@@ -1,17 +1,22 @@
 #pragma once
 
-#include "IRemoteConfiguration.h"
 #include "InboxIndexLine.h"
+#include "IRemoteConfiguration.h"
 #include "StandInReceivedMessageWindows.h"
 
 #include <QString>
 
-class AppRoot;
+class CConfiguration;
 class CommandQueue;
 class CSession;
 class FetchedFilePrinter;
+class IClock;
+class Localisation;
 class MessageFetch;
 class ReplyFormat;
+class UserSettings;
+class cErrorQueue;
+struct DataFolders;
 struct RuntimeError;
 
 // Turns the reply to one "ty IN.nnn" into a stored message: the text goes into the inbox
@@ -22,7 +27,20 @@ struct RuntimeError;
 class InMessageTransfer
 {
 public:
-    InMessageTransfer(AppRoot &root, CSession &session, CommandQueue &queue, const ReplyFormat &format, MessageFetch &fetch,
+    // The foundation parts storing reaches: the user's settings (notices, printing, remote
+    // configuration, receive-error counts), the versions of the transceiver's software and the
+    // data folder, the texts and the user's messages, the clock and the inbox folder.
+    struct Services
+    {
+        UserSettings &user;
+        const CConfiguration &configuration;
+        const Localisation &texts;
+        cErrorQueue &messages;
+        const IClock &clock;
+        const DataFolders &folders;
+    };
+
+    InMessageTransfer(Services services, CSession &session, CommandQueue &queue, const ReplyFormat &format, MessageFetch &fetch,
                       FetchedFilePrinter &printer);
 
     // Null puts the stand-in back.
@@ -30,6 +48,9 @@ public:
     void SetRemoteConfiguration(IRemoteConfiguration *remote) { m_remote = remote ? remote : &m_standInRemote; }
 
     void Transfer_IN_To_PC(const QString &reply);
+
+    // The test menu's simulated receive error: every text counts as one byte short.
+    void SetSimulateRxError(bool on) { m_simulateRxError = on; }
 
 private:
     enum class SizeCheck
@@ -47,7 +68,7 @@ private:
     void ReportStoreError(const RuntimeError &error);
     double NumberSetting(const QString &section, const QString &key, const QString &defaultValue) const;
 
-    AppRoot &m_root;
+    Services m_services;
     CSession &m_session;
     CommandQueue &m_queue;
     const ReplyFormat &m_format;
@@ -57,4 +78,5 @@ private:
     StandInRemoteConfiguration m_standInRemote;
     IReceivedMessageWindows *m_windows;
     IRemoteConfiguration *m_remote;
+    bool m_simulateRxError = false;
 };

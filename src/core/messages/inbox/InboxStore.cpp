@@ -3,11 +3,10 @@
 #include "files/FileLookup.h"
 #include "files/FileSync.h"
 #include "files/PathHelpers.h"
-#include "text/TextCodec.h"
 #include "files/WholeFile.h"
+#include "text/TextCodec.h"
 
 #include <QFile>
-
 #include <cerrno>
 
 std::optional<RuntimeError> InboxStore::Store(const QString &diskName, const QByteArray &message, const QString &indexLine)

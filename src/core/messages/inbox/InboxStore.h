@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <optional>
 
 // The inbox folder: one file per received message and the index "in.idx" with a line per

@@ -3,13 +3,13 @@
 #include "InFileListing.h"
 #include "InLogListing.h"
 
-#include "AppRoot.h"
-
-#include "status/CSession.h"
 #include "engine/CommandQueue.h"
 #include "engine/FetchWatchdog.h"
 #include "engine/ReplyFormat.h"
 #include "engine/TickError.h"
+#include "session/CSession.h"
+
+#include "logs/cErrorLog.h"
 
 namespace
 {
@@ -27,9 +27,10 @@ qsizetype FindLast(const QList<Entry> &list, Match match)
 }
 }
 
-MessageFetch::MessageFetch(AppRoot &root, CSession &session, CommandQueue &queue, const ReplyFormat &format,
-                           FetchWatchdog &watchdog)
-    : m_root(root), m_session(session), m_queue(queue), m_format(format), m_watchdog(watchdog)
+MessageFetch::MessageFetch(CSession &session, CommandQueue &queue, const ReplyFormat &format, FetchWatchdog &watchdog,
+                           cErrorLog &errorLog, const Localisation &texts, cErrorQueue &messages)
+    : m_session(session), m_queue(queue), m_format(format), m_watchdog(watchdog), m_errorLog(errorLog), m_texts(texts),
+      m_messages(messages)
 {
 }
 
@@ -119,7 +120,7 @@ bool MessageFetch::CheckComplete(const QString &reply)
     const QString &prompt = m_format.LastPrompt();
     if (!prompt.isEmpty() && reply.endsWith(prompt))
         return true;
-    m_root.ErrorLog().AddLine(QStringLiteral("Reply to \"%1\" ended without the prompt; the message fetch starts again")
+    m_errorLog.AddLine(QStringLiteral("Reply to \"%1\" ended without the prompt; the message fetch starts again")
                                   .arg(reply.section(u'\n', 0, 0).trimmed()));
     EndCycle();
     return false;
@@ -130,5 +131,5 @@ bool MessageFetch::CheckComplete(const QString &reply)
 void MessageFetch::Fail(int errorNumber)
 {
     EndCycle();
-    PostTickError(m_root, errorNumber);
+    PostTickError(m_texts, m_messages, errorNumber);
 }

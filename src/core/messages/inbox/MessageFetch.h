@@ -7,11 +7,13 @@
 #include <QSet>
 #include <QString>
 
-class AppRoot;
 class CommandQueue;
 class CSession;
 class FetchWatchdog;
+class Localisation;
 class ReplyFormat;
+class cErrorLog;
+class cErrorQueue;
 
 // The message-fetch cycle, driven by the transceiver's replies: the listing of its "IN."
 // files, then its In Log, then one type command per listed file. The two lists stay until
@@ -23,7 +25,8 @@ class ReplyFormat;
 class MessageFetch
 {
 public:
-    MessageFetch(AppRoot &root, CSession &session, CommandQueue &queue, const ReplyFormat &format, FetchWatchdog &watchdog);
+    MessageFetch(CSession &session, CommandQueue &queue, const ReplyFormat &format, FetchWatchdog &watchdog, cErrorLog &errorLog,
+                 const Localisation &texts, cErrorQueue &messages);
 
     // The reply to "ls IN.*" that started a cycle: the listing is kept and the In Log asked for.
     void HandleInList(const QString &reply);
@@ -61,11 +64,13 @@ public:
 private:
     void Fail(int errorNumber);
 
-    AppRoot &m_root;
     CSession &m_session;
     CommandQueue &m_queue;
     const ReplyFormat &m_format;
     FetchWatchdog &m_watchdog;
+    cErrorLog &m_errorLog;
+    const Localisation &m_texts;
+    cErrorQueue &m_messages;
     QList<InFileEntry> m_inFileList{InFileEntry{}};
     QList<InLogEntry> m_inLog;   // empty until the first In Log
     QSet<QString> m_awaitingDelete;   // file names, upper case

@@ -1,5 +1,6 @@
 #include "files/AppendToFile.h"
 #include "logs/WriteLogLine.h"
+
 #include "support/FileBytes.h"
 #include "support/TempDataFolder.h"
 

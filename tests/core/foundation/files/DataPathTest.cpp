@@ -1,4 +1,5 @@
 #include "files/DataPath.h"
+
 #include "support/TempDataFolder.h"
 
 #include <QDir>

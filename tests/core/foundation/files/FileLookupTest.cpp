@@ -1,4 +1,5 @@
 #include "files/FileLookup.h"
+
 #include "support/TempDataFolder.h"
 
 #include <QDir>

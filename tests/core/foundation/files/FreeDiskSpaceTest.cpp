@@ -1,4 +1,5 @@
 #include "files/FreeDiskSpace.h"
+
 #include "support/TempDataFolder.h"
 
 #include <filesystem>

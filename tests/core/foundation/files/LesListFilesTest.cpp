@@ -1,5 +1,6 @@
 #include "files/LesListFiles.h"
 #include "l10n/Localisation.h"
+
 #include "support/RecordingPrompt.h"
 #include "support/TempDataFolder.h"
 

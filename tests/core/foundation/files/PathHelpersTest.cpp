@@ -1,7 +1,8 @@
-#include "l10n/Localisation.h"
 #include "files/PathHelpers.h"
-#include "text/TextCodec.h"
+#include "l10n/Localisation.h"
 #include "logs/cErrorQueue.h"
+#include "text/TextCodec.h"
+
 #include "support/RecordingPrompt.h"
 #include "support/TempDataFolder.h"
 

@@ -1,8 +1,9 @@
-#include "settings/IspList.h"
-#include "l10n/Localisation.h"
-#include "settings/SettingsTable.h"
 #include "files/WorkingFiles.h"
+#include "l10n/Localisation.h"
 #include "logs/cErrorQueue.h"
+#include "settings/IspList.h"
+#include "settings/SettingsTable.h"
+
 #include "support/RecordingPrompt.h"
 #include "support/TempDataFolder.h"
 

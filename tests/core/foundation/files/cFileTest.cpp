@@ -1,6 +1,7 @@
+#include "files/cFile.h"
 #include "l10n/Localisation.h"
 #include "logs/cErrorQueue.h"
-#include "files/cFile.h"
+
 #include "support/FileBytes.h"
 #include "support/TempDataFolder.h"
 

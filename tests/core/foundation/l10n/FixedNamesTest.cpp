@@ -1,4 +1,5 @@
 #include "l10n/FixedNames.h"
+
 #include "support/StringTableFile.h"
 
 #include <QMap>

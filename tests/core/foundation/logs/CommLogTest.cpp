@@ -1,4 +1,5 @@
 #include "logs/CommLog.h"
+
 #include "support/FileBytes.h"
 #include "support/TempDataFolder.h"
 

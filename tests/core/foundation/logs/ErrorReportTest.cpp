@@ -1,5 +1,6 @@
-#include "logs/ErrorReport.h"
 #include "l10n/Localisation.h"
+#include "logs/ErrorReport.h"
+
 #include "support/RecordingPrompt.h"
 
 #include <gtest/gtest.h>

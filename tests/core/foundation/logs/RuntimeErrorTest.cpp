@@ -1,5 +1,6 @@
-#include "logs/RuntimeError.h"
 #include "files/WholeFile.h"
+#include "logs/RuntimeError.h"
+
 #include "support/FileSizeLimit.h"
 #include "support/TempDataFolder.h"
 

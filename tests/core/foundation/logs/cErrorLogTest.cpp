@@ -1,5 +1,6 @@
-#include "system/Clock.h"
 #include "logs/cErrorLog.h"
+#include "system/Clock.h"
+
 #include "support/FileBytes.h"
 #include "support/TempDataFolder.h"
 

@@ -1,8 +1,9 @@
-#include "system/Clock.h"
 #include "l10n/Localisation.h"
 #include "logs/cErrorLog.h"
 #include "logs/cErrorQueue.h"
 #include "logs/cInfoLog.h"
+#include "system/Clock.h"
+
 #include "support/FileBytes.h"
 #include "support/TempDataFolder.h"
 

@@ -1,6 +1,7 @@
-#include "settings/IspList.h"
 #include "l10n/Localisation.h"
 #include "logs/cErrorQueue.h"
+#include "settings/IspList.h"
+
 #include "support/FileSizeLimit.h"
 #include "support/RecordingPrompt.h"
 #include "support/TempDataFolder.h"

@@ -1,5 +1,6 @@
 #include "l10n/Localisation.h"
 #include "settings/SettingsTable.h"
+
 #include "support/FileSizeLimit.h"
 #include "support/RecordingPrompt.h"
 #include "support/TempDataFolder.h"

@@ -1,6 +1,7 @@
 #include "l10n/Localisation.h"
 #include "settings/SettingsTable.h"
 #include "settings/UserSettings.h"
+
 #include "support/RecordingPrompt.h"
 #include "support/TempDataFolder.h"
 

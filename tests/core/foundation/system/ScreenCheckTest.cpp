@@ -1,6 +1,6 @@
 #include "l10n/Localisation.h"
-#include "system/ScreenCheck.h"
 #include "logs/cErrorQueue.h"
+#include "system/ScreenCheck.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "system/ISoundOutput.h"
 #include "system/SoundFilePlayer.h"
+
 #include "support/FileBytes.h"
 #include "support/TempDataFolder.h"
 

@@ -1,6 +1,7 @@
-#include "text/AddressChecks.h"
 #include "l10n/Localisation.h"
 #include "logs/cErrorQueue.h"
+#include "text/AddressChecks.h"
+
 #include "support/RecordingPrompt.h"
 
 #include <gtest/gtest.h>

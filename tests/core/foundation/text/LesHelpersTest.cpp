@@ -1,5 +1,6 @@
 #include "text/LesHelpers.h"
 #include "text/TextCodec.h"
+
 #include "support/TempDataFolder.h"
 
 #include <QFile>

@@ -1,7 +1,5 @@
-#include "status/CSession.h"
 #include "engine/CommandQueue.h"
-
-#include "RunState.h"
+#include "session/CSession.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +7,8 @@ namespace
 {
 struct Queue : testing::Test
 {
-    RunState state;
     CSession session;
-    CommandQueue queue{state, session};
+    CommandQueue queue{session};
 };
 }
 
@@ -51,7 +48,7 @@ TEST_F(Queue, AnUrgentCommandGoesFirstAfterAnEmptyLine)
 
 TEST_F(Queue, WhileClosingOnlyARunningFetchGetsItsCommands)
 {
-    state.Closing = true;
+    queue.SetClosing(true);
     const struct
     {
         bool messages;
@@ -71,7 +68,7 @@ TEST_F(Queue, WhileClosingOnlyARunningFetchGetsItsCommands)
         session.SetProcessingEgcs(c.egcs);
         EXPECT_EQ(queue.SendCommand(QString::fromLatin1(c.command), true, false), c.taken) << c.command;
     }
-    state.Closing = false;
+    queue.SetClosing(false);
     session.SetProcessingMsgs(false);
     EXPECT_TRUE(queue.SendCommand("st -l", true, false));
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "CommandEngine.h"
 #include "PollTicks.h"
-#include "RecordingReplyHandlers.h"
-
+#include "RecordingRoutes.h"
 #include "StartUp.h"
-#include "engine/CommandEngine.h"
+
 #include "support/TestRoot.h"
 #include "transceiver_sim/TransceiverSim.h"
 
@@ -27,7 +27,6 @@ struct EngineOnSim
         settings.SetIniValue(QStringLiteral("[HOST Interface]"), QStringLiteral("COM"), true);
         settings.SetIniValue(QStringLiteral("[COM port]"), data.File(QStringLiteral("ttySIM")), true);
         started = StartUp(*t.root).Run({}, nullptr) == StartUpOutcome::Started;
-        Engine().Dispatch().SetHandlers(handlers);
     }
 
     CommandEngine &Engine() { return t.root->Engine(); }
@@ -45,7 +44,7 @@ struct EngineOnSim
     TempDataFolder data;
     TestRoot t{data.Path()};
     TransceiverSim sim;
-    RecordingReplyHandlers handlers;
+    RecordingRoutes handlers{Engine().Router()};
     bool simStarted = false;
     bool started = false;
 };

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "CommandEngine.h"
 #include "PollTicks.h"
-#include "RecordingReplyHandlers.h"
-
+#include "RecordingRoutes.h"
 #include "StartUp.h"
-#include "engine/CommandEngine.h"
+
 #include "support/SlpResponder.h"
 #include "support/TestRoot.h"
 #include "transceiver_sim/TransceiverSim.h"
@@ -31,7 +31,6 @@ struct EngineOnTcpSim
                              address == QStringLiteral("sim") ? QStringLiteral("127.0.0.1:%1").arg(sim.TcpPort()) : address,
                              true);
         started = StartUp(*t.root).Run({}, nullptr) == StartUpOutcome::Started;
-        Engine().Dispatch().SetHandlers(handlers);
         Engine().Slp().SetTarget(slp.Address(), slp.Port());
     }
 
@@ -116,7 +115,7 @@ struct EngineOnTcpSim
     TestRoot t{data.Path()};
     TransceiverSim sim;
     SlpResponder slp{QHostAddress(QStringLiteral("127.0.0.1"))};
-    RecordingReplyHandlers handlers;
+    RecordingRoutes handlers{Engine().Router()};
     bool simStarted = false;
     bool started = false;
 };

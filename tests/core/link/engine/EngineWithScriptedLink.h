@@ -1,19 +1,15 @@
 #pragma once
 
-#include "RecordingReplyHandlers.h"
+#include "RecordingRoutes.h"
 #include "ScriptedLink.h"
 
-#include "engine/CommandEngine.h"
 #include "support/TestRoot.h"
 
-// The command engine of a fresh composition root, talking to a line the test plays.
+// The command engine of a fresh composition root, talking to a line the test plays. The
+// program's reply routes are watched: the steps record their replies and handle nothing.
 struct EngineWithScriptedLink
 {
-    EngineWithScriptedLink()
-    {
-        Engine().Poll().SetLink(&link);
-        Engine().Dispatch().SetHandlers(handlers);
-    }
+    EngineWithScriptedLink() { Engine().Poll().SetLink(&link); }
 
     CommandEngine &Engine() { return t.root->Engine(); }
     PollLoop &Poll() { return Engine().Poll(); }
@@ -36,5 +32,5 @@ struct EngineWithScriptedLink
     TempDataFolder data;
     TestRoot t{data.Path()};
     ScriptedLink link;
-    RecordingReplyHandlers handlers;
+    RecordingRoutes handlers{Engine().Router()};
 };

@@ -175,20 +175,17 @@ TEST(PollLoop, AnUploadFollowsTheEchoOfItsCommandInPiecesOfAHundred)
     }
 }
 
-namespace
-{
-struct FailingHandlers final : StandInReplyHandlers
-{
-    void HandleInList(const QString &) override { throw std::runtime_error("listing"); }
-};
-}
-
 TEST(PollLoop, AFailingHandlerEndsOnlyItsOwnFetchAndTheLoopGoesOn)
 {
     EngineWithScriptedLink e;
-    FailingHandlers failing;
-    e.Engine().Dispatch().SetHandlers(failing);
+    e.handlers.StopWatching();
+    std::vector<ReplyRoute> routes = e.Engine().Router().Routes();
+    for (ReplyRoute &route : routes)
+        if (route.step.handler == QStringLiteral("HandleInList"))
+            route.step.handle = [](const QString &) { throw std::runtime_error("listing"); };
+    e.Engine().Router().SetRoutes(routes);
     e.Engine().Session().SetProcessingEgcs(true);
+    e.Engine().Session().SetProcessingMsgs(true);
     e.Engine().Queue().SendCommand("ls IN.*", false, false);
     e.Engine().Queue().SendCommand("ver", false, false);
     e.Poll().tick();
@@ -202,6 +199,8 @@ TEST(PollLoop, AFailingHandlerEndsOnlyItsOwnFetchAndTheLoopGoesOn)
     EXPECT_EQ(e.link.written.last(), "ver\r\n");
 }
 
+// Output the transceiver sends on its own is collected like a reply, but answers no command:
+// it reaches no handler.
 TEST(PollLoop, OutputWhileIdleIsCollectedAsAReplyOfItsOwn)
 {
     EngineWithScriptedLink e;
@@ -209,7 +208,8 @@ TEST(PollLoop, OutputWhileIdleIsCollectedAsAReplyOfItsOwn)
     e.link.Say("Starting application program.\r\ncan0:/$ ");
     EXPECT_EQ(e.State(), State::Receiving);
     e.TickUntilIdle();
-    EXPECT_EQ(e.handlers.Handlers(), QStringList{"ClearStaleOutboxMes"});
+    EXPECT_EQ(e.State(), State::Idle);
+    EXPECT_TRUE(e.handlers.Handlers().isEmpty());
     EXPECT_TRUE(e.link.written.isEmpty());
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "CommandEngine.h"
+
 #include "system/Clock.h"
-#include "engine/CommandEngine.h"
 
 #include <QTest>
-
 #include <functional>
 
 // Drives an engine's poll loop from a test: tick after tick, with the events of the links

@@ -1,7 +1,8 @@
-#include "core/link/engine/EngineOnSim.h"
 #include "InMemoryOutBox.h"
 
 #include "status/CInfo.h"
+
+#include "core/link/engine/EngineOnSim.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,10 @@ TEST(CInfoOnSim, ReportsInTheStatusPollReplyBecomeLogEntriesMessagesAndFollowUps
         InMemoryOutBox outbox;
         outbox.lines = {InMemoryOutBox::Line{"A.txt", "21", "OUT.021", "Sending"}};
         CommandEngine &engine = rig.Engine();
-        CInfo info(*rig.t.root, engine.Session(), engine.Queue(), engine.Format(), outbox);
+        AppRoot &root = *rig.t.root;
+        CInfo info({root.Settings(), root.User(), root.Texts(), root.ErrorQueue(), root.InfoLog(), root.Status(), root.Clock()},
+                   engine.Session(), engine.Queue(), engine.Format());
+        info.SetOutBox(&outbox);
 
         rig.sim.Unit().QueueReport({ReportRecord::Kind::Info, 80, {"Transmission failed.", "LES 21 Destination ", "\x02", "29       File OUT.021", "\x03"}});
         rig.sim.Unit().QueueReport({ReportRecord::Kind::Error, 253, {"Hardware problems. See REPORT.001"}});
@@ -68,7 +72,7 @@ TEST(CInfoOnSim, TheEnginesHandlersReadTheReportsOfTheStatusPoll)
     EngineOnSim rig(LineEnding::CrLf);
     ASSERT_TRUE(rig.simStarted && rig.started);
     CommandEngine &engine = rig.Engine();
-    engine.Dispatch().SetHandlers(engine.Handlers());
+    rig.handlers.StopWatching();
     ASSERT_TRUE(rig.Settle());
     while (rig.t.root->ErrorQueue().Count() > 0)
         rig.t.root->ErrorQueue().Dequeue();

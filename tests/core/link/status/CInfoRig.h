@@ -2,10 +2,11 @@
 
 #include "InMemoryOutBox.h"
 
-#include "status/CInfo.h"
-#include "status/CSession.h"
 #include "engine/CommandQueue.h"
 #include "engine/ReplyFormat.h"
+#include "session/CSession.h"
+#include "status/CInfo.h"
+
 #include "support/TestRoot.h"
 
 #include <QStringList>
@@ -19,6 +20,7 @@ struct CInfoRig
     {
         format.LearnFrom(QStringLiteral("st -l") + lineEnd);
         format.SetLastPrompt(prompt);
+        info.SetOutBox(&outbox);
     }
 
     // An "st -l" reply: the echo, each line followed by the line ending, the prompt.
@@ -55,10 +57,11 @@ struct CInfoRig
     TempDataFolder data;
     TestRoot t{data.Path()};
     QString le;
-    RunState state;
     CSession session;
-    CommandQueue queue{state, session};
+    CommandQueue queue{session};
     ReplyFormat format;
     InMemoryOutBox outbox;
-    CInfo info{*t.root, session, queue, format, outbox};
+    CInfo info{{t.root->Settings(), t.root->User(), t.root->Texts(), t.root->ErrorQueue(), t.root->InfoLog(), t.root->Status(),
+                t.root->Clock()},
+               session, queue, format};
 };

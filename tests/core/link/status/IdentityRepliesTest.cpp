@@ -23,7 +23,7 @@ TEST(IdentityReplies, TheSoftwareTitleDecidesBetweenThe6410ABAndThe6410C)
         for (const auto &c : cases) {
             SCOPED_TRACE(c.software);
             StatusReplyRig rig(le);
-            QSignalSpy identity(&rig.Handlers(), &ReplyHandlers::IdentityChanged);
+            QSignalSpy identity(&rig.Handlers(), &StatusReplies::IdentityChanged);
             rig.Reply(QStringLiteral("st -v"), {QString::fromLatin1(c.software)});
             rig.Reply(QStringLiteral("st -i"), {QStringLiteral("Terminal type    : 6410"), QStringLiteral("Terminal class   : Maritime")});
             EXPECT_EQ(rig.Session().ProductType(), 1);
@@ -61,7 +61,7 @@ TEST(IdentityReplies, ThePowerAdviceAndTheUnsupportedNoticeComeOncePerRun)
         if (c.notice) {
             EXPECT_EQ(queue.Dequeue(), NotSupported);
         }
-        EXPECT_EQ(rig.Root().State().ShowPowerAdvice, !c.advice);
+        EXPECT_EQ(rig.Handlers().ShowPowerAdvice(), !c.advice);
         EXPECT_TRUE(rig.e.t.prompt.shown.isEmpty());
     }
 }

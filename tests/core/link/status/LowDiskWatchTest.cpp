@@ -1,5 +1,7 @@
 #include "status/LowDiskWatch.h"
 
+#include "settings/AppName.h"
+
 #include "support/TestRoot.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +15,8 @@ struct DiskWatch : testing::Test
     TempDataFolder data;
     TestRoot t{data.Path()};
     std::optional<qint32> free = 100000;
-    LowDiskWatch watch{*t.root, [this](const QString &) { return free; }};
+    LowDiskWatch watch{t.root->State().Folders, t.root->Texts(), t.root->ErrorQueue(), t.root->User(),
+                       [this](const QString &) { return free; }};
 };
 }
 
@@ -42,14 +45,15 @@ TEST_F(DiskWatch, ALowDiskIsReportedOncePerRunAndForANewFolderAgain)
 
 TEST_F(DiskWatch, ALimitBelowTheLowestIsReplacedAndStored)
 {
-    t.root->User().WriteSetting(AppRoot::AppName, "Settings", "LowDiskSpaceLimit", "300");
+    t.root->User().WriteSetting(AppName, "Settings", "LowDiskSpaceLimit", "300");
     free = 1000;
     watch.Check();
     EXPECT_EQ(t.root->ErrorQueue().Count(), 1);
-    EXPECT_EQ(t.root->User().ReadSetting(AppRoot::AppName, "Settings", "LowDiskSpaceLimit", ""), QStringLiteral("1024"));
+    EXPECT_EQ(t.root->User().ReadSetting(AppName, "Settings", "LowDiskSpaceLimit", ""), QStringLiteral("1024"));
 
-    LowDiskWatch other(*t.root, [](const QString &) { return 600; });
-    t.root->User().WriteSetting(AppRoot::AppName, "Settings", "LowDiskSpaceLimit", "512");
+    LowDiskWatch other(t.root->State().Folders, t.root->Texts(), t.root->ErrorQueue(), t.root->User(),
+                       [](const QString &) { return 600; });
+    t.root->User().WriteSetting(AppName, "Settings", "LowDiskSpaceLimit", "512");
     other.Check();
     EXPECT_EQ(t.root->ErrorQueue().Count(), 1);   // 600 kB is not below 512
 }

@@ -101,14 +101,14 @@ TEST(UtcTimeReply, TheTransceiversTimeGoesIntoTheEditor)
     for (const QString &le : LineEnds) {
         for (const auto &c : cases) {
             StatusReplyRig rig(le);
-            QSignalSpy editor(&rig.Handlers(), &ReplyHandlers::EditorTextInserted);
+            QSignalSpy editor(&rig.Handlers(), &StatusReplies::EditorTextInserted);
             rig.Reply(QStringLiteral("ti u"), {c.reply});
             ASSERT_EQ(editor.count(), 1);
             EXPECT_EQ(editor[0].at(0).toString(), c.inserted);
         }
     }
     StatusReplyRig rig;
-    QSignalSpy editor(&rig.Handlers(), &ReplyHandlers::EditorTextInserted);
+    QSignalSpy editor(&rig.Handlers(), &StatusReplies::EditorTextInserted);
     rig.Handlers().InsertUtcTime(QStringLiteral("13-03-01  14:05:00\r\ncan0:/$ "));
     ASSERT_EQ(editor.count(), 1);
     EXPECT_EQ(editor[0].at(0).toString(), QStringLiteral("UTC Time: \r\n"));
@@ -242,7 +242,7 @@ TEST(GpsStatusReply, TheSummaryIsTheStatusAndTheReportIsCutForTheView)
             SCOPED_TRACE(c.lines.join(u'|').toStdString());
             StatusReplyRig rig(le);
             rig.Session().SetGpsStatus(QStringLiteral("OK"));
-            QSignalSpy view(&rig.Handlers(), &ReplyHandlers::GpsStatusChanged);
+            QSignalSpy view(&rig.Handlers(), &StatusReplies::GpsStatusChanged);
             rig.Reply(QStringLiteral("ru -g"), c.lines);
             EXPECT_EQ(rig.Session().GpsStatus(), c.ok);
             ASSERT_EQ(view.count(), 1);
@@ -278,7 +278,7 @@ TEST(PrinterSettingReply, TheProductFamilyAndThePrinterLineDecideTheChoices)
             StatusReplyRig rig(le);
             rig.Reply(QStringLiteral("set -z"), {QStringLiteral("PRINTER=NO")});   // the PC's printer chosen before
             rig.Session().SetProductType(c.productType);
-            QSignalSpy routing(&rig.Handlers(), &ReplyHandlers::PrinterChoicesChanged);
+            QSignalSpy routing(&rig.Handlers(), &StatusReplies::PrinterChoicesChanged);
             rig.Reply(QStringLiteral("set -z"), {QString::fromLatin1(c.line)});
             EXPECT_TRUE(rig.Handlers().Printer() == c.expected);
             EXPECT_EQ(routing.count(), 1);
@@ -290,7 +290,7 @@ TEST(LinkTestReply, TheLatestResultsBecomeTheViewsText)
 {
     for (const QString &le : LineEnds) {
         StatusReplyRig rig(le);
-        QSignalSpy view(&rig.Handlers(), &ReplyHandlers::LinkTestWindowRequested);
+        QSignalSpy view(&rig.Handlers(), &StatusReplies::LinkTestWindowRequested);
         rig.Reply(QStringLiteral("st -m"), {"Latest Link Test results", "Result : " + Marked("Passed"),
                                             "Test at UTC : 13-03-01 14:05", "Other line"});
         ASSERT_EQ(view.count(), 1);

@@ -10,7 +10,7 @@ struct StatusOnSim
 {
     explicit StatusOnSim(LineEnding ending) : rig(ending)
     {
-        rig.Engine().Dispatch().SetHandlers(rig.Engine().Handlers());
+        rig.handlers.StopWatching();
     }
 
     // One status poll and the burst that follows it, every reply handled.
@@ -33,9 +33,9 @@ TEST(StatusOnSim, TheStatusBurstIdentifiesA6470AndReadsItsState)
         StatusOnSim s(ending);
         ASSERT_TRUE(s.rig.simStarted && s.rig.started);
         s.rig.sim.Unit().SetClock(QDateTime(QDate(2026, 12, 14), QTime(8, 5, 30), Qt::UTC));
-        QSignalSpy identity(&s.rig.Engine().Handlers(), &ReplyHandlers::IdentityChanged);
-        QSignalSpy statuses(&s.rig.Engine().Handlers(), &ReplyHandlers::MobileStatusChanged);
-        QSignalSpy ocean(&s.rig.Engine().Handlers(), &ReplyHandlers::PreferredOceanChanged);
+        QSignalSpy identity(&s.rig.Engine().Replies(), &StatusReplies::IdentityChanged);
+        QSignalSpy statuses(&s.rig.Engine().Replies(), &StatusReplies::MobileStatusChanged);
+        QSignalSpy ocean(&s.rig.Engine().Replies(), &StatusReplies::PreferredOceanChanged);
         ASSERT_TRUE(s.rig.Settle());
         ASSERT_TRUE(s.Burst());
 
@@ -77,7 +77,7 @@ TEST(StatusOnSim, TheStatusBurstIdentifiesA6470AndReadsItsState)
 
         // A 6470 with distress functions: the power advice once, no "not supported" box.
         EXPECT_EQ(s.rig.t.root->ErrorQueue().Count(), 1);
-        EXPECT_FALSE(s.rig.t.root->State().ShowPowerAdvice);
+        EXPECT_FALSE(s.rig.Engine().Replies().ShowPowerAdvice());
         EXPECT_TRUE(s.rig.t.prompt.shown.isEmpty());
         ASSERT_TRUE(s.Burst());
         EXPECT_EQ(s.rig.t.root->ErrorQueue().Count(), 1);

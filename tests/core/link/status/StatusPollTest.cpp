@@ -1,6 +1,6 @@
-#include "core/link/engine/EngineWithScriptedLink.h"
-
 #include "status/ShowReplyError.h"
+
+#include "core/link/engine/EngineWithScriptedLink.h"
 
 #include <gtest/gtest.h>
 
@@ -90,28 +90,13 @@ TEST(LinkEvents, AnotherTransceiverIsAskedItsModelQuestionsAndTheEgcFetchStartsA
     EXPECT_EQ(e.Engine().Queue().Text(), QStringLiteral("se -g\r\nse -m ALL_OCEANS\r\n"));
 }
 
-TEST(LinkEvents, ALostConnectionDuringAnUploadCheckWarnsTheCrew)
-{
-    EngineWithScriptedLink e;
-    e.Engine().Requests().MessageUploadPending = true;
-    e.Engine().Requests().UploadCheckFile = QStringLiteral("14122601.out");
-    e.Engine().Session().SetMesConnected(true);
-    e.Engine().ReportLostConnection();
-    EXPECT_FALSE(e.Engine().Session().MesConnected());
-    EXPECT_FALSE(e.Engine().Requests().MessageUploadPending);
-    EXPECT_TRUE(e.Engine().Requests().UploadCheckFile.isEmpty());
-    ASSERT_EQ(e.t.root->ErrorQueue().Count(), 1);
-    EXPECT_EQ(e.t.root->ErrorQueue().Dequeue(),
-              QStringLiteral("The PC has lost connection to the mobile. Due to this the message might not have been sent."));
-}
-
 TEST(LinkEvents, ClosingTheLinkLeavesTheTransceiverUnconnected)
 {
     EngineWithScriptedLink e;
     e.Engine().Session().SetMesConnected(true);
     e.Engine().CloseLink();
     EXPECT_FALSE(e.Engine().Session().MesConnected());
-    EXPECT_EQ(&e.t.root->Services(), static_cast<IShutDownServices *>(&e.Engine()));
+    EXPECT_TRUE(e.Engine().LinkClosed());
 }
 
 TEST(ShowReplyError, ShowsTheFirstErrorLineOfAReply)

@@ -2,9 +2,8 @@
 
 #include "core/link/engine/EngineWithScriptedLink.h"
 
-#include "AppRoot.h"
-
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringList>
 
 // The command engine with the program's own reply handlers, on a line the test plays, after
@@ -15,14 +14,14 @@ struct StatusReplyRig
 
     explicit StatusReplyRig(const QString &lineEnd = QStringLiteral("\r\n")) : le(lineEnd)
     {
-        Engine().Dispatch().SetHandlers(Handlers());
+        e.handlers.StopWatching();
         Engine().Queue().SendCommand(QStringLiteral("st -l"), false, false);
         e.Poll().tick();
         e.Answer((QStringLiteral("st -l") + le + QLatin1String(Prompt)).toLatin1());
     }
 
     CommandEngine &Engine() { return e.Engine(); }
-    ReplyHandlers &Handlers() { return Engine().Handlers(); }
+    StatusReplies &Handlers() { return Engine().Replies(); }
     CSession &Session() { return Engine().Session(); }
     AppRoot &Root() { return *e.t.root; }
 
@@ -38,8 +37,9 @@ struct StatusReplyRig
         e.Answer((text + QLatin1String(Prompt)).toLatin1());
     }
 
-    // A reply handed to the dispatch as it stands, as the time-out hands on a cut reply.
-    void Dispatch(const QString &text) { Engine().Dispatch().Dispatch(text); }
+    // A reply handed to the routes as it stands, as the time-out hands on a cut reply, as the
+    // answer to the command its first line echoes.
+    void Dispatch(const QString &text) { Engine().Router().Route(text, text.section(QRegularExpression(QStringLiteral("[\r\n]")), 0, 0)); }
 
     QStringList ErrorLogLines() const
     {

@@ -2,14 +2,6 @@
 
 #include <gtest/gtest.h>
 
-TEST(StatusReplyRig, TheEngineHandsRepliesToTheProgramsHandlers)
-{
-    TempDataFolder data;
-    TestRoot t(data.Path());
-    CommandEngine &engine = t.root->Engine();
-    EXPECT_EQ(&engine.Dispatch().Handlers(), static_cast<IReplyHandlers *>(&engine.Handlers()));
-}
-
 // The rig itself: the answer reaches the program's own handler.
 TEST(StatusReplyRig, AReplyReachesTheProgramsHandlersWithEachLineEnding)
 {

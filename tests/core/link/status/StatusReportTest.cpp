@@ -29,10 +29,10 @@ QStringList Report(const QHash<QString, QString> &changes = {})
 
 struct Signals
 {
-    explicit Signals(ReplyHandlers &h)
-        : statuses(&h, &ReplyHandlers::MobileStatusChanged), colours(&h, &ReplyHandlers::MobileStatusColoursChanged),
-          warning(&h, &ReplyHandlers::AutomaticTestModeShown), ocean(&h, &ReplyHandlers::PreferredOceanChanged),
-          report(&h, &ReplyHandlers::TransceiverStatusChanged), window(&h, &ReplyHandlers::TransceiverStatusWindowRequested)
+    explicit Signals(StatusReplies &h)
+        : statuses(&h, &StatusReplies::MobileStatusChanged), colours(&h, &StatusReplies::MobileStatusColoursChanged),
+          warning(&h, &StatusReplies::AutomaticTestModeShown), ocean(&h, &StatusReplies::PreferredOceanChanged),
+          report(&h, &StatusReplies::TransceiverStatusChanged), window(&h, &StatusReplies::TransceiverStatusWindowRequested)
     {
     }
     QList<int> Statuses() const
@@ -161,24 +161,24 @@ TEST(StatusReport, NothingHappensWhileTheTransceiverIsNotConnected)
 {
     StatusReplyRig rig;
     rig.Session().SetMesConnected(false);
-    rig.Engine().Requests().TransceiverStatusRequested = true;
+    rig.Handlers().SetTransceiverStatusRequested(true);
     Signals spy(rig.Handlers());
     const std::string before = rig.State();
     rig.Handlers().ParseTransceiverStatus(QStringLiteral("st -w\r\n") + Report().join(QStringLiteral("\r\n")));
     EXPECT_EQ(rig.State(), before);
     EXPECT_EQ(spy.statuses.count() + spy.report.count() + spy.window.count(), 0);
     EXPECT_TRUE(rig.Handlers().StatusReportText().isEmpty());
-    EXPECT_TRUE(rig.Engine().Requests().TransceiverStatusRequested);
+    EXPECT_TRUE(rig.Handlers().TransceiverStatusRequested());
 }
 
 TEST(StatusReport, TheReportIsKeptForTheViewWithItsCaption)
 {
     StatusReplyRig rig(QStringLiteral("\n"));
     Signals spy(rig.Handlers());
-    rig.Engine().Requests().TransceiverStatusRequested = true;
+    rig.Handlers().SetTransceiverStatusRequested(true);
     rig.Reply(QStringLiteral("st -w"), {QStringLiteral("Signal \x02") + QStringLiteral("47\x03"), Row("Logged in", "yes")});
     EXPECT_EQ(spy.window.count(), 1);
-    EXPECT_FALSE(rig.Engine().Requests().TransceiverStatusRequested);
+    EXPECT_FALSE(rig.Handlers().TransceiverStatusRequested());
     ASSERT_EQ(spy.report.count(), 1);
     // Without its prompt, marks removed, CR LF line ends and an empty line after it.
     EXPECT_EQ(spy.report[0].at(0).toString(), QStringLiteral("st -w\r\nSignal 47\r\n") + Row("Logged in", "yes") + "\r\n\r\n\r\n");

@@ -1,4 +1,4 @@
-#include "status/CSession.h"
+#include "session/CSession.h"
 #include "status/TransceiverIdentification.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
-#include "status/CSession.h"
+#include "session/CSession.h"
 #include "transport/ControlUnitIndicator.h"
+
 #include "support/TestRoot.h"
 
 #include <QSignalSpy>

@@ -2,7 +2,6 @@
 #include "core/link/engine/EngineOnTcpSim.h"
 
 #include <QSignalSpy>
-
 #include <gtest/gtest.h>
 
 namespace

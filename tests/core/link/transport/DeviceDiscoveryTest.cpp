@@ -1,8 +1,10 @@
-#include "settings/CConfiguration.h"
-#include "system/Clock.h"
 #include "transport/DeviceDiscovery.h"
 #include "transport/SlpClient.h"
 #include "transport/SlpPacket.h"
+
+#include "settings/CConfiguration.h"
+#include "system/Clock.h"
+
 #include "support/SlpResponder.h"
 
 #include <QSignalSpy>

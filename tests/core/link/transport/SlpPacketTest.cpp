@@ -1,4 +1,5 @@
 #include "transport/SlpPacket.h"
+
 #include "support/SlpReplyBytes.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,11 @@
-#include "system/Clock.h"
 #include "inbox/DatedFileName.h"
+
+#include "system/Clock.h"
+
 #include "support/FileBytes.h"
 #include "support/TempDataFolder.h"
 
 #include <QDir>
-
 #include <gtest/gtest.h>
 
 namespace

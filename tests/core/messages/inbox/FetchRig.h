@@ -2,10 +2,12 @@
 
 #include "ListingLines.h"
 
-#include "system/ITextPrinter.h"
-#include "core/link/status/StatusReplyRig.h"
 #include "inbox/IReceivedMessageWindows.h"
 #include "inbox/IRemoteConfiguration.h"
+
+#include "system/ITextPrinter.h"
+
+#include "core/link/status/StatusReplyRig.h"
 #include "support/FileBytes.h"
 
 #include <QDir>
@@ -48,14 +50,14 @@ struct FetchRig
         inbox = rig.e.data.File(QStringLiteral("Inbox"));
         QDir().mkpath(inbox);
         Root().State().Folders.InboxDir = inbox;
-        Engine().Messages().Transfer().SetWindows(&windows);
-        Engine().Messages().Printer().SetPrinter(&printer);
+        Root().Messages().Transfer().SetWindows(&windows);
+        Root().Messages().Printer().SetPrinter(&printer);
     }
 
     CommandEngine &Engine() { return rig.Engine(); }
     AppRoot &Root() { return rig.Root(); }
     CSession &Session() { return rig.Session(); }
-    MessageFetch &Fetch() { return Engine().Messages().Fetch(); }
+    MessageFetch &Fetch() { return Root().Messages().Fetch(); }
 
     static QString Reply(const QString &echo, const QStringList &lines)
     {

@@ -1,7 +1,8 @@
 #include "ListingLines.h"
 
-#include "logs/RuntimeError.h"
 #include "inbox/InFileListing.h"
+
+#include "logs/RuntimeError.h"
 
 #include <gtest/gtest.h>
 

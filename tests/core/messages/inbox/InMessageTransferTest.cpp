@@ -1,8 +1,11 @@
 #include "FetchRig.h"
 
-#include "logs/ILog.h"
 #include "status/RxErrorCounters.h"
+
+#include "logs/ILog.h"
+#include "settings/AppName.h"
 #include "settings/PasswordEncoding.h"
+
 #include "support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
@@ -80,7 +83,7 @@ TEST_F(Transfer, AnnouncesByPriorityAndSetting)
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.priority << " " << c.notify);
         FetchRig rig;
-        rig.Root().User().WriteSetting(AppRoot::AppName, QStringLiteral("Settings"), QStringLiteral("NewMessageNotify"),
+        rig.Root().User().WriteSetting(AppName, QStringLiteral("Settings"), QStringLiteral("NewMessageNotify"),
                                        QLatin1String(c.notify));
         rig.Receive(QStringLiteral("001"), Text, c.priority);
         EXPECT_EQ(rig.InboxFiles().size(), 1);
@@ -212,7 +215,7 @@ TEST_F(Transfer, TheTestMenusReceiveErrorMakesEveryTextShort)
 {
     f.Root().Configuration().SetMinicSwVersion(1, 3);
     f.Root().Configuration().SetTcuSwVersion(1, 3);
-    f.Root().State().SimulateMessageRxError = true;
+    f.Root().Messages().Transfer().SetSimulateRxError(true);
     Store(0);
     EXPECT_TRUE(f.InboxFiles().isEmpty());
     EXPECT_TRUE(f.Queued().contains(QStringLiteral("ty IN.007 -b -k")));
@@ -230,7 +233,7 @@ TEST_F(Transfer, PrintsOnlyOnUnitsWithAPrinterPortWhenAskedTo)
         SCOPED_TRACE(testing::Message() << c.productType << " " << c.setting);
         FetchRig rig;
         rig.Session().SetProductType(c.productType);
-        rig.Root().User().WriteSetting(AppRoot::AppName, QStringLiteral("Settings"), QStringLiteral("PrintIncomingMsg"),
+        rig.Root().User().WriteSetting(AppName, QStringLiteral("Settings"), QStringLiteral("PrintIncomingMsg"),
                                        QLatin1String(c.setting));
         rig.Receive(QStringLiteral("001"), Text);
         EXPECT_EQ(rig.printer.printed, c.printed ? QStringList{Text} : QStringList{}) << "the text is printed whole";
@@ -240,7 +243,7 @@ TEST_F(Transfer, PrintsOnlyOnUnitsWithAPrinterPortWhenAskedTo)
 TEST_F(Transfer, APrinterFailureIsToldAndTheMessageStaysStored)
 {
     f.Session().SetProductType(5);
-    f.Root().User().WriteSetting(AppRoot::AppName, QStringLiteral("Settings"), QStringLiteral("PrintIncomingMsg"), QStringLiteral("1"));
+    f.Root().User().WriteSetting(AppName, QStringLiteral("Settings"), QStringLiteral("PrintIncomingMsg"), QStringLiteral("1"));
     f.printer.failure = RuntimeError::FromNumber(RuntimeError::PrinterError);
     Store(0);
     EXPECT_EQ(f.InboxFiles().size(), 1);
@@ -251,8 +254,8 @@ TEST_F(Transfer, APrinterFailureIsToldAndTheMessageStaysStored)
 TEST_F(Transfer, ARemoteConfigurationPacketIsCarriedOutInsteadOfStored)
 {
     FakeRemoteConfiguration remote;
-    f.Engine().Messages().Transfer().SetRemoteConfiguration(&remote);
-    f.Root().User().WriteSetting(AppRoot::AppName, QStringLiteral("Config"), QStringLiteral("Remote Password"),
+    f.Root().Messages().Transfer().SetRemoteConfiguration(&remote);
+    f.Root().User().WriteSetting(AppName, QStringLiteral("Config"), QStringLiteral("Remote Password"),
                                  *PasswordEncoding::HexEncodeInverted(QStringLiteral("sesame")));
     Store(0, QStringLiteral("001"), QStringLiteral("<<CFG SETVALUE CFG>>\r\n"));
     EXPECT_TRUE(f.InboxFiles().isEmpty());
@@ -264,7 +267,7 @@ TEST_F(Transfer, ARemoteConfigurationPacketIsCarriedOutInsteadOfStored)
     const QStringList log = QString::fromLatin1(FileBytes(f.rig.e.data.File(QStringLiteral("RemoteLog.txt")))).split(QStringLiteral("\r\n"));
     EXPECT_EQ(log, (QStringList{"2026-12-14 08:00:00  decoding", "2026-12-14 08:00:00  Remote configuration completed successfully", ""}));
 
-    f.Root().User().WriteSetting(AppRoot::AppName, QStringLiteral("Config"), QStringLiteral("Remote Password"), {});
+    f.Root().User().WriteSetting(AppName, QStringLiteral("Config"), QStringLiteral("Remote Password"), {});
     f.Session().SetProcessingMsgs(false);
     Store(0, QStringLiteral("002"), QStringLiteral("<<CFG SETVALUE CFG>>\r\n"));
     EXPECT_EQ(f.Posted(), QStringList{QStringLiteral("Error: Remote configuration failed. Password not valid.\r\n"
@@ -277,10 +280,10 @@ TEST_F(Transfer, ARemoteConfigurationPacketIsCarriedOutInsteadOfStored)
 TEST_F(Transfer, APacketWhileRemoteConfigurationIsOffIsAnOrdinaryMessage)
 {
     FakeRemoteConfiguration remote;
-    f.Engine().Messages().Transfer().SetRemoteConfiguration(&remote);
+    f.Root().Messages().Transfer().SetRemoteConfiguration(&remote);
     for (const char *setting : {"0", "off"}) {
         SCOPED_TRACE(setting);
-        f.Root().User().WriteSetting(AppRoot::AppName, QStringLiteral("Settings"), QStringLiteral("AllowRemoteConfig"), QLatin1String(setting));
+        f.Root().User().WriteSetting(AppName, QStringLiteral("Settings"), QStringLiteral("AllowRemoteConfig"), QLatin1String(setting));
         f.Session().SetProcessingMsgs(false);
         f.Dispatch(FetchRig::Reply(QStringLiteral("delete IN.001"), {}));
         Store(0, QStringLiteral("001"), QStringLiteral("<<CFG SETVALUE CFG>>\r\n"));

@@ -1,11 +1,11 @@
 #include "inbox/InboxIndexLine.h"
 #include "inbox/InboxStore.h"
+
 #include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempDataFolder.h"
 
 #include <QDir>
-
 #include <gtest/gtest.h>
 
 namespace

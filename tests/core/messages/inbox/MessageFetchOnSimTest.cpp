@@ -2,14 +2,15 @@
 // lists them, and the program fetches, stores, announces and deletes them.
 #include "FetchRig.h"
 
+#include "inbox/InboxStore.h"
+
+#include "status/RxErrorCounters.h"
+
 #include "core/link/engine/EngineOnSim.h"
 #include "core/link/engine/EngineOnTcpSim.h"
-#include "status/RxErrorCounters.h"
-#include "inbox/InboxStore.h"
 #include "support/FileSizeLimit.h"
 
 #include <QDir>
-
 #include <gtest/gtest.h>
 
 namespace
@@ -63,9 +64,9 @@ TEST(MessageFetchOnSim, ThreeWaitingMessagesEndInTheInboxAndLeaveTheTransceiver)
     // Control unit and terminal software new enough for the transceiver's sizes to be checked.
     rig.slp.attributes = QStringLiteral("(device-model=6490),(device-sw-version=1.3)");
     rig.sim.Unit().Identity().controlUnitVersion = "1.03";
-    rig.Engine().Dispatch().SetHandlers(rig.Engine().Handlers());
+    rig.handlers.StopWatching();
     RecordingWindows windows;
-    rig.Engine().Messages().Transfer().SetWindows(&windows);
+    rig.t.root->Messages().Transfer().SetWindows(&windows);
     ASSERT_TRUE(rig.BringUp());
     ASSERT_TRUE(QTest::qWaitFor([&] { return rig.t.root->Configuration().GetTcuSwMinor() == 3; }, EngineOnTcpSim::TimeoutMs));
 
@@ -113,7 +114,7 @@ TEST(MessageFetchOnSim, TheOtherListingStyleOverTheSerialLinkWithLineFeeds)
 {
     EngineOnSim rig(LineEnding::Lf);
     ASSERT_TRUE(rig.simStarted && rig.started);
-    rig.Engine().Dispatch().SetHandlers(rig.Engine().Handlers());
+    rig.handlers.StopWatching();
     rig.sim.Unit().SetListingStyle(ListingStyle::Bytes);
     ASSERT_TRUE(rig.Settle());
     const QByteArray content = "Routine weather\nWind SW 5\n";
@@ -136,7 +137,7 @@ TEST(MessageFetchOnSim, AFullDiskKeepsTheMessagesOnTheTransceiverUntilThereIsRoo
 {
     EngineOnSim rig;
     ASSERT_TRUE(rig.simStarted && rig.started);
-    rig.Engine().Dispatch().SetHandlers(rig.Engine().Handlers());
+    rig.handlers.StopWatching();
     ASSERT_TRUE(rig.Settle());
     rig.sim.Unit().AddReceivedMessage(Message(44, 0, 9, "", QByteArray(2000, 'm')));
     const QString inbox = rig.t.root->State().Folders.InboxDir;
@@ -161,7 +162,7 @@ TEST(MessageFetchOnSim, ACorruptedListingEndsTheCycleAndTheNextOneFetches)
 {
     EngineOnSim rig;
     ASSERT_TRUE(rig.simStarted && rig.started);
-    rig.Engine().Dispatch().SetHandlers(rig.Engine().Handlers());
+    rig.handlers.StopWatching();
     ASSERT_TRUE(rig.Settle());
     rig.sim.Unit().AddReceivedMessage(Message(44, 0, 9, "", "Keep clear of the exercise area"));
     for (const QByteArray &bad : {QByteArray("IN       001        31  26-19-13  09:41"), QByteArray("IN       001     31 b  26-12-13  09:41")}) {
@@ -184,7 +185,7 @@ TEST(MessageFetchOnSim, AMessageCutOffByASilentLineIsFetchedWholeLater)
 {
     EngineOnSim rig;
     ASSERT_TRUE(rig.simStarted && rig.started);
-    rig.Engine().Dispatch().SetHandlers(rig.Engine().Handlers());
+    rig.handlers.StopWatching();
     ASSERT_TRUE(rig.Settle());
     const QByteArray content = "Storm warning area 12\r\nSeas 6 m\r\n";
     rig.sim.Unit().AddReceivedMessage(Message(44, 2, 9, "", content));

@@ -58,7 +58,7 @@ TEST(MessageFetch, AnEmptyListingEndsTheCycleAtTheInLog)
     EXPECT_TRUE(f.Queued().isEmpty());
     f.rig.e.t.clock->AdvanceSecs(61);
     f.Session().SetProcessingMsgs(true);
-    f.Engine().EventTick();
+    f.Root().Messages().EventTick();
     EXPECT_TRUE(f.Running()) << "the watchdog was stopped with the cycle";
 }
 
@@ -71,7 +71,7 @@ TEST(MessageFetch, ASecondListingDuringACycleChangesNothing)
     ASSERT_EQ(f.Fetch().InFileList().size(), 1);
     EXPECT_EQ(f.Fetch().InFileList()[0].Number, QStringLiteral("001"));
     f.rig.e.t.clock->AdvanceSecs(21);
-    f.Engine().EventTick();
+    f.Root().Messages().EventTick();
     EXPECT_FALSE(f.Running()) << "the watchdog still counts from the first listing";
 }
 
@@ -87,10 +87,10 @@ TEST(MessageFetch, EveryReplyOfTheRunningFetchStartsTheWatchdogsMinuteAgain)
     clock.AdvanceSecs(50);
     f.Deleted(QStringLiteral("IN.001"));
     clock.AdvanceSecs(50);
-    f.Engine().EventTick();
+    f.Root().Messages().EventTick();
     EXPECT_TRUE(f.Running()) << "200 s into a fetch that keeps getting replies";
     clock.AdvanceSecs(11);
-    f.Engine().EventTick();
+    f.Root().Messages().EventTick();
     EXPECT_FALSE(f.Running()) << "a minute without a reply ends it";
 }
 

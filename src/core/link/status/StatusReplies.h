@@ -1,60 +1,55 @@
 #pragma once
 
-#include "CInfo.h"
 #include "PrinterChoices.h"
-#include "StandInOutBox.h"
-#include "StandInReplyHandlers.h"
 #include "TransceiverStatusText.h"
 
 #include <QObject>
 #include <QSet>
 #include <QString>
 
-class AppRoot;
+class CConfiguration;
 class CommandQueue;
 class CSession;
-class ReceivedMessages;
+class IClock;
+class Localisation;
 class ReplyFormat;
-struct ReplyRequests;
+class cErrorLog;
+class cErrorQueue;
 
 // The handlers of the transceiver's identity and status replies. They write the session
-// and the configuration and tell the windows what changed through signals; the handlers
-// of the other replies are still the stand-ins.
+// and the configuration and tell the windows what changed through signals.
 //
 // A field that does not convert (a strength above 255, a mobile number too large) keeps
 // the old value and is written to the error log, each different complaint once a run so
 // that a unit repeating it every burst does not fill the log.
-class ReplyHandlers final : public QObject, public StandInReplyHandlers
+class StatusReplies final : public QObject
 {
     Q_OBJECT
 
 public:
-    ReplyHandlers(AppRoot &root, CSession &session, CommandQueue &queue, const ReplyFormat &format,
-                  ReplyRequests &requests, ReceivedMessages &messages, QObject *parent = nullptr);
+    StatusReplies(CSession &session, CommandQueue &queue, const ReplyFormat &format, CConfiguration &configuration,
+                  const Localisation &texts, cErrorQueue &messages, cErrorLog &errorLog, const IClock &clock,
+                  QObject *parent = nullptr);
 
-    void HandleIdentity(const QString &reply) override;
-    void ParseSoftwareVersion(const QString &reply) override;
-    void HandleSignalStrength(const QString &reply) override;
-    void HandlePrinterSetting(const QString &reply) override;
-    void UpdateLESList(const QString &reply) override;
-    void HandleLinkTestResult(const QString &reply) override;
-    void InsertUtcTime(const QString &reply) override;
-    void HandleTransceiverTime(const QString &reply) override;
-    void HandleControlUnitVersion(const QString &reply) override;
-    void ParseTransceiverStatus(const QString &reply) override;
-    void HandleGpsStatus(const QString &reply) override;
-    void HandlePosition(const QString &reply) override;
-    // The message fetch.
-    void HandleInList(const QString &reply) override;
-    void HandleInLog(const QString &reply) override;
-    void Transfer_IN_To_PC(const QString &reply) override;
-    void HandleInFileDeleted(const QString &reply) override;
-    void Print_Fetched_File(const QString &reply) override;
-    // INFO and ERROR reports of the status poll.
-    void CheckInfos(const QString &reply) override { m_info.CheckInfos(reply); }
-    void CheckErrors(const QString &reply) override { m_info.CheckErrors(reply); }
+    void HandleIdentity(const QString &reply);
+    void ParseSoftwareVersion(const QString &reply);
+    void HandleSignalStrength(const QString &reply);
+    void HandlePrinterSetting(const QString &reply);
+    void UpdateLESList(const QString &reply);
+    void HandleLinkTestResult(const QString &reply);
+    void InsertUtcTime(const QString &reply);
+    void HandleTransceiverTime(const QString &reply);
+    void HandleControlUnitVersion(const QString &reply);
+    void ParseTransceiverStatus(const QString &reply);
+    void HandleGpsStatus(const QString &reply);
+    void HandlePosition(const QString &reply);
 
-    CInfo &Info() { return m_info; }
+    // The transceiver-status view asked for the next "st -w" reply.
+    void SetTransceiverStatusRequested(bool requested) { m_transceiverStatusRequested = requested; }
+    bool TransceiverStatusRequested() const { return m_transceiverStatusRequested; }
+    // The advice to keep the PC awake is still due (it follows the first identity reply of a
+    // unit with distress functions).
+    bool ShowPowerAdvice() const { return m_showPowerAdvice; }
 
     const PrinterChoices &Printer() const { return m_printer; }
     const QString &LinkTestText() const { return m_linkTestText; }
@@ -84,18 +79,20 @@ private:
     void ApplyStatusReport(const QString &reply);
     void ShowIdentityAdvice();
 
-    AppRoot &m_root;
     CSession &m_session;
     CommandQueue &m_queue;
     const ReplyFormat &m_format;
-    ReplyRequests &m_requests;
-    ReceivedMessages &m_messages;
+    CConfiguration &m_configuration;
+    const Localisation &m_texts;
+    cErrorQueue &m_messages;
+    cErrorLog &m_errorLog;
+    const IClock &m_clock;
+    bool m_transceiverStatusRequested = false;
+    bool m_showPowerAdvice = true;      // after the first identity reply of the run
     bool m_unsupportedNoticeShown = false;
     PrinterChoices m_printer;
     QString m_linkTestText;
     TransceiverStatusText m_statusText;
     QString m_gpsStatusText;
     QSet<QString> m_logged;
-    StandInOutBox m_outbox;
-    CInfo m_info;
 };

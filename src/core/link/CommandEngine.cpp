@@ -1,53 +1,52 @@
 #include "CommandEngine.h"
 
+#include "engine/TickError.h"
 #include "transport/ComPortSettings.h"
 
-#include "AppRoot.h"
+#include "logs/cErrorLog.h"
+#include "settings/SettingsTable.h"
 
-namespace
-{
-enum TextId
-{
-    InfoCaption = 12,
-    UploadMayHaveFailed = 2835
-};
-}
-
-CommandEngine::CommandEngine(AppRoot &root)
-    : m_root(root),
-      m_queue(root.State(), m_session),
-      m_egcWatchdog(root.Clock()),
-      m_messageWatchdog(root.Clock()),
-      m_messages(root, m_session, m_queue, m_format, m_messageWatchdog),
-      m_handlers(root, m_session, m_queue, m_format, m_requests, m_messages),
-      m_dispatch(root, m_session, m_queue, m_format, m_requests, m_handlers, {m_egcWatchdog, m_messageWatchdog}),
-      m_discovery(m_slp, root.Configuration(), root.Clock()),
-      m_lan(root, m_session, m_queue, m_tcp, m_discovery),
-      m_indicator(m_session, root.Texts()),
-      m_poll(root, m_queue, m_session, m_format, m_dispatch, [this] { ReportLostConnection(); }),
-      m_statusPoll(root, m_queue, m_session, m_format, [this] { OpenComPort(); })
+CommandEngine::CommandEngine(Services services)
+    : m_services(services),
+      m_queue(m_session),
+      m_router(m_format, [services](int errorNumber) { PostTickError(services.texts, services.messages, errorNumber); }),
+      m_replies(m_session, m_queue, m_format, services.configuration, services.texts, services.messages, services.errorLog,
+                services.clock),
+      m_info({services.settings, services.user, services.texts, services.messages, services.infoLog, services.status,
+              services.clock},
+             m_session, m_queue, m_format),
+      m_discovery(m_slp, services.configuration, services.clock),
+      m_lan(m_session, m_queue, m_tcp, m_discovery, services.settings, services.configuration, services.errorLog),
+      m_indicator(m_session, services.texts),
+      m_poll(m_queue, m_session, m_format, m_router, services.clock, services.commLog, services.errorLog, services.folders,
+             [this] { ReportLostConnection(); }),
+      m_diskWatch(services.folders, services.texts, services.messages, services.user),
+      m_statusPoll(m_queue, m_session, m_format, services.settings, m_diskWatch, [this] { OpenComPort(); })
 {
     m_poll.SetLink(&m_serial);
     connect(&m_serial, &Link::Lost, this, &CommandEngine::OnLinkLost);
     connect(&m_tcp, &Link::Lost, this, &CommandEngine::OnLinkLost);
 }
 
+// A link that closes while the engine is taken apart is not a lost connection: nothing may
+// be told about it any more.
+CommandEngine::~CommandEngine()
+{
+    disconnect(&m_serial, nullptr, this, nullptr);
+    disconnect(&m_tcp, nullptr, this, nullptr);
+}
+
 bool CommandEngine::OpenComPort()
 {
-    SettingsTable &settings = m_root.Settings();
+    SettingsTable &settings = m_services.settings;
     return m_serial.OpenComPort(ComPortSettings::GetComPort(settings), ComPortSettings::GetComSettings(settings));
 }
 
 void CommandEngine::ReportLostConnection()
 {
     m_session.Reset();
-    m_messages.Fetch().ForgetStoredFiles();
-    if (m_requests.MessageUploadPending) {
-        const Localisation &texts = m_root.Texts();
-        m_root.ErrorQueue().PostMessageBox(texts.LoadResString(UploadMayHaveFailed), texts.LoadResString(InfoCaption));
-        m_requests.ClearUploadCheck();
-    }
     m_poll.GoIdle();
+    emit ConnectionLost();
 }
 
 // A carrier gone or an adapter unplugged: the link counts as lost at once. The port stays
@@ -56,24 +55,19 @@ void CommandEngine::OnLinkLost(const QString &reason)
 {
     if (!m_session.MesConnected())
         return;
-    m_root.ErrorLog().AddLine(QStringLiteral("Connection to the transceiver lost: ") + reason);
+    m_services.errorLog.AddLine(QStringLiteral("Connection to the transceiver lost: ") + reason);
     ReportLostConnection();
 }
 
 void CommandEngine::EventTick()
 {
-    if (m_egcWatchdog.Fired())
-        m_session.SetProcessingEgcs(false);
-    if (m_messageWatchdog.Fired())
-        m_session.SetProcessingMsgs(false);
-
     if (!m_session.IsOtherMobile(m_identitySnapshot))
         return;
     // Another transceiver answers, or the one before was lost: the EGC fetch starts afresh
     // and the model's own questions are asked again.
     m_identitySnapshot = m_session.Identity();
-    m_root.Settings().SetIniValue(QStringLiteral("[LastEgcNumber]"), QString(), false);
-    m_root.Settings().SetIniValue(QStringLiteral("[LastEgcDate]"), QString(), false);
+    m_services.settings.SetIniValue(QStringLiteral("[LastEgcNumber]"), QString(), false);
+    m_services.settings.SetIniValue(QStringLiteral("[LastEgcDate]"), QString(), false);
     const int model = m_session.ProductModel();
     if (m_session.SolasType() > 1 && model != 6 && model != 1)
         m_queue.SendCommand(QStringLiteral("se -g"), true, false);
@@ -87,7 +81,7 @@ void CommandEngine::LanLinkTick()
         return;
     m_discovery.Tick();
     // Whatever is not the serial link is the network link, as at start-up.
-    const bool lanMode = m_root.Settings().GetIniValue(QStringLiteral("[HOST Interface]")) != QStringLiteral("COM");
+    const bool lanMode = m_services.settings.GetIniValue(QStringLiteral("[HOST Interface]")) != QStringLiteral("COM");
     m_indicator.Tick(lanMode);
     if (lanMode)
         m_lan.tick();

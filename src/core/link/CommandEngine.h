@@ -1,0 +1,124 @@
+#pragma once
+
+#include "engine/CommandQueue.h"
+#include "engine/PollLoop.h"
+#include "engine/ReplyFormat.h"
+#include "engine/ReplyRouter.h"
+#include "session/CSession.h"
+#include "session/IdentitySnapshot.h"
+#include "status/CInfo.h"
+#include "status/LowDiskWatch.h"
+#include "status/StatusPoll.h"
+#include "status/StatusReplies.h"
+#include "transport/ControlUnitIndicator.h"
+#include "transport/ControlUnitLink.h"
+#include "transport/DeviceDiscovery.h"
+#include "transport/SerialLink.h"
+#include "transport/SlpClient.h"
+#include "transport/TcpLink.h"
+
+#include <QObject>
+
+class CommLog;
+class CConfiguration;
+class IClock;
+class Localisation;
+class SettingsTable;
+class StatusText;
+class UserSettings;
+class cErrorLog;
+class cErrorQueue;
+class cInfoLog;
+struct DataFolders;
+
+// The link to the transceiver as one piece: the session state, the command queue, the poll
+// loop with its reply router, the handlers of the status replies and of the INFO and ERROR
+// reports, the status poll, the serial link, the network link to the control unit with its
+// discovery, and what happens when the link is lost. Which reply goes to which handler is
+// the program's route table; the program's timers call the ticks. Nothing here opens a
+// window.
+class CommandEngine final : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The foundation parts the link reaches.
+    struct Services
+    {
+        SettingsTable &settings;
+        UserSettings &user;
+        CConfiguration &configuration;
+        const Localisation &texts;
+        cErrorQueue &messages;
+        cErrorLog &errorLog;
+        cInfoLog &infoLog;
+        CommLog &commLog;
+        StatusText &status;
+        const IClock &clock;
+        const DataFolders &folders;
+    };
+
+    explicit CommandEngine(Services services);
+    ~CommandEngine() override;
+
+    CSession &Session() { return m_session; }
+    CommandQueue &Queue() { return m_queue; }
+    const ReplyFormat &Format() const { return m_format; }
+    ReplyRouter &Router() { return m_router; }
+    StatusReplies &Replies() { return m_replies; }
+    CInfo &Info() { return m_info; }
+    PollLoop &Poll() { return m_poll; }
+    StatusPoll &Status() { return m_statusPoll; }
+    SerialLink &Serial() { return m_serial; }
+    TcpLink &Tcp() { return m_tcp; }
+    ControlUnitLink &Lan() { return m_lan; }
+    ControlUnitIndicator &Indicator() { return m_indicator; }
+    SlpClient &Slp() { return m_slp; }
+
+    // Opens the serial port that "[COM port]" and "[COM Settings]" name; false when it
+    // could not be opened (the status poll tries again).
+    bool OpenComPort();
+
+    // Everything that depends on a live transceiver goes back to its initial state, and
+    // ConnectionLost tells the rest of the program.
+    void ReportLostConnection();
+    // Every 100 ms: a change of transceiver.
+    void EventTick();
+    // Every 500 ms: discovery, the control-unit indicator and, unless "[HOST Interface]" is
+    // "COM", a step of the network link. Stops for good once the link is closed.
+    void LanLinkTick();
+
+    // The last step of closing: no command goes out any more.
+    void CloseLink();
+    bool LinkClosed() const { return m_linkClosed; }
+
+signals:
+    // The transceiver is no longer reached: whatever waited for one of its replies will not
+    // get it.
+    void ConnectionLost();
+
+private:
+    void OnLinkLost(const QString &reason);
+    // The poll loop talks over TCP while the network link carries the commands, otherwise
+    // over the serial port.
+    void UseActiveLink();
+
+    Services m_services;
+    CSession m_session;
+    CommandQueue m_queue;
+    ReplyFormat m_format;
+    ReplyRouter m_router;
+    StatusReplies m_replies;
+    CInfo m_info;
+    SerialLink m_serial;
+    TcpLink m_tcp;
+    SlpClient m_slp;
+    DeviceDiscovery m_discovery;
+    ControlUnitLink m_lan;
+    ControlUnitIndicator m_indicator;
+    bool m_linkClosed = false;
+    PollLoop m_poll;
+    LowDiskWatch m_diskWatch;
+    StatusPoll m_statusPoll;
+    IdentitySnapshot m_identitySnapshot;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+// One named step that reads a reply: the handler's name (for tests that watch the routes) and
+// what it does with the reply.
+struct ReplyStep
+{
+    QString handler;
+    std::function<void(const QString &reply)> handle;
+};
+
+// One row of the reply routes: how the start of a reply names its command, and the step that
+// handles that command's reply. onFailure, when set, ends the work the reply belongs to (a
+// fetch) after a step failed on it.
+struct ReplyRoute
+{
+    enum class Rule
+    {
+        Echo,            // the command followed by the learnt line ending
+        Prefix,          // the text, exact case, whatever follows
+        PrefixAnyCase,
+        Contains         // anywhere, letter case ignored
+    };
+
+    Rule rule;
+    QString text;
+    ReplyStep step;
+    std::function<void()> onFailure = {};
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ReplyRoute.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+class ReplyFormat;
+
+// Hands a complete reply to the handlers of the command it answers. The transceiver echoes
+// every command line first, so the start of a reply names its command; but only a reply that
+// answers the command the poll loop actually sent is routed. Whatever else arrives (output
+// while no command was in flight, or text that does not start with the command's echo) could
+// come from anything on the line and reaches no handler: a peer must not be able to make the
+// program read, store, print or delete anything by talking unasked.
+//
+// Every route is tested in order and a reply may satisfy more than one. The status poll's
+// reply (it teaches the line ending) also goes to the status-poll readers first, which look
+// for the transceiver's INFO and ERROR reports.
+class ReplyRouter
+{
+public:
+    // A step threw: the number of the error, for the user's report.
+    using FailureReport = std::function<void(int errorNumber)>;
+
+    ReplyRouter(ReplyFormat &format, FailureReport reportFailure);
+
+    void SetRoutes(std::vector<ReplyRoute> routes) { m_routes = std::move(routes); }
+    const std::vector<ReplyRoute> &Routes() const { return m_routes; }
+    void SetStatusPollReaders(std::vector<ReplyStep> readers) { m_statusPollReaders = std::move(readers); }
+    const std::vector<ReplyStep> &StatusPollReaders() const { return m_statusPollReaders; }
+
+    // command: the line the poll loop wrote for this reply, without its line ending; empty
+    // when no command was in flight. A step that fails ends the routing of this reply; the
+    // work of the routes it matched ends, and the failure is reported.
+    void Route(const QString &reply, const QString &command);
+
+    // Whether reply begins with the echo of command (letter case ignored, as some units echo
+    // in capitals). An empty command is answered by nothing.
+    static bool Answers(const QString &reply, const QString &command);
+
+private:
+    bool Matches(const ReplyRoute &route, const QString &reply) const;
+    void Fail(const QString &reply, int errorNumber);
+
+    ReplyFormat &m_format;
+    FailureReport m_reportFailure;
+    std::vector<ReplyRoute> m_routes;
+    std::vector<ReplyStep> m_statusPollReaders;
+};

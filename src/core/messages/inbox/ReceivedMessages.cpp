@@ -1,0 +1,68 @@
+#include "ReceivedMessages.h"
+
+#include "engine/CommandQueue.h"
+#include "session/CSession.h"
+
+#include "settings/AppName.h"
+#include "settings/UserSettings.h"
+
+ReceivedMessages::ReceivedMessages(Services services, CSession &session, CommandQueue &queue, const ReplyFormat &format)
+    : m_session(session), m_queue(queue), m_user(services.storing.user), m_watchdog(services.storing.clock),
+      m_printer(format, services.storing.texts, services.storing.messages),
+      m_fetch(session, queue, format, m_watchdog, services.errorLog, services.storing.texts, services.storing.messages),
+      m_transfer(services.storing, session, queue, format, m_fetch, m_printer)
+{
+}
+
+void ReceivedMessages::HandleInList(const QString &reply)
+{
+    if (m_session.ProcessingMsgs())
+        return;
+    m_session.SetProcessingMsgs(true);
+    m_watchdog.Start();
+    m_fetch.HandleInList(reply);
+}
+
+void ReceivedMessages::HandleInLog(const QString &reply)
+{
+    KeepFetchAlive();
+    m_fetch.HandleInLog(reply);
+}
+
+void ReceivedMessages::Transfer_IN_To_PC(const QString &reply)
+{
+    KeepFetchAlive();
+    m_transfer.Transfer_IN_To_PC(reply);
+}
+
+void ReceivedMessages::HandleInFileDeleted(const QString &reply)
+{
+    KeepFetchAlive();
+    m_fetch.HandleDeleteReply(reply);
+    if (!m_queue.IsCommandQueued(QStringLiteral("delete IN.")))
+        m_fetch.EndCycle();
+}
+
+void ReceivedMessages::PrintTypedReport(const QString &reply)
+{
+    if (m_user.ReadSetting(AppName, QStringLiteral("Messages"), QStringLiteral("PrintReports"), QStringLiteral("1"))
+        == QStringLiteral("1"))
+        m_printer.Print_Fetched_File(reply);
+}
+
+void ReceivedMessages::EventTick()
+{
+    if (m_watchdog.Fired())
+        m_session.SetProcessingMsgs(false);
+}
+
+bool ReceivedMessages::FetchRunning() const
+{
+    return m_session.ProcessingMsgs();
+}
+
+void ReceivedMessages::KeepFetchAlive()
+{
+    if (m_session.ProcessingMsgs())
+        m_watchdog.Start();
+}

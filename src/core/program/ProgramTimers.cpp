@@ -1,0 +1,45 @@
+#include "ProgramTimers.h"
+
+#include <QTimer>
+
+namespace
+{
+constexpr int PollInterval = 60;
+constexpr int StatusPollInterval = 10000;
+constexpr int EventInterval = 100;
+constexpr int MinuteInterval = 60000;
+constexpr int LanLinkInterval = 500;
+}
+
+ProgramTimers::ProgramTimers(Ticks ticks, QObject *parent) : QObject(parent)
+{
+    const struct
+    {
+        const char *name;
+        int interval;
+        std::function<void()> tick;
+    } timers[] = {{"Timer1", PollInterval, std::move(ticks.poll)},
+                  {"Timer2", StatusPollInterval, std::move(ticks.statusPoll)},
+                  {"EventTimer", EventInterval, std::move(ticks.events)},
+                  {"Timer_60S", MinuteInterval, std::move(ticks.minute)},
+                  {"Winsock_timer", LanLinkInterval, std::move(ticks.lanLink)}};
+    for (const auto &t : timers) {
+        auto *timer = new QTimer(this);
+        timer->setObjectName(QLatin1String(t.name));
+        timer->setInterval(t.interval);
+        connect(timer, &QTimer::timeout, this, t.tick);
+        m_timers.append(timer);
+    }
+}
+
+void ProgramTimers::Start()
+{
+    for (QTimer *timer : m_timers)
+        timer->start();
+}
+
+void ProgramTimers::Stop()
+{
+    for (QTimer *timer : m_timers)
+        timer->stop();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+class QTimer;
+
+// The timers that carry the program's background work, each calling one plain tick: the
+// poll loop (60 ms), the status poll (10 s), the session events (100 ms), the minute's
+// checks and the network link (500 ms). They run from a successful start until closing.
+class ProgramTimers final : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Ticks
+    {
+        std::function<void()> poll;
+        std::function<void()> statusPoll;
+        std::function<void()> events;
+        std::function<void()> minute;
+        std::function<void()> lanLink;
+    };
+
+    explicit ProgramTimers(Ticks ticks, QObject *parent = nullptr);
+
+    void Start();
+    void Stop();
+
+private:
+    QList<QTimer *> m_timers;
+};

@@ -1,0 +1,278 @@
+#include "EngineWithScriptedLink.h"
+
+#include "engine/ReplyFormat.h"
+#include "engine/ReplyRouter.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QFile>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace
+{
+const QString Prompt = QStringLiteral("\r\ncan0:/$ ");
+
+// The first line of a reply: the echo of the command it answers.
+QString EchoOf(const QString &reply)
+{
+    return reply.section(QRegularExpression(QStringLiteral("[\r\n]")), 0, 0);
+}
+
+// The program's routes on an engine that has learnt the CR LF line ending, watched.
+struct Routes : testing::Test
+{
+    void SetUp() override
+    {
+        e.Engine().Queue().SendCommand("st -l", false, false);
+        e.Poll().tick();
+        e.Answer("st -l\r\ncan0:/$ ");
+        e.handlers.calls.clear();
+    }
+
+    // The reply routed as the answer to the command it echoes.
+    QStringList Run(const QString &reply)
+    {
+        e.handlers.calls.clear();
+        e.Engine().Router().Route(reply, EchoOf(reply));
+        return e.handlers.Handlers();
+    }
+
+    EngineWithScriptedLink e;
+};
+}
+
+TEST_F(Routes, EachReplyReachesTheHandlerOfItsEcho)
+{
+    const struct
+    {
+        const char *reply;
+        QStringList handlers;
+    } cases[] = {
+        {"ver", {"HandleControlUnitVersion"}},
+        {"st -w", {"ParseTransceiverStatus"}},
+        {"st -m", {"HandleLinkTestResult"}},
+        {"st -s", {"HandleSignalStrength"}},
+        {"st -i", {"HandleIdentity"}},
+        {"st -v", {"ParseSoftwareVersion"}},
+        {"ru -g", {"HandleGpsStatus"}},
+        {"ti -u", {"HandleTransceiverTime"}},
+        {"ti u", {"InsertUtcTime"}},
+        {"se -p", {"HandlePosition"}},
+        {"se -p 55 40", {}},
+        {"set -z", {"HandlePrinterSetting"}},
+        {"ls IN.*", {"HandleInList"}},
+        {"st -r", {"HandleInLog"}},
+        {"ty IN.3 -b -k", {"Transfer_IN_To_PC"}},
+        {"DELETE IN.003", {"HandleInFileDeleted"}},
+        {"type IN.3", {"Print_Fetched_File"}},
+        {"st -n", {"UpdateLESList"}},
+        {"st -l", {"CheckInfos", "CheckErrors"}},
+        {"st -x", {}},
+        {"tx 1.out", {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Run(QLatin1String(c.reply) + Prompt), c.handlers) << c.reply;
+}
+
+TEST_F(Routes, TheStatusParserGetsTheReplyWithoutItsPrompt)
+{
+    e.handlers.StopWatching();
+    e.Engine().Session().SetMesConnected(true);
+    QStringList parsed;
+    QObject::connect(&e.Engine().Replies(), &StatusReplies::TransceiverStatusChanged,
+                     [&](const QString &text, const QString &) { parsed.append(text); });
+    Run("st -w\r\nMES status: Idle" + Prompt);
+    ASSERT_EQ(parsed.size(), 1);
+    EXPECT_TRUE(parsed[0].contains(QStringLiteral("MES status: Idle")));
+    EXPECT_FALSE(parsed[0].contains(QStringLiteral("can0:/$")));
+    Run("st -w\r\n");   // shorter than the prompt, at a time-out
+    EXPECT_EQ(parsed.size(), 2);
+}
+
+TEST_F(Routes, TheMessageFetchRunsFromItsListingToItsLastDelete)
+{
+    e.handlers.StopWatching();
+    CSession &session = e.Engine().Session();
+    Run("ls IN.*\r\n" + Prompt.mid(2));
+    EXPECT_TRUE(session.ProcessingMsgs());
+
+    while (!e.Engine().Queue().Text().isEmpty())
+        e.Engine().Queue().TakeLine();
+    e.Engine().Queue().SendCommand("delete IN.002", true, false);
+    Run("delete IN.001" + Prompt);
+    EXPECT_TRUE(session.ProcessingMsgs());
+    e.Engine().Queue().TakeLine();
+    Run("DELETE IN.002" + Prompt);
+    EXPECT_FALSE(session.ProcessingMsgs());
+
+    // The watchdog ends a fetch that stalls.
+    Run("ls IN.*\r\n" + Prompt.mid(2));
+    ASSERT_TRUE(session.ProcessingMsgs());
+    e.t.clock->AdvanceSecs(59);
+    e.t.root->Messages().EventTick();
+    EXPECT_TRUE(session.ProcessingMsgs());
+    e.t.clock->AdvanceSecs(1);
+    e.t.root->Messages().EventTick();
+    EXPECT_FALSE(session.ProcessingMsgs());
+}
+
+// What arrives while nothing was asked, or does not start with the echo of what was asked,
+// could come from anything on the line: nothing of it is acted on.
+TEST_F(Routes, AReplyIsRoutedOnlyWhenItAnswersTheCommandInFlight)
+{
+    const struct
+    {
+        const char *reply;
+        const char *command;
+        QStringList handlers;
+    } cases[] = {
+        {"ty IN.001 -b -k\r\nIN.001, 5 bytes\r\n\r\nhello", "", {}},
+        {"ty IN.001 -b -k\r\nIN.001, 5 bytes\r\n\r\nhello", "st -v", {}},
+        {"ty IN.001 -b -k\r\nIN.001, 5 bytes\r\n\r\nhello", "ty IN.001 -b -k", {"Transfer_IN_To_PC"}},
+        {"ty IN.001 -b -k\r\nIN.001, 5 bytes\r\n\r\nhello", "ty IN.002 -b -k", {}},
+        {"type REPORT.001\r\nDelivered", "", {}},
+        {"delete IN.001", "", {}},
+        {"st -i\r\nMES Type: 6470", "st -v", {}},
+        {"st -i\r\nMES Type: 6470", "st -i", {"HandleIdentity"}},
+        {"ST -I\r\nMES Type: 6470", "st -i", {}},   // answers the command, but no echo rule matches
+        // The status poll's reply is read for reports whoever sent it: they are the transceiver's own.
+        {"st -l\r\nINFO 80: Failed", "", {"CheckInfos", "CheckErrors"}},
+    };
+    for (const auto &c : cases) {
+        e.handlers.calls.clear();
+        e.Engine().Router().Route(QLatin1String(c.reply) + Prompt, QLatin1String(c.command));
+        EXPECT_EQ(e.handlers.Handlers(), c.handlers) << c.reply << " / " << c.command;
+    }
+}
+
+// The whole loop: output of a peer while the program waits for nothing reads, writes,
+// stores, prints and deletes nothing.
+TEST(UnaskedOutput, IsNotActedOn)
+{
+    EngineWithScriptedLink e;
+    e.handlers.StopWatching();
+    const QString inbox = e.data.File(QStringLiteral("Inbox"));
+    QDir().mkpath(inbox);
+    e.t.root->State().Folders.InboxDir = inbox;
+    e.t.root->State().Folders.OutboxDir = e.data.Path();
+    QFile secret(e.data.File(QStringLiteral("secret.txt")));
+    ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+    secret.write("do not send");
+    secret.close();
+    e.Engine().Session().SetMesConnected(true);
+    e.Engine().Queue().SendCommand("st -l", false, false);
+    e.Poll().tick();
+    e.Answer("st -l\r\ncan0:/$ ");
+    e.link.written.clear();
+
+    for (const QByteArray &output : {QByteArray("tr ../secret.txt 11\r\n"), QByteArray("tr secret.txt 11\r\n"),
+                                     QByteArray("ls IN.*\r\nIN.001   5 bytes  26-12-13 09:41\r\ncan0:/$ "),
+                                     QByteArray("ty IN.001 -b -k\r\nIN.001, 5 bytes\r\n\r\nhellocan0:/$ "),
+                                     QByteArray("type X\r\nprint mecan0:/$ ")}) {
+        SCOPED_TRACE(output.constData());
+        e.link.Say(output);
+        e.TickUntilIdle();
+        e.t.clock->AdvanceSecs(10);   // a half reply ends by the time-out
+        e.TickUntilIdle();
+    }
+    EXPECT_TRUE(e.link.written.isEmpty());
+    EXPECT_TRUE(e.Engine().Queue().Text().isEmpty());
+    EXPECT_FALSE(e.Engine().Session().ProcessingMsgs());
+    EXPECT_TRUE(QDir(inbox).entryList(QDir::Files).isEmpty());
+}
+
+// The upload streams the file its own command named, from the sent-items folder only.
+TEST(Upload, StreamsOnlyABareFileOfTheSentItemsFolder)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray streamed;
+    } cases[] = {{"14122601.out", "message"}, {"../secret.txt", ""}, {"sub/14122601.out", ""}, {"..", ""}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EngineWithScriptedLink e;
+        const QString outbox = e.data.File(QStringLiteral("sent"));
+        QDir().mkpath(outbox + QStringLiteral("/sub"));
+        e.t.root->State().Folders.OutboxDir = outbox;
+        for (const auto &[path, bytes] : {std::pair{outbox + "/14122601.out", QByteArray("message")},
+                                          std::pair{outbox + "/sub/14122601.out", QByteArray("message")},
+                                          std::pair{e.data.File("secret.txt"), QByteArray("secret")}}) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        e.Engine().Session().SetMesConnected(true);
+        const QByteArray command = "tr " + QByteArray(c.name) + " 7";
+        e.Engine().Queue().SendCommand(QLatin1String(command), false, false);
+        e.Poll().tick();
+        e.link.Say(command + "\r\n");
+        for (int i = 0; i < 20; ++i) {
+            e.t.clock->AdvanceMs(100);
+            e.Poll().tick();
+        }
+        EXPECT_EQ(e.link.AllWritten().mid(command.size() + 1), c.streamed);
+    }
+}
+
+namespace
+{
+// A router with a table of the test's own, on the CR LF line ending.
+struct OwnTable : testing::Test
+{
+    void SetUp() override { format.LearnFrom(QStringLiteral("st -l\r\n")); }
+
+    ReplyStep Note(const char *name)
+    {
+        return {QLatin1String(name), [this, name](const QString &) { calls.append(QLatin1String(name)); }};
+    }
+
+    ReplyFormat format;
+    QList<int> failures;
+    ReplyRouter router{format, [this](int number) { failures.append(number); }};
+    QStringList calls;
+};
+}
+
+TEST_F(OwnTable, EveryMatchingRouteRunsInTableOrder)
+{
+    using R = ReplyRoute::Rule;
+    router.SetRoutes({{R::Echo, "se", Note("echo se")},
+                      {R::Echo, "se -x", Note("echo se -x")},
+                      {R::Prefix, "se -p ", Note("prefix se -p")},
+                      {R::PrefixAnyCase, "delete IN.", Note("any case delete")},
+                      {R::Contains, "Starting application program.", Note("restart")}});
+    const struct
+    {
+        const char *reply;
+        QStringList calls;
+    } cases[] = {
+        {"se\r\n", {"echo se"}},
+        {"se -x\r\n", {"echo se -x"}},
+        {"se -p 55 40\r\n", {"prefix se -p"}},
+        {"se -p\r\n", {}},
+        {"DELETE in.001\r\n", {"any case delete"}},
+        {"se\r\nstarting APPLICATION program.\r\n", {"echo se", "restart"}},
+    };
+    for (const auto &c : cases) {
+        calls.clear();
+        const QString reply = QLatin1String(c.reply);
+        router.Route(reply, reply.section(QLatin1Char('\r'), 0, 0));
+        EXPECT_EQ(calls, c.calls) << c.reply;
+    }
+}
+
+TEST_F(OwnTable, AFailingStepEndsTheWorkOfItsOwnRoutesOnlyAndIsReported)
+{
+    using R = ReplyRoute::Rule;
+    QStringList ended;
+    router.SetRoutes({{R::Echo, "ls IN.*", {"list", [](const QString &) { throw std::runtime_error("listing"); }},
+                       [&] { ended.append("messages"); }},
+                      {R::Echo, "ls IN.*", Note("after the failure")},
+                      {R::Echo, "ls EGC.*", Note("egc"), [&] { ended.append("egcs"); }}});
+    router.Route("ls IN.*\r\nIN.001\r\n", "ls IN.*");
+    EXPECT_EQ(ended, QStringList{"messages"});
+    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_EQ(failures, QList<int>{5});
+}
