@@ -2,6 +2,7 @@
 
 #include "engine/ReplyFormat.h"
 #include "engine/ReplyRouter.h"
+#include "system/ITextPrinter.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -146,12 +147,27 @@ TEST_F(Routes, AReplyIsRoutedOnlyWhenItAnswersTheCommandInFlight)
     }
 }
 
+namespace
+{
+struct CountingPrinter final : ITextPrinter
+{
+    std::optional<RuntimeError> PrintText(const QString &) override
+    {
+        ++printed;
+        return {};
+    }
+    int printed = 0;
+};
+}
+
 // The whole loop: output of a peer while the program waits for nothing reads, writes,
 // stores, prints and deletes nothing.
 TEST(UnaskedOutput, IsNotActedOn)
 {
     EngineWithScriptedLink e;
     e.handlers.StopWatching();
+    CountingPrinter printer;
+    e.t.root->Messages().Printer().SetPrinter(&printer);
     const QString inbox = e.data.File(QStringLiteral("Inbox"));
     QDir().mkpath(inbox);
     e.t.root->State().Folders.InboxDir = inbox;
@@ -180,6 +196,8 @@ TEST(UnaskedOutput, IsNotActedOn)
     EXPECT_TRUE(e.Engine().Queue().Text().isEmpty());
     EXPECT_FALSE(e.Engine().Session().ProcessingMsgs());
     EXPECT_TRUE(QDir(inbox).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(printer.printed, 0);
+    e.t.root->Messages().Printer().SetPrinter(nullptr);
 }
 
 // The upload streams the file its own command named, from the sent-items folder only.
