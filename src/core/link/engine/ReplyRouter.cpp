@@ -17,6 +17,19 @@ bool ReplyRouter::Answers(const QString &reply, const QString &command)
     return !command.isEmpty() && reply.startsWith(command, Qt::CaseInsensitive);
 }
 
+qsizetype ReplyRouter::AnswerStart(const QString &reply, const QString &command)
+{
+    if (command.isEmpty())
+        return -1;
+    for (qsizetype at = 0; at >= 0 && at < reply.size();) {
+        if (QStringView(reply).mid(at).startsWith(command, Qt::CaseInsensitive))
+            return at;
+        const qsizetype lineEnd = reply.indexOf(u'\n', at);
+        at = lineEnd < 0 ? -1 : lineEnd + 1;
+    }
+    return -1;
+}
+
 bool ReplyRouter::Matches(const ReplyRoute &route, const QString &reply) const
 {
     switch (route.rule) {
@@ -34,28 +47,33 @@ bool ReplyRouter::Matches(const ReplyRoute &route, const QString &reply) const
 
 void ReplyRouter::Route(const QString &reply, const QString &command)
 {
+    const qsizetype start = AnswerStart(reply, command);
+    const QString answer = start > 0 ? reply.mid(start) : reply;
     try {
         // Reports are read from the status poll's reply only.
-        if (m_format.LearnFrom(reply))
+        if (m_format.LearnFrom(answer))
             for (const ReplyStep &reader : m_statusPollReaders)
-                reader.handle(reply);
-        if (!Answers(reply, command))
+                reader.handle(answer);
+        if (start < 0) {
+            EndWorkOf(command + m_format.LineEnd());
             return;
+        }
         for (const ReplyRoute &route : m_routes)
-            if (Matches(route, reply))
-                route.step.handle(reply);
+            if (Matches(route, answer))
+                route.step.handle(answer);
     } catch (const std::bad_alloc &) {
-        Fail(reply, RuntimeError::OutOfMemory);
+        EndWorkOf(answer);
+        m_reportFailure(RuntimeError::OutOfMemory);
     } catch (const std::exception &) {
-        Fail(reply, RuntimeError::InvalidProcedureCall);
+        EndWorkOf(answer);
+        m_reportFailure(RuntimeError::InvalidProcedureCall);
     }
 }
 
 // The fetch the reply belongs to, if any, counts as ended; the other goes on.
-void ReplyRouter::Fail(const QString &reply, int errorNumber)
+void ReplyRouter::EndWorkOf(const QString &reply)
 {
     for (const ReplyRoute &route : m_routes)
         if (route.onFailure && Matches(route, reply))
             route.onFailure();
-    m_reportFailure(errorNumber);
 }

@@ -15,6 +15,10 @@ class ReplyFormat;
 // come from anything on the line and reaches no handler: a peer must not be able to make the
 // program read, store, print or delete anything by talking unasked.
 //
+// Line noise before the echo does not lose a reply: the echo is also found where it starts a
+// line after the noise, and the reply is read from there. A command whose reply does not
+// answer it at all ends the work its routes belong to at once (a fetch waits for nothing).
+//
 // Every route is tested in order and a reply may satisfy more than one. The status poll's
 // reply (it teaches the line ending) also goes to the status-poll readers first, which look
 // for the transceiver's INFO and ERROR reports.
@@ -39,10 +43,14 @@ public:
     // Whether reply begins with the echo of command (letter case ignored, as some units echo
     // in capitals). An empty command is answered by nothing.
     static bool Answers(const QString &reply, const QString &command);
+    // Where the answer to command starts in reply: at its start or at the start of a later
+    // line; -1 when the reply does not answer the command.
+    static qsizetype AnswerStart(const QString &reply, const QString &command);
 
 private:
     bool Matches(const ReplyRoute &route, const QString &reply) const;
-    void Fail(const QString &reply, int errorNumber);
+    // The work of the routes that reply would have taken ends.
+    void EndWorkOf(const QString &reply);
 
     ReplyFormat &m_format;
     FailureReport m_reportFailure;

@@ -160,6 +160,48 @@ struct CountingPrinter final : ITextPrinter
 };
 }
 
+// Noise on the line before the echo does not lose the reply: it is read from the echo on.
+TEST_F(Routes, NoiseBeforeTheEchoIsLeftOut)
+{
+    const struct
+    {
+        const char *reply;
+        const char *command;
+        const char *handed;   // to HandleInLog; null when it is not called
+    } cases[] = {
+        {"\x15~#\r\nst -r\r\nLES", "st -r", "st -r\r\nLES"},
+        {"\x7f\x7f\nst -r\r\nLES", "st -r", "st -r\r\nLES"},
+        {"xx st -r\r\nLES", "st -r", nullptr},   // the echo must start a line
+        {"junk\r\nst -v\r\nst -r\r\nLES", "st -r", "st -r\r\nLES"},
+    };
+    for (const auto &c : cases) {
+        e.handlers.calls.clear();
+        e.Engine().Router().Route(QLatin1String(c.reply), QLatin1String(c.command));
+        if (c.handed)
+            EXPECT_EQ(e.handlers.LastTextOf("HandleInLog"), QLatin1String(c.handed)) << c.reply;
+        else
+            EXPECT_TRUE(e.handlers.calls.isEmpty()) << c.reply;
+    }
+}
+
+// A command of the fetch whose reply does not answer it ends the fetch at once: the next
+// listing starts again, instead of the watchdog's minute.
+TEST(UnansweredFetchCommand, EndsTheFetchAtOnce)
+{
+    EngineWithScriptedLink e;
+    e.handlers.StopWatching();
+    e.Engine().Queue().SendCommand("st -l", false, false);
+    e.Poll().tick();
+    e.Answer("st -l\r\ncan0:/$ ");
+    e.Engine().Session().SetProcessingMsgs(true);
+    e.Engine().Queue().SendCommand("st -r", false, false);
+    e.Poll().tick();
+    e.Answer("\x15\x15garbage\r\ncan0:/$ ");
+    EXPECT_TRUE(e.Engine().Session().MesConnected());
+    EXPECT_EQ(e.State(), PollLoop::State::Idle);
+    EXPECT_FALSE(e.Engine().Session().ProcessingMsgs());
+}
+
 // The whole loop: output of a peer while the program waits for nothing reads, writes,
 // stores, prints and deletes nothing.
 TEST(UnaskedOutput, IsNotActedOn)
@@ -279,6 +321,23 @@ TEST_F(OwnTable, EveryMatchingRouteRunsInTableOrder)
         router.Route(reply, reply.section(QLatin1Char('\r'), 0, 0));
         EXPECT_EQ(calls, c.calls) << c.reply;
     }
+}
+
+TEST_F(OwnTable, AnUnansweredCommandEndsTheWorkOfItsOwnRoutesOnly)
+{
+    using R = ReplyRoute::Rule;
+    QStringList ended;
+    router.SetRoutes({{R::Echo, "st -r", Note("log"), [&] { ended.append("log"); }},
+                      {R::Prefix, "ty IN.", Note("type"), [&] { ended.append("type"); }},
+                      {R::Echo, "ls EGC.*", Note("egc"), [&] { ended.append("egc"); }},
+                      {R::Contains, "Starting", Note("restart"), [&] { ended.append("restart"); }}});
+    router.Route("Starting\r\n", "st -r");
+    router.Route("noise\r\n", "ty IN.004 -b -k");
+    router.Route("noise\r\n", "st -v");
+    router.Route("noise\r\n", "");
+    EXPECT_EQ(ended, (QStringList{"log", "type"}));
+    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_TRUE(failures.isEmpty()) << "nothing failed: the reply just did not come";
 }
 
 TEST_F(OwnTable, AFailingStepEndsTheWorkOfItsOwnRoutesOnlyAndIsReported)

@@ -212,3 +212,20 @@ TEST(MessageFetchOnSim, AMessageCutOffByASilentLineIsFetchedWholeLater)
     ASSERT_TRUE(rig.TickUntil([&] { return FilesOnTransceiver(rig.sim) == 0 && rig.Engine().Queue().Text().isEmpty(); }));
     EXPECT_EQ(StoredInbox(rig.t.root->State().Folders.InboxDir).ContentOf(QStringLiteral("IN.001")), content);
 }
+
+TEST(MessageFetchOnSim, LineNoiseBeforeAnEchoCostsTheFetchNothing)
+{
+    EngineOnSim rig;
+    ASSERT_TRUE(rig.simStarted && rig.started);
+    rig.handlers.StopWatching();
+    ASSERT_TRUE(rig.Settle());
+    rig.sim.Unit().AddReceivedMessage(Message(44, 0, 9, "", "Keep clear of the exercise area\r\n"));
+    QObject::connect(&rig.sim, &TransceiverSim::CommandReceived, &rig.sim, [&](const QByteArray &command) {
+        if (command == "st -r" || command.startsWith("ty IN."))
+            rig.sim.SendGarbage("\x15\x7f~#\r\n");
+    });
+    rig.Engine().Status().tick();
+    // No clock moves: nothing waits for a watchdog or a time-out.
+    ASSERT_TRUE(rig.TickUntil([&] { return FilesOnTransceiver(rig.sim) == 0 && rig.Engine().Queue().Text().isEmpty(); }));
+    EXPECT_EQ(StoredInbox(rig.t.root->State().Folders.InboxDir).ContentOf(QStringLiteral("IN.001")), "Keep clear of the exercise area\r\n");
+}
