@@ -36,6 +36,13 @@ TEST_F(DatedNames, TakesTheFirstFreeCounterOfTheDay)
     EXPECT_TRUE(QDir(folder.Path()).entryList({QStringLiteral("26121403*")}).isEmpty()) << "the file is not created";
 }
 
+TEST_F(DatedNames, ANameTakenInOtherLettersCounts)
+{
+    WriteFileBytes(folder.File(QStringLiteral("26121401.IN")), "x");
+    WriteFileBytes(folder.File(QStringLiteral("26121402.In")), "x");
+    EXPECT_EQ(Next(), QStringLiteral("26121403.in"));
+}
+
 TEST_F(DatedNames, GoesOnWithThreeDigitsAfter99)
 {
     Occupy(1, 99);
