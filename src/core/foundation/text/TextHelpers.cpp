@@ -91,6 +91,15 @@ QString LineBreaksToBlanks(const QString &text)
     return QString(text).replace(CrLf, QStringLiteral(" ")).replace(Cr, u' ').replace(Lf, u' ');
 }
 
+QString IndexField(const QString &text, QChar separator)
+{
+    QString field = text;
+    for (QChar &c : field)
+        if (c == separator || c.unicode() < 0x20 || c.unicode() == 0x7f)
+            c = u' ';
+    return field;
+}
+
 QString CleanStatusText(const QString &text)
 {
     return LineBreaksToBlanks(RemoveStxEtx(text));

@@ -39,6 +39,10 @@ QString RemoveStxEtx(const QString &text);
 // Every CR LF, lone CR and lone LF made one blank, so a text stays on one line.
 QString LineBreaksToBlanks(const QString &text);
 
+// A text as one field of an index line: the index's separator and every control character
+// (a line break among them) become blanks, so the line keeps its fields and stays one line.
+QString IndexField(const QString &text, QChar separator);
+
 // STX and ETX removed and every CR LF, CR and LF made one blank, so the text never breaks a
 // status line, a log line or its fields.
 QString CleanStatusText(const QString &text);

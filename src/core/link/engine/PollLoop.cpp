@@ -96,6 +96,7 @@ void PollLoop::Idle()
     m_reply.clear();
     m_inFlight.clear();
     m_uploadStreamed = false;
+    m_replyComplete = false;
     MarkReceived();
 
     QString line = m_queue.TakeLine();
@@ -134,6 +135,7 @@ void PollLoop::Receiving()
     } else if (m_reply.size() >= 2) {
         if (EndsWithCompletingPrompt()) {
             m_state = State::ReplyComplete;
+            m_replyComplete = true;
             m_session.SetMesConnected(true);
         }
         if (m_format.LastPrompt() == ControlUnitPrompt)
@@ -145,6 +147,7 @@ void PollLoop::Receiving()
     if (m_clock.NowUtc() > m_lastReceived.addSecs(m_commandTimeOut)) {
         m_reportLostConnection();
         m_state = State::ReplyComplete;
+        m_replyComplete = false;
     }
 }
 
@@ -183,6 +186,7 @@ bool PollLoop::IsUploadEcho() const
 // on with the next command.
 void PollLoop::ReplyComplete()
 {
+    m_format.SetReplyComplete(m_replyComplete);
     m_state = IsUploadEcho() ? State::Transfer : State::Idle;
     m_router.Route(m_reply, m_inFlight);
 }
@@ -204,6 +208,7 @@ void PollLoop::Transfer()
     }
 
     m_uploadStreamed = true;
+    m_replyComplete = false;
     m_reply.clear();
     m_state = State::Receiving;
     m_wakeOnBytes = true;

@@ -98,6 +98,7 @@ private:
     QDateTime m_lastReceived;       // whole seconds; the base of the time-out
     bool m_wakeOnBytes = false;     // idle: the first byte that arrives starts a reply
     bool m_uploadStreamed = false;  // the file of the upload in flight has been written
+    bool m_replyComplete = false;   // the reply ended with a completing prompt, in time
     bool m_transferCommandSent = false;
     WaitSeconds m_pause;
     bool m_pausing = false;

@@ -17,3 +17,9 @@ bool ReplyFormat::LearnFrom(const QString &reply)
     }
     return false;
 }
+
+bool ReplyFormat::IsWholeReply(const QString &reply) const
+{
+    static const QString ShellPrompt = QStringLiteral("qx6490:/$ ");
+    return m_replyComplete && !m_lastPrompt.isEmpty() && m_lastPrompt != ShellPrompt && reply.endsWith(m_lastPrompt);
+}

@@ -23,6 +23,14 @@ public:
     const QString &LastPrompt() const { return m_lastPrompt; }
     void SetLastPrompt(const QString &prompt) { m_lastPrompt = prompt; }
 
+    // Whether the reply in hand ended with the prompt of the transceiver itself and was not
+    // handed on by the time-out or for its length. Only such a reply is known to be whole;
+    // the control unit's shell prompt never makes one.
+    bool ReplyComplete() const { return m_replyComplete; }
+    void SetReplyComplete(bool complete) { m_replyComplete = complete; }
+    // The reply ends with the transceiver's prompt that ended it, and is whole.
+    bool IsWholeReply(const QString &reply) const;
+
     // Learns the line ending from a reply to "st -l"; true when the reply is one.
     bool LearnFrom(const QString &reply);
 
@@ -33,4 +41,5 @@ private:
     QString m_lineEnd;
     int m_kind = Unknown;
     QString m_lastPrompt;
+    bool m_replyComplete = true;
 };

@@ -66,6 +66,11 @@ void InMessageTransfer::Transfer_IN_To_PC(const QString &reply)
     if (!m_fetch.CheckComplete(reply))
         return;
     const QString fileName = reply.mid(3, FileNameLength);
+    if (!MessageFetch::IsInFileName(fileName)) {
+        // Not a file this program asks for: nothing is stored or deleted.
+        m_fetch.EndCycleWhenIdle();
+        return;
+    }
     const QString withoutPrompt = reply.chopped(std::min(reply.size(), m_format.LastPrompt().size()));
 
     // A packet is carried out only while remote configuration is on; otherwise the text is an
@@ -96,8 +101,17 @@ void InMessageTransfer::Transfer_IN_To_PC(const QString &reply)
     InboxIndexLine line = IndexLineFor(fileName, text);
     line.FileDate = m_fetch.InFileList().at(listIndex).FileDate;
     const QString inboxDir = m_services.folders.InboxDir;
+    InboxStore store(inboxDir);
+    if (store.HoldsMessage(line)) {
+        // Stored before, but the transceiver never confirmed its delete (a restart, a lost
+        // link or a refused delete came in between): only the delete is asked for again.
+        m_queue.SendCommand(QStringLiteral("delete ") + fileName, false, false);
+        m_fetch.MarkStored(fileName);
+        m_fetch.EndCycleWhenIdle();
+        return;
+    }
     line.DiskFile = DatedFileName::MakeDatedFileName(inboxDir, QStringLiteral("in"), m_services.clock);
-    if (const auto error = InboxStore(inboxDir).Store(line.DiskFile, TextCodec::Encode(text), line.Text())) {
+    if (const auto error = store.Store(line.DiskFile, TextCodec::Encode(text), line.Text())) {
         // The transceiver keeps its copy; the next cycle tries again.
         ReportStoreError(*error);
         m_fetch.EndCycleWhenIdle();

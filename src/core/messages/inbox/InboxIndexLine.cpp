@@ -1,6 +1,7 @@
 #include "InboxIndexLine.h"
 
 #include "text/Conversions.h"
+#include "text/TextHelpers.h"
 
 QString InboxIndexLine::DateText(const QDateTime &fileDate)
 {
@@ -9,15 +10,17 @@ QString InboxIndexLine::DateText(const QDateTime &fileDate)
 
 QString InboxIndexLine::Text() const
 {
-    const QStringList parts{TransceiverFile,
-                            Les,
+    // Text from the transceiver never changes the shape of the line.
+    const auto field = [](const QString &text) { return TextHelpers::IndexField(text, u':'); };
+    const QStringList parts{field(TransceiverFile),
+                            field(Les),
                             QString::number(Priority),
                             QString::number(Presentation),
                             DateText(FileDate),
                             QString::number(Size),
-                            Reference,
-                            Routing,
-                            ReadMark,
-                            DiskFile};
+                            field(Reference),
+                            field(Routing),
+                            field(ReadMark),
+                            field(DiskFile)};
     return parts.join(u':');
 }

@@ -1,5 +1,7 @@
 #include "InboxStore.h"
 
+#include "InboxIndexLine.h"
+
 #include "files/FileLookup.h"
 #include "files/FileSync.h"
 #include "files/PathHelpers.h"
@@ -7,7 +9,46 @@
 #include "text/TextCodec.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <cerrno>
+
+namespace
+{
+// How much of the end of the index is searched for a message stored before: some thousand lines.
+constexpr qint64 RecentIndexBytes = 256 * 1024;
+// The fields that name the message itself; the read mark and the file name follow them.
+constexpr int IdentityFields = 9;
+
+QString IdentityOf(const QString &lineText)
+{
+    return lineText.section(u':', 0, IdentityFields - 1);
+}
+
+// The length of the file up to and including its last LF: what follows is a line cut short
+// by a crash while it was appended.
+qint64 WholeLinesLength(QFile &index)
+{
+    constexpr qint64 Step = 4096;
+    for (qint64 end = index.size(); end > 0;) {
+        const qint64 start = std::max<qint64>(0, end - Step);
+        if (!index.seek(start))
+            return -1;
+        const QByteArray chunk = index.read(end - start);
+        if (chunk.size() != end - start)
+            return -1;
+        const qsizetype lf = chunk.lastIndexOf('\n');
+        if (lf >= 0)
+            return start + lf + 1;
+        end = start;
+    }
+    return 0;
+}
+
+RuntimeError SyncError(const QString &path)
+{
+    return RuntimeError::FromErrno(errno, path);
+}
+}
 
 std::optional<RuntimeError> InboxStore::Store(const QString &diskName, const QByteArray &message, const QString &indexLine)
 {
@@ -15,7 +56,12 @@ std::optional<RuntimeError> InboxStore::Store(const QString &diskName, const QBy
     if (auto error = WholeFile::Save(messagePath, message))
         return error;
     // The file's name must be on the disk before a line names it.
-    SyncFolderToDisk(m_inboxDir);
+    errno = 0;
+    if (!SyncFolderToDisk(m_inboxDir)) {
+        const RuntimeError error = SyncError(m_inboxDir);
+        QFile::remove(messagePath);
+        return error;
+    }
     if (auto error = AppendIndexLine(indexLine)) {
         // Without its line the file is never listed; the transceiver keeps the message and
         // the next fetch stores it again.
@@ -25,6 +71,23 @@ std::optional<RuntimeError> InboxStore::Store(const QString &diskName, const QBy
     return std::nullopt;
 }
 
+bool InboxStore::HoldsMessage(const InboxIndexLine &line) const
+{
+    QFile index(IndexPath());
+    if (!index.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 start = std::max<qint64>(0, index.size() - RecentIndexBytes);
+    if (!index.seek(start))
+        return false;
+    const QString identity = IdentityOf(line.Text());
+    const QByteArrayList lines = index.readAll().split('\n');
+    // The first piece may be the end of a line whose start lies before the part read.
+    for (qsizetype i = start > 0 ? 1 : 0; i < lines.size(); ++i)
+        if (IdentityOf(TextCodec::Decode(lines[i].trimmed())) == identity)
+            return true;
+    return false;
+}
+
 QString InboxStore::IndexPath() const
 {
     return FileLookup::ResolveIgnoringCase(m_inboxDir, IndexFileName);
@@ -32,15 +95,23 @@ QString InboxStore::IndexPath() const
 
 std::optional<RuntimeError> InboxStore::AppendIndexLine(const QString &line)
 {
-    QFile index(IndexPath());
+    const QString path = IndexPath();
+    const bool created = !QFileInfo::exists(path);
+    QFile index(path);
     errno = 0;
     if (!index.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         return RuntimeError::FromFile(index, errno);
-    QByteArray bytes = TextCodec::Encode(line) + "\r\n";
-    // A line cut short by an earlier crash is closed first, so it cannot swallow this one.
-    const qint64 size = index.size();
-    if (size > 0 && index.seek(size - 1) && index.read(1) != "\n")
-        bytes.prepend("\r\n");
+    // A new index must be found after a crash like the lines it will hold.
+    errno = 0;
+    if (created && !SyncFolderToDisk(m_inboxDir))
+        return SyncError(m_inboxDir);
+    // A line cut short by an earlier crash belongs to a message that was never deleted on the
+    // transceiver: it goes, and the next fetch stores that message whole.
+    const qint64 size = WholeLinesLength(index);
+    errno = 0;
+    if (size < 0 || (size < index.size() && !index.resize(size)))
+        return RuntimeError::FromFile(index, errno);
+    const QByteArray bytes = TextCodec::Encode(line) + "\r\n";
     errno = 0;
     if (!index.seek(size) || index.write(bytes) != bytes.size() || !SyncToDisk(index)) {
         const int code = errno;

@@ -11,6 +11,8 @@
 
 #include "logs/cErrorLog.h"
 
+#include <QRegularExpression>
+
 namespace
 {
 const QString InPrefix = QStringLiteral("IN");
@@ -44,11 +46,15 @@ void MessageFetch::HandleInList(const QString &reply)
         return;
     }
     m_inFileList = std::move(listing.entries);
-    // A stored file the transceiver no longer lists has been deleted.
-    QSet<QString> listed;
-    for (const InFileEntry &entry : m_inFileList)
-        listed.insert((entry.Prefix + u'.' + entry.Number).toUpper());
-    m_awaitingDelete.intersect(listed);
+    // A stored file the transceiver no longer lists, or lists with another date or size, has
+    // been deleted.
+    for (auto it = m_awaitingDelete.begin(); it != m_awaitingDelete.end();) {
+        const qsizetype at = FindLast(m_inFileList, [&](const InFileEntry &entry) {
+            return (entry.Prefix + u'.' + entry.Number).toUpper() == it.key() && entry.FileDate == it->FileDate
+                && entry.Size == it->Size;
+        });
+        it = at < 0 ? m_awaitingDelete.erase(it) : std::next(it);
+    }
     m_queue.SendCommand(QStringLiteral("st -r"), false, true);
 }
 
@@ -70,16 +76,21 @@ void MessageFetch::RequestInFiles(const QString &prefix, const QList<InFileEntry
     const QString options = m_session.ProductModel() == 1 || m_session.ProductModel() == 6 ? QStringLiteral(" -b")
                                                                                             : QStringLiteral(" -b -k");
     for (const InFileEntry &entry : list) {
-        // A line without a number names no file the transceiver could type.
-        if (entry.Prefix != prefix || entry.Number.isEmpty())
-            continue;
+        // A line without a number of three digits names no file the transceiver could type.
         const QString fileName = prefix + u'.' + entry.Number;
-        if (m_awaitingDelete.contains(fileName.toUpper()) || m_queue.IsCommandQueued(QStringLiteral("ty ") + fileName + u' ')
-            || m_queue.IsCommandQueued(QStringLiteral("delete ") + fileName))
+        if (entry.Prefix != prefix || !IsInFileName(fileName))
             continue;
+        const QString deleteCommand = QStringLiteral("delete ") + fileName;
+        if (m_queue.IsCommandQueued(QStringLiteral("ty ") + fileName + u' ') || m_queue.IsCommandQueued(deleteCommand))
+            continue;
+        if (m_awaitingDelete.contains(fileName.toUpper())) {
+            m_queue.SendCommand(deleteCommand, false, false);
+            continue;
+        }
         m_queue.SendCommand(QStringLiteral("ty ") + fileName + options, true, false);
     }
-    if (!m_queue.IsCommandQueued(QStringLiteral("ty ") + prefix + u'.'))
+    if (!m_queue.IsCommandQueued(QStringLiteral("ty ") + prefix + u'.')
+        && !m_queue.IsCommandQueued(QStringLiteral("delete ") + prefix + u'.'))
         EndCycle();
 }
 
@@ -93,14 +104,29 @@ qsizetype MessageFetch::FindInLogEntry(const QString &fileName) const
     return FindLast(m_inLog, [&](const InLogEntry &entry) { return entry.FileName == fileName; });
 }
 
+bool MessageFetch::IsInFileName(const QString &fileName)
+{
+    static const QRegularExpression Name(QStringLiteral("\\AIN\\.[0-9]{3}\\z"));
+    return Name.match(fileName).hasMatch();
+}
+
 void MessageFetch::MarkStored(const QString &fileName)
 {
-    m_awaitingDelete.insert(fileName.toUpper());
+    const qsizetype at = FindInFileEntry(InPrefix, fileName.right(3), m_inFileList);
+    m_awaitingDelete.insert(fileName.toUpper(), at < 0 ? InFileEntry{} : m_inFileList.at(at));
 }
 
 void MessageFetch::HandleDeleteReply(const QString &reply)
 {
-    m_awaitingDelete.remove(reply.mid(DeleteEcho.size(), FileNameLength).toUpper());
+    const QString fileName = reply.mid(DeleteEcho.size(), FileNameLength).toUpper();
+    const QString output = reply.section(u'\n', 1);
+    if (m_format.IsWholeReply(reply) && !output.contains(QStringLiteral("ERROR"), Qt::CaseInsensitive)) {
+        m_awaitingDelete.remove(fileName);
+        return;
+    }
+    // The file stays marked: the next listing that still shows it asks for the delete again.
+    m_errorLog.AddLine(QStringLiteral("The transceiver did not confirm the delete of %1: %2")
+                           .arg(fileName, output.section(u'\n', 0, 0).trimmed()));
 }
 
 void MessageFetch::EndCycle()
@@ -117,8 +143,7 @@ void MessageFetch::EndCycleWhenIdle()
 
 bool MessageFetch::CheckComplete(const QString &reply)
 {
-    const QString &prompt = m_format.LastPrompt();
-    if (!prompt.isEmpty() && reply.endsWith(prompt))
+    if (m_format.IsWholeReply(reply))
         return true;
     m_errorLog.AddLine(QStringLiteral("Reply to \"%1\" ended without the prompt; the message fetch starts again")
                                   .arg(reply.section(u'\n', 0, 0).trimmed()));

@@ -4,7 +4,7 @@
 #include "InLogEntry.h"
 
 #include <QList>
-#include <QSet>
+#include <QHash>
 #include <QString>
 
 class CommandQueue;
@@ -19,9 +19,11 @@ class cErrorQueue;
 // files, then its In Log, then one type command per listed file. The two lists stay until
 // the next cycle replaces them; the storing of each typed file looks the file up in both.
 //
-// A file that was stored waits for the reply to its delete command. Until then no later
-// listing asks for it again, and a file whose type command is still queued is not asked for
-// twice, so one message is never stored twice.
+// A file that was stored waits for the transceiver to confirm its delete. A later listing
+// that still shows it (the delete was refused, or its reply was lost) asks only for the
+// delete again, never for the file; a file whose type command is still queued is not asked
+// for twice. The store itself refuses a message its index already holds, which covers a
+// restart between storing and deleting: one message is never stored twice.
 class MessageFetch
 {
 public:
@@ -44,10 +46,12 @@ public:
     const QList<InFileEntry> &InFileList() const { return m_inFileList; }
     const QList<InLogEntry> &InLog() const { return m_inLog; }
 
-    // The file "IN.nnn" was stored and its delete command queued.
+    // The file "IN.nnn" of the current listing was stored and its delete command queued.
     void MarkStored(const QString &fileName);
-    // A reply to "delete IN.nnn": the transceiver has dealt with the file.
+    // A reply to "delete IN.nnn": a whole reply without an error confirms the delete.
     void HandleDeleteReply(const QString &reply);
+    // Whether fileName is "IN." and exactly three digits: only such a name goes into a command.
+    static bool IsInFileName(const QString &fileName);
     // Another transceiver may answer next: nothing stored is awaited any more.
     void ForgetStoredFiles() { m_awaitingDelete.clear(); }
 
@@ -73,5 +77,8 @@ private:
     cErrorQueue &m_messages;
     QList<InFileEntry> m_inFileList{InFileEntry{}};
     QList<InLogEntry> m_inLog;   // empty until the first In Log
-    QSet<QString> m_awaitingDelete;   // file names, upper case
+    // Stored files whose delete the transceiver has not confirmed, by upper-case file name,
+    // with the date and size the listing gave them: a file listed under the same name with
+    // another date or size is a new message.
+    QHash<QString, InFileEntry> m_awaitingDelete;
 };

@@ -281,12 +281,11 @@ TEST_F(Transfer, APacketWhileRemoteConfigurationIsOffIsAnOrdinaryMessage)
 {
     FakeRemoteConfiguration remote;
     f.Root().Messages().Transfer().SetRemoteConfiguration(&remote);
-    for (const char *setting : {"0", "off"}) {
+    for (const auto &[setting, number] : {std::pair{"0", "001"}, std::pair{"off", "002"}}) {
         SCOPED_TRACE(setting);
         f.Root().User().WriteSetting(AppName, QStringLiteral("Settings"), QStringLiteral("AllowRemoteConfig"), QLatin1String(setting));
         f.Session().SetProcessingMsgs(false);
-        f.Dispatch(FetchRig::Reply(QStringLiteral("delete IN.001"), {}));
-        Store(0, QStringLiteral("001"), QStringLiteral("<<CFG SETVALUE CFG>>\r\n"));
+        Store(0, QLatin1String(number), QStringLiteral("<<CFG SETVALUE CFG>>\r\n"));
         EXPECT_EQ(f.Posted(), QStringList{NewMessage});
     }
     EXPECT_EQ(f.InboxFiles().size(), 2);

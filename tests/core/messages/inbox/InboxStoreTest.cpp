@@ -6,6 +6,7 @@
 #include "support/TempDataFolder.h"
 
 #include <QDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace
@@ -42,6 +43,56 @@ TEST(InboxIndexLineText, JoinsTheFieldsWithColonsAndNoBlanks)
     EXPECT_EQ(distress.Text(), QStringLiteral("IN.007:044:3:7:26-12-13 09:41:40000:51:MAIL:No:26121302.in"));
 }
 
+// Text from the transceiver never changes the shape of the line: every line splits into 11 parts.
+TEST(InboxIndexLineText, AFieldNeverCarriesASeparatorOrALineBreak)
+{
+    const struct
+    {
+        const char *routing;
+        const char *file;
+        const char *expected;
+    } cases[] = {
+        {"A:B\rX", "IN.007", "IN.007:044:0:0:26-12-13 09:41:980:51:A B X:No:26121301.in"},
+        {"\x02MAIL\x03\x7f", "IN.007", "IN.007:044:0:0:26-12-13 09:41:980:51: MAIL  :No:26121301.in"},
+        {"", "IN:0\n7", "IN 0 7:044:0:0:26-12-13 09:41:980:51::No:26121301.in"},
+    };
+    for (const auto &c : cases) {
+        InboxIndexLine line = ALine(QStringLiteral("26121301.in"));
+        line.Routing = QString::fromLatin1(c.routing);
+        line.TransceiverFile = QString::fromLatin1(c.file);
+        EXPECT_EQ(line.Text(), QString::fromLatin1(c.expected));
+        EXPECT_EQ(line.Text().split(u':').size(), 11);
+    }
+}
+
+TEST_F(Inbox, KnowsAMessageItStoredByItsFieldsWhateverItsReadMark)
+{
+    InboxIndexLine stored = ALine(QStringLiteral("26121301.in"));
+    stored.ReadMark = QStringLiteral("Yes");
+    const QByteArray older = QByteArray(300 * 1024, 'x') + "\r\n";
+    ASSERT_TRUE(WriteFileBytes(folder.File(QStringLiteral("IN.IDX")), older + stored.Text().toLatin1() + "\r\n"));
+
+    const InboxIndexLine same = ALine(QStringLiteral("26121399.in"));
+    EXPECT_TRUE(store.HoldsMessage(same));
+    const struct
+    {
+        const char *what;
+        std::function<void(InboxIndexLine &)> change;
+    } others[] = {
+        {"another reference", [](InboxIndexLine &l) { l.Reference = QStringLiteral("52"); }},
+        {"another size", [](InboxIndexLine &l) { l.Size = 981; }},
+        {"another date", [](InboxIndexLine &l) { l.FileDate = l.FileDate.addSecs(60); }},
+        {"another file", [](InboxIndexLine &l) { l.TransceiverFile = QStringLiteral("IN.008"); }},
+        {"another routing", [](InboxIndexLine &l) { l.Routing = QStringLiteral("MAIL"); }},
+    };
+    for (const auto &other : others) {
+        InboxIndexLine line = same;
+        other.change(line);
+        EXPECT_FALSE(store.HoldsMessage(line)) << other.what;
+    }
+    EXPECT_FALSE(InboxStore(folder.File(QStringLiteral("none"))).HoldsMessage(same)) << "no index, no message";
+}
+
 TEST_F(Inbox, WritesTheMessageBytesAndAppendsItsIndexLine)
 {
     const QByteArray message("Position 55N 012E\r\nCaf\xe9 \xff\r\n");
@@ -62,11 +113,25 @@ TEST_F(Inbox, KeepsTheIndexUnderTheSpellingItHasOnDisk)
     EXPECT_EQ(FileBytes(folder.File(QStringLiteral("IN.IDX"))), "IN.001:102:0:0:26-12-01 10:00:5:1::Yes:26120101.in\r\nnew line\r\n");
 }
 
-TEST_F(Inbox, ClosesALineThatAnEarlierCrashCutShort)
+// A line cut short belongs to a message whose delete never went out: the line goes, and the
+// transceiver's copy is fetched again.
+TEST_F(Inbox, RemovesALineThatAnEarlierCrashCutShort)
 {
-    ASSERT_TRUE(WriteFileBytes(folder.File(QStringLiteral("in.idx")), "IN.001:102:0:0:26-12-01 10:00:5:1::Yes:261201"));
-    ASSERT_FALSE(store.Store(QStringLiteral("26121301.in"), "x", QStringLiteral("whole line")));
-    EXPECT_EQ(FileBytes(folder.File(QStringLiteral("in.idx"))), "IN.001:102:0:0:26-12-01 10:00:5:1::Yes:261201\r\nwhole line\r\n");
+    const struct
+    {
+        QByteArray before;
+        QByteArray after;
+    } cases[] = {
+        {"IN.001:102:0:0:26-12-01 10:00:5:1::Yes:261201", "whole line\r\n"},
+        {"IN.001:102:0:0:26-12-01 10:00:5:1::Yes:26120101.in\r\nIN.002:1", "IN.001:102:0:0:26-12-01 10:00:5:1::Yes:26120101.in\r\nwhole line\r\n"},
+        {"IN.001:102:0:0:26-12-01 10:00:5:1::Yes:26120101.in\r", "whole line\r\n"},
+        {QByteArray(9000, 'x') + "\n" + QByteArray(5000, 'y'), QByteArray(9000, 'x') + "\nwhole line\r\n"},
+    };
+    for (const auto &c : cases) {
+        ASSERT_TRUE(WriteFileBytes(folder.File(QStringLiteral("in.idx")), c.before));
+        ASSERT_FALSE(store.Store(QStringLiteral("26121301.in"), "x", QStringLiteral("whole line")));
+        EXPECT_EQ(FileBytes(folder.File(QStringLiteral("in.idx"))), c.after) << c.before.left(60).constData();
+    }
 }
 
 TEST_F(Inbox, AFullDiskLeavesNoTraceOfTheMessage)

@@ -108,8 +108,8 @@ TEST(MessageFetch, AFileIsNeverAskedForTwice)
     f.Engine().Queue().SendCommand(QStringLiteral("ty IN.002 -b -k"), true, false);
     f.List({{QStringLiteral("001"), 5}, {QStringLiteral("002"), 6}});
     f.Log({LogLine(QStringLiteral("IN.001")), LogLine(QStringLiteral("IN.002"))});
-    EXPECT_EQ(f.Queued(), (QStringList{"st -r", "ty IN.002 -b -k"}))
-        << "IN.001 is stored and waits for its delete; IN.002 is already asked for";
+    EXPECT_EQ(f.Queued(), (QStringList{"st -r", "ty IN.002 -b -k", "delete IN.001"}))
+        << "IN.001 is stored: only its delete is asked for again; IN.002 is already asked for";
 
     // Once the transceiver has deleted IN.001, a new message may take its number.
     f.Deleted(QStringLiteral("IN.001"));
@@ -118,6 +118,27 @@ TEST(MessageFetch, AFileIsNeverAskedForTwice)
     f.List({{QStringLiteral("001"), 9}});
     f.Log({LogLine(QStringLiteral("IN.001"))});
     EXPECT_EQ(f.Queued(), (QStringList{"st -r", "ty IN.001 -b -k"}));
+}
+
+// Only "IN." and three digits go into a command: a number holding a line break would send a
+// second command line.
+TEST(MessageFetch, OnlyAFileNumberOfThreeDigitsIsAskedFor)
+{
+    FetchRig f;
+    QStringList lines;
+    for (const char *number : {"1\rd", "1", "0a1", "002"})
+        lines.append(ListingLines::BytesFree(QStringLiteral("IN"), QLatin1String(number), QStringLiteral("5"), QStringLiteral("26-12-13"),
+                                             QStringLiteral("09:41")));
+    lines.append(QStringLiteral("       4 file(s)     1990000 bytes free"));
+    f.Dispatch(FetchRig::Reply(QStringLiteral("ls IN.*"), lines));
+    f.Log({LogLine(QStringLiteral("IN.002"))});
+    EXPECT_EQ(f.Queued(), (QStringList{"st -r", "ty IN.002 -b -k"}));
+
+    // A typed reply for a name the program never asks for is neither stored nor deleted.
+    f.ClearQueue();
+    f.Dispatch(QStringLiteral("ty IN.1\rd -b -k\r\nIN.1, 5 bytes\r\n\r\nhello") + QLatin1String(StatusReplyRig::Prompt));
+    EXPECT_TRUE(f.Queued().isEmpty());
+    EXPECT_TRUE(f.InboxFiles().isEmpty());
 }
 
 TEST(MessageFetch, FindsTheLastMatchingEntries)
