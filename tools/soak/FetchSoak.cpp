@@ -1,0 +1,233 @@
+// Starts the program against a simulated transceiver, kills it (SIGKILL) at random points of
+// its message fetches while new messages keep arriving, and at the end checks the inbox: every
+// message stored exactly once with its exact text, and every index line whole.
+#include "transceiver_sim/TransceiverSim.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+namespace
+{
+QTextStream Out(stdout);
+
+void Wait(int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+QByteArray ReadFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A settings file for the serial link to the simulator, with every folder named and the
+// disclaimer accepted, so the program starts straight into its work.
+QByteArray Settings(const QString &folder, const QString &device)
+{
+    QByteArray text;
+    const auto entry = [&](const QString &name, const QString &value) { text += (name + "\r\n" + value + "\r\n\r\n").toLocal8Bit(); };
+    entry(QStringLiteral("[AS IS Accepted?]"), QStringLiteral("YES"));
+    entry(QStringLiteral("[HOST Interface]"), QStringLiteral("COM"));
+    entry(QStringLiteral("[COM port]"), device);
+    entry(QStringLiteral("[COM Settings]"), QStringLiteral("115200,n,8,1"));
+    entry(QStringLiteral("[working dir]"), folder + u'/');
+    entry(QStringLiteral("[inbox]"), folder + QStringLiteral("/inbox/"));
+    entry(QStringLiteral("[outbox]"), folder + QStringLiteral("/sent items/"));
+    entry(QStringLiteral("[egc]"), folder + QStringLiteral("/egc/"));
+    entry(QStringLiteral("[addressbook]"), folder + QStringLiteral("/addressbook/"));
+    return text + "[End Of File]\r\n";
+}
+
+struct Figures
+{
+    int sent = 0;
+    int lost = 0;
+    int duplicated = 0;   // messages stored more than once
+    int extraCopies = 0;
+    int wrongText = 0;
+    int torn = 0;         // index lines that are not whole
+    int orphans = 0;      // message files no index line names
+    int left = 0;         // messages still on the transceiver at the end
+};
+
+Figures Check(const QString &inbox, const QHash<QByteArray, int> &sent, int leftOnTransceiver)
+{
+    Figures f;
+    f.sent = int(sent.size());
+    f.left = leftOnTransceiver;
+    QDir folder(inbox);
+    const QStringList indexNames = folder.entryList({QStringLiteral("in.idx")}, QDir::Files);
+    const QByteArray index = indexNames.isEmpty() ? QByteArray() : ReadFile(folder.filePath(indexNames.first()));
+    if (!index.isEmpty() && !index.endsWith("\r\n"))
+        ++f.torn;
+    QHash<QByteArray, int> stored;
+    QSet<QString> named;
+    for (const QByteArray &line : index.split('\n')) {
+        const QByteArray text = line.endsWith('\r') ? line.chopped(1) : line;
+        if (text.isEmpty())
+            continue;
+        const QList<QByteArray> fields = text.split(':');
+        if (fields.size() != 11 || !line.endsWith('\r')) {
+            ++f.torn;
+            continue;
+        }
+        named.insert(QString::fromLatin1(fields[10]));
+        ++stored[ReadFile(folder.filePath(QString::fromLatin1(fields[10])))];
+    }
+    for (auto it = sent.cbegin(); it != sent.cend(); ++it) {
+        const int copies = stored.value(it.key());
+        if (copies == 0)
+            ++f.lost;
+        if (copies > 1) {
+            ++f.duplicated;
+            f.extraCopies += copies - 1;
+        }
+    }
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+        if (!sent.contains(it.key()))
+            f.wrongText += it.value();
+    for (const QString &name : folder.entryList({QStringLiteral("*.in")}, QDir::Files))
+        if (!named.contains(name))
+            ++f.orphans;
+    // A message still waiting on the transceiver is not lost yet.
+    f.lost -= std::min(f.lost, leftOnTransceiver);
+    return f;
+}
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Kills the program at random points of message fetches and checks the inbox."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("program"), QStringLiteral("The program to run (build/src/brevanto)."));
+    const QCommandLineOption rounds(QStringLiteral("rounds"), QStringLiteral("Rounds of start and kill (default 200)."),
+                                    QStringLiteral("n"), QStringLiteral("200"));
+    const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed of the random choices."), QStringLiteral("n"),
+                                  QStringLiteral("1"));
+    const QCommandLineOption keep(QStringLiteral("keep"), QStringLiteral("Keep the data folder and print its path."));
+    parser.addOptions({rounds, seed, keep});
+    parser.process(app);
+    if (parser.positionalArguments().size() != 1)
+        parser.showHelp(1);
+
+    QTemporaryDir work;
+    work.setAutoRemove(!parser.isSet(keep));
+    const QString folder = work.path();
+    // The program keeps its data beside itself: a copy in the data folder works there.
+    const QString program = folder + QStringLiteral("/brevanto");
+    if (!QFile::copy(parser.positionalArguments().first(), program)) {
+        Out << "Cannot copy the program." << Qt::endl;
+        return 1;
+    }
+    QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner);
+
+    TransceiverSim sim;
+    const QString device = folder + QStringLiteral("/transceiver");
+    if (!sim.StartPty(device) || !WriteFile(folder + QStringLiteral("/Brevanto.ini"), Settings(folder, device))) {
+        Out << "Cannot start the simulated transceiver." << Qt::endl;
+        return 1;
+    }
+    QRandomGenerator random(parser.value(seed).toUInt());
+    QHash<QByteArray, int> sent;
+    int nextReference = 1;
+    const auto addMessages = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            ReceivedMessage m;
+            m.les = 44;
+            m.reference = nextReference;
+            m.priority = int(random.bounded(2));
+            m.content = QByteArray("Message ") + QByteArray::number(nextReference) + "\r\n"
+                        + QByteArray(int(random.bounded(40, 900)), char('a' + nextReference % 26)) + "\r\n";
+            ++nextReference;
+            sent.insert(m.content, 1);
+            sim.Unit().AddReceivedMessage(m);
+        }
+    };
+
+    // The kill falls on a command of the fetch, as the simulator receives it, with a random
+    // delay after it: before, during and after each typing, storing and delete.
+    int commandsToKill = -1;
+    bool killNow = false;
+    QObject::connect(&sim, &TransceiverSim::CommandReceived, &app, [&](const QByteArray &command) {
+        const bool fetchCommand = command.startsWith("ls IN.") || command.startsWith("st -r") || command.startsWith("ty IN.")
+            || command.startsWith("delete IN.");
+        if (fetchCommand && commandsToKill > 0 && --commandsToKill == 0)
+            killNow = true;
+    });
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // The program's per-user settings stay in the soak's folder.
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder + QStringLiteral("/config"));
+    const auto start = [&](QProcess &process) {
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(folder);
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setStandardErrorFile(QProcess::nullDevice());
+        process.start(program, {});
+        return process.waitForStarted(10000);
+    };
+
+    const int total = parser.value(rounds).toInt();
+    QElapsedTimer clock;
+    clock.start();
+    for (int round = 1; round <= total; ++round) {
+        addMessages(int(random.bounded(1, 4)));
+        QProcess process;
+        if (!start(process)) {
+            Out << "The program did not start." << Qt::endl;
+            return 1;
+        }
+        killNow = false;
+        commandsToKill = int(random.bounded(1, 10));
+        QDeadlineTimer limit(60000);
+        while (!killNow && !limit.hasExpired() && process.state() == QProcess::Running)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        Wait(int(random.bounded(400)));
+        process.kill();
+        process.waitForFinished(10000);
+        if (round % 10 == 0)
+            Out << "round " << round << ", " << sent.size() << " messages sent, " << sim.Unit().Files().Matching("IN.*").size()
+                << " waiting, " << clock.elapsed() / 1000 << " s" << Qt::endl;
+    }
+
+    // A last run that is left alone until everything waiting is fetched.
+    QProcess last;
+    if (!start(last))
+        return 1;
+    QDeadlineTimer drain(600000);
+    while (!sim.Unit().Files().Matching("IN.*").isEmpty() && !drain.hasExpired())
+        Wait(500);
+    Wait(3000);
+    last.kill();
+    last.waitForFinished(10000);
+
+    const Figures f = Check(folder + QStringLiteral("/inbox"), sent, int(sim.Unit().Files().Matching("IN.*").size()));
+    Out << total << " rounds, " << f.sent << " messages: " << f.lost << " lost, " << f.duplicated << " stored more than once ("
+        << f.extraCopies << " extra copies), " << f.wrongText << " stored with a wrong text, " << f.torn << " torn index lines, "
+        << f.orphans << " message files without an index line, " << f.left << " still on the transceiver; "
+        << clock.elapsed() / 1000 << " s" << Qt::endl;
+    if (parser.isSet(keep))
+        Out << "Data folder: " << folder << Qt::endl;
+    return f.lost == 0 && f.duplicated == 0 && f.wrongText == 0 && f.torn == 0 && f.left == 0 ? 0 : 2;
+}
