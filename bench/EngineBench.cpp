@@ -1,8 +1,15 @@
-// How long the engine takes for one command round trip against the simulated transceiver,
-// and how much processor time the idle engine takes per simulated minute.
+// How long the command engine takes against the simulated transceiver, in wall-clock time
+// with the program's own timers running: the time between the commands of the status burst,
+// the burst as a whole and its share of the 10 s status period, and the fetch of received
+// messages. Each figure stands beside the time its bytes need on a 115,200 baud line.
+// IdleMinute counts the processor time of one simulated minute of an idle engine's ticks.
 #include "core/link/engine/EngineOnSim.h"
 
+#include "support/RecordingPrompt.h"
+
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <benchmark/benchmark.h>
 
 namespace
@@ -10,44 +17,146 @@ namespace
 constexpr int PollIntervalMs = 60;
 constexpr int TicksPerMinute = 60000 / PollIntervalMs;
 constexpr int EventTicksPerMinute = 60000 / 100;
+constexpr double StatusPeriodMs = 10000;
+constexpr double BitsPerByte = 10;   // a start bit, eight data bits and a stop bit
+constexpr double Baud = 115200;
+constexpr int WaitLimitMs = 60000;
 
-// The engine connected to the simulator, or the benchmark skipped.
-bool Connected(EngineOnSim &rig, benchmark::State &state)
+// The program's core on the simulator's pseudo-terminal, on the system clock, with its timers
+// running as in the program.
+struct LiveProgram
 {
-    if (rig.simStarted && rig.started && rig.Settle())
-        return true;
-    state.SkipWithError("the simulator did not start");
-    return false;
-}
-
-// One command written, its reply collected and dispatched. The loop ticks as fast as it
-// can; "ticks" tells how many 60 ms timer ticks the round trip takes in the program.
-void CommandRoundTrip(benchmark::State &state)
-{
-    EngineOnSim rig;
-    if (!Connected(rig, state))
-        return;
-    CommandEngine &engine = rig.Engine();
-    qint64 ticks = 0;
-    for (auto _ : state) {
-        engine.Queue().SendCommand(QStringLiteral("ver"), true, false);
-        do {
-            QCoreApplication::processEvents();
-            engine.Poll().tick();
-            ++ticks;
-        } while (!engine.Queue().Text().isEmpty() || engine.Poll().CurrentState() != PollLoop::State::Idle);
+    LiveProgram()
+    {
+        started = sim.StartPty(data.File(QStringLiteral("ttySIM")));
+        AppRootOptions options;
+        options.dataPath = data.Path();
+        options.userSettingsFile = data.File(QStringLiteral("user-settings.ini"));
+        options.prompt = &prompt;
+        root = std::make_unique<AppRoot>(std::move(options));
+        root->Engine().Slp().SetTarget(QHostAddress::LocalHost, SlpClient::Port);
+        SettingsTable &settings = root->Settings();
+        settings.SetIniValue(QStringLiteral("[AS IS Accepted?]"), QStringLiteral("YES"), true);
+        settings.SetIniValue(QStringLiteral("[HOST Interface]"), QStringLiteral("COM"), true);
+        settings.SetIniValue(QStringLiteral("[COM port]"), data.File(QStringLiteral("ttySIM")), true);
+        started = started && root->StartUpSteps().Run({}, nullptr) == StartUpOutcome::Started;
+        root->Timers().Start();
+        root->Comm().SetEnabled(true);
+        QObject::connect(&sim, &TransceiverSim::CommandReceived, &sim, [this](const QByteArray &command) {
+            commandTimes.append(clock.nsecsElapsed() / 1e6);
+            commandBytes += command.size() + 2;
+        });
+        clock.start();
+        started = started && Settle();
     }
-    state.counters["ticks"] = benchmark::Counter(double(ticks), benchmark::Counter::kAvgIterations);
+    ~LiveProgram() { root->Timers().Stop(); }
+
+    bool Idle()
+    {
+        CommandEngine &engine = root->Engine();
+        return engine.Queue().Text().isEmpty() && engine.Poll().CurrentState() == PollLoop::State::Idle;
+    }
+    bool Settle()
+    {
+        return QTest::qWaitFor([&] { return Idle(); }, WaitLimitMs);
+    }
+    qint64 ReceivedBytes() const { return QFileInfo(data.File(CommLog::FileName)).size(); }
+    void Restart()
+    {
+        commandTimes.clear();
+        commandBytes = 0;
+        clock.restart();
+    }
+    double WireMs(qint64 bytes) const { return bytes * BitsPerByte / Baud * 1000; }
+
+    TempDataFolder data;
+    RecordingPrompt prompt;
+    TransceiverSim sim;
+    std::unique_ptr<AppRoot> root;
+    QElapsedTimer clock;
+    QList<double> commandTimes;   // ms since Restart, as the transceiver received each command
+    qint64 commandBytes = 0;
+    bool started = false;
+};
+
+// The status poll and the burst that follows it, from the first command the transceiver
+// receives until the last reply is handled.
+void StatusBurst(benchmark::State &state)
+{
+    LiveProgram program;
+    if (!program.started) {
+        state.SkipWithError("the simulator did not start");
+        return;
+    }
+    double between = 0;
+    double burst = 0;
+    double wire = 0;
+    for (auto _ : state) {
+        const qint64 receivedBefore = program.ReceivedBytes();
+        program.Restart();
+        program.root->Engine().Status().tick();
+        if (!QTest::qWaitFor([&] { return program.commandTimes.size() > 1 && program.Idle(); }, WaitLimitMs)) {
+            state.SkipWithError("the burst did not end");
+            return;
+        }
+        const double end = program.clock.nsecsElapsed() / 1e6;
+        const QList<double> &times = program.commandTimes;
+        between += (times.last() - times.first()) / double(times.size() - 1);
+        burst += end - times.first();
+        wire += program.WireMs(program.commandBytes + program.ReceivedBytes() - receivedBefore);
+    }
+    const double n = double(state.iterations());
+    state.counters["between_commands_ms"] = between / n;
+    state.counters["burst_ms"] = burst / n;
+    state.counters["burst_share_pct"] = burst / n / StatusPeriodMs * 100;
+    state.counters["burst_wire_ms"] = wire / n;
 }
-BENCHMARK(CommandRoundTrip)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StatusBurst)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// 100 received messages of 600 bytes, listed, typed, stored and deleted.
+void FetchMessages(benchmark::State &state)
+{
+    constexpr int Messages = 100;
+    constexpr int MessageSize = 600;
+    LiveProgram program;
+    if (!program.started) {
+        state.SkipWithError("the simulator did not start");
+        return;
+    }
+    double perMessage = 0;
+    double wire = 0;
+    int reference = 1;
+    for (auto _ : state) {
+        for (int i = 0; i < Messages; ++i) {
+            ReceivedMessage m;
+            m.reference = reference++;
+            m.content = QByteArray(MessageSize - 2, char('a' + i % 26)) + "\r\n";
+            program.sim.Unit().AddReceivedMessage(m);
+        }
+        const qint64 receivedBefore = program.ReceivedBytes();
+        program.Restart();
+        program.root->Engine().Status().tick();
+        if (!QTest::qWaitFor([&] { return program.sim.Unit().Files().Matching("IN.*").isEmpty() && program.Idle(); }, 600000)) {
+            state.SkipWithError("the messages were not fetched");
+            return;
+        }
+        perMessage += program.clock.nsecsElapsed() / 1e6 / Messages;
+        wire += program.WireMs(program.commandBytes + program.ReceivedBytes() - receivedBefore) / Messages;
+    }
+    state.counters["per_message_ms"] = perMessage / double(state.iterations());
+    state.counters["wire_per_message_ms"] = wire / double(state.iterations());
+}
+BENCHMARK(FetchMessages)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // One minute of a connected engine with nothing to do: the poll loop's and the event
 // check's ticks, the clock moved by hand.
 void IdleMinute(benchmark::State &state)
 {
     EngineOnSim rig;
-    if (!Connected(rig, state))
+    if (!(rig.simStarted && rig.started && rig.Settle())) {
+        state.SkipWithError("the simulator did not start");
         return;
+    }
     CommandEngine &engine = rig.Engine();
     for (auto _ : state) {
         for (int i = 0; i < TicksPerMinute; ++i) {

@@ -7,14 +7,15 @@
 
 void WaitSeconds::Start(double seconds)
 {
-    m_start = m_clock.NowUtc();
-    m_end = m_start.addMSecs(std::llround(std::max(seconds, 0.0) * 1000.0));
+    m_started = true;
+    m_start = m_clock.ElapsedMs();
+    m_end = m_start + std::llround(std::max(seconds, 0.0) * 1000.0);
 }
 
 bool WaitSeconds::IsOver() const
 {
-    if (!m_end.isValid())
+    if (!m_started)
         return true;
-    const QDateTime now = m_clock.NowUtc();
+    const qint64 now = m_clock.ElapsedMs();
     return now >= m_end || now < m_start;
 }

@@ -31,11 +31,13 @@ bool CommandQueue::SendCommand(const QString &command, bool allowDuplicate, bool
         return false;
     if (urgent) {
         m_queue.prepend(LineEnd + command + LineEnd);
-        return true;
+    } else {
+        if (command.isEmpty())
+            return false;
+        m_queue += command + LineEnd;
     }
-    if (command.isEmpty())
-        return false;
-    m_queue += command + LineEnd;
+    if (m_queued)
+        m_queued();
     return true;
 }
 

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class CSession;
 
 // The one queue of command lines for the transceiver, oldest first, each line ending in
@@ -17,6 +19,8 @@ public:
 
     // The user has confirmed closing: from now on only the commands of a running fetch go out.
     void SetClosing(bool closing) { m_closing = closing; }
+    // Told after each command that was queued.
+    void SetQueuedListener(std::function<void()> listener) { m_queued = std::move(listener); }
 
     bool CanSendCommand(const QString &command) const;
     // Refused while closing (see above), when empty and not urgent, and without
@@ -34,5 +38,6 @@ public:
 private:
     const CSession &m_session;
     bool m_closing = false;
+    std::function<void()> m_queued;
     QString m_queue;
 };

@@ -4,12 +4,12 @@
 
 void FetchWatchdog::Start()
 {
-    m_deadline = m_clock.NowUtc().addSecs(TimeoutSeconds);
+    m_deadlineMs = m_clock.ElapsedMs() + TimeoutSeconds * 1000;
 }
 
 bool FetchWatchdog::Fired()
 {
-    if (!IsRunning() || m_clock.NowUtc() < m_deadline)
+    if (!IsRunning() || m_clock.ElapsedMs() < *m_deadlineMs)
         return false;
     Stop();
     return true;

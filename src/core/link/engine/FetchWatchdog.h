@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QDateTime>
+#include <QtGlobal>
+
+#include <optional>
 
 class IClock;
 
@@ -14,12 +16,12 @@ public:
     explicit FetchWatchdog(const IClock &clock) : m_clock(clock) {}
 
     void Start();
-    void Stop() { m_deadline = QDateTime(); }
-    bool IsRunning() const { return m_deadline.isValid(); }
+    void Stop() { m_deadlineMs.reset(); }
+    bool IsRunning() const { return m_deadlineMs.has_value(); }
     // True once, when the minute is over; the watchdog is then stopped.
     bool Fired();
 
 private:
     const IClock &m_clock;
-    QDateTime m_deadline;
+    std::optional<qint64> m_deadlineMs;   // on the clock's steady time
 };

@@ -29,9 +29,10 @@ const QString UploadCommand = QStringLiteral("tr ");
 const QString PasswordPrompts[] = {QStringLiteral("Enter password: "), QStringLiteral("Enter new password: "),
                                    QStringLiteral("Confirm new password: ")};
 
-QDateTime NearestSecond(const QDateTime &when)
+// The time-out counts from whole seconds, as the transceiver's own timing does.
+qint64 NearestSecond(qint64 ms)
 {
-    return QDateTime::fromMSecsSinceEpoch((when.toMSecsSinceEpoch() + 500) / 1000 * 1000, Qt::UTC);
+    return (ms + 500) / 1000 * 1000;
 }
 }
 
@@ -41,6 +42,10 @@ PollLoop::PollLoop(CommandQueue &queue, CSession &session, ReplyFormat &format, 
       m_errorLog(errorLog), m_folders(folders), m_reportLostConnection(std::move(reportLostConnection)), m_pause(clock)
 {
     MarkReceived();
+    m_quietTimer.setSingleShot(true);
+    m_quietTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_quietTimer, &QTimer::timeout, this, &PollLoop::QuietPeriodOver);
+    m_queue.SetQueuedListener([this] { OnCommandQueued(); });
 }
 
 void PollLoop::SetLink(Link *link)
@@ -50,32 +55,80 @@ void PollLoop::SetLink(Link *link)
     m_link = link;
     if (m_link)
         connect(m_link, &Link::BytesArrived, this, &PollLoop::OnBytesArrived);
+    OnCommandQueued();   // what waited for a line goes out on this one
 }
 
 void PollLoop::tick()
 {
+    if (m_inStep)
+        return;
+    m_inStep = true;
     switch (m_state) {
     case State::Idle:
         Idle();
-        return;
+        break;
     case State::Receiving:
         Receiving();
-        return;
+        break;
     case State::ReplyComplete:
         ReplyComplete();
-        return;
+        break;
     case State::Transfer:
         Transfer();
-        return;
+        break;
     }
+    m_inStep = false;
 }
 
 void PollLoop::OnBytesArrived()
 {
-    if (!m_wakeOnBytes)
+    // A step that runs reads them itself, or the next tick does.
+    if (m_inStep)
         return;
-    m_wakeOnBytes = false;
-    m_state = State::Receiving;
+    if (m_state == State::Idle) {
+        if (!m_wakeOnBytes)
+            return;
+        m_wakeOnBytes = false;
+        m_state = State::Receiving;
+    }
+    if (m_state != State::Receiving || m_transferCommandSent)
+        return;
+    m_inStep = true;
+    ReadWaiting();
+    m_inStep = false;
+}
+
+void PollLoop::OnCommandQueued()
+{
+    if (m_advancePending || m_state != State::Idle)
+        return;
+    m_advancePending = true;
+    // Not from inside the step that queued it: the command goes out once that step is over.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_advancePending = false;
+            // Without a line up the command waits for the tick, as it always did.
+            if (m_state == State::Idle && m_link && m_link->IsOpen())
+                tick();
+        },
+        Qt::QueuedConnection);
+}
+
+void PollLoop::QuietPeriodOver()
+{
+    if (m_inStep || m_state != State::Receiving || m_transferCommandSent)
+        return;
+    const qint64 quietFor = m_clock.ElapsedMs() - m_lastByteMs;
+    if (quietFor < QuietPeriodMs) {
+        // A timer may run a little early; the clock decides.
+        if (m_quietTimer.isActive() == false && quietFor >= 0)
+            m_quietTimer.start(int(QuietPeriodMs - quietFor));
+        return;
+    }
+    m_inStep = true;
+    JudgeReply();
+    m_inStep = false;
 }
 
 bool PollLoop::Paused(double seconds)
@@ -111,6 +164,7 @@ void PollLoop::Idle()
         m_transferCommandSent = true;
     }
     m_state = State::Receiving;
+    m_bytesSinceTick = false;
     Write(TextCodec::Encode(line));
 }
 
@@ -122,33 +176,77 @@ void PollLoop::Receiving()
         m_transferCommandSent = false;
     }
 
+    ReadWaiting();
+    if (m_state != State::Receiving)
+        return;
+    // A tick that finds no byte since the one before is a quiet period of its own.
+    if (!std::exchange(m_bytesSinceTick, false))
+        JudgeReply();
+    if (m_state != State::Receiving)
+        return;
+
+    if (m_clock.ElapsedMs() > m_lastReceivedMs + m_commandTimeOut * 1000LL) {
+        m_reportLostConnection();
+        HandOnCut();
+    }
+}
+
+bool PollLoop::ReadWaiting()
+{
     const QByteArray chunk = m_link && m_link->IsOpen() ? m_link->ReadAll() : QByteArray();
     m_commLog.Append(chunk);
-    if (!chunk.isEmpty()) {
-        m_reply += TextCodec::Decode(chunk);
-        MarkReceived();
-        if (m_reply.size() > MaxReplyLength) {
-            m_errorLog.AddLine(QStringLiteral("Reply of %1 characters without a prompt handed on").arg(m_reply.size()));
-            m_state = State::ReplyComplete;
-            return;
-        }
-    } else if (m_reply.size() >= 2) {
-        if (EndsWithCompletingPrompt()) {
-            m_state = State::ReplyComplete;
-            m_replyComplete = true;
-            m_session.SetMesConnected(true);
-        }
-        if (m_format.LastPrompt() == ControlUnitPrompt)
-            m_queue.SendCommand(QStringLiteral("minic -f"), false, true);   // the transceiver's terminal program
-        if (IsUploadEcho())
-            m_state = State::ReplyComplete;   // the file follows the echo
+    if (chunk.isEmpty())
+        return false;
+    m_reply += TextCodec::Decode(chunk);
+    MarkReceived();
+    m_lastByteMs = m_clock.ElapsedMs();
+    m_bytesSinceTick = true;
+    if (m_reply.size() > MaxReplyLength) {
+        m_errorLog.AddLine(QStringLiteral("Reply of %1 characters without a prompt handed on").arg(m_reply.size()));
+        HandOnCut();
+        return true;
     }
+    m_quietTimer.start(QuietPeriodMs);
+    return true;
+}
 
-    if (m_clock.NowUtc() > m_lastReceived.addSecs(m_commandTimeOut)) {
-        m_reportLostConnection();
-        m_state = State::ReplyComplete;
-        m_replyComplete = false;
+void PollLoop::JudgeReply()
+{
+    if (m_reply.size() < 2)
+        return;
+    bool complete = false;
+    if (EndsWithCompletingPrompt()) {
+        complete = true;
+        m_replyComplete = true;
+        m_session.SetMesConnected(true);
     }
+    if (m_format.LastPrompt() == ControlUnitPrompt)
+        m_queue.SendCommand(QStringLiteral("minic -f"), false, true);   // the transceiver's terminal program
+    if (IsUploadEcho())
+        complete = true;   // the file follows the echo
+    if (complete)
+        Finish();
+}
+
+// A reply cut short (by the time-out or for its length) is handed on as it is; after such a
+// reply the next command waits for the next tick.
+void PollLoop::HandOnCut()
+{
+    m_quietTimer.stop();
+    m_replyComplete = false;
+    m_state = State::ReplyComplete;
+    ReplyComplete();
+}
+
+void PollLoop::Finish()
+{
+    m_quietTimer.stop();
+    m_state = State::ReplyComplete;
+    ReplyComplete();
+    if (m_state == State::Idle)
+        Idle();
+    else if (m_state == State::Transfer)
+        Transfer();
 }
 
 bool PollLoop::EndsWithCompletingPrompt()
@@ -212,6 +310,7 @@ void PollLoop::Transfer()
     m_reply.clear();
     m_state = State::Receiving;
     m_wakeOnBytes = true;
+    m_bytesSinceTick = false;
     MarkReceived();
 }
 
@@ -237,5 +336,5 @@ void PollLoop::Write(const QByteArray &bytes)
 
 void PollLoop::MarkReceived()
 {
-    m_lastReceived = NearestSecond(m_clock.NowUtc());
+    m_lastReceivedMs = NearestSecond(m_clock.ElapsedMs());
 }

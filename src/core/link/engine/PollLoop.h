@@ -2,9 +2,9 @@
 
 #include "system/WaitSeconds.h"
 
-#include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <functional>
 
 class CommLog;
@@ -17,12 +17,19 @@ class ReplyFormat;
 class cErrorLog;
 struct DataFolders;
 
-// The conversation with the transceiver, one command at a time. Each tick does one step:
-// Idle writes the next queued line; Receiving collects the reply until it ends with a known
-// prompt, or nothing has come for the command time-out; ReplyComplete hands the reply to
-// the reply routes together with the command it answers; Transfer streams the message file an
-// upload command "tr " named, after its echo.
-// A QTimer of 60 ms calls tick(); tests call it directly.
+// The conversation with the transceiver, one command at a time: Idle writes the next queued
+// line; Receiving collects the reply until it ends with a known prompt and no byte has come
+// for the quiet period, or nothing has come for the command time-out; ReplyComplete hands the
+// reply to the reply routes together with the command it answers; Transfer streams the
+// message file an upload command "tr " named, after its echo.
+//
+// The loop advances when something happens, not only on the tick: bytes are read as they
+// arrive, a reply is judged once the quiet period after its last byte has passed, and the
+// routes run and the next command goes out at once; a command queued while the loop is idle
+// goes out at once too. The 60 ms tick is for what is about time: the time-out, the upload
+// pauses, and judging a reply where no timer runs. A tick that finds no byte since the one
+// before counts as a quiet period. QTimers call tick() and QuietPeriodOver(); tests call them
+// directly.
 class PollLoop : public QObject
 {
     Q_OBJECT
@@ -37,6 +44,8 @@ public:
     };
 
     static constexpr int UploadPieceSize = 100;
+    // No byte for this long after a prompt: the reply is over. Never shorter than one tick.
+    static constexpr int QuietPeriodMs = 60;
     static constexpr double PauseAfterUploadCommand = 0.5;
     static constexpr double PauseBeforeUpload = 0.1;
 
@@ -53,22 +62,42 @@ public:
     const Link *ActiveLink() const { return m_link; }
 
     void tick();
+    // The quiet period's timer: the reply is judged once no byte has come for the period, as
+    // the clock measures it.
+    void QuietPeriodOver();
 
     State CurrentState() const { return m_state; }
+    // The reply collected so far for the command in flight.
+    const QString &Reply() const { return m_reply; }
     // The line written last, without its line ending, while its reply is awaited; empty while
     // no command is in flight.
     const QString &CommandInFlight() const { return m_inFlight; }
     // A lost connection puts the loop back to Idle; what still arrives is collected as
     // output of its own.
-    void GoIdle() { m_state = State::Idle; }
+    void GoIdle()
+    {
+        m_state = State::Idle;
+        m_quietTimer.stop();
+    }
 
 private:
     void Idle();
     void Receiving();
     void ReplyComplete();
     void Transfer();
-    // Bytes arrived while idle: output the transceiver sends on its own, collected like a reply.
+    // Bytes arrived: read at once; while idle they are output the transceiver sends on its
+    // own, collected like a reply.
     void OnBytesArrived();
+    // A command was queued, or a line came up: while idle and a line is up, the command goes
+    // out as soon as the current step is over.
+    void OnCommandQueued();
+    // Reads what waits on the link; true when something came.
+    bool ReadWaiting();
+    // Whether the reply collected so far is over; if so it is handed on at once.
+    void JudgeReply();
+    // The reply is handed on: the routes run and, when idle again, the next command goes out.
+    void Finish();
+    void HandOnCut();
     // A short pause of timer work: true while it lasts; started by the first call.
     bool Paused(double seconds);
     bool EndsWithCompletingPrompt();
@@ -95,7 +124,12 @@ private:
     State m_state = State::Idle;
     QString m_reply;
     QString m_inFlight;
-    QDateTime m_lastReceived;       // whole seconds; the base of the time-out
+    qint64 m_lastReceivedMs = 0;    // whole seconds, on the clock's steady time; the base of the time-out
+    qint64 m_lastByteMs = 0;        // exact: the base of the quiet period
+    bool m_bytesSinceTick = false;
+    bool m_inStep = false;          // a step runs: what happens meanwhile waits for it
+    bool m_advancePending = false;
+    QTimer m_quietTimer;
     bool m_wakeOnBytes = false;     // idle: the first byte that arrives starts a reply
     bool m_uploadStreamed = false;  // the file of the upload in flight has been written
     bool m_replyComplete = false;   // the reply ended with a completing prompt, in time

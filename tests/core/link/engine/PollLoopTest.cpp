@@ -23,18 +23,16 @@ TEST(PollLoop, WritesOneCommandAtATimeAndDispatchesItsReplyByTheEcho)
     e.Poll().tick();
     e.link.Say("can0:/$ ");
     e.Poll().tick();
-    EXPECT_EQ(e.State(), State::Receiving);   // the tick that brought bytes does not judge them
+    EXPECT_EQ(e.State(), State::Receiving);   // the tick that found bytes does not judge them
+    EXPECT_EQ(e.link.written.size(), 1);
+    // The quiet tick hands the reply on, and the next command goes out at once.
     e.Poll().tick();
-    EXPECT_EQ(e.State(), State::ReplyComplete);
     EXPECT_TRUE(e.Engine().Session().MesConnected());
-    e.Poll().tick();
-    EXPECT_EQ(e.State(), State::Idle);
     EXPECT_EQ(e.Engine().Format().LineEndKind(), ReplyFormat::CrCrLf);
     EXPECT_EQ(e.handlers.Handlers(), (QStringList{"CheckInfos", "CheckErrors"}));
     EXPECT_EQ(e.handlers.calls[0].text, QStringLiteral("st -l\r\r\nINFO 80: Transmission failed.\r\r\ncan0:/$ "));
-
-    e.Poll().tick();
     EXPECT_EQ(e.link.written.last(), "ver\r\n");
+    EXPECT_EQ(e.State(), State::Receiving);
     e.Answer("ver\r\r\nControl unit CPU software 1.05\r\r\ncan0:/$ ");
     EXPECT_EQ(e.handlers.Handlers().last(), QStringLiteral("HandleControlUnitVersion"));
 }
@@ -65,7 +63,7 @@ TEST(PollLoop, AReplyIsCompleteOnlyWhenItEndsWithAPrompt)
         e.link.Say(c.reply);
         e.Poll().tick();
         e.Poll().tick();
-        EXPECT_EQ(e.State() == State::ReplyComplete, c.complete);
+        EXPECT_EQ(e.State() == State::Idle, c.complete);   // a complete reply was handed on
         EXPECT_EQ(e.Engine().Session().MesConnected(), c.complete);
         EXPECT_EQ(e.Engine().Format().LastPrompt(), QString::fromLatin1(c.lastPrompt == std::string("-") ? "" : c.lastPrompt));
     }
@@ -101,10 +99,10 @@ TEST(PollLoop, SilenceForTheCommandTimeOutIsALostConnectionAndTheLoopGoesOn)
     EXPECT_TRUE(e.Engine().Session().MesConnected());
     e.t.clock->AdvanceMs(600);
     e.Poll().tick();
-    EXPECT_EQ(e.State(), State::ReplyComplete);
+    EXPECT_EQ(e.State(), State::Idle);   // what came is handed on; the next command waits for the tick
+    EXPECT_EQ(e.link.written.last(), "st -w\r\n");
     EXPECT_FALSE(e.Engine().Session().MesConnected());
     EXPECT_EQ(e.Engine().Session().ProductModel(), 0);
-    e.Poll().tick();
     e.Poll().tick();
     EXPECT_EQ(e.link.written.last(), "ver\r\n");
 }
@@ -124,7 +122,6 @@ TEST(PollLoop, AListingEchoHandedOnByTheTimeOutDoesNotKeepTheLoopWaiting)
         e.link.Say(echo);
         e.Poll().tick();
         e.t.clock->AdvanceSecs(5);
-        e.Poll().tick();
         e.Poll().tick();
         EXPECT_EQ(e.State(), State::Idle);
         e.Poll().tick();
@@ -156,11 +153,10 @@ TEST(PollLoop, AnUploadFollowsTheEchoOfItsCommandInPiecesOfAHundred)
         EXPECT_EQ(e.link.written, QByteArrayList{"tr 14122601.out -b " + QByteArray::number(c.size) + "\r"});
         e.link.Say("tr 14122601.out -b " + QByteArray::number(c.size) + "\r\n");
         e.Poll().tick();   // pauses half a second before reading the echo
+        EXPECT_EQ(e.State(), State::Receiving);
         e.t.clock->AdvanceMs(500);
         e.Poll().tick();
-        e.Poll().tick();
-        EXPECT_EQ(e.State(), State::ReplyComplete);
-        e.Poll().tick();
+        e.Poll().tick();   // the echo is all that comes before the file
         EXPECT_EQ(e.State(), State::Transfer);
         e.Poll().tick();   // and a tenth before the file
         EXPECT_EQ(e.link.written.size(), 1);
@@ -226,10 +222,8 @@ TEST(PollLoop, AReplyThatNeverEndsIsHandedOnOnceItIsTooLong)
     }
     EXPECT_EQ(e.State(), State::Receiving);   // exactly the limit is still a reply
     e.link.Say("x");
-    e.Poll().tick();
-    EXPECT_EQ(e.State(), State::ReplyComplete);
+    EXPECT_EQ(e.State(), State::Idle);   // handed on as soon as it is too long
     EXPECT_TRUE(QFile(e.data.File("ErrorLog.txt")).exists());
-    e.Poll().tick();
     e.Poll().tick();
     EXPECT_EQ(e.link.written.last(), "ver\r\n");
 }

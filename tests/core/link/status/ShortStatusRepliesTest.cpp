@@ -39,7 +39,7 @@ TEST(SignalStrengthReply, TheMarkedNumberIsTheStrengthAndNoSignalAsksForTheStatu
             rig.Session().SetSignalStrength(33);
             rig.Reply(QStringLiteral("st -s"), {c.line});
             EXPECT_EQ(rig.Session().SignalStrength(), c.strength);
-            EXPECT_EQ(rig.Engine().Queue().IsCommandQueued(QStringLiteral("st -w")), c.asksForStatus);
+            EXPECT_EQ(rig.Asked(QStringLiteral("st -w")), c.asksForStatus);
             EXPECT_EQ(rig.ErrorLogLines().size(), c.logged ? 1 : 0);
         }
     }

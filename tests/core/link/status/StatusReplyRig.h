@@ -37,6 +37,12 @@ struct StatusReplyRig
         e.Answer((text + QLatin1String(Prompt)).toLatin1());
     }
 
+    // Whether command was queued or has gone out since the rig was made.
+    bool Asked(const QString &command)
+    {
+        return Engine().Queue().IsCommandQueued(command) || e.link.AllWritten().contains((command + QStringLiteral("\r\n")).toLatin1());
+    }
+
     // A reply handed to the routes as it stands, as the time-out hands on a cut reply, as the
     // answer to the command its first line echoes.
     void Dispatch(const QString &text) { Engine().Router().Route(text, text.section(QRegularExpression(QStringLiteral("[\r\n]")), 0, 0)); }

@@ -119,11 +119,18 @@ TEST(NoMessageStoredTwice, ARestartBetweenStoringAndDeletingStoresNothingTwice)
     rig.sim.Unit().AddReceivedMessage(Message(51, "Pilot ordered\r\n"));
     const QString inbox = rig.t.root->State().Folders.InboxDir;
 
-    // The program ends (killed, the power gone) once the message is on disk, before its delete goes out.
+    // The program ends (killed, the power gone) once the message is on disk, before the
+    // transceiver has acted on its delete.
+    bool deleteSent = false;
+    QObject::connect(&rig.sim, &TransceiverSim::CommandReceived, &rig.sim, [&](const QByteArray &command) {
+        if (command == "delete IN.001" && !std::exchange(deleteSent, true))
+            rig.sim.SetSilent(true);
+    });
     rig.Engine().Status().tick();
-    ASSERT_TRUE(rig.TickUntil([&] { return IndexLines(inbox).size() == 1; }));
-    ASSERT_TRUE(rig.Engine().Queue().Text().contains(QStringLiteral("delete IN.001")));
+    ASSERT_TRUE(rig.TickUntil([&] { return deleteSent; }));
+    ASSERT_EQ(IndexLines(inbox).size(), 1);
     rig.t.root.reset();
+    rig.sim.SetSilent(false);
 
     TestRoot again(rig.data.Path());
     ASSERT_EQ(StartUp(*again.root).Run({}, nullptr), StartUpOutcome::Started);
