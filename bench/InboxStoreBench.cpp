@@ -1,5 +1,6 @@
 // How long the program takes to fetch and store received messages while one day's inbox
-// fills up to 10,000 of them, and how large the index grows. Each message takes the
+// fills up to 1,000 or 20,000 of them, and how large the index grows: storing a message must
+// cost the same in a full inbox as in an empty one. Each message takes the
 // program's own road: the listing and the In Log start a fetch cycle, the reply to the type
 // command stores the message (file and index line forced onto the disk) and queues its
 // delete command, whose reply closes the cycle. The replies go straight to the dispatch, as
@@ -16,11 +17,9 @@
 
 namespace
 {
-constexpr int MessageCount = 10000;
-// The transceiver numbers its files 001 to 999; each cycle lists a batch of them again.
+// The transceiver numbers its files 001 to 999; each cycle lists a batch of them again, each
+// file a new message.
 constexpr int FilesPerCycle = 500;
-static_assert(MessageCount % FilesPerCycle == 0);
-constexpr int CycleCount = MessageCount / FilesPerCycle;
 // Ten lines of 58 characters and CR LF: a 600-byte text, the size of a longer report.
 constexpr int MessageLines = 10;
 constexpr int MessageLineLength = 58;
@@ -63,7 +62,8 @@ QString MessageText(int number)
     return text;
 }
 
-FetchCycle MakeFetchCycle()
+// Cycle n brings messages n * FilesPerCycle + 1 and on, each with its own reference number.
+FetchCycle MakeFetchCycle(int n)
 {
     QStringList listing;
     QStringList inLog{QStringLiteral("LES Sv Pri Pre Date     Time     Size      Ref   Routing  File")};
@@ -71,10 +71,11 @@ FetchCycle MakeFetchCycle()
     QList<Exchange> deletes;
     for (int number = 1; number <= FilesPerCycle; ++number) {
         const QString name = FileName(number);
-        const QString text = MessageText(number);
+        const int message = n * FilesPerCycle + number;
+        const QString text = MessageText(message);
         const QString size = QString::number(text.size());
         listing << ListingLines::BytesFree(QStringLiteral("IN"), name.right(3), size, ListedDate, ListedTime);
-        inLog << ListingLines::InLog(QStringLiteral("044"), 0, 0, size, QString::number(40000 + number), QString(), name);
+        inLog << ListingLines::InLog(QStringLiteral("044"), 0, 0, size, QString::number(40000 + message), QString(), name);
         const QString type = QStringLiteral("ty ") + name + QStringLiteral(" -b -k");
         const QString heading = name + QStringLiteral(", ") + size + QStringLiteral(" bytes");
         types.append({type, type + LineEnd + heading + LineEnd + LineEnd + text + Prompt});
@@ -124,7 +125,8 @@ qsizetype CountIndexLines(const QString &indexPath)
 // against its listed size; older units skip that check.
 void StoreReceivedMessages(benchmark::State &state)
 {
-    const bool exactSizes = state.range(0) != 0;
+    const int messageCount = int(state.range(0));
+    const bool exactSizes = state.range(1) != 0;
     StatusReplyRig rig;
     AppRoot &root = rig.Root();
     const QString inboxDir = rig.e.data.File(QStringLiteral("Inbox"));
@@ -140,11 +142,13 @@ void StoreReceivedMessages(benchmark::State &state)
     // Whatever the first exchange left queued is sent, so each cycle finds only its own commands.
     while (!rig.Engine().Queue().TakeLine().isEmpty())
         continue;
-    const FetchCycle cycle = MakeFetchCycle();
+    QList<FetchCycle> cycles;
+    for (int n = 0; n < messageCount / FilesPerCycle; ++n)
+        cycles.append(MakeFetchCycle(n));
 
     // One pass only: the inbox must start empty.
     for (auto _ : state) {
-        for (int i = 0; i < CycleCount; ++i) {
+        for (const FetchCycle &cycle : cycles) {
             if (!RunFetchCycle(rig, cycle)) {
                 state.SkipWithError("the program did not ask for a message");
                 return;
@@ -155,21 +159,22 @@ void StoreReceivedMessages(benchmark::State &state)
     const QString indexPath = InboxStore(inboxDir).IndexPath();
     const qsizetype indexLines = CountIndexLines(indexPath);
     const qsizetype storedFiles = QDir(inboxDir).entryList({QStringLiteral("*.in")}, QDir::Files).size();
-    if (indexLines != MessageCount || storedFiles != MessageCount) {
-        state.SkipWithError("not every message was stored");
+    if (indexLines != messageCount || storedFiles != messageCount) {
+        state.SkipWithError("not every message was stored once");
         return;
     }
-    state.SetItemsProcessed(state.iterations() * MessageCount);
+    state.SetItemsProcessed(state.iterations() * messageCount);
     state.counters["time_per_message"] =
-        benchmark::Counter(double(state.iterations() * MessageCount), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+        benchmark::Counter(double(state.iterations() * messageCount), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["index_bytes"] = benchmark::Counter(double(QFileInfo(indexPath).size()));
     state.counters["index_lines"] = benchmark::Counter(double(indexLines));
 }
 // Storing waits for the disk, so the rates count wall-clock time.
 BENCHMARK(StoreReceivedMessages)
-    ->ArgName("exact_sizes")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"messages", "exact_sizes"})
+    ->Args({1000, 0})
+    ->Args({1000, 1})
+    ->Args({20000, 1})
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 #include "FileLookup.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 
 namespace FileLookup
@@ -15,10 +16,13 @@ QString ResolveIgnoringCase(const QString &folder, const QString &name)
     for (const QString &spelling : {name.toUpper(), name.toLower()})
         if (QFileInfo::exists(dir.filePath(spelling)))
             return dir.filePath(spelling);
-    const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString &entry : entries)
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return dir.filePath(entry);
+    // One name at a time, never the whole list of a large folder in memory.
+    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (entries.hasNext()) {
+        entries.next();
+        if (entries.fileName().compare(name, Qt::CaseInsensitive) == 0)
+            return entries.filePath();
+    }
     return exact;
 }
 

@@ -1,6 +1,5 @@
 #include "InMessageTransfer.h"
 
-#include "DatedFileName.h"
 #include "FetchedFilePrinter.h"
 #include "InboxStore.h"
 #include "MessageFetch.h"
@@ -57,7 +56,7 @@ constexpr int DistressPriority = 3;
 InMessageTransfer::InMessageTransfer(Services services, CSession &session, CommandQueue &queue, const ReplyFormat &format,
                                      MessageFetch &fetch, FetchedFilePrinter &printer)
     : m_services(services), m_session(session), m_queue(queue), m_format(format), m_fetch(fetch), m_printer(printer),
-      m_standInWindows(services.messages), m_windows(&m_standInWindows), m_remote(&m_standInRemote)
+      m_standInWindows(services.messages), m_windows(&m_standInWindows), m_remote(&m_standInRemote), m_names(services.clock)
 {
 }
 
@@ -110,7 +109,7 @@ void InMessageTransfer::Transfer_IN_To_PC(const QString &reply)
         m_fetch.EndCycleWhenIdle();
         return;
     }
-    line.DiskFile = DatedFileName::MakeDatedFileName(inboxDir, QStringLiteral("in"), m_services.clock);
+    line.DiskFile = m_names.MakeDatedFileName(inboxDir, QStringLiteral("in"));
     if (const auto error = store.Store(line.DiskFile, TextCodec::Encode(text), line.Text())) {
         // The transceiver keeps its copy; the next cycle tries again.
         ReportStoreError(*error);

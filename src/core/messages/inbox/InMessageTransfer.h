@@ -4,6 +4,8 @@
 #include "IRemoteConfiguration.h"
 #include "StandInReceivedMessageWindows.h"
 
+#include "files/DatedFileName.h"
+
 #include <QString>
 
 class CConfiguration;
@@ -78,5 +80,6 @@ private:
     StandInRemoteConfiguration m_standInRemote;
     IReceivedMessageWindows *m_windows;
     IRemoteConfiguration *m_remote;
+    DatedFileName m_names;
     bool m_simulateRxError = false;
 };

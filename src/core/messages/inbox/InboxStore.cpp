@@ -79,12 +79,15 @@ bool InboxStore::HoldsMessage(const InboxIndexLine &line) const
     const qint64 start = std::max<qint64>(0, index.size() - RecentIndexBytes);
     if (!index.seek(start))
         return false;
-    const QString identity = IdentityOf(line.Text());
-    const QByteArrayList lines = index.readAll().split('\n');
-    // The first piece may be the end of a line whose start lies before the part read.
-    for (qsizetype i = start > 0 ? 1 : 0; i < lines.size(); ++i)
-        if (IdentityOf(TextCodec::Decode(lines[i].trimmed())) == identity)
+    // The fields that name the message start the line and end with the separator before the
+    // read mark.
+    const QByteArray identity = TextCodec::Encode(IdentityOf(line.Text()) + u':');
+    const QByteArray recent = index.readAll();
+    for (qsizetype at = recent.indexOf(identity); at >= 0; at = recent.indexOf(identity, at + 1)) {
+        // A match must start a line; the first bytes read may be the end of an older line.
+        if (at > 0 ? recent[at - 1] == '\n' : start == 0)
             return true;
+    }
     return false;
 }
 

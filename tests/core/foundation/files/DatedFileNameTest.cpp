@@ -1,4 +1,4 @@
-#include "inbox/DatedFileName.h"
+#include "files/DatedFileName.h"
 
 #include "system/Clock.h"
 
@@ -6,6 +6,7 @@
 #include "support/TempDataFolder.h"
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace
@@ -22,8 +23,9 @@ struct DatedNames : ::testing::Test
     }
     QString Next(const QString &extension = QStringLiteral("in"))
     {
-        return DatedFileName::MakeDatedFileName(folder.Path(), extension, clock);
+        return names.MakeDatedFileName(folder.Path(), extension);
     }
+    DatedFileName names{clock};
 };
 }
 
@@ -55,5 +57,20 @@ TEST_F(DatedNames, ANewDayStartsAgainAndAFolderOfThatNameCounts)
     clock.AdvanceSecs(60);
     EXPECT_EQ(Next(), QStringLiteral("26121501.in"));
     ASSERT_TRUE(QDir(folder.Path()).mkdir(QStringLiteral("26121501.in")));
-    EXPECT_EQ(Next(), QStringLiteral("26121502.in"));
+    EXPECT_EQ(DatedFileName(clock).MakeDatedFileName(folder.Path(), QStringLiteral("in")), QStringLiteral("26121502.in"));
+}
+
+// The counter goes on from the name given last: a name freed since is not given again, and
+// the names before the counter are not looked at again.
+TEST_F(DatedNames, TheCounterGoesOnFromTheLastNameOfTheDay)
+{
+    EXPECT_EQ(Next(), QStringLiteral("26121401.in"));
+    Occupy(1, 1);
+    EXPECT_EQ(Next(), QStringLiteral("26121402.in"));
+    Occupy(2, 2);
+    QFile::remove(folder.File(QStringLiteral("26121401.in")));
+    EXPECT_EQ(Next(), QStringLiteral("26121403.in"));
+    EXPECT_EQ(Next(QStringLiteral("IN")), QStringLiteral("26121404.IN")) << "one counter for every spelling of the extension";
+    EXPECT_EQ(DatedFileName(clock).MakeDatedFileName(folder.Path(), QStringLiteral("in")), QStringLiteral("26121401.in"))
+        << "after a restart the first free name of the day";
 }
