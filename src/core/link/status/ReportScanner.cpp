@@ -3,6 +3,7 @@
 #include "text/Conversions.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace
 {
@@ -18,43 +19,69 @@ qsizetype Earliest(qsizetype a, qsizetype b)
         return a;
     return std::min(a, b);
 }
+
+// Where a text next occurs in the reply from a position on. The scan only moves forward, so
+// a place found stays the answer until the scan has passed it, and a text not found stays
+// not found: each text is searched through the reply about once, however many records it
+// holds.
+class ForwardSearch
+{
+public:
+    ForwardSearch(const QString &reply, QString text) : m_reply(reply), m_text(std::move(text)) {}
+
+    qsizetype From(qsizetype from)
+    {
+        if (from < m_from || (m_found >= 0 && m_found < from)) {
+            m_from = from;
+            m_found = m_reply.indexOf(m_text, from);
+        }
+        return m_found;
+    }
+
+private:
+    const QString &m_reply;
+    QString m_text;
+    qsizetype m_from = std::numeric_limits<qsizetype>::max();
+    qsizetype m_found = -1;
+};
 }
 
 ReportScanner::Result ReportScanner::Scan(const QString &reply, Keyword keyword, const QString &lineEnd, const QString &lastPrompt)
 {
     const QString le = lineEnd.isEmpty() ? QStringLiteral("\r\n") : lineEnd;
     const bool info = keyword == Keyword::Info;
-    const QString word = info ? InfoWord : ErrorWord;
-    const QString promptMark = lastPrompt == MenuPrompt ? lastPrompt : le + lastPrompt;
+    ForwardSearch nextInfo(reply, le + InfoWord);
+    ForwardSearch nextError(reply, le + ErrorWord);
+    ForwardSearch nextPrompt(reply, lastPrompt == MenuPrompt ? lastPrompt : le + lastPrompt);
+    ForwardSearch &nextOwn = info ? nextInfo : nextError;
 
     Result result;
-    QString rest = reply;
+    qsizetype searchFrom = 0;
     // The test menus pass an ERROR record without the echo in front of it.
-    bool atStart = !info && rest.startsWith(ErrorWord);
+    bool atStart = !info && reply.startsWith(ErrorWord);
     while (true) {
+        qsizetype start = 0;
         if (!atStart) {
-            const qsizetype found = rest.indexOf(le + word);
+            const qsizetype found = nextOwn.From(searchFrom);
             if (found < 0)
                 return result;
-            rest.remove(0, found + le.size());
+            start = found + le.size();
         }
         atStart = false;
 
-        const qsizetype nextInfo = rest.indexOf(le + InfoWord, info ? 0 : 4);
-        const qsizetype nextError = rest.indexOf(le + ErrorWord, 5);
-        const qsizetype next = Earliest(nextInfo, nextError);
-        const qsizetype prompt = rest.indexOf(promptMark);
+        const qsizetype next = Earliest(nextInfo.From(start + (info ? 0 : 4)), nextError.From(start + 5));
+        const qsizetype prompt = nextPrompt.From(start);
         if (prompt < 0 || (!info && next > prompt)) {
             result.Unread = true;
             return result;
         }
         const qsizetype end = next < 0 || next > prompt ? prompt : next;
-        if (end <= 0) {
+        if (end <= start) {
             result.Unread = true;
             return result;
         }
-        result.Records.append(Parse(rest.left(end)));
-        rest.remove(0, end);
+        result.Records.append(Parse(reply.mid(start, end - start)));
+        searchFrom = end;
     }
 }
 
