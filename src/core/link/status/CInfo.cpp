@@ -13,6 +13,8 @@
 #include "system/Clock.h"
 #include "system/StatusText.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <exception>
 
@@ -24,6 +26,9 @@ const QString StatusReport = QStringLiteral("st -w");
 constexpr int InfoMessageStyle = 1;
 constexpr int ErrorMessageStyle = 2;
 constexpr int TestModeNoticeId = 105;
+// A reply full of reports must not bury the crew in boxes: after this many the rest are
+// only counted, in one last message.
+constexpr int MaxMessagesPerReply = 10;
 
 // Reports that happen all the time and mean nothing to the crew.
 constexpr int QuietInfos[] = {393, 403, 413, 480, 481, 482, 490, 491, 492};
@@ -44,6 +49,13 @@ bool OneOf(const int (&codes)[N], int code)
 QString Shown(const QString &keyword, qint16 code, const QString &text)
 {
     return keyword + QString::number(code) + QStringLiteral(": ") + text;
+}
+
+QString HeldBackText(qsizetype count)
+{
+    const QString number = QLocale(QLocale::English, QLocale::UnitedStates).toString(count);
+    return count == 1 ? QStringLiteral("\u2026 and 1 more report was written to the info log.")
+                      : QStringLiteral("\u2026 and %1 more reports were written to the info log.").arg(number);
 }
 }
 
@@ -69,6 +81,7 @@ bool CInfo::CheckInfos(const QString &reply)
         } catch (const std::exception &) {
             // The rest of this reply is left; the record in hand is at least in the log.
             LogEntry(cInfoLog::InfoSeverity, m_code, m_text, Shown(QStringLiteral("INFO "), m_code, m_text));
+            FinishReply(InfoTitle, InfoMessageStyle);
             return true;
         }
     }
@@ -77,6 +90,7 @@ bool CInfo::CheckInfos(const QString &reply)
         m_text = QStringLiteral("Unknown Info(s)");
         LogEntry(cInfoLog::InfoSeverity, 0, m_text, QStringLiteral("INFO 000: ") + m_text);
     }
+    FinishReply(InfoTitle, InfoMessageStyle);
     return true;
 }
 
@@ -88,6 +102,7 @@ bool CInfo::CheckErrors(const QString &reply)
             HandleError(report);
         } catch (const std::exception &) {
             LogEntry(cInfoLog::ErrorSeverity, 0, m_text, QString());
+            FinishReply(ErrorTitle, ErrorMessageStyle);
             return true;
         }
     }
@@ -96,6 +111,7 @@ bool CInfo::CheckErrors(const QString &reply)
         m_text = QStringLiteral("Unknown error(s) received from mobile");
         LogEntry(cInfoLog::ErrorSeverity, 0, m_text, QStringLiteral("ERROR 000: ") + m_text);
     }
+    FinishReply(ErrorTitle, ErrorMessageStyle);
     return true;
 }
 
@@ -117,8 +133,7 @@ void CInfo::HandleInfo(const TransceiverReport &report)
 void CInfo::HandleError(const TransceiverReport &report)
 {
     if (report.Code == 0) {
-        m_services.messages.PostMessageBox(QStringLiteral("Unknown error received from mobile: ") + report.CodeText, ErrorTitle,
-                                           ErrorMessageStyle);
+        PostToUser(QStringLiteral("Unknown error received from mobile: ") + report.CodeText, ErrorTitle, ErrorMessageStyle);
         LogEntry(cInfoLog::ErrorSeverity, 0, QStringLiteral("Unknown error received from mobile"), QString());
         return;
     }
@@ -126,7 +141,7 @@ void CInfo::HandleError(const TransceiverReport &report)
     m_text = report.Text;
     LogEntry(cInfoLog::ErrorSeverity, m_code, m_text, Shown(QStringLiteral("ERROR "), m_code, m_text));
     if (OneOf(ErrorsForTheUser, m_code))
-        m_services.messages.PostMessageBox(Shown(QStringLiteral("ERROR "), m_code, m_text), ErrorTitle, ErrorMessageStyle);
+        PostToUser(Shown(QStringLiteral("ERROR "), m_code, m_text), ErrorTitle, ErrorMessageStyle);
     if (m_code == 253)
         HandleError253(report.Record);
 }
@@ -142,15 +157,31 @@ void CInfo::LogEntry(quint8 severity, qint16 code, const QString &text, const QS
 
 void CInfo::ShowToUser(const TransceiverReport &report)
 {
-    bool show = OneOf(InfosForTheUser, report.Code);
-    if (report.Code == 116 && !m_info116Shown) {
-        m_info116Shown = true;   // once per run
-        show = true;
+    const bool once = report.Code == 116 && !m_info116Shown;
+    const bool show = OneOf(InfosForTheUser, report.Code) || once
+                      || (OneOf(MaritimeInfosForTheUser, report.Code) && m_session.MobileType() != LandMobile);
+    // Once per run, but only once it has really been queued.
+    if (show && PostToUser(Shown(QStringLiteral("INFO "), report.Code, report.Text), InfoTitle, InfoMessageStyle) && once)
+        m_info116Shown = true;
+}
+
+bool CInfo::PostToUser(const QString &text, const QString &title, int style)
+{
+    if (m_messagesPosted == MaxMessagesPerReply) {
+        ++m_messagesHeldBack;
+        return false;
     }
-    if (OneOf(MaritimeInfosForTheUser, report.Code) && m_session.MobileType() != LandMobile)
-        show = true;
-    if (show)
-        m_services.messages.PostMessageBox(Shown(QStringLiteral("INFO "), report.Code, report.Text), InfoTitle, InfoMessageStyle);
+    ++m_messagesPosted;
+    m_services.messages.PostMessageBox(text, title, style);
+    return true;
+}
+
+void CInfo::FinishReply(const QString &title, int style)
+{
+    if (m_messagesHeldBack > 0)
+        m_services.messages.PostMessageBox(HeldBackText(m_messagesHeldBack), title, style);
+    m_messagesPosted = 0;
+    m_messagesHeldBack = 0;
 }
 
 void CInfo::ActOnInfo(const TransceiverReport &report)
@@ -197,7 +228,7 @@ void CInfo::ActOnInfo(const TransceiverReport &report)
         m_delivery.HandleInfo130_131();
         break;
     case 132:
-        m_services.messages.PostMessageBox(report.Record, QStringLiteral("Info"));
+        PostToUser(report.Record, QStringLiteral("Info"), 0);
         break;
     case 140:
     case 141:

@@ -76,6 +76,11 @@ private:
     // statusText: what the status bar shows; empty for nothing there.
     void LogEntry(quint8 severity, qint16 code, const QString &text, const QString &statusText);
     void ShowToUser(const TransceiverReport &report);
+    // Queues a report for the user, up to MaxMessagesPerReply of one reply; the rest are
+    // counted. True when queued.
+    bool PostToUser(const QString &text, const QString &title, int style);
+    // One message that tells how many reports of the reply were not queued.
+    void FinishReply(const QString &title, int style);
     void ActOnInfo(const TransceiverReport &report);
     void HandleDistressOutcome(quint8 alertStatus, const QString &newStatus, bool all);
     void EnterDistressAlert(quint8 alertStatus);
@@ -94,4 +99,6 @@ private:
     qint16 m_code = 0;
     QString m_text;
     bool m_info116Shown = false;
+    int m_messagesPosted = 0;     // of the reply in hand
+    qsizetype m_messagesHeldBack = 0;
 };
