@@ -1,7 +1,6 @@
 #include "CInfo.h"
 
 #include "IOutBox.h"
-#include "ReportScanner.h"
 
 #include "engine/CommandQueue.h"
 #include "engine/ReplyFormat.h"
@@ -51,9 +50,13 @@ QString Shown(const QString &keyword, qint16 code, const QString &text)
     return keyword + QString::number(code) + QStringLiteral(": ") + text;
 }
 
-QString HeldBackText(qsizetype count)
+// logged: whether the reply's lines reached the info log.
+QString HeldBackText(qsizetype count, bool logged)
 {
     const QString number = QLocale(QLocale::English, QLocale::UnitedStates).toString(count);
+    if (!logged)
+        return count == 1 ? QStringLiteral("\u2026 and 1 more report, which could not be written to the info log.")
+                          : QStringLiteral("\u2026 and %1 more reports, which could not be written to the info log.").arg(number);
     return count == 1 ? QStringLiteral("\u2026 and 1 more report was written to the info log.")
                       : QStringLiteral("\u2026 and %1 more reports were written to the info log.").arg(number);
 }
@@ -74,15 +77,27 @@ void CInfo::SetOutBox(IOutBox *outbox)
 
 bool CInfo::CheckInfos(const QString &reply)
 {
-    const auto found = ReportScanner::Scan(reply, ReportScanner::Keyword::Info, m_format.LineEnd(), m_format.LastPrompt());
+    HandleInfos(ReportScanner::Scan(reply, ReportScanner::Keyword::Info, m_format.LineEnd(), m_format.LastPrompt()));
+    FinishReply(InfoTitle, InfoMessageStyle);
+    return true;
+}
+
+bool CInfo::CheckErrors(const QString &reply)
+{
+    HandleErrors(ReportScanner::Scan(reply, ReportScanner::Keyword::Error, m_format.LineEnd(), m_format.LastPrompt()));
+    FinishReply(ErrorTitle, ErrorMessageStyle);
+    return true;
+}
+
+void CInfo::HandleInfos(const ReportScanner::Result &found)
+{
     for (const TransceiverReport &report : found.Records) {
         try {
             HandleInfo(report);
         } catch (const std::exception &) {
             // The rest of this reply is left; the record in hand is at least in the log.
             LogEntry(cInfoLog::InfoSeverity, m_code, m_text, Shown(QStringLiteral("INFO "), m_code, m_text));
-            FinishReply(InfoTitle, InfoMessageStyle);
-            return true;
+            return;
         }
     }
     if (found.Unread) {
@@ -90,20 +105,16 @@ bool CInfo::CheckInfos(const QString &reply)
         m_text = QStringLiteral("Unknown Info(s)");
         LogEntry(cInfoLog::InfoSeverity, 0, m_text, QStringLiteral("INFO 000: ") + m_text);
     }
-    FinishReply(InfoTitle, InfoMessageStyle);
-    return true;
 }
 
-bool CInfo::CheckErrors(const QString &reply)
+void CInfo::HandleErrors(const ReportScanner::Result &found)
 {
-    const auto found = ReportScanner::Scan(reply, ReportScanner::Keyword::Error, m_format.LineEnd(), m_format.LastPrompt());
     for (const TransceiverReport &report : found.Records) {
         try {
             HandleError(report);
         } catch (const std::exception &) {
             LogEntry(cInfoLog::ErrorSeverity, 0, m_text, QString());
-            FinishReply(ErrorTitle, ErrorMessageStyle);
-            return true;
+            return;
         }
     }
     if (found.Unread) {
@@ -111,8 +122,6 @@ bool CInfo::CheckErrors(const QString &reply)
         m_text = QStringLiteral("Unknown error(s) received from mobile");
         LogEntry(cInfoLog::ErrorSeverity, 0, m_text, QStringLiteral("ERROR 000: ") + m_text);
     }
-    FinishReply(ErrorTitle, ErrorMessageStyle);
-    return true;
 }
 
 void CInfo::HandleInfo(const TransceiverReport &report)
@@ -151,7 +160,7 @@ void CInfo::LogEntry(quint8 severity, qint16 code, const QString &text, const QS
     const QDateTime now = m_services.clock.Now();
     if (!statusText.isEmpty())
         m_services.status.ShowStatusText(statusText);
-    m_services.infoLog.AddInfo(now, severity, code, text);
+    m_logLines.append(InfoLogEntry{severity, code, text, now});
     emit InfoEntryAdded(now, severity, code, text);
 }
 
@@ -178,8 +187,10 @@ bool CInfo::PostToUser(const QString &text, const QString &title, int style)
 
 void CInfo::FinishReply(const QString &title, int style)
 {
+    const bool logged = m_services.infoLog.AddInfos(m_logLines);
+    m_logLines.clear();
     if (m_messagesHeldBack > 0)
-        m_services.messages.PostMessageBox(HeldBackText(m_messagesHeldBack), title, style);
+        m_services.messages.PostMessageBox(HeldBackText(m_messagesHeldBack, logged), title, style);
     m_messagesPosted = 0;
     m_messagesHeldBack = 0;
 }
