@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace
 {
@@ -18,6 +19,22 @@ qsizetype Earliest(qsizetype a, qsizetype b)
     if (b < 0)
         return a;
     return std::min(a, b);
+}
+
+// The code of a record as a number. The usual code is plain digits, read at once; anything
+// else goes by the general number rules, which come to the same for plain digits.
+std::optional<qint16> ReadCode(const QString &codeText)
+{
+    const bool digits =
+        !codeText.isEmpty() && std::all_of(codeText.cbegin(), codeText.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (digits) {
+        bool inRange = false;
+        const qint16 code = codeText.toShort(&inRange);
+        return inRange ? std::optional<qint16>(code) : std::nullopt;
+    }
+    if (!Conversions::IsNumeric(codeText))
+        return std::nullopt;
+    return Conversions::ToInteger(Conversions::LeadingNumber(codeText));
 }
 
 // Where a text next occurs in the reply from a position on. The scan only moves forward, so
@@ -100,10 +117,8 @@ TransceiverReport ReportScanner::Parse(const QString &record)
     const qsizetype blank = record.lastIndexOf(QLatin1Char(' '), colon);
     report.CodeText = record.mid(blank + 1, colon - blank - 1);
     report.Text = record.mid(colon + 2);
-    if (Conversions::IsNumeric(report.CodeText)) {
-        const auto code = Conversions::ToInteger(Conversions::LeadingNumber(report.CodeText));
-        if (code && *code > 0)
-            report.Code = *code;
-    }
+    const auto code = ReadCode(report.CodeText);
+    if (code && *code > 0)
+        report.Code = *code;
     return report;
 }
