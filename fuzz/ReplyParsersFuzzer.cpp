@@ -1,19 +1,28 @@
 // Feeds arbitrary transceiver output to the reply parsers and to the INFO/ERROR handler.
 // Each input goes in twice: as the whole reply, and as the lines of a status-poll reply
-// between an echo and a prompt, the shape the handlers normally see. The first byte also
-// picks the line ending learnt and the prompt, so that every reply shape is reached.
+// between an echo and a prompt, the shape the handlers normally see. The same goes for the
+// parsers of a message fetch, whose output decides what is stored: the listing, the In Log
+// and the typed file, each also between its echo and the prompt, and the index line made
+// from what they read. The first byte also picks the line ending learnt and the prompt, so
+// that every reply shape is reached.
 
 #include "FuzzRoot.h"
 
+#include "inbox/InFileListing.h"
+#include "inbox/InLogListing.h"
+#include "inbox/InboxIndexLine.h"
+#include "inbox/ReplyEnvelope.h"
 #include "status/CInfo.h"
 #include "status/StatusReplyParsers.h"
 #include "status/StatusReport.h"
 #include "status/TransceiverIdentification.h"
 
+#include "text/LesHelpers.h"
 #include "text/TextCodec.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QHash>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -45,6 +54,39 @@ void ParseStatusReplies(const QString &reply, const ReplyFormat &format, CSessio
         StatusReport::IsDistress(*report.protocol);
     }
     StatusReport::OceanStatus(session.CurrentOcean());
+}
+
+// The fetch parsers on one reply shape each, then the index line of every listed file as the
+// store makes it: from the In Log entry of the same name, or from what is known without one.
+void ParseFetchReplies(const QString &listingReply, const QString &inLogReply, const QString &typedReply, const ReplyFormat &format)
+{
+    const auto listing = InFileListing::ParseInFileList(listingReply);
+    const auto inLog = InLogListing::ParseInLog(inLogReply);
+    const QString text = ReplyEnvelope::StripReplyEnvelope(typedReply, format.LineEnd(), format.LastPrompt());
+    if (listing.Failed() || inLog.Failed())
+        return;
+    QHash<QString, const InLogEntry *> logged;
+    for (const InLogEntry &entry : inLog.entries)
+        logged.insert(entry.FileName, &entry);
+    for (const InFileEntry &file : listing.entries) {
+        InboxIndexLine line;
+        line.TransceiverFile = file.Prefix + u'.' + file.Number;
+        if (const InLogEntry *entry = logged.value(line.TransceiverFile)) {
+            QString les = QString::number(entry->Les);
+            line.Les = LesHelpers::FormatLesCode(les);
+            line.Priority = entry->Priority;
+            line.Presentation = entry->Presentation;
+            line.Size = entry->Size;
+            line.Reference = QString::number(entry->Ref);
+            line.Routing = entry->Routing;
+        } else {
+            line.Les = QStringLiteral("Unk");
+            line.Size = text.size();
+        }
+        line.FileDate = file.FileDate;
+        line.DiskFile = QStringLiteral("26121401.in");
+        line.Text();
+    }
 }
 
 // What a run leaves behind goes, so that memory and the data folder do not grow and the
@@ -89,8 +131,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                session, engine.Queue(), format);
 
     const QString text = TextCodec::Decode(QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
-    const QString echo = QStringLiteral("st -l") + (lineEnd.isEmpty() ? QStringLiteral("\r\n") : lineEnd);
-    for (const QString &reply : {text, echo + text + prompt}) {
+    // Before the line ending is learnt an echo still ends in the usual CR LF.
+    const QString echoEnd = lineEnd.isEmpty() ? QStringLiteral("\r\n") : lineEnd;
+    for (const QString &reply : {text, QStringLiteral("st -l") + echoEnd + text + prompt}) {
         // The identity first: the handler's choices depend on the model it names.
         TransceiverIdentification::ParseSoftwareVersion(reply, session);
         TransceiverIdentification::DecodeIdentity(reply, session);
@@ -98,6 +141,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         info.CheckInfos(reply);
         info.CheckErrors(reply);
     }
+    ParseFetchReplies(text, text, text, format);
+    ParseFetchReplies(QStringLiteral("ls IN.*") + echoEnd + text + prompt, QStringLiteral("st -r") + echoEnd + text + prompt,
+                      QStringLiteral("ty IN.001 -b -k") + echoEnd + text + prompt, format);
 
     ClearState(*Fuzz);
     return 0;

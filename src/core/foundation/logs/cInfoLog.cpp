@@ -11,6 +11,7 @@
 #include "text/TextHelpers.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace
 {
@@ -24,17 +25,23 @@ enum TextId
     DiskFullConsequence = 2565    // "Due to this error, the info can not be saved."
 };
 
-// The old lines that stay behind a new one: at most MaxLines - 1, counted by their line
-// ends. A line end is taken as LF so that a log edited by hand cannot grow without bound.
-QByteArray KeptOldLines(const QByteArray &old)
+// The old lines that stay behind the new ones: at most count, counted by their line ends.
+// A line end is taken as LF so that a log edited by hand cannot grow without bound.
+QByteArray KeptOldLines(const QByteArray &old, qsizetype count)
 {
     qsizetype cut = -1;
-    for (int found = 0; found < cInfoLog::MaxLines - 1; ++found) {
+    for (qsizetype found = 0; found < count; ++found) {
         cut = old.indexOf('\n', cut + 1);
         if (cut < 0)
             return old;
     }
     return old.left(cut + 1);
+}
+
+QString LogLine(const InfoLogEntry &entry)
+{
+    return Conversions::FormatDate(entry.Time, TimeFormat) + FieldSeparator + QString::number(entry.Severity) + FieldSeparator
+        + QString::number(entry.Code) + FieldSeparator + TextHelpers::CleanStatusText(entry.Text) + QStringLiteral("\r\n");
 }
 
 std::optional<InfoLogEntry> ParseLine(const QString &line)
@@ -66,15 +73,26 @@ QString cInfoLog::LogPath() const
 
 bool cInfoLog::AddInfo(const QDateTime &time, quint8 severity, qint16 code, const QString &text)
 {
+    return AddInfos({InfoLogEntry{severity, code, text, time}});
+}
+
+bool cInfoLog::AddInfos(const QList<InfoLogEntry> &entries)
+{
+    if (entries.isEmpty())
+        return true;
     const QString path = LogPath();
     const WholeFile::ReadResult old = WholeFile::Load(path);
     if (old.error && old.error->number != RuntimeError::FileNotFound) {
         ReportFailure(*old.error);
         return false;
     }
-    const QString line = Conversions::FormatDate(time, TimeFormat) + FieldSeparator + QString::number(severity)
-        + FieldSeparator + QString::number(code) + FieldSeparator + TextHelpers::CleanStatusText(text) + QStringLiteral("\r\n");
-    if (const auto error = m_save(path, TextCodec::Encode(line) + KeptOldLines(old.contents))) {
+    // Every line holds exactly one line end, so entries beyond the newest MaxLines would be
+    // cut again at once.
+    const qsizetype written = std::min<qsizetype>(entries.size(), MaxLines);
+    QString lines;
+    for (auto entry = entries.crbegin(); entry != entries.crbegin() + written; ++entry)
+        lines += LogLine(*entry);
+    if (const auto error = m_save(path, TextCodec::Encode(lines) + KeptOldLines(old.contents, MaxLines - written))) {
         ReportFailure(*error);
         return false;
     }

@@ -14,7 +14,7 @@ class cErrorQueue;
 // "InfoLog.txt" in the data folder: the transceiver's INFO and ERROR reports and a few events
 // of the program, newest line first, at most 500 lines. A line holds the time
 // "yyyy-mm-dd hh:nn:ss", the severity, the code and the text, separated by the character
-// with code 2. The file is rewritten whole for every entry, so a failure keeps the old log.
+// with code 2. The file is rewritten whole each time, so a failure keeps the old log.
 class cInfoLog
 {
 public:
@@ -29,6 +29,9 @@ public:
     // Puts one line in front of the log; false when it could not be written. A full disk is
     // queued for the user, any other failure goes to the error log.
     bool AddInfo(const QDateTime &time, quint8 severity, qint16 code, const QString &text);
+    // Puts the entries in front of the log with one write, the last one first, giving the
+    // file that AddInfo for each in turn would give. True when there is nothing to write.
+    bool AddInfos(const QList<InfoLogEntry> &entries);
 
     // Every line of the log in file order (newest first); an empty list when there is no log
     // or it cannot be read. A line that does not hold four readable fields gives an empty entry.

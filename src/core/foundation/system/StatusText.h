@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QDate>
 #include <QObject>
 #include <QString>
+#include <QTime>
+#include <optional>
 
 class IClock;
 
@@ -22,6 +25,15 @@ signals:
     void Changed(const QString &text);
 
 private:
+    // The time in front of the texts, as made for the date and time of day it shows.
+    struct Stamp
+    {
+        QDate date;
+        QTime time;
+        QString text;
+    };
+
     const IClock &m_clock;
     QString m_text;
+    std::optional<Stamp> m_stamp;
 };

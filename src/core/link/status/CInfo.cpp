@@ -1,7 +1,6 @@
 #include "CInfo.h"
 
 #include "IOutBox.h"
-#include "ReportScanner.h"
 
 #include "engine/CommandQueue.h"
 #include "engine/ReplyFormat.h"
@@ -12,6 +11,8 @@
 #include "logs/cInfoLog.h"
 #include "system/Clock.h"
 #include "system/StatusText.h"
+
+#include <QLocale>
 
 #include <algorithm>
 #include <exception>
@@ -24,6 +25,9 @@ const QString StatusReport = QStringLiteral("st -w");
 constexpr int InfoMessageStyle = 1;
 constexpr int ErrorMessageStyle = 2;
 constexpr int TestModeNoticeId = 105;
+// A reply full of reports must not bury the crew in boxes: after this many the rest are
+// only counted, in one last message.
+constexpr int MaxMessagesPerReply = 10;
 
 // Reports that happen all the time and mean nothing to the crew.
 constexpr int QuietInfos[] = {393, 403, 413, 480, 481, 482, 490, 491, 492};
@@ -45,6 +49,17 @@ QString Shown(const QString &keyword, qint16 code, const QString &text)
 {
     return keyword + QString::number(code) + QStringLiteral(": ") + text;
 }
+
+// logged: whether the reply's lines reached the info log.
+QString HeldBackText(qsizetype count, bool logged)
+{
+    const QString number = QLocale(QLocale::English, QLocale::UnitedStates).toString(count);
+    if (!logged)
+        return count == 1 ? QStringLiteral("\u2026 and 1 more report, which could not be written to the info log.")
+                          : QStringLiteral("\u2026 and %1 more reports, which could not be written to the info log.").arg(number);
+    return count == 1 ? QStringLiteral("\u2026 and 1 more report was written to the info log.")
+                      : QStringLiteral("\u2026 and %1 more reports were written to the info log.").arg(number);
+}
 }
 
 CInfo::CInfo(Services services, CSession &session, CommandQueue &queue, const ReplyFormat &format, QObject *parent)
@@ -62,14 +77,27 @@ void CInfo::SetOutBox(IOutBox *outbox)
 
 bool CInfo::CheckInfos(const QString &reply)
 {
-    const auto found = ReportScanner::Scan(reply, ReportScanner::Keyword::Info, m_format.LineEnd(), m_format.LastPrompt());
+    HandleInfos(ReportScanner::Scan(reply, ReportScanner::Keyword::Info, m_format.LineEnd(), m_format.LastPrompt()));
+    FinishReply(InfoTitle, InfoMessageStyle);
+    return true;
+}
+
+bool CInfo::CheckErrors(const QString &reply)
+{
+    HandleErrors(ReportScanner::Scan(reply, ReportScanner::Keyword::Error, m_format.LineEnd(), m_format.LastPrompt()));
+    FinishReply(ErrorTitle, ErrorMessageStyle);
+    return true;
+}
+
+void CInfo::HandleInfos(const ReportScanner::Result &found)
+{
     for (const TransceiverReport &report : found.Records) {
         try {
             HandleInfo(report);
         } catch (const std::exception &) {
             // The rest of this reply is left; the record in hand is at least in the log.
             LogEntry(cInfoLog::InfoSeverity, m_code, m_text, Shown(QStringLiteral("INFO "), m_code, m_text));
-            return true;
+            return;
         }
     }
     if (found.Unread) {
@@ -77,18 +105,16 @@ bool CInfo::CheckInfos(const QString &reply)
         m_text = QStringLiteral("Unknown Info(s)");
         LogEntry(cInfoLog::InfoSeverity, 0, m_text, QStringLiteral("INFO 000: ") + m_text);
     }
-    return true;
 }
 
-bool CInfo::CheckErrors(const QString &reply)
+void CInfo::HandleErrors(const ReportScanner::Result &found)
 {
-    const auto found = ReportScanner::Scan(reply, ReportScanner::Keyword::Error, m_format.LineEnd(), m_format.LastPrompt());
     for (const TransceiverReport &report : found.Records) {
         try {
             HandleError(report);
         } catch (const std::exception &) {
             LogEntry(cInfoLog::ErrorSeverity, 0, m_text, QString());
-            return true;
+            return;
         }
     }
     if (found.Unread) {
@@ -96,7 +122,6 @@ bool CInfo::CheckErrors(const QString &reply)
         m_text = QStringLiteral("Unknown error(s) received from mobile");
         LogEntry(cInfoLog::ErrorSeverity, 0, m_text, QStringLiteral("ERROR 000: ") + m_text);
     }
-    return true;
 }
 
 void CInfo::HandleInfo(const TransceiverReport &report)
@@ -117,8 +142,7 @@ void CInfo::HandleInfo(const TransceiverReport &report)
 void CInfo::HandleError(const TransceiverReport &report)
 {
     if (report.Code == 0) {
-        m_services.messages.PostMessageBox(QStringLiteral("Unknown error received from mobile: ") + report.CodeText, ErrorTitle,
-                                           ErrorMessageStyle);
+        PostToUser(QStringLiteral("Unknown error received from mobile: ") + report.CodeText, ErrorTitle, ErrorMessageStyle);
         LogEntry(cInfoLog::ErrorSeverity, 0, QStringLiteral("Unknown error received from mobile"), QString());
         return;
     }
@@ -126,7 +150,7 @@ void CInfo::HandleError(const TransceiverReport &report)
     m_text = report.Text;
     LogEntry(cInfoLog::ErrorSeverity, m_code, m_text, Shown(QStringLiteral("ERROR "), m_code, m_text));
     if (OneOf(ErrorsForTheUser, m_code))
-        m_services.messages.PostMessageBox(Shown(QStringLiteral("ERROR "), m_code, m_text), ErrorTitle, ErrorMessageStyle);
+        PostToUser(Shown(QStringLiteral("ERROR "), m_code, m_text), ErrorTitle, ErrorMessageStyle);
     if (m_code == 253)
         HandleError253(report.Record);
 }
@@ -136,21 +160,39 @@ void CInfo::LogEntry(quint8 severity, qint16 code, const QString &text, const QS
     const QDateTime now = m_services.clock.Now();
     if (!statusText.isEmpty())
         m_services.status.ShowStatusText(statusText);
-    m_services.infoLog.AddInfo(now, severity, code, text);
+    m_logLines.append(InfoLogEntry{severity, code, text, now});
     emit InfoEntryAdded(now, severity, code, text);
 }
 
 void CInfo::ShowToUser(const TransceiverReport &report)
 {
-    bool show = OneOf(InfosForTheUser, report.Code);
-    if (report.Code == 116 && !m_info116Shown) {
-        m_info116Shown = true;   // once per run
-        show = true;
+    const bool once = report.Code == 116 && !m_info116Shown;
+    const bool show = OneOf(InfosForTheUser, report.Code) || once
+                      || (OneOf(MaritimeInfosForTheUser, report.Code) && m_session.MobileType() != LandMobile);
+    // Once per run, but only once it has really been queued.
+    if (show && PostToUser(Shown(QStringLiteral("INFO "), report.Code, report.Text), InfoTitle, InfoMessageStyle) && once)
+        m_info116Shown = true;
+}
+
+bool CInfo::PostToUser(const QString &text, const QString &title, int style)
+{
+    if (m_messagesPosted == MaxMessagesPerReply) {
+        ++m_messagesHeldBack;
+        return false;
     }
-    if (OneOf(MaritimeInfosForTheUser, report.Code) && m_session.MobileType() != LandMobile)
-        show = true;
-    if (show)
-        m_services.messages.PostMessageBox(Shown(QStringLiteral("INFO "), report.Code, report.Text), InfoTitle, InfoMessageStyle);
+    ++m_messagesPosted;
+    m_services.messages.PostMessageBox(text, title, style);
+    return true;
+}
+
+void CInfo::FinishReply(const QString &title, int style)
+{
+    const bool logged = m_services.infoLog.AddInfos(m_logLines);
+    m_logLines.clear();
+    if (m_messagesHeldBack > 0)
+        m_services.messages.PostMessageBox(HeldBackText(m_messagesHeldBack, logged), title, style);
+    m_messagesPosted = 0;
+    m_messagesHeldBack = 0;
 }
 
 void CInfo::ActOnInfo(const TransceiverReport &report)
@@ -197,7 +239,7 @@ void CInfo::ActOnInfo(const TransceiverReport &report)
         m_delivery.HandleInfo130_131();
         break;
     case 132:
-        m_services.messages.PostMessageBox(report.Record, QStringLiteral("Info"));
+        PostToUser(report.Record, QStringLiteral("Info"), 0);
         break;
     case 140:
     case 141:

@@ -2,9 +2,13 @@
 
 #include "DeliveryReports.h"
 #include "ReportIndicators.h"
+#include "ReportScanner.h"
 #include "TransceiverReport.h"
 
+#include "logs/InfoLogEntry.h"
+
 #include <QDateTime>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -71,11 +75,20 @@ signals:
     void PrintRequested(const QString &text);
 
 private:
+    void HandleInfos(const ReportScanner::Result &found);
+    void HandleErrors(const ReportScanner::Result &found);
     void HandleInfo(const TransceiverReport &report);
     void HandleError(const TransceiverReport &report);
-    // statusText: what the status bar shows; empty for nothing there.
+    // statusText: what the status bar shows; empty for nothing there. The line waits for
+    // FinishReply.
     void LogEntry(quint8 severity, qint16 code, const QString &text, const QString &statusText);
     void ShowToUser(const TransceiverReport &report);
+    // Queues a report for the user, up to MaxMessagesPerReply of one reply; the rest are
+    // counted. True when queued.
+    bool PostToUser(const QString &text, const QString &title, int style);
+    // The reply's lines go to "InfoLog.txt" in one write, and one message tells how many
+    // reports of the reply were not queued.
+    void FinishReply(const QString &title, int style);
     void ActOnInfo(const TransceiverReport &report);
     void HandleDistressOutcome(quint8 alertStatus, const QString &newStatus, bool all);
     void EnterDistressAlert(quint8 alertStatus);
@@ -93,5 +106,8 @@ private:
     DeliveryReports m_delivery;
     qint16 m_code = 0;
     QString m_text;
+    QList<InfoLogEntry> m_logLines;   // of the reply in hand, oldest first
     bool m_info116Shown = false;
+    int m_messagesPosted = 0;     // of the reply in hand
+    qsizetype m_messagesHeldBack = 0;
 };

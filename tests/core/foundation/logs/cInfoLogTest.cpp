@@ -164,3 +164,113 @@ TEST(cInfoLog, OtherFailuresGoToTheErrorLog)
                                             "Please make sure you have write access.\r\n"));
     EXPECT_TRUE(f.log.ReadLog().isEmpty());
 }
+
+namespace
+{
+QList<InfoLogEntry> Entries(int count)
+{
+    QList<InfoLogEntry> entries;
+    for (int i = 0; i < count; ++i)
+        entries.append({quint8(1 + i % 2), qint16(i), QStringLiteral("entry %1\r\nsecond line").arg(i), Morning.addSecs(i)});
+    return entries;
+}
+
+// The log lines of Entries() from number newest down to oldest.
+QByteArray EntryLines(int newest, int oldest)
+{
+    QByteArray lines;
+    for (int i = newest; i >= oldest; --i)
+        lines += Morning.addSecs(i).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1() + "\x02" + QByteArray::number(1 + i % 2)
+                 + "\x02" + QByteArray::number(i) + "\x02" "entry " + QByteArray::number(i) + " second line\r\n";
+    return lines;
+}
+}
+
+TEST(cInfoLog, AddingABatchGivesTheFileOfAddingEachEntryInTurn)
+{
+    const struct
+    {
+        const char *name;
+        std::optional<QByteArray> old;   // nothing: no log yet
+    } olds[] = {
+        {"no log", std::nullopt},
+        {"empty log", QByteArray()},
+        {"three lines", NumberedLines(3)},
+        {"497 lines", NumberedLines(497)},
+        {"498 lines", NumberedLines(498)},
+        {"499 lines", NumberedLines(499)},
+        {"700 lines", NumberedLines(700)},
+        {"a last line without its end", NumberedLines(2) + "cut"},
+        {"498 lines and one without its end", NumberedLines(498) + "cut"},
+    };
+    for (const auto &old : olds) {
+        for (const int count : {1, 2, 3}) {
+            SCOPED_TRACE(std::string(old.name) + ", entries: " + std::to_string(count));
+            InfoLogFixture oneByOne;
+            InfoLogFixture batch;
+            if (old.old) {
+                ASSERT_TRUE(WriteFileBytes(oneByOne.data.File(cInfoLog::FileName), *old.old));
+                ASSERT_TRUE(WriteFileBytes(batch.data.File(cInfoLog::FileName), *old.old));
+            }
+            const QList<InfoLogEntry> entries = Entries(count);
+            for (const InfoLogEntry &e : entries)
+                ASSERT_TRUE(oneByOne.log.AddInfo(e.Time, e.Severity, e.Code, e.Text));
+            ASSERT_TRUE(batch.log.AddInfos(entries));
+            EXPECT_EQ(batch.LogBytes(), oneByOne.LogBytes());
+        }
+    }
+}
+
+TEST(cInfoLog, ABatchOfFiveHundredOrMoreLeavesOnlyItsNewestLines)
+{
+    const struct
+    {
+        int count;
+        std::optional<QByteArray> old;
+        QByteArray expected;
+    } cases[] = {
+        {499, NumberedLines(3), EntryLines(498, 0) + NumberedLines(1)},
+        {500, NumberedLines(3), EntryLines(499, 0)},
+        {501, NumberedLines(3), EntryLines(500, 1)},
+        {1200, std::nullopt, EntryLines(1199, 700)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.count);
+        InfoLogFixture f;
+        if (c.old) {
+            ASSERT_TRUE(WriteFileBytes(f.data.File(cInfoLog::FileName), *c.old));
+        }
+        ASSERT_TRUE(f.log.AddInfos(Entries(c.count)));
+        EXPECT_EQ(f.LogBytes(), c.expected);
+    }
+}
+
+TEST(cInfoLog, ABatchIsOneWrite)
+{
+    int writes = 0;
+    InfoLogFixture f(QString(), [&writes](const QString &path, const QByteArray &contents) {
+        ++writes;
+        return WholeFile::Save(path, contents);
+    });
+    ASSERT_TRUE(f.log.AddInfos(Entries(3)));
+    EXPECT_EQ(writes, 1);
+    const QList<InfoLogEntry> read = f.log.ReadLog();
+    ASSERT_EQ(read.size(), 3);
+    EXPECT_EQ(read[0], (InfoLogEntry{1, 2, QStringLiteral("entry 2 second line"), Morning.addSecs(2)}));
+    EXPECT_EQ(read[2], (InfoLogEntry{1, 0, QStringLiteral("entry 0 second line"), Morning}));
+
+    // Nothing to add: no write, and no log made.
+    ASSERT_TRUE(QFile::remove(f.data.File(cInfoLog::FileName)));
+    EXPECT_TRUE(f.log.AddInfos({}));
+    EXPECT_EQ(writes, 1);
+    EXPECT_FALSE(QFile::exists(f.data.File(cInfoLog::FileName)));
+}
+
+TEST(cInfoLog, ABatchOnAFullDiskIsOneMessageAndKeepsTheOldLog)
+{
+    InfoLogFixture f(QString(), FullDisk);
+    ASSERT_TRUE(WriteFileBytes(f.data.File(cInfoLog::FileName), NumberedLines(3)));
+    EXPECT_FALSE(f.log.AddInfos(Entries(20)));
+    EXPECT_EQ(f.queue.Count(), 1);
+    EXPECT_EQ(f.LogBytes(), NumberedLines(3));
+}
