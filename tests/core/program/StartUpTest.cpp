@@ -5,6 +5,7 @@
 #include "files/CrashMarker.h"
 #include "settings/AppName.h"
 
+#include "support/FileSizeLimit.h"
 #include "support/TestRoot.h"
 
 #include <QDir>
@@ -88,6 +89,28 @@ TEST(StartUp, AFirstRunCreatesTheDataFolderAndACleanExitLeavesTheCleanMarker)
     EXPECT_EQ(again.root->ErrorQueue().Count(), 0);
     EXPECT_TRUE(QFileInfo::exists(data.File("#Brevanto.tmp")));
     EXPECT_FALSE(QFileInfo::exists(data.File("Brevanto.tmp")));
+}
+
+TEST(ShutDown, ARunWhoseSettingsCouldNotBeSavedIsNotMarkedAsEndedCleanly)
+{
+    TempDataFolder data;
+    TestRoot t(data.Path());
+    ASSERT_EQ(StartUp(*t.root).Run({}, Accept), StartUpOutcome::Started);
+    t.root->Settings().SetIniValue(QStringLiteral("[COM port]"), QStringLiteral("3"), false);
+    ShutDown shutDown(*t.root);
+    ASSERT_EQ(shutDown.QueryUnload(), ShutDown::Decision::Close);
+    {
+        FileSizeLimit full(0);
+        shutDown.Unload();
+    }
+    EXPECT_FALSE(Read(data.File("Brevanto.ini")).contains("[COM port]\r\n3\r\n"));
+    EXPECT_TRUE(QFileInfo::exists(data.File("#Brevanto.tmp")));
+    EXPECT_FALSE(QFileInfo::exists(data.File("Brevanto.tmp")));
+
+    TestRoot again(data.Path());
+    ASSERT_EQ(StartUp(*again.root).Run({}, Accept), StartUpOutcome::Started);
+    ASSERT_EQ(again.root->ErrorQueue().Count(), 1);
+    EXPECT_EQ(again.root->ErrorQueue().Dequeue(), QStringLiteral("Brevanto was not closed properly last time it was run."));
 }
 
 TEST(StartUp, AMarkerLeftByAnUncleanEndIsReportedOnceAndKept)
