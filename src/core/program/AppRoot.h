@@ -97,9 +97,9 @@ private:
     IUserPrompt *m_prompt = nullptr;
     Localisation m_texts;
     CConfiguration m_configuration;
+    cErrorQueue m_errorQueue;
     SettingsTable m_settings;
     UserSettings m_userSettings;
-    cErrorQueue m_errorQueue;
     IspList m_isps;
     WorkingFiles m_files;
     RunState m_state;

@@ -146,7 +146,7 @@ void StartUp::ReadRunOptions(const QStringList &arguments)
 }
 
 // Column layouts of the lists were once kept in "Brevanto.dat"; they move to the per-user
-// settings and the file goes.
+// settings and the file goes, unless a layout could not be stored: the next start tries again.
 void StartUp::MigrateOldListLayout()
 {
     const QString path = FileLookup::ResolveIgnoringCase(m_root.Configuration().DataPath(), QStringLiteral("Brevanto.dat"));
@@ -162,17 +162,20 @@ void StartUp::MigrateOldListLayout()
         const char *key;
         const char *suffix;
     } layouts[] = {{"[InboxGrid]", "INBOXGRID", ":1000"}, {"[EGCGrid]", "EGCGRID", ""}, {"[SentItemsGrid]", "SENTITEMSGRID", ""}};
+    bool allStored = true;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         for (const auto &layout : layouts) {
             if (lines[i].compare(QString::fromLatin1(layout.name), Qt::CaseInsensitive) != 0 || i + 1 >= lines.size())
                 continue;
-            m_root.User().WriteSetting(AppName, ConfigSection, QString::fromLatin1(layout.key),
-                                       lines[i + 1] + QString::fromLatin1(layout.suffix));
+            allStored = m_root.User().WriteSetting(AppName, ConfigSection, QString::fromLatin1(layout.key),
+                                                   lines[i + 1] + QString::fromLatin1(layout.suffix))
+                && allStored;
             ++i;
             break;
         }
     }
-    QFile::remove(path);
+    if (allStored)
+        QFile::remove(path);
 }
 
 // A port that does not open now is tried again by the status poll. The normalised entries

@@ -249,6 +249,22 @@ TEST(StartUp, TheOldListLayoutFileMovesToTheUserSettings)
     EXPECT_EQ(t.root->Configuration().DefaultLes(2), QStringLiteral("212"));
 }
 
+TEST(StartUp, TheOldListLayoutFileStaysWhenItsLayoutsCouldNotBeStored)
+{
+    TempDataFolder data;
+    Write(data.File("Brevanto.ini"), "[AS IS Accepted?]\r\nYES\r\n");
+    Write(data.File("Brevanto.dat"), "[InboxGrid]\r\n 900:\r\n");
+    ASSERT_TRUE(QDir(data.Path()).mkdir("user-settings.ini"));   // the per-user store cannot be written
+    TestRoot t(data.Path());
+    ASSERT_EQ(StartUp(*t.root).Run({}, Accept), StartUpOutcome::Started);
+    EXPECT_EQ(Read(data.File("Brevanto.dat")), QByteArray("[InboxGrid]\r\n 900:\r\n"));   // tried again next time
+    QStringList reports;
+    while (t.root->ErrorQueue().Count() > 0)
+        reports << t.root->ErrorQueue().Dequeue();
+    EXPECT_EQ(reports.filter(QStringLiteral("(WriteSetting) Error '75': Path/File access error.")).size(), 1)
+        << reports.join(u'|').toStdString();
+}
+
 TEST(ShutDown, AsksBeforeClosingAndAboutUnsentMessages)
 {
     TempDataFolder data;
