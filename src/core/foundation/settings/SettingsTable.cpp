@@ -13,6 +13,51 @@
 namespace
 {
 using TextHelpers::CrLf;
+
+constexpr QChar SignatureEscape = u'\\';
+
+// The backslashes in front of the end marker on a signature line that reads, blanks trimmed,
+// as the marker after them; -1 for any other line.
+qsizetype EscapesBeforeEndMarker(const QString &line)
+{
+    const QString trimmed = TextHelpers::TrimBlanks(line);
+    qsizetype escapes = 0;
+    while (escapes < trimmed.size() && trimmed[escapes] == SignatureEscape)
+        ++escapes;
+    return QStringView(trimmed).mid(escapes) == SettingsTable::EndOfSignature ? escapes : -1;
+}
+
+qsizetype FirstNonBlank(const QString &line)
+{
+    qsizetype first = 0;
+    while (first < line.size() && line[first] == u' ')
+        ++first;
+    return first;
+}
+
+// A signature line that would read as the end marker is stored with one more backslash in
+// front, so no text of the signature ends it early; a reader that does not know the escape
+// still finds the real end and shows the line as text.
+QString StoredSignatureLine(const QString &line)
+{
+    return EscapesBeforeEndMarker(line) < 0 ? line : QString(line).insert(FirstNonBlank(line), SignatureEscape);
+}
+
+QString SignatureLineAsRead(const QString &line)
+{
+    return EscapesBeforeEndMarker(line) > 0 ? QString(line).remove(FirstNonBlank(line), 1) : line;
+}
+
+// The signature's lines as the reader will cut them, each ended by CR LF.
+QString StoredSignature(const QString &value)
+{
+    QString stored;
+    if (value.isEmpty())
+        return stored;
+    for (const QString &line : TextHelpers::FileLines(value + CrLf))
+        stored += StoredSignatureLine(line) + CrLf;
+    return stored;
+}
 }
 
 SettingsTable::SettingsTable(QString dataPath, IUserPrompt *prompt, const Localisation &texts)
@@ -92,7 +137,7 @@ void SettingsTable::ReadIniFile()
             // A signature without its end marker runs to the end of the file.
             QStringList signature;
             while (i < lines.size() && TextHelpers::TrimBlanks(lines[i]) != EndOfSignature)
-                signature.append(lines[i++]);
+                signature.append(SignatureLineAsRead(lines[i++]));
             if (i < lines.size())
                 ++i;   // the end marker itself
             entry.Value = signature.join(CrLf);
@@ -109,7 +154,7 @@ bool SettingsTable::WriteIniFile()
     for (const Entry &entry : std::as_const(m_entries)) {
         text += entry.Name + CrLf;
         if (entry.Name == SignatureName)
-            text += (entry.Value.isEmpty() ? QString() : entry.Value + CrLf) + EndOfSignature + CrLf;
+            text += StoredSignature(entry.Value) + EndOfSignature + CrLf;
         else
             text += entry.Value + CrLf;
         text += CrLf;

@@ -10,9 +10,10 @@ class Localisation;
 //
 // The file is a list of entries: a name line in square brackets, then one value line, then
 // a blank line. "[Signature]" is the one entry whose value spans lines, up to a line that
-// reads "[End Of Signature]". Names keep their brackets and compare with exact case; the
-// first of two equal names wins. Only bracketed names are read back, so an entry set under
-// a name without brackets lasts only for the run.
+// reads "[End Of Signature]"; a signature line that reads so itself is stored behind one
+// more backslash and read back without it. Names keep their brackets and compare with exact
+// case; the first of two equal names wins. Only bracketed names are read back, so an entry
+// set under a name without brackets lasts only for the run.
 class SettingsTable
 {
 public:

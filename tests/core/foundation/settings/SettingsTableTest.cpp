@@ -139,6 +139,46 @@ TEST_F(SettingsTableTest, ALineBreakInAOneLineValueBecomesABlank)
     EXPECT_EQ(again.GetIniValue(QStringLiteral("[Signature]")), QStringLiteral("line one\r\nline two"));
 }
 
+TEST_F(SettingsTableTest, SignatureLinesThatReadAsItsEndRoundTripWithoutEndingIt)
+{
+    WriteFile("[COM port]\r\n3\r\n[Signature]\r\n[End Of Signature]\r\n[Preferred Ocean]\r\nEast\r\n");
+    const struct
+    {
+        QString line;
+        QByteArray stored;
+    } lines[] = {
+        {QStringLiteral("Captain"), "Captain"},
+        {QStringLiteral("[End Of Signature]"), "\\[End Of Signature]"},
+        {QStringLiteral("  [End Of Signature]  "), "  \\[End Of Signature]  "},
+        {QStringLiteral("\\[End Of Signature]"), "\\\\[End Of Signature]"},
+        {QStringLiteral(" \\\\[End Of Signature]"), " \\\\\\[End Of Signature]"},
+        {QStringLiteral("[End Of Signature] and more"), "[End Of Signature] and more"},
+        {QStringLiteral("\\"), "\\"},
+        {QStringLiteral("[COM port]"), "[COM port]"},
+        {QStringLiteral("9"), "9"},
+    };
+    QStringList signature;
+    QByteArray stored;
+    for (const auto &l : lines) {
+        signature << l.line;
+        stored += l.stored + "\r\n";
+    }
+    ASSERT_TRUE(table.SetIniValue(SettingsTable::SignatureName, signature.join(QStringLiteral("\r\n")), true));
+    EXPECT_TRUE(ReadFile().contains("[Signature]\r\n" + stored + "[End Of Signature]\r\n")) << ReadFile().toStdString();
+    // Read by the plain rules the file has one end of the signature.
+    int ends = 0;
+    for (const QByteArray &line : ReadFile().split('\n'))
+        ends += line.trimmed() == "[End Of Signature]" ? 1 : 0;
+    EXPECT_EQ(ends, 1);
+
+    SettingsTable again(data.Path(), &prompt, texts);
+    EXPECT_EQ(again.GetIniValue(SettingsTable::SignatureName), signature.join(QStringLiteral("\r\n")));
+    QList<QPair<QString, QString>> entries;
+    for (const auto &e : again.Entries())
+        entries.append({e.Name, e.Name == SettingsTable::SignatureName ? QString() : e.Value});
+    EXPECT_EQ(entries, (QList<QPair<QString, QString>>{{"[COM port]", "3"}, {"[Signature]", ""}, {"[Preferred Ocean]", "East"}}));
+}
+
 TEST_F(SettingsTableTest, ASignatureWithoutItsEndRunsToTheEndOfTheFile)
 {
     WriteFile("[COM port]\r\n4\r\n[Signature]\r\nCaptain\r\n[COM Settings]\r\n9600,n,8,1\r\n");
