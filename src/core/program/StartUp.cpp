@@ -69,7 +69,7 @@ StartUpOutcome StartUp::Run(const QStringList &arguments, const std::function<bo
             m_root.Prompt()->Show(texts.LoadResString(InstanceAlreadyRunning), texts.LoadResString(InfoCaption), PromptButtons::Ok);
         return StartUpOutcome::AlreadyRunning;
     case InstanceLock::Result::CannotLock:
-        return Fail(RuntimeError::FromNumber(RuntimeError::PermissionDenied));
+        return Fail(m_root.Instance().Failure(), InstanceLock::FilePath(dataPath));
     }
 
     if (m_screen)
@@ -113,11 +113,11 @@ StartUpOutcome StartUp::Run(const QStringList &arguments, const std::function<bo
 }
 
 // The start ends here; the window stays open with the reason queued for the user.
-StartUpOutcome StartUp::Fail(const RuntimeError &error)
+StartUpOutcome StartUp::Fail(const RuntimeError &error, const QString &fileName)
 {
     const Localisation &texts = m_root.Texts();
     QString report = ErrorReport::WithFileExplanation(texts, ErrorReport::Localised(texts, LoadError, error), error.number,
-                                                      ErrorReport::UnknownFileName);
+                                                      fileName);
     if (error.number == RuntimeError::PathNotFound)
         report += QStringLiteral("\r\n") + texts.LoadResString(SetValidPath);
     m_root.ErrorQueue().PostMessageBox(report, FormatMsg(texts.LoadResString(ErrorCaption), {QString::number(error.number)}));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "logs/ErrorReport.h"
 #include "system/ScreenCheck.h"
 
 #include <QStringList>
@@ -7,7 +8,6 @@
 #include <optional>
 
 class AppRoot;
-struct RuntimeError;
 
 enum class StartUpOutcome
 {
@@ -39,7 +39,7 @@ public:
     bool CompactMode() const { return m_compactMode; }
 
 private:
-    StartUpOutcome Fail(const RuntimeError &error);
+    StartUpOutcome Fail(const RuntimeError &error, const QString &fileName = ErrorReport::UnknownFileName);
     void ReadRunOptions(const QStringList &arguments);
     void MigrateOldListLayout();
     void OpenSerialPort();

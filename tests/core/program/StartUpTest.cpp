@@ -186,6 +186,23 @@ TEST(StartUp, ADataFolderThatCannotBeUsedIsReportedWithoutACrash)
     EXPECT_EQ(QDir(data.Path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{"plain-file"});
 }
 
+TEST(StartUp, ALockThatCannotBeWrittenIsReportedWithItsCauseAndTheLockFile)
+{
+    TempDataFolder data;
+    TestRoot t(data.Path());
+    {
+        FileSizeLimit full(0);
+        EXPECT_EQ(StartUp(*t.root).Run({}, Accept), StartUpOutcome::Failed);
+    }
+    ASSERT_EQ(t.root->ErrorQueue().Count(), 1);
+    const QString report = t.root->ErrorQueue().Dequeue();
+    EXPECT_TRUE(report.startsWith(QStringLiteral("(MainForm.Load) Error '61': Disk full.\r\nCould not save the file '")
+                                  + data.File("Brevanto.lock") + QStringLiteral("'.\r\n")))
+        << report.toStdString();
+    EXPECT_EQ(QDir(data.Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
+    EXPECT_TRUE(t.root->Engine().Queue().Text().isEmpty());
+}
+
 TEST(StartUp, RefusingTheDisclaimerStopsTheStart)
 {
     TempDataFolder data;
