@@ -46,7 +46,8 @@ AppRoot::AppRoot(AppRootOptions options)
                     m_messages.EventTick();
                     m_engine.EventTick();
                 },
-                [this] { m_engine.Status().MinuteTick(); }, [this] { m_engine.LanLinkTick(); }})
+                [this] { m_engine.Status().MinuteTick(); }, [this] { m_engine.LanLinkTick(); }}),
+      m_programStart(m_startUp, m_timers)
 {
     m_engine.Router().SetStatusPollReaders(ReplyRoutes::StatusPollReaders(m_engine));
     m_engine.Router().SetRoutes(ReplyRoutes::Table(m_engine, m_messages));

@@ -112,7 +112,8 @@ StartUpOutcome StartUp::Run(const QStringList &arguments, const std::function<bo
     return StartUpOutcome::Started;
 }
 
-// The start ends here; the window stays open with the reason queued for the user.
+// The start ends here; the window stays open with the reason queued for the user. A start
+// that is tried again and fails for the same reason tells it only once.
 StartUpOutcome StartUp::Fail(const RuntimeError &error, const QString &fileName)
 {
     const Localisation &texts = m_root.Texts();
@@ -120,7 +121,9 @@ StartUpOutcome StartUp::Fail(const RuntimeError &error, const QString &fileName)
                                                       fileName);
     if (error.number == RuntimeError::PathNotFound)
         report += QStringLiteral("\r\n") + texts.LoadResString(SetValidPath);
-    m_root.ErrorQueue().PostMessageBox(report, FormatMsg(texts.LoadResString(ErrorCaption), {QString::number(error.number)}));
+    if (report != m_lastFailure)
+        m_root.ErrorQueue().PostMessageBox(report, FormatMsg(texts.LoadResString(ErrorCaption), {QString::number(error.number)}));
+    m_lastFailure = report;
     return StartUpOutcome::Failed;
 }
 

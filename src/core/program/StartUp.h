@@ -14,7 +14,7 @@ enum class StartUpOutcome
     Started,
     AlreadyRunning,       // another program works on the data folder; end at once
     DisclaimerRefused,    // close the program through the normal closing path
-    Failed                // the data folder cannot be used; the reason is queued for the user
+    Failed                // the data folder cannot be used (yet); the reason is queued for the user
 };
 
 // The start-up sequence of the program, in its fixed order: the single-instance check before
@@ -50,4 +50,5 @@ private:
     QString m_preferredOcean;
     QString m_codePage;
     bool m_compactMode = false;
+    QString m_lastFailure;
 };
