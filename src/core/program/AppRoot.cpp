@@ -22,7 +22,7 @@ AppRoot::AppRoot(AppRootOptions options)
       m_prompt(options.prompt),
       m_texts(Localisation::BuiltInTables()),
       m_configuration(ConfigurationFor(options.dataPath)),
-      m_settings(options.dataPath, m_prompt, m_texts),
+      m_settings(options.dataPath, m_prompt, m_errorQueue, m_texts),
       m_userSettings(options.userSettingsFile, m_settings, m_errorQueue, m_texts),
       m_isps(options.dataPath, m_prompt, m_errorQueue, m_texts),
       m_files(options.dataPath, m_settings, m_isps, m_errorQueue, m_texts),

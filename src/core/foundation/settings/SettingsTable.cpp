@@ -4,6 +4,7 @@
 #include "files/WholeFile.h"
 #include "logs/ErrorReport.h"
 #include "logs/RuntimeError.h"
+#include "logs/cErrorQueue.h"
 #include "text/TextCodec.h"
 #include "text/TextHelpers.h"
 
@@ -60,14 +61,19 @@ QString StoredSignature(const QString &value)
 }
 }
 
-SettingsTable::SettingsTable(QString dataPath, IUserPrompt *prompt, const Localisation &texts)
-    : m_dataPath(std::move(dataPath)), m_prompt(prompt), m_texts(texts)
+SettingsTable::SettingsTable(QString dataPath, IUserPrompt *prompt, cErrorQueue &messages, const Localisation &texts)
+    : m_dataPath(std::move(dataPath)), m_prompt(prompt), m_messages(messages), m_texts(texts)
 {
 }
 
 QString SettingsTable::FilePath() const
 {
     return FileLookup::ResolveIgnoringCase(m_dataPath, FileName);
+}
+
+QString SettingsTable::BackupFilePath() const
+{
+    return FileLookup::ResolveIgnoringCase(m_dataPath, BackupFileName);
 }
 
 void SettingsTable::ReportError(const QString &procedure, int number, const QString &description)
@@ -114,21 +120,26 @@ void SettingsTable::ReadIniFile()
 
     m_entries.clear();
     m_loaded = true;
-    m_readFailed = false;
+    m_fileProtected = false;
 
     const WholeFile::ReadResult read = WholeFile::Load(FilePath());
     if (read.error) {
-        m_readFailed = true;
+        m_fileProtected = true;
         ReportError(QStringLiteral("ReadIniFile"), read.error->number, read.error->description);
         return;
     }
 
     const QStringList lines = TextHelpers::FileLines(TextCodec::Decode(read.contents));
+    bool damaged = false;   // the next write would lose text of the file
     qsizetype i = 0;
     while (i < lines.size()) {
         const QString line = TextHelpers::TrimBlanks(lines[i++]);
-        if (!line.startsWith(u'[') || !line.endsWith(u']') || line == QStringLiteral("[End Of File]"))
+        if (line == QStringLiteral("[End Of File]"))
             continue;
+        if (!line.startsWith(u'[') || !line.endsWith(u']')) {
+            damaged = damaged || !line.isEmpty();
+            continue;
+        }
         Entry entry{line, QString()};
         if (line != SignatureName) {
             if (i < lines.size())
@@ -140,15 +151,30 @@ void SettingsTable::ReadIniFile()
                 signature.append(SignatureLineAsRead(lines[i++]));
             if (i < lines.size())
                 ++i;   // the end marker itself
+            else
+                damaged = damaged || !signature.isEmpty();
             entry.Value = signature.join(CrLf);
         }
         m_entries.append(entry);
     }
+    if (damaged)
+        KeepBackup(read.contents);
+}
+
+void SettingsTable::KeepBackup(const QByteArray &original)
+{
+    if (const auto error = WholeFile::Save(BackupFilePath(), original)) {
+        m_fileProtected = true;
+        m_messages.PostMessageBox(ErrorReport::Plain(QStringLiteral("ReadIniFile"), *error) + CrLf + NoBackupNotice,
+                                  QStringLiteral("Error"));
+        return;
+    }
+    m_messages.PostMessageBox(PartlyReadNotice);
 }
 
 bool SettingsTable::WriteIniFile()
 {
-    if (!m_loaded || m_readFailed)
+    if (!m_loaded || m_fileProtected)
         return false;
     QString text;
     for (const Entry &entry : std::as_const(m_entries)) {

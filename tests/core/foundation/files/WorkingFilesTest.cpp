@@ -26,7 +26,7 @@ protected:
     RecordingPrompt prompt;
     cErrorQueue messages;
     Localisation texts{Localisation::BuiltInTables()};
-    SettingsTable settings{data.Path(), &prompt, texts};
+    SettingsTable settings{data.Path(), &prompt, messages, texts};
     IspList isps{data.Path(), &prompt, messages, texts};
     WorkingFiles files{data.Path(), settings, isps, messages, texts};
 };
@@ -51,7 +51,7 @@ TEST_F(WorkingFilesTest, AFirstRunCreatesEveryFileAndFolder)
     EXPECT_EQ(folders.DraftsDir, data.File("Drafts"));
     EXPECT_EQ(folders.SavedFilesDir, data.File("Saved files"));
     EXPECT_TRUE(QFileInfo(folders.DraftsDir).isDir());
-    SettingsTable reread(data.Path(), &prompt, texts);
+    SettingsTable reread(data.Path(), &prompt, messages, texts);
     EXPECT_EQ(reread.GetIniValue(QStringLiteral("[Drafts]")), data.File("Drafts"));
     EXPECT_EQ(reread.GetIniValue(QStringLiteral("[Saved files]")), data.File("Saved files"));
     EXPECT_EQ(messages.Count(), 0);
@@ -68,7 +68,7 @@ TEST_F(WorkingFilesTest, AFolderThatCannotBeCreatedFallsBackWithItsNotice)
 
     EXPECT_EQ(folders.InboxDir, data.File("Inbox"));
     EXPECT_TRUE(QFileInfo::exists(data.File("Inbox/IN.IDX")));
-    SettingsTable reread(data.Path(), &prompt, texts);
+    SettingsTable reread(data.Path(), &prompt, messages, texts);
     EXPECT_EQ(reread.GetIniValue(QStringLiteral("[inbox]")), data.File("Inbox"));
     ASSERT_EQ(messages.Count(), 1);
     EXPECT_EQ(messages.Dequeue(), QStringLiteral("The directory of inbox has been changed to '") + data.File("Inbox") + "'.");

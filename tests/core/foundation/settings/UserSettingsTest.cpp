@@ -19,7 +19,7 @@ protected:
     RecordingPrompt prompt;
     cErrorQueue messages;
     Localisation texts{Localisation::BuiltInTables()};
-    SettingsTable table{data.Path(), &prompt, texts};
+    SettingsTable table{data.Path(), &prompt, messages, texts};
     UserSettings settings{data.File(QStringLiteral("user.ini")), table, messages, texts};
     const QString app = QStringLiteral("Brevanto");
 };
@@ -59,7 +59,7 @@ TEST_F(UserSettingsTest, EmbeddedModeKeepsValuesInTheSettingsFile)
 {
     settings.SetEmbeddedMode(true);
     settings.WriteSetting(app, "Config", "NewKey", "42");
-    SettingsTable reread(data.Path(), &prompt, texts);
+    SettingsTable reread(data.Path(), &prompt, messages, texts);
     EXPECT_EQ(reread.GetIniValue(QStringLiteral("[Config_NewKey]")), QStringLiteral("42"));   // saved at once
 
     EXPECT_EQ(settings.ReadSetting("ignored", "Config", "NewKey", "0"), QStringLiteral("42"));

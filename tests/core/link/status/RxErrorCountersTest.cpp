@@ -25,7 +25,7 @@ struct RxErrors : testing::Test
     RecordingPrompt prompt;
     cErrorQueue messages;
     Localisation texts{QHash<int, Localisation::StringTable>{}};
-    SettingsTable table{data.Path(), &prompt, texts};
+    SettingsTable table{data.Path(), &prompt, messages, texts};
     std::unique_ptr<UserSettings> settings = NewSettings();
     std::unique_ptr<RxErrorCounters> counters = std::make_unique<RxErrorCounters>(*settings);
 
