@@ -74,6 +74,34 @@ TEST_F(WorkingFilesTest, AFolderThatCannotBeCreatedFallsBackWithItsNotice)
     EXPECT_EQ(messages.Dequeue(), QStringLiteral("The directory of inbox has been changed to '") + data.File("Inbox") + "'.");
 }
 
+TEST_F(WorkingFilesTest, AFallbackFolderThatIsThereUnderAnotherSpellingIsUsed)
+{
+    settings.ReadIniFile();
+    QFile(data.File("not-a-folder")).open(QIODevice::WriteOnly);
+    QFile(data.File("EGC")).open(QIODevice::WriteOnly);   // a file, not a folder: not the fallback
+    for (const char *folder : {"inbox", "SENT ITEMS", "drafts"})
+        ASSERT_TRUE(QDir(data.Path()).mkdir(folder)) << folder;
+    ASSERT_TRUE(QFile(data.File("inbox/IN.IDX")).open(QIODevice::WriteOnly));
+    for (const char *entry : {"[inbox]", "[outbox]", "[egc]", "[Drafts]"})
+        settings.SetIniValue(QString::fromLatin1(entry), data.File("not-a-folder/x/"), false);
+    DataFolders folders = files.FoldersFromSettings();
+    files.CheckWorkingFiles(folders);
+
+    EXPECT_EQ(folders.InboxDir, data.File("inbox"));
+    EXPECT_EQ(folders.OutboxDir, data.File("SENT ITEMS"));
+    EXPECT_EQ(folders.DraftsDir, data.File("drafts"));
+    EXPECT_EQ(folders.EgcDir, data.File("Egc"));
+    for (const char *beside : {"Inbox", "Sent items", "Drafts"})
+        EXPECT_FALSE(QFileInfo::exists(data.File(beside))) << beside;
+    EXPECT_TRUE(QFileInfo::exists(data.File("SENT ITEMS/OUT.IDX")));
+    SettingsTable reread(data.Path(), &prompt, messages, texts);
+    EXPECT_EQ(reread.GetIniValue(QStringLiteral("[inbox]")), data.File("inbox"));
+    EXPECT_EQ(reread.GetIniValue(QStringLiteral("[outbox]")), data.File("SENT ITEMS"));
+    ASSERT_EQ(messages.Count(), 3);
+    EXPECT_EQ(messages.Dequeue(), QStringLiteral("The directory of saved EGCs has been changed to '") + data.File("Egc") + "'.");
+    EXPECT_EQ(messages.Dequeue(), QStringLiteral("The directory of inbox has been changed to '") + data.File("inbox") + "'.");
+}
+
 TEST_F(WorkingFilesTest, ExistingFilesAreLeftAsTheyAre)
 {
     settings.ReadIniFile();
