@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -120,7 +119,9 @@ TEST(MainForm, TheLinkTimersRunFromAStartedProgramUntilItCloses)
         EXPECT_EQ(found->interval(), timer.interval) << timer.name;
     }
     // The poll loop's timer takes the first command out of the queue.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !t.root->Engine().Queue().Text().startsWith(QStringLiteral("st -l\r\r\n")); }, 5000));
+    ASSERT_TRUE(t.root->Engine().Queue().Text().startsWith(QStringLiteral("st -l\r\r\n")));
+    ASSERT_TRUE(QMetaObject::invokeMethod(t.root->Timers().findChild<QTimer *>("Timer1"), "timeout"));
+    EXPECT_EQ(t.root->Engine().Queue().Text(), QStringLiteral("st -l\r\nse -p\r\n"));
 
     t.prompt.answers = {PromptAnswer::Yes};
     window.show();
