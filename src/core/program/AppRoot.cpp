@@ -22,8 +22,8 @@ AppRoot::AppRoot(AppRootOptions options)
       m_prompt(options.prompt),
       m_texts(Localisation::BuiltInTables()),
       m_configuration(ConfigurationFor(options.dataPath)),
-      m_settings(options.dataPath, m_prompt, m_texts),
-      m_userSettings(options.userSettingsFile, m_settings),
+      m_settings(options.dataPath, m_prompt, m_errorQueue, m_texts),
+      m_userSettings(options.userSettingsFile, m_settings, m_errorQueue, m_texts),
       m_isps(options.dataPath, m_prompt, m_errorQueue, m_texts),
       m_files(options.dataPath, m_settings, m_isps, m_errorQueue, m_texts),
       m_errorLog(options.dataPath, *m_clock),
@@ -46,7 +46,8 @@ AppRoot::AppRoot(AppRootOptions options)
                     m_messages.EventTick();
                     m_engine.EventTick();
                 },
-                [this] { m_engine.Status().MinuteTick(); }, [this] { m_engine.LanLinkTick(); }})
+                [this] { m_engine.Status().MinuteTick(); }, [this] { m_engine.LanLinkTick(); }}),
+      m_programStart(m_startUp, m_timers)
 {
     m_engine.Router().SetStatusPollReaders(ReplyRoutes::StatusPollReaders(m_engine));
     m_engine.Router().SetRoutes(ReplyRoutes::Table(m_engine, m_messages));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandEngine.h"
+#include "ProgramStart.h"
 #include "ProgramTimers.h"
 #include "RunState.h"
 #include "ShutDown.h"
@@ -88,18 +89,19 @@ public:
     // What closing asks, in order; the first busy one names the wait.
     std::vector<ShutDownParticipant> &ShutDownParticipants() { return m_participants; }
 
-    StartUp &StartUpSteps() { return m_startUp; }
     ShutDown &ShutDownSteps() { return m_shutDown; }
     ProgramTimers &Timers() { return m_timers; }
+    // The start-up followed by the timers, tried again while the data folder cannot be used.
+    ProgramStart &Starter() { return m_programStart; }
 
 private:
     std::unique_ptr<IClock> m_clock;
     IUserPrompt *m_prompt = nullptr;
     Localisation m_texts;
     CConfiguration m_configuration;
+    cErrorQueue m_errorQueue;
     SettingsTable m_settings;
     UserSettings m_userSettings;
-    cErrorQueue m_errorQueue;
     IspList m_isps;
     WorkingFiles m_files;
     RunState m_state;
@@ -119,4 +121,5 @@ private:
     StartUp m_startUp;
     ShutDown m_shutDown;
     ProgramTimers m_timers;
+    ProgramStart m_programStart;
 };

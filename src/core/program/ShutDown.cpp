@@ -116,7 +116,8 @@ QString ShutDown::WaitText() const
 
 void ShutDown::Unload()
 {
-    m_root.Settings().WriteIniFile();
-    CrashMarker::End(m_root.Configuration().DataPath());
+    // A run whose settings were not saved did not end cleanly, and the next start says so.
+    if (m_root.Settings().WriteIniFile())
+        CrashMarker::End(m_root.Configuration().DataPath());
     m_root.Instance().Release();
 }

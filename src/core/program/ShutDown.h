@@ -33,7 +33,8 @@ public:
     bool CloseDownTick();
     QString WaitText() const;
 
-    // The last steps: the settings file saved, the clean-exit marker, the data folder freed.
+    // The last steps: the settings file saved, then, only when it was, the clean-exit marker;
+    // the data folder freed.
     void Unload();
 
 private:

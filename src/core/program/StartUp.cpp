@@ -69,7 +69,7 @@ StartUpOutcome StartUp::Run(const QStringList &arguments, const std::function<bo
             m_root.Prompt()->Show(texts.LoadResString(InstanceAlreadyRunning), texts.LoadResString(InfoCaption), PromptButtons::Ok);
         return StartUpOutcome::AlreadyRunning;
     case InstanceLock::Result::CannotLock:
-        return Fail(RuntimeError::FromNumber(RuntimeError::PermissionDenied));
+        return Fail(m_root.Instance().Failure(), InstanceLock::FilePath(dataPath));
     }
 
     if (m_screen)
@@ -112,15 +112,18 @@ StartUpOutcome StartUp::Run(const QStringList &arguments, const std::function<bo
     return StartUpOutcome::Started;
 }
 
-// The start ends here; the window stays open with the reason queued for the user.
-StartUpOutcome StartUp::Fail(const RuntimeError &error)
+// The start ends here; the window stays open with the reason queued for the user. A start
+// that is tried again and fails for the same reason tells it only once.
+StartUpOutcome StartUp::Fail(const RuntimeError &error, const QString &fileName)
 {
     const Localisation &texts = m_root.Texts();
     QString report = ErrorReport::WithFileExplanation(texts, ErrorReport::Localised(texts, LoadError, error), error.number,
-                                                      ErrorReport::UnknownFileName);
+                                                      fileName);
     if (error.number == RuntimeError::PathNotFound)
         report += QStringLiteral("\r\n") + texts.LoadResString(SetValidPath);
-    m_root.ErrorQueue().PostMessageBox(report, FormatMsg(texts.LoadResString(ErrorCaption), {QString::number(error.number)}));
+    if (report != m_lastFailure)
+        m_root.ErrorQueue().PostMessageBox(report, FormatMsg(texts.LoadResString(ErrorCaption), {QString::number(error.number)}));
+    m_lastFailure = report;
     return StartUpOutcome::Failed;
 }
 
@@ -146,7 +149,7 @@ void StartUp::ReadRunOptions(const QStringList &arguments)
 }
 
 // Column layouts of the lists were once kept in "Brevanto.dat"; they move to the per-user
-// settings and the file goes.
+// settings and the file goes, unless a layout could not be stored: the next start tries again.
 void StartUp::MigrateOldListLayout()
 {
     const QString path = FileLookup::ResolveIgnoringCase(m_root.Configuration().DataPath(), QStringLiteral("Brevanto.dat"));
@@ -162,17 +165,20 @@ void StartUp::MigrateOldListLayout()
         const char *key;
         const char *suffix;
     } layouts[] = {{"[InboxGrid]", "INBOXGRID", ":1000"}, {"[EGCGrid]", "EGCGRID", ""}, {"[SentItemsGrid]", "SENTITEMSGRID", ""}};
+    bool allStored = true;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         for (const auto &layout : layouts) {
             if (lines[i].compare(QString::fromLatin1(layout.name), Qt::CaseInsensitive) != 0 || i + 1 >= lines.size())
                 continue;
-            m_root.User().WriteSetting(AppName, ConfigSection, QString::fromLatin1(layout.key),
-                                       lines[i + 1] + QString::fromLatin1(layout.suffix));
+            allStored = m_root.User().WriteSetting(AppName, ConfigSection, QString::fromLatin1(layout.key),
+                                                   lines[i + 1] + QString::fromLatin1(layout.suffix))
+                && allStored;
             ++i;
             break;
         }
     }
-    QFile::remove(path);
+    if (allStored)
+        QFile::remove(path);
 }
 
 // A port that does not open now is tried again by the status poll. The normalised entries

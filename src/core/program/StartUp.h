@@ -1,5 +1,6 @@
 #pragma once
 
+#include "logs/ErrorReport.h"
 #include "system/ScreenCheck.h"
 
 #include <QStringList>
@@ -7,14 +8,13 @@
 #include <optional>
 
 class AppRoot;
-struct RuntimeError;
 
 enum class StartUpOutcome
 {
     Started,
     AlreadyRunning,       // another program works on the data folder; end at once
     DisclaimerRefused,    // close the program through the normal closing path
-    Failed                // the data folder cannot be used; the reason is queued for the user
+    Failed                // the data folder cannot be used (yet); the reason is queued for the user
 };
 
 // The start-up sequence of the program, in its fixed order: the single-instance check before
@@ -39,7 +39,7 @@ public:
     bool CompactMode() const { return m_compactMode; }
 
 private:
-    StartUpOutcome Fail(const RuntimeError &error);
+    StartUpOutcome Fail(const RuntimeError &error, const QString &fileName = ErrorReport::UnknownFileName);
     void ReadRunOptions(const QStringList &arguments);
     void MigrateOldListLayout();
     void OpenSerialPort();
@@ -50,4 +50,5 @@ private:
     QString m_preferredOcean;
     QString m_codePage;
     bool m_compactMode = false;
+    QString m_lastFailure;
 };

@@ -1,10 +1,9 @@
 #include "MainForm.h"
 
 #include "ASISForm.h"
-#include "ProgramTimers.h"
+#include "ProgramStart.h"
 #include "ReceivedMessageWindows.h"
 #include "ShutDown.h"
-#include "StartUp.h"
 
 #include "ui_support/BeepSoundOutput.h"
 #include "ui_support/PcTextPrinter.h"
@@ -59,6 +58,10 @@ MainForm::MainForm(Services services, QWidget *parent)
     m_statusPanel->setObjectName(QStringLiteral("StatusPanel"));
     statusBar()->addWidget(m_statusPanel, 1);
     connect(&services.status, &StatusText::Changed, m_statusPanel, &QLabel::setText);
+    connect(&services.start, &ProgramStart::Retried, this, [this](StartUpOutcome outcome) {
+        if (EndsTheProgram(outcome))
+            close();
+    });
     ConnectReceivedMessages();
 }
 
@@ -86,23 +89,36 @@ void MainForm::ConnectReceivedMessages()
 
 bool MainForm::Start(const QStringList &arguments, std::function<bool()> acceptDisclaimer)
 {
-    StartUp &startUp = m_services.startUp;
+    ProgramStart &start = m_services.start;
     if (const QScreen *screen = QGuiApplication::primaryScreen())
-        startUp.SetScreen({screen->size().width(), screen->size().height(), qint64(1) << std::min(screen->depth(), 62)});
-    const auto outcome = startUp.Run(arguments, acceptDisclaimer ? acceptDisclaimer : [this] { return AcceptDisclaimer(); });
-    if (outcome == StartUpOutcome::AlreadyRunning)
+        start.SetScreen({screen->size().width(), screen->size().height(), qint64(1) << std::min(screen->depth(), 62)});
+    if (!acceptDisclaimer)
+        acceptDisclaimer = [this] { return AcceptDisclaimer(); };
+    if (EndsTheProgram(start.Run(arguments, std::move(acceptDisclaimer))))
         return false;
-    if (outcome == StartUpOutcome::DisclaimerRefused) {
+    // After a failed start the window stays open to tell the user why.
+    m_messageBoxTimer->start();
+    return true;
+}
+
+bool MainForm::EndsTheProgram(StartUpOutcome outcome)
+{
+    switch (outcome) {
+    case StartUpOutcome::AlreadyRunning:
+        // The data folder is the other program's: nothing of it is saved or marked from here.
+        m_messageBoxTimer->stop();
+        m_unloaded = true;
+        return true;
+    case StartUpOutcome::DisclaimerRefused:
         // Nothing was started that a question could protect.
         m_services.shutDown.ForceExit();
         Unload();
-        return false;
+        return true;
+    case StartUpOutcome::Started:
+    case StartUpOutcome::Failed:
+        break;
     }
-    // After a failed start the window stays open to tell the user why.
-    m_messageBoxTimer->start();
-    if (outcome == StartUpOutcome::Started)
-        m_services.timers.Start();
-    return true;
+    return false;
 }
 
 bool MainForm::AcceptDisclaimer()
@@ -165,6 +181,6 @@ void MainForm::Unload()
     m_unloaded = true;
     m_messageBoxTimer->stop();
     m_closeDownTimer->stop();
-    m_services.timers.Stop();
+    m_services.start.Stop();
     m_services.shutDown.Unload();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StartUp.h"
+
 #include <QMainWindow>
 #include <QStringList>
 #include <functional>
@@ -7,13 +9,12 @@
 class BeepSoundOutput;
 class Localisation;
 class PcTextPrinter;
-class ProgramTimers;
+class ProgramStart;
 class QLabel;
 class ReceivedMessageWindows;
 class ReceivedMessages;
 class QTimer;
 class ShutDown;
-class StartUp;
 class StatusText;
 class SystemTrayIcon;
 class cErrorQueue;
@@ -25,13 +26,12 @@ class MainForm : public QMainWindow
     Q_OBJECT
 
 public:
-    // What the window shows and starts: the program's start and close, its timers, the queued
-    // user messages, the status text, and the received messages it announces.
+    // What the window shows and starts: the program's start (with its timers) and close, the
+    // queued user messages, the status text, and the received messages it announces.
     struct Services
     {
-        StartUp &startUp;
+        ProgramStart &start;
         ShutDown &shutDown;
-        ProgramTimers &timers;
         cErrorQueue &messages;
         StatusText &status;
         const Localisation &texts;
@@ -43,7 +43,9 @@ public:
     ~MainForm() override;
 
     // Runs the start-up; false when the program is to end at once (another instance runs,
-    // or the disclaimer was refused). acceptDisclaimer replaces the disclaimer window.
+    // or the disclaimer was refused). acceptDisclaimer replaces the disclaimer window. After a
+    // start that failed the window stays open while the start is tried again; the window
+    // closes when a later try ends the program.
     bool Start(const QStringList &arguments, std::function<bool()> acceptDisclaimer = {});
 
     // Shows the oldest queued user message, if any; the queue timer calls it.
@@ -54,6 +56,8 @@ protected:
 
 private:
     bool AcceptDisclaimer();
+    // Ends the program after a start that says so; false for any other outcome.
+    bool EndsTheProgram(StartUpOutcome outcome);
     void CloseDownTick();
     void Unload();
     void ConnectReceivedMessages();

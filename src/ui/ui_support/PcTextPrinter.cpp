@@ -47,12 +47,13 @@ PcTextPrinter::PcTextPrinter(PrinterFactory makePrinter) : m_makePrinter(std::mo
 
 std::optional<RuntimeError> PcTextPrinter::PrintText(const QString &text)
 {
+    const RuntimeError printerError = RuntimeError::FromNumber(RuntimeError::PrinterError);
     const std::unique_ptr<QPrinter> printer = m_makePrinter();
     if (!printer)
-        return RuntimeError::FromNumber(RuntimeError::PrinterError);
+        return printerError;
     QPainter painter;
     if (!painter.begin(printer.get()))
-        return RuntimeError::FromNumber(RuntimeError::PrinterError);
+        return printerError;
 
     // The painter's origin is the corner of the printable area.
     const int left = printer->logicalDpiX() * OriginOffsetTwips / TwipsPerInch;
@@ -68,13 +69,18 @@ std::optional<RuntimeError> PcTextPrinter::PrintText(const QString &text)
     for (const QString &line : lines) {
         // A line taller than a whole page is printed on a page of its own, not after a blank one.
         if (y + lineHeight > bottom && y > top) {
-            printer->newPage();
+            // Without a new page the rest of the text cannot go out: the job ends and says so.
+            if (!printer->newPage()) {
+                painter.end();
+                return printerError;
+            }
             y = top;
         }
         painter.drawText(left, y + metrics.ascent(), line);
         y += lineHeight;
     }
     // Ending the painter ends the document and hands the job to the printer.
-    painter.end();
+    if (!painter.end())
+        return printerError;
     return std::nullopt;
 }

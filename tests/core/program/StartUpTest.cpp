@@ -5,6 +5,7 @@
 #include "files/CrashMarker.h"
 #include "settings/AppName.h"
 
+#include "support/FileSizeLimit.h"
 #include "support/TestRoot.h"
 
 #include <QDir>
@@ -90,6 +91,28 @@ TEST(StartUp, AFirstRunCreatesTheDataFolderAndACleanExitLeavesTheCleanMarker)
     EXPECT_FALSE(QFileInfo::exists(data.File("Brevanto.tmp")));
 }
 
+TEST(ShutDown, ARunWhoseSettingsCouldNotBeSavedIsNotMarkedAsEndedCleanly)
+{
+    TempDataFolder data;
+    TestRoot t(data.Path());
+    ASSERT_EQ(StartUp(*t.root).Run({}, Accept), StartUpOutcome::Started);
+    t.root->Settings().SetIniValue(QStringLiteral("[COM port]"), QStringLiteral("3"), false);
+    ShutDown shutDown(*t.root);
+    ASSERT_EQ(shutDown.QueryUnload(), ShutDown::Decision::Close);
+    {
+        FileSizeLimit full(0);
+        shutDown.Unload();
+    }
+    EXPECT_FALSE(Read(data.File("Brevanto.ini")).contains("[COM port]\r\n3\r\n"));
+    EXPECT_TRUE(QFileInfo::exists(data.File("#Brevanto.tmp")));
+    EXPECT_FALSE(QFileInfo::exists(data.File("Brevanto.tmp")));
+
+    TestRoot again(data.Path());
+    ASSERT_EQ(StartUp(*again.root).Run({}, Accept), StartUpOutcome::Started);
+    ASSERT_EQ(again.root->ErrorQueue().Count(), 1);
+    EXPECT_EQ(again.root->ErrorQueue().Dequeue(), QStringLiteral("Brevanto was not closed properly last time it was run."));
+}
+
 TEST(StartUp, AMarkerLeftByAnUncleanEndIsReportedOnceAndKept)
 {
     TempDataFolder data;
@@ -163,6 +186,23 @@ TEST(StartUp, ADataFolderThatCannotBeUsedIsReportedWithoutACrash)
     EXPECT_EQ(QDir(data.Path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{"plain-file"});
 }
 
+TEST(StartUp, ALockThatCannotBeWrittenIsReportedWithItsCauseAndTheLockFile)
+{
+    TempDataFolder data;
+    TestRoot t(data.Path());
+    {
+        FileSizeLimit full(0);
+        EXPECT_EQ(StartUp(*t.root).Run({}, Accept), StartUpOutcome::Failed);
+    }
+    ASSERT_EQ(t.root->ErrorQueue().Count(), 1);
+    const QString report = t.root->ErrorQueue().Dequeue();
+    EXPECT_TRUE(report.startsWith(QStringLiteral("(MainForm.Load) Error '61': Disk full.\r\nCould not save the file '")
+                                  + data.File("Brevanto.lock") + QStringLiteral("'.\r\n")))
+        << report.toStdString();
+    EXPECT_EQ(QDir(data.Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
+    EXPECT_TRUE(t.root->Engine().Queue().Text().isEmpty());
+}
+
 TEST(StartUp, RefusingTheDisclaimerStopsTheStart)
 {
     TempDataFolder data;
@@ -224,6 +264,22 @@ TEST(StartUp, TheOldListLayoutFileMovesToTheUserSettings)
     EXPECT_EQ(user.ReadSetting(AppName, "Config", "SENTITEMSGRID", ""), QStringLiteral(" 700:"));
     EXPECT_FALSE(QFileInfo::exists(data.File("Brevanto.dat")));
     EXPECT_EQ(t.root->Configuration().DefaultLes(2), QStringLiteral("212"));
+}
+
+TEST(StartUp, TheOldListLayoutFileStaysWhenItsLayoutsCouldNotBeStored)
+{
+    TempDataFolder data;
+    Write(data.File("Brevanto.ini"), "[AS IS Accepted?]\r\nYES\r\n");
+    Write(data.File("Brevanto.dat"), "[InboxGrid]\r\n 900:\r\n");
+    ASSERT_TRUE(QDir(data.Path()).mkdir("user-settings.ini"));   // the per-user store cannot be written
+    TestRoot t(data.Path());
+    ASSERT_EQ(StartUp(*t.root).Run({}, Accept), StartUpOutcome::Started);
+    EXPECT_EQ(Read(data.File("Brevanto.dat")), QByteArray("[InboxGrid]\r\n 900:\r\n"));   // tried again next time
+    QStringList reports;
+    while (t.root->ErrorQueue().Count() > 0)
+        reports << t.root->ErrorQueue().Dequeue();
+    EXPECT_EQ(reports.filter(QStringLiteral("(WriteSetting) Error '75': Path/File access error.")).size(), 1)
+        << reports.join(u'|').toStdString();
 }
 
 TEST(ShutDown, AsksBeforeClosingAndAboutUnsentMessages)

@@ -3,13 +3,14 @@
 #include "main_window/ASISForm.h"
 #include "main_window/MainForm.h"
 
+#include "support/FileSizeLimit.h"
 #include "support/TestRoot.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -18,8 +19,8 @@ namespace
 // What main() hands the window of a root.
 MainForm::Services ServicesOf(AppRoot &root)
 {
-    return {root.StartUpSteps(), root.ShutDownSteps(), root.Timers(), root.ErrorQueue(), root.Status(), root.Texts(),
-            root.Messages(),     root.Configuration().DataPath()};
+    return {root.Starter(), root.ShutDownSteps(), root.ErrorQueue(), root.Status(), root.Texts(), root.Messages(),
+            root.Configuration().DataPath()};
 }
 }
 
@@ -118,11 +119,58 @@ TEST(MainForm, TheLinkTimersRunFromAStartedProgramUntilItCloses)
         EXPECT_EQ(found->interval(), timer.interval) << timer.name;
     }
     // The poll loop's timer takes the first command out of the queue.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !t.root->Engine().Queue().Text().startsWith(QStringLiteral("st -l\r\r\n")); }, 5000));
+    ASSERT_TRUE(t.root->Engine().Queue().Text().startsWith(QStringLiteral("st -l\r\r\n")));
+    ASSERT_TRUE(QMetaObject::invokeMethod(t.root->Timers().findChild<QTimer *>("Timer1"), "timeout"));
+    EXPECT_EQ(t.root->Engine().Queue().Text(), QStringLiteral("st -l\r\nse -p\r\n"));
 
     t.prompt.answers = {PromptAnswer::Yes};
     window.show();
     EXPECT_TRUE(window.close());
     for (const auto &timer : timers)
         EXPECT_FALSE(t.root->Timers().findChild<QTimer *>(timer.name)->isActive()) << timer.name;
+}
+
+TEST(MainForm, AStartOnAFullDiskKeepsTheWindowOpenAndTheLinkStartsOnceTheDiskHasRoom)
+{
+    TempDataFolder data;
+    TestRoot t(data.Path());
+    MainForm window(ServicesOf(*t.root));
+    {
+        FileSizeLimit full(0);
+        ASSERT_TRUE(window.Start({}, [] { return true; }));
+    }
+    ASSERT_EQ(t.root->ErrorQueue().Count(), 1);
+    EXPECT_TRUE(t.root->ErrorQueue().Dequeue().startsWith(QStringLiteral("(MainForm.Load) Error '61': Disk full.")));
+    EXPECT_TRUE(window.findChild<QTimer *>("MBoxTimer")->isActive());
+    EXPECT_FALSE(t.root->Timers().findChild<QTimer *>("Timer1")->isActive());
+    auto *retry = t.root->Starter().findChild<QTimer *>("StartRetryTimer");
+    ASSERT_NE(retry, nullptr);
+    EXPECT_TRUE(retry->isActive());
+
+    // The disk has room again when the retry timer next fires.
+    ASSERT_TRUE(QMetaObject::invokeMethod(retry, "timeout"));
+    EXPECT_TRUE(t.root->Timers().findChild<QTimer *>("Timer1")->isActive());
+    EXPECT_FALSE(retry->isActive());
+    EXPECT_TRUE(QFileInfo::exists(data.File("#Brevanto.tmp")));
+
+    t.prompt.answers = {PromptAnswer::Yes};
+    window.show();
+    EXPECT_TRUE(window.close());
+    EXPECT_TRUE(QFileInfo::exists(data.File("Brevanto.tmp")));
+}
+
+TEST(MainForm, ADisclaimerRefusedWhenTheStartIsTriedAgainClosesTheWindow)
+{
+    TempDataFolder parent;
+    const QString dataPath = QDir(parent.Path()).filePath(QStringLiteral("later"));
+    TestRoot t(dataPath);
+    MainForm window(ServicesOf(*t.root));
+    ASSERT_TRUE(window.Start({}, [] { return false; }));
+    window.show();
+    ASSERT_TRUE(QDir().mkpath(dataPath));
+    ASSERT_TRUE(QMetaObject::invokeMethod(t.root->Starter().findChild<QTimer *>("StartRetryTimer"), "timeout"));
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(t.prompt.shown.isEmpty());   // closing asked nothing
+    EXPECT_FALSE(t.root->Timers().findChild<QTimer *>("Timer1")->isActive());
+    EXPECT_FALSE(QFileInfo::exists(QDir(dataPath).filePath("#Brevanto.tmp")));
 }

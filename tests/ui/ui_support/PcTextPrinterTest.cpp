@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QPaintEngine>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QStringList>
@@ -50,6 +51,40 @@ int PrintedPages(const QString &text)
     EXPECT_TRUE(pdf.startsWith("%PDF"));
     return PdfPageCount(pdf);
 }
+
+// A printer that cannot start a second page, as one that has run out of paper.
+class PrinterWithOnePage final : public QPrinter
+{
+public:
+    explicit PrinterWithOnePage(const QString &path) : QPrinter(QPrinter::HighResolution)
+    {
+        setOutputFormat(QPrinter::PdfFormat);
+        setOutputFileName(path);
+    }
+    bool newPage() override { return false; }
+};
+
+// Takes every drawing but cannot finish the document, as a spooler that refuses the job.
+class UnfinishedJobEngine final : public QPaintEngine
+{
+public:
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return false; }
+    void updateState(const QPaintEngineState &) override {}
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    void drawTextItem(const QPointF &, const QTextItem &) override {}
+    Type type() const override { return User; }
+};
+
+class PrinterThatCannotFinish final : public QPrinter
+{
+public:
+    PrinterThatCannotFinish() : QPrinter(QPrinter::HighResolution) {}
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+
+private:
+    mutable UnfinishedJobEngine m_engine;
+};
 
 QString NumberedLines(int count, const QString &lineBreak)
 {
@@ -103,4 +138,28 @@ TEST(PcTextPrinter, ReportsThatThereIsNoPrinter)
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->number, 482);
     EXPECT_EQ(error->description, QStringLiteral("Printer error"));
+}
+
+TEST(PcTextPrinter, ReportsAPageThatCannotBeStartedOrAJobThatCannotBeFinished)
+{
+    TempDataFolder folder;
+    const QString path = folder.File(QStringLiteral("printed.pdf"));
+    const struct
+    {
+        const char *printer;
+        PcTextPrinter::PrinterFactory make;
+        QString text;
+    } cases[] = {
+        {"no second page", [&] { return std::make_unique<PrinterWithOnePage>(path); },
+         NumberedLines(2 * LinesPerPage(), QStringLiteral("\r\n"))},
+        {"job not finished", [] { return std::make_unique<PrinterThatCannotFinish>(); }, QStringLiteral("text")},
+    };
+    for (const auto &c : cases) {
+        const std::optional<RuntimeError> error = PcTextPrinter(c.make).PrintText(c.text);
+        ASSERT_TRUE(error.has_value()) << c.printer;
+        EXPECT_EQ(error->number, 482) << c.printer;
+        EXPECT_EQ(error->description, QStringLiteral("Printer error")) << c.printer;
+    }
+    // One page is all the first printer gives: a text that fits it prints.
+    EXPECT_FALSE(PcTextPrinter([&] { return std::make_unique<PrinterWithOnePage>(path); }).PrintText(QStringLiteral("short")));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "logs/RuntimeError.h"
+
 #include <QLockFile>
 #include <QString>
 #include <memory>
@@ -15,11 +17,16 @@ public:
     {
         Acquired,
         HeldByOther,     // another running program works on the folder
-        CannotLock       // the folder cannot hold the lock at all
+        CannotLock       // the folder cannot hold the lock at all; Failure() tells why
     };
     Result TryAcquire(const QString &dataPath);
     void Release();
 
+    static QString FilePath(const QString &dataPath);
+    // Why the last try gave CannotLock: a full disk, no write access.
+    const RuntimeError &Failure() const { return m_failure; }
+
 private:
     std::unique_ptr<QLockFile> m_lock;
+    RuntimeError m_failure;
 };

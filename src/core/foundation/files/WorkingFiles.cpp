@@ -66,7 +66,9 @@ void WorkingFiles::CheckFolder(QString &folder, const QString &entry, const QStr
         QDir().mkpath(folder);
     if (!folder.isEmpty() && QFileInfo(folder).isDir())
         return;
-    folder = QDir(m_dataPath).filePath(fallbackName);
+    // A fallback folder that is there under another spelling ("inbox") holds the files.
+    const QString existing = FileLookup::ResolveIgnoringCase(m_dataPath, fallbackName);
+    folder = QFileInfo(existing).isDir() ? existing : QDir(m_dataPath).filePath(fallbackName);
     QDir().mkpath(folder);
     m_settings.SetIniValue(entry, folder, true);
     if (noticeId != NoNotice)

@@ -4,6 +4,7 @@
 #include "files/WholeFile.h"
 #include "logs/ErrorReport.h"
 #include "logs/RuntimeError.h"
+#include "logs/cErrorQueue.h"
 #include "text/TextCodec.h"
 #include "text/TextHelpers.h"
 
@@ -13,16 +14,66 @@
 namespace
 {
 using TextHelpers::CrLf;
+
+constexpr QChar SignatureEscape = u'\\';
+
+// The backslashes in front of the end marker on a signature line that reads, blanks trimmed,
+// as the marker after them; -1 for any other line.
+qsizetype EscapesBeforeEndMarker(const QString &line)
+{
+    const QString trimmed = TextHelpers::TrimBlanks(line);
+    qsizetype escapes = 0;
+    while (escapes < trimmed.size() && trimmed[escapes] == SignatureEscape)
+        ++escapes;
+    return QStringView(trimmed).mid(escapes) == SettingsTable::EndOfSignature ? escapes : -1;
 }
 
-SettingsTable::SettingsTable(QString dataPath, IUserPrompt *prompt, const Localisation &texts)
-    : m_dataPath(std::move(dataPath)), m_prompt(prompt), m_texts(texts)
+qsizetype FirstNonBlank(const QString &line)
+{
+    qsizetype first = 0;
+    while (first < line.size() && line[first] == u' ')
+        ++first;
+    return first;
+}
+
+// A signature line that would read as the end marker is stored with one more backslash in
+// front, so no text of the signature ends it early; a reader that does not know the escape
+// still finds the real end and shows the line as text.
+QString StoredSignatureLine(const QString &line)
+{
+    return EscapesBeforeEndMarker(line) < 0 ? line : QString(line).insert(FirstNonBlank(line), SignatureEscape);
+}
+
+QString SignatureLineAsRead(const QString &line)
+{
+    return EscapesBeforeEndMarker(line) > 0 ? QString(line).remove(FirstNonBlank(line), 1) : line;
+}
+
+// The signature's lines as the reader will cut them, each ended by CR LF.
+QString StoredSignature(const QString &value)
+{
+    QString stored;
+    if (value.isEmpty())
+        return stored;
+    for (const QString &line : TextHelpers::FileLines(value + CrLf))
+        stored += StoredSignatureLine(line) + CrLf;
+    return stored;
+}
+}
+
+SettingsTable::SettingsTable(QString dataPath, IUserPrompt *prompt, cErrorQueue &messages, const Localisation &texts)
+    : m_dataPath(std::move(dataPath)), m_prompt(prompt), m_messages(messages), m_texts(texts)
 {
 }
 
 QString SettingsTable::FilePath() const
 {
     return FileLookup::ResolveIgnoringCase(m_dataPath, FileName);
+}
+
+QString SettingsTable::BackupFilePath() const
+{
+    return FileLookup::ResolveIgnoringCase(m_dataPath, BackupFileName);
 }
 
 void SettingsTable::ReportError(const QString &procedure, int number, const QString &description)
@@ -69,21 +120,26 @@ void SettingsTable::ReadIniFile()
 
     m_entries.clear();
     m_loaded = true;
-    m_readFailed = false;
+    m_fileProtected = false;
 
     const WholeFile::ReadResult read = WholeFile::Load(FilePath());
     if (read.error) {
-        m_readFailed = true;
+        m_fileProtected = true;
         ReportError(QStringLiteral("ReadIniFile"), read.error->number, read.error->description);
         return;
     }
 
     const QStringList lines = TextHelpers::FileLines(TextCodec::Decode(read.contents));
+    bool damaged = false;   // the next write would lose text of the file
     qsizetype i = 0;
     while (i < lines.size()) {
         const QString line = TextHelpers::TrimBlanks(lines[i++]);
-        if (!line.startsWith(u'[') || !line.endsWith(u']') || line == QStringLiteral("[End Of File]"))
+        if (line == QStringLiteral("[End Of File]"))
             continue;
+        if (!line.startsWith(u'[') || !line.endsWith(u']')) {
+            damaged = damaged || !line.isEmpty();
+            continue;
+        }
         Entry entry{line, QString()};
         if (line != SignatureName) {
             if (i < lines.size())
@@ -92,24 +148,39 @@ void SettingsTable::ReadIniFile()
             // A signature without its end marker runs to the end of the file.
             QStringList signature;
             while (i < lines.size() && TextHelpers::TrimBlanks(lines[i]) != EndOfSignature)
-                signature.append(lines[i++]);
+                signature.append(SignatureLineAsRead(lines[i++]));
             if (i < lines.size())
                 ++i;   // the end marker itself
+            else
+                damaged = damaged || !signature.isEmpty();
             entry.Value = signature.join(CrLf);
         }
         m_entries.append(entry);
     }
+    if (damaged)
+        KeepBackup(read.contents);
+}
+
+void SettingsTable::KeepBackup(const QByteArray &original)
+{
+    if (const auto error = WholeFile::Save(BackupFilePath(), original)) {
+        m_fileProtected = true;
+        m_messages.PostMessageBox(ErrorReport::Plain(QStringLiteral("ReadIniFile"), *error) + CrLf + NoBackupNotice,
+                                  QStringLiteral("Error"));
+        return;
+    }
+    m_messages.PostMessageBox(PartlyReadNotice);
 }
 
 bool SettingsTable::WriteIniFile()
 {
-    if (!m_loaded || m_readFailed)
+    if (!m_loaded || m_fileProtected)
         return false;
     QString text;
     for (const Entry &entry : std::as_const(m_entries)) {
         text += entry.Name + CrLf;
         if (entry.Name == SignatureName)
-            text += (entry.Value.isEmpty() ? QString() : entry.Value + CrLf) + EndOfSignature + CrLf;
+            text += StoredSignature(entry.Value) + EndOfSignature + CrLf;
         else
             text += entry.Value + CrLf;
         text += CrLf;

@@ -5,14 +5,16 @@
 
 class IUserPrompt;
 class Localisation;
+class cErrorQueue;
 
 // The settings file "Brevanto.ini" in the data folder, held in memory for the whole run.
 //
 // The file is a list of entries: a name line in square brackets, then one value line, then
 // a blank line. "[Signature]" is the one entry whose value spans lines, up to a line that
-// reads "[End Of Signature]". Names keep their brackets and compare with exact case; the
-// first of two equal names wins. Only bracketed names are read back, so an entry set under
-// a name without brackets lasts only for the run.
+// reads "[End Of Signature]"; a signature line that reads so itself is stored behind one
+// more backslash and read back without it. Names keep their brackets and compare with exact
+// case; the first of two equal names wins. Only bracketed names are read back, so an entry
+// set under a name without brackets lasts only for the run.
 class SettingsTable
 {
 public:
@@ -23,17 +25,30 @@ public:
     };
 
     static inline const QString FileName = QStringLiteral("Brevanto.ini");
+    static inline const QString BackupFileName = QStringLiteral("Brevanto.ini.bak");
     static inline const QString SignatureName = QStringLiteral("[Signature]");
     static inline const QString EndOfSignature = QStringLiteral("[End Of Signature]");
 
-    // prompt shows read errors at once; texts gives the file-error explanations.
-    SettingsTable(QString dataPath, IUserPrompt *prompt, const Localisation &texts);
+    // Queued when the file held text that the table cannot keep.
+    static inline const QString PartlyReadNotice = QStringLiteral(
+        "Some lines of the settings file Brevanto.ini could not be read; the file was saved as Brevanto.ini.bak.");
+    static inline const QString NoBackupNotice = QStringLiteral(
+        "Some lines of the settings file Brevanto.ini could not be read and the file could not be saved as "
+        "Brevanto.ini.bak; it is left unchanged.");
+
+    // prompt shows read errors at once; messages takes the notice about a damaged file;
+    // texts gives the file-error explanations.
+    SettingsTable(QString dataPath, IUserPrompt *prompt, cErrorQueue &messages, const Localisation &texts);
 
     QString FilePath() const;
+    QString BackupFilePath() const;
 
     // Loads the file, writing the default file first when it is missing. After a read
     // failure the error is shown once and the table counts as loaded, but it is never
-    // written back, so a partial table cannot replace the user's file.
+    // written back, so a partial table cannot replace the user's file. A file with text the
+    // table cannot keep (text outside any entry, a signature without its end) is read as far
+    // as it goes and first kept as the backup, with a notice; when that fails the file is
+    // never written back either.
     void ReadIniFile();
     // Writes the whole table; false when nothing was written (never loaded, protected after
     // a read failure, or the write failed, in which case the old file stays as it was).
@@ -53,11 +68,13 @@ public:
 private:
     void EnsureLoaded();
     void ReportError(const QString &procedure, int number, const QString &description);
+    void KeepBackup(const QByteArray &original);
 
     QString m_dataPath;
     IUserPrompt *m_prompt;
+    cErrorQueue &m_messages;
     const Localisation &m_texts;
     QList<Entry> m_entries;
     bool m_loaded = false;
-    bool m_readFailed = false;
+    bool m_fileProtected = false;   // the file is not to be written in this run
 };

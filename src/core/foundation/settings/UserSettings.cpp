@@ -2,16 +2,24 @@
 
 #include "SettingsTable.h"
 
+#include "logs/ErrorReport.h"
+#include "logs/cErrorQueue.h"
+
 #include <QSettings>
 
-UserSettings::UserSettings(const QString &settingsFile, SettingsTable &table)
-    : m_store(settingsFile.isEmpty() ? std::make_unique<QSettings>()
-                                     : std::make_unique<QSettings>(settingsFile, QSettings::IniFormat)),
-      m_table(table)
+UserSettings::UserSettings(const QString &settingsFile, SettingsTable &table, cErrorQueue &messages,
+                           const Localisation &texts)
+    : m_settingsFile(settingsFile), m_store(OpenStore()), m_table(table), m_messages(messages), m_texts(texts)
 {
 }
 
 UserSettings::~UserSettings() = default;
+
+std::unique_ptr<QSettings> UserSettings::OpenStore() const
+{
+    return m_settingsFile.isEmpty() ? std::make_unique<QSettings>()
+                                    : std::make_unique<QSettings>(m_settingsFile, QSettings::IniFormat);
+}
 
 QString UserSettings::KeyPath(const QString &appName, const QString &section, const QString &key)
 {
@@ -33,14 +41,16 @@ QString UserSettings::ReadSetting(const QString &appName, const QString &section
     return m_store->value(KeyPath(appName, section, key), defaultValue).toString();
 }
 
-void UserSettings::WriteSetting(const QString &appName, const QString &section, const QString &key, const QString &value)
+bool UserSettings::WriteSetting(const QString &appName, const QString &section, const QString &key, const QString &value)
 {
+    const QString procedure = QStringLiteral("WriteSetting");
     if (m_embedded) {
-        m_table.SetIniValue(TableName(section, key), value, true);
-        return;
+        if (m_table.SetIniValue(TableName(section, key), value, true))
+            return true;
+        ReportNotStored(procedure, m_table.FilePath());
+        return false;
     }
-    m_store->setValue(KeyPath(appName, section, key), value);
-    m_store->sync();
+    return Store(procedure, [&](QSettings &store) { store.setValue(KeyPath(appName, section, key), value); });
 }
 
 QList<QPair<QString, QString>> UserSettings::ListSection(const QString &appName, const QString &section) const
@@ -54,8 +64,30 @@ QList<QPair<QString, QString>> UserSettings::ListSection(const QString &appName,
     return values;
 }
 
-void UserSettings::DeleteApplication(const QString &appName)
+bool UserSettings::DeleteApplication(const QString &appName)
 {
-    m_store->remove(appName);
+    return Store(QStringLiteral("DeleteApplication"), [&](QSettings &store) { store.remove(appName); });
+}
+
+bool UserSettings::Store(const QString &procedure, const std::function<void(QSettings &)> &change)
+{
+    // A store keeps the first error it met for good. Opened afresh it judges this write by
+    // its own outcome; values it could not store yet carry over, since both stores share
+    // the one file's pending changes.
+    if (m_store->status() != QSettings::NoError)
+        m_store = OpenStore();
+    change(*m_store);
     m_store->sync();
+    if (m_store->status() == QSettings::NoError)
+        return true;
+    ReportNotStored(procedure, m_store->fileName());
+    return false;
+}
+
+// The store tells only that it failed, not why.
+void UserSettings::ReportNotStored(const QString &procedure, const QString &fileName)
+{
+    const RuntimeError error = RuntimeError::FromNumber(RuntimeError::PathFileAccessError);
+    m_messages.PostMessageBox(ErrorReport::WithFileExplanation(m_texts, ErrorReport::Plain(procedure, error), error.number, fileName),
+                              QStringLiteral("Error"));
 }

@@ -3,10 +3,13 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <functional>
 #include <memory>
 
+class Localisation;
 class QSettings;
 class SettingsTable;
+class cErrorQueue;
 
 // Per-user values by application, section and key, stored as text. Every reader gives its
 // own default. On an embedded system the values live in the settings file instead, as the
@@ -15,7 +18,8 @@ class UserSettings
 {
 public:
     // settingsFile: an ini file to use (tests); empty for the platform's per-user store.
-    UserSettings(const QString &settingsFile, SettingsTable &table);
+    // messages takes the report of a value that could not be stored; texts gives its wording.
+    UserSettings(const QString &settingsFile, SettingsTable &table, cErrorQueue &messages, const Localisation &texts);
     ~UserSettings();
 
     // Switches to the settings-file store; only the start-up check turns it on.
@@ -24,18 +28,26 @@ public:
 
     QString ReadSetting(const QString &appName, const QString &section, const QString &key,
                         const QString &defaultValue) const;
-    void WriteSetting(const QString &appName, const QString &section, const QString &key, const QString &value);
+    // False when the value could not be stored; the user is told through the message queue.
+    // The value still reads back for the rest of the run.
+    bool WriteSetting(const QString &appName, const QString &section, const QString &key, const QString &value);
 
     // Every key of a section with its value, in key order.
     QList<QPair<QString, QString>> ListSection(const QString &appName, const QString &section) const;
-    // Removes every value of an application.
-    void DeleteApplication(const QString &appName);
+    // Removes every value of an application; false, with the user told, when that could not be stored.
+    bool DeleteApplication(const QString &appName);
 
 private:
     static QString KeyPath(const QString &appName, const QString &section, const QString &key);
     static QString TableName(const QString &section, const QString &key);
+    std::unique_ptr<QSettings> OpenStore() const;
+    bool Store(const QString &procedure, const std::function<void(QSettings &)> &change);
+    void ReportNotStored(const QString &procedure, const QString &fileName);
 
+    QString m_settingsFile;
     std::unique_ptr<QSettings> m_store;
     SettingsTable &m_table;
+    cErrorQueue &m_messages;
+    const Localisation &m_texts;
     bool m_embedded = false;
 };

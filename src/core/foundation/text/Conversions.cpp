@@ -9,9 +9,10 @@ namespace Conversions
 {
 namespace
 {
+// A CR is not among them: it ends the number like any other character.
 bool IsSkippedBlank(QChar c)
 {
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+    return c == u' ' || c == u'\t' || c == u'\n';
 }
 
 // Hexadecimal ("&H") and octal ("&O") literals; digits beyond a 32-bit value are ignored.

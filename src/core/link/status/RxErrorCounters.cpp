@@ -66,8 +66,7 @@ bool RxErrorCounters::WriteRxErrorList(quint8 kind, const QString &list)
     const QString key = KeyOf(kind);
     if (key.isEmpty())
         return false;
-    m_settings.WriteSetting(AppName, Section, key, list);
-    return true;
+    return m_settings.WriteSetting(AppName, Section, key, list);
 }
 
 quint8 RxErrorCounters::GetRxErrorCount(quint8 kind, qint16 fileNo) const

@@ -21,7 +21,8 @@ public:
 
     // The stored list of a kind; empty for a kind without a list.
     QString ReadRxErrorList(quint8 kind) const;
-    // False, and nothing written, for a kind without a list.
+    // False, and nothing written, for a kind without a list; false also when the list could
+    // not be stored.
     bool WriteRxErrorList(quint8 kind, const QString &list);
 
     // 0 for a file without an item, a file number below 1 or a damaged count.

@@ -13,11 +13,30 @@ void AppendUint16(QByteArray &out, quint16 value)
     out.append(static_cast<char>(value & 0xFF));
 }
 
-void AppendText(QByteArray &out, const QString &text)
+void AppendBytes(QByteArray &out, const QByteArray &bytes)
 {
-    const QByteArray bytes = text.toUtf8();
     AppendUint16(out, static_cast<quint16>(bytes.size()));
     out.append(bytes);
+}
+
+void AppendText(QByteArray &out, const QString &text)
+{
+    AppendBytes(out, text.toUtf8());
+}
+
+// The latest responders, whole addresses only, as many as fit in limit bytes: the list grows
+// with every answer while a search repeats its request, and a request must still go out.
+QByteArray ResponderList(const QStringList &responders, qsizetype limit)
+{
+    QByteArray list;
+    for (auto responder = responders.crbegin(); responder != responders.crend(); ++responder) {
+        const QByteArray address = responder->toUtf8();
+        const qsizetype grown = list.size() + address.size() + (list.isEmpty() ? 0 : 1);
+        if (grown > limit)
+            break;
+        list = list.isEmpty() ? address : address + ',' + list;
+    }
+    return list;
 }
 
 // The header with the message length left open; Finish() fills it in once the body is there.
@@ -136,12 +155,15 @@ std::optional<Reply> ReadReply(const QByteArray &datagram, Function function, Re
 QByteArray ServiceRequest(quint16 xid, const QString &serviceType,
                           const QStringList &previousResponders, bool multicast)
 {
+    QByteArray rest;
+    AppendText(rest, serviceType);
+    AppendText(rest, Scope);
+    AppendText(rest, QString());         // no predicate
+    AppendText(rest, QString());         // no security parameter index
     QByteArray message = Header(ServiceRequestId, multicast ? RequestMulticastFlag : 0, xid);
-    AppendText(message, previousResponders.join(u','));
-    AppendText(message, serviceType);
-    AppendText(message, Scope);
-    AppendText(message, QString());      // no predicate
-    AppendText(message, QString());      // no security parameter index
+    const qsizetype lengthField = 2;
+    AppendBytes(message, ResponderList(previousResponders, MaxRequestBytes - message.size() - lengthField - rest.size()));
+    message += rest;
     return Finish(message);
 }
 

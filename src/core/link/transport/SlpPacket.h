@@ -21,8 +21,13 @@ enum Function : quint8 {
 inline const QString Scope = QStringLiteral("DEFAULT");
 inline const QString LanguageTag = QStringLiteral("en");
 
+// The largest request sent: the datagram size the protocol assumes of a network (its default
+// MTU), beyond which a multicast request may not arrive.
+constexpr qsizetype MaxRequestBytes = 1400;
+
 // A request is marked as multicast only when it goes to the group; previousResponders are
-// the addresses that already answered, so they stay silent when the request is repeated.
+// the addresses that already answered, oldest first, so they stay silent when the request is
+// repeated. Only the latest of them that keep the request within MaxRequestBytes are named.
 QByteArray ServiceRequest(quint16 xid, const QString &serviceType,
                           const QStringList &previousResponders, bool multicast);
 // url is a service URL or, as here, a service type: all units of that type answer.

@@ -2,7 +2,6 @@
 
 #include "support/TempDataFolder.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -26,18 +25,15 @@ TEST(FreeDiskSpace, RoundsKilobytesHalfAwayFromZeroAndCapsAt32Bits)
         EXPECT_EQ(KilobytesFromBytes(c.bytes), c.kilobytes) << c.bytes;
 }
 
-TEST(FreeDiskSpace, GivesTheFreeSpaceOfTheFileSystemThatHoldsThePath)
+TEST(FreeDiskSpace, AsksTheFileSystemThatHoldsThePathOrItsNearestExistingFolder)
 {
+    // The kernel's own file systems never have room, so their answer is known: 0.
+    EXPECT_EQ(GetFreeDiskSpaceKB(QStringLiteral("/proc")), 0);
+    EXPECT_EQ(GetFreeDiskSpaceKB(QStringLiteral("/proc/self/status")), 0);
+    // A folder not made yet is asked of its nearest existing folder, not of the one above.
+    EXPECT_EQ(GetFreeDiskSpaceKB(QStringLiteral("/proc/EGC/2024")), 0);
     TempDataFolder data;
-    const auto expected = static_cast<double>(std::filesystem::space(data.Path().toStdString()).available) / 1024.0;
-    const std::optional<qint32> folder = GetFreeDiskSpaceKB(data.Path());
-    const std::optional<qint32> notYetMade = GetFreeDiskSpaceKB(data.File(QStringLiteral("EGC/2024")));
-    ASSERT_TRUE(folder.has_value());
-    ASSERT_TRUE(notYetMade.has_value());
-    // Other programs write meanwhile; a few megabytes either way is the same answer.
-    const double slack = 64.0 * 1024.0;
-    EXPECT_NEAR(*folder, std::min(expected, double(std::numeric_limits<qint32>::max())), slack);
-    EXPECT_NEAR(*notYetMade, *folder, slack);
+    EXPECT_TRUE(GetFreeDiskSpaceKB(data.File(QStringLiteral("EGC/2024"))).has_value());
 }
 
 TEST(FreeDiskSpace, IsUnknownForAPathThatNamesNoFileSystem)

@@ -26,7 +26,7 @@ protected:
     RecordingPrompt prompt;
     cErrorQueue messages;
     Localisation texts{Localisation::BuiltInTables()};
-    SettingsTable settings{data.Path(), &prompt, texts};
+    SettingsTable settings{data.Path(), &prompt, messages, texts};
     IspList isps{data.Path(), &prompt, messages, texts};
     WorkingFiles files{data.Path(), settings, isps, messages, texts};
 };
@@ -51,7 +51,7 @@ TEST_F(WorkingFilesTest, AFirstRunCreatesEveryFileAndFolder)
     EXPECT_EQ(folders.DraftsDir, data.File("Drafts"));
     EXPECT_EQ(folders.SavedFilesDir, data.File("Saved files"));
     EXPECT_TRUE(QFileInfo(folders.DraftsDir).isDir());
-    SettingsTable reread(data.Path(), &prompt, texts);
+    SettingsTable reread(data.Path(), &prompt, messages, texts);
     EXPECT_EQ(reread.GetIniValue(QStringLiteral("[Drafts]")), data.File("Drafts"));
     EXPECT_EQ(reread.GetIniValue(QStringLiteral("[Saved files]")), data.File("Saved files"));
     EXPECT_EQ(messages.Count(), 0);
@@ -68,10 +68,38 @@ TEST_F(WorkingFilesTest, AFolderThatCannotBeCreatedFallsBackWithItsNotice)
 
     EXPECT_EQ(folders.InboxDir, data.File("Inbox"));
     EXPECT_TRUE(QFileInfo::exists(data.File("Inbox/IN.IDX")));
-    SettingsTable reread(data.Path(), &prompt, texts);
+    SettingsTable reread(data.Path(), &prompt, messages, texts);
     EXPECT_EQ(reread.GetIniValue(QStringLiteral("[inbox]")), data.File("Inbox"));
     ASSERT_EQ(messages.Count(), 1);
     EXPECT_EQ(messages.Dequeue(), QStringLiteral("The directory of inbox has been changed to '") + data.File("Inbox") + "'.");
+}
+
+TEST_F(WorkingFilesTest, AFallbackFolderThatIsThereUnderAnotherSpellingIsUsed)
+{
+    settings.ReadIniFile();
+    QFile(data.File("not-a-folder")).open(QIODevice::WriteOnly);
+    QFile(data.File("EGC")).open(QIODevice::WriteOnly);   // a file, not a folder: not the fallback
+    for (const char *folder : {"inbox", "SENT ITEMS", "drafts"})
+        ASSERT_TRUE(QDir(data.Path()).mkdir(folder)) << folder;
+    ASSERT_TRUE(QFile(data.File("inbox/IN.IDX")).open(QIODevice::WriteOnly));
+    for (const char *entry : {"[inbox]", "[outbox]", "[egc]", "[Drafts]"})
+        settings.SetIniValue(QString::fromLatin1(entry), data.File("not-a-folder/x/"), false);
+    DataFolders folders = files.FoldersFromSettings();
+    files.CheckWorkingFiles(folders);
+
+    EXPECT_EQ(folders.InboxDir, data.File("inbox"));
+    EXPECT_EQ(folders.OutboxDir, data.File("SENT ITEMS"));
+    EXPECT_EQ(folders.DraftsDir, data.File("drafts"));
+    EXPECT_EQ(folders.EgcDir, data.File("Egc"));
+    for (const char *beside : {"Inbox", "Sent items", "Drafts"})
+        EXPECT_FALSE(QFileInfo::exists(data.File(beside))) << beside;
+    EXPECT_TRUE(QFileInfo::exists(data.File("SENT ITEMS/OUT.IDX")));
+    SettingsTable reread(data.Path(), &prompt, messages, texts);
+    EXPECT_EQ(reread.GetIniValue(QStringLiteral("[inbox]")), data.File("inbox"));
+    EXPECT_EQ(reread.GetIniValue(QStringLiteral("[outbox]")), data.File("SENT ITEMS"));
+    ASSERT_EQ(messages.Count(), 3);
+    EXPECT_EQ(messages.Dequeue(), QStringLiteral("The directory of saved EGCs has been changed to '") + data.File("Egc") + "'.");
+    EXPECT_EQ(messages.Dequeue(), QStringLiteral("The directory of inbox has been changed to '") + data.File("inbox") + "'.");
 }
 
 TEST_F(WorkingFilesTest, ExistingFilesAreLeftAsTheyAre)

@@ -1,6 +1,8 @@
 #include "l10n/Localisation.h"
+#include "logs/cErrorQueue.h"
 #include "settings/SettingsTable.h"
 
+#include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
 #include "support/RecordingPrompt.h"
 #include "support/TempDataFolder.h"
@@ -29,8 +31,9 @@ protected:
 
     TempDataFolder data;
     RecordingPrompt prompt;
+    cErrorQueue messages;
     Localisation texts{QHash<int, Localisation::StringTable>{}};
-    SettingsTable table{data.Path(), &prompt, texts};
+    SettingsTable table{data.Path(), &prompt, messages, texts};
 };
 }
 
@@ -98,7 +101,7 @@ TEST_F(SettingsTableTest, AFileRoundTripsThroughAWrite)
                                      "[Signature]\r\n  Captain\r\n\r\nBridge\r\n[End Of Signature]\r\n\r\n"
                                      "[Preferred Ocean]\r\nEast\r\n\r\n"));
 
-    SettingsTable again(data.Path(), &prompt, texts);
+    SettingsTable again(data.Path(), &prompt, messages, texts);
     QList<QPair<QString, QString>> first, second;
     for (const auto &e : table.Entries())
         first.append({e.Name, e.Value});
@@ -115,7 +118,7 @@ TEST_F(SettingsTableTest, SetAppendsNewNamesAndOnlyBracketedNamesComeBack)
     EXPECT_EQ(table.GetIniValue(QStringLiteral("ConfReq")), QStringLiteral("12"));
     EXPECT_TRUE(ReadFile().contains("ConfReq\r\n12\r\n"));
 
-    SettingsTable again(data.Path(), &prompt, texts);
+    SettingsTable again(data.Path(), &prompt, messages, texts);
     EXPECT_EQ(again.GetIniValue(QStringLiteral("[Logging]")), QStringLiteral("Yes"));
     EXPECT_EQ(again.GetIniValue(QStringLiteral("ConfReq")), QString());
 }
@@ -133,10 +136,50 @@ TEST_F(SettingsTableTest, ALineBreakInAOneLineValueBecomesABlank)
     WriteFile("[IP Settings]\r\n1\r\n");
     table.SetIniValue(QStringLiteral("[IP Settings]"), QStringLiteral("10.0.0.1\r\n[COM port]\n9"), true);
     table.SetIniValue(QStringLiteral("[Signature]"), QStringLiteral("line one\r\nline two"), true);
-    SettingsTable again(data.Path(), &prompt, texts);
+    SettingsTable again(data.Path(), &prompt, messages, texts);
     EXPECT_EQ(again.GetIniValue(QStringLiteral("[IP Settings]")), QStringLiteral("10.0.0.1 [COM port] 9"));
     EXPECT_EQ(again.GetIniValue(QStringLiteral("[COM port]")), QString());
     EXPECT_EQ(again.GetIniValue(QStringLiteral("[Signature]")), QStringLiteral("line one\r\nline two"));
+}
+
+TEST_F(SettingsTableTest, SignatureLinesThatReadAsItsEndRoundTripWithoutEndingIt)
+{
+    WriteFile("[COM port]\r\n3\r\n[Signature]\r\n[End Of Signature]\r\n[Preferred Ocean]\r\nEast\r\n");
+    const struct
+    {
+        QString line;
+        QByteArray stored;
+    } lines[] = {
+        {QStringLiteral("Captain"), "Captain"},
+        {QStringLiteral("[End Of Signature]"), "\\[End Of Signature]"},
+        {QStringLiteral("  [End Of Signature]  "), "  \\[End Of Signature]  "},
+        {QStringLiteral("\\[End Of Signature]"), "\\\\[End Of Signature]"},
+        {QStringLiteral(" \\\\[End Of Signature]"), " \\\\\\[End Of Signature]"},
+        {QStringLiteral("[End Of Signature] and more"), "[End Of Signature] and more"},
+        {QStringLiteral("\\"), "\\"},
+        {QStringLiteral("[COM port]"), "[COM port]"},
+        {QStringLiteral("9"), "9"},
+    };
+    QStringList signature;
+    QByteArray stored;
+    for (const auto &l : lines) {
+        signature << l.line;
+        stored += l.stored + "\r\n";
+    }
+    ASSERT_TRUE(table.SetIniValue(SettingsTable::SignatureName, signature.join(QStringLiteral("\r\n")), true));
+    EXPECT_TRUE(ReadFile().contains("[Signature]\r\n" + stored + "[End Of Signature]\r\n")) << ReadFile().toStdString();
+    // Read by the plain rules the file has one end of the signature.
+    int ends = 0;
+    for (const QByteArray &line : ReadFile().split('\n'))
+        ends += line.trimmed() == "[End Of Signature]" ? 1 : 0;
+    EXPECT_EQ(ends, 1);
+
+    SettingsTable again(data.Path(), &prompt, messages, texts);
+    EXPECT_EQ(again.GetIniValue(SettingsTable::SignatureName), signature.join(QStringLiteral("\r\n")));
+    QList<QPair<QString, QString>> entries;
+    for (const auto &e : again.Entries())
+        entries.append({e.Name, e.Name == SettingsTable::SignatureName ? QString() : e.Value});
+    EXPECT_EQ(entries, (QList<QPair<QString, QString>>{{"[COM port]", "3"}, {"[Signature]", ""}, {"[Preferred Ocean]", "East"}}));
 }
 
 TEST_F(SettingsTableTest, ASignatureWithoutItsEndRunsToTheEndOfTheFile)
@@ -146,7 +189,7 @@ TEST_F(SettingsTableTest, ASignatureWithoutItsEndRunsToTheEndOfTheFile)
     EXPECT_EQ(table.GetIniValue(QStringLiteral("[COM port]")), QStringLiteral("4"));
     EXPECT_TRUE(prompt.shown.isEmpty());
     ASSERT_TRUE(table.WriteIniFile());
-    SettingsTable again(data.Path(), &prompt, texts);
+    SettingsTable again(data.Path(), &prompt, messages, texts);
     EXPECT_EQ(again.GetIniValue(QStringLiteral("[Signature]")), QStringLiteral("Captain\r\n[COM Settings]\r\n9600,n,8,1"));
 }
 
@@ -159,7 +202,7 @@ TEST_F(SettingsTableTest, GarbageLoadsWithoutACrashAndTheNextSaveIsWellFormed)
     EXPECT_EQ(table.GetIniValue(QStringLiteral("[Odd\u00e9]")), QStringLiteral("value \u00e9"));
     ASSERT_TRUE(table.SetIniValue(QStringLiteral("[COM port]"), QStringLiteral("2"), true));
 
-    SettingsTable again(data.Path(), &prompt, texts);
+    SettingsTable again(data.Path(), &prompt, messages, texts);
     EXPECT_EQ(again.GetIniValue(QStringLiteral("[Odd\u00e9]")), QStringLiteral("value \u00e9"));
     EXPECT_EQ(again.GetIniValue(QStringLiteral("[COM port]")), QStringLiteral("2"));
     const QList<QByteArray> lines = ReadFile().split('\n');
@@ -168,6 +211,73 @@ TEST_F(SettingsTableTest, GarbageLoadsWithoutACrashAndTheNextSaveIsWellFormed)
         EXPECT_EQ(lines[i + 2], QByteArray("\r"));
     }
     EXPECT_TRUE(prompt.shown.isEmpty());
+}
+
+TEST_F(SettingsTableTest, AFileWithTextTheTableCannotKeepIsSavedAsTheBackupWithANotice)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray contents;
+        const char *comPort;
+    } cases[] = {
+        {"stray text", "[COM port]\r\n3\r\n; the port of the bridge unit\r\n[Preferred Ocean]\r\nEast\r\n", "3"},
+        {"a signature without its end", "[COM port]\r\n4\r\n[Signature]\r\nCaptain\r\n[Preferred Ocean]\r\nEast\r\n", "4"},
+        {"no entry at all", QByteArray("\x00\x01\xff\xfe binary\r\n\x80\x81", 15), ""},
+    };
+    for (const auto &c : cases) {
+        TempDataFolder folder;
+        cErrorQueue notices;
+        ASSERT_TRUE(WriteFileBytes(folder.File(SettingsTable::FileName), c.contents));
+        SettingsTable damaged(folder.Path(), &prompt, notices, texts);
+
+        EXPECT_EQ(damaged.GetIniValue(QStringLiteral("[COM port]")), QString::fromLatin1(c.comPort)) << c.name;
+        ASSERT_EQ(notices.Count(), 1) << c.name;
+        EXPECT_EQ(notices.Dequeue(), SettingsTable::PartlyReadNotice) << c.name;
+        EXPECT_EQ(FileBytes(folder.File(QStringLiteral("Brevanto.ini.bak"))), c.contents) << c.name;
+
+        // The next write keeps what the table holds; the backup keeps the rest.
+        ASSERT_TRUE(damaged.SetIniValue(QStringLiteral("[COM port]"), QStringLiteral("5"), true)) << c.name;
+        EXPECT_EQ(FileBytes(folder.File(QStringLiteral("Brevanto.ini.bak"))), c.contents) << c.name;
+        SettingsTable again(folder.Path(), &prompt, notices, texts);
+        EXPECT_EQ(again.GetIniValue(QStringLiteral("[COM port]")), QStringLiteral("5")) << c.name;
+        EXPECT_EQ(notices.Count(), 0) << c.name;   // a file the table wrote reads whole
+    }
+    EXPECT_TRUE(prompt.shown.isEmpty());
+}
+
+TEST_F(SettingsTableTest, FilesTheTableCanKeepWholeMakeNoBackup)
+{
+    const QByteArray contents[] = {
+        "[COM port]\r\n3\r\n\r\n\r\n   \r\n[Signature]\r\n[End Of Signature]\r\n[End Of File]\r\n",
+        "[COM port]\r\n3\r\n[Signature]",
+        "[COM port]",
+        "",
+    };
+    for (const QByteArray &c : contents) {
+        WriteFile(c);
+        table.ReadIniFile();
+        EXPECT_EQ(messages.Count(), 0) << c.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(table.BackupFilePath())) << c.toStdString();
+    }
+    QFile::remove(data.File(SettingsTable::FileName));   // a new, default file
+    table.ReadIniFile();
+    EXPECT_EQ(messages.Count(), 0);
+    EXPECT_FALSE(QFileInfo::exists(table.BackupFilePath()));
+}
+
+TEST_F(SettingsTableTest, AFileThatCannotBeKeptAsTheBackupIsNeverWrittenOver)
+{
+    const QByteArray contents("[COM port]\r\n3\r\nstray text\r\n");
+    WriteFile(contents);
+    ASSERT_TRUE(QDir(data.Path()).mkdir(SettingsTable::BackupFileName));   // the backup's name is taken
+    EXPECT_EQ(table.GetIniValue(QStringLiteral("[COM port]")), QStringLiteral("3"));
+    ASSERT_EQ(messages.Count(), 1);
+    const QString notice = messages.Dequeue();
+    EXPECT_TRUE(notice.startsWith(QStringLiteral("(ReadIniFile) Error '"))) << notice.toStdString();
+    EXPECT_TRUE(notice.endsWith(SettingsTable::NoBackupNotice)) << notice.toStdString();
+    EXPECT_FALSE(table.SetIniValue(QStringLiteral("[COM port]"), QStringLiteral("5"), true));
+    EXPECT_EQ(ReadFile(), contents);
 }
 
 TEST_F(SettingsTableTest, AFailedSaveLeavesTheOldFileIntact)
@@ -187,7 +297,7 @@ TEST_F(SettingsTableTest, AFolderThatCannotHoldTheFileIsReported)
 {
     const QString notAFolder = data.File(QStringLiteral("plain-file"));
     QFile(notAFolder).open(QIODevice::WriteOnly);
-    SettingsTable broken(notAFolder, &prompt, texts);
+    SettingsTable broken(notAFolder, &prompt, messages, texts);
     EXPECT_EQ(broken.GetIniValue(QStringLiteral("[COM port]")), QString());
     ASSERT_FALSE(prompt.shown.isEmpty());
     EXPECT_TRUE(prompt.shown[0].text.startsWith(QStringLiteral("(CreateIniFile104) Error '76': Path not found.")))

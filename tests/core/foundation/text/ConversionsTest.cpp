@@ -16,6 +16,7 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStartOfATextAsTheStoredFilesExpect)
         {"+3", 3},       {"1 2 3", 123}, {"3.75kHz", 3.75}, {".5", 0.5},    {".", 0},
         {"1e3x", 1000},  {"2E", 2},      {"&H1F", 31},    {"&o17", 15},     {"000", 0},
         {"-", 0},        {"12-11-05", 12}, {"9999999999", 9999999999.0},
+        {"\t1\n2 3", 123}, {"\r12", 0},   {"1\r2", 1},     {"12\r\n", 12},
     };
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(LeadingNumber(QString::fromLatin1(c.text)), c.expected) << c.text;

@@ -1,12 +1,14 @@
 #include "status/RxErrorCounters.h"
 
 #include "l10n/Localisation.h"
+#include "logs/cErrorQueue.h"
 #include "settings/SettingsTable.h"
 #include "settings/UserSettings.h"
 
 #include "support/RecordingPrompt.h"
 #include "support/TempDataFolder.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -21,12 +23,13 @@ struct RxErrors : testing::Test
 {
     TempDataFolder data;
     RecordingPrompt prompt;
+    cErrorQueue messages;
     Localisation texts{QHash<int, Localisation::StringTable>{}};
-    SettingsTable table{data.Path(), &prompt, texts};
+    SettingsTable table{data.Path(), &prompt, messages, texts};
     std::unique_ptr<UserSettings> settings = NewSettings();
     std::unique_ptr<RxErrorCounters> counters = std::make_unique<RxErrorCounters>(*settings);
 
-    std::unique_ptr<UserSettings> NewSettings() { return std::make_unique<UserSettings>(data.File(QStringLiteral("user.ini")), table); }
+    std::unique_ptr<UserSettings> NewSettings() { return std::make_unique<UserSettings>(data.File(QStringLiteral("user.ini")), table, messages, texts); }
     QString Stored(const QString &key) const { return settings->ReadSetting(App, Section, key, QStringLiteral("<absent>")); }
     void Store(const QString &key, const QString &list) { settings->WriteSetting(App, Section, key, list); }
 };
@@ -124,4 +127,15 @@ TEST_F(RxErrors, ADamagedListReadsAsZeroAndMendsOnTheNextCount)
         EXPECT_TRUE(counters->ClearRxErrorCount(2, 12));
         EXPECT_EQ(Stored(MessageKey), QLatin1String(c.afterClear));
     }
+}
+
+TEST_F(RxErrors, AListThatCouldNotBeStoredIsReportedAsNotWritten)
+{
+    // The store's folder is taken by a plain file.
+    QFile(data.File(QStringLiteral("taken"))).open(QIODevice::WriteOnly);
+    UserSettings unwritable(data.File(QStringLiteral("taken/user.ini")), table, messages, texts);
+    RxErrorCounters failing(unwritable);
+    EXPECT_FALSE(failing.WriteRxErrorList(2, QStringLiteral(";12,1")));
+    EXPECT_FALSE(failing.IncRxErrorCount(2, 12));
+    EXPECT_EQ(messages.Count(), 1);
 }

@@ -34,6 +34,26 @@ TEST(SlpPacket, ServiceRequestListsPreviousRespondersAndLeavesTheMulticastBitFor
     EXPECT_EQ(static_cast<quint8>(request[4]), request.size());
 }
 
+TEST(SlpPacket, ALongResponderListKeepsTheLatestWholeAddressesWithinOneDatagram)
+{
+    // Far more than the list's 16-bit length can count.
+    QStringList responders;
+    for (int i = 0; i < 8000; ++i)
+        responders << QStringLiteral("10.%1.%2.%3").arg(i / 65536).arg(i / 256 % 256).arg(i % 256);
+    const QByteArray request = SlpPacket::ServiceRequest(7, ServiceType, responders, true);
+
+    ASSERT_LE(request.size(), SlpPacket::MaxRequestBytes);
+    const auto byteAt = [&](int i) { return static_cast<quint8>(request[i]); };
+    EXPECT_EQ((byteAt(2) << 16) | (byteAt(3) << 8) | byteAt(4), request.size());
+    const int listLength = (byteAt(16) << 8) | byteAt(17);
+    const QStringList listed = QString::fromUtf8(request.mid(18, listLength)).split(u',');
+    ASSERT_GT(listed.size(), 1);
+    EXPECT_EQ(listed, responders.mid(responders.size() - listed.size()));
+    EXPECT_EQ(request.mid(18 + listLength), Hex("0015") + "service:device.vindel" + Hex("0007") + "DEFAULT" + Hex("0000") + Hex("0000"));
+    // The next older address would not have fitted.
+    EXPECT_GT(request.size() + 1 + responders[responders.size() - listed.size() - 1].size(), SlpPacket::MaxRequestBytes);
+}
+
 TEST(SlpPacket, AttributeRequestFollowsTheRfcLayout)
 {
     const QByteArray expected = Hex("02 06 000036 0000 000000 beef 0002") + "en"
