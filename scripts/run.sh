@@ -4,6 +4,25 @@
 # simulated transceiver, in a data folder of its own so a real set-up is never touched.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+# The program is a desktop application: without a display Qt aborts at its first window, so
+# say so before the long build. A platform other than X11 or Wayland (offscreen, vnc) needs none.
+needs_display() {
+    if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+        return 1
+    fi
+    local platform platforms
+    IFS=';' read -ra platforms <<< "${QT_QPA_PLATFORM:-xcb}"
+    for platform in "${platforms[@]}"; do
+        platform="${platform%%:*}"
+        [ "$platform" = "xcb" ] || [[ "$platform" == wayland* ]] || return 1
+    done
+}
+if needs_display; then
+    echo "No desktop session (neither DISPLAY nor WAYLAND_DISPLAY is set): start the program from a desktop session." >&2
+    exit 1
+fi
+
 scripts/install-deps.sh
 scripts/build.sh
 
