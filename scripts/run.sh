@@ -45,8 +45,14 @@ for _ in $(seq 50); do
 done
 [ -e "$device" ] || { echo "The simulated transceiver did not start." >&2; exit 1; }
 
+# The whole settings file a first start needs, as the program writes its own default but for
+# the simulator's device and the serial link, so the start asks and announces nothing but the
+# disclaimer. The simulated unit's clock is the PC's, so there is no PC time to adjust.
 if [ ! -f "$folder/Brevanto.ini" ]; then
     printf '%s\r\n' \
+        "[Version]" "1. 0. 4" "" \
+        "[Default ISP]" "" "" \
+        "[AS IS Accepted?]" "NO" "" \
         "[COM port]" "$device" "" \
         "[COM Settings]" "115200,n,8,1" "" \
         "[HOST Interface]" "COM" "" \
@@ -55,6 +61,16 @@ if [ ! -f "$folder/Brevanto.ini" ]; then
         "[inbox]" "$folder/inbox/" "" \
         "[outbox]" "$folder/sent items/" "" \
         "[addressbook]" "$folder/addressbook/" "" \
+        "[Drafts]" "$folder/Drafts/" "" \
+        "[Saved files]" "$folder/Saved files/" "" \
+        "[Default LES East]" "000" "" \
+        "[Default LES Pacific]" "000" "" \
+        "[Default LES Indian]" "000" "" \
+        "[Default LES West]" "000" "" \
+        "[Preferred Ocean]" "None" "" \
+        "[SETPCTIME]" "No" "" \
+        "[Signature]" "[End Of Signature]" "" \
+        "[End Of File]" \
         > "$folder/Brevanto.ini"
 fi
 "$folder/brevanto" "$@"
