@@ -22,8 +22,9 @@ int main(int argc, char *argv[])
     options.prompt = &prompt;
     AppRoot root(std::move(options));
 
-    MainForm window({root.StartUpSteps(), root.ShutDownSteps(), root.Timers(), root.ErrorQueue(), root.Status(), root.Texts(),
-                     root.Messages(), root.Configuration().DataPath()});
+    MainForm window({root.StartUpSteps(), root.ShutDownSteps(), root.Timers(), root.ErrorQueue(),
+                     root.Engine().MobileStatus(), root.Status(), root.Texts(), root.Messages(),
+                     root.Configuration().DataPath()});
     prompt.SetOwner(&window);
     if (!window.Start(QApplication::arguments().mid(1)))
         return 0;

@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -18,8 +19,9 @@ namespace
 // What main() hands the window of a root.
 MainForm::Services ServicesOf(AppRoot &root)
 {
-    return {root.StartUpSteps(), root.ShutDownSteps(), root.Timers(), root.ErrorQueue(), root.Status(), root.Texts(),
-            root.Messages(),     root.Configuration().DataPath()};
+    return {root.StartUpSteps(), root.ShutDownSteps(), root.Timers(),   root.ErrorQueue(),
+            root.Engine().MobileStatus(), root.Status(), root.Texts(), root.Messages(),
+            root.Configuration().DataPath()};
 }
 }
 
@@ -125,4 +127,21 @@ TEST(MainForm, TheLinkTimersRunFromAStartedProgramUntilItCloses)
     EXPECT_TRUE(window.close());
     for (const auto &timer : timers)
         EXPECT_FALSE(t.root->Timers().findChild<QTimer *>(timer.name)->isActive()) << timer.name;
+}
+
+TEST(MainForm, TheStatusBarShowsTheLinkStatusAsItChanges)
+{
+    TempDataFolder data;
+    TestRoot t(data.Path());
+    MobileStatusField &mobileStatus = t.root->Engine().MobileStatus();
+    mobileStatus.SetMobileStatus(22);
+    MainForm window(ServicesOf(*t.root));
+    auto *field = window.findChild<QLabel *>("MobileStatusField");
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text(), QStringLiteral("East Atlantic"));
+
+    t.root->Engine().ReportLostConnection();
+    EXPECT_EQ(field->text(), QStringLiteral("Mobile not connected"));
+    mobileStatus.SetMobileStatus(24);
+    EXPECT_EQ(field->text(), QStringLiteral("Pacific Ocean"));
 }
