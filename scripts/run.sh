@@ -36,7 +36,7 @@ mkdir -p "$folder"
 # The program keeps its files beside itself unless told otherwise: a copy here works in this folder.
 cp build/src/brevanto "$folder/brevanto"
 
-build/tools/transceiver_sim/transceiver_sim --link "$device" --samples &
+build/tools/transceiver_sim/transceiver_sim --link "$device" --control "$folder/control" --samples &
 simulator=$!
 trap 'kill "$simulator" 2>/dev/null || true' EXIT
 for _ in $(seq 50); do
