@@ -39,8 +39,7 @@ struct LiveProgram
         settings.SetIniValue(QStringLiteral("[AS IS Accepted?]"), QStringLiteral("YES"), true);
         settings.SetIniValue(QStringLiteral("[HOST Interface]"), QStringLiteral("COM"), true);
         settings.SetIniValue(QStringLiteral("[COM port]"), data.File(QStringLiteral("ttySIM")), true);
-        started = started && root->StartUpSteps().Run({}, nullptr) == StartUpOutcome::Started;
-        root->Timers().Start();
+        started = started && root->Starter().Run({}, nullptr) == StartUpOutcome::Started;
         root->Comm().SetEnabled(true);
         QObject::connect(&sim, &TransceiverSim::CommandReceived, &sim, [this](const QByteArray &command) {
             commandTimes.append(clock.nsecsElapsed() / 1e6);
@@ -49,7 +48,7 @@ struct LiveProgram
         clock.start();
         started = started && Settle();
     }
-    ~LiveProgram() { root->Timers().Stop(); }
+    ~LiveProgram() { root->Starter().Stop(); }
 
     bool Idle()
     {

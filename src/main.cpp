@@ -22,7 +22,8 @@ int main(int argc, char *argv[])
     options.prompt = &prompt;
     AppRoot root(std::move(options));
 
-    MainForm window({root.Starter(), root.ShutDownSteps(), root.ErrorQueue(), root.Status(), root.Texts(), root.Messages(),
+    MainForm window({root.Starter(), root.ShutDownSteps(), root.ErrorQueue(), root.Engine().MobileStatus(), root.Status(),
+                     root.Texts(), root.Messages(),
                      root.Configuration().DataPath()});
     prompt.SetOwner(&window);
     if (!window.Start(QApplication::arguments().mid(1)))

@@ -1,4 +1,6 @@
 // Starts a simulated transceiver so that the program can be run without a real unit.
+#include "ControlInput.h"
+#include "ControlLine.h"
 #include "TransceiverSim.h"
 
 #include <QCommandLineParser>
@@ -89,7 +91,12 @@ int main(int argc, char *argv[])
                                            QStringLiteral("text"), QStringLiteral("SOLAS Maritime"));
     const QCommandLineOption samples(QStringLiteral("samples"),
                                      QStringLiteral("Start with one received message and one EGC waiting."));
-    parser.addOptions({pty, link, tcp, lineEnd, prompt, noShell, model, terminalClass, samples});
+    const QCommandLineOption control(QStringLiteral("control"),
+                                     QStringLiteral("Take control lines from the named pipe <path> (made when missing): "
+                                                    "\"info <code> <text>\", \"error <code> <text>\", "
+                                                    "\"message <priority> <text>\", \"egc <priority> <text>\"."),
+                                     QStringLiteral("path"));
+    parser.addOptions({pty, link, tcp, lineEnd, prompt, noShell, model, terminalClass, samples, control});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -128,6 +135,21 @@ int main(int argc, char *argv[])
             return 1;
         }
         out << "TCP: 127.0.0.1:" << sim.TcpPort() << Qt::endl;
+    }
+    ControlInput controlInput;
+    if (parser.isSet(control)) {
+        if (!controlInput.Open(parser.value(control))) {
+            err << "Cannot take control lines from " << parser.value(control) << ": " << controlInput.ErrorString() << Qt::endl;
+            return 1;
+        }
+        out << "Control: " << parser.value(control) << Qt::endl;
+        QObject::connect(&controlInput, &ControlInput::LineReceived, &app, [&](const QByteArray &text) {
+            const ParsedControlLine parsed = ParseControlLine(text);
+            if (parsed.line)
+                out << parsed.line->ApplyTo(sim.Unit()) << Qt::endl;
+            else if (!parsed.error.isEmpty())
+                err << parsed.error << Qt::endl;
+        });
     }
     QObject::connect(&sim, &TransceiverSim::CommandReceived, &app, [&out](const QByteArray &command) {
         out << "< " << QString::fromLatin1(command) << Qt::endl;

@@ -18,6 +18,7 @@ CommandEngine::CommandEngine(Services services)
       m_discovery(m_slp, services.configuration, services.clock),
       m_lan(m_session, m_queue, m_tcp, m_discovery, services.settings, services.configuration, services.errorLog),
       m_indicator(m_session, services.texts),
+      m_mobileStatus(services.texts),
       m_poll(m_queue, m_session, m_format, m_router, services.clock, services.commLog, services.errorLog, services.folders,
              [this] { ReportLostConnection(); }),
       m_diskWatch(services.folders, services.texts, services.messages, services.user),
@@ -26,6 +27,7 @@ CommandEngine::CommandEngine(Services services)
     m_poll.SetLink(&m_serial);
     connect(&m_serial, &Link::Lost, this, &CommandEngine::OnLinkLost);
     connect(&m_tcp, &Link::Lost, this, &CommandEngine::OnLinkLost);
+    connect(&m_replies, &StatusReplies::MobileStatusChanged, &m_mobileStatus, &MobileStatusField::SetMobileStatus);
 }
 
 // A link that closes while the engine is taken apart is not a lost connection: nothing may
@@ -46,17 +48,17 @@ void CommandEngine::ReportLostConnection()
 {
     m_session.Reset();
     m_poll.GoIdle();
+    m_mobileStatus.SetMobileStatus(MobileStatusField::NotConnected);
     emit ConnectionLost();
 }
 
-// A carrier gone or an adapter unplugged: the link counts as lost at once. The port stays
-// closed until the status poll opens it again.
-void CommandEngine::OnLinkLost(const QString &reason)
+// A carrier gone or an adapter unplugged: the link counts as lost at once. As for a dropped
+// carrier, nothing is logged: the link status tells the user. The port stays closed until
+// the status poll opens it again.
+void CommandEngine::OnLinkLost()
 {
-    if (!m_session.MesConnected())
-        return;
-    m_services.errorLog.AddLine(QStringLiteral("Connection to the transceiver lost: ") + reason);
-    ReportLostConnection();
+    if (m_session.MesConnected())
+        ReportLostConnection();
 }
 
 void CommandEngine::EventTick()

@@ -8,6 +8,7 @@
 #include "session/IdentitySnapshot.h"
 #include "status/CInfo.h"
 #include "status/LowDiskWatch.h"
+#include "status/MobileStatusField.h"
 #include "status/StatusPoll.h"
 #include "status/StatusReplies.h"
 #include "transport/ControlUnitIndicator.h"
@@ -73,14 +74,15 @@ public:
     TcpLink &Tcp() { return m_tcp; }
     ControlUnitLink &Lan() { return m_lan; }
     ControlUnitIndicator &Indicator() { return m_indicator; }
+    MobileStatusField &MobileStatus() { return m_mobileStatus; }
     SlpClient &Slp() { return m_slp; }
 
     // Opens the serial port that "[COM port]" and "[COM Settings]" name; false when it
     // could not be opened (the status poll tries again).
     bool OpenComPort();
 
-    // Everything that depends on a live transceiver goes back to its initial state, and
-    // ConnectionLost tells the rest of the program.
+    // Everything that depends on a live transceiver goes back to its initial state, the link
+    // status says "Mobile not connected", and ConnectionLost tells the rest of the program.
     void ReportLostConnection();
     // Every 100 ms: a change of transceiver.
     void EventTick();
@@ -98,7 +100,7 @@ signals:
     void ConnectionLost();
 
 private:
-    void OnLinkLost(const QString &reason);
+    void OnLinkLost();
     // The poll loop talks over TCP while the network link carries the commands, otherwise
     // over the serial port.
     void UseActiveLink();
@@ -116,6 +118,7 @@ private:
     DeviceDiscovery m_discovery;
     ControlUnitLink m_lan;
     ControlUnitIndicator m_indicator;
+    MobileStatusField m_mobileStatus;
     bool m_linkClosed = false;
     PollLoop m_poll;
     LowDiskWatch m_diskWatch;

@@ -13,6 +13,7 @@
 
 #include "logs/cErrorQueue.h"
 #include "settings/AppName.h"
+#include "status/MobileStatusField.h"
 #include "system/StatusText.h"
 
 #include <QCloseEvent>
@@ -36,6 +37,7 @@ MainForm::MainForm(Services services, QWidget *parent)
       m_services(services),
       m_messageBoxTimer(new QTimer(this)),
       m_closeDownTimer(new QTimer(this)),
+      m_mobileStatusField(new QLabel(services.mobileStatus.Text(), this)),
       m_statusPanel(new QLabel(this)),
       m_trayIcon(new SystemTrayIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation), this)),
       m_alarmSound(std::make_unique<BeepSoundOutput>()),
@@ -55,6 +57,9 @@ MainForm::MainForm(Services services, QWidget *parent)
     connect(m_closeDownTimer, &QTimer::timeout, this, &MainForm::CloseDownTick);
 
     statusBar()->setObjectName(QStringLiteral("MainFormStatusBar"));
+    m_mobileStatusField->setObjectName(QStringLiteral("MobileStatusField"));
+    statusBar()->addWidget(m_mobileStatusField);
+    connect(&services.mobileStatus, &MobileStatusField::Changed, m_mobileStatusField, &QLabel::setText);
     m_statusPanel->setObjectName(QStringLiteral("StatusPanel"));
     statusBar()->addWidget(m_statusPanel, 1);
     connect(&services.status, &StatusText::Changed, m_statusPanel, &QLabel::setText);

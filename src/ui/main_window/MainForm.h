@@ -8,6 +8,7 @@
 
 class BeepSoundOutput;
 class Localisation;
+class MobileStatusField;
 class PcTextPrinter;
 class ProgramStart;
 class QLabel;
@@ -19,20 +20,22 @@ class StatusText;
 class SystemTrayIcon;
 class cErrorQueue;
 
-// The main window. It runs the start-up, shows the queued user messages one at a time and
-// the status text, and closes the program through the closing questions.
+// The main window. It runs the start-up, shows the queued user messages one at a time, the
+// link status and the status text, and closes the program through the closing questions.
 class MainForm : public QMainWindow
 {
     Q_OBJECT
 
 public:
     // What the window shows and starts: the program's start (with its timers) and close, the
-    // queued user messages, the status text, and the received messages it announces.
+    // queued user messages, the link status, the status text, and the received messages it
+    // announces.
     struct Services
     {
         ProgramStart &start;
         ShutDown &shutDown;
         cErrorQueue &messages;
+        MobileStatusField &mobileStatus;
         StatusText &status;
         const Localisation &texts;
         ReceivedMessages &received;
@@ -65,6 +68,7 @@ private:
     Services m_services;
     QTimer *m_messageBoxTimer;
     QTimer *m_closeDownTimer;
+    QLabel *m_mobileStatusField;
     QLabel *m_statusPanel;
     SystemTrayIcon *m_trayIcon;
     std::unique_ptr<BeepSoundOutput> m_alarmSound;

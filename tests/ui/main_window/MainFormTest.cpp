@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -19,7 +20,8 @@ namespace
 // What main() hands the window of a root.
 MainForm::Services ServicesOf(AppRoot &root)
 {
-    return {root.Starter(), root.ShutDownSteps(), root.ErrorQueue(), root.Status(), root.Texts(), root.Messages(),
+    return {root.Starter(), root.ShutDownSteps(), root.ErrorQueue(), root.Engine().MobileStatus(), root.Status(),
+            root.Texts(), root.Messages(),
             root.Configuration().DataPath()};
 }
 }
@@ -173,4 +175,21 @@ TEST(MainForm, ADisclaimerRefusedWhenTheStartIsTriedAgainClosesTheWindow)
     EXPECT_TRUE(t.prompt.shown.isEmpty());   // closing asked nothing
     EXPECT_FALSE(t.root->Timers().findChild<QTimer *>("Timer1")->isActive());
     EXPECT_FALSE(QFileInfo::exists(QDir(dataPath).filePath("#Brevanto.tmp")));
+}
+
+TEST(MainForm, TheStatusBarShowsTheLinkStatusAsItChanges)
+{
+    TempDataFolder data;
+    TestRoot t(data.Path());
+    MobileStatusField &mobileStatus = t.root->Engine().MobileStatus();
+    mobileStatus.SetMobileStatus(22);
+    MainForm window(ServicesOf(*t.root));
+    auto *field = window.findChild<QLabel *>("MobileStatusField");
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text(), QStringLiteral("East Atlantic"));
+
+    t.root->Engine().ReportLostConnection();
+    EXPECT_EQ(field->text(), QStringLiteral("Mobile not connected"));
+    mobileStatus.SetMobileStatus(24);
+    EXPECT_EQ(field->text(), QStringLiteral("Pacific Ocean"));
 }

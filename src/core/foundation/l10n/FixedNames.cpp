@@ -77,3 +77,7 @@ QString FixedNames::DestinationType(int networkType) const { return At(kDestinat
 QString FixedNames::MobileClassName(int mobileClass) const { return At(kMobileClassNames, mobileClass); }
 QString FixedNames::ModelName(int modelCode) const { return At(kModelNames, modelCode); }
 QString FixedNames::StatusText(int index) const { return At(m_statusTexts, index); }
+int FixedNames::StatusTextId(int index)
+{
+    return index >= 0 && index < static_cast<int>(kStatusTextIds.size()) ? kStatusTextIds[static_cast<std::size_t>(index)] : 0;
+}

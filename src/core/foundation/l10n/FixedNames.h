@@ -31,6 +31,9 @@ public:
     QString ModelName(int modelCode) const;
     // Link and transceiver status 0..25 as the status panel numbers them.
     QString StatusText(int index) const;
+    // The string id of that status text, for a text wanted in the language of the moment;
+    // 0 outside the table.
+    static int StatusTextId(int index);
 
 private:
     QStringList m_oceanNames;

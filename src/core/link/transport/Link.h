@@ -26,5 +26,5 @@ signals:
     void BytesArrived();
     // The line went away under the program (carrier gone, adapter unplugged, peer hung
     // up). The link has closed itself; opening it again is the owner's decision.
-    void Lost(const QString &reason);
+    void Lost();
 };

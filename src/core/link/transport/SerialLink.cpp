@@ -53,11 +53,8 @@ void SerialLink::OnError(QSerialPort::SerialPortError error)
     case QSerialPort::ResourceError:
         if (!m_port.isOpen())
             return;
-        {
-            const QString reason = m_port.errorString();
-            Close();
-            emit Lost(reason);
-        }
+        Close();
+        emit Lost();
         return;
     default:
         return;

@@ -36,5 +36,5 @@ QByteArray TcpLink::ReadAll()
 void TcpLink::OnDisconnected()
 {
     if (!m_closing)
-        emit Lost(m_socket.errorString());
+        emit Lost();
 }

@@ -41,6 +41,15 @@ TEST(FixedNames, LocalisedTablesTakeTheirTextsByIdInTableOrder)
                        61, 2959, 2960, 63, 2961, 64, 2962, 66, 2963, 2964, 2340, 2341, 2947}));
 }
 
+TEST(FixedNames, StatusTextIdsAreThoseOfTheStatusTableAndZeroOutsideIt)
+{
+    const FixedNames names(IdText);
+    for (int index = 0; index < 26; ++index)
+        EXPECT_EQ(IdText(FixedNames::StatusTextId(index)), names.StatusText(index)) << index;
+    for (int outside : {-1, 26, 1000})
+        EXPECT_EQ(FixedNames::StatusTextId(outside), 0) << outside;
+}
+
 TEST(FixedNames, TablesAreFilledOnceAndKeepTheLanguageOfTheirConstruction)
 {
     int calls = 0;

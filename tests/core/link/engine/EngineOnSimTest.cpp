@@ -126,13 +126,22 @@ TEST(EngineOnSim, ACutLineIsALostLinkAndTheStatusPollReopensItWhenTheLineIsBack)
 {
     EngineOnSim rig;
     ASSERT_TRUE(rig.simStarted && rig.started);
+    rig.handlers.StopWatching();   // the status report sets the link status
     ASSERT_TRUE(rig.Settle());
     ASSERT_TRUE(rig.Engine().Session().MesConnected());
+    rig.Engine().Status().tick();
+    ASSERT_TRUE(rig.Settle());
+    EXPECT_EQ(rig.Engine().MobileStatus().Text(), QStringLiteral("East Atlantic"));
+    const QString errorLog = rig.data.File(QStringLiteral("ErrorLog.txt"));
+    const QByteArray loggedBefore = Read(errorLog);
 
+    // A line gone away, as a dropped carrier: the link status tells it, the error log gets
+    // nothing.
     rig.sim.CutLine();
     ASSERT_TRUE(rig.TickUntil([&] { return !rig.Engine().Serial().IsOpen(); }));
     EXPECT_FALSE(rig.Engine().Session().MesConnected());
-    EXPECT_TRUE(Read(rig.data.File(QStringLiteral("ErrorLog.txt"))).contains("Connection to the transceiver lost"));
+    EXPECT_EQ(rig.Engine().MobileStatus().Text(), QStringLiteral("Mobile not connected"));
+    EXPECT_EQ(Read(errorLog), loggedBefore);
 
     // Down: the status poll tries the port in vain and the command times out.
     rig.Engine().Status().tick();
@@ -145,6 +154,9 @@ TEST(EngineOnSim, ACutLineIsALostLinkAndTheStatusPollReopensItWhenTheLineIsBack)
     EXPECT_TRUE(rig.Engine().Serial().IsOpen());
     ASSERT_TRUE(rig.TickUntil([&] { return rig.Engine().Session().MesConnected(); }));
     EXPECT_EQ(rig.Received().value(0), (ReceivedLine{"st -l", "\r\n"}));
+    rig.Engine().Status().tick();
+    ASSERT_TRUE(rig.Settle());
+    EXPECT_EQ(rig.Engine().MobileStatus().Text(), QStringLiteral("East Atlantic"));
 }
 
 TEST(EngineOnSim, AnUploadIsStreamedAfterItsEchoAndArrivesWhole)

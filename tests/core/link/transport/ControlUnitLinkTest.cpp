@@ -13,6 +13,12 @@ const QByteArray ShellAnswer = "\r\n" + QByteArray(TransceiverSim::ControlUnitPr
 // What the status poll asks of a transceiver whose model and class are not known yet.
 const QList<QByteArray> BurstOfAnUnknownModel{"st -l", "se -q", "ti -u", "st -v", "st -i", "st -s",
                                               "st -w", "ru -g", "ver", "ls IN.*", "ls EGC.*"};
+
+QByteArray ErrorLogBytes(const EngineOnTcpSim &rig)
+{
+    QFile log(rig.data.File(QStringLiteral("ErrorLog.txt")));
+    return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+}
 }
 
 TEST(ControlUnitLink, StartsTheTerminalProgramAndTheCommandsThenGoOverTcp)
@@ -78,10 +84,14 @@ TEST(ControlUnitLink, AConnectionClosedByTheControlUnitIsMadeAgain)
     ASSERT_TRUE(rig.simStarted && rig.started);
     ASSERT_TRUE(rig.BringUp());
     CSession &session = rig.Engine().Session();
+    const QByteArray loggedBefore = ErrorLogBytes(rig);
 
+    // The link status tells the loss; the error log gets nothing, as the link reconnects itself.
     rig.sim.CutLine();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.Engine().Tcp().IsOpen(); }, EngineOnTcpSim::TimeoutMs));
     EXPECT_FALSE(session.MesConnected());
+    EXPECT_EQ(rig.Engine().MobileStatus().Text(), QStringLiteral("Mobile not connected"));
+    EXPECT_EQ(ErrorLogBytes(rig), loggedBefore);
     ASSERT_TRUE(rig.sim.RestoreLine());
     rig.sim.ClearCommandLog();
 
