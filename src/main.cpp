@@ -26,8 +26,13 @@ int main(int argc, char *argv[])
                      root.Texts(), root.Messages(),
                      root.Configuration().DataPath()});
     prompt.SetOwner(&window);
-    if (!window.Start(QApplication::arguments().mid(1)))
-        return 0;
+    if (!window.Start(QApplication::arguments().mid(1))) {
+        // The program ends, but not before the crew has read why.
+        if (!prompt.Showing())
+            return 0;
+        QObject::connect(&prompt, &MessageBoxPrompt::AllClosed, &application, &QApplication::quit);
+        return QApplication::exec();
+    }
     window.show();
     return QApplication::exec();
 }

@@ -6,8 +6,8 @@
 #include <QString>
 #include <deque>
 
-// Stands in for the message boxes: records what would have been shown and answers from a
-// script (Ok, or Yes for questions, when the script is empty).
+// Stands in for the message boxes: records what would have been shown and answers at once
+// from a script (Ok, or Yes for questions, when the script is empty).
 class RecordingPrompt final : public IUserPrompt
 {
 public:
@@ -18,16 +18,17 @@ public:
         PromptButtons buttons;
     };
 
-    PromptAnswer Show(const QString &text, const QString &title, PromptButtons buttons) override
+    void Show(const QString &text, const QString &title, PromptButtons buttons, Answered answered = {}) override
     {
         shown.append({text, title, buttons});
+        PromptAnswer answer = buttons == PromptButtons::Ok || buttons == PromptButtons::OkCancel ? PromptAnswer::Ok
+                                                                                               : PromptAnswer::Yes;
         if (!answers.empty()) {
-            const PromptAnswer next = answers.front();
+            answer = answers.front();
             answers.pop_front();
-            return next;
         }
-        return buttons == PromptButtons::Ok || buttons == PromptButtons::OkCancel ? PromptAnswer::Ok
-                                                                                  : PromptAnswer::Yes;
+        if (answered)
+            answered(answer);
     }
 
     QList<Shown> shown;

@@ -50,11 +50,13 @@ void ShutDown::CloseLink()
     m_root.Engine().CloseLink();
 }
 
-bool ShutDown::Confirmed()
+void ShutDown::Confirm(std::function<void(bool)> confirmed)
 {
     IUserPrompt *prompt = m_root.Prompt();
-    if (!prompt)
-        return true;
+    if (!prompt) {
+        confirmed(true);
+        return;
+    }
     const Localisation &texts = m_root.Texts();
     const int solas = m_root.Engine().Session().SolasType();
     const QString question = solas == 2 || solas == 3
@@ -62,33 +64,61 @@ bool ShutDown::Confirmed()
             + texts.LoadResString(NoDisplayRelays) + LineBreak + texts.LoadResString(ExitQuestion)
         : texts.LoadResString(DoYouWantToExit);
     const QString caption = texts.LoadResString(solas == 2 || solas == 3 ? ExitQuestion : ExitCaption);
-    if (prompt->Show(question, caption, PromptButtons::YesNo) == PromptAnswer::No)
-        return false;
-
-    int unsent = 0;
-    for (const ShutDownParticipant &participant : m_root.ShutDownParticipants())
-        if (participant.countUnsent)
-            unsent += participant.countUnsent();
-    if (unsent <= 0)
-        return true;
-    const QString warning = FormatMsg(texts.LoadResString(UnsentMessages), {QString::number(unsent)}) + LineBreak + LineBreak
-        + texts.LoadResString(StillExit);
-    if (prompt->Show(warning, texts.LoadResString(ExitCaption), PromptButtons::YesNo) == PromptAnswer::No)
-        return false;
-    for (const ShutDownParticipant &participant : m_root.ShutDownParticipants())
-        if (participant.markUnsentPcCleared)
-            participant.markUnsentPcCleared();
-    return true;
+    prompt->Show(question, caption, PromptButtons::YesNo, [this, prompt, confirmed](PromptAnswer answer) {
+        if (answer == PromptAnswer::No) {
+            confirmed(false);
+            return;
+        }
+        int unsent = 0;
+        for (const ShutDownParticipant &participant : m_root.ShutDownParticipants())
+            if (participant.countUnsent)
+                unsent += participant.countUnsent();
+        if (unsent <= 0) {
+            confirmed(true);
+            return;
+        }
+        const Localisation &texts = m_root.Texts();
+        const QString warning = FormatMsg(texts.LoadResString(UnsentMessages), {QString::number(unsent)}) + LineBreak + LineBreak
+            + texts.LoadResString(StillExit);
+        prompt->Show(warning, texts.LoadResString(ExitCaption), PromptButtons::YesNo, [this, confirmed](PromptAnswer answer) {
+            if (answer == PromptAnswer::No) {
+                confirmed(false);
+                return;
+            }
+            for (const ShutDownParticipant &participant : m_root.ShutDownParticipants())
+                if (participant.markUnsentPcCleared)
+                    participant.markUnsentPcCleared();
+            confirmed(true);
+        });
+    });
 }
 
-ShutDown::Decision ShutDown::QueryUnload()
+void ShutDown::QueryUnload(Decided decided)
 {
     RunState &state = m_root.State();
-    if (state.Closing)
-        return Decision::Close;
-    if (!state.ForceExit && !Confirmed())
-        return Decision::Stay;
-    state.Closing = true;
+    if (state.Closing) {
+        decided(Decision::Close);
+        return;
+    }
+    if (state.ForceExit) {
+        decided(Proceed());
+        return;
+    }
+    // The questions are open: a second request to close waits for their answers.
+    if (m_asking) {
+        decided(Decision::Stay);
+        return;
+    }
+    m_asking = true;
+    Confirm([this, decided](bool confirmed) {
+        m_asking = false;
+        decided(confirmed ? Proceed() : Decision::Stay);
+    });
+}
+
+ShutDown::Decision ShutDown::Proceed()
+{
+    m_root.State().Closing = true;
     // Only the commands of a running fetch go out from now on; the link closes once none runs.
     m_root.Engine().Queue().SetClosing(true);
     if (BusyParticipant())

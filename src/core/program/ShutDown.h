@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class AppRoot;
 struct ShutDownParticipant;
 
@@ -19,9 +21,11 @@ public:
 
     explicit ShutDown(AppRoot &root);
 
-    // Asks for confirmation and about unsent messages; the link is closed when the window may
-    // close at once.
-    Decision QueryUnload();
+    using Decided = std::function<void(Decision)>;
+
+    // Asks for confirmation and about unsent messages, and tells decided what closing does
+    // once the user has answered; the link is closed when the window may close at once.
+    void QueryUnload(Decided decided);
 
     // The user has confirmed closing (or it needs no confirmation).
     bool Closing() const;
@@ -40,8 +44,12 @@ public:
 private:
     // The first participant whose work must finish before the link closes; null when none.
     const ShutDownParticipant *BusyParticipant() const;
-    bool Confirmed();
+    // The questions of closing; confirmed is told whether the user wants to close.
+    void Confirm(std::function<void(bool)> confirmed);
+    // Closing confirmed: close now, or wait for the work that must finish first.
+    Decision Proceed();
     void CloseLink();
 
     AppRoot &m_root;
+    bool m_asking = false;
 };

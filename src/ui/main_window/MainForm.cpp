@@ -139,10 +139,15 @@ void MainForm::ShowNextQueuedMessage()
         return;
     m_messageBoxTimer->stop();   // one box at a time
     const QString text = m_services.messages.Dequeue();
-    QMessageBox box(QMessageBox::NoIcon, QueuedMessageTitle, text, QMessageBox::Ok, this);
-    box.exec();
-    if (!m_services.shutDown.Closing() || m_closeDownTimer->isActive())
-        m_messageBoxTimer->start();
+    // Opened, not run: the link and every timer go on while the crew reads it.
+    auto *box = new QMessageBox(QMessageBox::NoIcon, QueuedMessageTitle, text, QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("QueuedMessageBox"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QMessageBox::finished, this, [this] {
+        if (!m_unloaded && (!m_services.shutDown.Closing() || m_closeDownTimer->isActive()))
+            m_messageBoxTimer->start();
+    });
+    box->open();
 }
 
 void MainForm::closeEvent(QCloseEvent *event)
@@ -151,16 +156,28 @@ void MainForm::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    switch (m_services.shutDown.QueryUnload()) {
+    // The answers may come at once or later, when the crew has read the questions.
+    m_deciding = true;
+    m_closeNow = false;
+    m_services.shutDown.QueryUnload([this](ShutDown::Decision decision) { OnCloseDecided(decision); });
+    m_deciding = false;
+    event->setAccepted(m_closeNow);
+}
+
+void MainForm::OnCloseDecided(ShutDown::Decision decision)
+{
+    switch (decision) {
     case ShutDown::Decision::Close:
         Unload();
-        event->accept();
+        if (m_deciding)
+            m_closeNow = true;
+        else
+            close();
         return;
     case ShutDown::Decision::Wait:
         m_closeDownTimer->start();
-        [[fallthrough]];
+        return;
     case ShutDown::Decision::Stay:
-        event->ignore();
         return;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ShutDown.h"
 #include "StartUp.h"
 
 #include <QMainWindow>
@@ -15,7 +16,6 @@ class QLabel;
 class ReceivedMessageWindows;
 class ReceivedMessages;
 class QTimer;
-class ShutDown;
 class StatusText;
 class SystemTrayIcon;
 class cErrorQueue;
@@ -61,6 +61,7 @@ private:
     bool AcceptDisclaimer();
     // Ends the program after a start that says so; false for any other outcome.
     bool EndsTheProgram(StartUpOutcome outcome);
+    void OnCloseDecided(ShutDown::Decision decision);
     void CloseDownTick();
     void Unload();
     void ConnectReceivedMessages();
@@ -75,4 +76,6 @@ private:
     std::unique_ptr<ReceivedMessageWindows> m_messageWindows;
     std::unique_ptr<PcTextPrinter> m_printer;
     bool m_unloaded = false;
+    bool m_deciding = false;   // inside the close event, waiting for closing's decision
+    bool m_closeNow = false;
 };

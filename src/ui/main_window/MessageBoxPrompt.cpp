@@ -2,7 +2,7 @@
 
 #include <QMessageBox>
 
-PromptAnswer MessageBoxPrompt::Show(const QString &text, const QString &title, PromptButtons buttons)
+void MessageBoxPrompt::Show(const QString &text, const QString &title, PromptButtons buttons, Answered answered)
 {
     QMessageBox::StandardButtons standard = QMessageBox::Ok;
     switch (buttons) {
@@ -11,11 +11,20 @@ PromptAnswer MessageBoxPrompt::Show(const QString &text, const QString &title, P
     case PromptButtons::YesNo: standard = QMessageBox::Yes | QMessageBox::No; break;
     case PromptButtons::YesNoCancel: standard = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
     }
-    QMessageBox box(QMessageBox::NoIcon, title, text, standard, m_owner);
-    switch (box.exec()) {
-    case QMessageBox::Yes: return PromptAnswer::Yes;
-    case QMessageBox::No: return PromptAnswer::No;
-    case QMessageBox::Cancel: return PromptAnswer::Cancel;
-    default: return PromptAnswer::Ok;
-    }
+    auto *box = new QMessageBox(QMessageBox::NoIcon, title, text, standard, m_owner);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    ++m_open;
+    QObject::connect(box, &QMessageBox::finished, box, [this, box, answered = std::move(answered)](int) {
+        if (--m_open == 0)
+            emit AllClosed();
+        if (!answered)
+            return;
+        switch (box->standardButton(box->clickedButton())) {
+        case QMessageBox::Yes: answered(PromptAnswer::Yes); return;
+        case QMessageBox::No: answered(PromptAnswer::No); return;
+        case QMessageBox::Cancel: answered(PromptAnswer::Cancel); return;
+        default: answered(PromptAnswer::Ok); return;
+        }
+    });
+    box->open();
 }

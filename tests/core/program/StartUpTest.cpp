@@ -33,6 +33,15 @@ void Write(const QString &path, const QByteArray &contents)
 
 const auto Accept = [] { return true; };
 
+// What closing decides once the scripted prompt has answered its questions.
+ShutDown::Decision Decide(ShutDown &shutDown)
+{
+    std::optional<ShutDown::Decision> decision;
+    shutDown.QueryUnload([&](ShutDown::Decision d) { decision = d; });
+    EXPECT_TRUE(decision.has_value()) << "the scripted prompt answers at once";
+    return decision.value_or(ShutDown::Decision::Stay);
+}
+
 // A part of the program with unsent messages, as the sent items will be.
 struct UnsentMessages
 {
@@ -76,7 +85,7 @@ TEST(StartUp, AFirstRunCreatesTheDataFolderAndACleanExitLeavesTheCleanMarker)
 
     t.root->Settings().SetIniValue(QStringLiteral("[COM port]"), QStringLiteral("3"), false);
     ShutDown shutDown(*t.root);
-    EXPECT_EQ(shutDown.QueryUnload(), ShutDown::Decision::Close);
+    EXPECT_EQ(Decide(shutDown), ShutDown::Decision::Close);
     shutDown.Unload();
     EXPECT_TRUE(QFileInfo::exists(data.File("Brevanto.tmp")));
     EXPECT_FALSE(QFileInfo::exists(data.File("#Brevanto.tmp")));
@@ -98,7 +107,7 @@ TEST(ShutDown, ARunWhoseSettingsCouldNotBeSavedIsNotMarkedAsEndedCleanly)
     ASSERT_EQ(StartUp(*t.root).Run({}, Accept), StartUpOutcome::Started);
     t.root->Settings().SetIniValue(QStringLiteral("[COM port]"), QStringLiteral("3"), false);
     ShutDown shutDown(*t.root);
-    ASSERT_EQ(shutDown.QueryUnload(), ShutDown::Decision::Close);
+    ASSERT_EQ(Decide(shutDown), ShutDown::Decision::Close);
     {
         FileSizeLimit full(0);
         shutDown.Unload();
@@ -181,7 +190,7 @@ TEST(StartUp, ADataFolderThatCannotBeUsedIsReportedWithoutACrash)
     EXPECT_TRUE(t.root->Engine().Queue().Text().isEmpty());
     ShutDown shutDown(*t.root);
     t.prompt.answers = {PromptAnswer::Yes};
-    EXPECT_EQ(shutDown.QueryUnload(), ShutDown::Decision::Close);
+    EXPECT_EQ(Decide(shutDown), ShutDown::Decision::Close);
     shutDown.Unload();
     EXPECT_EQ(QDir(data.Path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{"plain-file"});
 }
@@ -291,7 +300,7 @@ TEST(ShutDown, AsksBeforeClosingAndAboutUnsentMessages)
 
     services.unsent = 2;
     t.prompt.answers = {PromptAnswer::Yes, PromptAnswer::No};
-    EXPECT_EQ(shutDown.QueryUnload(), ShutDown::Decision::Stay);
+    EXPECT_EQ(Decide(shutDown), ShutDown::Decision::Stay);
     EXPECT_FALSE(t.root->State().Closing);
     ASSERT_EQ(t.prompt.shown.size(), 2);
     EXPECT_EQ(t.prompt.shown[0].text, QStringLiteral("Do you want to exit Brevanto ?"));
@@ -300,7 +309,7 @@ TEST(ShutDown, AsksBeforeClosingAndAboutUnsentMessages)
     EXPECT_FALSE(services.markedPcCleared);
 
     t.prompt.answers = {PromptAnswer::Yes, PromptAnswer::Yes};
-    EXPECT_EQ(shutDown.QueryUnload(), ShutDown::Decision::Close);
+    EXPECT_EQ(Decide(shutDown), ShutDown::Decision::Close);
     EXPECT_TRUE(services.markedPcCleared);
     EXPECT_TRUE(t.root->State().Closing);
     EXPECT_TRUE(t.root->Engine().LinkClosed());
@@ -308,7 +317,8 @@ TEST(ShutDown, AsksBeforeClosingAndAboutUnsentMessages)
     TestRoot other(data.Path());
     other.root->Engine().Session().SetSolasType(3);
     other.prompt.answers = {PromptAnswer::No};
-    ShutDown(*other.root).QueryUnload();
+    ShutDown otherShutDown(*other.root);
+    EXPECT_EQ(Decide(otherShutDown), ShutDown::Decision::Stay);
     ASSERT_EQ(other.prompt.shown.size(), 1);
     EXPECT_TRUE(other.prompt.shown[0].text.startsWith(QStringLiteral("Using the terminal without a display device")));
     EXPECT_TRUE(other.prompt.shown[0].text.endsWith(QStringLiteral("\r\nExit Brevanto?")));
@@ -322,7 +332,7 @@ TEST(ShutDown, ClosingDuringAFetchWaitsUntilItIsDone)
     session.SetProcessingMsgs(true);
     ShutDown shutDown(*t.root);
 
-    EXPECT_EQ(shutDown.QueryUnload(), ShutDown::Decision::Wait);
+    EXPECT_EQ(Decide(shutDown), ShutDown::Decision::Wait);
     EXPECT_TRUE(t.root->State().Closing);
     EXPECT_FALSE(shutDown.CloseDownTick());
     EXPECT_EQ(shutDown.WaitText(), QStringLiteral("Closing Brevanto...(Downloading Messages)"));
@@ -331,7 +341,7 @@ TEST(ShutDown, ClosingDuringAFetchWaitsUntilItIsDone)
     session.SetProcessingMsgs(false);
     EXPECT_TRUE(shutDown.CloseDownTick());
     EXPECT_TRUE(t.root->Engine().LinkClosed());
-    EXPECT_EQ(shutDown.QueryUnload(), ShutDown::Decision::Close);   // already confirmed
+    EXPECT_EQ(Decide(shutDown), ShutDown::Decision::Close);   // already confirmed
 }
 
 TEST(ShutDown, AForcedExitAsksNothing)
@@ -341,7 +351,8 @@ TEST(ShutDown, AForcedExitAsksNothing)
     UnsentMessages services(*t.root);
     services.unsent = 5;
     t.root->State().ForceExit = true;
-    EXPECT_EQ(ShutDown(*t.root).QueryUnload(), ShutDown::Decision::Close);
+    ShutDown shutDown(*t.root);
+    EXPECT_EQ(Decide(shutDown), ShutDown::Decision::Close);
     EXPECT_TRUE(t.prompt.shown.isEmpty());
     EXPECT_FALSE(services.markedPcCleared);
 }

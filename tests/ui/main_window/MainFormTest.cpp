@@ -9,7 +9,9 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QHostAddress>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -192,4 +194,85 @@ TEST(MainForm, TheStatusBarShowsTheLinkStatusAsItChanges)
     EXPECT_EQ(field->text(), QStringLiteral("Mobile not connected"));
     mobileStatus.SetMobileStatus(24);
     EXPECT_EQ(field->text(), QStringLiteral("Pacific Ocean"));
+}
+
+// A queued message is shown without a loop of its own: the call returns with the box open, and
+// the next message waits until this one is closed.
+TEST(MainForm, AQueuedMessageIsOpenedWithoutHoldingUpTheProgram)
+{
+    TempDataFolder data;
+    TestRoot t(data.Path());
+    MainForm window(ServicesOf(*t.root));
+    ASSERT_TRUE(window.Start({}, [] { return true; }));
+    window.show();
+    auto *queueTimer = window.findChild<QTimer *>("MBoxTimer");
+    t.root->ErrorQueue().PostMessageBox(QStringLiteral("first"), QString());
+    t.root->ErrorQueue().PostMessageBox(QStringLiteral("second"), QString());
+
+    window.ShowNextQueuedMessage();
+    auto *box = window.findChild<QMessageBox *>("QueuedMessageBox");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->text(), QStringLiteral("first"));
+    EXPECT_FALSE(queueTimer->isActive()) << "one box at a time";
+    EXPECT_EQ(t.root->ErrorQueue().Count(), 1);
+
+    box->accept();
+    EXPECT_TRUE(queueTimer->isActive());
+    t.prompt.answers = {PromptAnswer::Yes};
+    EXPECT_TRUE(window.close());
+}
+
+namespace
+{
+// Keeps each question open until the test answers it.
+struct WaitingPrompt final : IUserPrompt
+{
+    void Show(const QString &text, const QString &, PromptButtons, Answered answered) override
+    {
+        questions.append(text);
+        pending.append(std::move(answered));
+    }
+    void Answer(PromptAnswer answer)
+    {
+        Answered answered = pending.takeFirst();
+        if (answered)
+            answered(answer);
+    }
+    QStringList questions;
+    QList<Answered> pending;
+};
+}
+
+// The closing questions stay open while the program goes on; the answer closes the window.
+TEST(MainForm, ClosingAsksWithoutHoldingUpTheProgram)
+{
+    TempDataFolder data;
+    WaitingPrompt prompt;
+    AppRootOptions options;
+    options.dataPath = data.Path();
+    options.userSettingsFile = data.File(QStringLiteral("user-settings.ini"));
+    options.clock = std::make_unique<ManualClock>(QDateTime(QDate(2026, 12, 14), QTime(8, 0)));
+    options.prompt = &prompt;
+    AppRoot root(std::move(options));
+    root.Engine().Slp().SetTarget(QHostAddress::LocalHost, SlpClient::Port);
+    MainForm window(ServicesOf(root));
+    ASSERT_TRUE(window.Start({}, [] { return true; }));
+    window.show();
+
+    EXPECT_FALSE(window.close()) << "the question is open";
+    ASSERT_EQ(prompt.pending.size(), 1);
+    EXPECT_TRUE(root.Timers().findChild<QTimer *>("Timer1")->isActive());
+    EXPECT_FALSE(window.close()) << "a second request waits for the first answer";
+    EXPECT_EQ(prompt.pending.size(), 1);
+
+    prompt.Answer(PromptAnswer::No);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(root.Timers().findChild<QTimer *>("Timer1")->isActive());
+
+    EXPECT_FALSE(window.close());
+    prompt.Answer(PromptAnswer::Yes);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(root.Timers().findChild<QTimer *>("Timer1")->isActive());
+    EXPECT_TRUE(QFileInfo::exists(data.File(QStringLiteral("Brevanto.tmp")))) << "a clean end";
 }

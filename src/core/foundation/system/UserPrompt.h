@@ -2,9 +2,12 @@
 
 #include <QString>
 
+#include <functional>
+
 // Core never opens a window. A message that must be seen at once, or a question that needs
 // an answer before the work goes on, goes through this interface: the main window shows a
-// real box, tests answer from a script.
+// real box, tests answer from a script. Showing never waits: the link and the program's
+// timers go on while a box is open, and the work that needs the answer goes on when it comes.
 enum class PromptButtons
 {
     Ok,
@@ -24,6 +27,9 @@ enum class PromptAnswer
 class IUserPrompt
 {
 public:
+    using Answered = std::function<void(PromptAnswer)>;
+
     virtual ~IUserPrompt() = default;
-    virtual PromptAnswer Show(const QString &text, const QString &title, PromptButtons buttons) = 0;
+    // Shows text and returns at once; answered, when set, is told the button chosen.
+    virtual void Show(const QString &text, const QString &title, PromptButtons buttons, Answered answered = {}) = 0;
 };

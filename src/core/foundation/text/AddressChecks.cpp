@@ -31,7 +31,7 @@ AddressChecks::AddressChecks(IUserPrompt *prompt, const Localisation &texts, cEr
 {
 }
 
-bool AddressChecks::ValidateName(const QString &name, bool show, QString &errorText) const
+bool AddressChecks::ValidateName(const QString &name, bool show, QString &errorText, const PassAnyway &) const
 {
     if (!name.isEmpty())
         return true;
@@ -43,18 +43,21 @@ bool AddressChecks::ValidateName(const QString &name, bool show, QString &errorT
     return false;
 }
 
-bool AddressChecks::ValidateEmailAddress(const QString &address, bool show, QString &) const
+bool AddressChecks::ValidateEmailAddress(const QString &address, bool show, QString &, const PassAnyway &passAnyway) const
 {
     if (address.contains(u'.') && address.contains(u'@'))
         return true;
     if (!show || !m_prompt)
         return false;
-    const PromptAnswer answer = m_prompt->Show(m_texts.LoadResString(EmailNeedsAt) + m_texts.LoadResString(ContinueAnyway),
-                                               m_texts.LoadResString(AddressFailure), PromptButtons::YesNo);
-    return answer == PromptAnswer::Yes;
+    m_prompt->Show(m_texts.LoadResString(EmailNeedsAt) + m_texts.LoadResString(ContinueAnyway), m_texts.LoadResString(AddressFailure),
+                   PromptButtons::YesNo, [passAnyway](PromptAnswer answer) {
+                       if (answer == PromptAnswer::Yes && passAnyway)
+                           passAnyway();
+                   });
+    return false;
 }
 
-bool AddressChecks::ValidateInmcAddress(const QString &address, bool show, QString &errorText) const
+bool AddressChecks::ValidateInmcAddress(const QString &address, bool show, QString &errorText, const PassAnyway &) const
 {
     static const QStringList oceanStarts = {QStringLiteral("5804"), QStringLiteral("5814"), QStringLiteral("5824"),
                                             QStringLiteral("5834"), QStringLiteral("5844")};
@@ -65,12 +68,12 @@ bool AddressChecks::ValidateInmcAddress(const QString &address, bool show, QStri
     return true;
 }
 
-bool AddressChecks::ValidateDnid(const QString &dnid, bool show, QString &errorText) const
+bool AddressChecks::ValidateDnid(const QString &dnid, bool show, QString &errorText, const PassAnyway &) const
 {
     return dnid.size() <= DnidMaxLength || Queue(show, DnidTooLong, errorText);
 }
 
-bool AddressChecks::AcceptAnyAddress(const QString &, bool, QString &) const
+bool AddressChecks::AcceptAnyAddress(const QString &, bool, QString &, const PassAnyway &) const
 {
     return true;
 }

@@ -69,10 +69,14 @@ TEST_F(AddressChecksTest, AnEmailAddressNeedsAPointAndAnAtSignOrTheUsersYes)
     }
     EXPECT_TRUE(prompt.shown.isEmpty());
 
+    // The question fails the address now; the user's Yes lets it pass afterwards.
     prompt.answers = {PromptAnswer::Yes, PromptAnswer::No};
     QString errorText;
-    EXPECT_TRUE(checks.ValidateEmailAddress(QStringLiteral("crew@ship"), true, errorText));
-    EXPECT_FALSE(checks.ValidateEmailAddress(QStringLiteral("crew@ship"), true, errorText));
+    int passed = 0;
+    EXPECT_FALSE(checks.ValidateEmailAddress(QStringLiteral("crew@ship"), true, errorText, [&] { ++passed; }));
+    EXPECT_EQ(passed, 1);
+    EXPECT_FALSE(checks.ValidateEmailAddress(QStringLiteral("crew@ship"), true, errorText, [&] { ++passed; }));
+    EXPECT_EQ(passed, 1);
     ASSERT_EQ(prompt.shown.size(), 2);
     EXPECT_EQ(prompt.shown[0].text, EmailNeedsAt + QStringLiteral(" Continue anyway?"));
     EXPECT_EQ(prompt.shown[0].title, QStringLiteral("Address failure"));
