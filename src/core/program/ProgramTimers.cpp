@@ -30,16 +30,31 @@ ProgramTimers::ProgramTimers(Ticks ticks, QObject *parent) : QObject(parent)
         connect(timer, &QTimer::timeout, this, t.tick);
         m_timers.append(timer);
     }
+    m_pollTimer = m_timers.first();
 }
 
 void ProgramTimers::Start()
 {
+    m_running = true;
     for (QTimer *timer : m_timers)
-        timer->start();
+        if (timer != m_pollTimer || m_pollWanted)
+            timer->start();
 }
 
 void ProgramTimers::Stop()
 {
+    m_running = false;
     for (QTimer *timer : m_timers)
         timer->stop();
+}
+
+void ProgramTimers::SetPollTicking(bool wanted)
+{
+    m_pollWanted = wanted;
+    if (!m_running)
+        return;
+    if (wanted && !m_pollTimer->isActive())
+        m_pollTimer->start();
+    else if (!wanted)
+        m_pollTimer->stop();
 }

@@ -26,7 +26,13 @@ public:
 
     void Start();
     void Stop();
+    // The poll loop's tick rests while the loop has nothing to time; it runs only while the
+    // timers run.
+    void SetPollTicking(bool wanted);
 
 private:
     QList<QTimer *> m_timers;
+    QTimer *m_pollTimer = nullptr;
+    bool m_running = false;
+    bool m_pollWanted = true;
 };

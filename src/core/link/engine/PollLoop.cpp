@@ -78,6 +78,7 @@ void PollLoop::tick()
         break;
     }
     m_inStep = false;
+    UpdateTicking();
 }
 
 void PollLoop::OnBytesArrived()
@@ -96,10 +97,12 @@ void PollLoop::OnBytesArrived()
     m_inStep = true;
     ReadWaiting();
     m_inStep = false;
+    UpdateTicking();
 }
 
 void PollLoop::OnCommandQueued()
 {
+    UpdateTicking();
     if (m_advancePending || m_state != State::Idle)
         return;
     m_advancePending = true;
@@ -129,6 +132,18 @@ void PollLoop::QuietPeriodOver()
     m_inStep = true;
     JudgeReply();
     m_inStep = false;
+    UpdateTicking();
+}
+
+// An idle loop with nothing queued has nothing that is about time: its tick may rest, and
+// the idle program wakes far less often.
+void PollLoop::UpdateTicking()
+{
+    const bool wanted = m_state != State::Idle || !m_queue.Text().isEmpty();
+    if (wanted != m_ticksWanted) {
+        m_ticksWanted = wanted;
+        emit TicksWanted(wanted);
+    }
 }
 
 bool PollLoop::Paused(double seconds)

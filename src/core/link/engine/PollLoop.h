@@ -72,6 +72,8 @@ public:
     // The line written last, without its line ending, while its reply is awaited; empty while
     // no command is in flight.
     const QString &CommandInFlight() const { return m_inFlight; }
+    // Whether the loop has something to time: a reply awaited, a pause, a queued command.
+    bool TickingWanted() const { return m_ticksWanted; }
     // A lost connection puts the loop back to Idle; what still arrives is collected as
     // output of its own.
     void GoIdle()
@@ -80,7 +82,12 @@ public:
         m_quietTimer.stop();
     }
 
+signals:
+    // The tick is wanted again, or may rest while the loop is idle with nothing queued.
+    void TicksWanted(bool wanted);
+
 private:
+    void UpdateTicking();
     void Idle();
     void Receiving();
     void ReplyComplete();
@@ -129,6 +136,7 @@ private:
     bool m_bytesSinceTick = false;
     bool m_inStep = false;          // a step runs: what happens meanwhile waits for it
     bool m_advancePending = false;
+    bool m_ticksWanted = true;
     QTimer m_quietTimer;
     bool m_wakeOnBytes = false;     // idle: the first byte that arrives starts a reply
     bool m_uploadStreamed = false;  // the file of the upload in flight has been written

@@ -227,3 +227,23 @@ TEST(PollLoop, AReplyThatNeverEndsIsHandedOnOnceItIsTooLong)
     e.Poll().tick();
     EXPECT_EQ(e.link.written.last(), "ver\r\n");
 }
+
+// The tick rests while the loop is idle with nothing queued, and is wanted again as soon as
+// a command waits or a reply is awaited.
+TEST(PollLoop, TheTickRestsOnlyWhileThereIsNothingToTime)
+{
+    EngineWithScriptedLink e;
+    QList<bool> wanted;
+    QObject::connect(&e.Poll(), &PollLoop::TicksWanted, [&](bool w) { wanted.append(w); });
+    e.Poll().tick();
+    EXPECT_FALSE(e.Poll().TickingWanted());
+
+    e.Engine().Queue().SendCommand("ver", false, false);
+    EXPECT_TRUE(e.Poll().TickingWanted()) << "a queued command";
+    e.Poll().tick();
+    EXPECT_EQ(e.State(), State::Receiving);
+    EXPECT_TRUE(e.Poll().TickingWanted()) << "its reply is awaited, with its time-out";
+    e.Answer("ver\r\ncan0:/$ ");
+    EXPECT_FALSE(e.Poll().TickingWanted());
+    EXPECT_EQ(wanted, (QList<bool>{true, false}));
+}

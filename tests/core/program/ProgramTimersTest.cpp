@@ -1,0 +1,27 @@
+#include "ProgramTimers.h"
+
+#include <QTimer>
+#include <gtest/gtest.h>
+
+TEST(ProgramTimers, ThePollTickRestsWhenNotWantedAndOnlyWhileTheTimersRun)
+{
+    ProgramTimers timers({[] {}, [] {}, [] {}, [] {}, [] {}});
+    auto *poll = timers.findChild<QTimer *>("Timer1");
+    auto *events = timers.findChild<QTimer *>("EventTimer");
+    ASSERT_TRUE(poll && events);
+
+    timers.SetPollTicking(true);
+    EXPECT_FALSE(poll->isActive()) << "not before the timers run";
+    timers.Start();
+    EXPECT_TRUE(poll->isActive());
+    timers.SetPollTicking(false);
+    EXPECT_FALSE(poll->isActive());
+    EXPECT_TRUE(events->isActive());
+    timers.Stop();
+    timers.Start();
+    EXPECT_FALSE(poll->isActive()) << "still not wanted";
+    timers.SetPollTicking(true);
+    EXPECT_TRUE(poll->isActive());
+    timers.Stop();
+    EXPECT_FALSE(poll->isActive());
+}
