@@ -30,6 +30,8 @@ void TcpEndpoint::TakeConnection()
             old->abort();
             old->deleteLater();
         }
+        // Each answer goes out at once, as a unit's terminal server does.
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { emit BytesArrived(socket->readAll()); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
             if (m_client == socket)
