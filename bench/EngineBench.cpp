@@ -1,14 +1,19 @@
 // How long the command engine takes against the simulated transceiver, in wall-clock time
 // with the program's own timers running: the time between the commands of the status burst,
 // the burst as a whole and its share of the 10 s status period, and the fetch of received
-// messages. Each figure stands beside the time its bytes need on a 115,200 baud line.
-// IdleMinute counts the processor time of one simulated minute of an idle engine's ticks.
+// messages. Each figure stands beside the time its bytes need on a 115,200 baud line. Both
+// links are measured: a pseudo-terminal (the serial link) adds the kernel's own delay to each
+// way, the networked unit's loopback TCP next to none, so the latter shows the engine's own
+// waiting. IdleMinute counts the processor time of one simulated minute of an idle engine's
+// ticks.
 #include "core/link/engine/EngineOnSim.h"
 
 #include "support/RecordingPrompt.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QFileInfo>
 #include <benchmark/benchmark.h>
 
@@ -22,13 +27,37 @@ constexpr double BitsPerByte = 10;   // a start bit, eight data bits and a stop 
 constexpr double Baud = 115200;
 constexpr int WaitLimitMs = 60000;
 
-// The program's core on the simulator's pseudo-terminal, on the system clock, with its timers
-// running as in the program.
+// Runs the event loop as the program does until condition holds; false after limitMs. Unlike
+// a test's wait, it never sleeps between events, which would add to every reply's time.
+bool RunUntil(const std::function<bool()> &condition, int limitMs)
+{
+    QEventLoop loop;
+    QTimer check;
+    check.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (condition())
+            loop.quit();
+    });
+    QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
+    check.start(1);
+    if (!condition())
+        loop.exec();
+    return condition();
+}
+
+enum class Line
+{
+    Serial,
+    Network
+};
+
+// The program's core on the simulator's pseudo-terminal or on its control unit's loopback TCP
+// port, on the system clock, with its timers running as in the program.
 struct LiveProgram
 {
-    LiveProgram()
+    explicit LiveProgram(Line line)
     {
-        started = sim.StartPty(data.File(QStringLiteral("ttySIM")));
+        started = line == Line::Serial ? sim.StartPty(data.File(QStringLiteral("ttySIM"))) : sim.StartTcp();
         AppRootOptions options;
         options.dataPath = data.Path();
         options.userSettingsFile = data.File(QStringLiteral("user-settings.ini"));
@@ -37,8 +66,13 @@ struct LiveProgram
         root->Engine().Slp().SetTarget(QHostAddress::LocalHost, SlpClient::Port);
         SettingsTable &settings = root->Settings();
         settings.SetIniValue(QStringLiteral("[AS IS Accepted?]"), QStringLiteral("YES"), true);
-        settings.SetIniValue(QStringLiteral("[HOST Interface]"), QStringLiteral("COM"), true);
-        settings.SetIniValue(QStringLiteral("[COM port]"), data.File(QStringLiteral("ttySIM")), true);
+        if (line == Line::Serial) {
+            settings.SetIniValue(QStringLiteral("[HOST Interface]"), QStringLiteral("COM"), true);
+            settings.SetIniValue(QStringLiteral("[COM port]"), data.File(QStringLiteral("ttySIM")), true);
+        } else {
+            settings.SetIniValue(QStringLiteral("[HOST Interface]"), QStringLiteral("LAN"), true);
+            settings.SetIniValue(QStringLiteral("[IP Settings]"), QStringLiteral("127.0.0.1:%1").arg(sim.TcpPort()), true);
+        }
         started = started && root->Starter().Run({}, nullptr) == StartUpOutcome::Started;
         root->Comm().SetEnabled(true);
         QObject::connect(&sim, &TransceiverSim::CommandReceived, &sim, [this](const QByteArray &command) {
@@ -46,7 +80,7 @@ struct LiveProgram
             commandBytes += command.size() + 2;
         });
         clock.start();
-        started = started && Settle();
+        started = started && RunUntil([&] { return root->Engine().Session().MesConnected() && Idle(); }, WaitLimitMs);
     }
     ~LiveProgram() { root->Starter().Stop(); }
 
@@ -57,7 +91,7 @@ struct LiveProgram
     }
     bool Settle()
     {
-        return QTest::qWaitFor([&] { return Idle(); }, WaitLimitMs);
+        return RunUntil([&] { return Idle(); }, WaitLimitMs);
     }
     qint64 ReceivedBytes() const { return QFileInfo(data.File(CommLog::FileName)).size(); }
     void Restart()
@@ -82,7 +116,7 @@ struct LiveProgram
 // receives until the last reply is handled.
 void StatusBurst(benchmark::State &state)
 {
-    LiveProgram program;
+    LiveProgram program(Line(state.range(0)));
     if (!program.started) {
         state.SkipWithError("the simulator did not start");
         return;
@@ -94,7 +128,7 @@ void StatusBurst(benchmark::State &state)
         const qint64 receivedBefore = program.ReceivedBytes();
         program.Restart();
         program.root->Engine().Status().tick();
-        if (!QTest::qWaitFor([&] { return program.commandTimes.size() > 1 && program.Idle(); }, WaitLimitMs)) {
+        if (!RunUntil([&] { return program.commandTimes.size() > 1 && program.Idle(); }, WaitLimitMs)) {
             state.SkipWithError("the burst did not end");
             return;
         }
@@ -110,14 +144,14 @@ void StatusBurst(benchmark::State &state)
     state.counters["burst_share_pct"] = burst / n / StatusPeriodMs * 100;
     state.counters["burst_wire_ms"] = wire / n;
 }
-BENCHMARK(StatusBurst)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(StatusBurst)->ArgName("tcp")->Arg(0)->Arg(1)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // 100 received messages of 600 bytes, listed, typed, stored and deleted.
 void FetchMessages(benchmark::State &state)
 {
     constexpr int Messages = 100;
     constexpr int MessageSize = 600;
-    LiveProgram program;
+    LiveProgram program(Line(state.range(0)));
     if (!program.started) {
         state.SkipWithError("the simulator did not start");
         return;
@@ -135,7 +169,7 @@ void FetchMessages(benchmark::State &state)
         const qint64 receivedBefore = program.ReceivedBytes();
         program.Restart();
         program.root->Engine().Status().tick();
-        if (!QTest::qWaitFor([&] { return program.sim.Unit().Files().Matching("IN.*").isEmpty() && program.Idle(); }, 600000)) {
+        if (!RunUntil([&] { return program.sim.Unit().Files().Matching("IN.*").isEmpty() && program.Idle(); }, 600000)) {
             state.SkipWithError("the messages were not fetched");
             return;
         }
@@ -145,7 +179,7 @@ void FetchMessages(benchmark::State &state)
     state.counters["per_message_ms"] = perMessage / double(state.iterations());
     state.counters["wire_per_message_ms"] = wire / double(state.iterations());
 }
-BENCHMARK(FetchMessages)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FetchMessages)->ArgName("tcp")->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // One minute of a connected engine with nothing to do: the poll loop's and the event
 // check's ticks, the clock moved by hand.

@@ -14,8 +14,9 @@
 
 namespace
 {
-// How much of the end of the index is searched for a message stored before: some thousand lines.
-constexpr qint64 RecentIndexBytes = 256 * 1024;
+// How much of the end of the index is searched for a message stored before: about a thousand
+// lines, far more than one fetch stores.
+constexpr qint64 RecentIndexBytes = 64 * 1024;
 // The fields that name the message itself; the read mark and the file name follow them.
 constexpr int IdentityFields = 9;
 

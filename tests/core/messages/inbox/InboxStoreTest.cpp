@@ -69,7 +69,7 @@ TEST_F(Inbox, KnowsAMessageItStoredByItsFieldsWhateverItsReadMark)
 {
     InboxIndexLine stored = ALine(QStringLiteral("26121301.in"));
     stored.ReadMark = QStringLiteral("Yes");
-    const QByteArray older = QByteArray(300 * 1024, 'x') + "\r\n";
+    const QByteArray older = QByteArray(100 * 1024, 'x') + "\r\n";
     ASSERT_TRUE(WriteFileBytes(folder.File(QStringLiteral("IN.IDX")), older + stored.Text().toLatin1() + "\r\n"));
 
     const InboxIndexLine same = ALine(QStringLiteral("26121399.in"));
