@@ -38,9 +38,10 @@ private:
     class SilentPrompt final : public IUserPrompt
     {
     public:
-        PromptAnswer Show(const QString &, const QString &, PromptButtons buttons) override
+        void Show(const QString &, const QString &, PromptButtons buttons, Answered answered) override
         {
-            return buttons == PromptButtons::Ok || buttons == PromptButtons::OkCancel ? PromptAnswer::Ok : PromptAnswer::Yes;
+            if (answered)
+                answered(buttons == PromptButtons::Ok || buttons == PromptButtons::OkCancel ? PromptAnswer::Ok : PromptAnswer::Yes);
         }
     };
 
