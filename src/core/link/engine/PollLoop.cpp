@@ -125,7 +125,7 @@ void PollLoop::QuietPeriodOver()
     const qint64 quietFor = m_clock.ElapsedMs() - m_lastByteMs;
     if (quietFor < QuietPeriodMs) {
         // A timer may run a little early; the clock decides.
-        if (m_quietTimer.isActive() == false && quietFor >= 0)
+        if (!m_quietTimer.isActive() && quietFor >= 0)
             m_quietTimer.start(int(QuietPeriodMs - quietFor));
         return;
     }
