@@ -1,0 +1,14 @@
+#include "RecipientMatrix.h"
+
+QString RecipientMatrix::Cell(int network, int presentation, int kind) const
+{
+    return IsCell(network, presentation, kind) ? m_cells[network][presentation * Kinds + kind] : QString();
+}
+
+bool RecipientMatrix::SetCell(int network, int presentation, int kind, const QString &text)
+{
+    if (!IsCell(network, presentation, kind))
+        return false;
+    m_cells[network][presentation * Kinds + kind] = text;
+    return true;
+}
