@@ -9,8 +9,6 @@
 #include "text/FormatMsg.h"
 #include "text/TextHelpers.h"
 
-#include <memory>
-
 namespace
 {
 enum TextId
