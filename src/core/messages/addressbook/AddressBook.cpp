@@ -158,8 +158,7 @@ bool AddressBook::DistributeRecipients(const QStringList &names, RecipientMatrix
         quint8 presentation = 0;
         if (!GetEntryTypes(name, networkType, presentation))
             return false;
-        const QString cell = matrix.Cell(networkType, presentation, kind);
-        matrix.SetCell(networkType, presentation, kind, cell.isEmpty() ? name : cell + u';' + name);
+        matrix.Append(networkType, presentation, kind, name);
     }
     return true;
 }

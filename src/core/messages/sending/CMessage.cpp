@@ -12,12 +12,7 @@ QString CMessage::GetRecipients(quint8 network, quint8 presentation, quint8 kind
 
 bool CMessage::AddRecipient(const QString &entry, quint8 network, quint8 presentation, quint8 kind)
 {
-    if (!RecipientMatrix::IsCell(network, presentation, kind))
-        return false;
-    if (entry.isEmpty())
-        return true;
-    const QString cell = m_recipientMatrix.Cell(network, presentation, kind);
-    return m_recipientMatrix.SetCell(network, presentation, kind, cell.isEmpty() ? entry : cell + u';' + entry);
+    return m_recipientMatrix.Append(network, presentation, kind, entry);
 }
 
 bool CMessage::SetRecipients(const QString &text, quint8 network, quint8 presentation, quint8 kind)

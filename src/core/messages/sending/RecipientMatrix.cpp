@@ -12,3 +12,13 @@ bool RecipientMatrix::SetCell(int network, int presentation, int kind, const QSt
     m_cells[network][presentation * Kinds + kind] = text;
     return true;
 }
+
+bool RecipientMatrix::Append(int network, int presentation, int kind, const QString &entry)
+{
+    if (!IsCell(network, presentation, kind))
+        return false;
+    QString &cell = m_cells[network][presentation * Kinds + kind];
+    if (!entry.isEmpty())
+        cell = cell.isEmpty() ? entry : cell + u';' + entry;
+    return true;
+}

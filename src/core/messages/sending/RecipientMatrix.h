@@ -23,6 +23,9 @@ public:
     QString Cell(int network, int presentation, int kind) const;
     // False, and nothing changed, for a cell outside the matrix.
     bool SetCell(int network, int presentation, int kind, const QString &text);
+    // Adds an entry at the end of a cell, ";" between entries and none after the last; an
+    // empty entry changes nothing. False, and nothing changed, for a cell outside the matrix.
+    bool Append(int network, int presentation, int kind, const QString &entry);
 
     bool operator==(const RecipientMatrix &) const = default;
 
