@@ -7,7 +7,9 @@
 #include "text/TextCodec.h"
 #include "text/TextHelpers.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <filesystem>
 
 namespace
 {
@@ -23,6 +25,14 @@ const QString UnknownError = QStringLiteral("Unknown error occurred in AddAddres
 QString NameOf(const QString &line)
 {
     return AddressBookLine::Parse(TextHelpers::TrimBlanks(line)).Name;
+}
+
+// One rename puts the new file in place of the old, so the book is whole at every moment.
+bool MoveOver(const QString &from, const QString &to)
+{
+    std::error_code error;
+    std::filesystem::rename(from.toStdU16String(), to.toStdU16String(), error);
+    return !error;
 }
 }
 
@@ -77,7 +87,10 @@ bool cAddressBook::AddAddress(const QString &name, int networkType, int presenta
         Log(WillNotBeOverwritten);
     }
 
-    if (m_save(path, TextCodec::Encode(lines.join(CrLf)))) {
+    // The new book is written whole beside the old one first, as "address.bck".
+    const QString backup = path.chopped(3) + QStringLiteral("bck");
+    if (m_save(backup, TextCodec::Encode(lines.join(CrLf))) || !MoveOver(backup, path)) {
+        QFile::remove(backup);
         Log(UnknownError);
         return false;
     }

@@ -21,7 +21,8 @@ public:
     void SetLogFile(const QString &fileName) override;
     // A name is the same in any case. A blank name, and a name, address or member number that
     // holds ":" or a control character, are refused: the file keeps one entry per line and its
-    // fields in place.
+    // fields in place. The new file is written as "address.bck" beside the old one and then
+    // takes its place in one rename, so a failure leaves the old book as it was.
     bool AddAddress(const QString &name, int networkType, int presentation, const QString &address,
                     const QString &memberOrPrefix, bool overwrite) override;
 

@@ -6,6 +6,7 @@
 #include "support/TempDataFolder.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace
@@ -126,6 +127,22 @@ TEST(cAddressBook, AMissingFileIsLoggedAndNotCreated)
     EXPECT_EQ(rig.Log(), "2026-03-07 14:05:09  Error occurred adding address. File 'address.dat' not found\r\n");
 }
 
+TEST(cAddressBook, TheNewFileIsWrittenAsTheBackupAndThenReplacesTheBook)
+{
+    RemoteAddRig rig;
+    QStringList written;
+    cAddressBook book(rig.data.File("contacts"), rig.data.Path(), rig.clock, [&](const QString &path, const QByteArray &bytes) {
+        written << QFileInfo(path).fileName();
+        return WholeFile::Save(path, bytes);
+    });
+    ASSERT_TRUE(WriteFileBytes(rig.BookFile(), Book));
+    ASSERT_TRUE(WriteFileBytes(rig.data.File("contacts/address.bck"), "stale"));
+    EXPECT_TRUE(book.AddAddress("Agent", 0, 7, "a@b.c", "", false));
+    EXPECT_EQ(written, QStringList{"address.bck"});
+    EXPECT_EQ(FileBytes(rig.BookFile()), Book + "\r\nAgent:Email:7:a@b.c");
+    EXPECT_EQ(QDir(rig.data.File("contacts")).entryList(QDir::Files), QStringList{"address.dat"});
+}
+
 TEST(cAddressBook, AFailedWriteKeepsTheFileAndIsLogged)
 {
     RemoteAddRig rig;
@@ -135,6 +152,7 @@ TEST(cAddressBook, AFailedWriteKeepsTheFileAndIsLogged)
     book.SetLogFile("RemoteLog.txt");
     EXPECT_FALSE(book.AddAddress("Agent", 0, 7, "a@b.c", "", false));
     EXPECT_EQ(FileBytes(rig.BookFile()), Book);
+    EXPECT_EQ(QDir(rig.data.File("contacts")).entryList(QDir::Files), QStringList{"address.dat"});
     EXPECT_EQ(rig.Log(), "2026-03-07 14:05:09  Unknown error occurred in AddAddress. Address Book might not have been updated\r\n");
 }
 
