@@ -8,7 +8,9 @@
 #include "ShutDownParticipant.h"
 #include "StartUp.h"
 
+#include "addressbook/AddressBook.h"
 #include "inbox/ReceivedMessages.h"
+#include "sending/SendingProviders.h"
 
 #include "files/cFile.h"
 #include "files/InstanceLock.h"
@@ -85,6 +87,9 @@ public:
     ICommandSender &Commands() { return m_engine.Queue(); }
     // Received messages, from the transceiver into the inbox.
     ReceivedMessages &Messages() { return m_messages; }
+    // What a send is built from: the address book and the sending side of the providers.
+    AddressBook &Book() { return m_addressBook; }
+    SendingProviders &Providers() { return m_providers; }
 
     // What closing asks, in order; the first busy one names the wait.
     std::vector<ShutDownParticipant> &ShutDownParticipants() { return m_participants; }
@@ -117,6 +122,8 @@ private:
     std::unique_ptr<FixedNames> m_names;
     CommandEngine m_engine;
     ReceivedMessages m_messages;
+    AddressBook m_addressBook;
+    SendingProviders m_providers;
     std::vector<ShutDownParticipant> m_participants;
     StartUp m_startUp;
     ShutDown m_shutDown;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sending/CcBccFields.h"
+
 #include "files/DataFolders.h"
 
 #include <QString>
@@ -15,4 +17,5 @@ struct RunState
     bool ForceExit = false;              // close without questions (after a language change)
     bool SetPcTime = false;              // set the PC clock from the next "ti -u" reply
     bool ElectronicFormsAvailable = false;
+    CcBccFields RecipientFields;         // as the default service provider allows
 };

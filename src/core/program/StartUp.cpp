@@ -94,6 +94,8 @@ StartUpOutcome StartUp::Run(const QStringList &arguments, const std::function<bo
                                   ErrorReport::WithFileExplanation(texts, report, error->number, m_root.Isps().FilePath()),
                                   error->number);
     }
+    m_root.Providers().LoadDefaultIsp();
+    m_root.Providers().ReadDefaultIsp(state.RecipientFields);
 
     const int timeOut = Conversions::LeadingLong(user.ReadSetting(AppName, SettingsSection, QStringLiteral("CommandTimeOut"), QStringLiteral("4")));
     m_root.Engine().Poll().SetCommandTimeOut(std::max(timeOut, MinimumCommandTimeOut));
@@ -102,6 +104,7 @@ StartUpOutcome StartUp::Run(const QStringList &arguments, const std::function<bo
     MigrateOldListLayout();
     m_root.Comm().DeleteOldLog();
     ReadRunOptions(arguments);
+    m_root.Book().ReadAddressBookFile();
 
     const char *defaultLesEntries[] = {"[Default LES West]", "[Default LES East]", "[Default LES Pacific]", "[Default LES Indian]"};
     for (quint8 ocean = 0; ocean < 4; ++ocean)

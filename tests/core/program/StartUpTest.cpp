@@ -291,6 +291,41 @@ TEST(StartUp, TheOldListLayoutFileStaysWhenItsLayoutsCouldNotBeStored)
         << reports.join(u'|').toStdString();
 }
 
+TEST(StartUp, AppliesTheDefaultServiceProviderAndReadsTheAddressBook)
+{
+    const struct
+    {
+        QByteArray defaultIsp;
+        QStringList ispLes;   // West Atlantic, East Atlantic, Pacific, Indian
+        bool cc;
+        bool bcc;
+    } cases[] = {
+        {"KDDI SatMail-C Japan", {"003", "103", "203", "303"}, true, false},
+        {"Vizada SkyFile C 21", {"021", "121", "221", "321"}, true, true},
+        {"Telemar X25", {"004", "104", "204", "304"}, false, false},
+        {"", {"", "", "", ""}, false, false},
+    };
+    for (const auto &c : cases) {
+        TempDataFolder data;
+        ASSERT_TRUE(QDir(data.Path()).mkdir("contacts"));
+        Write(data.File("contacts/address.dat"), "Head Office:Email:7:ops@example.com\r\nFleet:DNID:8:12345:017\r\n");
+        Write(data.File("Brevanto.ini"), "[AS IS Accepted?]\r\nYES\r\n[Default ISP]\r\n" + c.defaultIsp + "\r\n[addressbook]\r\n"
+                                             + data.File("contacts").toUtf8() + "\r\n");
+        TestRoot t(data.Path());
+        ASSERT_EQ(StartUp(*t.root).Run({}, Accept), StartUpOutcome::Started);
+
+        QStringList ispLes;
+        for (quint8 ocean = 0; ocean < 4; ++ocean)
+            ispLes << t.root->Configuration().DefaultISPLes(ocean);
+        EXPECT_EQ(ispLes, c.ispLes) << c.defaultIsp.toStdString();
+        EXPECT_EQ(t.root->State().RecipientFields.CcFieldVisible, c.cc) << c.defaultIsp.toStdString();
+        EXPECT_EQ(t.root->State().RecipientFields.BCcFieldVisible, c.bcc) << c.defaultIsp.toStdString();
+        EXPECT_EQ(t.root->Book().FindAddressBookEntry("FLEET", false), 1);
+        EXPECT_EQ(t.root->Book().Entries().size(), 2);
+        EXPECT_TRUE(t.prompt.shown.isEmpty());
+    }
+}
+
 TEST(ShutDown, AsksBeforeClosingAndAboutUnsentMessages)
 {
     TempDataFolder data;

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "AddressBookEntry.h"
+#include "AddressCardEntries.h"
+#include "RecipientLookup.h"
+
+#include "files/WholeFile.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class CConfiguration;
+class CSession;
+class IUserPrompt;
+class Localisation;
+class RecipientMatrix;
+class SettingsTable;
+class cErrorQueue;
+struct DataFolders;
+
+// The address book: the names recipients are chosen by, each with the network, presentation
+// and address it is reached at. It lives in "address.dat" in the address-book folder, one
+// entry per line (Windows-1252, CR LF), and in memory for the whole run. Names are unique
+// without regard to case; the first entry of a name is the one every lookup finds.
+class AddressBook
+{
+public:
+    static inline const QString FileName = QStringLiteral("address.dat");
+
+    struct Services
+    {
+        SettingsTable &settings;
+        DataFolders &folders;   // the address-book folder; its default replaces it when it is gone
+        const CConfiguration &configuration;
+        const Localisation &texts;
+        cErrorQueue &messages;
+        IUserPrompt *prompt;    // errors of the user's own actions, shown at once
+    };
+
+    // session tells a distress message; save writes the file (tests put in a failing disk).
+    AddressBook(Services services, const CSession &session, WholeFile::Saver save = WholeFile::Save);
+
+    QString FilePath() const;
+
+    // Loads the table from the file; blank lines are skipped. A file that cannot be read is
+    // shown at once, and a missing folder is replaced by the default one. The table always
+    // holds at least one entry: an empty book is one empty entry.
+    void ReadAddressBookFile();
+    // Writes every entry with a name, atomically: a failed write keeps the old file. A full
+    // disk is queued for the user, any other failure shown at once; false then.
+    bool WriteAddressBookFile();
+
+    const QList<AddressBookEntry> &Entries() const { return m_addressBook; }
+
+    // The index of the first entry of that name without regard to case. When there is none:
+    // with addIfMissing a new empty entry at the end, else -1.
+    int FindAddressBookEntry(const QString &name, bool addIfMissing);
+    // The entry's network type and presentation; false, and 255 for both, for a name not in
+    // the book.
+    bool GetEntryTypes(const QString &name, quint8 &networkType, quint8 &presentation) const;
+    // The entry of that name, when there is one; else every entry whose name or address
+    // holds the text, in table order. All without regard to case.
+    RecipientLookup FindMatchingEntries(const QString &name) const;
+    // Adds the names of one field (To, Cc or Bcc) to the matrix by their entries' network type
+    // and presentation. A distress message goes to the telex "00000" alone, whatever the
+    // names. False at the first name not in the book; the names before it stay added.
+    bool DistributeRecipients(const QStringList &names, RecipientMatrix &matrix, quint8 kind) const;
+
+    enum class AddResult
+    {
+        Added,
+        NameExists,    // an entry of that name, in any case, is already there
+        CannotHold     // a blank name, or a field with ":" or a control character
+    };
+    // The user's new entry: stored in the book's empty entry or at its end, and the file
+    // written. Refused without any change when its name is taken or a field does not fit the
+    // file.
+    AddResult AddEntry(const AddressBookEntry &entry);
+
+    // The address card's working entries.
+    AddressCardEntries &CardEntries() { return m_cardEntries; }
+
+    // The folder setting back to "Addressbook" in the data folder, saved at once.
+    void SetDefaultAddressBookPath();
+
+    // The debug view: every entry's name, network type, presentation, address and member or
+    // prefix, separated by ":", each entry followed by CR LF.
+    QString DumpAddressList() const;
+
+private:
+    int IndexOf(const QString &name) const;
+    void ShowFileError(const QString &procedure, const RuntimeError &error);
+
+    SettingsTable &m_settings;
+    DataFolders &m_folders;
+    const CConfiguration &m_configuration;
+    const Localisation &m_texts;
+    cErrorQueue &m_messages;
+    IUserPrompt *m_prompt;
+    const CSession &m_session;
+    WholeFile::Saver m_save;
+    QList<AddressBookEntry> m_addressBook{AddressBookEntry{}};
+    AddressCardEntries m_cardEntries;
+};
