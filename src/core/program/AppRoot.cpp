@@ -38,6 +38,7 @@ AppRoot::AppRoot(AppRootOptions options)
                 m_statusText, *m_clock, m_state.Folders}),
       m_messages({{m_userSettings, m_configuration, m_texts, m_errorQueue, *m_clock, m_state.Folders}, m_errorLog},
                  m_engine.Session(), m_engine.Queue(), m_engine.Format()),
+      m_sentItems({m_state.Folders, m_files, m_configuration, m_texts, m_errorQueue, m_prompt, *m_clock}),
       m_participants({{[this] { return m_messages.FetchRunning(); }, DownloadingMessages}}),
       m_startUp(*this),
       m_shutDown(*this),

@@ -9,6 +9,7 @@
 #include "StartUp.h"
 
 #include "inbox/ReceivedMessages.h"
+#include "sent/cOutBox.h"
 
 #include "files/cFile.h"
 #include "files/InstanceLock.h"
@@ -85,6 +86,8 @@ public:
     ICommandSender &Commands() { return m_engine.Queue(); }
     // Received messages, from the transceiver into the inbox.
     ReceivedMessages &Messages() { return m_messages; }
+    // The sent items: the index the transceiver's reports move along.
+    cOutBox &SentItems() { return m_sentItems; }
 
     // What closing asks, in order; the first busy one names the wait.
     std::vector<ShutDownParticipant> &ShutDownParticipants() { return m_participants; }
@@ -117,6 +120,7 @@ private:
     std::unique_ptr<FixedNames> m_names;
     CommandEngine m_engine;
     ReceivedMessages m_messages;
+    cOutBox m_sentItems;
     std::vector<ShutDownParticipant> m_participants;
     StartUp m_startUp;
     ShutDown m_shutDown;
