@@ -52,6 +52,7 @@ AppRoot::AppRoot(AppRootOptions options)
 {
     m_engine.Router().SetStatusPollReaders(ReplyRoutes::StatusPollReaders(m_engine));
     m_engine.Router().SetRoutes(ReplyRoutes::Table(m_engine, m_messages));
+    m_engine.Info().SetOutBox(&m_sentItems);
     QObject::connect(&m_engine, &CommandEngine::ConnectionLost, [this] { m_messages.OnConnectionLost(); });
     QObject::connect(&m_engine.Poll(), &PollLoop::TicksWanted, &m_timers, &ProgramTimers::SetPollTicking);
 }
