@@ -66,3 +66,33 @@ TEST(SentItemsOnSim, EachTransmissionsLineFollowsTheTransceiversReports)
                                                 "Conf.Ok. Error code: '12';0;0;0;0;14;12;08;00;Operations;;;Noon report\r\n"));
     }
 }
+
+// The transceiver restarts and says so in its reply to the status poll: what it held in
+// transmission will never be reported on, what it had already delivered stays as it is.
+TEST(SentItemsOnSim, ARestartOfTheTransceiverMarksWhatItHeldMesCleared)
+{
+    EngineOnSim rig;
+    ASSERT_TRUE(rig.simStarted && rig.started);
+    rig.handlers.StopWatching();
+    ASSERT_TRUE(rig.Settle());
+    cOutBox &sent = rig.t.root->SentItems();
+    const QString index = sent.IndexPath();
+
+    const OutboxIndexLine taken = SentLine("26121401.out");
+    const OutboxIndexLine waiting = SentLine("26121402.out");
+    const OutboxIndexLine confirming = SentLine("26121403.out", "021", "4713", "ConfReq", "1");
+    const OutboxIndexLine delivered = SentLine("26121404.out", "021", "4714", "Delivered");
+    for (const OutboxIndexLine &line : {taken, waiting, confirming, delivered})
+        ASSERT_FALSE(sent.AppendIndexLine(line).has_value());
+
+    rig.sim.Unit().QueueReport({ReportRecord::Kind::Info, 82, {"Message queued for transmission as OUT.001"}});
+    rig.Engine().Queue().SendCommand(QStringLiteral("st -l"), false, false);
+    ASSERT_TRUE(rig.Settle());
+    EXPECT_EQ(FileBytes(index), IndexOf({With(taken, "OUT.001", "Sending"), waiting, confirming, delivered}));
+
+    rig.sim.SetCannedReply("st -l", {"Starting application program."});
+    rig.Engine().Queue().SendCommand(QStringLiteral("st -l"), false, false);
+    ASSERT_TRUE(rig.Settle());
+    EXPECT_EQ(FileBytes(index), IndexOf({With(taken, "OUT.001", "MES Cleared"), With(waiting, "<None>", "MES Cleared"),
+                                           With(confirming, "4713", "MES Cleared"), delivered}));
+}
