@@ -2,6 +2,8 @@
 
 #include "ReplyRoutes.h"
 
+#include "sent/StaleOutboxCleanUp.h"
+
 namespace
 {
 enum TextId
@@ -40,7 +42,10 @@ AppRoot::AppRoot(AppRootOptions options)
                  m_engine.Session(), m_engine.Queue(), m_engine.Format()),
       m_addressBook({m_settings, m_state.Folders, m_configuration, m_texts, m_errorQueue, m_prompt}, m_engine.Session()),
       m_providers(m_isps, m_configuration, m_settings),
-      m_participants({{[this] { return m_messages.FetchRunning(); }, DownloadingMessages}}),
+      m_sentItems({m_state.Folders, m_files, m_configuration, m_texts, m_errorQueue, m_prompt, *m_clock}),
+      m_participants({{[this] { return m_messages.FetchRunning(); }, DownloadingMessages},
+                      {{}, 0, [this] { return CountUnsentMessages(m_sentItems); },
+                       [this] { MarkUnsentMessagesPcCleared(m_sentItems); }}}),
       m_startUp(*this),
       m_shutDown(*this),
       m_timers({[this] { m_engine.Poll().tick(); }, [this] { m_engine.Status().tick(); },
@@ -52,7 +57,8 @@ AppRoot::AppRoot(AppRootOptions options)
       m_programStart(m_startUp, m_timers)
 {
     m_engine.Router().SetStatusPollReaders(ReplyRoutes::StatusPollReaders(m_engine));
-    m_engine.Router().SetRoutes(ReplyRoutes::Table(m_engine, m_messages));
+    m_engine.Router().SetRoutes(ReplyRoutes::Table(m_engine, m_messages, m_sentItems));
+    m_engine.Info().SetOutBox(&m_sentItems);
     QObject::connect(&m_engine, &CommandEngine::ConnectionLost, [this] { m_messages.OnConnectionLost(); });
     QObject::connect(&m_engine.Poll(), &PollLoop::TicksWanted, &m_timers, &ProgramTimers::SetPollTicking);
 }

@@ -11,6 +11,7 @@
 #include "addressbook/AddressBook.h"
 #include "inbox/ReceivedMessages.h"
 #include "sending/SendingProviders.h"
+#include "sent/cOutBox.h"
 
 #include "files/cFile.h"
 #include "files/InstanceLock.h"
@@ -90,6 +91,8 @@ public:
     // What a send is built from: the address book and the sending side of the providers.
     AddressBook &Book() { return m_addressBook; }
     SendingProviders &Providers() { return m_providers; }
+    // The sent items: the index the transceiver's reports move along.
+    cOutBox &SentItems() { return m_sentItems; }
 
     // What closing asks, in order; the first busy one names the wait.
     std::vector<ShutDownParticipant> &ShutDownParticipants() { return m_participants; }
@@ -124,6 +127,7 @@ private:
     ReceivedMessages m_messages;
     AddressBook m_addressBook;
     SendingProviders m_providers;
+    cOutBox m_sentItems;
     std::vector<ShutDownParticipant> m_participants;
     StartUp m_startUp;
     ShutDown m_shutDown;

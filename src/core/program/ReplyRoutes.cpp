@@ -3,6 +3,8 @@
 #include "CommandEngine.h"
 
 #include "inbox/ReceivedMessages.h"
+#include "sent/StaleOutboxCleanUp.h"
+#include "sent/cOutBox.h"
 
 namespace
 {
@@ -14,7 +16,7 @@ ReplyStep Step(const char *name, Handler &handler, void (Handler::*member)(const
 }
 }
 
-std::vector<ReplyRoute> ReplyRoutes::Table(CommandEngine &link, ReceivedMessages &received)
+std::vector<ReplyRoute> ReplyRoutes::Table(CommandEngine &link, ReceivedMessages &received, cOutBox &sent)
 {
     using R = ReplyRoute::Rule;
     StatusReplies &status = link.Replies();
@@ -41,6 +43,9 @@ std::vector<ReplyRoute> ReplyRoutes::Table(CommandEngine &link, ReceivedMessages
         {R::PrefixAnyCase, "delete IN.", Step("HandleInFileDeleted", received, &ReceivedMessages::HandleInFileDeleted), endFetch},
         {R::Prefix, "type ", Step("Print_Fetched_File", received, &ReceivedMessages::PrintTypedReport)},
         {R::Echo, "st -n", Step("UpdateLESList", status, &StatusReplies::UpdateLESList)},
+        // The transceiver restarted, whatever the reply answers: what it held in transmission is gone.
+        {R::Contains, "Starting application program.",
+         {"ClearStaleOutboxMes", [&sent](const QString &) { ClearStaleOutboxMes(sent); }}},
     };
 }
 

@@ -5,6 +5,8 @@
 
 #include "transport/ComPortSettings.h"
 
+#include "sent/StaleOutboxCleanUp.h"
+
 #include "files/CrashMarker.h"
 #include "files/FileLookup.h"
 #include "files/WholeFile.h"
@@ -111,6 +113,7 @@ StartUpOutcome StartUp::Run(const QStringList &arguments, const std::function<bo
         m_root.Configuration().SetDefaultLes(ocean, settings.GetIniValue(QString::fromLatin1(defaultLesEntries[ocean])));
 
     OpenSerialPort();
+    ClearStaleOutboxPc(m_root.SentItems());
     QueueFirstCommands();
     return StartUpOutcome::Started;
 }

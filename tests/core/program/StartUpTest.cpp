@@ -2,6 +2,8 @@
 #include "ShutDown.h"
 #include "StartUp.h"
 
+#include "sent/OutboxIndexLine.h"
+
 #include "files/CrashMarker.h"
 #include "settings/AppName.h"
 
@@ -42,16 +44,23 @@ ShutDown::Decision Decide(ShutDown &shutDown)
     return decision.value_or(ShutDown::Decision::Stay);
 }
 
-// A part of the program with unsent messages, as the sent items will be.
+// Sent items holding messages that the transceiver never took, as a sending step leaves them.
 struct UnsentMessages
 {
-    explicit UnsentMessages(AppRoot &root)
+    UnsentMessages(AppRoot &root, const QString &folder, int count)
     {
-        root.ShutDownParticipants().push_back({{}, 0, [this] { return unsent; }, [this] { markedPcCleared = true; }});
+        root.State().Folders.OutboxDir = folder;
+        OutboxIndexLine line;
+        line.Les = QStringLiteral("021");
+        for (int i = 0; i < count; ++i) {
+            line.FileName = QStringLiteral("261214%1.out").arg(10 + i);
+            EXPECT_FALSE(root.SentItems().AppendIndexLine(line).has_value());
+        }
+        index = root.SentItems().IndexPath();
     }
+    int MarkedPcCleared() const { return int(Read(index).count(";PC Cleared;")); }
 
-    int unsent = 0;
-    bool markedPcCleared = false;
+    QString index;
 };
 }
 
@@ -330,10 +339,9 @@ TEST(ShutDown, AsksBeforeClosingAndAboutUnsentMessages)
 {
     TempDataFolder data;
     TestRoot t(data.Path());
-    UnsentMessages services(*t.root);
+    UnsentMessages services(*t.root, data.File("sent items"), 2);
     ShutDown shutDown(*t.root);
 
-    services.unsent = 2;
     t.prompt.answers = {PromptAnswer::Yes, PromptAnswer::No};
     EXPECT_EQ(Decide(shutDown), ShutDown::Decision::Stay);
     EXPECT_FALSE(t.root->State().Closing);
@@ -341,11 +349,11 @@ TEST(ShutDown, AsksBeforeClosingAndAboutUnsentMessages)
     EXPECT_EQ(t.prompt.shown[0].text, QStringLiteral("Do you want to exit Brevanto ?"));
     EXPECT_EQ(t.prompt.shown[1].text,
               QStringLiteral("There are 2 unsent messages in your outbox\r\n\r\nWould you still like to exit ?"));
-    EXPECT_FALSE(services.markedPcCleared);
+    EXPECT_EQ(services.MarkedPcCleared(), 0);
 
     t.prompt.answers = {PromptAnswer::Yes, PromptAnswer::Yes};
     EXPECT_EQ(Decide(shutDown), ShutDown::Decision::Close);
-    EXPECT_TRUE(services.markedPcCleared);
+    EXPECT_EQ(services.MarkedPcCleared(), 2);
     EXPECT_TRUE(t.root->State().Closing);
     EXPECT_TRUE(t.root->Engine().LinkClosed());
 
@@ -383,13 +391,12 @@ TEST(ShutDown, AForcedExitAsksNothing)
 {
     TempDataFolder data;
     TestRoot t(data.Path());
-    UnsentMessages services(*t.root);
-    services.unsent = 5;
+    UnsentMessages services(*t.root, data.File("sent items"), 5);
     t.root->State().ForceExit = true;
     ShutDown shutDown(*t.root);
     EXPECT_EQ(Decide(shutDown), ShutDown::Decision::Close);
     EXPECT_TRUE(t.prompt.shown.isEmpty());
-    EXPECT_FALSE(services.markedPcCleared);
+    EXPECT_EQ(services.MarkedPcCleared(), 0);
 }
 
 TEST(StartUp, TheSerialLinkNormalisesItsEntriesInMemoryOnly)

@@ -104,3 +104,9 @@ void WorkingFiles::CheckWorkingFiles(DataFolders &folders)
     CreateEmptyWhenMissing(folders.OutboxDir, QStringLiteral("OUT.IDX"));
     CreateEmptyWhenMissing(folders.AddressBookDir, QStringLiteral("address.dat"));
 }
+
+void WorkingFiles::CheckOutboxFolder(DataFolders &folders)
+{
+    CheckFolder(folders.OutboxDir, QStringLiteral("[outbox]"), QStringLiteral("Sent items"), OutboxFolderChanged);
+    CreateEmptyWhenMissing(folders.OutboxDir, QStringLiteral("OUT.IDX"));
+}

@@ -25,6 +25,10 @@ public:
     // Creates what is missing; folders may be replaced by their fallbacks.
     void CheckWorkingFiles(DataFolders &folders);
 
+    // The same for the sent-items folder and its empty index alone, when the folder went
+    // missing while the program runs.
+    void CheckOutboxFolder(DataFolders &folders);
+
 private:
     void CheckFolder(QString &folder, const QString &entry, const QString &fallbackName, int noticeId);
     QString Resolve(const QString &folder) const;

@@ -146,7 +146,7 @@ void DeliveryReports::HandleInfo140_141(const QString &original, bool delivered)
 
     if (!m_outbox || m_outbox->UpdateOutBox(les, reference, {}, reference, status, true) > 0)
         return;
-    if (m_outbox->UpdateOutBox(les, file, {}, reference, status, true) > 0)
+    if (m_outbox->UpdateOutBox(les, file, {}, reference, status, true) > 0 || !NamesOutFile(file))
         return;
     m_outbox->UpdateOutBox(les, NoRefNo, Initiated, reference, status, false);
 }

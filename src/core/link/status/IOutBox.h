@@ -16,9 +16,10 @@ public:
     // all. Gives the number of lines changed.
     virtual int UpdateOutBox(const QString &les, const QString &refNo, const QString &oldStatus, const QString &newRefNo,
                              const QString &newStatus, bool all) = 0;
-    // The same for the lines whose out-file name is file.
+    // The same for every line whose out-file name is file, whatever all says: the name is
+    // the key.
     virtual int UpdateOutBoxFile(const QString &file, const QString &newRefNo, const QString &newStatus, bool all) = 0;
-    // Field valueField of the first line whose field keyField is key; empty when none.
+    // Field valueField of the first line whose field keyField is key; "not found" when none.
     virtual QString GetIndexValue(int keyField, const QString &key, int valueField) = 0;
     // A line for a distress alert with its status (1 sending, 2 acknowledged, 3 failed).
     virtual void AddDistressAlert(quint8 alertStatus) = 0;

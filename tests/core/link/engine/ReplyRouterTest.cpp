@@ -69,6 +69,8 @@ TEST_F(Routes, EachReplyReachesTheHandlerOfItsEcho)
         {"type IN.3", {"Print_Fetched_File"}},
         {"st -n", {"UpdateLESList"}},
         {"st -l", {"CheckInfos", "CheckErrors"}},
+        {"st -l\r\nStarting application program.", {"CheckInfos", "CheckErrors", "ClearStaleOutboxMes"}},
+        {"se -p\r\nSTARTING APPLICATION PROGRAM.", {"HandlePosition", "ClearStaleOutboxMes"}},
         {"st -x", {}},
         {"tx 1.out", {}},
     };

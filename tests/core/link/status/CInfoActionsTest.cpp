@@ -36,7 +36,9 @@ TEST(CInfoActions, AReportWithoutAFileNeverMarksAWaitingMessage)
 {
     const QString records[] = {QStringLiteral("INFO 80: Transmission failed.\r\n") + Stx("no file here"),
                                QStringLiteral("INFO 81: Transmission done\r\nReference number 12"),
-                               QStringLiteral("INFO 80: Transmission failed. File OUT.021")};   // no ETX
+                               QStringLiteral("INFO 80: Transmission failed. File OUT.021"),   // no ETX
+                               QStringLiteral("INFO 141: LES 21 Reference number 4711"),
+                               QStringLiteral("INFO 140: LES 21 File 4711\r\nReference number 4711\r\nfailure code: 12")};
     for (const QString &record : records) {
         SCOPED_TRACE(record.toStdString());
         CInfoRig rig;
@@ -75,6 +77,8 @@ TEST(CInfoActions, DeliveryReportsFindTheLineByReferenceOrFile)
         {"INFO 141: LES 21 Reference number 4711 failure code: 12", {"A", "21", "4711 failure code: 12", "Delivered"},
          {"A", "21", "4711 failure code: 12", "Conf.Ok. Error code: '12'"}},
         {"INFO 141: LES 44 Reference number 4711", {"A", "21", "4711", "Delivered"}, {"A", "21", "4711", "Delivered"}},
+        // Found by nothing it names but the transceiver's file: the oldest waiting message.
+        {"INFO 141: LES 21 File OUT.021\r\nReference number 4711", {"A", "21"}, {"A", "21", "4711", "Conf.Ok"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.record);

@@ -36,18 +36,18 @@ public:
                 && (oldStatus.isEmpty() || l.Status == oldStatus);
         }, newRefNo, newStatus, all);
     }
-    int UpdateOutBoxFile(const QString &file, const QString &newRefNo, const QString &newStatus, bool all) override
+    int UpdateOutBoxFile(const QString &file, const QString &newRefNo, const QString &newStatus, bool) override
     {
-        return Update([&](const Line &l) { return l.File == file; }, newRefNo, newStatus, all);
+        return Update([&](const Line &l) { return l.File == file; }, newRefNo, newStatus, true);
     }
     QString GetIndexValue(int keyField, const QString &key, int valueField) override
     {
         if (keyField != 7 || valueField != 9)
-            return {};
+            return NotFound;
         for (const Line &l : lines)
             if (l.RefNo == key)
                 return l.ConfReq;
-        return {};
+        return NotFound;
     }
     void AddDistressAlert(quint8 alertStatus) override { distressAlerts.append(alertStatus); }
 
@@ -55,6 +55,8 @@ public:
     QList<quint8> distressAlerts;
 
 private:
+    static inline const QString NotFound = QStringLiteral("not found");
+
     template <typename Match>
     int Update(Match match, const QString &newRefNo, const QString &newStatus, bool all)
     {

@@ -1,0 +1,21 @@
+#pragma once
+
+class IOutBox;
+class cOutBox;
+
+// Sent-items lines that will never move on by themselves.
+
+// At start: messages queued before the program last ended but never taken by the transceiver
+// ("Initiated", Ref.No. "<None>") were lost with the command queue; they become "PC Cleared".
+// Lines the transceiver had taken ("Sending") stay, as its reports may still come.
+int ClearStaleOutboxPc(IOutBox &outbox);
+
+// The transceiver restarted ("Starting application program."): whatever it held in
+// transmission ("Initiated" with "<None>", "Sending", "ConfReq") is gone with its queue and
+// becomes "MES Cleared".
+int ClearStaleOutboxMes(cOutBox &outbox);
+
+// Closing: the messages still waiting to be taken by the transceiver, and marking them
+// "PC Cleared" when the user closes all the same.
+int CountUnsentMessages(IOutBox &outbox);
+void MarkUnsentMessagesPcCleared(IOutBox &outbox);

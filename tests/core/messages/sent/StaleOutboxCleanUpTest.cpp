@@ -1,0 +1,74 @@
+#include "SentItemsFolder.h"
+
+#include "sent/StaleOutboxCleanUp.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace
+{
+struct Status
+{
+    const char *refNo;
+    const char *status;
+};
+
+// One line for each state a line can be in, with its Ref.No.
+const Status Before[] = {{"<None>", "Initiated"}, {"OUT.001", "Initiated"}, {"OUT.002", "Sending"}, {"-", "Sending"},
+                         {"4711", "ConfReq"},     {"4712", "Delivered"},    {"4713", "Conf.Ok"},    {"OUT.003", "Failed"},
+                         {"<None>", "PC Cleared"}, {"<None>", "Initiated"}};
+
+QByteArray IndexWith(const std::function<const char *(int index, const Status &)> &statusOf)
+{
+    QList<OutboxIndexLine> lines;
+    for (int i = 0; i < int(std::size(Before)); ++i)
+        lines.append(SentLine(QStringLiteral("261214%1.out").arg(10 + i), "021", QLatin1String(Before[i].refNo),
+                              QLatin1String(statusOf(i, Before[i]))));
+    return IndexOf(lines);
+}
+}
+
+TEST(StaleOutboxCleanUp, EachCleanUpMarksOnlyTheLinesThatCanNoLongerMoveOn)
+{
+    const struct
+    {
+        const char *what;
+        std::function<int(cOutBox &)> cleanUp;
+        int count;
+        std::function<const char *(int, const Status &)> after;
+    } cases[] = {
+        {"start of the program: messages never taken by the transceiver", [](cOutBox &o) { return ClearStaleOutboxPc(o); }, 2,
+         [](int i, const Status &s) { return i == 0 || i == 9 ? "PC Cleared" : s.status; }},
+        {"closing: counted, then the same messages marked",
+         [](cOutBox &o) {
+             const int unsent = CountUnsentMessages(o);
+             MarkUnsentMessagesPcCleared(o);
+             return unsent;
+         },
+         2,
+         [](int i, const Status &s) { return i == 0 || i == 9 ? "PC Cleared" : s.status; }},
+        {"restart of the transceiver: everything it held in transmission",
+         [](cOutBox &o) { return ClearStaleOutboxMes(o); }, 5,
+         [](int i, const Status &s) { return i == 0 || i == 2 || i == 3 || i == 4 || i == 9 ? "MES Cleared" : s.status; }},
+        {"closing's count changes nothing", [](cOutBox &o) { return CountUnsentMessages(o); }, 2,
+         [](int, const Status &s) { return s.status; }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        SentItemsFolder f;
+        ASSERT_TRUE(f.WriteIndex(IndexWith([](int, const Status &s) { return s.status; })));
+        EXPECT_EQ(c.cleanUp(f.Store()), c.count);
+        EXPECT_EQ(f.IndexBytes(), IndexWith(c.after));
+    }
+}
+
+TEST(StaleOutboxCleanUp, WithNothingStaleTheIndexIsNotTouched)
+{
+    SentItemsFolder f;
+    const QByteArray index = IndexOf({SentLine("26121401.out", "021", "4711", "Delivered")}).replace("\r\n", "\n");
+    ASSERT_TRUE(f.WriteIndex(index));
+    EXPECT_EQ(ClearStaleOutboxPc(f.Store()), 0);
+    EXPECT_EQ(ClearStaleOutboxMes(f.Store()), 0);
+    EXPECT_EQ(CountUnsentMessages(f.Store()), 0);
+    EXPECT_EQ(f.IndexBytes(), index);
+}

@@ -1,0 +1,105 @@
+#include "CommandEngine.h"
+#include "ShutDown.h"
+#include "StartUp.h"
+
+#include "core/messages/sent/SentItemsFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace
+{
+const auto Accept = [] { return true; };
+
+QByteArray Line(const char *file, const char *refNo, const char *status)
+{
+    return IndexOf({SentLine(QLatin1String(file), QStringLiteral("021"), QLatin1String(refNo), QLatin1String(status))});
+}
+
+// A program started on a data folder whose sent items already hold lines.
+struct StartedWithSentItems
+{
+    explicit StartedWithSentItems(const QByteArray &index)
+    {
+        QDir().mkpath(data.File("sent items"));
+        WriteFileBytes(IndexPath(), index);
+        started = StartUp(*t.root).Run({}, Accept) == StartUpOutcome::Started;
+    }
+    QString IndexPath() const { return data.File("sent items/OUT.IDX"); }
+
+    TempDataFolder data;
+    TestRoot t{data.Path()};
+    bool started = false;
+};
+
+ShutDown::Decision Decide(ShutDown &shutDown)
+{
+    std::optional<ShutDown::Decision> decision;
+    shutDown.QueryUnload([&](ShutDown::Decision d) { decision = d; });
+    return decision.value_or(ShutDown::Decision::Stay);
+}
+}
+
+// Messages queued before the program last ended never reached the transceiver; those it
+// took may still be reported on.
+TEST(SentItemsProgram, TheStartMarksMessagesLeftUnsentPcCleared)
+{
+    StartedWithSentItems p(Line("26121401.out", "<None>", "Initiated") + Line("26121402.out", "OUT.002", "Sending")
+                           + Line("26121403.out", "<None>", "Initiated"));
+    ASSERT_TRUE(p.started);
+    EXPECT_EQ(FileBytes(p.IndexPath()), Line("26121401.out", "<None>", "PC Cleared") + Line("26121402.out", "OUT.002", "Sending")
+                                            + Line("26121403.out", "<None>", "PC Cleared"));
+}
+
+TEST(SentItemsProgram, AMissingSentItemsFolderIsMadeAgainAtTheStart)
+{
+    TempDataFolder data;
+    {
+        TestRoot first(data.Path());
+        ASSERT_EQ(StartUp(*first.root).Run({}, Accept), StartUpOutcome::Started);
+        first.root->ShutDownSteps().Unload();
+    }
+    ASSERT_TRUE(QDir(data.File("sent items")).removeRecursively());
+
+    TestRoot t(data.Path());
+    ASSERT_EQ(StartUp(*t.root).Run({}, Accept), StartUpOutcome::Started);
+    EXPECT_EQ(FileBytes(data.File("sent items/OUT.IDX")), QByteArray());
+    EXPECT_EQ(QFileInfo(t.root->SentItems().IndexPath()).canonicalFilePath(),
+              QFileInfo(data.File("sent items/OUT.IDX")).canonicalFilePath());
+    while (t.root->ErrorQueue().Count() > 0)
+        EXPECT_FALSE(t.root->ErrorQueue().Dequeue().contains(QStringLiteral("outbox")));
+}
+
+TEST(SentItemsProgram, ClosingWithUnsentMessagesAsksAndYesMarksThemPcCleared)
+{
+    const QByteArray index = Line("26121401.out", "<None>", "Initiated") + Line("26121402.out", "OUT.002", "Sending")
+        + Line("26121403.out", "<None>", "Initiated");
+    StartedWithSentItems p({});
+    ASSERT_TRUE(p.started);
+    ASSERT_TRUE(WriteFileBytes(p.IndexPath(), index));
+    ShutDown shutDown(*p.t.root);
+
+    p.t.prompt.answers = {PromptAnswer::Yes, PromptAnswer::No};
+    EXPECT_EQ(Decide(shutDown), ShutDown::Decision::Stay);
+    ASSERT_EQ(p.t.prompt.shown.size(), 2);
+    EXPECT_EQ(p.t.prompt.shown[1].text, QStringLiteral("There are 2 unsent messages in your outbox\r\n\r\nWould you still like to exit ?"));
+    EXPECT_EQ(FileBytes(p.IndexPath()), index);
+
+    p.t.prompt.answers = {PromptAnswer::Yes, PromptAnswer::Yes};
+    EXPECT_EQ(Decide(shutDown), ShutDown::Decision::Close);
+    EXPECT_EQ(FileBytes(p.IndexPath()), Line("26121401.out", "<None>", "PC Cleared") + Line("26121402.out", "OUT.002", "Sending")
+                                            + Line("26121403.out", "<None>", "PC Cleared"));
+}
+
+// A reply that tells of a restart of the transceiver, whatever command it answers.
+TEST(SentItemsProgram, ARestartOfTheTransceiverMarksWhatItHeldMesCleared)
+{
+    StartedWithSentItems p({});
+    ASSERT_TRUE(p.started);
+    ASSERT_TRUE(WriteFileBytes(p.IndexPath(), Line("26121401.out", "<None>", "Initiated") + Line("26121402.out", "OUT.002", "Sending")
+                                                  + Line("26121403.out", "4713", "ConfReq") + Line("26121404.out", "4714", "Delivered")));
+    p.t.root->Engine().Router().Route(QStringLiteral("se -p\r\nStarting application program.\r\n> "), QStringLiteral("se -p"));
+    EXPECT_EQ(FileBytes(p.IndexPath()), Line("26121401.out", "<None>", "MES Cleared") + Line("26121402.out", "OUT.002", "MES Cleared")
+                                            + Line("26121403.out", "4713", "MES Cleared") + Line("26121404.out", "4714", "Delivered"));
+}
