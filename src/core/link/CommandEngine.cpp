@@ -19,6 +19,7 @@ CommandEngine::CommandEngine(Services services)
       m_lan(m_session, m_queue, m_tcp, m_discovery, services.settings, services.configuration, services.errorLog),
       m_indicator(m_session, services.texts),
       m_mobileStatus(services.texts),
+      m_waits(m_session),
       m_poll(m_queue, m_session, m_format, m_router, services.clock, services.commLog, services.errorLog, services.folders,
              [this] { ReportLostConnection(); }),
       m_diskWatch(services.folders, services.texts, services.messages, services.user),

@@ -4,6 +4,7 @@
 #include "engine/PollLoop.h"
 #include "engine/ReplyFormat.h"
 #include "engine/ReplyRouter.h"
+#include "engine/WaitWindows.h"
 #include "session/CSession.h"
 #include "session/IdentitySnapshot.h"
 #include "status/CInfo.h"
@@ -69,6 +70,7 @@ public:
     StatusReplies &Replies() { return m_replies; }
     CInfo &Info() { return m_info; }
     PollLoop &Poll() { return m_poll; }
+    WaitWindows &Waits() { return m_waits; }
     StatusPoll &Status() { return m_statusPoll; }
     SerialLink &Serial() { return m_serial; }
     TcpLink &Tcp() { return m_tcp; }
@@ -120,6 +122,7 @@ private:
     ControlUnitIndicator m_indicator;
     MobileStatusField m_mobileStatus;
     bool m_linkClosed = false;
+    WaitWindows m_waits;
     PollLoop m_poll;
     LowDiskWatch m_diskWatch;
     StatusPoll m_statusPoll;
