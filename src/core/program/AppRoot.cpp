@@ -53,6 +53,8 @@ AppRoot::AppRoot(AppRootOptions options)
     m_engine.Router().SetRoutes(ReplyRoutes::Table(m_engine, m_messages));
     QObject::connect(&m_engine, &CommandEngine::ConnectionLost, [this] { m_messages.OnConnectionLost(); });
     QObject::connect(&m_engine.Poll(), &PollLoop::TicksWanted, &m_timers, &ProgramTimers::SetPollTicking);
+    QObject::connect(&m_engine.Terminal(), &TerminalSession::ModeChanged, &m_timers,
+                     [this](bool terminalMode) { m_timers.SetStatusPolling(!terminalMode); });
 }
 
 void AppRoot::BuildFixedNames()

@@ -46,6 +46,13 @@ bool CommandQueue::IsCommandQueued(const QString &text) const
     return !m_queue.isEmpty() && m_queue.contains(text, Qt::CaseInsensitive);
 }
 
+void CommandQueue::AppendLine(const QString &line)
+{
+    m_queue += line;
+    if (m_queued)
+        m_queued();
+}
+
 QString CommandQueue::TakeLine()
 {
     const qsizetype end = m_queue.indexOf(u'\n');

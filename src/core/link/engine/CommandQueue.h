@@ -30,6 +30,9 @@ public:
     bool SendCommand(const QString &command, bool allowDuplicate, bool urgent) override;
     // Whether the text occurs anywhere in the queue, letter case ignored.
     bool IsCommandQueued(const QString &text) const;
+    // Appends text that ends in its own line break, without the checks of SendCommand: a line
+    // typed in the terminal.
+    void AppendLine(const QString &line);
 
     // Everything up to and including the first LF; empty while no complete line waits.
     QString TakeLine();

@@ -247,3 +247,59 @@ TEST(PollLoop, TheTickRestsOnlyWhileThereIsNothingToTime)
     EXPECT_FALSE(e.Poll().TickingWanted());
     EXPECT_EQ(wanted, (QList<bool>{true, false}));
 }
+
+TEST(PollLoop, TerminalModeWantsTheIdleTicks)
+{
+    EngineWithScriptedLink e;
+    e.Poll().tick();
+    ASSERT_FALSE(e.Poll().TickingWanted());
+    e.Engine().Terminal().Enter();
+    EXPECT_TRUE(e.Poll().TickingWanted());
+    e.Poll().tick();
+    EXPECT_TRUE(e.Engine().Terminal().IsOpen()) << "opened by the idle tick";
+    EXPECT_TRUE(e.Poll().TickingWanted());
+    e.Engine().Terminal().Close();
+    EXPECT_FALSE(e.Poll().TickingWanted());
+}
+
+// The terminal's upload: each key goes out as it is typed, and the answer counts once it
+// ends with the prompt, even when the prompt comes in two reads.
+TEST(PollLoop, TheTerminalsUploadRelaysKeysUntilThePromptIsBack)
+{
+    EngineWithScriptedLink e;
+    TerminalSession &terminal = e.Engine().Terminal();
+    e.Engine().Session().SetMesConnected(true);
+    e.Engine().Queue().SendCommand(QStringLiteral("st -l"), false, false);
+    e.Poll().tick();
+    e.Answer("st -l\r\ncan0:/$ ");
+    const qsizetype handled = e.handlers.calls.size();
+    terminal.Enter();
+    e.Poll().tick();
+    e.Poll().tick();
+    e.Answer("\r\ncan0:/$ ");
+    ASSERT_EQ(terminal.Text(), QStringLiteral("\r\ncan0:/$ "));
+
+    for (const QChar key : QStringLiteral("tr A.TXT -b 2"))
+        terminal.KeyPress(key);
+    terminal.KeyPress(TerminalSession::EnterKey);
+    e.Poll().tick();
+    EXPECT_EQ(e.link.written.last(), "tr A.TXT -b 2\r");
+    e.link.Say("tr A.TXT -b 2\r\n");
+    e.Poll().tick();
+    e.t.clock->AdvanceMs(500);
+    e.Poll().tick();
+    e.Poll().tick();
+    ASSERT_EQ(e.State(), State::Transfer);
+    const qsizetype writes = e.link.written.size();
+
+    terminal.KeyPress(u'o');
+    terminal.KeyPress(u'k');
+    EXPECT_EQ(e.link.written.mid(writes), (QByteArrayList{"o", "k"}));
+    e.link.Say("\r\ncan");
+    e.Poll().tick();
+    EXPECT_EQ(e.State(), State::Transfer);
+    e.link.Say("0:/$ ");
+    EXPECT_EQ(e.State(), State::Idle);
+    EXPECT_TRUE(terminal.Text().endsWith(QStringLiteral("tr A.TXT -b 2\r\nokcan0:/$ ")));
+    EXPECT_EQ(e.handlers.calls.size(), handled) << "no reply reached a handler";
+}
