@@ -7,6 +7,7 @@
 
 #include "ui_support/BeepSoundOutput.h"
 #include "ui_support/PcTextPrinter.h"
+#include "ui_support/ScreenSaver.h"
 #include "ui_support/SystemTrayIcon.h"
 
 #include "inbox/ReceivedMessages.h"
@@ -29,6 +30,7 @@ namespace
 {
 constexpr int MessageBoxInterval = 300;
 constexpr int CloseDownInterval = 65;
+constexpr int ScreenSaverInterval = 2000;
 const QString QueuedMessageTitle = QStringLiteral("Brevanto Info");
 }
 
@@ -37,6 +39,8 @@ MainForm::MainForm(Services services, QWidget *parent)
       m_services(services),
       m_messageBoxTimer(new QTimer(this)),
       m_closeDownTimer(new QTimer(this)),
+      m_screenSaverTimer(new QTimer(this)),
+      m_screenSaver(std::make_unique<ScreenSaver>()),
       m_mobileStatusField(new QLabel(services.mobileStatus.Text(), this)),
       m_statusPanel(new QLabel(this)),
       m_trayIcon(new SystemTrayIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation), this)),
@@ -55,6 +59,10 @@ MainForm::MainForm(Services services, QWidget *parent)
     m_closeDownTimer->setObjectName(QStringLiteral("CloseDownTimer"));
     m_closeDownTimer->setInterval(CloseDownInterval);
     connect(m_closeDownTimer, &QTimer::timeout, this, &MainForm::CloseDownTick);
+    // A notice on the screen is not to stand behind a screen saver.
+    m_screenSaverTimer->setObjectName(QStringLiteral("ScreensaverTimer"));
+    m_screenSaverTimer->setInterval(ScreenSaverInterval);
+    connect(m_screenSaverTimer, &QTimer::timeout, this, [this] { m_screenSaver->CloseScreenSaver(); });
 
     statusBar()->setObjectName(QStringLiteral("MainFormStatusBar"));
     m_mobileStatusField->setObjectName(QStringLiteral("MobileStatusField"));
@@ -144,9 +152,11 @@ void MainForm::ShowNextQueuedMessage()
     box->setObjectName(QStringLiteral("QueuedMessageBox"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     connect(box, &QMessageBox::finished, this, [this] {
+        m_screenSaverTimer->stop();
         if (!m_unloaded && (!m_services.shutDown.Closing() || m_closeDownTimer->isActive()))
             m_messageBoxTimer->start();
     });
+    m_screenSaverTimer->start();
     box->open();
 }
 
@@ -203,6 +213,7 @@ void MainForm::Unload()
     m_unloaded = true;
     m_messageBoxTimer->stop();
     m_closeDownTimer->stop();
+    m_screenSaverTimer->stop();
     m_services.start.Stop();
     m_services.shutDown.Unload();
 }

@@ -11,6 +11,7 @@ class BeepSoundOutput;
 class Localisation;
 class MobileStatusField;
 class PcTextPrinter;
+class ScreenSaver;
 class ProgramStart;
 class QLabel;
 class ReceivedMessageWindows;
@@ -69,6 +70,8 @@ private:
     Services m_services;
     QTimer *m_messageBoxTimer;
     QTimer *m_closeDownTimer;
+    QTimer *m_screenSaverTimer;
+    std::unique_ptr<ScreenSaver> m_screenSaver;
     QLabel *m_mobileStatusField;
     QLabel *m_statusPanel;
     SystemTrayIcon *m_trayIcon;

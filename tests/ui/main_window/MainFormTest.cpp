@@ -216,9 +216,14 @@ TEST(MainForm, AQueuedMessageIsOpenedWithoutHoldingUpTheProgram)
     EXPECT_EQ(box->text(), QStringLiteral("first"));
     EXPECT_FALSE(queueTimer->isActive()) << "one box at a time";
     EXPECT_EQ(t.root->ErrorQueue().Count(), 1);
+    auto *screenSaverTimer = window.findChild<QTimer *>("ScreensaverTimer");
+    ASSERT_NE(screenSaverTimer, nullptr);
+    EXPECT_TRUE(screenSaverTimer->isActive()) << "the screen saver is kept off while the notice stands";
+    EXPECT_EQ(screenSaverTimer->interval(), 2000);
 
     box->accept();
     EXPECT_TRUE(queueTimer->isActive());
+    EXPECT_FALSE(screenSaverTimer->isActive());
     t.prompt.answers = {PromptAnswer::Yes};
     EXPECT_TRUE(window.close());
 }
