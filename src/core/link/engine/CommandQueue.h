@@ -2,6 +2,7 @@
 
 #include "session/ICommandSender.h"
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -31,16 +32,26 @@ public:
     // Whether the text occurs anywhere in the queue, letter case ignored.
     bool IsCommandQueued(const QString &text) const;
     // Appends text that ends in its own line break, without the checks of SendCommand: a line
-    // typed in the terminal.
-    void AppendLine(const QString &line);
+    // typed in the terminal. A secret line (a password) is masked wherever the queue is shown.
+    void AppendLine(const QString &line, bool secret = false);
 
     // Everything up to and including the first LF; empty while no complete line waits.
     QString TakeLine();
     const QString &Text() const { return m_queue; }
+    // The queue as the debug display shows it: each character of a secret line as "*".
+    QString DisplayText() const;
 
 private:
     const CSession &m_session;
     bool m_closing = false;
     std::function<void()> m_queued;
     QString m_queue;
+    // Where the secret lines stand in the queue, line breaks left out; they move as lines are
+    // put in front or taken.
+    struct Span
+    {
+        qsizetype start;
+        qsizetype length;
+    };
+    QList<Span> m_secrets;
 };

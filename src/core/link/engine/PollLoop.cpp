@@ -30,6 +30,9 @@ const QString UploadCommand = QStringLiteral("tr ");
 const QString PasswordPrompts[] = {QStringLiteral("Enter password: "), QStringLiteral("Enter new password: "),
                                    QStringLiteral("Confirm new password: ")};
 
+const QString TickCounterStart = QStringLiteral("T1: ");
+constexpr qsizetype TickCounterLength = 9;
+
 // The time-out counts from whole seconds, as the transceiver's own timing does.
 qint64 NearestSecond(qint64 ms)
 {
@@ -65,8 +68,19 @@ void PollLoop::SetLink(Link *link)
     OnCommandQueued();   // what waited for a line goes out on this one
 }
 
+void PollLoop::SetDebugMode(bool on)
+{
+    m_debugMode = on;
+    m_tickCounter = TickCounterStart;
+    UpdateTicking();
+}
+
 void PollLoop::tick()
 {
+    if (m_debugMode) {
+        m_tickCounter = m_tickCounter.size() < TickCounterLength ? m_tickCounter + u'*' : TickCounterStart;
+        emit DebugShown(m_queue.DisplayText(), m_tickCounter);
+    }
     if (m_inStep)
         return;
     m_inStep = true;
@@ -160,7 +174,7 @@ void PollLoop::OnRelayEvent()
 // the idle program wakes far less often. Terminal mode works on the idle ticks.
 void PollLoop::UpdateTicking()
 {
-    const bool wanted = m_state != State::Idle || !m_queue.Text().isEmpty() || m_terminal.Mode();
+    const bool wanted = m_state != State::Idle || !m_queue.Text().isEmpty() || m_terminal.Mode() || m_debugMode;
     if (wanted != m_ticksWanted) {
         m_ticksWanted = wanted;
         emit TicksWanted(wanted);

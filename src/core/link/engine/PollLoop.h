@@ -68,6 +68,10 @@ public:
     const Link *ActiveLink() const { return m_link; }
 
     void tick();
+    // With the debug display on, every tick shows the command queue (a typed password
+    // masked) and a tick counter that runs from "T1: " to "T1: *****"; the tick does not rest.
+    void SetDebugMode(bool on);
+    bool DebugMode() const { return m_debugMode; }
     // The quiet period's timer: the reply is judged once no byte has come for the period, as
     // the clock measures it.
     void QuietPeriodOver();
@@ -91,6 +95,7 @@ public:
 signals:
     // The tick is wanted again, or may rest while the loop is idle with nothing queued.
     void TicksWanted(bool wanted);
+    void DebugShown(const QString &queue, const QString &tickCounter);
 
 private:
     void UpdateTicking();
@@ -149,6 +154,8 @@ private:
     bool m_inStep = false;          // a step runs: what happens meanwhile waits for it
     bool m_advancePending = false;
     bool m_ticksWanted = true;
+    bool m_debugMode = false;
+    QString m_tickCounter;
     QTimer m_quietTimer;
     bool m_wakeOnBytes = false;     // idle: the first byte that arrives starts a reply
     bool m_uploadStreamed = false;  // the file of the upload in flight has been written

@@ -125,6 +125,7 @@ void TerminalSession::PressEnter(const QString &lastLine)
     const QString &prompt = m_format.LastPrompt();
     QString command;
     bool recognised = true;
+    bool password = false;
     qsizetype at = -1;
     // An unknown prompt (none seen yet) matches nothing: what is typed is still sent.
     if (!prompt.isEmpty() && lastLine.endsWith(prompt)) {
@@ -141,6 +142,7 @@ void TerminalSession::PressEnter(const QString &lastLine)
         command = lastLine.mid(at + 2);
     } else if (TerminalPrompts::IsPasswordLine(lastLine)) {
         command = std::exchange(m_password, QString());
+        password = true;
     } else {
         command = lastLine;
         recognised = false;
@@ -148,7 +150,7 @@ void TerminalSession::PressEnter(const QString &lastLine)
     if (command.trimmed().isEmpty() && !recognised && !m_firstEnter)
         return;
     if (!m_uploadActive) {
-        m_queue.AppendLine(command + TextHelpers::CrLf);
+        m_queue.AppendLine(command + TextHelpers::CrLf, password);
         if (StartsAnUpload(command))
             m_uploadActive = true;
     }

@@ -262,6 +262,36 @@ TEST(PollLoop, TerminalModeWantsTheIdleTicks)
     EXPECT_FALSE(e.Poll().TickingWanted());
 }
 
+TEST(PollLoop, TheDebugDisplayShowsTheQueueWithPasswordsMaskedAndCountsTheTicks)
+{
+    EngineWithScriptedLink e;
+    QStringList queues;
+    QStringList counters;
+    QObject::connect(&e.Poll(), &PollLoop::DebugShown, [&](const QString &queue, const QString &counter) {
+        queues.append(queue);
+        counters.append(counter);
+    });
+    e.Poll().tick();
+    ASSERT_FALSE(e.Poll().TickingWanted());
+    EXPECT_TRUE(queues.isEmpty()) << "nothing is shown while the display is off";
+
+    e.Poll().SetDebugMode(true);
+    EXPECT_TRUE(e.Poll().TickingWanted()) << "the display is refreshed on every tick";
+    e.Engine().Queue().SendCommand("st -l", false, false);
+    e.Poll().tick();
+    ASSERT_EQ(e.Poll().CommandInFlight(), QStringLiteral("st -l"));
+    e.Engine().Queue().AppendLine(QStringLiteral("secret\r\n"), true);
+    e.Engine().Queue().SendCommand("ver", false, false);
+    for (int tick = 0; tick < 6; ++tick)
+        e.Poll().tick();
+    EXPECT_EQ(queues.at(1), QStringLiteral("******\r\nver\r\n"));
+    EXPECT_EQ(counters, (QStringList{"T1: *", "T1: **", "T1: ***", "T1: ****", "T1: *****", "T1: ", "T1: *"}));
+
+    e.Poll().SetDebugMode(false);
+    e.Poll().tick();
+    EXPECT_EQ(counters.size(), 7);
+}
+
 // The terminal's upload: each key goes out as it is typed, and the answer counts once it
 // ends with the prompt, even when the prompt comes in two reads.
 TEST(PollLoop, TheTerminalsUploadRelaysKeysUntilThePromptIsBack)

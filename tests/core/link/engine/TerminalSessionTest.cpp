@@ -134,6 +134,7 @@ TEST(TerminalSession, WhatIsTypedAfterAPasswordPromptIsShownAsStarsAndSentAsType
     EXPECT_TRUE(t.terminal.Text().endsWith(QStringLiteral("Enter password: ***")));
     EXPECT_EQ(t.Sent(), QString()) << "nothing goes out before Enter";
     t.terminal.KeyPress(Enter);
+    EXPECT_EQ(t.queue.DisplayText(), QStringLiteral("***\r\n")) << "the debug display masks it too";
     EXPECT_EQ(t.Sent(), QStringLiteral("abc\r\n"));
 
     // The buffer was emptied: the next password starts afresh, and a character taken back
