@@ -1,15 +1,20 @@
 #include "MainForm.h"
 
 #include "ASISForm.h"
+#include "PleaseWait.h"
 #include "ProgramStart.h"
 #include "ReceivedMessageWindows.h"
 #include "ShutDown.h"
+#include "WaitForm.h"
+
+#include "link/TerminalModeForm.h"
 
 #include "ui_support/BeepSoundOutput.h"
 #include "ui_support/PcTextPrinter.h"
 #include "ui_support/ScreenSaver.h"
 #include "ui_support/SystemTrayIcon.h"
 
+#include "engine/PollLoop.h"
 #include "inbox/ReceivedMessages.h"
 
 #include "logs/cErrorQueue.h"
@@ -43,6 +48,11 @@ MainForm::MainForm(Services services, QWidget *parent)
       m_screenSaver(std::make_unique<ScreenSaver>()),
       m_mobileStatusField(new QLabel(services.mobileStatus.Text(), this)),
       m_statusPanel(new QLabel(this)),
+      m_debugQueue(new QLabel(this)),
+      m_debugTicks(new QLabel(this)),
+      m_terminalWindow(new TerminalModeForm(services.terminal, services.texts, this)),
+      m_waitForm(new WaitForm(services.waits, services.texts, this)),
+      m_pleaseWait(new PleaseWait(services.waits, services.texts, this)),
       m_trayIcon(new SystemTrayIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation), this)),
       m_alarmSound(std::make_unique<BeepSoundOutput>()),
       m_messageWindows(std::make_unique<ReceivedMessageWindows>(services.messages, *m_trayIcon, *m_alarmSound,
@@ -71,6 +81,16 @@ MainForm::MainForm(Services services, QWidget *parent)
     m_statusPanel->setObjectName(QStringLiteral("StatusPanel"));
     statusBar()->addWidget(m_statusPanel, 1);
     connect(&services.status, &StatusText::Changed, m_statusPanel, &QLabel::setText);
+    m_debugQueue->setObjectName(QStringLiteral("Label4"));
+    m_debugTicks->setObjectName(QStringLiteral("Label10"));
+    for (QLabel *label : {m_debugQueue, m_debugTicks}) {
+        statusBar()->addPermanentWidget(label);
+        label->hide();
+    }
+    connect(&services.poll, &PollLoop::DebugShown, this, [this](const QString &queue, const QString &ticks) {
+        m_debugQueue->setText(queue);
+        m_debugTicks->setText(ticks);
+    });
     connect(&services.start, &ProgramStart::Retried, this, [this](StartUpOutcome outcome) {
         if (EndsTheProgram(outcome))
             close();
@@ -158,6 +178,13 @@ void MainForm::ShowNextQueuedMessage()
     });
     m_screenSaverTimer->start();
     box->open();
+}
+
+void MainForm::SetDebugMode(bool on)
+{
+    m_services.poll.SetDebugMode(on);
+    m_debugQueue->setVisible(on);
+    m_debugTicks->setVisible(on);
 }
 
 void MainForm::closeEvent(QCloseEvent *event)

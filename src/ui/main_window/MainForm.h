@@ -11,6 +11,8 @@ class BeepSoundOutput;
 class Localisation;
 class MobileStatusField;
 class PcTextPrinter;
+class PleaseWait;
+class PollLoop;
 class ScreenSaver;
 class ProgramStart;
 class QLabel;
@@ -19,6 +21,10 @@ class ReceivedMessages;
 class QTimer;
 class StatusText;
 class SystemTrayIcon;
+class TerminalModeForm;
+class TerminalSession;
+class WaitForm;
+class WaitWindows;
 class cErrorQueue;
 
 // The main window. It runs the start-up, shows the queued user messages one at a time, the
@@ -40,6 +46,9 @@ public:
         StatusText &status;
         const Localisation &texts;
         ReceivedMessages &received;
+        TerminalSession &terminal;
+        WaitWindows &waits;
+        PollLoop &poll;
         QString dataPath;   // holds "alarm.wav"
     };
 
@@ -54,6 +63,8 @@ public:
 
     // Shows the oldest queued user message, if any; the queue timer calls it.
     void ShowNextQueuedMessage();
+    // The debug display: the command queue and the poll loop's tick counter in the status bar.
+    void SetDebugMode(bool on);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -74,6 +85,11 @@ private:
     std::unique_ptr<ScreenSaver> m_screenSaver;
     QLabel *m_mobileStatusField;
     QLabel *m_statusPanel;
+    QLabel *m_debugQueue;
+    QLabel *m_debugTicks;
+    TerminalModeForm *m_terminalWindow;
+    WaitForm *m_waitForm;
+    PleaseWait *m_pleaseWait;
     SystemTrayIcon *m_trayIcon;
     std::unique_ptr<BeepSoundOutput> m_alarmSound;
     std::unique_ptr<ReceivedMessageWindows> m_messageWindows;
