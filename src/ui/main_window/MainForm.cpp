@@ -8,6 +8,7 @@
 #include "WaitForm.h"
 
 #include "link/TerminalModeForm.h"
+#include "messages/MSG_Transfer.h"
 
 #include "ui_support/BeepSoundOutput.h"
 #include "ui_support/PcTextPrinter.h"
@@ -53,6 +54,7 @@ MainForm::MainForm(Services services, QWidget *parent)
       m_terminalWindow(new TerminalModeForm(services.terminal, services.texts, this)),
       m_waitForm(new WaitForm(services.waits, services.texts, this)),
       m_pleaseWait(new PleaseWait(services.waits, services.texts, this)),
+      m_transferProgress(new MSG_Transfer(services.poll, services.texts, this)),
       m_trayIcon(new SystemTrayIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation), this)),
       m_alarmSound(std::make_unique<BeepSoundOutput>()),
       m_messageWindows(std::make_unique<ReceivedMessageWindows>(services.messages, *m_trayIcon, *m_alarmSound,

@@ -9,6 +9,7 @@
 
 class BeepSoundOutput;
 class Localisation;
+class MSG_Transfer;
 class MobileStatusField;
 class PcTextPrinter;
 class PleaseWait;
@@ -90,6 +91,7 @@ private:
     TerminalModeForm *m_terminalWindow;
     WaitForm *m_waitForm;
     PleaseWait *m_pleaseWait;
+    MSG_Transfer *m_transferProgress;
     SystemTrayIcon *m_trayIcon;
     std::unique_ptr<BeepSoundOutput> m_alarmSound;
     std::unique_ptr<ReceivedMessageWindows> m_messageWindows;

@@ -317,6 +317,7 @@ TEST(MainForm, TerminalModeTakesTheWaitWindowAwayAndOpensTheTerminalAtTheIdleTic
     auto *wait = window.findChild<WaitForm *>("WaitForm");
     auto *terminal = window.findChild<TerminalModeForm *>("TerminalModeForm");
     ASSERT_TRUE(wait && terminal);
+    EXPECT_TRUE(window.findChild<QWidget *>("MSG_Transfer")) << "the transfer progress window waits for an upload";
     t.root->Engine().Waits().ShowWaitForm();
     EXPECT_TRUE(wait->isVisible());
 

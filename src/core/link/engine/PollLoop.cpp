@@ -368,11 +368,15 @@ void PollLoop::Transfer()
     // Pieces of 100 characters; the count rounds like the transceiver's own upload tool did,
     // so the last one or two pieces are empty.
     const auto pieces = static_cast<qsizetype>(Conversions::RoundHalfEven(content.size() / double(UploadPieceSize))) + 1;
+    emit UploadStarted(int(pieces * UploadPieceSize));
     for (qsizetype i = 0; i <= pieces; ++i) {
+        if (i > 0)
+            emit UploadProgress(int(i * UploadPieceSize));
         Write(content.mid(i * UploadPieceSize, UploadPieceSize));
         if (!m_session.MesConnected())
             break;
     }
+    emit UploadEnded();
 
     m_uploadStreamed = true;
     m_replyComplete = false;

@@ -96,6 +96,11 @@ signals:
     // The tick is wanted again, or may rest while the loop is idle with nothing queued.
     void TicksWanted(bool wanted);
     void DebugShown(const QString &queue, const QString &tickCounter);
+    // A message file goes to the transceiver: its progress runs from 1 to maximum, one
+    // step of 100 per piece written after the first.
+    void UploadStarted(int maximum);
+    void UploadProgress(int value);
+    void UploadEnded();
 
 private:
     void UpdateTicking();

@@ -137,10 +137,20 @@ TEST(PollLoop, AnUploadFollowsTheEchoOfItsCommandInPiecesOfAHundred)
     {
         int size;
         QList<int> pieces;
-    } cases[] = {{250, {100, 100, 50}}, {350, {100, 100, 100, 50}}, {0, {}}};
+        int maximum;   // of the progress, which steps by 100 from there
+        QList<int> progress;
+    } cases[] = {{250, {100, 100, 50}, 300, {100, 200, 300}},
+                 {350, {100, 100, 100, 50}, 500, {100, 200, 300, 400, 500}},
+                 {0, {}, 100, {100}}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.size);
         EngineWithScriptedLink e;
+        QList<int> maximum;
+        QList<int> progress;
+        int ended = 0;
+        QObject::connect(&e.Poll(), &PollLoop::UploadStarted, [&](int m) { maximum.append(m); });
+        QObject::connect(&e.Poll(), &PollLoop::UploadProgress, [&](int value) { progress.append(value); });
+        QObject::connect(&e.Poll(), &PollLoop::UploadEnded, [&] { ++ended; });
         e.t.root->State().Folders.OutboxDir = e.data.Path();
         e.Engine().Session().SetMesConnected(true);
         QFile file(QDir(e.data.Path()).filePath(QStringLiteral("14122601.out")));
@@ -168,6 +178,9 @@ TEST(PollLoop, AnUploadFollowsTheEchoOfItsCommandInPiecesOfAHundred)
             pieces.append(int(e.link.written[i].size()));
         EXPECT_EQ(pieces, c.pieces);
         EXPECT_EQ(e.link.AllWritten().mid(e.link.written[0].size()), QByteArray(c.size, '\xe9'));
+        EXPECT_EQ(maximum, QList<int>{c.maximum});
+        EXPECT_EQ(progress, c.progress);
+        EXPECT_EQ(ended, 1);
     }
 }
 
