@@ -3,12 +3,11 @@
 #include "engine/WaitWindows.h"
 #include "l10n/Localisation.h"
 
+#include "ui_support/BusyWindowLayout.h"
 #include "ui_support/CentreOverMainWindow.h"
 
 #include <QLabel>
-#include <QProgressBar>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace
 {
@@ -24,18 +23,10 @@ PleaseWait::PleaseWait(WaitWindows &waits, const Localisation &texts, QWidget *o
       m_waits(waits),
       m_texts(texts),
       m_owner(owner),
-      m_label(new QLabel(this)),
+      m_label(BusyWindowLayout(*this)),
       m_checkTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("PleaseWait"));
-    m_label->setObjectName(QStringLiteral("Label1"));
-    auto *bar = new QProgressBar(this);
-    bar->setObjectName(QStringLiteral("ProgressBar"));
-    bar->setRange(1, 10);
-    bar->setTextVisible(false);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_label);
-    layout->addWidget(bar);
     SetCaptions();
 
     m_checkTimer->setObjectName(QStringLiteral("Check_MES_Timer"));

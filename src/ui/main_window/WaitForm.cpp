@@ -3,13 +3,13 @@
 #include "engine/WaitWindows.h"
 #include "l10n/Localisation.h"
 
+#include "ui_support/BusyWindowLayout.h"
 #include "ui_support/CentreOverMainWindow.h"
 
 #include <QKeyEvent>
 #include <QLabel>
-#include <QProgressBar>
+#include <QLayout>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace
 {
@@ -25,19 +25,12 @@ WaitForm::WaitForm(WaitWindows &waits, const Localisation &texts, QWidget *owner
       m_waits(waits),
       m_texts(texts),
       m_owner(owner),
-      m_label(new QLabel(this)),
+      m_label(BusyWindowLayout(*this)),
       m_progTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("WaitForm"));
-    m_label->setObjectName(QStringLiteral("Label1"));
-    auto *bar = new QProgressBar(this);
-    bar->setObjectName(QStringLiteral("ProgressBar"));
-    bar->setRange(1, 10);
-    bar->setTextVisible(false);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_label);
-    layout->addWidget(bar);
+    // The text starts at the window's top left corner.
+    layout()->setContentsMargins(0, 0, 0, 0);
     SetCaptions();
 
     m_progTimer->setObjectName(QStringLiteral("ProgTimer"));
