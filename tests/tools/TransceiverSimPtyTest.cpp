@@ -131,6 +131,18 @@ TEST_F(SimOnPty, ScriptedRepliesAndFailuresTakeThePlaceOfTheUnitsOwn)
     EXPECT_EQ(client.Converse("st -a\r\n", Prompt), "st -a\r\n" + Prompt);
 }
 
+TEST_F(SimOnPty, AskedForAPasswordTakesTheNextLineWithoutEchoingIt)
+{
+    sim.AskPassword("login", "Enter password: ");
+    sim.AskPassword("passwd", "Enter new password: ");
+    EXPECT_EQ(client.Converse("login\r\n", "Enter password: "), "login\r\nEnter password: ");
+    EXPECT_EQ(client.Converse("secret\r\n", Prompt), "\r\n" + Prompt);
+    EXPECT_EQ(client.Converse("passwd\r\n", "Enter new password: "), "passwd\r\nEnter new password: ");
+    EXPECT_EQ(client.Converse("login\r\n", Prompt), "\r\n" + Prompt) << "the next line is the password";
+    EXPECT_EQ(sim.CommandLog().at(1), (ReceivedLine{"secret", "\r\n"}));
+    EXPECT_EQ(client.Converse("ver\r\n", Prompt), "ver\r\nControl unit CPU software 1.05\r\n" + Prompt);
+}
+
 TEST_F(SimOnPty, ASilentUnitTakesLinesButAnswersNothing)
 {
     sim.SetSilent(true);

@@ -70,6 +70,11 @@ void TransceiverSim::FailCommand(const QByteArray &command, int errorCode, const
     m_scripted.Set(command, {"ERROR " + QByteArray::number(errorCode) + ": " + errorText});
 }
 
+void TransceiverSim::AskPassword(const QByteArray &command, const QByteArray &prompt)
+{
+    m_passwordPrompts.insert(command, prompt);
+}
+
 void TransceiverSim::CutLine()
 {
     for (SimEndpoint *endpoint : {static_cast<SimEndpoint *>(m_pty), static_cast<SimEndpoint *>(m_tcp)}) {
@@ -154,7 +159,16 @@ void TransceiverSim::AnswerShell(SimEndpoint *endpoint, Session &session, const 
 
 void TransceiverSim::AnswerUnit(SimEndpoint *endpoint, Session &session, const QByteArray &line)
 {
+    if (std::exchange(session.passwordAsked, false)) {
+        endpoint->Write(LineEndingBytes(m_lineEnding) + m_prompt);
+        return;
+    }
     const QByteArray echo = line + LineEndingBytes(m_lineEnding);
+    if (const auto prompt = m_passwordPrompts.constFind(line); prompt != m_passwordPrompts.cend()) {
+        session.passwordAsked = true;
+        endpoint->Write(echo + *prompt);
+        return;
+    }
     if (const auto scripted = m_scripted.Find(line)) {
         endpoint->Write(echo + Framed(*scripted) + m_prompt);
         return;

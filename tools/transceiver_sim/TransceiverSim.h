@@ -50,7 +50,14 @@ public:
 
     void SetCannedReply(const QByteArray &command, const QList<QByteArray> &lines);
     void FailCommand(const QByteArray &command, int errorCode, const QByteArray &errorText);
-    void ClearScriptedReplies() { m_scripted.Clear(); }
+    // The command asks for a password: after its echo the unit shows the prompt and takes the
+    // next line as the password, logged like any line but never echoed; then its own prompt.
+    void AskPassword(const QByteArray &command, const QByteArray &prompt = "Enter password: ");
+    void ClearScriptedReplies()
+    {
+        m_scripted.Clear();
+        m_passwordPrompts.clear();
+    }
 
     // A silent unit still takes every line (they are logged) but answers nothing.
     void SetSilent(bool silent) { m_silent = silent; }
@@ -77,6 +84,7 @@ private:
         LineAssembler lines;
         bool inShell = false;
         QByteArray uploadName;
+        bool passwordAsked = false;
     };
 
     void Attach(SimEndpoint *endpoint, bool shell);
@@ -88,6 +96,7 @@ private:
 
     SimulatedUnit m_unit;
     ScriptedReplies m_scripted;
+    QHash<QByteArray, QByteArray> m_passwordPrompts;   // by command
     PtyEndpoint *m_pty = nullptr;
     TcpEndpoint *m_tcp = nullptr;
     QHash<SimEndpoint *, Session> m_sessions;

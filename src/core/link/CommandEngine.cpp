@@ -19,10 +19,12 @@ CommandEngine::CommandEngine(Services services)
       m_lan(m_session, m_queue, m_tcp, m_discovery, services.settings, services.configuration, services.errorLog),
       m_indicator(m_session, services.texts),
       m_mobileStatus(services.texts),
-      m_poll(m_queue, m_session, m_format, m_router, services.clock, services.commLog, services.errorLog, services.folders,
-             [this] { ReportLostConnection(); }),
+      m_waits(m_session),
+      m_terminal(m_queue, m_session, m_format, m_waits),
+      m_poll(m_queue, m_session, m_format, m_router, m_terminal, services.clock, services.commLog, services.errorLog,
+             services.folders, [this] { ReportLostConnection(); }),
       m_diskWatch(services.folders, services.texts, services.messages, services.user),
-      m_statusPoll(m_queue, m_session, m_format, services.settings, m_diskWatch, [this] { OpenComPort(); })
+      m_statusPoll(m_queue, m_session, m_format, services.settings, m_diskWatch, m_terminal, [this] { OpenComPort(); })
 {
     m_poll.SetLink(&m_serial);
     connect(&m_serial, &Link::Lost, this, &CommandEngine::OnLinkLost);

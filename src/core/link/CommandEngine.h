@@ -4,6 +4,8 @@
 #include "engine/PollLoop.h"
 #include "engine/ReplyFormat.h"
 #include "engine/ReplyRouter.h"
+#include "engine/TerminalSession.h"
+#include "engine/WaitWindows.h"
 #include "session/CSession.h"
 #include "session/IdentitySnapshot.h"
 #include "status/CInfo.h"
@@ -69,6 +71,8 @@ public:
     StatusReplies &Replies() { return m_replies; }
     CInfo &Info() { return m_info; }
     PollLoop &Poll() { return m_poll; }
+    TerminalSession &Terminal() { return m_terminal; }
+    WaitWindows &Waits() { return m_waits; }
     StatusPoll &Status() { return m_statusPoll; }
     SerialLink &Serial() { return m_serial; }
     TcpLink &Tcp() { return m_tcp; }
@@ -120,6 +124,8 @@ private:
     ControlUnitIndicator m_indicator;
     MobileStatusField m_mobileStatus;
     bool m_linkClosed = false;
+    WaitWindows m_waits;
+    TerminalSession m_terminal;
     PollLoop m_poll;
     LowDiskWatch m_diskWatch;
     StatusPoll m_statusPoll;

@@ -61,6 +61,8 @@ AppRoot::AppRoot(AppRootOptions options)
     m_engine.Info().SetOutBox(&m_sentItems);
     QObject::connect(&m_engine, &CommandEngine::ConnectionLost, [this] { m_messages.OnConnectionLost(); });
     QObject::connect(&m_engine.Poll(), &PollLoop::TicksWanted, &m_timers, &ProgramTimers::SetPollTicking);
+    QObject::connect(&m_engine.Terminal(), &TerminalSession::ModeChanged, &m_timers,
+                     [this](bool terminalMode) { m_timers.SetStatusPolling(!terminalMode); });
 }
 
 void AppRoot::BuildFixedNames()

@@ -29,6 +29,7 @@
 #include "settings/SettingsTable.h"
 #include "settings/UserSettings.h"
 #include "system/Clock.h"
+#include "system/cFont.h"
 #include "system/StatusText.h"
 #include "text/AddressChecks.h"
 
@@ -78,6 +79,8 @@ public:
     StatusText &Status() { return m_statusText; }
     PathHelpers &Paths() { return m_paths; }
     AddressChecks &Addresses() { return m_addressChecks; }
+    // The message text size, set at start-up from "MsgFontSize".
+    cFont &Font() { return m_font; }
 
     // The name tables are filled once, in the language of the start-up.
     void BuildFixedNames();
@@ -122,6 +125,7 @@ private:
     StatusText m_statusText;
     PathHelpers m_paths;
     AddressChecks m_addressChecks;
+    cFont m_font;
     std::unique_ptr<FixedNames> m_names;
     CommandEngine m_engine;
     ReceivedMessages m_messages;

@@ -30,14 +30,15 @@ ProgramTimers::ProgramTimers(Ticks ticks, QObject *parent) : QObject(parent)
         connect(timer, &QTimer::timeout, this, t.tick);
         m_timers.append(timer);
     }
-    m_pollTimer = m_timers.first();
+    m_pollTimer = m_timers.at(0);
+    m_statusPollTimer = m_timers.at(1);
 }
 
 void ProgramTimers::Start()
 {
     m_running = true;
     for (QTimer *timer : m_timers)
-        if (timer != m_pollTimer || m_pollWanted)
+        if ((timer != m_pollTimer || m_pollWanted) && (timer != m_statusPollTimer || m_statusPollWanted))
             timer->start();
 }
 
@@ -51,10 +52,21 @@ void ProgramTimers::Stop()
 void ProgramTimers::SetPollTicking(bool wanted)
 {
     m_pollWanted = wanted;
+    Follow(m_pollTimer, wanted);
+}
+
+void ProgramTimers::SetStatusPolling(bool wanted)
+{
+    m_statusPollWanted = wanted;
+    Follow(m_statusPollTimer, wanted);
+}
+
+void ProgramTimers::Follow(QTimer *timer, bool wanted)
+{
     if (!m_running)
         return;
-    if (wanted && !m_pollTimer->isActive())
-        m_pollTimer->start();
+    if (wanted && !timer->isActive())
+        timer->start();
     else if (!wanted)
-        m_pollTimer->stop();
+        timer->stop();
 }

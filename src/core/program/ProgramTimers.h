@@ -29,10 +29,17 @@ public:
     // The poll loop's tick rests while the loop has nothing to time; it runs only while the
     // timers run.
     void SetPollTicking(bool wanted);
+    // The status poll rests during terminal mode; it runs only while the timers run.
+    void SetStatusPolling(bool wanted);
 
 private:
+    // A timer that may rest starts or stops as wanted, while the timers run.
+    void Follow(QTimer *timer, bool wanted);
+
     QList<QTimer *> m_timers;
     QTimer *m_pollTimer = nullptr;
+    QTimer *m_statusPollTimer = nullptr;
     bool m_running = false;
     bool m_pollWanted = true;
+    bool m_statusPollWanted = true;
 };

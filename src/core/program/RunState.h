@@ -12,7 +12,6 @@ struct RunState
     QString VersionDigits;   // "104" for version 1.04
     QString VersionText;     // "1.04 "
     DataFolders Folders;
-    int EditorFontSize = 11;
     bool Closing = false;                // the user has confirmed closing
     bool ForceExit = false;              // close without questions (after a language change)
     bool SetPcTime = false;              // set the PC clock from the next "ti -u" reply

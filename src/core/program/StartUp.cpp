@@ -36,8 +36,6 @@ enum TextId
 };
 
 constexpr int MinimumCommandTimeOut = 4;
-constexpr int SmallestFontSize = 8;
-constexpr int LargestFontSize = 72;
 
 const QString SettingsSection = QStringLiteral("Settings");
 const QString ConfigSection = QStringLiteral("Config");
@@ -57,8 +55,8 @@ StartUpOutcome StartUp::Run(const QStringList &arguments, const std::function<bo
     state.VersionText = QString::number(BREVANTO_VERSION_MAJOR) + u'.'
         + QString::number(BREVANTO_VERSION_MINOR).rightJustified(2, u'0') + u' ';
     const double fontSize = Conversions::LeadingNumber(user.ReadSetting(AppName, SettingsSection, QStringLiteral("MsgFontSize"), QStringLiteral("11")));
-    state.EditorFontSize = std::clamp(static_cast<int>(Conversions::RoundHalfEven(std::clamp(fontSize, 0.0, 1000.0))),
-                                      SmallestFontSize, LargestFontSize);
+    // Any stored number is taken; the font rounds it to a size of its list.
+    m_root.Font().SetSize(static_cast<int>(Conversions::RoundHalfEven(std::clamp(fontSize, -1.0, 1000.0))));
 
     // Before anything of the data folder is read or touched.
     if (!QFileInfo(dataPath).isDir())

@@ -1,14 +1,21 @@
 #include "MainForm.h"
 
 #include "ASISForm.h"
+#include "PleaseWait.h"
 #include "ProgramStart.h"
 #include "ReceivedMessageWindows.h"
 #include "ShutDown.h"
+#include "WaitForm.h"
+
+#include "link/TerminalModeForm.h"
+#include "messages/MSG_Transfer.h"
 
 #include "ui_support/BeepSoundOutput.h"
 #include "ui_support/PcTextPrinter.h"
+#include "ui_support/ScreenSaver.h"
 #include "ui_support/SystemTrayIcon.h"
 
+#include "engine/PollLoop.h"
 #include "inbox/ReceivedMessages.h"
 
 #include "logs/cErrorQueue.h"
@@ -29,6 +36,7 @@ namespace
 {
 constexpr int MessageBoxInterval = 300;
 constexpr int CloseDownInterval = 65;
+constexpr int ScreenSaverInterval = 2000;
 const QString QueuedMessageTitle = QStringLiteral("Brevanto Info");
 }
 
@@ -37,8 +45,16 @@ MainForm::MainForm(Services services, QWidget *parent)
       m_services(services),
       m_messageBoxTimer(new QTimer(this)),
       m_closeDownTimer(new QTimer(this)),
+      m_screenSaverTimer(new QTimer(this)),
+      m_screenSaver(std::make_unique<ScreenSaver>()),
       m_mobileStatusField(new QLabel(services.mobileStatus.Text(), this)),
       m_statusPanel(new QLabel(this)),
+      m_debugQueue(new QLabel(this)),
+      m_debugTicks(new QLabel(this)),
+      m_terminalWindow(new TerminalModeForm(services.terminal, services.texts, this)),
+      m_waitForm(new WaitForm(services.waits, services.texts, this)),
+      m_pleaseWait(new PleaseWait(services.waits, services.texts, this)),
+      m_transferProgress(new MSG_Transfer(services.poll, services.texts, this)),
       m_trayIcon(new SystemTrayIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation), this)),
       m_alarmSound(std::make_unique<BeepSoundOutput>()),
       m_messageWindows(std::make_unique<ReceivedMessageWindows>(services.messages, *m_trayIcon, *m_alarmSound,
@@ -55,6 +71,10 @@ MainForm::MainForm(Services services, QWidget *parent)
     m_closeDownTimer->setObjectName(QStringLiteral("CloseDownTimer"));
     m_closeDownTimer->setInterval(CloseDownInterval);
     connect(m_closeDownTimer, &QTimer::timeout, this, &MainForm::CloseDownTick);
+    // A notice on the screen is not to stand behind a screen saver.
+    m_screenSaverTimer->setObjectName(QStringLiteral("ScreensaverTimer"));
+    m_screenSaverTimer->setInterval(ScreenSaverInterval);
+    connect(m_screenSaverTimer, &QTimer::timeout, this, [this] { m_screenSaver->CloseScreenSaver(); });
 
     statusBar()->setObjectName(QStringLiteral("MainFormStatusBar"));
     m_mobileStatusField->setObjectName(QStringLiteral("MobileStatusField"));
@@ -63,6 +83,16 @@ MainForm::MainForm(Services services, QWidget *parent)
     m_statusPanel->setObjectName(QStringLiteral("StatusPanel"));
     statusBar()->addWidget(m_statusPanel, 1);
     connect(&services.status, &StatusText::Changed, m_statusPanel, &QLabel::setText);
+    m_debugQueue->setObjectName(QStringLiteral("Label4"));
+    m_debugTicks->setObjectName(QStringLiteral("Label10"));
+    for (QLabel *label : {m_debugQueue, m_debugTicks}) {
+        statusBar()->addPermanentWidget(label);
+        label->hide();
+    }
+    connect(&services.poll, &PollLoop::DebugShown, this, [this](const QString &queue, const QString &ticks) {
+        m_debugQueue->setText(queue);
+        m_debugTicks->setText(ticks);
+    });
     connect(&services.start, &ProgramStart::Retried, this, [this](StartUpOutcome outcome) {
         if (EndsTheProgram(outcome))
             close();
@@ -144,10 +174,19 @@ void MainForm::ShowNextQueuedMessage()
     box->setObjectName(QStringLiteral("QueuedMessageBox"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     connect(box, &QMessageBox::finished, this, [this] {
+        m_screenSaverTimer->stop();
         if (!m_unloaded && (!m_services.shutDown.Closing() || m_closeDownTimer->isActive()))
             m_messageBoxTimer->start();
     });
+    m_screenSaverTimer->start();
     box->open();
+}
+
+void MainForm::SetDebugMode(bool on)
+{
+    m_services.poll.SetDebugMode(on);
+    m_debugQueue->setVisible(on);
+    m_debugTicks->setVisible(on);
 }
 
 void MainForm::closeEvent(QCloseEvent *event)
@@ -203,6 +242,7 @@ void MainForm::Unload()
     m_unloaded = true;
     m_messageBoxTimer->stop();
     m_closeDownTimer->stop();
+    m_screenSaverTimer->stop();
     m_services.start.Stop();
     m_services.shutDown.Unload();
 }

@@ -9,8 +9,12 @@
 
 class BeepSoundOutput;
 class Localisation;
+class MSG_Transfer;
 class MobileStatusField;
 class PcTextPrinter;
+class PleaseWait;
+class PollLoop;
+class ScreenSaver;
 class ProgramStart;
 class QLabel;
 class ReceivedMessageWindows;
@@ -18,6 +22,10 @@ class ReceivedMessages;
 class QTimer;
 class StatusText;
 class SystemTrayIcon;
+class TerminalModeForm;
+class TerminalSession;
+class WaitForm;
+class WaitWindows;
 class cErrorQueue;
 
 // The main window. It runs the start-up, shows the queued user messages one at a time, the
@@ -39,6 +47,9 @@ public:
         StatusText &status;
         const Localisation &texts;
         ReceivedMessages &received;
+        TerminalSession &terminal;
+        WaitWindows &waits;
+        PollLoop &poll;
         QString dataPath;   // holds "alarm.wav"
     };
 
@@ -53,6 +64,8 @@ public:
 
     // Shows the oldest queued user message, if any; the queue timer calls it.
     void ShowNextQueuedMessage();
+    // The debug display: the command queue and the poll loop's tick counter in the status bar.
+    void SetDebugMode(bool on);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -69,8 +82,16 @@ private:
     Services m_services;
     QTimer *m_messageBoxTimer;
     QTimer *m_closeDownTimer;
+    QTimer *m_screenSaverTimer;
+    std::unique_ptr<ScreenSaver> m_screenSaver;
     QLabel *m_mobileStatusField;
     QLabel *m_statusPanel;
+    QLabel *m_debugQueue;
+    QLabel *m_debugTicks;
+    TerminalModeForm *m_terminalWindow;
+    WaitForm *m_waitForm;
+    PleaseWait *m_pleaseWait;
+    MSG_Transfer *m_transferProgress;
     SystemTrayIcon *m_trayIcon;
     std::unique_ptr<BeepSoundOutput> m_alarmSound;
     std::unique_ptr<ReceivedMessageWindows> m_messageWindows;

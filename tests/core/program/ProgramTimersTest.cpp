@@ -25,3 +25,21 @@ TEST(ProgramTimers, ThePollTickRestsWhenNotWantedAndOnlyWhileTheTimersRun)
     timers.Stop();
     EXPECT_FALSE(poll->isActive());
 }
+
+TEST(ProgramTimers, TheStatusPollRestsWhenNotWantedAndOnlyWhileTheTimersRun)
+{
+    ProgramTimers timers({[] {}, [] {}, [] {}, [] {}, [] {}});
+    auto *statusPoll = timers.findChild<QTimer *>("Timer2");
+    auto *minute = timers.findChild<QTimer *>("Timer_60S");
+    ASSERT_TRUE(statusPoll && minute);
+
+    timers.SetStatusPolling(false);
+    timers.Start();
+    EXPECT_FALSE(statusPoll->isActive());
+    EXPECT_TRUE(minute->isActive());
+    timers.SetStatusPolling(true);
+    EXPECT_TRUE(statusPoll->isActive());
+    timers.Stop();
+    timers.SetStatusPolling(true);
+    EXPECT_FALSE(statusPoll->isActive()) << "not after the timers stopped";
+}

@@ -268,6 +268,24 @@ TEST(StartUp, ReadsTheRunOptionsWithTheirExactComparisons)
     }
 }
 
+TEST(StartUp, TheMessageTextSizeIsTheStoredSizeRoundedUpToASizeOfTheFont)
+{
+    const struct
+    {
+        QString stored;
+        int size;
+    } cases[] = {{"", 11}, {"13", 14}, {"12.5", 12}, {"13.5", 14}, {"5", 8}, {"100", 72}, {"99999", 72}, {"abc", 8}, {"-4", 8}};
+    for (const auto &c : cases) {
+        TempDataFolder data;
+        Write(data.File("Brevanto.ini"), "[AS IS Accepted?]\r\nYES\r\n");
+        TestRoot t(data.Path());
+        if (!c.stored.isEmpty())
+            t.root->User().WriteSetting(AppName, "Settings", "MsgFontSize", c.stored);
+        ASSERT_EQ(StartUp(*t.root).Run({}, Accept), StartUpOutcome::Started);
+        EXPECT_EQ(t.root->Font().Size(), c.size) << c.stored.toStdString();
+    }
+}
+
 TEST(StartUp, TheOldListLayoutFileMovesToTheUserSettings)
 {
     TempDataFolder data;

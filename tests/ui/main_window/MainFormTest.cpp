@@ -2,6 +2,9 @@
 
 #include "main_window/ASISForm.h"
 #include "main_window/MainForm.h"
+#include "main_window/WaitForm.h"
+
+#include "link/TerminalModeForm.h"
 
 #include "support/FileSizeLimit.h"
 #include "support/TestRoot.h"
@@ -23,7 +26,7 @@ namespace
 MainForm::Services ServicesOf(AppRoot &root)
 {
     return {root.Starter(), root.ShutDownSteps(), root.ErrorQueue(), root.Engine().MobileStatus(), root.Status(),
-            root.Texts(), root.Messages(),
+            root.Texts(), root.Messages(), root.Engine().Terminal(), root.Engine().Waits(), root.Engine().Poll(),
             root.Configuration().DataPath()};
 }
 }
@@ -216,9 +219,14 @@ TEST(MainForm, AQueuedMessageIsOpenedWithoutHoldingUpTheProgram)
     EXPECT_EQ(box->text(), QStringLiteral("first"));
     EXPECT_FALSE(queueTimer->isActive()) << "one box at a time";
     EXPECT_EQ(t.root->ErrorQueue().Count(), 1);
+    auto *screenSaverTimer = window.findChild<QTimer *>("ScreensaverTimer");
+    ASSERT_NE(screenSaverTimer, nullptr);
+    EXPECT_TRUE(screenSaverTimer->isActive()) << "the screen saver is kept off while the notice stands";
+    EXPECT_EQ(screenSaverTimer->interval(), 2000);
 
     box->accept();
     EXPECT_TRUE(queueTimer->isActive());
+    EXPECT_FALSE(screenSaverTimer->isActive());
     t.prompt.answers = {PromptAnswer::Yes};
     EXPECT_TRUE(window.close());
 }
@@ -275,4 +283,47 @@ TEST(MainForm, ClosingAsksWithoutHoldingUpTheProgram)
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(root.Timers().findChild<QTimer *>("Timer1")->isActive());
     EXPECT_TRUE(QFileInfo::exists(data.File(QStringLiteral("Brevanto.tmp")))) << "a clean end";
+}
+
+TEST(MainForm, TheDebugDisplayShowsTheQueueWithATypedPasswordMasked)
+{
+    TempDataFolder data;
+    TestRoot t(data.Path());
+    MainForm window(ServicesOf(*t.root));
+    auto *queue = window.findChild<QLabel *>("Label4");
+    auto *ticks = window.findChild<QLabel *>("Label10");
+    ASSERT_TRUE(queue && ticks);
+    window.show();
+    EXPECT_FALSE(queue->isVisible());
+
+    window.SetDebugMode(true);
+    EXPECT_TRUE(queue->isVisible());
+    t.root->Engine().Queue().AppendLine(QStringLiteral("abc\r\n"), true);
+    t.root->Engine().Queue().SendCommand(QStringLiteral("ver"), false, false);
+    t.root->Engine().Poll().tick();
+    EXPECT_EQ(queue->text(), QStringLiteral("***\r\nver\r\n"));
+    EXPECT_EQ(ticks->text(), QStringLiteral("T1: *"));
+
+    window.SetDebugMode(false);
+    EXPECT_FALSE(queue->isVisible());
+    EXPECT_FALSE(t.root->Engine().Poll().DebugMode());
+}
+
+TEST(MainForm, TerminalModeTakesTheWaitWindowAwayAndOpensTheTerminalAtTheIdleTick)
+{
+    TempDataFolder data;
+    TestRoot t(data.Path());
+    MainForm window(ServicesOf(*t.root));
+    auto *wait = window.findChild<WaitForm *>("WaitForm");
+    auto *terminal = window.findChild<TerminalModeForm *>("TerminalModeForm");
+    ASSERT_TRUE(wait && terminal);
+    EXPECT_TRUE(window.findChild<QWidget *>("MSG_Transfer")) << "the transfer progress window waits for an upload";
+    t.root->Engine().Waits().ShowWaitForm();
+    EXPECT_TRUE(wait->isVisible());
+
+    t.root->Engine().Terminal().Enter();
+    EXPECT_FALSE(terminal->isVisible()) << "until the poll loop is idle";
+    t.root->Engine().Poll().tick();
+    EXPECT_FALSE(wait->isVisible());
+    EXPECT_TRUE(terminal->isVisible());
 }

@@ -30,7 +30,10 @@ bool CommandQueue::SendCommand(const QString &command, bool allowDuplicate, bool
     if (!allowDuplicate && m_queue.contains(command))
         return false;
     if (urgent) {
-        m_queue.prepend(LineEnd + command + LineEnd);
+        const QString lines = LineEnd + command + LineEnd;
+        m_queue.prepend(lines);
+        for (Span &secret : m_secrets)
+            secret.start += lines.size();
     } else {
         if (command.isEmpty())
             return false;
@@ -46,6 +49,19 @@ bool CommandQueue::IsCommandQueued(const QString &text) const
     return !m_queue.isEmpty() && m_queue.contains(text, Qt::CaseInsensitive);
 }
 
+void CommandQueue::AppendLine(const QString &line, bool secret)
+{
+    if (secret) {
+        qsizetype length = line.size();
+        while (length > 0 && (line[length - 1] == u'\n' || line[length - 1] == u'\r'))
+            --length;
+        m_secrets.append({m_queue.size(), length});
+    }
+    m_queue += line;
+    if (m_queued)
+        m_queued();
+}
+
 QString CommandQueue::TakeLine()
 {
     const qsizetype end = m_queue.indexOf(u'\n');
@@ -53,5 +69,16 @@ QString CommandQueue::TakeLine()
         return {};
     const QString line = m_queue.left(end + 1);
     m_queue.remove(0, end + 1);
+    for (Span &secret : m_secrets)
+        secret.start -= line.size();
+    m_secrets.removeIf([](const Span &secret) { return secret.start < 0; });
     return line;
+}
+
+QString CommandQueue::DisplayText() const
+{
+    QString text = m_queue;
+    for (const Span &secret : m_secrets)
+        text.replace(secret.start, secret.length, QString(secret.length, u'*'));
+    return text;
 }

@@ -2,6 +2,7 @@
 
 #include "session/ICommandSender.h"
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -30,14 +31,27 @@ public:
     bool SendCommand(const QString &command, bool allowDuplicate, bool urgent) override;
     // Whether the text occurs anywhere in the queue, letter case ignored.
     bool IsCommandQueued(const QString &text) const;
+    // Appends text that ends in its own line break, without the checks of SendCommand: a line
+    // typed in the terminal. A secret line (a password) is masked wherever the queue is shown.
+    void AppendLine(const QString &line, bool secret = false);
 
     // Everything up to and including the first LF; empty while no complete line waits.
     QString TakeLine();
     const QString &Text() const { return m_queue; }
+    // The queue as the debug display shows it: each character of a secret line as "*".
+    QString DisplayText() const;
 
 private:
     const CSession &m_session;
     bool m_closing = false;
     std::function<void()> m_queued;
     QString m_queue;
+    // Where the secret lines stand in the queue, line breaks left out; they move as lines are
+    // put in front or taken.
+    struct Span
+    {
+        qsizetype start;
+        qsizetype length;
+    };
+    QList<Span> m_secrets;
 };

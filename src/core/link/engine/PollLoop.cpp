@@ -3,6 +3,7 @@
 #include "CommandQueue.h"
 #include "ReplyFormat.h"
 #include "ReplyRouter.h"
+#include "TerminalSession.h"
 
 #include "session/CSession.h"
 #include "transport/Link.h"
@@ -29,6 +30,9 @@ const QString UploadCommand = QStringLiteral("tr ");
 const QString PasswordPrompts[] = {QStringLiteral("Enter password: "), QStringLiteral("Enter new password: "),
                                    QStringLiteral("Confirm new password: ")};
 
+const QString TickCounterStart = QStringLiteral("T1: ");
+constexpr qsizetype TickCounterLength = 9;
+
 // The time-out counts from whole seconds, as the transceiver's own timing does.
 qint64 NearestSecond(qint64 ms)
 {
@@ -36,16 +40,22 @@ qint64 NearestSecond(qint64 ms)
 }
 }
 
-PollLoop::PollLoop(CommandQueue &queue, CSession &session, ReplyFormat &format, ReplyRouter &router, const IClock &clock,
-                   CommLog &commLog, cErrorLog &errorLog, const DataFolders &folders, std::function<void()> reportLostConnection)
-    : m_queue(queue), m_session(session), m_format(format), m_router(router), m_clock(clock), m_commLog(commLog),
-      m_errorLog(errorLog), m_folders(folders), m_reportLostConnection(std::move(reportLostConnection)), m_pause(clock)
+PollLoop::PollLoop(CommandQueue &queue, CSession &session, ReplyFormat &format, ReplyRouter &router, TerminalSession &terminal,
+                   const IClock &clock, CommLog &commLog, cErrorLog &errorLog, const DataFolders &folders,
+                   std::function<void()> reportLostConnection)
+    : m_queue(queue), m_session(session), m_format(format), m_router(router), m_terminal(terminal), m_clock(clock),
+      m_commLog(commLog), m_errorLog(errorLog), m_folders(folders), m_reportLostConnection(std::move(reportLostConnection)),
+      m_pause(clock)
 {
     MarkReceived();
     m_quietTimer.setSingleShot(true);
     m_quietTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_quietTimer, &QTimer::timeout, this, &PollLoop::QuietPeriodOver);
     m_queue.SetQueuedListener([this] { OnCommandQueued(); });
+    // Typing in the terminal restarts the wait for the reply, as new bytes would.
+    connect(&m_terminal, &TerminalSession::KeyTyped, this, &PollLoop::MarkReceived);
+    connect(&m_terminal, &TerminalSession::KeyWaiting, this, &PollLoop::OnRelayEvent);
+    connect(&m_terminal, &TerminalSession::ModeChanged, this, &PollLoop::UpdateTicking);
 }
 
 void PollLoop::SetLink(Link *link)
@@ -58,8 +68,19 @@ void PollLoop::SetLink(Link *link)
     OnCommandQueued();   // what waited for a line goes out on this one
 }
 
+void PollLoop::SetDebugMode(bool on)
+{
+    m_debugMode = on;
+    m_tickCounter = TickCounterStart;
+    UpdateTicking();
+}
+
 void PollLoop::tick()
 {
+    if (m_debugMode) {
+        m_tickCounter = m_tickCounter.size() < TickCounterLength ? m_tickCounter + u'*' : TickCounterStart;
+        emit DebugShown(m_queue.DisplayText(), m_tickCounter);
+    }
     if (m_inStep)
         return;
     m_inStep = true;
@@ -86,6 +107,10 @@ void PollLoop::OnBytesArrived()
     // A step that runs reads them itself, or the next tick does.
     if (m_inStep)
         return;
+    if (m_relaying) {
+        OnRelayEvent();
+        return;
+    }
     if (m_state == State::Idle) {
         if (!m_wakeOnBytes)
             return;
@@ -135,11 +160,21 @@ void PollLoop::QuietPeriodOver()
     UpdateTicking();
 }
 
+void PollLoop::OnRelayEvent()
+{
+    if (m_inStep || !m_relaying || m_state != State::Transfer)
+        return;
+    m_inStep = true;
+    Relay();
+    m_inStep = false;
+    UpdateTicking();
+}
+
 // An idle loop with nothing queued has nothing that is about time: its tick may rest, and
-// the idle program wakes far less often.
+// the idle program wakes far less often. Terminal mode works on the idle ticks.
 void PollLoop::UpdateTicking()
 {
-    const bool wanted = m_state != State::Idle || !m_queue.Text().isEmpty();
+    const bool wanted = m_state != State::Idle || !m_queue.Text().isEmpty() || m_terminal.Mode() || m_debugMode;
     if (wanted != m_ticksWanted) {
         m_ticksWanted = wanted;
         emit TicksWanted(wanted);
@@ -165,11 +200,15 @@ void PollLoop::Idle()
     m_inFlight.clear();
     m_uploadStreamed = false;
     m_replyComplete = false;
+    m_relaying = false;
     MarkReceived();
 
     QString line = m_queue.TakeLine();
-    if (line.isEmpty())
+    if (line.isEmpty()) {
+        if (m_terminal.Mode())
+            m_terminal.IdleTick();
         return;
+    }
     m_inFlight = line;
     while (m_inFlight.endsWith(u'\n') || m_inFlight.endsWith(u'\r'))
         m_inFlight.chop(1);
@@ -201,7 +240,9 @@ void PollLoop::Receiving()
         return;
 
     if (m_clock.ElapsedMs() > m_lastReceivedMs + m_commandTimeOut * 1000LL) {
-        m_reportLostConnection();
+        // A command typed in the terminal may simply have no answer.
+        if (!m_terminal.IsOpen())
+            m_reportLostConnection();
         HandOnCut();
     }
 }
@@ -296,17 +337,30 @@ bool PollLoop::IsUploadEcho() const
 }
 
 // The next state is set before the routes run, so a handler that fails leaves the loop going
-// on with the next command.
+// on with the next command. While the terminal is open no reply reaches a handler; the status
+// poll's reports are still read.
 void PollLoop::ReplyComplete()
 {
+    const bool terminal = m_terminal.IsOpen();
+    if (terminal)
+        m_terminal.ShowReply(m_reply);
     m_format.SetReplyComplete(m_replyComplete);
     m_state = IsUploadEcho() ? State::Transfer : State::Idle;
-    m_router.Route(m_reply, m_inFlight);
+    if (terminal)
+        m_router.ReadReports(m_reply, m_inFlight);
+    else
+        m_router.Route(m_reply, m_inFlight);
 }
 
 void PollLoop::Transfer()
 {
     m_wakeOnBytes = false;
+    if (m_terminal.IsOpen()) {
+        Relay();
+        return;
+    }
+    // A terminal closed during its upload leaves the upload to the file the command names.
+    m_relaying = false;
     if (Paused(PauseBeforeUpload))
         return;
 
@@ -314,11 +368,15 @@ void PollLoop::Transfer()
     // Pieces of 100 characters; the count rounds like the transceiver's own upload tool did,
     // so the last one or two pieces are empty.
     const auto pieces = static_cast<qsizetype>(Conversions::RoundHalfEven(content.size() / double(UploadPieceSize))) + 1;
+    emit UploadStarted(int(pieces * UploadPieceSize));
     for (qsizetype i = 0; i <= pieces; ++i) {
+        if (i > 0)
+            emit UploadProgress(int(i * UploadPieceSize));
         Write(content.mid(i * UploadPieceSize, UploadPieceSize));
         if (!m_session.MesConnected())
             break;
     }
+    emit UploadEnded();
 
     m_uploadStreamed = true;
     m_replyComplete = false;
@@ -327,6 +385,25 @@ void PollLoop::Transfer()
     m_wakeOnBytes = true;
     m_bytesSinceTick = false;
     MarkReceived();
+}
+
+// What arrives is kept until it ends with the prompt, so a prompt that comes in two reads
+// still ends the upload.
+void PollLoop::Relay()
+{
+    if (!m_relaying) {
+        m_relaying = true;
+        m_reply.clear();
+    }
+    if (const QChar key = m_terminal.TakeKey(); !key.isNull())
+        Write(TextCodec::Encode(QString(key)));
+    if (m_link && m_link->IsOpen())
+        m_reply += TextCodec::Decode(m_link->ReadAll());
+    if (!m_reply.endsWith(m_format.LastPrompt()))
+        return;
+    m_relaying = false;
+    m_uploadStreamed = true;
+    Finish();
 }
 
 QByteArray PollLoop::UploadContent()

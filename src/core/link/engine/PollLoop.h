@@ -14,6 +14,7 @@ class IClock;
 class Link;
 class ReplyRouter;
 class ReplyFormat;
+class TerminalSession;
 class cErrorLog;
 struct DataFolders;
 
@@ -22,6 +23,10 @@ struct DataFolders;
 // for the quiet period, or nothing has come for the command time-out; ReplyComplete hands the
 // reply to the reply routes together with the command it answers; Transfer streams the
 // message file an upload command "tr " named, after its echo.
+//
+// While the terminal is open, replies are shown there instead of reaching the routes, a
+// time-out reports no lost connection, and after an upload command the terminal's keys go
+// to the transceiver one by one until its prompt is back.
 //
 // The loop advances when something happens, not only on the tick: bytes are read as they
 // arrive, a reply is judged once the quiet period after its last byte has passed, and the
@@ -50,8 +55,9 @@ public:
     static constexpr double PauseBeforeUpload = 0.1;
 
     // outboxDir: where the files named by upload commands are.
-    PollLoop(CommandQueue &queue, CSession &session, ReplyFormat &format, ReplyRouter &router, const IClock &clock,
-             CommLog &commLog, cErrorLog &errorLog, const DataFolders &folders, std::function<void()> reportLostConnection);
+    PollLoop(CommandQueue &queue, CSession &session, ReplyFormat &format, ReplyRouter &router, TerminalSession &terminal,
+             const IClock &clock, CommLog &commLog, cErrorLog &errorLog, const DataFolders &folders,
+             std::function<void()> reportLostConnection);
 
     // Seconds without a byte before the link counts as lost (never below 4).
     void SetCommandTimeOut(int seconds) { m_commandTimeOut = seconds; }
@@ -62,6 +68,10 @@ public:
     const Link *ActiveLink() const { return m_link; }
 
     void tick();
+    // With the debug display on, every tick shows the command queue (a typed password
+    // masked) and a tick counter that runs from "T1: " to "T1: *****"; the tick does not rest.
+    void SetDebugMode(bool on);
+    bool DebugMode() const { return m_debugMode; }
     // The quiet period's timer: the reply is judged once no byte has come for the period, as
     // the clock measures it.
     void QuietPeriodOver();
@@ -85,6 +95,12 @@ public:
 signals:
     // The tick is wanted again, or may rest while the loop is idle with nothing queued.
     void TicksWanted(bool wanted);
+    void DebugShown(const QString &queue, const QString &tickCounter);
+    // A message file goes to the transceiver: its progress runs from 1 to maximum, one
+    // step of 100 per piece written after the first.
+    void UploadStarted(int maximum);
+    void UploadProgress(int value);
+    void UploadEnded();
 
 private:
     void UpdateTicking();
@@ -92,6 +108,11 @@ private:
     void Receiving();
     void ReplyComplete();
     void Transfer();
+    // The terminal's upload: a key that waits goes out, and the reply is over once it ends
+    // with the last prompt.
+    void Relay();
+    // The terminal's key or bytes arrived while it relays.
+    void OnRelayEvent();
     // Bytes arrived: read at once; while idle they are output the transceiver sends on its
     // own, collected like a reply.
     void OnBytesArrived();
@@ -120,6 +141,7 @@ private:
     CSession &m_session;
     ReplyFormat &m_format;
     ReplyRouter &m_router;
+    TerminalSession &m_terminal;
     const IClock &m_clock;
     CommLog &m_commLog;
     cErrorLog &m_errorLog;
@@ -137,11 +159,14 @@ private:
     bool m_inStep = false;          // a step runs: what happens meanwhile waits for it
     bool m_advancePending = false;
     bool m_ticksWanted = true;
+    bool m_debugMode = false;
+    QString m_tickCounter;
     QTimer m_quietTimer;
     bool m_wakeOnBytes = false;     // idle: the first byte that arrives starts a reply
     bool m_uploadStreamed = false;  // the file of the upload in flight has been written
     bool m_replyComplete = false;   // the reply ended with a completing prompt, in time
     bool m_transferCommandSent = false;
+    bool m_relaying = false;        // the terminal's keys go to the transceiver
     WaitSeconds m_pause;
     bool m_pausing = false;
 };

@@ -47,6 +47,16 @@ bool ReplyRouter::Matches(const ReplyRoute &route, const QString &reply) const
 
 void ReplyRouter::Route(const QString &reply, const QString &command)
 {
+    Handle(reply, command, true);
+}
+
+void ReplyRouter::ReadReports(const QString &reply, const QString &command)
+{
+    Handle(reply, command, false);
+}
+
+void ReplyRouter::Handle(const QString &reply, const QString &command, bool toRoutes)
+{
     const qsizetype start = AnswerStart(reply, command);
     const QString answer = start > 0 ? reply.mid(start) : reply;
     try {
@@ -54,6 +64,8 @@ void ReplyRouter::Route(const QString &reply, const QString &command)
         if (m_format.LearnFrom(answer))
             for (const ReplyStep &reader : m_statusPollReaders)
                 reader.handle(answer);
+        if (!toRoutes)
+            return;
         if (start < 0) {
             EndWorkOf(command + m_format.LineEnd());
             return;

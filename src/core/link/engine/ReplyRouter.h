@@ -39,6 +39,8 @@ public:
     // when no command was in flight. A step that fails ends the routing of this reply; the
     // work of the routes it matched ends, and the failure is reported.
     void Route(const QString &reply, const QString &command);
+    // Only the status-poll readers: the reply goes to no route (the terminal shows it).
+    void ReadReports(const QString &reply, const QString &command);
 
     // Whether reply begins with the echo of command (letter case ignored, as some units echo
     // in capitals). An empty command is answered by nothing.
@@ -48,6 +50,7 @@ public:
     static qsizetype AnswerStart(const QString &reply, const QString &command);
 
 private:
+    void Handle(const QString &reply, const QString &command, bool toRoutes);
     bool Matches(const ReplyRoute &route, const QString &reply) const;
     // The work of the routes that reply would have taken ends.
     void EndWorkOf(const QString &reply);

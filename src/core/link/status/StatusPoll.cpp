@@ -4,6 +4,7 @@
 
 #include "engine/CommandQueue.h"
 #include "engine/ReplyFormat.h"
+#include "engine/TerminalSession.h"
 #include "session/CSession.h"
 
 #include "settings/SettingsTable.h"
@@ -18,9 +19,9 @@ bool IsModel(int model, std::initializer_list<int> models)
 }
 
 StatusPoll::StatusPoll(CommandQueue &queue, const CSession &session, const ReplyFormat &format, SettingsTable &settings,
-                       LowDiskWatch &diskWatch, std::function<void()> reopenSerialPort)
+                       LowDiskWatch &diskWatch, TerminalSession &terminal, std::function<void()> reopenSerialPort)
     : m_queue(queue), m_session(session), m_format(format), m_settings(settings), m_diskWatch(diskWatch),
-      m_reopenSerialPort(std::move(reopenSerialPort))
+      m_terminal(terminal), m_reopenSerialPort(std::move(reopenSerialPort))
 {
 }
 
@@ -69,7 +70,9 @@ void StatusPoll::RequestTransceiverStatus()
 void StatusPoll::MinuteTick()
 {
     const QString position = QStringLiteral("se -p");
-    if (m_session.MesConnected() && !m_queue.IsCommandQueued(position))
+    if (m_session.MesConnected() && !m_terminal.IsOpen() && !m_queue.IsCommandQueued(position)) {
         m_queue.SendCommand(position, true, false);
+        m_terminal.KeepOutGpsTestSummary();
+    }
     m_diskWatch.Check();
 }

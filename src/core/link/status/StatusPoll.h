@@ -7,6 +7,7 @@ class CSession;
 class LowDiskWatch;
 class ReplyFormat;
 class SettingsTable;
+class TerminalSession;
 
 // The periodic questions to the transceiver: every 10 s the status poll "st -l" and, while
 // the transceiver answers, the status burst that refreshes its identity, state, time,
@@ -16,7 +17,7 @@ class StatusPoll
 {
 public:
     StatusPoll(CommandQueue &queue, const CSession &session, const ReplyFormat &format, SettingsTable &settings,
-               LowDiskWatch &diskWatch, std::function<void()> reopenSerialPort);
+               LowDiskWatch &diskWatch, TerminalSession &terminal, std::function<void()> reopenSerialPort);
 
     // Every 10 s.
     void tick();
@@ -31,5 +32,6 @@ private:
     const ReplyFormat &m_format;
     SettingsTable &m_settings;
     LowDiskWatch &m_diskWatch;
+    TerminalSession &m_terminal;
     std::function<void()> m_reopenSerialPort;
 };

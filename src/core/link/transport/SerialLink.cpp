@@ -26,6 +26,17 @@ bool SerialLink::OpenComPort(const QString &port, const QString &settings)
     return true;
 }
 
+bool SerialLink::TestComPort(const QString &port)
+{
+    QSerialPort probe;
+    probe.setPortName(ComPortSettings::DeviceName(port));
+    if (probe.open(QIODevice::ReadWrite)) {
+        probe.close();
+        return true;
+    }
+    return probe.error() != QSerialPort::DeviceNotFoundError;
+}
+
 void SerialLink::Close()
 {
     if (m_port.isOpen())

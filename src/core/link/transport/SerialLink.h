@@ -17,6 +17,9 @@ public:
     // False, with the port left closed, when the port is missing, busy or refuses the
     // settings; nothing is shown, the status poll tries again.
     bool OpenComPort(const QString &port, const QString &settings);
+    // Whether the port exists: one that another program holds counts, a port the system does
+    // not have does not. The port open for the transceiver is left as it is.
+    static bool TestComPort(const QString &port);
 
     bool IsOpen() const override { return m_port.isOpen(); }
     void Close() override;

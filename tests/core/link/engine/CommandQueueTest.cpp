@@ -46,6 +46,26 @@ TEST_F(Queue, AnUrgentCommandGoesFirstAfterAnEmptyLine)
     EXPECT_EQ(queue.TakeLine(), QString());
 }
 
+TEST_F(Queue, ASecretLineIsMaskedWhereverItStandsWhileItWaits)
+{
+    queue.SendCommand("st -l", false, false);
+    queue.AppendLine(QStringLiteral("abc\r\n"), true);
+    queue.AppendLine(QStringLiteral("abc\r\n"));
+    EXPECT_EQ(queue.Text(), QStringLiteral("st -l\r\nabc\r\nabc\r\n")) << "sent as typed";
+    EXPECT_EQ(queue.DisplayText(), QStringLiteral("st -l\r\n***\r\nabc\r\n"));
+
+    // Lines put in front and taken from it move the secret line, not its mask.
+    queue.SendCommand("ver", false, true);
+    EXPECT_EQ(queue.DisplayText(), QStringLiteral("\r\nver\r\nst -l\r\n***\r\nabc\r\n"));
+    for (int taken = 0; taken < 3; ++taken)
+        queue.TakeLine();
+    EXPECT_EQ(queue.DisplayText(), QStringLiteral("***\r\nabc\r\n"));
+    EXPECT_EQ(queue.TakeLine(), QStringLiteral("abc\r\n"));
+    EXPECT_EQ(queue.DisplayText(), QStringLiteral("abc\r\n")) << "the plain line after it is shown";
+    queue.AppendLine(QStringLiteral("x\r\n"));
+    EXPECT_EQ(queue.DisplayText(), QStringLiteral("abc\r\nx\r\n"));
+}
+
 TEST_F(Queue, WhileClosingOnlyARunningFetchGetsItsCommands)
 {
     queue.SetClosing(true);

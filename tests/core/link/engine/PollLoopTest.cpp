@@ -137,10 +137,20 @@ TEST(PollLoop, AnUploadFollowsTheEchoOfItsCommandInPiecesOfAHundred)
     {
         int size;
         QList<int> pieces;
-    } cases[] = {{250, {100, 100, 50}}, {350, {100, 100, 100, 50}}, {0, {}}};
+        int maximum;   // of the progress, which steps by 100 from there
+        QList<int> progress;
+    } cases[] = {{250, {100, 100, 50}, 300, {100, 200, 300}},
+                 {350, {100, 100, 100, 50}, 500, {100, 200, 300, 400, 500}},
+                 {0, {}, 100, {100}}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.size);
         EngineWithScriptedLink e;
+        QList<int> maximum;
+        QList<int> progress;
+        int ended = 0;
+        QObject::connect(&e.Poll(), &PollLoop::UploadStarted, [&](int m) { maximum.append(m); });
+        QObject::connect(&e.Poll(), &PollLoop::UploadProgress, [&](int value) { progress.append(value); });
+        QObject::connect(&e.Poll(), &PollLoop::UploadEnded, [&] { ++ended; });
         e.t.root->State().Folders.OutboxDir = e.data.Path();
         e.Engine().Session().SetMesConnected(true);
         QFile file(QDir(e.data.Path()).filePath(QStringLiteral("14122601.out")));
@@ -168,6 +178,9 @@ TEST(PollLoop, AnUploadFollowsTheEchoOfItsCommandInPiecesOfAHundred)
             pieces.append(int(e.link.written[i].size()));
         EXPECT_EQ(pieces, c.pieces);
         EXPECT_EQ(e.link.AllWritten().mid(e.link.written[0].size()), QByteArray(c.size, '\xe9'));
+        EXPECT_EQ(maximum, QList<int>{c.maximum});
+        EXPECT_EQ(progress, c.progress);
+        EXPECT_EQ(ended, 1);
     }
 }
 
@@ -246,4 +259,90 @@ TEST(PollLoop, TheTickRestsOnlyWhileThereIsNothingToTime)
     e.Answer("ver\r\ncan0:/$ ");
     EXPECT_FALSE(e.Poll().TickingWanted());
     EXPECT_EQ(wanted, (QList<bool>{true, false}));
+}
+
+TEST(PollLoop, TerminalModeWantsTheIdleTicks)
+{
+    EngineWithScriptedLink e;
+    e.Poll().tick();
+    ASSERT_FALSE(e.Poll().TickingWanted());
+    e.Engine().Terminal().Enter();
+    EXPECT_TRUE(e.Poll().TickingWanted());
+    e.Poll().tick();
+    EXPECT_TRUE(e.Engine().Terminal().IsOpen()) << "opened by the idle tick";
+    EXPECT_TRUE(e.Poll().TickingWanted());
+    e.Engine().Terminal().Close();
+    EXPECT_FALSE(e.Poll().TickingWanted());
+}
+
+TEST(PollLoop, TheDebugDisplayShowsTheQueueWithPasswordsMaskedAndCountsTheTicks)
+{
+    EngineWithScriptedLink e;
+    QStringList queues;
+    QStringList counters;
+    QObject::connect(&e.Poll(), &PollLoop::DebugShown, [&](const QString &queue, const QString &counter) {
+        queues.append(queue);
+        counters.append(counter);
+    });
+    e.Poll().tick();
+    ASSERT_FALSE(e.Poll().TickingWanted());
+    EXPECT_TRUE(queues.isEmpty()) << "nothing is shown while the display is off";
+
+    e.Poll().SetDebugMode(true);
+    EXPECT_TRUE(e.Poll().TickingWanted()) << "the display is refreshed on every tick";
+    e.Engine().Queue().SendCommand("st -l", false, false);
+    e.Poll().tick();
+    ASSERT_EQ(e.Poll().CommandInFlight(), QStringLiteral("st -l"));
+    e.Engine().Queue().AppendLine(QStringLiteral("secret\r\n"), true);
+    e.Engine().Queue().SendCommand("ver", false, false);
+    for (int tick = 0; tick < 6; ++tick)
+        e.Poll().tick();
+    EXPECT_EQ(queues.at(1), QStringLiteral("******\r\nver\r\n"));
+    EXPECT_EQ(counters, (QStringList{"T1: *", "T1: **", "T1: ***", "T1: ****", "T1: *****", "T1: ", "T1: *"}));
+
+    e.Poll().SetDebugMode(false);
+    e.Poll().tick();
+    EXPECT_EQ(counters.size(), 7);
+}
+
+// The terminal's upload: each key goes out as it is typed, and the answer counts once it
+// ends with the prompt, even when the prompt comes in two reads.
+TEST(PollLoop, TheTerminalsUploadRelaysKeysUntilThePromptIsBack)
+{
+    EngineWithScriptedLink e;
+    TerminalSession &terminal = e.Engine().Terminal();
+    e.Engine().Session().SetMesConnected(true);
+    e.Engine().Queue().SendCommand(QStringLiteral("st -l"), false, false);
+    e.Poll().tick();
+    e.Answer("st -l\r\ncan0:/$ ");
+    const qsizetype handled = e.handlers.calls.size();
+    terminal.Enter();
+    e.Poll().tick();
+    e.Poll().tick();
+    e.Answer("\r\ncan0:/$ ");
+    ASSERT_EQ(terminal.Text(), QStringLiteral("\r\ncan0:/$ "));
+
+    for (const QChar key : QStringLiteral("tr A.TXT -b 2"))
+        terminal.KeyPress(key);
+    terminal.KeyPress(TerminalSession::EnterKey);
+    e.Poll().tick();
+    EXPECT_EQ(e.link.written.last(), "tr A.TXT -b 2\r");
+    e.link.Say("tr A.TXT -b 2\r\n");
+    e.Poll().tick();
+    e.t.clock->AdvanceMs(500);
+    e.Poll().tick();
+    e.Poll().tick();
+    ASSERT_EQ(e.State(), State::Transfer);
+    const qsizetype writes = e.link.written.size();
+
+    terminal.KeyPress(u'o');
+    terminal.KeyPress(u'k');
+    EXPECT_EQ(e.link.written.mid(writes), (QByteArrayList{"o", "k"}));
+    e.link.Say("\r\ncan");
+    e.Poll().tick();
+    EXPECT_EQ(e.State(), State::Transfer);
+    e.link.Say("0:/$ ");
+    EXPECT_EQ(e.State(), State::Idle);
+    EXPECT_TRUE(terminal.Text().endsWith(QStringLiteral("tr A.TXT -b 2\r\nokcan0:/$ ")));
+    EXPECT_EQ(e.handlers.calls.size(), handled) << "no reply reached a handler";
 }

@@ -1,0 +1,27 @@
+#include "TypedCommands.h"
+
+#include "session/ICommandSender.h"
+
+#include "text/Conversions.h"
+
+namespace TypedCommands
+{
+SimulateInfoResult SimulateInfo(ICommandSender &commands, const QString &typed)
+{
+    if (typed.trimmed().isEmpty())
+        return SimulateInfoResult::Blank;
+    if (!Conversions::IsNumeric(typed))
+        return SimulateInfoResult::NotANumber;
+    const auto code = Conversions::ToInteger(Conversions::LeadingNumber(typed));
+    if (!code)
+        return SimulateInfoResult::NotANumber;
+    commands.SendCommand(QStringLiteral("db usrrep %1 1\r\nst -l").arg(*code), false, true);
+    return SimulateInfoResult::Queued;
+}
+
+void SendCommandLine(ICommandSender &commands, const QString &typed)
+{
+    if (!typed.isEmpty())
+        commands.SendCommand(typed.trimmed(), true, true);
+}
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class CSession;
+
+// The two busy windows as the program sees them. The wait window stands while a command's
+// reply is awaited: the code that queues the command shows it, the reply's handler unloads
+// it, the operator may press Escape, and it goes away at its first check after the
+// transceiver counts as not connected, so a reply that never comes does not leave it
+// standing. "Please wait" stands while settings are written and while the program closes
+// down after a fetch; its users hide it, and it hides itself once the link is lost.
+//
+// The windows follow the signals; their timers call the checks.
+class WaitWindows : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int WaitFormCheckMs = 100;
+    static constexpr int PleaseWaitCheckMs = 2000;
+
+    explicit WaitWindows(const CSession &session, QObject *parent = nullptr);
+
+    // Shown again while it stands, it stays one window; the first unload closes it for all.
+    void ShowWaitForm();
+    void UnloadWaitForm();
+    bool WaitFormShown() const { return m_waitFormShown; }
+    // Every 100 ms while it stands.
+    void WaitFormCheck();
+
+    // Shows "Please wait" with the text, which replaces the one before and stays after hiding.
+    void ShowPleaseWait(const QString &text);
+    void HidePleaseWait();
+    bool PleaseWaitVisible() const { return m_pleaseWaitVisible; }
+    const QString &PleaseWaitText() const { return m_pleaseWaitText; }
+    // Every 2 s.
+    void PleaseWaitCheck();
+
+signals:
+    void WaitFormChanged(bool shown);
+    void PleaseWaitChanged(bool visible);
+
+private:
+    const CSession &m_session;
+    bool m_waitFormShown = false;
+    bool m_pleaseWaitVisible = false;
+    QString m_pleaseWaitText;
+};

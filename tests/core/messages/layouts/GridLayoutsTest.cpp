@@ -1,0 +1,49 @@
+#include "layouts/GridLayouts.h"
+
+#include "settings/AppName.h"
+
+#include "support/TestRoot.h"
+
+#include <gtest/gtest.h>
+
+TEST(GridLayouts, WithNothingStoredEachListHasItsOwnWidths)
+{
+    TempDataFolder data;
+    TestRoot t(data.Path());
+    const UserSettings &user = t.root->User();
+    EXPECT_EQ(GridLayouts::LoadSentItemsGridLayout(user), (QList<int>{1380, 2325, 1350, 630, 1560, 795, 600, 705, 1005, 1005}));
+    EXPECT_EQ(GridLayouts::LoadEgcGridLayout(user), (QList<int>{1590, 1350, 600, 2880, 1020, 1005, 1620, 705, 705, 1005}));
+    EXPECT_EQ(GridLayouts::LoadInboxGridLayout(user), (QList<int>{1155, 1350, 405, 795, 1155, 1305, 705, 705, 1005}));
+}
+
+TEST(GridLayouts, StoredWidthsAreRoundedHalfToEvenAndMissingOnesAreZero)
+{
+    const struct
+    {
+        const char *stored;
+        QList<int> sentItems;
+    } cases[] = {
+        {"1380.5: 1381.5:  99.5:x: 12abc", {1380, 1382, 100, 0, 12, 0, 0, 0, 0, 0}},
+        {" 1: 2: 3: 4: 5: 6: 7: 8: 9: 10:", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},   // as the main window writes it
+        {"", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},                                    // stored, but empty
+        {" 1: 2: 3", {1, 2, 3, 0, 0, 0, 0, 0, 0, 0}},
+        {" 1: 2: 3000000000: 4", {1, 2}},                                       // beyond 32 bits: the rest is left
+    };
+    for (const auto &c : cases) {
+        TempDataFolder data;
+        TestRoot t(data.Path());
+        t.root->User().WriteSetting(AppName, QStringLiteral("Config"), QStringLiteral("SENTITEMSGRID"), QLatin1String(c.stored));
+        EXPECT_EQ(GridLayouts::LoadSentItemsGridLayout(t.root->User()), c.sentItems) << c.stored;
+    }
+}
+
+TEST(GridLayouts, TheInboxTakesNineColumnsOfALayoutWithTen)
+{
+    TempDataFolder data;
+    TestRoot t(data.Path());
+    t.root->User().WriteSetting(AppName, QStringLiteral("Config"), QStringLiteral("INBOXGRID"),
+                                QStringLiteral(" 1: 2: 3: 4: 5: 6: 7: 8: 9:1000"));
+    t.root->User().WriteSetting(AppName, QStringLiteral("Config"), QStringLiteral("EGCGRID"), QStringLiteral(" 7"));
+    EXPECT_EQ(GridLayouts::LoadInboxGridLayout(t.root->User()), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(GridLayouts::LoadEgcGridLayout(t.root->User()), (QList<int>{7, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+}
