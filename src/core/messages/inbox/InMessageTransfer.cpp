@@ -3,9 +3,9 @@
 #include "FetchedFilePrinter.h"
 #include "InboxStore.h"
 #include "MessageFetch.h"
-#include "ReplyEnvelope.h"
 
 #include "engine/CommandQueue.h"
+#include "engine/ReplyEnvelope.h"
 #include "engine/ReplyFormat.h"
 #include "session/CSession.h"
 #include "status/RxErrorCounters.h"
