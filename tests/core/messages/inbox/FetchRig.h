@@ -3,8 +3,8 @@
 #include "ListingLines.h"
 
 #include "inbox/IReceivedMessageWindows.h"
-#include "inbox/IRemoteConfiguration.h"
 
+#include "settings/IRemoteConfiguration.h"
 #include "system/ITextPrinter.h"
 
 #include "core/link/status/StatusReplyRig.h"
