@@ -6,6 +6,7 @@ namespace
 {
 enum TextId
 {
+    DownloadingEgcs = 2738,
     DownloadingMessages = 2739
 };
 
@@ -38,11 +39,15 @@ AppRoot::AppRoot(AppRootOptions options)
                 m_statusText, *m_clock, m_state.Folders}),
       m_messages({{m_userSettings, m_configuration, m_texts, m_errorQueue, *m_clock, m_state.Folders}, m_errorLog},
                  m_engine.Session(), m_engine.Queue(), m_engine.Format()),
-      m_participants({{[this] { return m_messages.FetchRunning(); }, DownloadingMessages}}),
+      m_egc({m_settings, m_userSettings, m_configuration, m_texts, m_errorQueue, m_errorLog, m_statusText, *m_clock, m_state.Folders},
+            m_engine.Session(), m_engine.Queue(), m_engine.Format()),
+      m_participants({{[this] { return m_egc.FetchRunning(); }, DownloadingEgcs},
+                      {[this] { return m_messages.FetchRunning(); }, DownloadingMessages}}),
       m_startUp(*this),
       m_shutDown(*this),
       m_timers({[this] { m_engine.Poll().tick(); }, [this] { m_engine.Status().tick(); },
                 [this] {
+                    m_egc.EventTick();
                     m_messages.EventTick();
                     m_engine.EventTick();
                 },
@@ -50,8 +55,11 @@ AppRoot::AppRoot(AppRootOptions options)
       m_programStart(m_startUp, m_timers)
 {
     m_engine.Router().SetStatusPollReaders(ReplyRoutes::StatusPollReaders(m_engine));
-    m_engine.Router().SetRoutes(ReplyRoutes::Table(m_engine, m_messages));
-    QObject::connect(&m_engine, &CommandEngine::ConnectionLost, [this] { m_messages.OnConnectionLost(); });
+    m_engine.Router().SetRoutes(ReplyRoutes::Table(m_engine, m_messages, m_egc));
+    QObject::connect(&m_engine, &CommandEngine::ConnectionLost, [this] {
+        m_egc.OnConnectionLost();
+        m_messages.OnConnectionLost();
+    });
     QObject::connect(&m_engine.Poll(), &PollLoop::TicksWanted, &m_timers, &ProgramTimers::SetPollTicking);
 }
 

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+class CEGC;
 class CommandEngine;
 class ReceivedMessages;
 
@@ -11,7 +12,7 @@ class ReceivedMessages;
 // the routes are tried. A command whose handler is not part of the program has no row.
 namespace ReplyRoutes
 {
-std::vector<ReplyRoute> Table(CommandEngine &link, ReceivedMessages &received);
+std::vector<ReplyRoute> Table(CommandEngine &link, ReceivedMessages &received, CEGC &egc);
 // What reads the reply of the status poll "st -l": the INFO and ERROR reports.
 std::vector<ReplyStep> StatusPollReaders(CommandEngine &link);
 }
