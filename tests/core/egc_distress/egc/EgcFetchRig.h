@@ -10,6 +10,7 @@
 #include "core/link/engine/ListingLines.h"
 #include "core/link/status/StatusReplyRig.h"
 #include "support/FileBytes.h"
+#include "support/RecordingPrinter.h"
 
 #include <QDir>
 
@@ -24,6 +25,7 @@ struct EgcFetchRig
         QDir().mkpath(folder);
         Root().State().Folders.EgcDir = folder;
         Egc().Storing().SetWindows(&windows);
+        Egc().Storing().Printer().SetPrinter(&printer);
     }
 
     AppRoot &Root() { return rig.Root(); }
@@ -64,6 +66,21 @@ struct EgcFetchRig
         Dispatch(QStringLiteral("ty %1 -b -k\r\n%1, %2 bytes\r\n\r\n").arg(fileName).arg(content.size()) + content
                  + QLatin1String(StatusReplyRig::Prompt));
     }
+    // One broadcast listed, logged with service and priority, and typed: the whole road of a fetch.
+    void Receive(const QString &number, const QString &content, int priority, int service = 31)
+    {
+        const QString name = QStringLiteral("EGC.") + number;
+        List({{number, int(content.size()), QStringLiteral("09:41")}});
+        Log({QStringLiteral("44 %1 %2 0 26-12-13 09:41 %3 2001 0 0 +M %4").arg(service).arg(priority).arg(content.size()).arg(name)});
+        Type(name, content);
+    }
+    QStringList Posted()
+    {
+        QStringList texts;
+        for (QString text = Root().ErrorQueue().Dequeue(); !text.isEmpty(); text = Root().ErrorQueue().Dequeue())
+            texts.append(text);
+        return texts;
+    }
     void Deleted(const QString &fileName) { Dispatch(Reply(QStringLiteral("delete ") + fileName, {})); }
 
     QStringList Queued() { return rig.Engine().Queue().Text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts); }
@@ -82,4 +99,5 @@ struct EgcFetchRig
     StatusReplyRig rig;
     QString folder;
     RecordingEgcWindows windows;
+    RecordingPrinter printer;
 };
