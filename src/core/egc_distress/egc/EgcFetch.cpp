@@ -4,8 +4,6 @@
 #include "EgcLogListing.h"
 
 #include "engine/CommandQueue.h"
-#include "engine/FetchWatchdog.h"
-#include "engine/ReplyFormat.h"
 #include "session/CSession.h"
 
 #include "logs/cErrorLog.h"
@@ -16,7 +14,6 @@ namespace
 {
 const QString TypeCommand = QStringLiteral("ty ");
 const QString DeleteCommand = QStringLiteral("delete ");
-constexpr int FileNameLength = 7;   // "EGC." and three digits
 
 bool SameFile(const EgcFileListEntry &a, const EgcFileListEntry &b)
 {
@@ -31,7 +28,9 @@ bool MarkedForSaving(const QString &flags)
 
 EgcFetch::EgcFetch(CSession &session, CommandQueue &queue, const ReplyFormat &format, FetchWatchdog &watchdog,
                    SettingsTable &settings, cErrorLog &errorLog)
-    : m_session(session), m_queue(queue), m_format(format), m_watchdog(watchdog), m_errorLog(errorLog), m_mark(settings)
+    : m_session(session), m_queue(queue),
+      m_cycle({&CSession::SetProcessingEgcs, QStringLiteral("EGC."), QStringLiteral("EGC")}, session, queue, format, watchdog, errorLog),
+      m_errorLog(errorLog), m_mark(settings)
 {
 }
 
@@ -125,43 +124,15 @@ void EgcFetch::MarkStored(const QString &fileName)
 
 void EgcFetch::HandleDeleteReply(const QString &reply)
 {
-    const QString fileName = reply.mid(DeleteCommand.size(), FileNameLength).toUpper();
-    const QString output = reply.section(u'\n', 1);
-    if (m_format.IsWholeReply(reply) && !output.contains(QStringLiteral("ERROR"), Qt::CaseInsensitive)) {
-        m_awaitingDelete.remove(fileName);
-        return;
-    }
-    // The file stays marked: the next listing that still shows it asks for the delete again.
-    m_errorLog.AddLine(QStringLiteral("The transceiver did not confirm the delete of %1: %2")
-                           .arg(fileName, output.section(u'\n', 0, 0).trimmed()));
+    // An unconfirmed file stays marked: the next listing that still shows it asks for the delete again.
+    if (const auto fileName = m_cycle.ConfirmedDelete(reply))
+        m_awaitingDelete.remove(*fileName);
 }
 
 bool EgcFetch::IsEgcFileName(const QString &fileName)
 {
     static const QRegularExpression Name(QStringLiteral("\\AEGC\\.[0-9]{3}\\z"));
     return Name.match(fileName).hasMatch();
-}
-
-void EgcFetch::EndCycle()
-{
-    m_session.SetProcessingEgcs(false);
-    m_watchdog.Stop();
-}
-
-void EgcFetch::EndCycleWhenIdle()
-{
-    if (!m_queue.IsCommandQueued(QStringLiteral("delete EGC.")) && !m_queue.IsCommandQueued(QStringLiteral("ty EGC.")))
-        EndCycle();
-}
-
-bool EgcFetch::CheckComplete(const QString &reply)
-{
-    if (m_format.IsWholeReply(reply))
-        return true;
-    m_errorLog.AddLine(QStringLiteral("Reply to \"%1\" ended without the prompt; the EGC fetch starts again")
-                           .arg(reply.section(u'\n', 0, 0).trimmed()));
-    EndCycle();
-    return false;
 }
 
 void EgcFetch::LogOnce(const QString &key, const QString &line)

@@ -4,6 +4,8 @@
 #include "EgcHighWaterMark.h"
 #include "EgcLogEntry.h"
 
+#include "engine/FetchCycleEnd.h"
+
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -75,12 +77,12 @@ public:
     static bool IsEgcFileName(const QString &fileName);
 
     // The cycle is over: the fetch flag cleared and the watchdog stopped.
-    void EndCycle();
+    void EndCycle() { m_cycle.EndCycle(); }
     // Ends the cycle when neither a type nor a delete command of an EGC file waits.
-    void EndCycleWhenIdle();
+    void EndCycleWhenIdle() { m_cycle.EndCycleWhenIdle(); }
     // Whether the reply ends in the prompt. One handed on without it may lack lines or bytes:
     // nothing is read from it, and the cycle ends so that the next one fetches everything again.
-    bool CheckComplete(const QString &reply);
+    bool CheckComplete(const QString &reply) { return m_cycle.CheckComplete(reply); }
 
     // Writes the line to the error log once per run: a damaged line or an unwanted file is met
     // again at every status poll.
@@ -89,8 +91,7 @@ public:
 private:
     CSession &m_session;
     CommandQueue &m_queue;
-    const ReplyFormat &m_format;
-    FetchWatchdog &m_watchdog;
+    FetchCycleEnd m_cycle;
     cErrorLog &m_errorLog;
     EgcHighWaterMark m_mark;
     QList<EgcFileListEntry> m_fileList;
