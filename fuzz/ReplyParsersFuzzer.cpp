@@ -11,7 +11,8 @@
 #include "inbox/InFileListing.h"
 #include "inbox/InLogListing.h"
 #include "inbox/InboxIndexLine.h"
-#include "inbox/ReplyEnvelope.h"
+
+#include "engine/ReplyEnvelope.h"
 #include "status/CInfo.h"
 #include "status/StatusReplyParsers.h"
 #include "status/StatusReport.h"

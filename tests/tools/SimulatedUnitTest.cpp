@@ -139,6 +139,58 @@ TEST_F(UnitFixture, KeepsTheEgcLogAsTwelveWordsWithTheFlagsBeforeTheName)
     EXPECT_TRUE(Columns(entry, entry.indexOf("EGC.001") - 7, entry.indexOf("EGC.001")).contains("Mem"));
 }
 
+// The whole conversation of an EGC fetch, in both listing layouts: the listing, the EGC log,
+// the file typed as the unit's models type it, and its delete, after which the log keeps the
+// reception and the number is free for the next broadcast.
+TEST_F(UnitFixture, ListsLogsTypesAndDeletesEgcsInBothLayouts)
+{
+    for (const ListingStyle style : {ListingStyle::BytesFree, ListingStyle::Bytes}) {
+        SCOPED_TRACE(style == ListingStyle::BytesFree ? "bytes free" : "bytes");
+        SimulatedUnit unit;
+        unit.SetClock(Noon);
+        unit.SetListingStyle(style);
+        EgcBroadcast egc;
+        egc.les = 144;
+        egc.service = 14;
+        egc.priority = 3;
+        egc.sequence = 2001;
+        egc.content = "DISTRESS RELAY\r\nMV SAMPLE 55-40N 012-30E\r\n";
+        ASSERT_EQ(unit.AddEgc(egc), "EGC.001");
+
+        const QByteArray listed = unit.Answer("ls EGC.*").lines.front();
+        if (style == ListingStyle::BytesFree) {
+            EXPECT_EQ(Columns(listed, 1, 8).trimmed(), "EGC");
+            EXPECT_EQ(Columns(listed, 10, 12), "001");
+            EXPECT_EQ(Columns(listed, 18, 22).trimmed(), "42");
+            EXPECT_EQ(Columns(listed, 25, 32), "13-12-26");
+            EXPECT_EQ(Columns(listed, 35, 39), "09:41");
+        } else {
+            const qsizetype bytes = listed.indexOf(" bytes") + 1;
+            EXPECT_EQ(Columns(listed, 1, 17).trimmed(), "EGC.001");
+            EXPECT_EQ(Columns(listed, 37, 44), "13-12-26");
+            EXPECT_EQ(Columns(listed, 47, 51), "09:41");
+            EXPECT_EQ(Columns(listed, 52, bytes - 1).trimmed(), "42");
+        }
+
+        const QByteArray logged = unit.Answer("st -e").lines.back();
+        EXPECT_EQ(logged.split(' '), (QList<QByteArray>{"144", "14", "3", "0", "13-12-26", "09:41", "42", "2001", "0", "0", "+M",
+                                                        "EGC.001"}));
+
+        for (const QByteArray &command : {QByteArray("ty EGC.001 -b -k"), QByteArray("ty EGC.001 -b")}) {
+            const SimReply typed = unit.Answer(command);
+            EXPECT_EQ(typed.lines, (QList<QByteArray>{"EGC.001, 42 bytes", {}})) << command.constData();
+            EXPECT_EQ(typed.rawTail, egc.content) << command.constData();
+        }
+        EXPECT_EQ(unit.TypeCount("EGC.001"), 2);
+
+        EXPECT_TRUE(unit.Answer("delete EGC.001").lines.isEmpty());
+        EXPECT_EQ(unit.Answer("delete EGC.001").lines, QList<QByteArray>{"EGC.001: file not found"});
+        EXPECT_TRUE(unit.Files().Matching("EGC.*").isEmpty());
+        EXPECT_EQ(unit.Answer("st -e").lines.size(), 2) << "the log keeps the reception";
+        EXPECT_EQ(unit.AddEgc(egc), "EGC.001") << "the number is free again";
+    }
+}
+
 TEST_F(UnitFixture, TypesAFileAfterTwoHeadingLinesAndDeletesIt)
 {
     ReceivedMessage m;

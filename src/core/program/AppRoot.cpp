@@ -8,6 +8,7 @@ namespace
 {
 enum TextId
 {
+    DownloadingEgcs = 2738,
     DownloadingMessages = 2739
 };
 
@@ -43,13 +44,17 @@ AppRoot::AppRoot(AppRootOptions options)
       m_addressBook({m_settings, m_state.Folders, m_configuration, m_texts, m_errorQueue, m_prompt}, m_engine.Session()),
       m_providers(m_isps, m_configuration, m_settings),
       m_sentItems({m_state.Folders, m_files, m_configuration, m_texts, m_errorQueue, m_prompt, *m_clock}),
-      m_participants({{[this] { return m_messages.FetchRunning(); }, DownloadingMessages},
+      m_egc({m_settings, m_userSettings, m_configuration, m_texts, m_errorQueue, m_errorLog, m_statusText, *m_clock, m_state.Folders},
+            m_engine.Session(), m_engine.Queue(), m_engine.Format()),
+      m_participants({{[this] { return m_egc.FetchRunning(); }, DownloadingEgcs},
+                      {[this] { return m_messages.FetchRunning(); }, DownloadingMessages},
                       {{}, 0, [this] { return CountUnsentMessages(m_sentItems); },
                        [this] { MarkUnsentMessagesPcCleared(m_sentItems); }}}),
       m_startUp(*this),
       m_shutDown(*this),
       m_timers({[this] { m_engine.Poll().tick(); }, [this] { m_engine.Status().tick(); },
                 [this] {
+                    m_egc.EventTick();
                     m_messages.EventTick();
                     m_engine.EventTick();
                 },
@@ -57,9 +62,12 @@ AppRoot::AppRoot(AppRootOptions options)
       m_programStart(m_startUp, m_timers)
 {
     m_engine.Router().SetStatusPollReaders(ReplyRoutes::StatusPollReaders(m_engine));
-    m_engine.Router().SetRoutes(ReplyRoutes::Table(m_engine, m_messages, m_sentItems));
+    m_engine.Router().SetRoutes(ReplyRoutes::Table(m_engine, m_messages, m_sentItems, m_egc));
     m_engine.Info().SetOutBox(&m_sentItems);
-    QObject::connect(&m_engine, &CommandEngine::ConnectionLost, [this] { m_messages.OnConnectionLost(); });
+    QObject::connect(&m_engine, &CommandEngine::ConnectionLost, [this] {
+        m_egc.OnConnectionLost();
+        m_messages.OnConnectionLost();
+    });
     QObject::connect(&m_engine.Poll(), &PollLoop::TicksWanted, &m_timers, &ProgramTimers::SetPollTicking);
     QObject::connect(&m_engine.Terminal(), &TerminalSession::ModeChanged, &m_timers,
                      [this](bool terminalMode) { m_timers.SetStatusPolling(!terminalMode); });

@@ -9,6 +9,7 @@
 #include "StartUp.h"
 
 #include "addressbook/AddressBook.h"
+#include "egc/CEGC.h"
 #include "inbox/ReceivedMessages.h"
 #include "sending/SendingProviders.h"
 #include "sent/cOutBox.h"
@@ -96,6 +97,8 @@ public:
     SendingProviders &Providers() { return m_providers; }
     // The sent items: the index the transceiver's reports move along.
     cOutBox &SentItems() { return m_sentItems; }
+    // EGC broadcasts, from the transceiver into the EGC folder.
+    CEGC &Egc() { return m_egc; }
 
     // What closing asks, in order; the first busy one names the wait.
     std::vector<ShutDownParticipant> &ShutDownParticipants() { return m_participants; }
@@ -132,6 +135,7 @@ private:
     AddressBook m_addressBook;
     SendingProviders m_providers;
     cOutBox m_sentItems;
+    CEGC m_egc;
     std::vector<ShutDownParticipant> m_participants;
     StartUp m_startUp;
     ShutDown m_shutDown;

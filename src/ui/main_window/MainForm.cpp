@@ -1,6 +1,7 @@
 #include "MainForm.h"
 
 #include "ASISForm.h"
+#include "EgcWindows.h"
 #include "PleaseWait.h"
 #include "ProgramStart.h"
 #include "ReceivedMessageWindows.h"
@@ -15,6 +16,7 @@
 #include "ui_support/ScreenSaver.h"
 #include "ui_support/SystemTrayIcon.h"
 
+#include "egc/CEGC.h"
 #include "engine/PollLoop.h"
 #include "inbox/ReceivedMessages.h"
 
@@ -59,6 +61,7 @@ MainForm::MainForm(Services services, QWidget *parent)
       m_alarmSound(std::make_unique<BeepSoundOutput>()),
       m_messageWindows(std::make_unique<ReceivedMessageWindows>(services.messages, *m_trayIcon, *m_alarmSound,
                                                                 services.dataPath)),
+      m_egcWindows(std::make_unique<EgcWindows>(services.messages, *m_alarmSound, services.dataPath)),
       m_printer(std::make_unique<PcTextPrinter>())
 {
     setObjectName(QStringLiteral("MainForm"));
@@ -105,15 +108,21 @@ MainForm::~MainForm()
     ReceivedMessages &messages = m_services.received;
     messages.Transfer().SetWindows(nullptr);
     messages.Printer().SetPrinter(nullptr);
+    EgcTransfer &egcs = m_services.egc.Storing();
+    egcs.SetWindows(nullptr);
+    egcs.Printer().SetPrinter(nullptr);
 }
 
-// Stored messages are announced here and printed on the PC's printer; a click on the
-// new-message icon brings the window up.
+// Stored messages and EGCs are announced here and printed on the PC's printer; a click on
+// the new-message icon brings the window up.
 void MainForm::ConnectReceivedMessages()
 {
     ReceivedMessages &messages = m_services.received;
     messages.Transfer().SetWindows(m_messageWindows.get());
     messages.Printer().SetPrinter(m_printer.get());
+    EgcTransfer &egcs = m_services.egc.Storing();
+    egcs.SetWindows(m_egcWindows.get());
+    egcs.Printer().SetPrinter(m_printer.get());
     connect(m_trayIcon, &SystemTrayIcon::Activated, this, [this] {
         showNormal();
         raise();

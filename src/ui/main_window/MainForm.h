@@ -8,6 +8,8 @@
 #include <functional>
 
 class BeepSoundOutput;
+class CEGC;
+class EgcWindows;
 class Localisation;
 class MSG_Transfer;
 class MobileStatusField;
@@ -36,8 +38,8 @@ class MainForm : public QMainWindow
 
 public:
     // What the window shows and starts: the program's start (with its timers) and close, the
-    // queued user messages, the link status, the status text, and the received messages it
-    // announces.
+    // queued user messages, the link status, the status text, and the received messages and
+    // EGCs it announces.
     struct Services
     {
         ProgramStart &start;
@@ -50,6 +52,7 @@ public:
         TerminalSession &terminal;
         WaitWindows &waits;
         PollLoop &poll;
+        CEGC &egc;
         QString dataPath;   // holds "alarm.wav"
     };
 
@@ -95,6 +98,7 @@ private:
     SystemTrayIcon *m_trayIcon;
     std::unique_ptr<BeepSoundOutput> m_alarmSound;
     std::unique_ptr<ReceivedMessageWindows> m_messageWindows;
+    std::unique_ptr<EgcWindows> m_egcWindows;
     std::unique_ptr<PcTextPrinter> m_printer;
     bool m_unloaded = false;
     bool m_deciding = false;   // inside the close event, waiting for closing's decision

@@ -26,7 +26,7 @@ namespace
 MainForm::Services ServicesOf(AppRoot &root)
 {
     return {root.Starter(), root.ShutDownSteps(), root.ErrorQueue(), root.Engine().MobileStatus(), root.Status(),
-            root.Texts(), root.Messages(), root.Engine().Terminal(), root.Engine().Waits(), root.Engine().Poll(),
+            root.Texts(), root.Messages(), root.Engine().Terminal(), root.Engine().Waits(), root.Engine().Poll(), root.Egc(),
             root.Configuration().DataPath()};
 }
 }

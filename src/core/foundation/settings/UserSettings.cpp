@@ -4,6 +4,7 @@
 
 #include "logs/ErrorReport.h"
 #include "logs/cErrorQueue.h"
+#include "text/Conversions.h"
 
 #include <QSettings>
 
@@ -39,6 +40,13 @@ QString UserSettings::ReadSetting(const QString &appName, const QString &section
         return value.isEmpty() ? defaultValue : value;
     }
     return m_store->value(KeyPath(appName, section, key), defaultValue).toString();
+}
+
+double UserSettings::ReadNumberSetting(const QString &appName, const QString &section, const QString &key,
+                                       const QString &defaultValue) const
+{
+    const QString text = ReadSetting(appName, section, key, defaultValue);
+    return Conversions::IsNumeric(text) ? Conversions::LeadingNumber(text) : 0;
 }
 
 bool UserSettings::WriteSetting(const QString &appName, const QString &section, const QString &key, const QString &value)

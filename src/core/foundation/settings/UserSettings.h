@@ -28,6 +28,9 @@ public:
 
     QString ReadSetting(const QString &appName, const QString &section, const QString &key,
                         const QString &defaultValue) const;
+    // A value read as a number; one that is no number counts as 0 (off).
+    double ReadNumberSetting(const QString &appName, const QString &section, const QString &key,
+                             const QString &defaultValue) const;
     // False when the value could not be stored; the user is told through the message queue.
     // The value still reads back for the rest of the run.
     bool WriteSetting(const QString &appName, const QString &section, const QString &key, const QString &value);

@@ -3,11 +3,12 @@
 #include "FetchedFilePrinter.h"
 #include "InboxStore.h"
 #include "MessageFetch.h"
-#include "ReplyEnvelope.h"
 
 #include "engine/CommandQueue.h"
+#include "engine/ReplyEnvelope.h"
 #include "engine/ReplyFormat.h"
 #include "session/CSession.h"
+#include "status/ReceivedSizeCheck.h"
 #include "status/RxErrorCounters.h"
 
 #include "files/DataFolders.h"
@@ -15,15 +16,11 @@
 #include "l10n/Localisation.h"
 #include "logs/cErrorLog.h"
 #include "logs/cErrorQueue.h"
-#include "logs/cLog.h"
 #include "logs/ErrorReport.h"
 #include "logs/WriteLogLine.h"
 #include "settings/AppName.h"
 #include "settings/CConfiguration.h"
-#include "settings/PasswordEncoding.h"
 #include "settings/UserSettings.h"
-#include "system/Clock.h"
-#include "text/Conversions.h"
 #include "text/LesHelpers.h"
 #include "text/TextCodec.h"
 #include "text/TextHelpers.h"
@@ -45,10 +42,7 @@ enum TextId
 
 using TextHelpers::CrLf;
 const QString Info = QStringLiteral("Info");
-const QString RemoteLogFile = QStringLiteral("RemoteLog.txt");
-const QString SeeRemoteLog = QStringLiteral("Please refer to 'RemoteLog.txt' for details.");
 constexpr int FileNameLength = 6;   // "IN." and three digits, after "ty "
-constexpr int MaxShortArrivals = 10;
 constexpr int UrgentPriority = 2;
 constexpr int DistressPriority = 3;
 }
@@ -56,7 +50,8 @@ constexpr int DistressPriority = 3;
 InMessageTransfer::InMessageTransfer(Services services, CSession &session, CommandQueue &queue, const ReplyFormat &format,
                                      MessageFetch &fetch, FetchedFilePrinter &printer)
     : m_services(services), m_session(session), m_queue(queue), m_format(format), m_fetch(fetch), m_printer(printer),
-      m_standInWindows(services.messages), m_windows(&m_standInWindows), m_remote(&m_standInRemote), m_names(services.clock)
+      m_standInWindows(services.messages), m_windows(&m_standInWindows),
+      m_remoteConfiguration({services.user, services.configuration, services.messages, services.clock}), m_names(services.clock)
 {
 }
 
@@ -74,8 +69,9 @@ void InMessageTransfer::Transfer_IN_To_PC(const QString &reply)
 
     // A packet is carried out only while remote configuration is on; otherwise the text is an
     // ordinary message and is stored like one, so nothing received is deleted unseen.
-    if (m_remote->ExistConfig(withoutPrompt) && AllowRemoteConfig()) {
-        HandleRemoteConfiguration(withoutPrompt);
+    if (m_remoteConfiguration.Takes(withoutPrompt)) {
+        m_remoteConfiguration.HandOff(withoutPrompt, m_session.SystemTime());
+        m_windows->UpdateElectronicFormsMenu();
         m_queue.SendCommand(QStringLiteral("delete ") + fileName, false, false);
         m_fetch.MarkStored(fileName);
         m_fetch.EndCycleWhenIdle();
@@ -126,38 +122,9 @@ void InMessageTransfer::Transfer_IN_To_PC(const QString &reply)
     m_fetch.EndCycleWhenIdle();
 }
 
-// A setting that is no number counts as 0: off.
-double InMessageTransfer::NumberSetting(const QString &section, const QString &key, const QString &defaultValue) const
+double InMessageTransfer::NumberSetting(const QString &key, const QString &defaultValue) const
 {
-    const QString text = m_services.user.ReadSetting(AppName, section, key, defaultValue);
-    return Conversions::IsNumeric(text) ? Conversions::LeadingNumber(text) : 0;
-}
-
-bool InMessageTransfer::AllowRemoteConfig() const
-{
-    return NumberSetting(QStringLiteral("Settings"), QStringLiteral("AllowRemoteConfig"), QStringLiteral("1")) != 0;
-}
-
-void InMessageTransfer::HandleRemoteConfiguration(const QString &packetText)
-{
-    cLog log(m_services.configuration.DataPath(), m_services.clock);
-    log.SetLogFile(RemoteLogFile);
-    const QString stored = m_services.user.ReadSetting(AppName, QStringLiteral("Config"), QStringLiteral("Remote Password"), {});
-    const QString password = PasswordEncoding::HexDecodeInverted(stored).value_or(QString());
-    const IRemoteConfiguration::Outcome outcome = m_remote->DecodeAndProcess(packetText, password, m_session.SystemTime(), log);
-
-    cErrorQueue &messages = m_services.messages;
-    if (!outcome.passwordOk) {
-        log.Log(QStringLiteral("Error: Remote configuration failed. Password not valid "));
-        messages.PostMessageBox(QStringLiteral("Error: Remote configuration failed. Password not valid.") + CrLf + SeeRemoteLog, Info);
-    } else if (outcome.processed) {
-        log.Log(QStringLiteral("Remote configuration completed successfully"));
-        messages.PostMessageBox(QStringLiteral("Remote configuration completed successfully."), Info);
-    } else {
-        log.Log(QStringLiteral("Error: Remote configuration failed"));
-        messages.PostMessageBox(QStringLiteral("Error: Remote configuration failed.") + CrLf + SeeRemoteLog, Info);
-    }
-    m_windows->UpdateElectronicFormsMenu();
+    return m_services.user.ReadNumberSetting(AppName, QStringLiteral("Settings"), key, defaultValue);
 }
 
 // The index fields from the In Log. A file the In Log does not know is stored all the same,
@@ -185,37 +152,22 @@ InboxIndexLine InMessageTransfer::IndexLineFor(const QString &fileName, const QS
     return line;
 }
 
-// Whether the text is complete, as far as the transceiver's software lets it be told: units
-// whose control unit and terminal software are both 1.3 or later list exact sizes.
 InMessageTransfer::SizeCheck InMessageTransfer::CheckSize(const QString &fileNumber, const QString &fileName, qsizetype received,
                                                           qint64 expected)
 {
-    const CConfiguration &versions = m_services.configuration;
-    if (versions.GetMinicSwMajor() != 1 || versions.GetMinicSwMinor() < 3 || versions.GetTcuSwMajor() != 1
-        || versions.GetTcuSwMinor() < 3)
-        return SizeCheck::Store;
-    const auto number = Conversions::IsNumeric(fileNumber) ? Conversions::ToInteger(Conversions::LeadingNumber(fileNumber))
-                                                           : std::nullopt;
     RxErrorCounters counters(m_services.user);
-    if (received >= expected) {
-        // Only a count that is there is cleared, so the settings are not rewritten for every message.
-        if (number && counters.GetRxErrorCount(RxErrorCounters::MessageFiles, *number) > 0)
-            counters.ClearRxErrorCount(RxErrorCounters::MessageFiles, *number);
-        return SizeCheck::Store;
-    }
-    if (!number)
-        return SizeCheck::Store;
-    const int count = counters.GetRxErrorCount(RxErrorCounters::MessageFiles, *number);
-    if (count < MaxShortArrivals) {
-        counters.IncRxErrorCount(RxErrorCounters::MessageFiles, *number);
+    const ReceivedSizeCheck::Outcome outcome = ReceivedSizeCheck::Check(m_services.configuration, counters,
+                                                                        RxErrorCounters::MessageFiles, fileNumber, received, expected);
+    if (outcome.verdict == ReceivedSizeCheck::Verdict::AskAgain) {
         m_queue.SendCommand(QStringLiteral("ty ") + fileName + QStringLiteral(" -b -k"), false, true);
         return SizeCheck::AskAgain;
     }
-    const Localisation &texts = m_services.texts;
-    m_services.messages.PostMessageBox(texts.LoadResString(TheMessage) + fileName + texts.LoadResString(AttemptedReceived)
-                                           + QString::number(count) + texts.LoadResString(TimesWithErrors),
-                                       Info);
-    counters.ClearRxErrorCount(RxErrorCounters::MessageFiles, *number);
+    if (outcome.verdict == ReceivedSizeCheck::Verdict::StoreShort) {
+        const Localisation &texts = m_services.texts;
+        m_services.messages.PostMessageBox(texts.LoadResString(TheMessage) + fileName + texts.LoadResString(AttemptedReceived)
+                                               + QString::number(outcome.count) + texts.LoadResString(TimesWithErrors),
+                                           Info);
+    }
     return SizeCheck::Store;
 }
 
@@ -237,7 +189,7 @@ void InMessageTransfer::Announce(const InboxIndexLine &line)
         return;
     }
     m_windows->ShowNewMessageIcon();
-    if (NumberSetting(QStringLiteral("Settings"), QStringLiteral("NewMessageNotify"), QStringLiteral("1")) != 0)
+    if (NumberSetting(QStringLiteral("NewMessageNotify"), QStringLiteral("1")) != 0)
         m_services.messages.PostMessageBox(texts.LoadResString(NewMessageReceived), Info);
 }
 
@@ -246,7 +198,7 @@ bool InMessageTransfer::PrintingWanted() const
 {
     if (m_session.ProductType() != 4 && m_session.ProductType() != 5)
         return false;
-    return NumberSetting(QStringLiteral("Settings"), QStringLiteral("PrintIncomingMsg"), QStringLiteral("0")) == 1;
+    return NumberSetting(QStringLiteral("PrintIncomingMsg"), QStringLiteral("0")) == 1;
 }
 
 void InMessageTransfer::ReportStoreError(const RuntimeError &error)

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "InboxIndexLine.h"
-#include "IRemoteConfiguration.h"
 #include "StandInReceivedMessageWindows.h"
 
 #include "files/DatedFileName.h"
+#include "settings/RemoteConfigurationHandOff.h"
 
 #include <QString>
 
@@ -47,7 +47,7 @@ public:
 
     // Null puts the stand-in back.
     void SetWindows(IReceivedMessageWindows *windows) { m_windows = windows ? windows : &m_standInWindows; }
-    void SetRemoteConfiguration(IRemoteConfiguration *remote) { m_remote = remote ? remote : &m_standInRemote; }
+    void SetRemoteConfiguration(IRemoteConfiguration *remote) { m_remoteConfiguration.SetRemoteConfiguration(remote); }
 
     void Transfer_IN_To_PC(const QString &reply);
 
@@ -61,14 +61,12 @@ private:
         AskAgain
     };
 
-    bool AllowRemoteConfig() const;
-    void HandleRemoteConfiguration(const QString &packetText);
     InboxIndexLine IndexLineFor(const QString &fileName, const QString &text) const;
     SizeCheck CheckSize(const QString &fileNumber, const QString &fileName, qsizetype received, qint64 expected);
     void Announce(const InboxIndexLine &line);
     bool PrintingWanted() const;
     void ReportStoreError(const RuntimeError &error);
-    double NumberSetting(const QString &section, const QString &key, const QString &defaultValue) const;
+    double NumberSetting(const QString &key, const QString &defaultValue) const;
 
     Services m_services;
     CSession &m_session;
@@ -77,9 +75,8 @@ private:
     MessageFetch &m_fetch;
     FetchedFilePrinter &m_printer;
     StandInReceivedMessageWindows m_standInWindows;
-    StandInRemoteConfiguration m_standInRemote;
     IReceivedMessageWindows *m_windows;
-    IRemoteConfiguration *m_remote;
+    RemoteConfigurationHandOff m_remoteConfiguration;
     DatedFileName m_names;
     bool m_simulateRxError = false;
 };

@@ -4,20 +4,15 @@
 #include "InLogListing.h"
 
 #include "engine/CommandQueue.h"
-#include "engine/FetchWatchdog.h"
-#include "engine/ReplyFormat.h"
 #include "engine/TickError.h"
 #include "session/CSession.h"
 
-#include "logs/cErrorLog.h"
 
 #include <QRegularExpression>
 
 namespace
 {
 const QString InPrefix = QStringLiteral("IN");
-const QString DeleteEcho = QStringLiteral("delete ");
-constexpr int FileNameLength = 6;   // "IN." and three digits
 
 template <typename Entry, typename Match>
 qsizetype FindLast(const QList<Entry> &list, Match match)
@@ -31,8 +26,9 @@ qsizetype FindLast(const QList<Entry> &list, Match match)
 
 MessageFetch::MessageFetch(CSession &session, CommandQueue &queue, const ReplyFormat &format, FetchWatchdog &watchdog,
                            cErrorLog &errorLog, const Localisation &texts, cErrorQueue &messages)
-    : m_session(session), m_queue(queue), m_format(format), m_watchdog(watchdog), m_errorLog(errorLog), m_texts(texts),
-      m_messages(messages)
+    : m_session(session), m_queue(queue),
+      m_cycle({&CSession::SetProcessingMsgs, QStringLiteral("IN."), QStringLiteral("message")}, session, queue, format, watchdog, errorLog),
+      m_texts(texts), m_messages(messages)
 {
 }
 
@@ -118,37 +114,9 @@ void MessageFetch::MarkStored(const QString &fileName)
 
 void MessageFetch::HandleDeleteReply(const QString &reply)
 {
-    const QString fileName = reply.mid(DeleteEcho.size(), FileNameLength).toUpper();
-    const QString output = reply.section(u'\n', 1);
-    if (m_format.IsWholeReply(reply) && !output.contains(QStringLiteral("ERROR"), Qt::CaseInsensitive)) {
-        m_awaitingDelete.remove(fileName);
-        return;
-    }
-    // The file stays marked: the next listing that still shows it asks for the delete again.
-    m_errorLog.AddLine(QStringLiteral("The transceiver did not confirm the delete of %1: %2")
-                           .arg(fileName, output.section(u'\n', 0, 0).trimmed()));
-}
-
-void MessageFetch::EndCycle()
-{
-    m_session.SetProcessingMsgs(false);
-    m_watchdog.Stop();
-}
-
-void MessageFetch::EndCycleWhenIdle()
-{
-    if (!m_queue.IsCommandQueued(QStringLiteral("delete IN.")) && !m_queue.IsCommandQueued(QStringLiteral("ty IN.")))
-        EndCycle();
-}
-
-bool MessageFetch::CheckComplete(const QString &reply)
-{
-    if (m_format.IsWholeReply(reply))
-        return true;
-    m_errorLog.AddLine(QStringLiteral("Reply to \"%1\" ended without the prompt; the message fetch starts again")
-                                  .arg(reply.section(u'\n', 0, 0).trimmed()));
-    EndCycle();
-    return false;
+    // An unconfirmed file stays marked: the next listing that still shows it asks for the delete again.
+    if (const auto fileName = m_cycle.ConfirmedDelete(reply))
+        m_awaitingDelete.remove(*fileName);
 }
 
 // A listing that could not be read ends the cycle without asking for anything; the next

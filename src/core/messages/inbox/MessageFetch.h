@@ -3,6 +3,8 @@
 #include "InFileEntry.h"
 #include "InLogEntry.h"
 
+#include "engine/FetchCycleEnd.h"
+
 #include <QList>
 #include <QHash>
 #include <QString>
@@ -56,23 +58,21 @@ public:
     void ForgetStoredFiles() { m_awaitingDelete.clear(); }
 
     // The cycle is over: the fetch flag cleared and the watchdog stopped.
-    void EndCycle();
+    void EndCycle() { m_cycle.EndCycle(); }
     // Ends the cycle when neither a type nor a delete command of a message file waits.
-    void EndCycleWhenIdle();
+    void EndCycleWhenIdle() { m_cycle.EndCycleWhenIdle(); }
 
     // Whether the reply ends in the prompt. One handed on without it (the line fell silent,
     // or a text in it looked like a prompt) may lack lines or bytes: nothing is read from it,
     // and the cycle ends so that the next one fetches everything again.
-    bool CheckComplete(const QString &reply);
+    bool CheckComplete(const QString &reply) { return m_cycle.CheckComplete(reply); }
 
 private:
     void Fail(int errorNumber);
 
     CSession &m_session;
     CommandQueue &m_queue;
-    const ReplyFormat &m_format;
-    FetchWatchdog &m_watchdog;
-    cErrorLog &m_errorLog;
+    FetchCycleEnd m_cycle;
     const Localisation &m_texts;
     cErrorQueue &m_messages;
     QList<InFileEntry> m_inFileList{InFileEntry{}};

@@ -3,12 +3,11 @@
 #include "ListingLines.h"
 
 #include "inbox/IReceivedMessageWindows.h"
-#include "inbox/IRemoteConfiguration.h"
 
-#include "system/ITextPrinter.h"
 
 #include "core/link/status/StatusReplyRig.h"
 #include "support/FileBytes.h"
+#include "support/RecordingPrinter.h"
 
 #include <QDir>
 
@@ -26,18 +25,6 @@ struct RecordingWindows final : IReceivedMessageWindows
     void RaisePriorityAlarm(const QString &caption) override { alarms.append(caption); }
     void ShowNewMessageIcon() override { ++icons; }
     void UpdateElectronicFormsMenu() override { ++formsMenuUpdates; }
-};
-
-struct RecordingPrinter final : ITextPrinter
-{
-    QStringList printed;
-    std::optional<RuntimeError> failure;
-
-    std::optional<RuntimeError> PrintText(const QString &text) override
-    {
-        printed.append(text);
-        return failure;
-    }
 };
 
 // The message fetch of a fresh engine, fed with whole replies as the transceiver gives them

@@ -6,6 +6,7 @@
 #include "settings/AppName.h"
 #include "settings/PasswordEncoding.h"
 
+#include "support/FakeRemoteConfiguration.h"
 #include "support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
@@ -14,24 +15,6 @@ namespace
 {
 const QString Text = QStringLiteral("Arriving Rotterdam 14 Dec 0600 UTC\r\nPilot ordered\r\n");
 const QString NewMessage = QStringLiteral("New message received");
-
-// A packet is any text holding "<<CFG" and "CFG>>" CR LF; the password "sesame" opens it and
-// "fail" in it makes a command fail.
-struct FakeRemoteConfiguration final : IRemoteConfiguration
-{
-    QStringList passwords;
-    bool ExistConfig(const QString &text) const override
-    {
-        const qsizetype start = text.indexOf(QStringLiteral("<<CFG"));
-        return start >= 0 && text.indexOf(QStringLiteral("CFG>>\r\n"), start) > start;
-    }
-    Outcome DecodeAndProcess(const QString &text, const QString &password, const QDateTime &, ILog &log) override
-    {
-        passwords.append(password);
-        log.Log(QStringLiteral("decoding"));
-        return {password == QStringLiteral("sesame"), !text.contains(QStringLiteral("fail"))};
-    }
-};
 
 struct Transfer : ::testing::Test
 {

@@ -1,4 +1,4 @@
-#include "inbox/ReplyEnvelope.h"
+#include "engine/ReplyEnvelope.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "system/ITextPrinter.h"
+#include "ITextPrinter.h"
 
 // The printer while no window has put the PC's printer in: every text is refused with
 // "Printer error", so the user learns that nothing was printed.

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "EgcLogEntry.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// One line of the EGC index "egc.idx": eleven fields joined by ":", the time of day holding
+// one more ":", so a line splits into twelve parts: transceiver file, LES (three digits or
+// "Unk"), service, priority, presentation, date and hour, minute, size, message sequence
+// number, flags, read mark and the stored file's name.
+// EGC.005:044:31:2:0:2026-12-13 09:41:42:2001:+M:No:26121301.egc
+namespace EgcIndexLine
+{
+constexpr int PartCount = 12;
+enum Part
+{
+    TransceiverFile = 0,
+    Les = 1,
+    Service = 2,
+    Priority = 3,
+    Presentation = 4,
+    Hour = 5,     // the date, a blank and the hour
+    Minute = 6,
+    Size = 7,
+    MsgSeq = 8,
+    Flags = 9,
+    ReadMark = 10,
+    DiskFile = 11
+};
+
+// The line of an EGC stored as diskFile, from what the log (or, without a log line, the
+// listing) knows of it, unread; without its CR LF. Text from the transceiver never changes the
+// shape of the line.
+QString Text(const EgcLogEntry &egc, const QString &diskFile);
+// The date and time as the index and the EGC list show them: "yyyy-mm-dd hh:mm", or
+// "Unknown:" when they are not known.
+QString DateTimeText(const EgcLogEntry &egc);
+// A date and time as the index and the settings hold them: "yyyy-mm-dd hh:mm", seconds
+// allowed; nothing when the text is none.
+std::optional<QDateTime> ReadDateTime(const QString &text);
+// The fields that name the broadcast itself, up to and with the separator before the read
+// mark.
+QString IdentityOf(const QString &lineText);
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "EgcLogEntry.h"
+
+#include "files/IndexedFolder.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+class Localisation;
+class cErrorLog;
+
+// The EGC folder: one text file per stored broadcast and the index "egc.idx" (found under any
+// letter case) with a line per broadcast. Besides storing, it keeps the folder in order: the
+// oldest broadcasts of the lowest priorities make room when the disk runs low, single
+// broadcasts are deleted, and lines written while the transceiver's log was missing are
+// completed from it. An index that is changed is written whole and replaces the old one only
+// once complete.
+class EgcStore
+{
+public:
+    static inline const QString IndexFileName = QStringLiteral("egc.idx");
+
+    EgcStore(QString egcDir, const Localisation &texts, cErrorLog &errorLog);
+
+    // Writes the text as the file diskName and then appends its index line, both forced onto
+    // the disk. On an error nothing of the broadcast stays in the folder.
+    std::optional<RuntimeError> Store(const QString &diskName, const QByteArray &text, const QString &indexLine)
+    {
+        return m_folder.Store(diskName, text, indexLine);
+    }
+    // Whether one of the newest lines of the index is the same broadcast: the same fields up
+    // to the read mark.
+    bool HoldsEgc(const QString &indexLine) const;
+    QString IndexPath() const { return m_folder.IndexPath(); }
+
+    // Deletes the oldest stored broadcast of the lowest priority that has one, up to the
+    // priority given and never above it; true when one was deleted. A broadcast of unknown
+    // priority (below 0) makes room at no other's cost.
+    bool DiskCleanUp(int highestPriority);
+    // Deletes the oldest stored broadcast of that priority; true when there was one.
+    bool Clean(quint8 priority);
+    // The stored file of the oldest broadcast of that priority by its date and time (two-digit
+    // years below 70 are 20yy, the others 19yy); empty when there is none.
+    QString FindOldestEGC(quint8 priority) const;
+    // Removes the broadcast's index line (lines that cannot be read go with it) and then its
+    // file; true when the index named it. A name the index does not hold leaves the index as
+    // it was. Only a file in the folder itself is ever deleted. An error goes to the error log.
+    bool DeleteEGC(const QString &diskFile);
+
+    // The reception that the transceiver's log holds for one of its files, if any.
+    using LogEntryOf = std::function<std::optional<EgcLogEntry>(const QString &transceiverFile)>;
+    struct Repair
+    {
+        QStringList repaired;   // the stored files whose lines were completed
+        std::optional<RuntimeError> error;
+    };
+    // Completes the lines of the stored files given that still carry "Unk" for the LES from
+    // the log, when the log's size is the size the line gives (or, when the line gives none,
+    // the size of the stored file).
+    Repair RepairEgcLog(const QSet<QString> &diskFiles, const LogEntryOf &logEntryOf);
+
+private:
+    // The index's lines with their line endings, as bytes; empty when there is no index.
+    struct IndexLines
+    {
+        QList<QByteArray> raw;
+        std::optional<RuntimeError> error;
+    };
+    IndexLines ReadIndex() const;
+    QString FilePath(const QString &diskFile) const;
+
+    IndexedFolder m_folder;
+    const Localisation &m_texts;
+    cErrorLog &m_errorLog;
+};

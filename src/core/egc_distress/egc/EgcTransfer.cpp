@@ -1,0 +1,247 @@
+#include "EgcTransfer.h"
+
+#include "EgcFetch.h"
+#include "EgcIndexLine.h"
+#include "EgcStore.h"
+
+#include "engine/CommandQueue.h"
+#include "engine/ReplyEnvelope.h"
+#include "engine/ReplyFormat.h"
+#include "session/CSession.h"
+#include "status/ReceivedSizeCheck.h"
+#include "status/RxErrorCounters.h"
+
+#include "files/DataFolders.h"
+#include "files/FreeDiskSpace.h"
+#include "l10n/EgcCodeNames.h"
+#include "logs/cErrorLog.h"
+#include "logs/cErrorQueue.h"
+#include "logs/ErrorReport.h"
+#include "settings/AppName.h"
+#include "settings/UserSettings.h"
+#include "system/StatusText.h"
+#include "text/Conversions.h"
+#include "text/FormatMsg.h"
+#include "text/LesHelpers.h"
+#include "text/TextCodec.h"
+#include "text/TextHelpers.h"
+
+namespace
+{
+using TextHelpers::CrLf;
+
+const QString Info = QStringLiteral("Info");
+const QString MightNotHaveSaved = QStringLiteral("Due to this error, Brevanto might not have saved the EGC.");
+constexpr qsizetype ShortestReply = 11;   // an echo of "ty EGC.nnn" and no more
+constexpr int EnidService = 33;
+constexpr int UrgentPriority = 2;
+constexpr int DistressPriority = 3;
+constexpr qint32 LowDiskKB = 512;
+
+// The first line the transceiver wrote after the echo.
+QString FirstOutputLine(const QString &reply)
+{
+    return reply.section(u'\n', 1, 1).trimmed();
+}
+}
+
+EgcTransfer::EgcTransfer(Services services, CSession &session, CommandQueue &queue, const ReplyFormat &format, EgcFetch &fetch)
+    : m_services(services), m_session(session), m_queue(queue), m_format(format), m_fetch(fetch),
+      m_standInWindows(services.messages), m_windows(&m_standInWindows),
+      m_remoteConfiguration({services.user, services.configuration, services.messages, services.clock}),
+      m_printer(services.texts, services.messages), m_names(services.clock), m_freeSpace(GetFreeDiskSpaceKB)
+{
+}
+
+void EgcTransfer::Transfer(const QString &reply)
+{
+    const QString fileName = reply.mid(3, 7);
+    // A reply no longer than the echo carries no file, whole or cut: it is a failed reception.
+    if (reply.size() <= ShortestReply) {
+        FailedReception(fileName, reply);
+        return;
+    }
+    if (!m_fetch.CheckComplete(reply))
+        return;
+    if (FirstOutputLine(reply).startsWith(QStringLiteral("ERROR"))) {
+        FailedReception(fileName, reply);
+        return;
+    }
+    if (!EgcFetch::IsEgcFileName(fileName)) {
+        // Not a file this program asks for: nothing is stored or deleted.
+        m_fetch.EndCycleWhenIdle();
+        return;
+    }
+    const QString text = ReplyEnvelope::StripReplyEnvelope(reply, m_format.LineEnd(), m_format.LastPrompt());
+
+    if (m_remoteConfiguration.Takes(text)) {
+        m_remoteConfiguration.HandOff(text, m_session.SystemTime());
+        m_windows->UpdateElectronicFormsMenu();
+        Delete(fileName);
+        m_fetch.EndCycleWhenIdle();
+        return;
+    }
+
+    const EgcLogEntry egc = LookUp(fileName);
+    if (egc.Service == EnidService) {
+        m_services.status.ShowStatusText(QStringLiteral("New ENID Downloaded"));
+        MoveMark(fileName, egc);
+        Delete(fileName);
+        return;
+    }
+    if (AskedAgain(fileName, text.size()))
+        return;
+
+    const QString egcDir = m_services.folders.EgcDir;
+    EgcStore store(egcDir, m_services.texts, m_services.errorLog);
+    if (store.HoldsEgc(EgcIndexLine::Text(egc, QString()))) {
+        // Stored before, but the transceiver never confirmed its delete (a restart, a lost
+        // link or a refused delete came in between): only the delete is asked for again.
+        MoveMark(fileName, egc);
+        Delete(fileName);
+        return;
+    }
+    MakeRoom(store, egc.Priority);
+    const QString diskFile = m_names.MakeDatedFileName(egcDir, QStringLiteral("egc"));
+    if (const auto error = store.Store(diskFile, TextCodec::Encode(text), EgcIndexLine::Text(egc, diskFile))) {
+        // The transceiver keeps its copy; the next cycle tries again.
+        ReportStoreError(*error, diskFile);
+        m_fetch.HoldMark();
+        m_fetch.EndCycleWhenIdle();
+        return;
+    }
+    if (!m_fetch.IsLogLoaded())
+        m_unknownLines.insert(diskFile);
+
+    Announce(egc, diskFile);
+    MoveMark(fileName, egc);
+    Delete(fileName);
+    // The stored text has no echo line: it is printed whole.
+    if (PrintingWanted())
+        m_printer.PrintStoredText(text);
+}
+
+void EgcTransfer::Completed(const QStringList &diskFiles)
+{
+    for (const QString &diskFile : diskFiles)
+        m_unknownLines.remove(diskFile);
+}
+
+// An error in place of the file, or nothing at all: nothing is stored and the mark stays
+// before the file, so the next cycle asks for it again.
+void EgcTransfer::FailedReception(const QString &fileName, const QString &reply)
+{
+    if (EgcFetch::IsEgcFileName(fileName)) {
+        RxErrorCounters(m_services.user).IncRxErrorCount(RxErrorCounters::EgcFiles, Conversions::LeadingInteger(fileName.right(3)));
+        m_services.errorLog.AddLine(fileName + QStringLiteral(" not received: ") + FirstOutputLine(reply));
+    }
+    m_fetch.HoldMark();
+    m_fetch.EndCycleWhenIdle();
+}
+
+// The log's line for the file. Without a log the index lines written meanwhile are completed
+// once one arrives; without a line, what the listing knows stands in.
+EgcLogEntry EgcTransfer::LookUp(const QString &fileName)
+{
+    if (m_fetch.IsLogLoaded()) {
+        if (const auto logged = m_fetch.LoggedReception(fileName))
+            return *logged;
+    } else {
+        m_fetch.SetUpdateEgcLog(true);
+        m_queue.SendCommand(QStringLiteral("st -e"), true, true);
+    }
+    EgcLogEntry unknown;
+    unknown.FileName = fileName;
+    if (const auto listed = m_fetch.ListedFile(fileName)) {
+        unknown.Date = listed->Date();
+        unknown.Time = listed->Time();
+        unknown.Size = listed->Size;
+    }
+    return unknown;
+}
+
+// Whether the text came back shorter than listed and is asked for again; the reply is then
+// dropped. Units of models 1 and 6 list no exact sizes.
+bool EgcTransfer::AskedAgain(const QString &fileName, qsizetype received)
+{
+    const auto listed = m_fetch.ListedFile(fileName);
+    const int model = m_session.ProductModel();
+    if (model == 1 || model == 6 || !listed)
+        return false;
+    RxErrorCounters counters(m_services.user);
+    const qint64 expected = qint64(listed->Size) + (m_simulateRxError ? 1 : 0);
+    const ReceivedSizeCheck::Outcome outcome = ReceivedSizeCheck::Check(m_services.configuration, counters, RxErrorCounters::EgcFiles,
+                                                                        fileName.right(3), received, expected);
+    if (outcome.verdict == ReceivedSizeCheck::Verdict::AskAgain) {
+        m_queue.SendCommand(QStringLiteral("ty ") + fileName + QStringLiteral(" -b -k"), false, true);
+        return true;
+    }
+    if (outcome.verdict == ReceivedSizeCheck::Verdict::StoreShort)
+        m_services.messages.PostMessageBox(
+            FormatMsg(QStringLiteral("The EGC message '%0' was attempted received %1 times, but was received with errors."),
+                      {fileName, QString::number(outcome.count)}),
+            Info);
+    return false;
+}
+
+// While the disk is low, the oldest broadcasts of the lowest priorities go, one at a time and
+// never one more urgent than this one. The broadcast is stored whatever room remains.
+void EgcTransfer::MakeRoom(EgcStore &store, int priority)
+{
+    bool cleaned = false;
+    for (auto free = m_freeSpace(m_services.folders.EgcDir); free && *free <= LowDiskKB; free = m_freeSpace(m_services.folders.EgcDir)) {
+        if (!store.DiskCleanUp(priority))
+            break;
+        cleaned = true;
+    }
+    if (cleaned && m_windows->EgcListShown())
+        m_windows->ReloadEgcList();
+}
+
+void EgcTransfer::Announce(const EgcLogEntry &egc, const QString &diskFile)
+{
+    const bool alarm = egc.Priority == UrgentPriority || egc.Priority == DistressPriority;
+    if (m_windows->EgcListShown()) {
+        QString les = EgcCodeNames::ConvertEGCData(egc.LES);
+        m_windows->AddEgcRow({{diskFile, egc.FileName, LesHelpers::FormatLesCode(les), EgcCodeNames::ConvertEGCServiceNo(egc.Service),
+                               EgcCodeNames::ConvertEGCPriorityNo(egc.Priority), EgcCodeNames::ConvertEGCLanguage(egc.Presentation),
+                               EgcIndexLine::DateTimeText(egc), QString::number(egc.Size), EgcCodeNames::ConvertEGCData(egc.MsgSeq),
+                               egc.Flags},
+                              alarm});
+    }
+    if (alarm)
+        m_windows->RaiseEgcAlarm();
+}
+
+void EgcTransfer::MoveMark(const QString &fileName, const EgcLogEntry &egc)
+{
+    if (!m_fetch.MarkHeld())
+        m_fetch.Mark().Move(fileName.right(3), egc.Date, egc.Time);
+}
+
+void EgcTransfer::Delete(const QString &fileName)
+{
+    m_queue.SendCommand(QStringLiteral("delete ") + fileName, true, false);
+    m_fetch.MarkStored(fileName);
+}
+
+// Units with their own printer port hand received EGCs to the PC's printer when asked to.
+bool EgcTransfer::PrintingWanted() const
+{
+    if (m_session.ProductType() != 4 && m_session.ProductType() != 5)
+        return false;
+    return m_services.user.ReadNumberSetting(AppName, QStringLiteral("Settings"), QStringLiteral("PrintEgcs"), QStringLiteral("0")) == 1;
+}
+
+void EgcTransfer::ReportStoreError(const RuntimeError &error, const QString &diskFile)
+{
+    if (error.IsDiskFull()) {
+        m_services.messages.PostMessageBox(QStringLiteral("(EGC.Transfer) Error: Not enough disk space.") + CrLf + MightNotHaveSaved,
+                                           QStringLiteral("Error"));
+        return;
+    }
+    m_services.messages.PostMessageBox(
+        ErrorReport::Plain(QStringLiteral("EGC.Transfer"), error) + CrLf
+            + ErrorReport::FileErrorText(m_services.texts, error.number, diskFile) + CrLf + MightNotHaveSaved,
+        QStringLiteral("Error ") + QString::number(error.number));
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QStringList>
+
+// One row of the EGC list for a broadcast just stored: the ten cells (stored file, transceiver
+// file, LES, service, priority, presentation, date and time, size, message sequence number,
+// flags) and whether it is drawn in red (urgent and distress priority).
+struct EgcListRow
+{
+    QStringList cells;
+    bool red = false;
+};
+
+// What the EGC store asks of the windows.
+class IEgcWindows
+{
+public:
+    virtual ~IEgcWindows() = default;
+
+    // Whether the main window shows the EGC list.
+    virtual bool EgcListShown() const = 0;
+    // Puts the row in bold (unread) at the top of the list and keeps the selected row selected.
+    virtual void AddEgcRow(const EgcListRow &row) = 0;
+    // Loads the list again from the index, after lines were removed or changed.
+    virtual void ReloadEgcList() = 0;
+    // The EGC alarm for an urgent or distress broadcast, until the operator acknowledges it.
+    virtual void RaiseEgcAlarm() = 0;
+    // A remote-configuration packet may have replaced the electronic-form pages.
+    virtual void UpdateElectronicFormsMenu() = 0;
+};

@@ -1,0 +1,177 @@
+#include "EgcFetchRig.h"
+
+#include "egc/EgcStore.h"
+
+#include "support/FileSizeLimit.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace
+{
+// An index line of a stored broadcast of that priority, stored at that date and hour (and minute).
+QString Line(const QString &diskFile, int priority, const QString &dateTime, const QString &les = QStringLiteral("044"),
+             const QString &size = QStringLiteral("5"))
+{
+    return QStringLiteral("EGC.%1:%2:31:%3:0:%4:%5:2001:+M:No:%6")
+        .arg(diskFile.left(3), les)
+        .arg(priority)
+        .arg(dateTime, size, diskFile);
+}
+
+// A folder with these index lines (CR LF) and a five-byte file for each line that names one.
+void Fill(EgcFetchRig &f, const QStringList &lines)
+{
+    QByteArray index;
+    for (const QString &line : lines) {
+        index += line.toLatin1() + "\r\n";
+        const QString diskFile = line.section(u':', 11);
+        if (!diskFile.isEmpty()) {
+            QFile file(f.folder + u'/' + diskFile);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("12345");
+        }
+    }
+    QFile file(f.folder + QStringLiteral("/EGC.IDX"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(index);
+}
+
+EgcStore StoreOf(EgcFetchRig &f)
+{
+    return EgcStore(f.folder, f.Root().Texts(), f.Root().ErrorLog());
+}
+}
+
+TEST(EgcStore, CleaningDeletesTheOldestOfTheLowestPriorityUpToTheOneAsked)
+{
+    EgcFetchRig f;
+    // The oldest is found by its date and time, not by its place in the index.
+    Fill(f, {Line("a00.egc", 2, "2026-11-01 08:00"), Line("b00.egc", 0, "2026-11-05 00:00"), Line("c00.egc", 0, "2026-11-04 23:59"),
+             Line("d00.egc", 3, "2026-11-01 07:00")});
+    EgcStore store = StoreOf(f);
+    EXPECT_TRUE(store.DiskCleanUp(3));
+    EXPECT_EQ(f.Stored(), (QStringList{"a00.egc", "b00.egc", "d00.egc"}));
+    EXPECT_TRUE(store.DiskCleanUp(3));
+    EXPECT_TRUE(store.DiskCleanUp(3));
+    EXPECT_EQ(f.Stored(), QStringList{"d00.egc"}) << "routine first, then urgent";
+    EXPECT_EQ(f.Index(), Line("d00.egc", 3, "2026-11-01 07:00").toLatin1() + "\r\n");
+}
+
+TEST(EgcStore, CleaningThatFindsNothingOfItsPrioritiesLeavesTheFolderAsItWas)
+{
+    struct Case
+    {
+        const char *name;
+        int highest;
+    };
+    for (const Case c : {Case{"safety asked, urgent and distress stored", 1}, Case{"routine asked", 0}, Case{"unknown priority", -1}}) {
+        SCOPED_TRACE(c.name);
+        EgcFetchRig f;
+        Fill(f, {Line("a00.egc", 2, "2026-11-01 08:00"), Line("b00.egc", 3, "2026-11-01 07:00"), QStringLiteral("damaged line"),
+                 Line("c00.egc", -1, "Unknown:", "Unk")});
+        const QByteArray index = f.Index();
+        EXPECT_FALSE(StoreOf(f).DiskCleanUp(c.highest));
+        EXPECT_EQ(f.Index(), index);
+        EXPECT_EQ(f.Stored(), (QStringList{"a00.egc", "b00.egc", "c00.egc"}));
+    }
+}
+
+TEST(EgcStore, TwoDigitYearsTakeTheCenturyOfTheFetchCycle)
+{
+    EgcFetchRig f;
+    Fill(f, {Line("a00.egc", 0, "69-01-01 00:00"), Line("b00.egc", 0, "70-01-01 00:00"), Line("c00.egc", 0, "2026-01-01 00:00")});
+    EXPECT_EQ(StoreOf(f).FindOldestEGC(0), QStringLiteral("b00.egc")) << "70 is 1970; 69 is 2069";
+}
+
+TEST(EgcStore, DeletingANameTheIndexDoesNotHoldLeavesTheIndexAsItWas)
+{
+    EgcFetchRig f;
+    Fill(f, {Line("a00.egc", 0, "2026-11-01 08:00"), QStringLiteral("damaged line"), Line("b00.egc", 0, "2026-11-02 08:00")});
+    const QByteArray index = f.Index();
+    EXPECT_FALSE(f.Egc().DeleteEGC(QStringLiteral("z00.egc")));
+    EXPECT_EQ(f.Index(), index) << "the damaged line survives";
+    EXPECT_FALSE(f.Egc().DeleteEGC(QStringLiteral("../EGC.IDX")));
+    EXPECT_TRUE(QFile::exists(f.IndexPath()));
+
+    EXPECT_TRUE(f.Egc().DeleteEGC(QStringLiteral("a00.egc")));
+    EXPECT_EQ(f.Index(), Line("b00.egc", 0, "2026-11-02 08:00").toLatin1() + "\r\n") << "the damaged line goes with a deletion";
+    EXPECT_EQ(f.Stored(), QStringList{"b00.egc"});
+}
+
+TEST(EgcTransfer, LowDiskMakesRoomOnlyWhenTheFreeSpaceIsKnownAndNeverAtAMoreUrgentOnesCost)
+{
+    struct Case
+    {
+        const char *name;
+        std::optional<qint32> freeKB;
+        QStringList left;
+    };
+    const QList<Case> cases{
+        {"low", 300, {"c00.egc"}},
+        {"unknown", std::nullopt, {"a00.egc", "b00.egc", "c00.egc"}},
+        {"enough", 513, {"a00.egc", "b00.egc", "c00.egc"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EgcFetchRig f;
+        Fill(f, {Line("a00.egc", 0, "2026-11-01 08:00"), Line("b00.egc", 0, "2026-11-02 08:00"), Line("c00.egc", 1, "2026-10-01 08:00")});
+        f.Egc().Storing().SetFreeSpace([&](const QString &) { return c.freeKB; });
+        f.List({{"001", 7, "09:41"}});
+        f.Log({EgcFetchRig::LogLine("EGC.001", 0, 7)});
+        f.Type(QStringLiteral("EGC.001"), QStringLiteral("routine"));
+        QStringList left = f.Stored();
+        ASSERT_EQ(left.size(), c.left.size() + 1) << "the broadcast is stored whatever room remains";
+        left.removeFirst();
+        EXPECT_EQ(left, c.left);
+    }
+}
+
+TEST(EgcTransfer, ATextFileWhoseIndexLineCouldNotBeWrittenIsRemoved)
+{
+    EgcFetchRig f;
+    // An index already near the limit: the text fits, its line does not.
+    QStringList lines;
+    for (int i = 0; i < 20; ++i)
+        lines.append(Line(QStringLiteral("x%1.egc").arg(i, 2, 10, QLatin1Char('0')), 1, "2026-11-01 08:00"));
+    Fill(f, lines);
+    const QByteArray index = f.Index();
+    const qsizetype before = f.Stored().size();
+    f.List({{"001", 7, "09:41"}});
+    f.Log({EgcFetchRig::LogLine("EGC.001", 3, 7)});
+    f.ClearQueue();
+    {
+        FileSizeLimit full(index.size() + 10);
+        f.Type(QStringLiteral("EGC.001"), QStringLiteral("mayday!"));
+    }
+    EXPECT_EQ(f.Stored().size(), before);
+    EXPECT_EQ(f.Index(), index);
+    EXPECT_TRUE(f.Queued().isEmpty()) << "the transceiver keeps its copy";
+    EXPECT_EQ(f.windows.alarms, 0);
+    EXPECT_EQ(f.Setting(QStringLiteral("[LastEgcNumber]")), QString());
+}
+
+TEST(EgcRepair, OnlyLinesWrittenWithoutTheLogInThisRunAndOfTheLoggedSizeAreCompleted)
+{
+    EgcFetchRig f;
+    // A line of an earlier run that the log of today happens to name as well.
+    const QString earlier = Line("old.egc", -1, "Unknown:", "Unk", "-1").replace(QStringLiteral("EGC.old"), QStringLiteral("EGC.003"));
+    Fill(f, {earlier});
+    f.List({{"001", 7, "09:41"}, {"002", 5, "09:41"}});
+    f.Session().SetProcessingEgcs(false);
+    // No log reached the program: the broadcasts are stored with what the listing knows.
+    f.Type(QStringLiteral("EGC.001"), QStringLiteral("routine"));
+    f.Type(QStringLiteral("EGC.002"), QStringLiteral("cut"));
+    EXPECT_TRUE(f.Fetch().UpdateEgcLog());
+    const QStringList stored = f.Stored();
+    ASSERT_EQ(stored.size(), 3);
+    EXPECT_EQ(QString::fromLatin1(f.Index()).split(QStringLiteral("\r\n"))[1],
+              QStringLiteral("EGC.001:Unk:-1:-1:-1:2026-12-13 09:41:7:-1:Unknown:No:") + stored[0]);
+
+    f.Log({QStringLiteral("2 24 2 0 26-12-13 09:40 7 88 0 0 +M EGC.001"), QStringLiteral("2 24 2 0 26-12-13 09:40 9 89 0 0 +M EGC.002"),
+           QStringLiteral("2 24 2 0 26-12-13 09:40 5 90 0 0 +M EGC.003")});
+    const QStringList lines = QString::fromLatin1(f.Index()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    EXPECT_EQ(lines, (QStringList{earlier, QStringLiteral("EGC.001:2:24:2:0:2026-12-13 09:40:7:88:+M:No:") + stored[0],
+                                  QStringLiteral("EGC.002:Unk:-1:-1:-1:2026-12-13 09:41:5:-1:Unknown:No:") + stored[1]}))
+        << "the earlier run's line and the one of another size stay";
+}
