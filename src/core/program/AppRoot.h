@@ -8,6 +8,7 @@
 #include "ShutDownParticipant.h"
 #include "StartUp.h"
 
+#include "egcsetup/EgcReceiverSetup.h"
 #include "inbox/ReceivedMessages.h"
 
 #include "files/cFile.h"
@@ -85,6 +86,8 @@ public:
     ICommandSender &Commands() { return m_engine.Queue(); }
     // Received messages, from the transceiver into the inbox.
     ReceivedMessages &Messages() { return m_messages; }
+    // The EGC receiver set-up behind its window.
+    EgcReceiverSetup &EgcSetup() { return m_egcSetup; }
 
     // What closing asks, in order; the first busy one names the wait.
     std::vector<ShutDownParticipant> &ShutDownParticipants() { return m_participants; }
@@ -117,6 +120,7 @@ private:
     std::unique_ptr<FixedNames> m_names;
     CommandEngine m_engine;
     ReceivedMessages m_messages;
+    EgcReceiverSetup m_egcSetup;
     std::vector<ShutDownParticipant> m_participants;
     StartUp m_startUp;
     ShutDown m_shutDown;

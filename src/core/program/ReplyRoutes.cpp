@@ -2,6 +2,7 @@
 
 #include "CommandEngine.h"
 
+#include "egcsetup/EgcReceiverSetup.h"
 #include "inbox/ReceivedMessages.h"
 
 namespace
@@ -14,7 +15,7 @@ ReplyStep Step(const char *name, Handler &handler, void (Handler::*member)(const
 }
 }
 
-std::vector<ReplyRoute> ReplyRoutes::Table(CommandEngine &link, ReceivedMessages &received)
+std::vector<ReplyRoute> ReplyRoutes::Table(CommandEngine &link, ReceivedMessages &received, EgcReceiverSetup &egcSetup)
 {
     using R = ReplyRoute::Rule;
     StatusReplies &status = link.Replies();
@@ -22,6 +23,8 @@ std::vector<ReplyRoute> ReplyRoutes::Table(CommandEngine &link, ReceivedMessages
     const auto endFetch = [&received] { received.EndFetch(); };
     return {
         {R::Echo, "ver", Step("HandleControlUnitVersion", status, &StatusReplies::HandleControlUnitVersion)},
+        // Whatever follows: with positions or without.
+        {R::Prefix, "fx ", Step("HandleFixedPositions", egcSetup, &EgcReceiverSetup::HandleFixedPositions)},
         // The status report without its closing prompt.
         {R::Echo, "st -w", {"ParseTransceiverStatus", [&status, &format](const QString &reply) {
              status.ParseTransceiverStatus(reply.chopped(std::min(reply.size(), format.LastPrompt().size())));
@@ -34,6 +37,10 @@ std::vector<ReplyRoute> ReplyRoutes::Table(CommandEngine &link, ReceivedMessages
         {R::Echo, "ti -u", Step("HandleTransceiverTime", status, &StatusReplies::HandleTransceiverTime)},
         {R::Echo, "ti u", Step("InsertUtcTime", status, &StatusReplies::InsertUtcTime)},
         {R::Echo, "se -p", Step("HandlePosition", status, &StatusReplies::HandlePosition)},
+        {R::Echo, "se -e", Step("ParseEgcSettingReply", egcSetup, &EgcReceiverSetup::ParseEgcSettingReply)},
+        {R::Echo, "se", Step("HandleEgcOptions", egcSetup, &EgcReceiverSetup::HandleEgcOptions)},
+        {R::Echo, "se -x", Step("HandleEgcExtended", egcSetup, &EgcReceiverSetup::HandleEgcExtended)},
+        {R::Echo, "se -sn", Step("HandleSpareNavareas", egcSetup, &EgcReceiverSetup::HandleSpareNavareas)},
         {R::Echo, "set -z", Step("HandlePrinterSetting", status, &StatusReplies::HandlePrinterSetting)},
         {R::Echo, "ls IN.*", Step("HandleInList", received, &ReceivedMessages::HandleInList), endFetch},
         {R::Echo, "st -r", Step("HandleInLog", received, &ReceivedMessages::HandleInLog), endFetch},
