@@ -23,7 +23,7 @@ int main(int argc, char *argv[])
     AppRoot root(std::move(options));
 
     MainForm window({root.Starter(), root.ShutDownSteps(), root.ErrorQueue(), root.Engine().MobileStatus(), root.Status(),
-                     root.Texts(), root.Messages(),
+                     root.Texts(), root.Messages(), root.EgcSetup(),
                      root.Configuration().DataPath()});
     prompt.SetOwner(&window);
     if (!window.Start(QApplication::arguments().mid(1))) {

@@ -5,6 +5,7 @@
 #include "ReceivedMessageWindows.h"
 #include "ShutDown.h"
 
+#include "egcsetup/EgcSetupWindow.h"
 #include "ui_support/BeepSoundOutput.h"
 #include "ui_support/PcTextPrinter.h"
 #include "ui_support/SystemTrayIcon.h"
@@ -43,7 +44,8 @@ MainForm::MainForm(Services services, QWidget *parent)
       m_alarmSound(std::make_unique<BeepSoundOutput>()),
       m_messageWindows(std::make_unique<ReceivedMessageWindows>(services.messages, *m_trayIcon, *m_alarmSound,
                                                                 services.dataPath)),
-      m_printer(std::make_unique<PcTextPrinter>())
+      m_printer(std::make_unique<PcTextPrinter>()),
+      m_egcSetupWindow(new EgcSetupWindow(services.egcSetup, services.texts, this))
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(AppName + u' ');
@@ -90,6 +92,11 @@ void MainForm::ConnectReceivedMessages()
         activateWindow();
         m_messageWindows->TrayIcon().RemoveTrayIcon();
     });
+}
+
+void MainForm::RequestEgcConfiguration()
+{
+    m_egcSetupWindow->RequestEgcConfiguration();
 }
 
 bool MainForm::Start(const QStringList &arguments, std::function<bool()> acceptDisclaimer)

@@ -8,6 +8,8 @@
 #include <functional>
 
 class BeepSoundOutput;
+class EgcReceiverSetup;
+class EgcSetupWindow;
 class Localisation;
 class MobileStatusField;
 class PcTextPrinter;
@@ -39,6 +41,7 @@ public:
         StatusText &status;
         const Localisation &texts;
         ReceivedMessages &received;
+        EgcReceiverSetup &egcSetup;
         QString dataPath;   // holds "alarm.wav"
     };
 
@@ -53,6 +56,10 @@ public:
 
     // Shows the oldest queued user message, if any; the queue timer calls it.
     void ShowNextQueuedMessage();
+
+    // The "&EGCs..." command of the set-up menu, after the configuration password: asks the
+    // transceiver for its EGC receiver settings and shows them in the EGC set-up window.
+    void RequestEgcConfiguration();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -75,6 +82,7 @@ private:
     std::unique_ptr<BeepSoundOutput> m_alarmSound;
     std::unique_ptr<ReceivedMessageWindows> m_messageWindows;
     std::unique_ptr<PcTextPrinter> m_printer;
+    EgcSetupWindow *m_egcSetupWindow;
     bool m_unloaded = false;
     bool m_deciding = false;   // inside the close event, waiting for closing's decision
     bool m_closeNow = false;

@@ -23,7 +23,7 @@ namespace
 MainForm::Services ServicesOf(AppRoot &root)
 {
     return {root.Starter(), root.ShutDownSteps(), root.ErrorQueue(), root.Engine().MobileStatus(), root.Status(),
-            root.Texts(), root.Messages(),
+            root.Texts(), root.Messages(), root.EgcSetup(),
             root.Configuration().DataPath()};
 }
 }
