@@ -276,3 +276,16 @@ TEST(MainForm, ClosingAsksWithoutHoldingUpTheProgram)
     EXPECT_FALSE(root.Timers().findChild<QTimer *>("Timer1")->isActive());
     EXPECT_TRUE(QFileInfo::exists(data.File(QStringLiteral("Brevanto.tmp")))) << "a clean end";
 }
+
+TEST(MainForm, TheEgcSetUpCommandOpensTheEgcSetUpWindow)
+{
+    TempDataFolder data;
+    TestRoot t(data.Path());
+    MainForm window(ServicesOf(*t.root));
+    window.RequestEgcConfiguration();
+    // Without a transceiver it shows at once, over the main window.
+    auto *form = window.findChild<QDialog *>(QStringLiteral("EGCForm"));
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->parentWidget(), &window);
+}

@@ -12,6 +12,8 @@
 #include "settings/CConfiguration.h"
 #include "settings/UserSettings.h"
 
+#include <algorithm>
+
 namespace
 {
 enum TextId

@@ -2,6 +2,8 @@
 
 #include "FixedPositions.h"
 
+#include <algorithm>
+
 namespace
 {
 const QString NoneGiven = QStringLiteral(".");
