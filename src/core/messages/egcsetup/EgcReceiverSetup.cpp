@@ -23,7 +23,8 @@ enum TextId
     LatitudeOutOfRange = 2615,
     LongitudeOutOfRange = 2618,
     Information = 2697,
-    SettingsNotSent = 3065
+    SettingsNotSent = 3065,
+    SettingsNotRead = 3066
 };
 
 const QString ConfigSection = QStringLiteral("Config");
@@ -73,6 +74,7 @@ void EgcReceiverSetup::HandleFixedPositions(const QString &reply)
 void EgcReceiverSetup::HandleEgcOptions(const QString &reply)
 {
     EgcSetupReplies::ReadEgcOptions(reply, LineEnd(), m_values);
+    m_values.readFromTransceiver = true;
     emit ValuesChanged();
 }
 
@@ -113,6 +115,10 @@ EgcReceiverSetup::OkOutcome EgcReceiverSetup::Ok()
     // Closing here would drop the operator's choices without a word.
     if (!m_session.MesConnected())
         return {OkResult::NotConnected, Text(SettingsNotSent), Text(Information), {}};
+    // A window opened without a transceiver would switch off whatever its clear boxes say,
+    // SafetyNET among them.
+    if (!m_values.readFromTransceiver)
+        return {OkResult::NotConnected, Text(SettingsNotRead), Text(Information), {}};
 
     for (const QString &command : EgcSettingCommands::For(m_values, m_fixedPositionsSupported))
         m_commands.SendCommand(command, true, false);

@@ -53,7 +53,8 @@ public:
     {
         Sent,            // queued and stored; the window closes
         Invalid,         // a degree box is out of range; nothing sent
-        NotConnected     // nothing sent or stored; the window stays open
+        NotConnected     // no transceiver, or none whose settings the window shows: nothing
+                         // sent or stored; the window stays open
     };
     struct OkOutcome
     {
@@ -64,7 +65,7 @@ public:
         FixedPositions::Failure failure;
     };
     // The OK button: validates the fixed positions, then queues the setting commands and
-    // stores "Fixed Positions".
+    // stores "Fixed Positions", when the window shows the settings of a connected transceiver.
     OkOutcome Ok();
     // The window closes without OK: nothing is sent or stored.
     void Cancel() { m_values = {}; }

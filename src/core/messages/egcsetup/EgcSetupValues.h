@@ -46,6 +46,9 @@ struct EgcSetupValues
     QString services;
     std::array<FixedPosition, FixedPositionRows> fixedPositions;
     bool fixedPositionsEnabled = true;
+    // The options were read from the transceiver while the window was open: until then the
+    // boxes say nothing about the transceiver and must not be sent to it.
+    bool readFromTransceiver = false;
 
     bool operator==(const EgcSetupValues &) const = default;
 };

@@ -282,3 +282,35 @@ TEST(EgcReceiverSetup, TheNavareaListsFollowTheBoxAndTheSpareNavareas)
         EXPECT_EQ(layout.othersEnabled, c.layout.othersEnabled) << c.ticked << c.spare;
     }
 }
+
+// A window opened while the link was down holds clear boxes, not the transceiver's settings:
+// sending them once the link is back would switch SafetyNET off.
+TEST(EgcReceiverSetup, OkSendsOnlySettingsThatWereReadFromTheTransceiver)
+{
+    StatusReplyRig rig;
+    EgcReceiverSetup &setup = rig.Root().EgcSetup();
+    ASSERT_TRUE(rig.Session().MesConnected());
+    const QString queued = rig.Engine().Queue().Text();
+    const EgcReceiverSetup::OkOutcome outcome = setup.Ok();
+    EXPECT_EQ(outcome.result, EgcReceiverSetup::OkResult::NotConnected);
+    EXPECT_EQ(outcome.text, QStringLiteral("The EGC settings were not read from the transceiver: nothing was sent. "
+                                           "Open the EGC set-up again with the transceiver connected."));
+    EXPECT_EQ(rig.Engine().Queue().Text(), queued);
+
+    rig.Reply(QStringLiteral("se"), {QStringLiteral(" -w  SafetyNET, value is 1")});
+    EXPECT_TRUE(setup.Values().readFromTransceiver);
+    EXPECT_EQ(setup.Ok().result, EgcReceiverSetup::OkResult::Sent);
+    EXPECT_TRUE(rig.Engine().Queue().IsCommandQueued(QStringLiteral("se -w 1")));
+}
+
+// Before the status poll has taught the line ending, the lines are cut at CR LF.
+TEST(EgcReceiverSetup, SpareNavareasAreReadBeforeAnyLineEndingIsLearnt)
+{
+    TempDataFolder data;
+    TestRoot t(data.Path());
+    ASSERT_TRUE(t.root->Engine().Format().LineEnd().isEmpty());
+    EgcReceiverSetup &setup = t.root->EgcSetup();
+    setup.HandleSpareNavareas(QStringLiteral("se -sn\r\nSpare Navareas: 3\r\n16\r\ncan0:/$ "));
+    EXPECT_EQ(setup.Values().navareas, (std::array<int, 4>{3, 16, 0, 0}));
+    EXPECT_TRUE(t.root->Configuration().Support4ExtraNavAreas());
+}
