@@ -90,6 +90,11 @@ EGCForm::EGCForm(EgcReceiverSetup &setup, const Localisation &texts, QWidget *pa
     ShowValues();
     ConnectChanges();
     connect(&setup, &EgcReceiverSetup::ValuesChanged, this, &EGCForm::ShowValues);
+    // The captions have no texts of other languages; the lists' "None" has.
+    connect(&texts, &Localisation::LanguageChanged, this, [this, &texts] {
+        for (QComboBox *list : m_navareas)
+            list->setItemText(0, texts.LoadResString(NoNavarea));
+    });
 }
 
 void EGCForm::BuildControls(const Localisation &texts)

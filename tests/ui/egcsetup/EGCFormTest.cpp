@@ -147,6 +147,17 @@ TEST(EGCForm, OpeningTwiceFillsTheListsOnce)
     }
 }
 
+TEST(EGCForm, ALanguageChangeRenamesNone)
+{
+    EgcFormRig r;
+    r.window.RequestEgcConfiguration();
+    r.AnswerQueries();
+    r.rig.Root().Texts().SetLanguage(Localisation::French);
+    EXPECT_EQ(r.Find<QComboBox>("AdditionalNAVAREACombo_2")->currentText(), QStringLiteral("Aucun"));
+    EXPECT_EQ(r.Find<QComboBox>("AdditionalNAVAREACombo_0")->itemText(0), QStringLiteral("Aucun"));
+    EXPECT_EQ(r.Setup().Values().navareas[2], 0);
+}
+
 TEST(EGCForm, AnUnsupportedFxDisablesTheRowsAndNoSpareNavareasShowOneList)
 {
     EgcFormRig r;
