@@ -5,7 +5,6 @@
 
 #include "settings/AppName.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -53,8 +52,7 @@ struct EgcFormRig
     {
         const QString written = QString::fromLatin1(rig.e.link.AllWritten()).mid(m_seen);
         m_seen += written.size();
-        QStringList lines = written.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        return lines;
+        return written.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     }
 
     template <typename T>
