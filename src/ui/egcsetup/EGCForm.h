@@ -13,7 +13,9 @@ class QLineEdit;
 
 // The EGC set-up window: shows the values of the EGC receiver set-up and hands every change
 // back to it; OK and Cancel are the set-up's own. It closes with OK or Cancel and is made
-// afresh for the next opening (its owner deletes it when it has finished). Controls carry the names of the specification.
+// afresh for the next opening (its owner deletes it when it has finished). Every control has
+// an object name; those of the position rows and NAVAREA lists end in their index
+// ("FixLatDegText_0").
 class EGCForm final : public QDialog
 {
     Q_OBJECT
