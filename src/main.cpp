@@ -24,7 +24,7 @@ int main(int argc, char *argv[])
 
     MainForm window({root.Starter(), root.ShutDownSteps(), root.ErrorQueue(), root.Engine().MobileStatus(), root.Status(),
                      root.Texts(), root.Messages(), root.Engine().Terminal(), root.Engine().Waits(), root.Engine().Poll(), root.Egc(),
-                     root.Configuration().DataPath()});
+                     root.EgcSetup(), root.Configuration().DataPath()});
     prompt.SetOwner(&window);
     if (!window.Start(QApplication::arguments().mid(1))) {
         // The program ends, but not before the crew has read why.

@@ -52,6 +52,8 @@ SimReply SimulatedUnit::Answer(const QByteArray &line)
         return {};
     if (auto status = AnswerStatusCommand(command))
         return *status;
+    if (auto egc = m_egcReceiver.Answer(words))
+        return Lines(*egc);
 
     const QByteArray &verb = words.front();
     const QByteArray argument = words.value(1);

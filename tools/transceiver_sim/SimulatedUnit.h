@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DirectoryListing.h"
+#include "EgcReceiver.h"
 #include "ReportRecord.h"
 #include "SimFileSystem.h"
 #include "SimReply.h"
@@ -24,6 +25,7 @@ public:
     TransceiverIdentity &Identity() { return m_identity; }
     TransceiverStatus &Status() { return m_status; }
     SimFileSystem &Files() { return m_files; }
+    EgcReceiver &EgcSettings() { return m_egcReceiver; }
     void SetListingStyle(ListingStyle style) { m_listingStyle = style; }
 
     // Without a set clock the unit runs on the PC's UTC time.
@@ -55,6 +57,7 @@ private:
     TransceiverIdentity m_identity;
     TransceiverStatus m_status;
     SimFileSystem m_files;
+    EgcReceiver m_egcReceiver;
     ListingStyle m_listingStyle = ListingStyle::BytesFree;
     std::optional<QDateTime> m_clock;
     QList<ReportRecord> m_reports;

@@ -46,6 +46,7 @@ AppRoot::AppRoot(AppRootOptions options)
       m_sentItems({m_state.Folders, m_files, m_configuration, m_texts, m_errorQueue, m_prompt, *m_clock}),
       m_egc({m_settings, m_userSettings, m_configuration, m_texts, m_errorQueue, m_errorLog, m_statusText, *m_clock, m_state.Folders},
             m_engine.Session(), m_engine.Queue(), m_engine.Format()),
+      m_egcSetup({m_userSettings, m_configuration, m_texts}, m_engine.Session(), m_engine.Queue(), m_engine.Format()),
       m_participants({{[this] { return m_egc.FetchRunning(); }, DownloadingEgcs},
                       {[this] { return m_messages.FetchRunning(); }, DownloadingMessages},
                       {{}, 0, [this] { return CountUnsentMessages(m_sentItems); },
@@ -62,7 +63,7 @@ AppRoot::AppRoot(AppRootOptions options)
       m_programStart(m_startUp, m_timers)
 {
     m_engine.Router().SetStatusPollReaders(ReplyRoutes::StatusPollReaders(m_engine));
-    m_engine.Router().SetRoutes(ReplyRoutes::Table(m_engine, m_messages, m_sentItems, m_egc));
+    m_engine.Router().SetRoutes(ReplyRoutes::Table(m_engine, m_messages, m_sentItems, m_egc, m_egcSetup));
     m_engine.Info().SetOutBox(&m_sentItems);
     QObject::connect(&m_engine, &CommandEngine::ConnectionLost, [this] {
         m_egc.OnConnectionLost();

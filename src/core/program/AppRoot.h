@@ -10,6 +10,7 @@
 
 #include "addressbook/AddressBook.h"
 #include "egc/CEGC.h"
+#include "egcsetup/EgcReceiverSetup.h"
 #include "inbox/ReceivedMessages.h"
 #include "sending/SendingProviders.h"
 #include "sent/cOutBox.h"
@@ -99,6 +100,8 @@ public:
     cOutBox &SentItems() { return m_sentItems; }
     // EGC broadcasts, from the transceiver into the EGC folder.
     CEGC &Egc() { return m_egc; }
+    // The EGC receiver set-up behind its window.
+    EgcReceiverSetup &EgcSetup() { return m_egcSetup; }
 
     // What closing asks, in order; the first busy one names the wait.
     std::vector<ShutDownParticipant> &ShutDownParticipants() { return m_participants; }
@@ -136,6 +139,7 @@ private:
     SendingProviders m_providers;
     cOutBox m_sentItems;
     CEGC m_egc;
+    EgcReceiverSetup m_egcSetup;
     std::vector<ShutDownParticipant> m_participants;
     StartUp m_startUp;
     ShutDown m_shutDown;

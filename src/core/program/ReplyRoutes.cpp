@@ -3,6 +3,7 @@
 #include "CommandEngine.h"
 
 #include "egc/CEGC.h"
+#include "egcsetup/EgcReceiverSetup.h"
 #include "inbox/ReceivedMessages.h"
 #include "sent/StaleOutboxCleanUp.h"
 #include "sent/cOutBox.h"
@@ -17,7 +18,8 @@ ReplyStep Step(const char *name, Handler &handler, void (Handler::*member)(const
 }
 }
 
-std::vector<ReplyRoute> ReplyRoutes::Table(CommandEngine &link, ReceivedMessages &received, cOutBox &sent, CEGC &egc)
+std::vector<ReplyRoute> ReplyRoutes::Table(CommandEngine &link, ReceivedMessages &received, cOutBox &sent, CEGC &egc,
+                                          EgcReceiverSetup &egcSetup)
 {
     using R = ReplyRoute::Rule;
     StatusReplies &status = link.Replies();
@@ -26,6 +28,8 @@ std::vector<ReplyRoute> ReplyRoutes::Table(CommandEngine &link, ReceivedMessages
     const auto endFetch = [&received] { received.EndFetch(); };
     return {
         {R::Echo, "ver", Step("HandleControlUnitVersion", status, &StatusReplies::HandleControlUnitVersion)},
+        // Whatever follows: with positions or without.
+        {R::Prefix, "fx ", Step("HandleFixedPositions", egcSetup, &EgcReceiverSetup::HandleFixedPositions)},
         // The status report without its closing prompt.
         {R::Echo, "st -w", {"ParseTransceiverStatus", [&status, &format](const QString &reply) {
              status.ParseTransceiverStatus(reply.chopped(std::min(reply.size(), format.LastPrompt().size())));
@@ -38,6 +42,10 @@ std::vector<ReplyRoute> ReplyRoutes::Table(CommandEngine &link, ReceivedMessages
         {R::Echo, "ti -u", Step("HandleTransceiverTime", status, &StatusReplies::HandleTransceiverTime)},
         {R::Echo, "ti u", Step("InsertUtcTime", status, &StatusReplies::InsertUtcTime)},
         {R::Echo, "se -p", Step("HandlePosition", status, &StatusReplies::HandlePosition)},
+        {R::Echo, "se -e", Step("ParseEgcSettingReply", egcSetup, &EgcReceiverSetup::ParseEgcSettingReply)},
+        {R::Echo, "se", Step("HandleEgcOptions", egcSetup, &EgcReceiverSetup::HandleEgcOptions)},
+        {R::Echo, "se -x", Step("HandleEgcExtended", egcSetup, &EgcReceiverSetup::HandleEgcExtended)},
+        {R::Echo, "se -sn", Step("HandleSpareNavareas", egcSetup, &EgcReceiverSetup::HandleSpareNavareas)},
         {R::Echo, "set -z", Step("HandlePrinterSetting", status, &StatusReplies::HandlePrinterSetting)},
         {R::Echo, "ls EGC.*", Step("DecodeEGCs", egc, &CEGC::HandleEgcList), endEgcFetch},
         {R::Echo, "st -e", Step("HandleEGCLog", egc, &CEGC::HandleEgcLogReply), endEgcFetch},

@@ -6,6 +6,7 @@
 
 class CEGC;
 class CommandEngine;
+class EgcReceiverSetup;
 class ReceivedMessages;
 class cOutBox;
 
@@ -13,7 +14,8 @@ class cOutBox;
 // the routes are tried. A command whose handler is not part of the program has no row.
 namespace ReplyRoutes
 {
-std::vector<ReplyRoute> Table(CommandEngine &link, ReceivedMessages &received, cOutBox &sent, CEGC &egc);
+std::vector<ReplyRoute> Table(CommandEngine &link, ReceivedMessages &received, cOutBox &sent, CEGC &egc,
+                              EgcReceiverSetup &egcSetup);
 // What reads the reply of the status poll "st -l": the INFO and ERROR reports.
 std::vector<ReplyStep> StatusPollReaders(CommandEngine &link);
 }

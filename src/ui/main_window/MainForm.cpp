@@ -8,6 +8,7 @@
 #include "ShutDown.h"
 #include "WaitForm.h"
 
+#include "egcsetup/EgcSetupWindow.h"
 #include "link/TerminalModeForm.h"
 #include "messages/MSG_Transfer.h"
 
@@ -62,7 +63,8 @@ MainForm::MainForm(Services services, QWidget *parent)
       m_messageWindows(std::make_unique<ReceivedMessageWindows>(services.messages, *m_trayIcon, *m_alarmSound,
                                                                 services.dataPath)),
       m_egcWindows(std::make_unique<EgcWindows>(services.messages, *m_alarmSound, services.dataPath)),
-      m_printer(std::make_unique<PcTextPrinter>())
+      m_printer(std::make_unique<PcTextPrinter>()),
+      m_egcSetupWindow(new EgcSetupWindow(services.egcSetup, services.texts, this))
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(AppName + u' ');
@@ -129,6 +131,11 @@ void MainForm::ConnectReceivedMessages()
         activateWindow();
         m_messageWindows->TrayIcon().RemoveTrayIcon();
     });
+}
+
+void MainForm::RequestEgcConfiguration()
+{
+    m_egcSetupWindow->RequestEgcConfiguration();
 }
 
 bool MainForm::Start(const QStringList &arguments, std::function<bool()> acceptDisclaimer)

@@ -10,6 +10,8 @@
 class BeepSoundOutput;
 class CEGC;
 class EgcWindows;
+class EgcReceiverSetup;
+class EgcSetupWindow;
 class Localisation;
 class MSG_Transfer;
 class MobileStatusField;
@@ -53,6 +55,7 @@ public:
         WaitWindows &waits;
         PollLoop &poll;
         CEGC &egc;
+        EgcReceiverSetup &egcSetup;
         QString dataPath;   // holds "alarm.wav"
     };
 
@@ -69,6 +72,10 @@ public:
     void ShowNextQueuedMessage();
     // The debug display: the command queue and the poll loop's tick counter in the status bar.
     void SetDebugMode(bool on);
+
+    // The "&EGCs..." command of the set-up menu, after the configuration password: asks the
+    // transceiver for its EGC receiver settings and shows them in the EGC set-up window.
+    void RequestEgcConfiguration();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -100,6 +107,7 @@ private:
     std::unique_ptr<ReceivedMessageWindows> m_messageWindows;
     std::unique_ptr<EgcWindows> m_egcWindows;
     std::unique_ptr<PcTextPrinter> m_printer;
+    EgcSetupWindow *m_egcSetupWindow;
     bool m_unloaded = false;
     bool m_deciding = false;   // inside the close event, waiting for closing's decision
     bool m_closeNow = false;

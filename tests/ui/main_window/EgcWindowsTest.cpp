@@ -1,5 +1,6 @@
 #include "main_window/EgcWindows.h"
 #include "main_window/MainForm.h"
+#include "MainFormServices.h"
 
 #include "logs/cErrorQueue.h"
 #include "system/ISoundOutput.h"
@@ -39,9 +40,7 @@ TEST(EgcWindows, TheMainWindowTakesTheBroadcastsWhileItLives)
     EgcTransfer &storing = t.root->Egc().Storing();
     IEgcWindows *standIn = &storing.Windows();
     {
-        MainForm window({t.root->Starter(), t.root->ShutDownSteps(), t.root->ErrorQueue(), t.root->Engine().MobileStatus(),
-                         t.root->Status(), t.root->Texts(), t.root->Messages(), t.root->Engine().Terminal(),
-                         t.root->Engine().Waits(), t.root->Engine().Poll(), t.root->Egc(), t.root->Configuration().DataPath()});
+        MainForm window(ServicesOf(*t.root));
         EXPECT_NE(dynamic_cast<EgcWindows *>(&storing.Windows()), nullptr);
     }
     EXPECT_EQ(&storing.Windows(), standIn) << "a closed window is never called";

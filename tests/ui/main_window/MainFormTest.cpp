@@ -2,6 +2,7 @@
 
 #include "main_window/ASISForm.h"
 #include "main_window/MainForm.h"
+#include "MainFormServices.h"
 #include "main_window/WaitForm.h"
 
 #include "link/TerminalModeForm.h"
@@ -19,17 +20,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
-
-namespace
-{
-// What main() hands the window of a root.
-MainForm::Services ServicesOf(AppRoot &root)
-{
-    return {root.Starter(), root.ShutDownSteps(), root.ErrorQueue(), root.Engine().MobileStatus(), root.Status(),
-            root.Texts(), root.Messages(), root.Engine().Terminal(), root.Engine().Waits(), root.Engine().Poll(), root.Egc(),
-            root.Configuration().DataPath()};
-}
-}
 
 TEST(ASISForm, ShowsTheDisclaimerAndAcceptsOrRefuses)
 {
@@ -326,4 +316,17 @@ TEST(MainForm, TerminalModeTakesTheWaitWindowAwayAndOpensTheTerminalAtTheIdleTic
     t.root->Engine().Poll().tick();
     EXPECT_FALSE(wait->isVisible());
     EXPECT_TRUE(terminal->isVisible());
+}
+
+TEST(MainForm, TheEgcSetUpCommandOpensTheEgcSetUpWindow)
+{
+    TempDataFolder data;
+    TestRoot t(data.Path());
+    MainForm window(ServicesOf(*t.root));
+    window.RequestEgcConfiguration();
+    // Without a transceiver it shows at once, over the main window.
+    auto *form = window.findChild<QDialog *>(QStringLiteral("EGCForm"));
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->parentWidget(), &window);
 }

@@ -1,0 +1,147 @@
+#include "EgcReceiverSetup.h"
+
+#include "EgcSettingCommands.h"
+#include "EgcSetupReplies.h"
+
+#include "engine/ReplyFormat.h"
+#include "session/CSession.h"
+#include "session/ICommandSender.h"
+
+#include "l10n/Localisation.h"
+#include "settings/AppName.h"
+#include "settings/CConfiguration.h"
+#include "settings/UserSettings.h"
+
+#include <algorithm>
+
+namespace
+{
+enum TextId
+{
+    And = 2610,
+    ValidationError = 2612,
+    LatitudeOutOfRange = 2615,
+    LongitudeOutOfRange = 2618,
+    Information = 2697,
+    SettingsNotSent = 3065,
+    SettingsNotRead = 3066
+};
+
+const QString ConfigSection = QStringLiteral("Config");
+const QString FixedPositionsKey = QStringLiteral("Fixed Positions");
+constexpr int ShortCoastalAreas = 11;
+constexpr int FirstLongCoastalAreasVersion = 215;
+}
+
+EgcReceiverSetup::EgcReceiverSetup(Services services, const CSession &session, ICommandSender &commands,
+                                   const ReplyFormat &format)
+    : m_services(services), m_session(session), m_commands(commands), m_format(format)
+{
+}
+
+QString EgcReceiverSetup::LineEnd() const
+{
+    return m_format.LineEnd().isEmpty() ? QStringLiteral("\r\n") : m_format.LineEnd();
+}
+
+QString EgcReceiverSetup::Text(int id) const
+{
+    return m_services.texts.LoadResString(id);
+}
+
+bool EgcReceiverSetup::RequestEgcConfiguration()
+{
+    if (!m_session.MesConnected())
+        return false;
+    const QString stored = m_services.user.ReadSetting(AppName, ConfigSection, FixedPositionsKey, {}).trimmed();
+    m_commands.SendCommand(QStringLiteral("fx ") + stored, true, false);
+    FixedPositions::FillRows(stored, m_values.fixedPositions);
+    emit ValuesChanged();
+    // One line each: a line end of another kind inside one command text would reach the
+    // transceiver as extra empty lines.
+    for (const char *query : {"se", "se -x", "se -sn"})
+        m_commands.SendCommand(QLatin1String(query), true, false);
+    return true;
+}
+
+void EgcReceiverSetup::HandleFixedPositions(const QString &reply)
+{
+    m_fixedPositionsSupported = EgcSetupReplies::FixedPositionsSupported(reply);
+    m_values.fixedPositionsEnabled = m_fixedPositionsSupported;
+    emit ValuesChanged();
+}
+
+void EgcReceiverSetup::HandleEgcOptions(const QString &reply)
+{
+    EgcSetupReplies::ReadEgcOptions(reply, LineEnd(), m_values);
+    m_values.readFromTransceiver = true;
+    emit ValuesChanged();
+}
+
+void EgcReceiverSetup::HandleEgcExtended(const QString &reply)
+{
+    if (const auto areas = EgcSetupReplies::CoastalAreas(reply, LineEnd())) {
+        m_values.coastalAreas = *areas;
+        emit ValuesChanged();
+    }
+}
+
+void EgcReceiverSetup::HandleSpareNavareas(const QString &reply)
+{
+    const auto spare = EgcSetupReplies::ReadSpareNavareas(reply, LineEnd());
+    m_services.configuration.SetSupport4ExtraNavAreas(spare.has_value());
+    if (spare) {
+        std::copy(spare->navareas.begin(), spare->navareas.end(), m_values.navareas.begin());
+        m_values.addNavarea = spare->numberFound;
+    }
+    emit ValuesChanged();
+    emit ShowEgcForm();
+}
+
+void EgcReceiverSetup::ParseEgcSettingReply(const QString &reply)
+{
+    m_values.egcOnly = EgcSetupReplies::EgcOnlySetting(reply);
+    emit ValuesChanged();
+    emit ShowEgcForm();
+}
+
+EgcReceiverSetup::OkOutcome EgcReceiverSetup::Ok()
+{
+    if (const auto failure = FixedPositions::Validate(m_values.fixedPositions)) {
+        const QString text = Text(failure->latitude ? LatitudeOutOfRange : LongitudeOutOfRange) + u'0' + Text(And)
+                             + QString::number(failure->upperBound);
+        return {OkResult::Invalid, text, Text(ValidationError), *failure};
+    }
+    // Closing here would drop the operator's choices without a word.
+    if (!m_session.MesConnected())
+        return {OkResult::NotConnected, Text(SettingsNotSent), Text(Information), {}};
+    // A window opened without a transceiver would switch off whatever its clear boxes say,
+    // SafetyNET among them.
+    if (!m_values.readFromTransceiver)
+        return {OkResult::NotConnected, Text(SettingsNotRead), Text(Information), {}};
+
+    for (const QString &command : EgcSettingCommands::For(m_values, m_fixedPositionsSupported))
+        m_commands.SendCommand(command, true, false);
+    m_services.user.WriteSetting(AppName, ConfigSection, FixedPositionsKey,
+                                 FixedPositions::PositionText(m_values.fixedPositions));
+    m_values = {};
+    return {};
+}
+
+EgcReceiverSetup::NavareaLayout EgcReceiverSetup::UpdateEGCForm() const
+{
+    const bool spare = m_services.configuration.Support4ExtraNavAreas();
+    return {m_values.addNavarea, spare, spare && m_values.addNavarea};
+}
+
+bool EgcReceiverSetup::EgcOnlyVisible() const
+{
+    return m_session.ProductType() != 4 && m_session.ProductType() != 5;
+}
+
+int EgcReceiverSetup::CoastalAreasMaxLength() const
+{
+    const int product = m_session.ProductType();
+    const bool longList = product == 5 || (product == 4 && m_session.SwVerInt() >= FirstLongCoastalAreasVersion);
+    return longList ? EgcSetupValues::CoastalAreaLetters : ShortCoastalAreas;
+}

@@ -1,0 +1,256 @@
+#include "egcsetup/EGCForm.h"
+#include "egcsetup/EgcSetupWindow.h"
+
+#include "core/link/status/StatusReplyRig.h"
+
+#include "settings/AppName.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace
+{
+// The set-up window of a root whose transceiver the test plays.
+struct EgcFormRig
+{
+    EgcFormRig() { rig.Root().User().WriteSetting(AppName, QStringLiteral("Config"), QStringLiteral("Fixed Positions"), QStringLiteral(" 12,N,5,E")); }
+
+    EgcReceiverSetup &Setup() { return rig.Root().EgcSetup(); }
+
+    // The transceiver answers the command that went out: echo, lines and prompt.
+    QString AnswerNext(const QStringList &lines)
+    {
+        if (rig.Engine().Poll().CommandInFlight().isEmpty())
+            rig.e.Poll().tick();
+        const QString command = rig.Engine().Poll().CommandInFlight();
+        QString text = command + rig.le;
+        for (const QString &line : lines)
+            text += line + rig.le;
+        rig.e.Answer((text + QLatin1String(StatusReplyRig::Prompt)).toLatin1());
+        return command;
+    }
+
+    // The usual answers to the four queries of the opening.
+    void AnswerQueries(const QStringList &fx = {QStringLiteral("Fixed positions: 1")},
+                       const QStringList &spare = {QStringLiteral("Spare Navareas: 3"), QStringLiteral("16")})
+    {
+        EXPECT_EQ(AnswerNext(fx), QStringLiteral("fx 12,N,5,E"));
+        EXPECT_EQ(AnswerNext({" -a  System messages, value is 1", " -e  EGC receiver only, value is 2",
+                              " -w  SafetyNET, value is 0", " -y  Service types, value is ACL"}),
+                  QStringLiteral("se"));
+        EXPECT_EQ(AnswerNext({" -x  Coastal warning areas, value is ABC"}), QStringLiteral("se -x"));
+        EXPECT_EQ(AnswerNext(spare), QStringLiteral("se -sn"));
+    }
+
+    // The command lines that went out since the last call.
+    QStringList Sent()
+    {
+        const QString written = QString::fromLatin1(rig.e.link.AllWritten()).mid(m_seen);
+        m_seen += written.size();
+        return written.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    }
+
+    template <typename T>
+    T *Find(const char *name)
+    {
+        EGCForm *form = window.Form();
+        return form ? form->findChild<T *>(QLatin1String(name)) : nullptr;
+    }
+
+    StatusReplyRig rig;
+    QWidget owner;
+    EgcSetupWindow window{Setup(), rig.Root().Texts(), &owner};
+
+private:
+    qsizetype m_seen = 0;
+};
+
+// The window's open message box of that name, or null.
+QMessageBox *Box(EGCForm *form, const char *name)
+{
+    return form->findChild<QMessageBox *>(QLatin1String(name));
+}
+}
+
+TEST(EGCForm, TheRepliesFillTheWindowAndOkSendsWhatTheOperatorSet)
+{
+    EgcFormRig r;
+    r.Sent();
+    r.window.RequestEgcConfiguration();
+    ASSERT_NE(r.window.Form(), nullptr);
+    EXPECT_FALSE(r.window.Form()->isVisible());
+    EXPECT_EQ(r.Find<QLineEdit>("FixLatDegText_0")->text(), QStringLiteral("12"));
+    r.AnswerQueries();
+    EGCForm *form = r.window.Form();
+    ASSERT_TRUE(form && form->isVisible());
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("EGC Setup"));
+
+    EXPECT_EQ(r.Find<QCheckBox>("EGCOnlyCheck")->checkState(), Qt::PartiallyChecked);
+    EXPECT_EQ(r.Find<QCheckBox>("SystemMessageCheck")->checkState(), Qt::Checked);
+    EXPECT_EQ(r.Find<QCheckBox>("SafetyNETCheck")->checkState(), Qt::Unchecked);
+    EXPECT_TRUE(r.Find<QCheckBox>("AddNavareaCheck")->isChecked());
+    EXPECT_EQ(r.Find<QComboBox>("AdditionalNAVAREACombo_0")->currentText(), QStringLiteral("3"));
+    EXPECT_EQ(r.Find<QComboBox>("AdditionalNAVAREACombo_1")->currentText(), QStringLiteral("16"));
+    EXPECT_EQ(r.Find<QComboBox>("AdditionalNAVAREACombo_2")->currentText(), QStringLiteral("None"));
+    EXPECT_TRUE(r.Find<QComboBox>("AdditionalNAVAREACombo_3")->isVisible());
+    EXPECT_EQ(r.Find<QLineEdit>("CoastalWarningAreasText")->text(), QStringLiteral("ABC"));
+    for (const char *ticked : {"NavWarningCheck", "IceReportsCheck", "AddNavWarningCheck"})
+        EXPECT_TRUE(r.Find<QCheckBox>(ticked)->isChecked()) << ticked;
+    EXPECT_FALSE(r.Find<QCheckBox>("MetWarningCheck")->isChecked());
+    EXPECT_EQ(r.Find<QComboBox>("FixLatCombo_0")->currentText(), QStringLiteral("N"));
+    EXPECT_EQ(r.Find<QLineEdit>("FixLonDegText_0")->text(), QStringLiteral("5"));
+    EXPECT_EQ(r.Find<QComboBox>("FixLonCombo_0")->currentText(), QStringLiteral("E"));
+    EXPECT_TRUE(r.Find<QLineEdit>("FixLatDegText_4")->isEnabled());
+    EXPECT_EQ(r.Sent(), QStringList({"fx 12,N,5,E", "se", "se -x", "se -sn"}));
+
+    // A click on the grey box ticks it; then the operator changes a few things.
+    r.Find<QCheckBox>("EGCOnlyCheck")->click();
+    r.Find<QCheckBox>("SafetyNETCheck")->click();
+    r.Find<QCheckBox>("IceReportsCheck")->click();
+    r.Find<QComboBox>("AdditionalNAVAREACombo_2")->setCurrentIndex(7);
+    r.Find<QLineEdit>("FixLatDegText_1")->setText(QStringLiteral("30"));
+    r.Find<QComboBox>("FixLatCombo_1")->setCurrentIndex(2);
+    r.Find<QLineEdit>("FixLonDegText_1")->setText(QStringLiteral("170"));
+    r.Find<QComboBox>("FixLonCombo_1")->setCurrentIndex(2);
+    r.Find<QPushButton>("OKButton")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(r.window.Form(), nullptr);
+
+    for (int i = 0; i < 8; ++i)
+        r.AnswerNext({});
+    EXPECT_EQ(r.Sent(), QStringList({"se -e 1", "se -a 1", "se -w 1", "se -sn 3,16,7,0", "se -n 1", "se -x ABC", "se -y AL",
+                                     "fx 12,N,5,E 30,S,170,W"}));
+    EXPECT_EQ(r.rig.Root().User().ReadSetting(AppName, QStringLiteral("Config"), QStringLiteral("Fixed Positions"), {}),
+              QStringLiteral(" 12,N,5,E 30,S,170,W"));
+}
+
+TEST(EGCForm, OpeningTwiceFillsTheListsOnce)
+{
+    EgcFormRig r;
+    r.window.RequestEgcConfiguration();
+    r.AnswerQueries();
+    r.window.RequestEgcConfiguration();
+    r.AnswerQueries();
+    for (const char *name : {"AdditionalNAVAREACombo_0", "AdditionalNAVAREACombo_3"}) {
+        auto *list = r.Find<QComboBox>(name);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->count(), 100) << name;
+        EXPECT_EQ(list->itemText(0), QStringLiteral("None"));
+        EXPECT_EQ(list->itemText(99), QStringLiteral("99"));
+    }
+}
+
+TEST(EGCForm, ALanguageChangeRenamesNone)
+{
+    EgcFormRig r;
+    r.window.RequestEgcConfiguration();
+    r.AnswerQueries();
+    r.rig.Root().Texts().SetLanguage(Localisation::French);
+    EXPECT_EQ(r.Find<QComboBox>("AdditionalNAVAREACombo_2")->currentText(), QStringLiteral("Aucun"));
+    EXPECT_EQ(r.Find<QComboBox>("AdditionalNAVAREACombo_0")->itemText(0), QStringLiteral("Aucun"));
+    EXPECT_EQ(r.Setup().Values().navareas[2], 0);
+}
+
+TEST(EGCForm, AnUnsupportedFxDisablesTheRowsAndNoSpareNavareasShowOneList)
+{
+    EgcFormRig r;
+    r.window.RequestEgcConfiguration();
+    r.AnswerQueries({QStringLiteral("ERROR 120: Unknown command")}, {QStringLiteral("Illegal argument")});
+    ASSERT_TRUE(r.window.Form() && r.window.Form()->isVisible());
+    for (int row = 0; row < 5; ++row)
+        for (const char *name : {"FixLatDegText_%1", "FixLatCombo_%1", "FixLonDegText_%1", "FixLonCombo_%1"})
+            EXPECT_FALSE(r.window.Form()->findChild<QWidget *>(QString::fromLatin1(name).arg(row))->isEnabled()) << name << row;
+    auto *first = r.Find<QComboBox>("AdditionalNAVAREACombo_0");
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_FALSE(first->isEnabled());
+    EXPECT_FALSE(r.Find<QComboBox>("AdditionalNAVAREACombo_1")->isVisible());
+    r.Find<QCheckBox>("AddNavareaCheck")->click();
+    EXPECT_TRUE(first->isEnabled());
+    EXPECT_FALSE(r.Find<QComboBox>("AdditionalNAVAREACombo_1")->isVisible());
+
+    r.Sent();
+    r.Find<QPushButton>("OKButton")->click();
+    for (int i = 0; i < 6; ++i)
+        r.AnswerNext({});
+    // The undecided EGC-only box sends nothing.
+    const QStringList sent = r.Sent();
+    EXPECT_EQ(sent, QStringList({"se -a 1", "se -w 0", "se -sn 0,0,0,0", "se -n 1", "se -x ABC", "se -y ACL"}));
+    EXPECT_TRUE(r.rig.Engine().Queue().Text().isEmpty());
+}
+
+TEST(EGCForm, TheKeyFiltersTakeCapitalLettersAndDigitsOnly)
+{
+    EgcFormRig r;
+    r.window.RequestEgcConfiguration();
+    r.AnswerQueries();
+    auto *areas = r.Find<QLineEdit>("CoastalWarningAreasText");
+    areas->clear();
+    QTest::keyClicks(areas, QStringLiteral("ab1,c d"));
+    EXPECT_EQ(areas->text(), QStringLiteral("ABCD"));
+    QTest::keyClick(areas, Qt::Key_Backspace);
+    EXPECT_EQ(areas->text(), QStringLiteral("ABC"));
+    // Eleven areas on this transceiver: typing stops there.
+    QTest::keyClicks(areas, QStringLiteral("defghijklmn"));
+    EXPECT_EQ(areas->text(), QStringLiteral("ABCDEFGHIJK"));
+    EXPECT_EQ(r.Setup().Values().coastalAreas, QStringLiteral("ABCDEFGHIJK"));
+
+    auto *latitude = r.Find<QLineEdit>("FixLatDegText_2");
+    QTest::keyClicks(latitude, QStringLiteral("1a-2 ."));
+    EXPECT_EQ(latitude->text(), QStringLiteral("12"));
+    EXPECT_EQ(r.Setup().Values().fixedPositions[2].latitude, QStringLiteral("12"));
+}
+
+TEST(EGCForm, ALatitudeOutOfRangeStopsOkAndTheBoxIsSelected)
+{
+    EgcFormRig r;
+    r.window.RequestEgcConfiguration();
+    r.AnswerQueries();
+    r.Find<QLineEdit>("FixLonDegText_0")->setText(QStringLiteral("181"));
+    r.Find<QLineEdit>("FixLatDegText_2")->setText(QStringLiteral("91"));
+    const QString queued = r.rig.Engine().Queue().Text();
+    EGCForm *form = r.window.Form();
+    r.Find<QPushButton>("OKButton")->click();
+
+    QMessageBox *box = Box(form, "ValidationBox");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("Validation error"));
+    EXPECT_EQ(box->text(), QStringLiteral("Error: Latitude degrees field must contain a value between 0 and 90"));
+    box->button(QMessageBox::Ok)->click();
+    EXPECT_EQ(r.Find<QLineEdit>("FixLatDegText_2")->selectedText(), QStringLiteral("91"));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(r.rig.Engine().Queue().Text(), queued);
+}
+
+TEST(EGCForm, WithoutATransceiverTheWindowOpensAtOnceAndOkSaysNothingWasSent)
+{
+    TempDataFolder data;
+    TestRoot t(data.Path());
+    QWidget owner;
+    EgcSetupWindow window(t.root->EgcSetup(), t.root->Texts(), &owner);
+    window.RequestEgcConfiguration();
+    EGCForm *form = window.Form();
+    ASSERT_TRUE(form && form->isVisible());
+    EXPECT_EQ(form->findChild<QLineEdit *>("CoastalWarningAreasText")->text(), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+    EXPECT_EQ(form->findChild<QComboBox *>("AdditionalNAVAREACombo_0")->currentIndex(), -1);
+    EXPECT_EQ(form->findChild<QComboBox *>("FixLatCombo_0")->currentIndex(), -1);
+    EXPECT_EQ(form->findChild<QCheckBox *>("SafetyNETCheck")->checkState(), Qt::Unchecked);
+
+    form->findChild<QPushButton *>("OKButton")->click();
+    QMessageBox *box = Box(form, "NotSentBox");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), QStringLiteral("No transceiver connection: the EGC settings were not sent."));
+    box->button(QMessageBox::Ok)->click();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(t.root->Engine().Queue().Text().isEmpty());
+
+    // Cancel closes it and nothing stays of it.
+    form->findChild<QPushButton *>("CancelButton")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(window.Form(), nullptr);
+    EXPECT_EQ(t.root->EgcSetup().Values(), EgcSetupValues{});
+}

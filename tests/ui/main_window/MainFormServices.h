@@ -1,0 +1,12 @@
+#pragma once
+
+#include "AppRoot.h"
+#include "main_window/MainForm.h"
+
+// What main() hands the window of a root.
+inline MainForm::Services ServicesOf(AppRoot &root)
+{
+    return {root.Starter(), root.ShutDownSteps(), root.ErrorQueue(), root.Engine().MobileStatus(), root.Status(),
+            root.Texts(), root.Messages(), root.Engine().Terminal(), root.Engine().Waits(), root.Engine().Poll(), root.Egc(),
+            root.EgcSetup(), root.Configuration().DataPath()};
+}
