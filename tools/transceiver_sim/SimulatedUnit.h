@@ -2,6 +2,7 @@
 
 #include "DirectoryListing.h"
 #include "ReportRecord.h"
+#include "SimDistressGenerator.h"
 #include "SimFileSystem.h"
 #include "SimReply.h"
 #include "TransceiverIdentity.h"
@@ -23,6 +24,7 @@ public:
 
     TransceiverIdentity &Identity() { return m_identity; }
     TransceiverStatus &Status() { return m_status; }
+    SimDistressGenerator &Distress() { return m_distress; }
     SimFileSystem &Files() { return m_files; }
     void SetListingStyle(ListingStyle style) { m_listingStyle = style; }
 
@@ -51,9 +53,11 @@ private:
     SimReply RaiseReport(const QList<QByteArray> &words);
     SimReply DrainReports();
     std::optional<SimReply> AnswerStatusCommand(const QByteArray &command);
+    std::optional<SimReply> AnswerDistressCommand(const QByteArray &command);
 
     TransceiverIdentity m_identity;
     TransceiverStatus m_status;
+    SimDistressGenerator m_distress;
     SimFileSystem m_files;
     ListingStyle m_listingStyle = ListingStyle::BytesFree;
     std::optional<QDateTime> m_clock;
