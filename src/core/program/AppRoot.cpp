@@ -38,6 +38,9 @@ AppRoot::AppRoot(AppRootOptions options)
                 m_statusText, *m_clock, m_state.Folders}),
       m_messages({{m_userSettings, m_configuration, m_texts, m_errorQueue, *m_clock, m_state.Folders}, m_errorLog},
                  m_engine.Session(), m_engine.Queue(), m_engine.Format()),
+      m_distressGenerator({m_configuration, m_texts, m_errorQueue}, m_engine.Session(), m_engine.Queue(), m_engine.Format(),
+                          m_engine.Waits()),
+      m_latestDistress(m_engine.Queue(), m_engine.Waits(), m_texts),
       m_participants({{[this] { return m_messages.FetchRunning(); }, DownloadingMessages}}),
       m_startUp(*this),
       m_shutDown(*this),
@@ -50,7 +53,7 @@ AppRoot::AppRoot(AppRootOptions options)
       m_programStart(m_startUp, m_timers)
 {
     m_engine.Router().SetStatusPollReaders(ReplyRoutes::StatusPollReaders(m_engine));
-    m_engine.Router().SetRoutes(ReplyRoutes::Table(m_engine, m_messages));
+    m_engine.Router().SetRoutes(ReplyRoutes::Table(m_engine, m_messages, m_distressGenerator, m_latestDistress));
     QObject::connect(&m_engine, &CommandEngine::ConnectionLost, [this] { m_messages.OnConnectionLost(); });
     QObject::connect(&m_engine.Poll(), &PollLoop::TicksWanted, &m_timers, &ProgramTimers::SetPollTicking);
     QObject::connect(&m_engine.Terminal(), &TerminalSession::ModeChanged, &m_timers,

@@ -8,6 +8,8 @@
 #include "ShutDownParticipant.h"
 #include "StartUp.h"
 
+#include "distress/DistressGenerator.h"
+#include "distress/LatestDistress.h"
 #include "inbox/ReceivedMessages.h"
 
 #include "files/cFile.h"
@@ -88,6 +90,9 @@ public:
     ICommandSender &Commands() { return m_engine.Queue(); }
     // Received messages, from the transceiver into the inbox.
     ReceivedMessages &Messages() { return m_messages; }
+    // The maritime distress generator and the latest distress alert.
+    DistressGenerator &Distress() { return m_distressGenerator; }
+    LatestDistress &Latest() { return m_latestDistress; }
 
     // What closing asks, in order; the first busy one names the wait.
     std::vector<ShutDownParticipant> &ShutDownParticipants() { return m_participants; }
@@ -121,6 +126,8 @@ private:
     std::unique_ptr<FixedNames> m_names;
     CommandEngine m_engine;
     ReceivedMessages m_messages;
+    DistressGenerator m_distressGenerator;
+    LatestDistress m_latestDistress;
     std::vector<ShutDownParticipant> m_participants;
     StartUp m_startUp;
     ShutDown m_shutDown;

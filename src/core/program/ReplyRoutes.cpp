@@ -2,6 +2,8 @@
 
 #include "CommandEngine.h"
 
+#include "distress/DistressGenerator.h"
+#include "distress/LatestDistress.h"
 #include "inbox/ReceivedMessages.h"
 
 namespace
@@ -14,11 +16,13 @@ ReplyStep Step(const char *name, Handler &handler, void (Handler::*member)(const
 }
 }
 
-std::vector<ReplyRoute> ReplyRoutes::Table(CommandEngine &link, ReceivedMessages &received)
+std::vector<ReplyRoute> ReplyRoutes::Table(CommandEngine &link, ReceivedMessages &received,
+                                           DistressGenerator &distressGenerator, LatestDistress &latestDistress)
 {
     using R = ReplyRoute::Rule;
     StatusReplies &status = link.Replies();
     const ReplyFormat &format = link.Format();
+    CInfo &info = link.Info();
     const auto endFetch = [&received] { received.EndFetch(); };
     return {
         {R::Echo, "ver", Step("HandleControlUnitVersion", status, &StatusReplies::HandleControlUnitVersion)},
@@ -41,6 +45,13 @@ std::vector<ReplyRoute> ReplyRoutes::Table(CommandEngine &link, ReceivedMessages
         {R::PrefixAnyCase, "delete IN.", Step("HandleInFileDeleted", received, &ReceivedMessages::HandleInFileDeleted), endFetch},
         {R::Prefix, "type ", Step("Print_Fetched_File", received, &ReceivedMessages::PrintTypedReport)},
         {R::Echo, "st -n", Step("UpdateLESList", status, &StatusReplies::UpdateLESList)},
+        // A distress alert reported by the transceiver enters the sent items with the LES
+        // that this report names.
+        {R::Echo, "se -g", {"ParseDistressGenerator", [&distressGenerator, &info](const QString &reply) {
+             distressGenerator.ParseDistressGenerator(reply);
+             info.AddPendingDistressAlert();
+         }}},
+        {R::Echo, "st -a", Step("HandleLatestDistress", latestDistress, &LatestDistress::HandleReply)},
     };
 }
 
