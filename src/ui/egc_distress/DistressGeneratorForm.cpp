@@ -45,9 +45,9 @@ struct FieldSpec
 // The position, time, course and speed fields in the order of their rows.
 const FieldSpec Fields[] = {
     {"LatDegText", "Latitude: Deg.", 3, "[0-9]*"},   {"LatMinText", "Min.", 2, "[0-9]*"},
-    {"LatHundText", "Min/100", 3, "[0-9]*"},         {"NordSydText", "N/S", 1, "[NS]?"},
+    {"LatHundText", "Min/100", 3, "[0-9]*"},         {"NordSydText", "N/S", 1, "[NSns]?"},
     {"LonDegText", "Longitude: Deg.", 3, "[0-9]*"},  {"LonMinText", "Min.", 2, "[0-9]*"},
-    {"LonHundText", "Min/100", 3, "[0-9]*"},         {"OestVestText", "W/E", 1, "[EW]?"},
+    {"LonHundText", "Min/100", 3, "[0-9]*"},         {"OestVestText", "W/E", 1, "[EWew]?"},
     {"TOPHourText", "Updated at UTC: Hour", 2, "[0-9]*"}, {"TOPMinText", "Min.", 2, "[0-9]*"},
     {"CourseText", "Course: Deg.", 3, "[0-9]*"},     {"SpeedText", "Speed: Knots", 0, "[0-9]*"},
 };

@@ -109,6 +109,20 @@ TEST(DistressWindows, ABadFieldIsShownInItsBoxAndKeepsTheWindowOpen)
     rig.Root().Configuration().SetLastOcean(1);
     rig.windows.ShowDistressGeneratorForm();
     DistressGeneratorForm *form = rig.SetUp();
+    // Keys a field does not take are dropped; N, S, E and W are taken in either case.
+    const struct
+    {
+        const char *field;
+        const char *keys;
+        QString shown;
+    } typed[] = {{"NordSydText", "xs", "S"}, {"OestVestText", "w", "W"}, {"LatDegText", "5a-51", "551"}, {"SpeedText", "1234", "1234"}};
+    for (const auto &t : typed) {
+        auto *field = rig.In<QLineEdit>(form, t.field);
+        field->clear();
+        QTest::keyClicks(field, QLatin1String(t.keys));
+        EXPECT_EQ(field->text(), t.shown) << t.field;
+        field->clear();
+    }
     auto *hour = rig.In<QLineEdit>(form, "TOPHourText");
     hour->setText(QStringLiteral("24"));
     rig.In<QPushButton>(form, "OKButton")->click();
