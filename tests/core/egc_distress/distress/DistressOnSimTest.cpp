@@ -4,6 +4,7 @@
 #include "distress/LatestDistress.h"
 
 #include "core/link/engine/EngineOnSim.h"
+#include "core/link/status/InMemoryOutBox.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -286,7 +287,10 @@ TEST(DistressOnSim, AnAlertReportedByTheTransceiverClosesTheSetUpAndKeepsItsLes)
     DistressOnSim rig;
     ASSERT_TRUE(rig.settled);
     rig.sim.SetCannedReply("se -g", ExampleReport());
+    InMemoryOutBox outbox;
+    rig.Engine().Info().SetOutBox(&outbox);
     rig.Engine().Session().SetAddDistressAlertToOutbox(true);
+    rig.Engine().Session().SetDistressAlertStatus(2);
     QSignalSpy opened(&rig.Distress(), &DistressGenerator::OpenSetUpWindow);
     QSignalSpy closed(&rig.Distress(), &DistressGenerator::CloseSetUpWindow);
 
@@ -295,7 +299,9 @@ TEST(DistressOnSim, AnAlertReportedByTheTransceiverClosesTheSetUpAndKeepsItsLes)
     EXPECT_EQ(rig.t.root->Configuration().GetDistressGenLes(0), 44);
     EXPECT_EQ(closed.count(), 1);
     EXPECT_EQ(opened.count(), 0);
-    EXPECT_FALSE(rig.Engine().Session().AddDistressAlertToOutbox()) << "the alert entered the sent items";
+    EXPECT_FALSE(rig.Engine().Session().AddDistressAlertToOutbox());
+    EXPECT_EQ(outbox.distressAlerts, QList<quint8>{2}) << "the alert entered the sent items";
+    rig.Engine().Info().SetOutBox(nullptr);
     EXPECT_TRUE(rig.Queued().isEmpty());
 }
 
