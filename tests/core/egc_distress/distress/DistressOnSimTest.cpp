@@ -43,7 +43,7 @@ struct DistressOnSim : EngineOnSim
     bool settled = false;
 };
 
-// The report of the Part's example, as a unit prints it, before the prompt.
+// A report of typed values, as a unit prints it, before the prompt.
 QList<QByteArray> ExampleReport()
 {
     return {"Parameters for Distress Alert Generator:", "Current LES/NCS Id: 044", "Nature of Distress: E",
