@@ -343,3 +343,15 @@ TEST(DistressOnSim, TheLatestDistressShowsTheTranslatedOutcomes)
         EXPECT_EQ(shown.size(), 1);
     }
 }
+
+TEST(DistressOnSim, TheRequestIsQueuedWholeEvenWhenItsLinesAlreadyWait)
+{
+    DistressOnSim rig;
+    ASSERT_TRUE(rig.settled);
+    rig.Engine().Session().SetProductType(4);
+    CommandQueue &queue = rig.Engine().Queue();
+    queue.SendCommand(QStringLiteral("se -g"), true, false);
+    queue.SendCommand(QStringLiteral("st -n"), true, false);
+    rig.Distress().RequestReport();
+    EXPECT_EQ(queue.Text(), QStringLiteral("se -g\r\nst -n\r\nst -i\r\nse -m ALL_OCEANS\r\nst -n\r\n\r\nse -g\r\n\r\n"));
+}
