@@ -1,5 +1,6 @@
 #include "AppRoot.h"
 
+#include "egc_distress/DistressWindows.h"
 #include "main_window/MainForm.h"
 #include "main_window/MessageBoxPrompt.h"
 
@@ -26,6 +27,9 @@ int main(int argc, char *argv[])
                      root.Texts(), root.Messages(), root.Engine().Terminal(), root.Engine().Waits(), root.Engine().Poll(), root.Egc(),
                      root.EgcSetup(), root.Configuration().DataPath()});
     prompt.SetOwner(&window);
+    // The distress windows open as the transceiver's reports say; the window releases them.
+    new DistressWindows({root.Distress(), root.Latest(), root.Engine().Session(), root.Configuration(), root.Texts(), prompt},
+                        &window);
     if (!window.Start(QApplication::arguments().mid(1))) {
         // The program ends, but not before the crew has read why.
         if (!prompt.Showing())

@@ -358,3 +358,31 @@ TEST_F(UnitFixture, SwitchesDistressTestModeOnRequest)
     EXPECT_EQ(unit.Answer("se -q").lines, QList<QByteArray>{"Distress functionality disabled"});
     EXPECT_EQ(unit.Answer("se -q 0").lines, QList<QByteArray>{"Distress functionality enabled"});
 }
+
+TEST_F(UnitFixture, TheDistressGeneratorReportsWhatWasSet)
+{
+    // Keys in columns 1 to 18, ":" in 19, the value from 21.
+    EXPECT_EQ(unit.Answer("se -g").lines,
+              (QList<QByteArray>{"Parameters for Distress Alert Generator:", "Current LES/NCS Id: 102", "Nature of Distress: U",
+                                 "Position          : 55 40 12 N 12 30 45 E", "Time of Position  : 08:00",
+                                 "Course            : 123 deg/true", "Speed             : 12 knots"}));
+
+    EXPECT_TRUE(unit.Answer("se -g 044,E,N,55,40,12,E,012,35,50,14,05,270,12").lines.isEmpty());
+    QList<QByteArray> report = unit.Answer("se -g").lines;
+    EXPECT_EQ(report.mid(1), (QList<QByteArray>{"Current LES/NCS Id: 044", "Nature of Distress: E",
+                                                "Position          : 55 40 12 N 012 35 50 E", "Time of Position  : 14:05",
+                                                "Course            : 270 deg/true", "Speed             : 12 knots"}));
+
+    // Values no position can have: the GPS's position and the station of the unit's choice.
+    unit.Status().position = "10 20 30 S 40 50 60 W";
+    unit.Answer("se -g 401,F,S,127,63,0,W,255,63,0,23,59,359,180");
+    report = unit.Answer("se -g").lines;
+    EXPECT_EQ(report.at(1), "Current LES/NCS Id: 144");
+    EXPECT_EQ(report.at(3), "Position          : 10 20 30 S 40 50 60 W");
+    EXPECT_EQ(report.at(4), "Time of Position  : 09:41");
+
+    EXPECT_EQ(unit.Answer("se -g 044,E").lines, QList<QByteArray>{"Illegal argument"});
+    EXPECT_TRUE(unit.Answer("se -m 012,0,0,305").lines.isEmpty());
+    EXPECT_EQ(unit.Distress().oceanLes, (QList<QByteArray>{"012", "0", "0", "305"}));
+    EXPECT_EQ(unit.Answer("se -m 012").lines, QList<QByteArray>{"Illegal argument"});
+}

@@ -128,7 +128,9 @@ TEST_F(SimOnPty, ScriptedRepliesAndFailuresTakeThePlaceOfTheUnitsOwn)
     EXPECT_EQ(client.Converse("st -a\r\n", Prompt), "st -a\r\nLatest distress: none\r\n" + Prompt);
     EXPECT_EQ(client.Converse("tx 1.out -c 112\n", Prompt), "tx 1.out -c 112\r\nERROR 121: Message too long\r\n" + Prompt);
     sim.ClearScriptedReplies();
-    EXPECT_EQ(client.Converse("st -a\r\n", Prompt), "st -a\r\n" + Prompt);
+    // The unit's own answer again.
+    EXPECT_EQ(client.Converse("st -a\r\n", Prompt),
+              "st -a\r\nLatest Distress      : none\x03\r\nLatest Distress test : none\x03\r\n" + Prompt);
 }
 
 TEST_F(SimOnPty, AskedForAPasswordTakesTheNextLineWithoutEchoingIt)

@@ -52,6 +52,8 @@ SimReply SimulatedUnit::Answer(const QByteArray &line)
         return {};
     if (auto status = AnswerStatusCommand(command))
         return *status;
+    if (auto distress = AnswerDistressCommand(command))
+        return *distress;
     if (auto egc = m_egcReceiver.Answer(words))
         return Lines(*egc);
 
@@ -98,6 +100,19 @@ std::optional<SimReply> SimulatedUnit::AnswerStatusCommand(const QByteArray &com
         return Lines(ReceptionLogs::InLog(m_files.InLog()));
     if (command == "st -e")
         return Lines(ReceptionLogs::EgcLog(m_files.EgcLog()));
+    return std::nullopt;
+}
+
+std::optional<SimReply> SimulatedUnit::AnswerDistressCommand(const QByteArray &command)
+{
+    if (command == "se -g")
+        return Lines(m_distress.Report(m_status));
+    if (command == "st -a")
+        return Lines(m_distress.LatestDistress());
+    if (command.startsWith("se -g "))
+        return m_distress.Set(command.mid(6), m_status, Now()) ? SimReply{} : Lines({"Illegal argument"});
+    if (command.startsWith("se -m ") && command != "se -m ALL_OCEANS")
+        return m_distress.SetOceanLes(command.mid(6)) ? SimReply{} : Lines({"Illegal argument"});
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include "DirectoryListing.h"
 #include "EgcReceiver.h"
 #include "ReportRecord.h"
+#include "SimDistressGenerator.h"
 #include "SimFileSystem.h"
 #include "SimReply.h"
 #include "TransceiverIdentity.h"
@@ -24,6 +25,7 @@ public:
 
     TransceiverIdentity &Identity() { return m_identity; }
     TransceiverStatus &Status() { return m_status; }
+    SimDistressGenerator &Distress() { return m_distress; }
     SimFileSystem &Files() { return m_files; }
     EgcReceiver &EgcSettings() { return m_egcReceiver; }
     void SetListingStyle(ListingStyle style) { m_listingStyle = style; }
@@ -53,9 +55,11 @@ private:
     SimReply RaiseReport(const QList<QByteArray> &words);
     SimReply DrainReports();
     std::optional<SimReply> AnswerStatusCommand(const QByteArray &command);
+    std::optional<SimReply> AnswerDistressCommand(const QByteArray &command);
 
     TransceiverIdentity m_identity;
     TransceiverStatus m_status;
+    SimDistressGenerator m_distress;
     SimFileSystem m_files;
     EgcReceiver m_egcReceiver;
     ListingStyle m_listingStyle = ListingStyle::BytesFree;

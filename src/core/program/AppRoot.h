@@ -9,6 +9,8 @@
 #include "StartUp.h"
 
 #include "addressbook/AddressBook.h"
+#include "distress/DistressGenerator.h"
+#include "distress/LatestDistress.h"
 #include "egc/CEGC.h"
 #include "egcsetup/EgcReceiverSetup.h"
 #include "inbox/ReceivedMessages.h"
@@ -102,6 +104,9 @@ public:
     CEGC &Egc() { return m_egc; }
     // The EGC receiver set-up behind its window.
     EgcReceiverSetup &EgcSetup() { return m_egcSetup; }
+    // The maritime distress generator and the latest distress alert.
+    DistressGenerator &Distress() { return m_distressGenerator; }
+    LatestDistress &Latest() { return m_latestDistress; }
 
     // What closing asks, in order; the first busy one names the wait.
     std::vector<ShutDownParticipant> &ShutDownParticipants() { return m_participants; }
@@ -140,6 +145,8 @@ private:
     cOutBox m_sentItems;
     CEGC m_egc;
     EgcReceiverSetup m_egcSetup;
+    DistressGenerator m_distressGenerator;
+    LatestDistress m_latestDistress;
     std::vector<ShutDownParticipant> m_participants;
     StartUp m_startUp;
     ShutDown m_shutDown;

@@ -1,7 +1,10 @@
 #include "ReplyRoutes.h"
 
+#include "AppRoot.h"
 #include "CommandEngine.h"
 
+#include "distress/DistressGenerator.h"
+#include "distress/LatestDistress.h"
 #include "egc/CEGC.h"
 #include "egcsetup/EgcReceiverSetup.h"
 #include "inbox/ReceivedMessages.h"
@@ -18,13 +21,20 @@ ReplyStep Step(const char *name, Handler &handler, void (Handler::*member)(const
 }
 }
 
-std::vector<ReplyRoute> ReplyRoutes::Table(CommandEngine &link, ReceivedMessages &received, cOutBox &sent, CEGC &egc,
-                                          EgcReceiverSetup &egcSetup)
+std::vector<ReplyRoute> ReplyRoutes::Table(AppRoot &root)
 {
+    CommandEngine &link = root.Engine();
+    ReceivedMessages &received = root.Messages();
+    cOutBox &sent = root.SentItems();
+    CEGC &egc = root.Egc();
+    EgcReceiverSetup &egcSetup = root.EgcSetup();
+    DistressGenerator &distressGenerator = root.Distress();
+    LatestDistress &latestDistress = root.Latest();
     using R = ReplyRoute::Rule;
     StatusReplies &status = link.Replies();
     const ReplyFormat &format = link.Format();
     const auto endEgcFetch = [&egc] { egc.EndFetch(); };
+    CInfo &info = link.Info();
     const auto endFetch = [&received] { received.EndFetch(); };
     return {
         {R::Echo, "ver", Step("HandleControlUnitVersion", status, &StatusReplies::HandleControlUnitVersion)},
@@ -60,6 +70,13 @@ std::vector<ReplyRoute> ReplyRoutes::Table(CommandEngine &link, ReceivedMessages
         // The transceiver restarted, whatever the reply answers: what it held in transmission is gone.
         {R::Contains, "Starting application program.",
          {"ClearStaleOutboxMes", [&sent](const QString &) { ClearStaleOutboxMes(sent); }}},
+        // A distress alert reported by the transceiver enters the sent items with the LES
+        // that this report names.
+        {R::Echo, "se -g", {"ParseDistressGenerator", [&distressGenerator, &info](const QString &reply) {
+             distressGenerator.ParseDistressGenerator(reply);
+             info.AddPendingDistressAlert();
+         }}},
+        {R::Echo, "st -a", Step("HandleLatestDistress", latestDistress, &LatestDistress::HandleReply)},
     };
 }
 

@@ -4,18 +4,15 @@
 
 #include <vector>
 
-class CEGC;
+class AppRoot;
 class CommandEngine;
-class EgcReceiverSetup;
-class ReceivedMessages;
-class cOutBox;
 
 // Which handler reads the reply of which command: the one table of the program, in the order
 // the routes are tried. A command whose handler is not part of the program has no row.
 namespace ReplyRoutes
 {
-std::vector<ReplyRoute> Table(CommandEngine &link, ReceivedMessages &received, cOutBox &sent, CEGC &egc,
-                              EgcReceiverSetup &egcSetup);
+// The rows reach the program's parts through its root.
+std::vector<ReplyRoute> Table(AppRoot &root);
 // What reads the reply of the status poll "st -l": the INFO and ERROR reports.
 std::vector<ReplyStep> StatusPollReaders(CommandEngine &link);
 }

@@ -1,5 +1,7 @@
 #include "ASISForm.h"
 
+#include "ui_support/Caption.h"
+
 #include "l10n/DisclaimerText.h"
 #include "l10n/Localisation.h"
 
@@ -18,13 +20,6 @@ enum TextId
     Accept = 2185,
     PleaseRead = 2186
 };
-
-// A caption comes from the table only when the table has a text for it.
-QString Caption(const Localisation &texts, int id, const char *designCaption)
-{
-    const QString text = texts.LoadResString(id);
-    return text.isEmpty() ? QString::fromLatin1(designCaption) : text;
-}
 }
 
 ASISForm::ASISForm(const Localisation &texts, QWidget *parent) : QDialog(parent), m_texts(texts)

@@ -289,15 +289,21 @@ void CInfo::HandleDistressOutcome(quint8 alertStatus, const QString &newStatus, 
 void CInfo::EnterDistressAlert(quint8 alertStatus)
 {
     m_session.SetDistressAlertStatus(alertStatus);
-    if (m_session.MesConnected()) {
-        m_session.SetAddDistressAlertToOutbox(true);
+    m_session.SetAddDistressAlertToOutbox(true);
+    if (m_session.MesConnected())
         QueueDistressGeneratorQuery();
+    else
+        AddPendingDistressAlert();
+}
+
+void CInfo::AddPendingDistressAlert()
+{
+    if (!m_session.AddDistressAlertToOutbox())
         return;
-    }
     m_session.SetAddDistressAlertToOutbox(false);
     if (!m_outbox)
         return;
-    m_outbox->AddDistressAlert(alertStatus);
+    m_outbox->AddDistressAlert(m_session.DistressAlertStatus());
     emit OutboxChanged();
 }
 

@@ -56,6 +56,9 @@ public:
     bool CheckInfos(const QString &reply);
     // Every ERROR record of the reply; one may also start the text. Always true.
     bool CheckErrors(const QString &reply);
+    // After the distress generator's report: an alert waiting for its LES enters the sent
+    // items now.
+    void AddPendingDistressAlert();
 
     ReportIndicators &Indicators() { return m_indicators; }
     // The record handled last.

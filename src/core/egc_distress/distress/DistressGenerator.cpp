@@ -1,0 +1,150 @@
+#include "DistressGenerator.h"
+
+#include "DistressGeneratorReport.h"
+
+#include "engine/ReplyFormat.h"
+#include "engine/WaitWindows.h"
+#include "session/CSession.h"
+#include "session/ICommandSender.h"
+
+#include "l10n/Localisation.h"
+#include "logs/cErrorQueue.h"
+#include "settings/CConfiguration.h"
+#include "text/TextHelpers.h"
+
+namespace
+{
+enum TextId
+{
+    Info = 12,
+    Error = 2544,
+    NoOceanRegion = 2631,
+    ValuesNotLoaded = 2806
+};
+
+const QString AllOceans = QStringLiteral("se -m ALL_OCEANS");
+const QString Report = QStringLiteral("se -g");
+
+bool TakesEveryOcean(const CSession &session)
+{
+    return session.ProductType() == 4 || session.ProductType() == 5;
+}
+
+// Land-mobile and aero terminals keep their own window, which this report does not open.
+bool IsLandMobileOrAero(const CSession &session)
+{
+    return session.MobileType() == 1 || session.MobileType() == 4;
+}
+}
+
+DistressGenerator::DistressGenerator(Services services, CSession &session, ICommandSender &commands,
+                                     const ReplyFormat &format, WaitWindows &waits, QObject *parent)
+    : QObject(parent), m_services(services), m_session(session), m_commands(commands), m_format(format), m_waits(waits)
+{
+}
+
+DistressGenerator::RequestOutcome DistressGenerator::RequestReport()
+{
+    if (!m_session.MesConnected())
+        return RequestOutcome::OpenSetUpNow;
+    // One text, so that no other command falls between its lines; the queue's own line end
+    // after it makes the last empty line.
+    QString request = QStringLiteral("st -i") + TextHelpers::CrLf;
+    if (TakesEveryOcean(m_session))
+        request += AllOceans + TextHelpers::CrLf;
+    request += QStringLiteral("st -n") + TextHelpers::CrLf + TextHelpers::CrLf + Report + TextHelpers::CrLf;
+    m_commands.SendCommand(request, true, false);
+    m_openDistressGenerator = true;
+    m_waits.ShowWaitForm();
+    return RequestOutcome::Requested;
+}
+
+void DistressGenerator::ParseDistressGenerator(const QString &reply)
+{
+    // The poll loop counts every reply as a live link; a report that arrives all the same
+    // after the link was lost is not read.
+    if (!m_session.MesConnected())
+        return;
+    const DistressGeneratorReport::Result result = DistressGeneratorReport::Read(
+        reply, m_format.LineEnd(), m_services.configuration.DataPath(), m_values, m_display, m_services.configuration);
+    switch (result.outcome) {
+    case DistressGeneratorReport::Outcome::IgnoredError:
+        return;
+    case DistressGeneratorReport::Outcome::ErrorLine:
+        // The request is answered: the wait window goes, so it cannot stand over the error.
+        m_services.messages.PostMessageBox(result.errorText, QStringLiteral("Error"));
+        m_waits.UnloadWaitForm();
+        m_openDistressGenerator = false;
+        emit CloseSetUpWindow();
+        return;
+    case DistressGeneratorReport::Outcome::Unreadable:
+        ErrorRoutine(reply);
+        return;
+    case DistressGeneratorReport::Outcome::Read:
+        break;
+    }
+    if (m_session.AddDistressAlertToOutbox()) {
+        emit CloseSetUpWindow();
+        return;
+    }
+    if (IsLandMobileOrAero(m_session))
+        return;
+    m_waits.UnloadWaitForm();
+    if (std::exchange(m_openDistressGenerator, false))
+        emit OpenSetUpWindow();
+}
+
+void DistressGenerator::ErrorRoutine(const QString &reply)
+{
+    if (m_session.AddDistressAlertToOutbox()) {
+        emit CloseSetUpWindow();
+        return;
+    }
+    m_waits.UnloadWaitForm();
+    // The window opens with what the values now hold, unless the transceiver does not know
+    // the command at all. Either way the request is answered: a later report opens nothing.
+    if (std::exchange(m_openDistressGenerator, false) && !reply.contains(QStringLiteral("Illegal argument")))
+        emit OpenSetUpWindow();
+    m_services.messages.PostMessageBox(m_services.texts.LoadResString(ValuesNotLoaded),
+                                       m_services.texts.LoadResString(Error));
+}
+
+DistressSetUp::Outcome DistressGenerator::SetUp(const DistressSetUp::Entry &entry)
+{
+    using namespace DistressSetUp;
+    if (!entry.useGps) {
+        if (std::optional<Notice> problem = ValidateFields(entry, m_services.texts))
+            return {false, problem};
+    }
+    const Localisation &texts = m_services.texts;
+    if (!m_session.MesConnected())
+        return {false, Notice{QStringLiteral("No transceiver is connected: the distress generator settings were not sent."),
+                              texts.LoadResString(Info), PromptButtons::Ok, {}}};
+    CConfiguration &configuration = m_services.configuration;
+    const quint8 lastOcean = configuration.LastOcean();
+    if (lastOcean > 3)
+        return {false, Notice{texts.LoadResString(NoOceanRegion), texts.LoadResString(Info), PromptButtons::Ok, {}}};
+
+    // An ocean left to the transceiver's choice keeps no LES of its own.
+    const auto lesOf = [&](quint8 ocean, const QString &automatic) {
+        if (std::optional<QString> les = ChosenLes(entry.lesTexts[ocean]))
+            return *les;
+        configuration.SetDistressGenLes(ocean, 0);
+        return automatic;
+    };
+    const bool everyOcean = TakesEveryOcean(m_session);
+    if (!entry.useGps)
+        m_waits.ShowWaitForm();
+    m_commands.SendCommand(DistressGeneratorCommand(lesOf(lastOcean, everyOcean ? QStringLiteral("401") : QStringLiteral("0")), entry),
+                           true, false);
+    if (everyOcean) {
+        QStringList perOcean;
+        for (quint8 ocean = 0; ocean < 4; ++ocean)
+            perOcean.append(lesOf(ocean, QStringLiteral("0")));
+        m_commands.SendCommand(QStringLiteral("se -m ") + perOcean.join(u','), true, false);
+        m_commands.SendCommand(AllOceans, true, false);
+    }
+    // The report that answers this shows what the transceiver now holds.
+    m_commands.SendCommand(Report, true, false);
+    return {true, std::nullopt};
+}

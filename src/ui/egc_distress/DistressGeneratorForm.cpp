@@ -1,0 +1,212 @@
+#include "DistressGeneratorForm.h"
+
+#include "ui_support/Caption.h"
+
+#include "distress/DistressGenerator.h"
+
+#include "session/CSession.h"
+
+#include "l10n/Localisation.h"
+#include "system/UserPrompt.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace
+{
+enum TextId
+{
+    AutomaticLes = 2211
+};
+
+const char *const OceanCaptions[] = {"Atlantic Ocean Region West:", "Atlantic Ocean Region East:", "Pacific Ocean Region:",
+                                     "Indian Ocean Region:"};
+const char *const NatureCaptions[] = {"Undesignated", "Explosion/Fire", "Flooding", "Collision", "Grounding", "Listing",
+                                      "Sinking", "Disabled && adrift", "Abandoning ship", "Req. assistance", "Piracy"};
+
+struct FieldSpec
+{
+    const char *name;
+    const char *caption;
+    int maxLength;   // 0: no limit
+    const char *keys;
+};
+
+// The position, time, course and speed fields in the order of their rows.
+const FieldSpec Fields[] = {
+    {"LatDegText", "Latitude: Deg.", 3, "[0-9]*"},   {"LatMinText", "Min.", 2, "[0-9]*"},
+    {"LatHundText", "Min/100", 3, "[0-9]*"},         {"NordSydText", "N/S", 1, "[NSns]?"},
+    {"LonDegText", "Longitude: Deg.", 3, "[0-9]*"},  {"LonMinText", "Min.", 2, "[0-9]*"},
+    {"LonHundText", "Min/100", 3, "[0-9]*"},         {"OestVestText", "W/E", 1, "[EWew]?"},
+    {"TOPHourText", "Updated at UTC: Hour", 2, "[0-9]*"}, {"TOPMinText", "Min.", 2, "[0-9]*"},
+    {"CourseText", "Course: Deg.", 3, "[0-9]*"},     {"SpeedText", "Speed: Knots", 0, "[0-9]*"},
+};
+
+QString Indexed(const char *name, int i)
+{
+    return QLatin1String(name) + QString::number(i);
+}
+}
+
+DistressGeneratorForm::DistressGeneratorForm(Services services, QWidget *parent)
+    : QDialog(parent), m_services(services), m_reasons(new QButtonGroup(this))
+{
+    setObjectName(QStringLiteral("DistressGeneratorForm"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Distress Alert Setup"));
+
+    auto *lesFrame = new QGroupBox(QStringLiteral("Land Earth Stations:"), this);
+    lesFrame->setObjectName(QStringLiteral("LESFrame"));
+    auto *lesGrid = new QGridLayout(lesFrame);
+    for (int i = 0; i < 4; ++i) {
+        auto *label = new QLabel(QLatin1String(OceanCaptions[i]), lesFrame);
+        label->setObjectName(Indexed("LabelLES", i));
+        auto *list = new QComboBox(lesFrame);
+        list->setObjectName(Indexed("DistressLesList", i));
+        auto *automatic = new QLabel(Caption(services.texts, AutomaticLes, "LES automatically selected by mobile"), lesFrame);
+        automatic->setObjectName(Indexed("LabelAutoLes", i));
+        lesGrid->addWidget(label, i, 0);
+        lesGrid->addWidget(list, i, 1);
+        lesGrid->addWidget(automatic, i, 1);
+    }
+
+    auto *positionFrame = new QGroupBox(QStringLiteral("Position:"), this);
+    positionFrame->setObjectName(QStringLiteral("PositionFrame"));
+    auto *positionGrid = new QGridLayout(positionFrame);
+    for (int i = 0; i < int(std::size(Fields)); ++i) {
+        auto *field = new QLineEdit(positionFrame);
+        field->setObjectName(QLatin1String(Fields[i].name));
+        if (Fields[i].maxLength > 0)
+            field->setMaxLength(Fields[i].maxLength);
+        field->setValidator(new QRegularExpressionValidator(QRegularExpression(QLatin1String(Fields[i].keys)), field));
+        // N, S, E and W are taken in either case and shown in capitals.
+        if (Fields[i].maxLength == 1)
+            connect(field, &QLineEdit::textEdited, field, [field](const QString &text) { field->setText(text.toUpper()); });
+        positionGrid->addWidget(new QLabel(QLatin1String(Fields[i].caption), positionFrame), i / 4 * 2, i % 4);
+        positionGrid->addWidget(field, i / 4 * 2 + 1, i % 4);
+    }
+    m_useGps = new QCheckBox(QStringLiteral("Always use latest position from GPS"), this);
+    m_useGps->setObjectName(QStringLiteral("RadioUseGPS"));
+    connect(m_useGps, &QCheckBox::toggled, this, [this](bool checked) { EnablePositionFields(!checked); });
+
+    auto *reasonFrame = new QGroupBox(QStringLiteral("Nature of Distress:"), this);
+    reasonFrame->setObjectName(QStringLiteral("ReasonFrame"));
+    auto *reasonGrid = new QGridLayout(reasonFrame);
+    for (int i = 0; i < int(std::size(NatureCaptions)); ++i) {
+        auto *option = new QRadioButton(QLatin1String(NatureCaptions[i]), reasonFrame);
+        option->setObjectName(Indexed("ReasonOption", i));
+        m_reasons->addButton(option, i);
+        reasonGrid->addWidget(option, i / 2, i % 2);
+    }
+
+    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("OKButton"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &DistressGeneratorForm::OKButton_Click);
+    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("CancelButton"));
+    connect(cancel, &QPushButton::clicked, this, &QDialog::close);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(lesFrame);
+    layout->addWidget(positionFrame);
+    layout->addWidget(m_useGps);
+    layout->addWidget(reasonFrame);
+    layout->addLayout(buttons);
+    Form_Load();
+}
+
+QLineEdit *DistressGeneratorForm::Field(const char *name) const
+{
+    return findChild<QLineEdit *>(QLatin1String(name));
+}
+
+void DistressGeneratorForm::Form_Load()
+{
+    const CSession &session = m_services.session;
+    const bool everyOcean = session.ProductType() == 4 || session.ProductType() == 5;
+    // Only "Piracy" is open to a unit with a ship security alert.
+    EnableReasonOptions(session.MobileType() != 5);
+    const auto lists = DistressSetUp::LesLists(m_services.configuration, session.ProductType(), &m_services.prompt,
+                                               m_services.texts);
+    for (int i = 0; i < 4; ++i) {
+        auto *list = findChild<QComboBox *>(Indexed("DistressLesList", i));
+        list->addItems(lists[i].items);
+        list->setCurrentIndex(lists[i].selected);
+        list->setVisible(lists[i].shown);
+        list->setEnabled(lists[i].shown);
+        findChild<QLabel *>(Indexed("LabelAutoLes", i))->setVisible(!lists[i].shown);
+    }
+    m_useGps->setVisible(everyOcean);
+    m_useGps->setChecked(everyOcean);
+    EnablePositionFields(!everyOcean);
+
+    m_reasons->button(DistressSetUp::NatureIndex(m_services.generator.Values().Nature))->setChecked(true);
+    const DistressGeneratorValues &v = m_services.generator.Values();
+    const QString values[] = {v.LatDeg, v.LatMin, v.LatHund, v.NordSyd, v.LonDeg,  v.LonMin,
+                              v.LonHund, v.OestVest, v.TOPHour, v.TOPMin, v.Course, v.Speed};
+    for (int i = 0; i < int(std::size(Fields)); ++i)
+        Field(Fields[i].name)->setText(values[i]);
+}
+
+void DistressGeneratorForm::EnablePositionFields(bool enabled)
+{
+    for (const FieldSpec &spec : Fields)
+        Field(spec.name)->setEnabled(enabled);
+    if (enabled && m_services.session.MobileType() == 5)
+        EnableReasonOptions(false);
+}
+
+void DistressGeneratorForm::EnableReasonOptions(bool enabled)
+{
+    for (QAbstractButton *option : m_reasons->buttons())
+        option->setEnabled(enabled);
+    if (!enabled)
+        m_reasons->button(DistressSetUp::PiracyIndex)->setEnabled(true);
+}
+
+DistressSetUp::Entry DistressGeneratorForm::Entry() const
+{
+    DistressSetUp::Entry entry;
+    entry.natureIndex = std::max(0, m_reasons->checkedId());
+    entry.useGps = m_useGps->isChecked();
+    QString *texts[] = {&entry.LatDegText, &entry.LatMinText, &entry.LatHundText, &entry.NordSydText,
+                        &entry.LonDegText, &entry.LonMinText, &entry.LonHundText, &entry.OestVestText,
+                        &entry.TOPHourText, &entry.TOPMinText, &entry.CourseText, &entry.SpeedText};
+    for (int i = 0; i < int(std::size(Fields)); ++i)
+        *texts[i] = Field(Fields[i].name)->text();
+    for (int i = 0; i < 4; ++i)
+        entry.lesTexts[i] = findChild<QComboBox *>(Indexed("DistressLesList", i))->currentText();
+    return entry;
+}
+
+void DistressGeneratorForm::OKButton_Click()
+{
+    const DistressSetUp::Outcome outcome = m_services.generator.SetUp(Entry());
+    if (outcome.sent) {
+        close();
+        return;
+    }
+    const DistressSetUp::Notice &notice = *outcome.notice;
+    QPointer<QLineEdit> field = notice.field.isEmpty() ? nullptr : Field(notice.field.toLatin1().constData());
+    m_services.prompt.Show(notice.text, notice.title, notice.buttons, [field](PromptAnswer answer) {
+        if (answer != PromptAnswer::Ok || !field || !field->isEnabled() || !field->isVisible())
+            return;
+        field->setFocus();
+        field->selectAll();
+    });
+}

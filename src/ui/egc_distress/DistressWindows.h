@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class CConfiguration;
+class CSession;
+class DistressGenerator;
+class DistressGeneratorForm;
+class IUserPrompt;
+class LatestDistress;
+class Localisation;
+class QWidget;
+
+// The distress windows over the core's distress generator and latest distress alert: the
+// set-up window opens and closes as the reports say, one at most; each answer to the latest
+// distress request shows a fresh window. The main window's menus call the openers.
+class DistressWindows : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Services
+    {
+        DistressGenerator &generator;
+        LatestDistress &latest;
+        const CSession &session;
+        const CConfiguration &configuration;
+        const Localisation &texts;
+        IUserPrompt &prompt;
+    };
+
+    DistressWindows(Services services, QWidget *owner);
+
+    // The distress generator menu: maritime terminals see the notice in front of the set-up.
+    // Land-mobile and aero terminals have a window of their own.
+    void DistressGeneratorMenu_Click();
+    // "Reset alarm / latest distress info...".
+    void mnuLatestDistress_Click();
+
+    void ShowDistressGeneratorForm();
+    DistressGeneratorForm *SetUpWindow() const;
+
+private:
+    void CloseDistressGeneratorForm();
+
+    Services m_services;
+    QWidget *m_owner;
+    QPointer<DistressGeneratorForm> m_setUp;
+};
