@@ -10,6 +10,12 @@
 
 #include "addressbook/AddressBook.h"
 #include "inbox/ReceivedMessages.h"
+#include "reporting/DefaultIspChoice.h"
+#include "reporting/DefaultLesChoice.h"
+#include "reporting/LesListEditor.h"
+#include "reporting/LesLists.h"
+#include "reporting/LesServices.h"
+#include "reporting/ProviderEditor.h"
 #include "sending/SendingProviders.h"
 #include "sent/cOutBox.h"
 
@@ -93,6 +99,14 @@ public:
     SendingProviders &Providers() { return m_providers; }
     // The sent items: the index the transceiver's reports move along.
     cOutBox &SentItems() { return m_sentItems; }
+    // The Land Earth Stations per ocean region, their names, defaults and services, and the
+    // service providers as the crew chooses and edits them.
+    LesLists &Stations() { return m_stations; }
+    LesListEditor &StationNames() { return m_stationNames; }
+    LesServices &StationServices() { return m_stationServices; }
+    DefaultLesChoice &DefaultLes() { return m_defaultLes; }
+    DefaultIspChoice &DefaultIsp() { return m_defaultIsp; }
+    ProviderEditor &ProviderEdits() { return m_providerEditor; }
 
     // What closing asks, in order; the first busy one names the wait.
     std::vector<ShutDownParticipant> &ShutDownParticipants() { return m_participants; }
@@ -128,6 +142,12 @@ private:
     AddressBook m_addressBook;
     SendingProviders m_providers;
     cOutBox m_sentItems;
+    LesLists m_stations;
+    LesListEditor m_stationNames;
+    LesServices m_stationServices;
+    DefaultLesChoice m_defaultLes;
+    DefaultIspChoice m_defaultIsp;
+    ProviderEditor m_providerEditor;
     std::vector<ShutDownParticipant> m_participants;
     StartUp m_startUp;
     ShutDown m_shutDown;

@@ -3,6 +3,7 @@
 #include "CommandEngine.h"
 
 #include "inbox/ReceivedMessages.h"
+#include "reporting/LesServices.h"
 #include "sent/StaleOutboxCleanUp.h"
 #include "sent/cOutBox.h"
 
@@ -16,7 +17,7 @@ ReplyStep Step(const char *name, Handler &handler, void (Handler::*member)(const
 }
 }
 
-std::vector<ReplyRoute> ReplyRoutes::Table(CommandEngine &link, ReceivedMessages &received, cOutBox &sent)
+std::vector<ReplyRoute> ReplyRoutes::Table(CommandEngine &link, ReceivedMessages &received, cOutBox &sent, LesServices &stations)
 {
     using R = ReplyRoute::Rule;
     StatusReplies &status = link.Replies();
@@ -43,6 +44,7 @@ std::vector<ReplyRoute> ReplyRoutes::Table(CommandEngine &link, ReceivedMessages
         {R::PrefixAnyCase, "delete IN.", Step("HandleInFileDeleted", received, &ReceivedMessages::HandleInFileDeleted), endFetch},
         {R::Prefix, "type ", Step("Print_Fetched_File", received, &ReceivedMessages::PrintTypedReport)},
         {R::Echo, "st -n", Step("UpdateLESList", status, &StatusReplies::UpdateLESList)},
+        {R::Echo, "status -n", Step("HandleLesServices", stations, &LesServices::HandleLesServices)},
         // The transceiver restarted, whatever the reply answers: what it held in transmission is gone.
         {R::Contains, "Starting application program.",
          {"ClearStaleOutboxMes", [&sent](const QString &) { ClearStaleOutboxMes(sent); }}},

@@ -68,6 +68,7 @@ TEST_F(Routes, EachReplyReachesTheHandlerOfItsEcho)
         {"DELETE IN.003", {"HandleInFileDeleted"}},
         {"type IN.3", {"Print_Fetched_File"}},
         {"st -n", {"UpdateLESList"}},
+        {"status -n", {"HandleLesServices"}},
         {"st -l", {"CheckInfos", "CheckErrors"}},
         {"st -l\r\nStarting application program.", {"CheckInfos", "CheckErrors", "ClearStaleOutboxMes"}},
         {"se -p\r\nSTARTING APPLICATION PROGRAM.", {"HandlePosition", "ClearStaleOutboxMes"}},
