@@ -3,12 +3,20 @@
 #include "egc_distress/DistressWindows.h"
 #include "main_window/MainForm.h"
 #include "main_window/MessageBoxPrompt.h"
+#include "reporting_windows/StationWindows.h"
+#include "ui_support/PcTextPrinter.h"
 
 #include "files/DataPath.h"
 #include "settings/AppName.h"
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QStandardPaths>
+
+namespace
+{
+constexpr int SetupMenuCaption = 2025;
+}
 
 int main(int argc, char *argv[])
 {
@@ -30,6 +38,11 @@ int main(int argc, char *argv[])
     // The distress windows open as the transceiver's reports say; the window releases them.
     new DistressWindows({root.Distress(), root.Latest(), root.Engine().Session(), root.Configuration(), root.Texts(), prompt},
                         &window);
+    PcTextPrinter printer;
+    StationWindows stations({root.Stations(), root.StationNames(), root.StationServices(), root.DefaultLes(), root.DefaultIsp(),
+                             root.ProviderEdits(), root.Engine().Replies(), printer, root.Texts()},
+                            &window);
+    stations.AddMenuItems(window.menuBar()->addMenu(root.Texts().LoadResString(SetupMenuCaption)));
     if (!window.Start(QApplication::arguments().mid(1))) {
         // The program ends, but not before the crew has read why.
         if (!prompt.Showing())

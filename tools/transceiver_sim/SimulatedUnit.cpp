@@ -86,6 +86,7 @@ std::optional<SimReply> SimulatedUnit::AnswerStatusCommand(const QByteArray &com
         {"st -n", &StatusReplies::LesList},         {"ti -u", &StatusReplies::UtcTime},
         {"ti u", &StatusReplies::UtcTime},          {"se -p", &StatusReplies::Position},
         {"ru -g", &StatusReplies::GpsTest},         {"ver", &StatusReplies::ControlUnitVersion},
+        {"status -n", &StatusReplies::LesServices},
     };
     if (command == "se -q 1" || command == "se -q 0")
         m_status.distressTestMode = command.endsWith('1');

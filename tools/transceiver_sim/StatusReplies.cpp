@@ -64,6 +64,20 @@ QList<QByteArray> StatusReplies::LesList() const
     return lines;
 }
 
+// One block per station, headed by its id without leading zeros right-aligned in three
+// characters, each block closed by an empty line.
+QList<QByteArray> StatusReplies::LesServices() const
+{
+    QList<QByteArray> lines;
+    for (const QByteArray &id : m_status.lesIds) {
+        lines.append("LES id " + Marked(QByteArray::number(id.toInt()).rightJustified(3, ' ')));
+        lines.append("  Status   : " + Marked("Operational"));
+        lines.append("  Services : " + Marked(m_status.lesServices.value(id, "Telex Fax E-mail")));
+        lines.append(QByteArray());
+    }
+    return lines;
+}
+
 QList<QByteArray> StatusReplies::UtcTime() const
 {
     return {m_now.toString(QStringLiteral("yy-MM-dd  hh:mm:ss")).toLatin1()};

@@ -18,6 +18,7 @@ public:
     QList<QByteArray> Status() const;            // "st -w"
     QList<QByteArray> SignalStrength() const;    // "st -s"
     QList<QByteArray> LesList() const;           // "st -n"
+    QList<QByteArray> LesServices() const;       // "status -n"
     QList<QByteArray> UtcTime() const;           // "ti -u", "ti u"
     QList<QByteArray> Position() const;          // "se -p"
     QList<QByteArray> GpsTest() const;           // "ru -g"

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 
 // The unit's network, position and distress state as its status replies report it.
 struct TransceiverStatus
@@ -14,6 +15,7 @@ struct TransceiverStatus
     QByteArray preferredOcean = "East Atlantic";  // the first letter counts: E, W, P, I or N
     int signalStrength = 47;
     QList<QByteArray> lesIds{"102", "104", "105", "111", "112", "120", "121"};
+    QMap<QByteArray, QByteArray> lesServices;     // by LES id; "Telex Fax E-mail" where not set
     QByteArray position = "55 40 12 N 12 30 45 E";   // degrees, minutes, hundredths, N/S, ... E/W
     int course = 123;
     int speed = 12;

@@ -14,6 +14,12 @@
 #include "egc/CEGC.h"
 #include "egcsetup/EgcReceiverSetup.h"
 #include "inbox/ReceivedMessages.h"
+#include "reporting/DefaultIspChoice.h"
+#include "reporting/DefaultLesChoice.h"
+#include "reporting/LesListEditor.h"
+#include "reporting/LesLists.h"
+#include "reporting/LesServices.h"
+#include "reporting/ProviderEditor.h"
 #include "sending/SendingProviders.h"
 #include "sent/cOutBox.h"
 
@@ -107,6 +113,14 @@ public:
     // The maritime distress generator and the latest distress alert.
     DistressGenerator &Distress() { return m_distressGenerator; }
     LatestDistress &Latest() { return m_latestDistress; }
+    // The Land Earth Stations per ocean region, their names, defaults and services, and the
+    // service providers as the crew chooses and edits them.
+    LesLists &Stations() { return m_stations; }
+    LesListEditor &StationNames() { return m_stationNames; }
+    LesServices &StationServices() { return m_stationServices; }
+    DefaultLesChoice &DefaultLes() { return m_defaultLes; }
+    DefaultIspChoice &DefaultIsp() { return m_defaultIsp; }
+    ProviderEditor &ProviderEdits() { return m_providerEditor; }
 
     // What closing asks, in order; the first busy one names the wait.
     std::vector<ShutDownParticipant> &ShutDownParticipants() { return m_participants; }
@@ -147,6 +161,12 @@ private:
     EgcReceiverSetup m_egcSetup;
     DistressGenerator m_distressGenerator;
     LatestDistress m_latestDistress;
+    LesLists m_stations;
+    LesListEditor m_stationNames;
+    LesServices m_stationServices;
+    DefaultLesChoice m_defaultLes;
+    DefaultIspChoice m_defaultIsp;
+    ProviderEditor m_providerEditor;
     std::vector<ShutDownParticipant> m_participants;
     StartUp m_startUp;
     ShutDown m_shutDown;

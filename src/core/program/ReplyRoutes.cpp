@@ -8,6 +8,7 @@
 #include "egc/CEGC.h"
 #include "egcsetup/EgcReceiverSetup.h"
 #include "inbox/ReceivedMessages.h"
+#include "reporting/LesServices.h"
 #include "sent/StaleOutboxCleanUp.h"
 #include "sent/cOutBox.h"
 
@@ -30,6 +31,7 @@ std::vector<ReplyRoute> ReplyRoutes::Table(AppRoot &root)
     EgcReceiverSetup &egcSetup = root.EgcSetup();
     DistressGenerator &distressGenerator = root.Distress();
     LatestDistress &latestDistress = root.Latest();
+    LesServices &stations = root.StationServices();
     using R = ReplyRoute::Rule;
     StatusReplies &status = link.Replies();
     const ReplyFormat &format = link.Format();
@@ -67,6 +69,7 @@ std::vector<ReplyRoute> ReplyRoutes::Table(AppRoot &root)
         {R::PrefixAnyCase, "delete IN.", Step("HandleInFileDeleted", received, &ReceivedMessages::HandleInFileDeleted), endFetch},
         {R::Prefix, "type ", Step("Print_Fetched_File", received, &ReceivedMessages::PrintTypedReport)},
         {R::Echo, "st -n", Step("UpdateLESList", status, &StatusReplies::UpdateLESList)},
+        {R::Echo, "status -n", Step("HandleLesServices", stations, &LesServices::HandleLesServices)},
         // The transceiver restarted, whatever the reply answers: what it held in transmission is gone.
         {R::Contains, "Starting application program.",
          {"ClearStaleOutboxMes", [&sent](const QString &) { ClearStaleOutboxMes(sent); }}},

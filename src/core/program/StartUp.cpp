@@ -5,6 +5,7 @@
 
 #include "transport/ComPortSettings.h"
 
+#include "reporting/DefaultLesChoice.h"
 #include "sent/StaleOutboxCleanUp.h"
 
 #include "files/CrashMarker.h"
@@ -88,12 +89,7 @@ StartUpOutcome StartUp::Run(const QStringList &arguments, const std::function<bo
         m_root.ErrorQueue().PostMessageBox(texts.LoadResString(NotClosedProperly), texts.LoadResString(InfoCaption));
     state.Closing = false;
 
-    if (const auto error = m_root.Isps().ReadIspFile()) {
-        const QString report = ErrorReport::Plain(QStringLiteral("ReadIspFile"), *error);
-        ErrorReport::ShowErrorNow(m_root.Prompt(),
-                                  ErrorReport::WithFileExplanation(texts, report, error->number, m_root.Isps().FilePath()),
-                                  error->number);
-    }
+    m_root.Isps().ReadIspFileShowingError();
     m_root.Providers().LoadDefaultIsp();
     m_root.Providers().ReadDefaultIsp(state.RecipientFields);
 
@@ -106,9 +102,9 @@ StartUpOutcome StartUp::Run(const QStringList &arguments, const std::function<bo
     ReadRunOptions(arguments);
     m_root.Book().ReadAddressBookFile();
 
-    const char *defaultLesEntries[] = {"[Default LES West]", "[Default LES East]", "[Default LES Pacific]", "[Default LES Indian]"};
-    for (quint8 ocean = 0; ocean < 4; ++ocean)
-        m_root.Configuration().SetDefaultLes(ocean, settings.GetIniValue(QString::fromLatin1(defaultLesEntries[ocean])));
+    for (quint8 ocean = 0; ocean < CConfiguration::NoOcean; ++ocean)
+        m_root.Configuration().SetDefaultLes(ocean, settings.GetIniValue(DefaultLesChoice::EntryName(ocean)));
+    m_root.Stations().UpdateAvailableLesLists();
 
     OpenSerialPort();
     ClearStaleOutboxPc(m_root.SentItems());

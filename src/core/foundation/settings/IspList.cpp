@@ -177,6 +177,17 @@ bool IspList::KeepBackup(const QByteArray &original, const QString &notice)
     return true;
 }
 
+bool IspList::ReadIspFileShowingError()
+{
+    const auto error = ReadIspFile();
+    if (error) {
+        const QString report = ErrorReport::Plain(QStringLiteral("ReadIspFile"), *error);
+        ErrorReport::ShowErrorNow(m_prompt, ErrorReport::WithFileExplanation(m_texts, report, error->number, FilePath()),
+                                  error->number);
+    }
+    return !error;
+}
+
 bool IspList::WriteIspFile()
 {
     QString text = VersionLine + CrLf;

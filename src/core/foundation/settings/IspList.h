@@ -51,6 +51,8 @@ public:
     // it goes and kept as the backup too, so the next save cannot silently lose what the user
     // had. A file that cannot be read is left alone and its error returned to the caller.
     std::optional<RuntimeError> ReadIspFile();
+    // ReadIspFile, with a file that cannot be read shown at once; false then.
+    bool ReadIspFileShowingError();
     // Writes the whole list, atomically: a failed write keeps the old file. A full disk is
     // queued, any other failure shown at once. False when the file was not written.
     bool WriteIspFile();

@@ -229,6 +229,19 @@ void StatusReplies::HandleGpsStatus(const QString &reply)
         m_session.SetGpsStatus(*report.status);
     emit GpsStatusChanged(m_gpsStatusText, m_texts.LoadResString(GpsStatusLastUpdatedAt)
                                                + QLocale().toString(m_clock.Now(), QLocale::ShortFormat));
+    if (m_gpsStatusRequested) {
+        m_gpsStatusRequested = false;
+        emit GpsStatusWindowRequested();
+    }
+}
+
+bool StatusReplies::RequestGpsStatus()
+{
+    if (!m_session.MesConnected())
+        return false;
+    m_queue.SendCommand(QStringLiteral("ru -g"), false, true);
+    m_gpsStatusRequested = true;
+    return true;
 }
 
 void StatusReplies::HandlePosition(const QString &reply)

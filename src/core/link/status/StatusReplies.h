@@ -44,6 +44,11 @@ public:
     void HandleGpsStatus(const QString &reply);
     void HandlePosition(const QString &reply);
 
+    // The GPS status menu: with the transceiver connected, asks for its GPS status and has
+    // the window shown when the reply is in (true); otherwise the window shows what it holds.
+    bool RequestGpsStatus();
+    bool GpsStatusRequested() const { return m_gpsStatusRequested; }
+
     // The transceiver-status view asked for the next "st -w" reply.
     void SetTransceiverStatusRequested(bool requested) { m_transceiverStatusRequested = requested; }
     bool TransceiverStatusRequested() const { return m_transceiverStatusRequested; }
@@ -73,6 +78,8 @@ signals:
     // The transceiver's UTC time, to be inserted at the editor's caret.
     void EditorTextInserted(const QString &text);
     void GpsStatusChanged(const QString &text, const QString &caption);
+    // The GPS status asked for from the menu has come in.
+    void GpsStatusWindowRequested();
 
 private:
     void LogOnce(const QString &text);
@@ -88,6 +95,7 @@ private:
     cErrorLog &m_errorLog;
     const IClock &m_clock;
     bool m_transceiverStatusRequested = false;
+    bool m_gpsStatusRequested = false;
     bool m_showPowerAdvice = true;      // after the first identity reply of the run
     bool m_unsupportedNoticeShown = false;
     PrinterChoices m_printer;

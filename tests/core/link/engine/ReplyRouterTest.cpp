@@ -72,6 +72,7 @@ TEST_F(Routes, EachReplyReachesTheHandlerOfItsEcho)
         // The answer to the setting line is no report.
         {"se -g 044,E,N,55,40,12,E,012,35,50,14,05,270,12", {}},
         {"st -a", {"HandleLatestDistress"}},
+        {"status -n", {"HandleLesServices"}},
         {"st -l", {"CheckInfos", "CheckErrors"}},
         {"st -l\r\nStarting application program.", {"CheckInfos", "CheckErrors", "ClearStaleOutboxMes"}},
         {"se -p\r\nSTARTING APPLICATION PROGRAM.", {"HandlePosition", "ClearStaleOutboxMes"}},

@@ -256,6 +256,34 @@ TEST(GpsStatusReply, TheSummaryIsTheStatusAndTheReportIsCutForTheView)
     }
 }
 
+// The GPS status menu asks a connected transceiver and has the window shown by that reply
+// only; without a link the window shows what it holds at once.
+TEST(GpsStatusReply, TheMenusRequestShowsTheWindowOnce)
+{
+    StatusReplyRig rig;
+    QSignalSpy window(&rig.Handlers(), &StatusReplies::GpsStatusWindowRequested);
+    rig.Session().SetMesConnected(false);
+    EXPECT_FALSE(rig.Handlers().RequestGpsStatus());
+    EXPECT_FALSE(rig.Asked(QStringLiteral("ru -g")));
+
+    rig.Session().SetMesConnected(true);
+    rig.Engine().Queue().SendCommand(QStringLiteral("st -v"), false, false);
+    ASSERT_TRUE(rig.Handlers().RequestGpsStatus());
+    EXPECT_TRUE(rig.Handlers().GpsStatusRequested());
+    // Urgent (after the empty line an urgent command brings), and never queued twice.
+    EXPECT_EQ(rig.Engine().Queue().Text(), QStringLiteral("\r\nru -g\r\nst -v\r\n"));
+    ASSERT_TRUE(rig.Handlers().RequestGpsStatus());
+    EXPECT_EQ(rig.Engine().Queue().Text(), QStringLiteral("\r\nru -g\r\nst -v\r\n"));
+
+    rig.Dispatch(QStringLiteral("ru -g\r\nTest Summary: OK\r\nSpeed 1 mph\r\ncan0:/$ "));
+    EXPECT_EQ(window.count(), 1);
+    EXPECT_FALSE(rig.Handlers().GpsStatusRequested());
+    // The status burst's next reply only refreshes the text.
+    rig.Dispatch(QStringLiteral("ru -g\r\nTest Summary: OK\r\nSpeed 2 mph\r\ncan0:/$ "));
+    EXPECT_EQ(window.count(), 1);
+    EXPECT_EQ(rig.Handlers().GpsStatusText(), QStringLiteral("Test Summary: OK\r\nSpeed 2 mph"));
+}
+
 TEST(PrinterSettingReply, TheProductFamilyAndThePrinterLineDecideTheChoices)
 {
     using P = PrinterChoices;

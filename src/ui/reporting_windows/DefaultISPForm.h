@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDialog>
+
+class DefaultIspChoice;
+class QCheckBox;
+class QComboBox;
+
+// "Set Default ISP": the default e-mail service provider, among those with a station in
+// the region the transceiver is in, and optionally its stations as the default LES.
+class DefaultISPForm : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Fills itself as it opens.
+    explicit DefaultISPForm(DefaultIspChoice &choice, QWidget *parent = nullptr);
+
+private:
+    void OKButton_Click();
+
+    DefaultIspChoice &m_choice;
+    QComboBox *m_providers;
+    QCheckBox *m_setDefaultLes;
+};

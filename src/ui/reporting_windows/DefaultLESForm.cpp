@@ -1,0 +1,54 @@
+#include "DefaultLESForm.h"
+
+#include "ReadOnlyCombo.h"
+
+#include "reporting/DefaultLesChoice.h"
+#include "reporting/LesLists.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QPushButton>
+
+namespace
+{
+const char *const RegionLabels[] = {"[584] West Atlantic", "[581] East Atlantic", "[582] Pacific Ocean", "[583] Indian Ocean"};
+}
+
+DefaultLESForm::DefaultLESForm(LesLists &lists, DefaultLesChoice &defaults, QWidget *parent)
+    : QDialog(parent), m_lists(lists), m_defaults(defaults)
+{
+    setObjectName(QStringLiteral("DefaultLESForm"));
+    setWindowTitle(QStringLiteral("Default LES Selection"));
+    auto *form = new QFormLayout(this);
+    for (int ocean = 0; ocean < 4; ++ocean) {
+        m_combos[ocean] = ReadOnlyCombo(QStringLiteral("LesList%1").arg(ocean), this);
+        form->addRow(QLatin1String(RegionLabels[ocean]), m_combos[ocean]);
+    }
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OKButton"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("CancelButton"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &DefaultLESForm::OKButton_Click);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    form->addRow(buttons);
+}
+
+void DefaultLESForm::Fill()
+{
+    for (quint8 ocean = 0; ocean < 4; ++ocean) {
+        m_combos[ocean]->clear();
+        m_combos[ocean]->addItems(m_lists.StationItems(ocean));
+    }
+    const DefaultLesChoice::RegionTexts texts = m_defaults.CurrentTexts();
+    for (quint8 ocean = 0; ocean < 4; ++ocean)
+        m_combos[ocean]->setCurrentText(texts[ocean]);
+}
+
+void DefaultLESForm::OKButton_Click()
+{
+    DefaultLesChoice::RegionTexts texts;
+    for (quint8 ocean = 0; ocean < 4; ++ocean)
+        texts[ocean] = m_combos[ocean]->currentText();
+    m_defaults.Store(texts);
+    accept();
+}

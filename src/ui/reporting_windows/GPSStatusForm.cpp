@@ -1,0 +1,77 @@
+#include "GPSStatusForm.h"
+
+#include "files/WholeFile.h"
+#include "l10n/Localisation.h"
+#include "system/ITextPrinter.h"
+#include "text/TextCodec.h"
+
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace
+{
+enum TextId
+{
+    Cancel = 9,
+    Ok = 1906,
+    Caption = 2328,
+    Print = 2329,
+    Save = 2330,
+    ErrorTitle = 2544,
+    SaveTitle = 2648
+};
+
+const QString ProposedFileName = QStringLiteral("GPSStatus.txt");
+}
+
+GPSStatusForm::GPSStatusForm(const Localisation &texts, ITextPrinter &printer, SavePathChooser choosePath, QWidget *parent)
+    : QDialog(parent), m_texts(texts), m_printer(printer), m_choosePath(std::move(choosePath)), m_output(new QPlainTextEdit(this))
+{
+    setObjectName(QStringLiteral("GPSStatusForm"));
+    setWindowTitle(texts.LoadResString(Caption));
+    m_output->setObjectName(QStringLiteral("statusoutput"));
+    m_output->setReadOnly(true);
+    m_output->setFont(QFont(QStringLiteral("Courier New")));
+    auto *buttons = new QDialogButtonBox(this);
+    const auto add = [&](int caption, const char *name, QDialogButtonBox::ButtonRole role) {
+        QPushButton *button = buttons->addButton(texts.LoadResString(caption), role);
+        button->setObjectName(QLatin1String(name));
+        return button;
+    };
+    connect(add(Print, "PrintButton", QDialogButtonBox::ActionRole), &QPushButton::clicked, this, &GPSStatusForm::PrintButton_Click);
+    connect(add(Save, "SaveButton", QDialogButtonBox::ActionRole), &QPushButton::clicked, this, &GPSStatusForm::SaveButton_Click);
+    add(Ok, "OKButton", QDialogButtonBox::AcceptRole)->setDefault(true);
+    add(Cancel, "CancelButton", QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_output);
+    layout->addWidget(buttons);
+    resize(520, 360);
+}
+
+void GPSStatusForm::SetStatus(const QString &text, const QString &caption)
+{
+    m_text = text;
+    m_output->setPlainText(text);
+    m_output->moveCursor(QTextCursor::End);
+    setWindowTitle(caption);
+}
+
+void GPSStatusForm::PrintButton_Click()
+{
+    if (const auto error = m_printer.PrintText(m_text))
+        QMessageBox::warning(this, m_texts.LoadResString(ErrorTitle), error->description);
+}
+
+void GPSStatusForm::SaveButton_Click()
+{
+    const QString path = m_choosePath(this, ProposedFileName, m_texts.LoadResString(SaveTitle));
+    if (path.isEmpty())
+        return;
+    if (const auto error = WholeFile::Save(path, TextCodec::Encode(m_text)))
+        QMessageBox::warning(this, m_texts.LoadResString(ErrorTitle), error->description);
+}

@@ -1,0 +1,91 @@
+#include "LESConfigForm.h"
+
+#include "LesEditForm.h"
+
+#include "reporting/LesListEditor.h"
+#include "reporting/LesLists.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace
+{
+const char *const FrameTitles[] = {"West Atlantic Ocean", "East Atlantic Ocean", "Pacific Ocean", "Indian Ocean"};
+}
+
+LESConfigForm::LESConfigForm(Services services, QWidget *parent) : QDialog(parent), m_services(services)
+{
+    setObjectName(QStringLiteral("LESConfigForm"));
+    setWindowTitle(QStringLiteral("Land Earth Stations Configuration"));
+    auto *grid = new QGridLayout(this);
+    for (int ocean = 0; ocean < 4; ++ocean) {
+        auto *frame = new QGroupBox(QLatin1String(FrameTitles[ocean]), this);
+        auto *list = new QListWidget(frame);
+        list->setObjectName(QStringLiteral("LesList%1").arg(ocean));
+        list->setToolTip(QStringLiteral("DoubleClick to Edit Lesnames"));
+        auto *defaultButton = new QPushButton(QStringLiteral("Default"), frame);
+        defaultButton->setObjectName(QStringLiteral("DefaultButton%1").arg(ocean));
+        auto *editButton = new QPushButton(QStringLiteral("Edit"), frame);
+        editButton->setObjectName(QStringLiteral("EditButton%1").arg(ocean));
+        auto *frameLayout = new QGridLayout(frame);
+        frameLayout->addWidget(list, 0, 0, 1, 2);
+        frameLayout->addWidget(defaultButton, 1, 0);
+        frameLayout->addWidget(editButton, 1, 1);
+        grid->addWidget(frame, 0, ocean);
+        m_lists[ocean] = list;
+        m_editButtons[ocean] = editButton;
+
+        connect(list, &QListWidget::itemClicked, editButton, [editButton] { editButton->setEnabled(true); });
+        connect(list, &QListWidget::itemDoubleClicked, this, [this, ocean] { EditButton_Click(ocean); });
+        connect(editButton, &QPushButton::clicked, this, [this, ocean] { EditButton_Click(ocean); });
+        connect(defaultButton, &QPushButton::clicked, this, [this, ocean] { DefaultButton_Click(ocean); });
+    }
+    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("OKButton"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    grid->addWidget(ok, 1, 3);
+}
+
+void LESConfigForm::Fill()
+{
+    for (quint8 ocean = 0; ocean < 4; ++ocean) {
+        m_lists[ocean]->clear();
+        m_lists[ocean]->addItems(m_services.lists.StationItems(ocean));
+        m_editButtons[ocean]->setEnabled(false);
+    }
+}
+
+void LESConfigForm::EditButton_Click(int ocean)
+{
+    QListWidgetItem *item = m_lists[ocean]->currentItem();
+    if ((m_editForm && m_editForm->isVisible()) || !item)
+        return;
+    const QString id = LesLists::ItemId(item->text());
+    m_editForm = new LesEditForm(m_services.services, id, LesLists::ItemName(item->text()), this);
+    m_editForm->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_editForm, &QDialog::accepted, this, [this, ocean, id] {
+        const auto renamed = m_services.editor.RenameStation(static_cast<quint8>(ocean), id, m_editForm->Name());
+        // The list may have been filled again meanwhile: the station is looked up by its id.
+        for (int row = 0; renamed && row < m_lists[ocean]->count(); ++row) {
+            if (LesLists::ItemId(m_lists[ocean]->item(row)->text()) == id) {
+                m_lists[ocean]->item(row)->setText(*renamed);
+                break;
+            }
+        }
+    });
+    m_editForm->open();
+}
+
+void LESConfigForm::DefaultButton_Click(int ocean)
+{
+    m_services.editor.LoadDefaultLesList(static_cast<quint8>(ocean), [list = QPointer<QListWidget>(m_lists[ocean])](const QStringList &items) {
+        if (!list)
+            return;
+        list->clear();
+        list->addItems(items);
+    });
+}

@@ -1,0 +1,119 @@
+#include "StationWindows.h"
+
+#include "DefaultISPForm.h"
+#include "DefaultLESForm.h"
+#include "EMailServicesForm.h"
+#include "LESConfigForm.h"
+#include "LesServicesForm.h"
+
+#include "reporting/LesServices.h"
+#include "status/StatusReplies.h"
+
+#include "l10n/Localisation.h"
+
+#include <QFileDialog>
+#include <QMenu>
+
+namespace
+{
+enum TextId
+{
+    GpsStatusMenu = 2008,
+    DefaultLesMenu = 2026,
+    DefaultIspMenu = 2027,
+    LesMenu = 2033,
+    IspMenu = 2034,
+    GpsStatusCaption = 2328
+};
+
+// The window is made, or brought forward when it is open. A closed window is released
+// later, so it is made afresh, never shown again.
+template <typename Form, typename Make>
+Form *Raise(QPointer<Form> &form, Make make)
+{
+    if (!form || !form->isVisible()) {
+        form = make();
+        form->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    form->show();
+    form->raise();
+    form->activateWindow();
+    return form;
+}
+
+QString ChooseSavePath(QWidget *owner, const QString &fileName, const QString &title)
+{
+    return QFileDialog::getSaveFileName(owner, title, fileName);
+}
+}
+
+StationWindows::StationWindows(Services services, QWidget *owner, GPSStatusForm::SavePathChooser choosePath)
+    : QObject(owner), m_services(services), m_owner(owner), m_choosePath(choosePath ? std::move(choosePath) : ChooseSavePath),
+      m_gpsCaption(services.texts.LoadResString(GpsStatusCaption))
+{
+    connect(&m_services.services, &LesServices::ServicesShown, this, &StationWindows::ShowServices);
+    connect(&m_services.statusReplies, &StatusReplies::GpsStatusChanged, this, [this](const QString &text, const QString &caption) {
+        m_gpsCaption = caption;
+        if (m_gpsStatus)
+            m_gpsStatus->SetStatus(text, caption);
+    });
+    connect(&m_services.statusReplies, &StatusReplies::GpsStatusWindowRequested, this, &StationWindows::ShowGpsStatus);
+}
+
+void StationWindows::AddMenuItems(QMenu *setup)
+{
+    const Localisation &texts = m_services.texts;
+    const auto add = [this, &texts, setup](int caption, const char *name, void (StationWindows::*command)()) {
+        QAction *action = setup->addAction(texts.LoadResString(caption));
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, command);
+    };
+    add(DefaultLesMenu, "SetDefaultLESMenu", &StationWindows::SetDefaultLESMenu_Click);
+    add(DefaultIspMenu, "SetDefaultISPMenu", &StationWindows::SetDefaultISPMenu_Click);
+    add(LesMenu, "LESMenu", &StationWindows::LESMenu_Click);
+    add(IspMenu, "ISPMenu", &StationWindows::ISPMenu_Click);
+    add(GpsStatusMenu, "GPSStatusMenu", &StationWindows::GPSStatusMenu_Click);
+}
+
+void StationWindows::LESMenu_Click()
+{
+    Raise(m_lesConfig, [this] {
+        return new LESConfigForm({m_services.lists, m_services.listEditor, m_services.services}, m_owner);
+    })->Fill();
+}
+
+void StationWindows::SetDefaultLESMenu_Click()
+{
+    Raise(m_defaultLes, [this] { return new DefaultLESForm(m_services.lists, m_services.defaultLes, m_owner); })->Fill();
+}
+
+void StationWindows::SetDefaultISPMenu_Click()
+{
+    Raise(m_defaultIsp, [this] { return new DefaultISPForm(m_services.defaultIsp, m_owner); });
+}
+
+void StationWindows::ISPMenu_Click()
+{
+    Raise(m_providers, [this] { return new EMailServicesForm(m_services.providers, m_services.texts, m_owner); });
+}
+
+void StationWindows::GPSStatusMenu_Click()
+{
+    // A connected transceiver is asked first; its reply opens the window.
+    if (!m_services.statusReplies.RequestGpsStatus())
+        ShowGpsStatus();
+}
+
+void StationWindows::ShowGpsStatus()
+{
+    Raise(m_gpsStatus, [this] {
+        auto *form = new GPSStatusForm(m_services.texts, m_services.printer, m_choosePath, m_owner);
+        form->SetStatus(m_services.statusReplies.GpsStatusText(), m_gpsCaption);
+        return form;
+    });
+}
+
+void StationWindows::ShowServices(const QString &text)
+{
+    Raise(m_lesServices, [this] { return new LesServicesForm(m_owner); })->SetServices(text);
+}

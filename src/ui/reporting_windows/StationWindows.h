@@ -1,0 +1,72 @@
+#pragma once
+
+#include "GPSStatusForm.h"
+
+#include <QObject>
+#include <QPointer>
+
+class DefaultIspChoice;
+class DefaultLesChoice;
+class DefaultISPForm;
+class DefaultLESForm;
+class EMailServicesForm;
+class ITextPrinter;
+class LESConfigForm;
+class LesListEditor;
+class LesLists;
+class LesServices;
+class LesServicesForm;
+class Localisation;
+class ProviderEditor;
+class QMenu;
+class QWidget;
+class StatusReplies;
+
+// The windows of the Land Earth Stations, the service providers and the GPS status, and the
+// menu commands that open them. Each window has one instance at a time, made when it is
+// opened and released when it closes.
+class StationWindows final : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Services
+    {
+        LesLists &lists;
+        LesListEditor &listEditor;
+        LesServices &services;
+        DefaultLesChoice &defaultLes;
+        DefaultIspChoice &defaultIsp;
+        ProviderEditor &providers;
+        StatusReplies &statusReplies;
+        ITextPrinter &printer;
+        const Localisation &texts;
+    };
+
+    // owner: the main window, over which the windows open.
+    StationWindows(Services services, QWidget *owner, GPSStatusForm::SavePathChooser choosePath = {});
+
+    // Adds the commands to the "Setup" menu.
+    void AddMenuItems(QMenu *setup);
+
+    void LESMenu_Click();
+    void SetDefaultLESMenu_Click();
+    void SetDefaultISPMenu_Click();
+    void ISPMenu_Click();
+    void GPSStatusMenu_Click();
+
+private:
+    void ShowGpsStatus();
+    void ShowServices(const QString &text);
+
+    Services m_services;
+    QWidget *m_owner;
+    GPSStatusForm::SavePathChooser m_choosePath;
+    QString m_gpsCaption;
+    QPointer<LESConfigForm> m_lesConfig;
+    QPointer<DefaultLESForm> m_defaultLes;
+    QPointer<DefaultISPForm> m_defaultIsp;
+    QPointer<EMailServicesForm> m_providers;
+    QPointer<LesServicesForm> m_lesServices;
+    QPointer<GPSStatusForm> m_gpsStatus;
+};

@@ -1,0 +1,234 @@
+#include "reporting_windows/DefaultISPForm.h"
+#include "reporting_windows/DefaultLESForm.h"
+#include "reporting_windows/EMailServicesForm.h"
+#include "reporting_windows/GPSStatusForm.h"
+#include "reporting_windows/LESConfigForm.h"
+#include "reporting_windows/LesEditForm.h"
+#include "reporting_windows/LesServicesForm.h"
+#include "reporting_windows/StationWindows.h"
+
+#include "CommandEngine.h"
+
+#include "system/NoTextPrinter.h"
+
+#include "support/FileBytes.h"
+#include "support/TestRoot.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace
+{
+// The windows over a main window of their own, on a data folder with known lists and providers.
+struct Windows
+{
+    Windows()
+    {
+        EXPECT_TRUE(WriteFileBytes(data.File(QStringLiteral("les_aorw.dat")), "021|Aussaguel\r\n012|Burum\r\n065|Nobody\r\n"));
+        EXPECT_TRUE(WriteFileBytes(data.File(QStringLiteral("les_aore.dat")), "112|Burum\r\n"));
+        EXPECT_TRUE(WriteFileBytes(data.File(QStringLiteral("les_por.dat")), "201|Southbury\r\n"));
+        EXPECT_TRUE(WriteFileBytes(data.File(QStringLiteral("les_ior.dat")), "301|Southbury\r\n"));
+        EXPECT_TRUE(WriteFileBytes(data.File(QStringLiteral("isp.dat")),
+                                   "VERSION 116\r\nFirst|001|101|||TO:|||SU:||SAC|28|;||||\r\n"
+                                   "Second|||201|301|TO:|||SU:||SAC|28|;||||\r\n"));
+        AppRoot &root = *t.root;
+        root.Settings().ReadIniFile();
+        root.Stations().UpdateAvailableLesLists();
+        stations = std::make_unique<StationWindows>(
+            StationWindows::Services{root.Stations(), root.StationNames(), root.StationServices(), root.DefaultLes(),
+                                     root.DefaultIsp(), root.ProviderEdits(), root.Engine().Replies(), printer, root.Texts()},
+            &main, [this](QWidget *, const QString &fileName, const QString &title) {
+                askedFileName = fileName;
+                askedTitle = title;
+                return data.File(fileName);
+            });
+        stations->AddMenuItems(&setup);
+    }
+    void Trigger(const char *menuItem) { setup.findChild<QAction *>(QLatin1String(menuItem))->trigger(); }
+    template <typename T> T *Find(const char *name) { return main.findChild<T *>(QLatin1String(name)); }
+    QStringList Items(QListWidget *list)
+    {
+        QStringList items;
+        for (int row = 0; row < list->count(); ++row)
+            items.append(list->item(row)->text());
+        return items;
+    }
+
+    TempDataFolder data;
+    TestRoot t{data.Path()};
+    NoTextPrinter printer;
+    QMainWindow main;
+    QMenu setup;
+    std::unique_ptr<StationWindows> stations;
+    QString askedFileName;
+    QString askedTitle;
+};
+}
+
+// The LES window lists the valid stations with their names; a rename through the edit window
+// changes the item and that one line of the list file; "Default" reloads the built-in names.
+TEST(LESConfigForm, RenamesAStationAndReloadsTheBuiltInNames)
+{
+    Windows w;
+    w.Trigger("LESMenu");
+    auto *west = w.Find<QListWidget>("LesList0");
+    auto *edit = w.Find<QPushButton>("EditButton0");
+    ASSERT_TRUE(west && edit);
+    EXPECT_EQ(w.Items(west), (QStringList{"021, Aussaguel", "012, Burum"}));
+    EXPECT_EQ(w.Items(w.Find<QListWidget>("LesList1")), QStringList{"112, Burum"});
+    EXPECT_FALSE(edit->isEnabled());
+
+    west->setCurrentRow(1);
+    emit west->itemClicked(west->item(1));
+    ASSERT_TRUE(edit->isEnabled());
+    edit->click();
+    auto *form = w.Find<LesEditForm>("LesEditForm");
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->findChild<QLabel *>("LesNo")->text(), QStringLiteral("012"));
+    // Not connected: the services cannot be asked for.
+    EXPECT_FALSE(form->findChild<QPushButton *>("InfoButton")->isEnabled());
+    form->findChild<QLineEdit *>("LESName")->setText(QStringLiteral(" Burum NL "));
+    form->findChild<QPushButton *>("OKButton")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(w.Items(west), (QStringList{"021, Aussaguel", "012, Burum NL"}));
+    EXPECT_EQ(FileBytes(w.data.File(QStringLiteral("les_aorw.dat"))), QByteArray("021|Aussaguel\r\n012|Burum NL\r\n065|Nobody\r\n"));
+
+    // Cancel keeps the name as it was.
+    edit->click();
+    form = w.Find<LesEditForm>("LesEditForm");
+    ASSERT_TRUE(form);
+    form->findChild<QLineEdit *>("LESName")->setText(QStringLiteral("Other"));
+    form->findChild<QPushButton *>("CancelButton")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(w.Find<LesEditForm>("LesEditForm"));
+    EXPECT_EQ(w.Items(west), (QStringList{"021, Aussaguel", "012, Burum NL"}));
+
+    w.Find<QPushButton>("DefaultButton1")->click();
+    ASSERT_EQ(w.t.prompt.shown.size(), 1);
+    EXPECT_EQ(w.t.prompt.shown[0].title, QStringLiteral("Load Default LES names"));
+    EXPECT_EQ(w.Items(w.Find<QListWidget>("LesList1")).size(), 9);
+    EXPECT_TRUE(FileBytes(w.data.File(QStringLiteral("les_aore.dat"))).startsWith("101|Southbury\r\n102|Burum\r\n"));
+}
+
+// The services of the station being renamed open in their own window.
+TEST(LesServicesForm, ShowsTheServicesOfTheShownStation)
+{
+    Windows w;
+    emit w.t.root->StationServices().ServicesShown(QStringLiteral("LES id  12\r\nServices: Telex"));
+    auto *form = w.Find<LesServicesForm>("LesServicesForm");
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->findChild<QLabel *>("ServicesText")->text(), QStringLiteral("LES id  12\r\nServices: Telex"));
+}
+
+// The default-LES window shows the stored defaults and OK stores the picked stations.
+TEST(DefaultLESForm, ShowsTheDefaultsAndStoresThePickedStations)
+{
+    Windows w;
+    w.t.root->Settings().SetIniValue(QStringLiteral("[Default LES West]"), QStringLiteral("021"), true);
+    w.Trigger("SetDefaultLESMenu");
+    auto *west = w.Find<QComboBox>("LesList0");
+    ASSERT_TRUE(west);
+    EXPECT_EQ(west->currentText(), QStringLiteral("021, Aussaguel"));
+    EXPECT_EQ(west->count(), 2);
+    EXPECT_EQ(w.Find<QComboBox>("LesList2")->currentText(), QStringLiteral("000"));
+    west->setCurrentIndex(1);
+    w.Find<DefaultLESForm>("DefaultLESForm")->findChild<QPushButton *>("OKButton")->click();
+    EXPECT_EQ(w.t.root->Settings().GetIniValue(QStringLiteral("[Default LES West]")), QStringLiteral("012"));
+    EXPECT_EQ(w.t.root->Configuration().DefaultLes(0), QStringLiteral("012"));
+}
+
+// The default-ISP window lists the providers of the region and stores the choice with its stations.
+TEST(DefaultISPForm, ListsTheRegionsProvidersAndStoresTheChoice)
+{
+    Windows w;
+    w.t.root->Engine().Session().SetTDMOrigin(212);
+    w.Trigger("SetDefaultISPMenu");
+    auto *providers = w.Find<QComboBox>("ISPComboBox");
+    ASSERT_TRUE(providers);
+    ASSERT_EQ(providers->count(), 1);
+    EXPECT_EQ(providers->itemText(0), QStringLiteral("Second"));
+    EXPECT_TRUE(w.Find<QCheckBox>("CheckSetDefaultLES")->isChecked());
+    providers->setCurrentIndex(0);
+    w.Find<DefaultISPForm>("DefaultISPForm")->findChild<QPushButton *>("OKButton")->click();
+    EXPECT_EQ(w.t.root->Settings().GetIniValue(QStringLiteral("[Default ISP]")), QStringLiteral("Second"));
+    EXPECT_EQ(w.t.root->Configuration().DefaultLes(2), QStringLiteral("201"));
+    EXPECT_EQ(w.t.root->Configuration().DefaultLes(0), QString());
+}
+
+// The provider editor: a new provider is named and added, a refused field keeps its provider
+// in view, and Cancel leaves the file and the list as the file holds them.
+TEST(EMailServicesForm, AddsRefusesAndCancels)
+{
+    Windows w;
+    w.Trigger("ISPMenu");
+    auto *form = w.Find<EMailServicesForm>("EMailServicesForm");
+    ASSERT_TRUE(form);
+    auto *list = form->findChild<QListWidget *>("ISPListBox");
+    auto *name = form->findChild<QLineEdit *>("ProvName");
+    auto *west = form->findChild<QLineEdit *>("WestNo");
+    EXPECT_EQ(w.Items(list), (QStringList{"First", "Second"}));
+    EXPECT_EQ(name->text(), QStringLiteral("First"));
+    EXPECT_EQ(west->text(), QStringLiteral("001"));
+    EXPECT_TRUE(name->isReadOnly());
+
+    form->findChild<QAction *>("addprovider")->trigger();
+    EXPECT_FALSE(name->isReadOnly());
+    EXPECT_FALSE(west->isEnabled());
+    name->setText(QStringLiteral("Second"));
+    form->findChild<QPushButton *>("NameAddButton")->click();
+    ASSERT_EQ(w.t.prompt.shown.size(), 1);
+    EXPECT_FALSE(name->isReadOnly()) << "a taken name leaves the window naming";
+    name->setText(QStringLiteral(" Third "));
+    form->findChild<QPushButton *>("NameAddButton")->click();
+    EXPECT_EQ(w.Items(list), (QStringList{"First", "Second", "Third"}));
+    EXPECT_EQ(list->currentItem()->text(), QStringLiteral("Third"));
+    EXPECT_TRUE(west->isEnabled());
+
+    form->findChild<QLineEdit *>("ToText")->setText(QStringLiteral("TO|"));
+    list->setCurrentRow(0);
+    ASSERT_EQ(w.t.prompt.shown.size(), 2);
+    EXPECT_EQ(w.t.prompt.shown[1].title, QStringLiteral("Validation error"));
+    EXPECT_EQ(list->currentItem()->text(), QStringLiteral("Third"));
+    EXPECT_EQ(name->text(), QStringLiteral("Third"));
+
+    form->findChild<QPushButton *>("CancelButton")->click();
+    EXPECT_EQ(w.t.root->ProviderEdits().Names(), (QStringList{"First", "Second"}));
+    EXPECT_EQ(FileBytes(w.data.File(QStringLiteral("isp.dat"))),
+              QByteArray("VERSION 116\r\nFirst|001|101|||TO:|||SU:||SAC|28|;||||\r\nSecond|||201|301|TO:|||SU:||SAC|28|;||||\r\n"));
+}
+
+// Without a link the GPS status menu shows the last reply's text and caption; Save writes
+// exactly that text to the file the crew chooses, "GPSStatus.txt" proposed.
+TEST(GPSStatusForm, ShowsTheLastReplyAndSavesIt)
+{
+    Windows w;
+    StatusReplies &replies = w.t.root->Engine().Replies();
+    replies.HandleGpsStatus(QStringLiteral("ru -g\r\nGPS receiver self test\r\nTest Summary: OK\r\nSpeed over ground : 12 mph\r\ncan0:/$ "));
+    w.Trigger("GPSStatusMenu");
+    auto *form = w.Find<GPSStatusForm>("GPSStatusForm");
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->windowTitle().startsWith(QStringLiteral("GPS Status last updated at ")));
+    EXPECT_EQ(form->findChild<QPlainTextEdit *>("statusoutput")->toPlainText(),
+              QStringLiteral("Test Summary: OK\nSpeed over ground : 12 mph"));
+
+    form->findChild<QPushButton *>("SaveButton")->click();
+    EXPECT_EQ(w.askedFileName, QStringLiteral("GPSStatus.txt"));
+    EXPECT_EQ(w.askedTitle, QStringLiteral("Save GPS status"));
+    EXPECT_EQ(FileBytes(w.data.File(QStringLiteral("GPSStatus.txt"))), QByteArray("Test Summary: OK\r\nSpeed over ground : 12 mph"));
+
+    // A later reply refreshes the open window.
+    replies.HandleGpsStatus(QStringLiteral("ru -g\r\nTest Summary: NO\r\n1 mph\r\ncan0:/$ "));
+    EXPECT_EQ(form->findChild<QPlainTextEdit *>("statusoutput")->toPlainText(), QStringLiteral("Test Summary: NO\n1 mph"));
+}
