@@ -46,6 +46,34 @@ bool CommandQueue::IsCommandQueued(const QString &text) const
     return !m_queue.isEmpty() && m_queue.contains(text, Qt::CaseInsensitive);
 }
 
+void CommandQueue::AppendLine(const QString &line)
+{
+    m_queue += line + u'\n';
+    if (m_queued)
+        m_queued();
+}
+
+int CommandQueue::RemoveLines(const std::function<bool(const QString &line)> &match)
+{
+    QString kept;
+    int removed = 0;
+    for (qsizetype start = 0; start < m_queue.size();) {
+        const qsizetype lf = m_queue.indexOf(u'\n', start);
+        const qsizetype end = lf < 0 ? m_queue.size() : lf + 1;
+        const QStringView line = QStringView(m_queue).mid(start, end - start);
+        QStringView text = line;
+        while (text.endsWith(u'\n') || text.endsWith(u'\r'))
+            text.chop(1);
+        if (lf >= 0 && match(text.toString()))
+            ++removed;
+        else
+            kept += line;
+        start = end;
+    }
+    m_queue = kept;
+    return removed;
+}
+
 QString CommandQueue::TakeLine()
 {
     const qsizetype end = m_queue.indexOf(u'\n');

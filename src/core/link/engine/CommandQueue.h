@@ -30,6 +30,12 @@ public:
     bool SendCommand(const QString &command, bool allowDuplicate, bool urgent) override;
     // Whether the text occurs anywhere in the queue, letter case ignored.
     bool IsCommandQueued(const QString &text) const;
+    // The transmit command goes straight to the end of the queue, ended by LF alone, behind
+    // the upload of its file: no duplicate test, nothing refused.
+    void AppendLine(const QString &line);
+    // Takes out every waiting line (without its line ending) that match accepts; gives how
+    // many went.
+    int RemoveLines(const std::function<bool(const QString &line)> &match);
 
     // Everything up to and including the first LF; empty while no complete line waits.
     QString TakeLine();
