@@ -43,6 +43,9 @@ AppRoot::AppRoot(AppRootOptions options)
       m_addressBook({m_settings, m_state.Folders, m_configuration, m_texts, m_errorQueue, m_prompt}, m_engine.Session()),
       m_providers(m_isps, m_configuration, m_settings),
       m_sentItems({m_state.Folders, m_files, m_configuration, m_texts, m_errorQueue, m_prompt, *m_clock}),
+      m_sending({m_addressBook, m_isps, m_providers, m_settings, m_configuration, m_engine.Session(), m_engine.Queue(),
+                 m_sentItems, m_state.Folders, *m_clock, m_texts},
+                m_errorQueue),
       m_participants({{[this] { return m_messages.FetchRunning(); }, DownloadingMessages},
                       {{}, 0, [this] { return CountUnsentMessages(m_sentItems); },
                        [this] { MarkUnsentMessagesPcCleared(m_sentItems); }}}),
@@ -57,7 +60,7 @@ AppRoot::AppRoot(AppRootOptions options)
       m_programStart(m_startUp, m_timers)
 {
     m_engine.Router().SetStatusPollReaders(ReplyRoutes::StatusPollReaders(m_engine));
-    m_engine.Router().SetRoutes(ReplyRoutes::Table(m_engine, m_messages, m_sentItems));
+    m_engine.Router().SetRoutes(ReplyRoutes::Table(m_engine, m_messages, m_sentItems, m_sending));
     m_engine.Info().SetOutBox(&m_sentItems);
     QObject::connect(&m_engine, &CommandEngine::ConnectionLost, [this] { m_messages.OnConnectionLost(); });
     QObject::connect(&m_engine.Poll(), &PollLoop::TicksWanted, &m_timers, &ProgramTimers::SetPollTicking);

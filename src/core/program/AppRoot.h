@@ -10,6 +10,7 @@
 
 #include "addressbook/AddressBook.h"
 #include "inbox/ReceivedMessages.h"
+#include "sending/MessageSending.h"
 #include "sending/SendingProviders.h"
 #include "sent/cOutBox.h"
 
@@ -93,6 +94,8 @@ public:
     SendingProviders &Providers() { return m_providers; }
     // The sent items: the index the transceiver's reports move along.
     cOutBox &SentItems() { return m_sentItems; }
+    // Sending: what each transmission is made with, the upload checks and the "tx" refusals.
+    MessageSending &Sending() { return m_sending; }
 
     // What closing asks, in order; the first busy one names the wait.
     std::vector<ShutDownParticipant> &ShutDownParticipants() { return m_participants; }
@@ -128,6 +131,7 @@ private:
     AddressBook m_addressBook;
     SendingProviders m_providers;
     cOutBox m_sentItems;
+    MessageSending m_sending;
     std::vector<ShutDownParticipant> m_participants;
     StartUp m_startUp;
     ShutDown m_shutDown;

@@ -3,6 +3,7 @@
 #include "CommandEngine.h"
 
 #include "inbox/ReceivedMessages.h"
+#include "sending/MessageSending.h"
 #include "sent/StaleOutboxCleanUp.h"
 #include "sent/cOutBox.h"
 
@@ -16,12 +17,15 @@ ReplyStep Step(const char *name, Handler &handler, void (Handler::*member)(const
 }
 }
 
-std::vector<ReplyRoute> ReplyRoutes::Table(CommandEngine &link, ReceivedMessages &received, cOutBox &sent)
+std::vector<ReplyRoute> ReplyRoutes::Table(CommandEngine &link, ReceivedMessages &received, cOutBox &sent,
+                                          MessageSending &sending)
 {
     using R = ReplyRoute::Rule;
     StatusReplies &status = link.Replies();
     const ReplyFormat &format = link.Format();
     const auto endFetch = [&received] { received.EndFetch(); };
+    UploadChecks &uploads = sending.Uploads();
+    TransmitReplies &transmitReplies = sending.Replies();
     return {
         {R::Echo, "ver", Step("HandleControlUnitVersion", status, &StatusReplies::HandleControlUnitVersion)},
         // The status report without its closing prompt.
@@ -41,11 +45,15 @@ std::vector<ReplyRoute> ReplyRoutes::Table(CommandEngine &link, ReceivedMessages
         {R::Echo, "st -r", Step("HandleInLog", received, &ReceivedMessages::HandleInLog), endFetch},
         {R::Prefix, "ty IN.", Step("Transfer_IN_To_PC", received, &ReceivedMessages::Transfer_IN_To_PC), endFetch},
         {R::PrefixAnyCase, "delete IN.", Step("HandleInFileDeleted", received, &ReceivedMessages::HandleInFileDeleted), endFetch},
+        // The listing after an upload: a file that did not arrive whole is not transmitted.
+        {R::Prefix, "ls ", Step("CheckUploadedFileSize", uploads, &UploadChecks::CheckListing)},
         {R::Prefix, "type ", Step("Print_Fetched_File", received, &ReceivedMessages::PrintTypedReport)},
         {R::Echo, "st -n", Step("UpdateLESList", status, &StatusReplies::UpdateLESList)},
         // The transceiver restarted, whatever the reply answers: what it held in transmission is gone.
         {R::Contains, "Starting application program.",
          {"ClearStaleOutboxMes", [&sent](const QString &) { ClearStaleOutboxMes(sent); }}},
+        // A refused transmission: "EGC only" for error 250, "TX-Error" for any other.
+        {R::Prefix, "tx", Step("HandleTransmitReply", transmitReplies, &TransmitReplies::HandleTransmitReply)},
     };
 }
 

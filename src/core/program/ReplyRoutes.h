@@ -5,6 +5,7 @@
 #include <vector>
 
 class CommandEngine;
+class MessageSending;
 class ReceivedMessages;
 class cOutBox;
 
@@ -12,7 +13,7 @@ class cOutBox;
 // the routes are tried. A command whose handler is not part of the program has no row.
 namespace ReplyRoutes
 {
-std::vector<ReplyRoute> Table(CommandEngine &link, ReceivedMessages &received, cOutBox &sent);
+std::vector<ReplyRoute> Table(CommandEngine &link, ReceivedMessages &received, cOutBox &sent, MessageSending &sending);
 // What reads the reply of the status poll "st -l": the INFO and ERROR reports.
 std::vector<ReplyStep> StatusPollReaders(CommandEngine &link);
 }
