@@ -310,7 +310,7 @@ void PollLoop::Transfer()
     if (Paused(PauseBeforeUpload))
         return;
 
-    const QByteArray content = UploadContent();
+    const QByteArray content = m_uploadConversion ? m_uploadConversion(UploadContent()) : UploadContent();
     // Pieces of 100 characters; the count rounds like the transceiver's own upload tool did,
     // so the last one or two pieces are empty.
     const auto pieces = static_cast<qsizetype>(Conversions::RoundHalfEven(content.size() / double(UploadPieceSize))) + 1;

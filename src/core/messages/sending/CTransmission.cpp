@@ -17,6 +17,7 @@
 #include "files/PathHelpers.h"
 #include "files/WholeFile.h"
 #include "l10n/FixedNames.h"
+#include "l10n/Localisation.h"
 #include "settings/CConfiguration.h"
 #include "settings/IspList.h"
 #include "settings/LineBreakMarkers.h"
@@ -334,10 +335,13 @@ bool CTransmission::FormatMessage(quint8 network, quint8 presentationIndex)
     return true;
 }
 
+// Russian text is written in the Windows Cyrillic code page; the upload may move it to DOS
+// code page 866 on its way to the transceiver.
 bool CTransmission::SaveFile(const QString &fileName, const QString &text) const
 {
     const QString path = PathHelpers::AddBackslash(m_services.folders.OutboxDir) + fileName;
-    return !WholeFile::Save(path, TextCodec::Encode(text + CrLf)).has_value();
+    const CodePage page = m_services.texts.Language() == Localisation::Russian ? CodePage::Windows1251 : CodePage::Windows1252;
+    return !WholeFile::Save(path, TextCodec::Encode(text + CrLf, page)).has_value();
 }
 
 bool CTransmission::SaveFileInOutBox()

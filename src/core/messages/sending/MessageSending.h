@@ -16,6 +16,19 @@ public:
     // messages: where the user is told of a damaged upload or a refused transmission.
     MessageSending(const SendingServices &services, cErrorQueue &messages);
 
+    // How Russian text goes to the transceiver, as the send dialog chooses: as written
+    // (Windows-1251) or in DOS code page 866.
+    enum class SendCodePage
+    {
+        Windows1251,
+        Dos866
+    };
+    void SetSendCodePage(SendCodePage page) { m_sendCodePage = page; }
+    // The bytes of a message file as they are uploaded: with the Russian interface and DOS
+    // code page 866 chosen, every Cyrillic letter moved to its DOS code. The length stays, so
+    // the size check still holds.
+    QByteArray UploadBytes(const QByteArray &file) const;
+
     // What a new CTransmission is made with.
     TransmissionServices ForTransmission();
     UploadChecks &Uploads() { return m_uploads; }
@@ -26,4 +39,5 @@ private:
     UploadChecks m_uploads;
     TransmitReplies m_replies;
     DatedFileName m_names;
+    SendCodePage m_sendCodePage = SendCodePage::Windows1251;
 };

@@ -16,7 +16,8 @@ struct DataFolders;
 
 // What sending uses from the rest of the program: the address book the names come from, the
 // providers and settings that route a message, the transceiver's state and command queue,
-// the sent-items folder and index, the clock that dates an index line, and the texts.
+// the sent-items folder and index, the clock that dates an index line, and the texts in the
+// interface language, whose code page the message files are written in.
 struct SendingServices
 {
     AddressBook &book;

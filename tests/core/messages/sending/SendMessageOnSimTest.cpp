@@ -2,6 +2,9 @@
 
 #include "sending/MessageSending.h"
 
+#include "l10n/Localisation.h"
+#include "text/TextCodec.h"
+
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -134,4 +137,37 @@ TEST(SendMessageOnSim, ADamagedUploadIsDeletedAndNotTransmitted)
     ASSERT_EQ(lines.size(), 2);
     EXPECT_TRUE(lines.at(0).contains(";<None>;Failed;")) << lines.at(0).constData();
     EXPECT_TRUE(lines.at(1).contains(";OUT.001;Sending;")) << lines.at(1).constData();
+}
+
+// With the Russian interface a message is kept in the Windows Cyrillic code page and, with
+// DOS code page 866 chosen, its letters go to the transceiver in that code page at the length
+// announced. Other interfaces keep Western text as it is, whatever was chosen.
+TEST(SendMessageOnSim, TheUploadCarriesTheCodePageChosenForRussianText)
+{
+    using Page = MessageSending::SendCodePage;
+    const struct
+    {
+        int language;
+        Page page;
+        QString body;
+        CodePage file;
+        CodePage wire;
+    } cases[] = {
+        {Localisation::Russian, Page::Dos866, QStringLiteral("Привет, мир"), CodePage::Windows1251, CodePage::Dos866},
+        {Localisation::Russian, Page::Windows1251, QStringLiteral("Привет, мир"), CodePage::Windows1251, CodePage::Windows1251},
+        {Localisation::English, Page::Dos866, QStringLiteral("Café au lait"), CodePage::Windows1252, CodePage::Windows1252},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.body.toStdString());
+        SendingOnSim s;
+        ASSERT_TRUE(s.ready);
+        s.Root().Texts().SetLanguage(c.language);
+        s.Root().Sending().SetSendCodePage(c.page);
+        ASSERT_EQ(s.Send(s.Names({"Harbour"}), {}, c.body).sentFiles, QStringList{"26121401.out"});
+        EXPECT_EQ(s.SentFile("26121401.out"), "47123456+\r\n\r\n" + TextCodec::Encode(c.body, c.file) + "\r\n");
+        ASSERT_TRUE(s.rig.Settle(TickMs));
+        EXPECT_EQ(s.Stored("26121401.out"), "47123456+\r\n\r\n" + TextCodec::Encode(c.body, c.wire));
+        EXPECT_EQ(s.Unit().TransmissionsUnderWay(), 1);
+        EXPECT_TRUE(s.Posted().isEmpty());
+    }
 }
