@@ -62,7 +62,7 @@ AppRoot::AppRoot(AppRootOptions options)
     m_engine.Router().SetStatusPollReaders(ReplyRoutes::StatusPollReaders(m_engine));
     m_engine.Router().SetRoutes(ReplyRoutes::Table(m_engine, m_messages, m_sentItems, m_sending));
     m_engine.Info().SetOutBox(&m_sentItems);
-    m_engine.Poll().SetUploadConversion([this](const QByteArray &file) { return m_sending.UploadBytes(file); });
+    m_engine.Poll().SetUploadSource([this](const QString &fileName) { return m_sending.UploadContent(fileName); });
     QObject::connect(&m_engine, &CommandEngine::ConnectionLost, [this] { m_messages.OnConnectionLost(); });
     QObject::connect(&m_engine.Poll(), &PollLoop::TicksWanted, &m_timers, &ProgramTimers::SetPollTicking);
 }

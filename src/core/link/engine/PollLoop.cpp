@@ -310,7 +310,7 @@ void PollLoop::Transfer()
     if (Paused(PauseBeforeUpload))
         return;
 
-    const QByteArray content = m_uploadConversion ? m_uploadConversion(UploadContent()) : UploadContent();
+    const QByteArray content = UploadContent();
     // Pieces of 100 characters; the count rounds like the transceiver's own upload tool did,
     // so the last one or two pieces are empty.
     const auto pieces = static_cast<qsizetype>(Conversions::RoundHalfEven(content.size() / double(UploadPieceSize))) + 1;
@@ -338,6 +338,8 @@ QByteArray PollLoop::UploadContent()
         m_errorLog.AddLine(QStringLiteral("Upload of \"%1\" refused: not a file of the sent-items folder").arg(fileName));
         return {};
     }
+    if (m_uploadSource)
+        return m_uploadSource(fileName);
     return WholeFile::Load(PathHelpers::AddBackslash(m_folders.OutboxDir) + fileName).contents;
 }
 

@@ -61,9 +61,10 @@ public:
     void SetLink(Link *link);
     const Link *ActiveLink() const { return m_link; }
 
-    // How the bytes of an uploaded file go onto the link; as they are unless set.
-    using UploadConversion = std::function<QByteArray(const QByteArray &file)>;
-    void SetUploadConversion(UploadConversion convert) { m_uploadConversion = std::move(convert); }
+    // The bytes an upload command streams for the file it names; unless set, that file of the
+    // sent-items folder as it is.
+    using UploadSource = std::function<QByteArray(const QString &fileName)>;
+    void SetUploadSource(UploadSource source) { m_uploadSource = std::move(source); }
 
     void tick();
     // The quiet period's timer: the reply is judged once no byte has come for the period, as
@@ -129,7 +130,7 @@ private:
     cErrorLog &m_errorLog;
     const DataFolders &m_folders;
     std::function<void()> m_reportLostConnection;
-    UploadConversion m_uploadConversion;
+    UploadSource m_uploadSource;
     int m_commandTimeOut = 4;
     Link *m_link = nullptr;
 

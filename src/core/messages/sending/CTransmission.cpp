@@ -77,11 +77,6 @@ QString WithOceanCode(const QString &number)
     return number;
 }
 
-QString ModemFileName(const QString &outFileName)
-{
-    return outFileName.left(6) + outFileName.right(6);
-}
-
 QString Commas(QString text)
 {
     return text.replace(CellSeparator, u',');
@@ -354,13 +349,14 @@ void CTransmission::QueueUpload(const QString &fileName, qsizetype length)
     const QString modemFileName = ModemFileName(fileName);
     m_services.queue.SendCommand(QStringLiteral("tr ") + modemFileName + QStringLiteral(" -b ") + QString::number(length),
                                  true, false);
-    m_services.uploads.Expect(modemFileName, length);
+    m_services.uploads.Expect(modemFileName, length, fileName);
     m_services.queue.SendCommand(QStringLiteral("ls ") + modemFileName, true, false);
 }
 
+// The transmit command names the file that was uploaded, which is the one the transceiver has.
 TransmitCommand CTransmission::Command() const
 {
-    return {m_outFileName,    m_lesUsed,      QString::number(m_service),      m_destinationType,
+    return {ModemFileName(m_outFileName),    m_lesUsed,      QString::number(m_service),      m_destinationType,
             m_presentation,   m_destinationParameter, m_priority == DistressPriority, m_printMessage,
             m_requestConfirmation};
 }
@@ -481,7 +477,7 @@ int CTransmission::SendToAddress(const QString &address, quint8 network, quint8 
         return FormatFailed;
     m_message.SetTextField(formatted);
     // Always service 0, no printing, a confirmation asked for.
-    const TransmitCommand command{m_outFileName, m_lesUsed, QStringLiteral("0"), m_destinationType, m_presentation,
+    const TransmitCommand command{ModemFileName(m_outFileName), m_lesUsed, QStringLiteral("0"), m_destinationType, m_presentation,
                                   m_destinationParameter, false, false, true};
     if (!command.IsSafe())
         return TransmitFailed;

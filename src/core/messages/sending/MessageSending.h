@@ -24,10 +24,11 @@ public:
         Dos866
     };
     void SetSendCodePage(SendCodePage page) { m_sendCodePage = page; }
-    // The bytes of a message file as they are uploaded: with the Russian interface and DOS
-    // code page 866 chosen, every Cyrillic letter moved to its DOS code. The length stays, so
+    // The bytes an upload of the named file streams: the message file it was made from in the
+    // sent-items folder (empty when it cannot be read), with the Russian interface and DOS
+    // code page 866 chosen every Cyrillic letter moved to its DOS code. The length stays, so
     // the size check still holds.
-    QByteArray UploadBytes(const QByteArray &file) const;
+    QByteArray UploadContent(const QString &fileName) const;
 
     // What a new CTransmission is made with.
     TransmissionServices ForTransmission();

@@ -2,6 +2,11 @@
 
 #include "SendableAddress.h"
 
+QString ModemFileName(const QString &outFileName)
+{
+    return outFileName.left(6) + outFileName.right(6);
+}
+
 QString TransmitCommand::Text() const
 {
     QString line = QStringLiteral("tx ") + file + QStringLiteral(" -c ") + les + QStringLiteral(" -s ") + service

@@ -1,6 +1,6 @@
 #include "TransmitReplies.h"
 
-#include "status/IOutBox.h"
+#include "FailedTransmission.h"
 
 #include "l10n/Localisation.h"
 #include "logs/cErrorQueue.h"
@@ -24,7 +24,6 @@ enum Style
 };
 
 constexpr int MessageTooLongOrNoDnid = 121;
-const QString Failed = QStringLiteral("Failed");
 const QString CrLf = QStringLiteral("\r\n");
 
 struct ErrorLine
@@ -45,7 +44,7 @@ ErrorLine ErrorOf(const QString &reply)
 }
 }
 
-TransmitReplies::TransmitReplies(IOutBox &outbox, const Localisation &texts, cErrorQueue &messages, QObject *parent)
+TransmitReplies::TransmitReplies(cOutBox &outbox, const Localisation &texts, cErrorQueue &messages, QObject *parent)
     : QObject(parent), m_outbox(outbox), m_texts(texts), m_messages(messages)
 {
 }
@@ -69,7 +68,7 @@ void TransmitReplies::HandleTxError(const QString &reply)
 {
     const QString file = EchoedFile(reply);
     if (!file.isEmpty()) {
-        m_outbox.UpdateOutBoxFile(file, QStringLiteral("TX-Error"), Failed, true);
+        MarkTransmissionFailed(m_outbox, file, QStringLiteral("TX-Error"));
         const ErrorLine error = ErrorOf(reply);
         QString text = m_texts.LoadResString(TransmissionFailed) + CrLf + CrLf + QStringLiteral("Error ")
             + QString::number(error.number) + QStringLiteral(": ") + error.text + CrLf;
@@ -84,6 +83,6 @@ void TransmitReplies::HandleTxEgcOnly(const QString &reply)
 {
     const QString file = EchoedFile(reply);
     if (!file.isEmpty())
-        m_outbox.UpdateOutBoxFile(file, QStringLiteral("EGC only"), Failed, true);
+        MarkTransmissionFailed(m_outbox, file, QStringLiteral("EGC only"));
     m_messages.PostMessageBox(m_texts.LoadResString(NotAllowedAsEgcReceiver), AppName, Information);
 }

@@ -3,20 +3,20 @@
 #include <QObject>
 #include <QString>
 
-class IOutBox;
+class cOutBox;
 class Localisation;
 class cErrorQueue;
 
 // The transceiver's refusal of a transmit command "tx": its reply names the file in the echo
-// and gives an "ERROR <number>: <text>" line. The message's sent-items line becomes "Failed"
-// and the user is told why. A "tx" reply without an error says nothing: how the transmission
+// and gives an "ERROR <number>: <text>" line. The sent-items line of the message, which has
+// not been taken, becomes "Failed" and the user is told why. A "tx" reply without an error says nothing: how the transmission
 // goes is reported later in the status poll.
 class TransmitReplies : public QObject
 {
     Q_OBJECT
 
 public:
-    TransmitReplies(IOutBox &outbox, const Localisation &texts, cErrorQueue &messages, QObject *parent = nullptr);
+    TransmitReplies(cOutBox &outbox, const Localisation &texts, cErrorQueue &messages, QObject *parent = nullptr);
 
     // "ERROR 250:" (the unit only receives EGCs) or any other error, letter case ignored.
     void HandleTransmitReply(const QString &reply);
@@ -34,7 +34,7 @@ private:
     // The file name the echo gives after "tx"; empty when the echo names none.
     static QString EchoedFile(const QString &reply);
 
-    IOutBox &m_outbox;
+    cOutBox &m_outbox;
     const Localisation &m_texts;
     cErrorQueue &m_messages;
 };

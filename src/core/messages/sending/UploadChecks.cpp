@@ -1,9 +1,10 @@
 #include "UploadChecks.h"
 
+#include "FailedTransmission.h"
+
 #include "sent/UploadCheck.h"
 
 #include "engine/CommandQueue.h"
-#include "status/IOutBox.h"
 
 #include "l10n/Localisation.h"
 #include "logs/cErrorQueue.h"
@@ -19,14 +20,20 @@ enum TextId
 const QString ListingCommand = QStringLiteral("ls ");
 }
 
-UploadChecks::UploadChecks(CommandQueue &queue, IOutBox &outbox, const Localisation &texts, cErrorQueue &messages)
+UploadChecks::UploadChecks(CommandQueue &queue, cOutBox &outbox, const Localisation &texts, cErrorQueue &messages)
     : m_queue(queue), m_outbox(outbox), m_texts(texts), m_messages(messages)
 {
 }
 
-void UploadChecks::Expect(const QString &fileName, qint64 size)
+void UploadChecks::Expect(const QString &fileName, qint64 size, const QString &outFileName)
 {
-    m_pending.insert(fileName, size);
+    m_pending.insert(fileName, {size, outFileName});
+}
+
+QString UploadChecks::OutFileName(const QString &fileName) const
+{
+    const auto pending = m_pending.constFind(fileName);
+    return pending == m_pending.constEnd() ? fileName : pending->outFileName;
 }
 
 void UploadChecks::CheckListing(const QString &reply)
@@ -39,7 +46,7 @@ void UploadChecks::CheckListing(const QString &reply)
     const auto pending = m_pending.constFind(fileName);
     if (pending == m_pending.constEnd())
         return;
-    const qint64 size = *pending;
+    const qint64 size = pending->size;
     m_pending.erase(pending);
     if (CheckUploadedFileSize(reply, fileName, size))
         return;
@@ -48,5 +55,5 @@ void UploadChecks::CheckListing(const QString &reply)
     const QString transmit = QStringLiteral("tx ") + fileName;
     m_queue.RemoveLines([&transmit](const QString &line) { return line == transmit || line.startsWith(transmit + u' '); });
     DeleteTransceiverFile(m_queue, fileName);
-    m_outbox.UpdateOutBoxFile(fileName, QString(), QStringLiteral("Failed"), true);
+    MarkTransmissionFailed(m_outbox, fileName, QString());
 }

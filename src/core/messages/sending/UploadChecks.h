@@ -4,7 +4,7 @@
 #include <QString>
 
 class CommandQueue;
-class IOutBox;
+class cOutBox;
 class Localisation;
 class cErrorQueue;
 
@@ -17,11 +17,14 @@ class cErrorQueue;
 class UploadChecks
 {
 public:
-    UploadChecks(CommandQueue &queue, IOutBox &outbox, const Localisation &texts, cErrorQueue &messages);
+    UploadChecks(CommandQueue &queue, cOutBox &outbox, const Localisation &texts, cErrorQueue &messages);
 
-    // The file was uploaded with that length; its listing is to be compared.
-    void Expect(const QString &fileName, qint64 size);
+    // The file was uploaded with that length under fileName, from the message file
+    // outFileName of the sent-items folder; its listing is to be compared.
+    void Expect(const QString &fileName, qint64 size, const QString &outFileName);
     bool IsPending(const QString &fileName) const { return m_pending.contains(fileName); }
+    // The message file an upload under fileName is made from; fileName itself when none waits.
+    QString OutFileName(const QString &fileName) const;
 
     // The reply to a listing "ls <name>": compared when a check waits for that name, else
     // left alone (the listings of received messages and EGCs start the same way).
@@ -29,8 +32,13 @@ public:
 
 private:
     CommandQueue &m_queue;
-    IOutBox &m_outbox;
+    cOutBox &m_outbox;
     const Localisation &m_texts;
     cErrorQueue &m_messages;
-    QHash<QString, qint64> m_pending;   // by file name, the announced length
+    struct Upload
+    {
+        qint64 size;          // the announced length
+        QString outFileName;
+    };
+    QHash<QString, Upload> m_pending;   // by the file name on the transceiver
 };

@@ -171,3 +171,32 @@ TEST(SendMessageOnSim, TheUploadCarriesTheCodePageChosenForRussianText)
         EXPECT_TRUE(s.Posted().isEmpty());
     }
 }
+
+// From the 100th message of a day the out-file name has nine characters before its extension,
+// more than the transceiver's names hold: the file goes up, is listed and is transmitted under
+// its shorter name, and a refusal of that name still fails the message's line.
+TEST(SendMessageOnSim, TheHundredthMessageOfADayIsTransmittedUnderTheNameTheTransceiverHas)
+{
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused);
+        SendingOnSim s;
+        ASSERT_TRUE(s.ready);
+        for (int i = 1; i <= 99; ++i)
+            ASSERT_TRUE(WriteFileBytes(s.Outbox() + QStringLiteral("/261214%1.out").arg(i, 2, 10, QLatin1Char('0')), "x"));
+        if (refused)
+            s.Unit().RefuseTransmissions(SimulatedUnit::Refusal{121, "Message too long"});
+
+        ASSERT_EQ(s.Send(s.Names({"Harbour"}), "Noon report", QString::fromLatin1(Body)).sentFiles,
+                  QStringList{"261214100.out"});
+        ASSERT_TRUE(s.rig.Settle(TickMs));
+        EXPECT_EQ(s.ReceivedLines(),
+                  (QList<QByteArray>{"tr 26121400.out -b " + Length(TelexText) + "\r", "\r\n", "ls 26121400.out\r\n",
+                                     "tx 26121400.out -c 002 -s 0 -t 0 -l 0 -n\n"}));
+        EXPECT_EQ(s.Stored("26121400.out"), TelexText);
+        EXPECT_EQ(s.Unit().TransmissionsUnderWay(), refused ? 0 : 1);
+        const QList<QByteArray> fields = s.Index().trimmed().split(';');
+        ASSERT_EQ(fields.size(), 21);
+        EXPECT_EQ(fields.at(0), "261214100.out");
+        EXPECT_EQ(fields.at(7) + ';' + fields.at(8), refused ? "TX-Error;Failed" : "<None>;Initiated");
+    }
+}

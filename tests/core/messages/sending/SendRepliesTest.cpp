@@ -82,8 +82,8 @@ TEST(UploadChecks, EachUploadIsCheckedOnItsOwn)
     ASSERT_TRUE(rig.ready);
     UploadChecks &checks = rig.Root().Sending().Uploads();
     CommandQueue &queue = rig.Root().Engine().Queue();
-    checks.Expect(QStringLiteral("26121401.out"), 120);
-    checks.Expect(QStringLiteral("26121402.out"), 80);
+    checks.Expect(QStringLiteral("26121401.out"), 120, QStringLiteral("26121401.out"));
+    checks.Expect(QStringLiteral("26121402.out"), 80, QStringLiteral("26121402.out"));
     queue.AppendLine(QStringLiteral("tx 26121401.out -c 021 -n"));
     queue.AppendLine(QStringLiteral("tx 26121402.out -c 021 -n"));
     ASSERT_FALSE(rig.Root().SentItems().AppendIndexLine(Line(QStringLiteral("26121401.out"))).has_value());
