@@ -449,12 +449,15 @@ int CTransmission::SendMessageToAddress(const QString &address, quint8 network, 
 int CTransmission::SendToAddress(const QString &address, quint8 network, quint8 presentationIndex, const QString &member,
                                  const QString &subject, const QString &text, QString &outFileName)
 {
-    const QStringList addresses = Names(address.trimmed());
+    QStringList addresses = Names(address);
+    for (QString &one : addresses)
+        one = one.trimmed();
+    addresses.removeAll(QString());
     if (addresses.isEmpty() || network >= RecipientMatrix::NetworkTypes || presentationIndex > Presentation::EightBit
         || !IsSafeParameter(subject) || !SendableAddress::IsMemberOrPrefix(member))
         return AddressRefused;
     for (const QString &one : addresses)
-        if (!SendableAddress::IsSendable(network, one.trimmed()))
+        if (!SendableAddress::IsSendable(network, one))
             return AddressRefused;
     if (!m_services.session.MesConnected())
         return TransceiverNotAnswering;
@@ -464,7 +467,7 @@ int CTransmission::SendToAddress(const QString &address, quint8 network, quint8 
     // The presentation first, so an eight-bit mobile gets the destination type of the
     // 111x numbers it is sent to.
     SetPresentation(presentationIndex);
-    SetDestination(network, addresses.front().trimmed(), member);
+    SetDestination(network, addresses.front(), member);
     m_lesUsed = LesFor(network);
     if (m_lesUsed.isEmpty())
         return NoLesResult(network);
@@ -494,7 +497,7 @@ int CTransmission::SendToAddress(const QString &address, quint8 network, quint8 
         m_message.SetRecipients(addresses.join(CellSeparator), network, presentationIndex, RecipientKind::To);
     QString toAliases = m_message.GetFieldAliases(m_currentGroup.first, m_currentGroup.second, RecipientKind::To);
     if (toAliases.isEmpty())
-        toAliases = address.trimmed();
+        toAliases = addresses.join(CellSeparator);
     if (!WriteOutLog(network, presentationIndex, toAliases, QString(), QString()))
         return OutLogFailed;
     outFileName = m_outFileName;

@@ -166,6 +166,8 @@ TEST(SendMessageToAddress, ResultCodesAndRefusedInjections)
         bool oceanKnown = true;
     } cases[] = {
         {"queued", {}, [](auto &r) { return ToAddress(r, "ops@example.com", 0, 1); }, 1000},
+        {"queued to two addresses", {}, [](auto &r) { return ToAddress(r, " ops@example.com ; desk@example.com", 0, 1); },
+         1000},
         {"no provider LES in the ocean", [](auto &r) { r.Root().Providers().ApplyDefaultIsp("CTTC China"); },
          [](auto &r) { return ToAddress(r, "ops@example.com", 0, 1); }, 1001},
         {"no ocean region known, e-mail", {}, [](auto &r) { return ToAddress(r, "ops@example.com", 0, 1); }, 1001, false},
