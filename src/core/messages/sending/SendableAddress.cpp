@@ -17,7 +17,7 @@ bool IsEmailAddress(const QString &address)
     if (at <= 0 || at == address.size() - 1 || address.indexOf(u'@', at + 1) >= 0)
         return false;
     return std::none_of(address.begin(), address.end(),
-                        [](QChar c) { return c.isSpace() || c == u',' || c == u';'; });
+                        [](QChar c) { return c.isSpace() || c == u',' || c == u';' || c == u'<' || c == u'>'; });
 }
 }
 

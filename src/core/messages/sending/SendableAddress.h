@@ -11,7 +11,7 @@ namespace SendableAddress
 // A character below 32, or DEL.
 bool HasControlCharacter(const QString &text);
 // One address fits its network type: an e-mail address (one "@" between a name and a domain,
-// no blank, "," or ";") for e-mail; digits, with a leading "+" allowed, for every other type.
+// no blank, ",", ";", "<" or ">", so no line-break marker either) for e-mail; digits, with a leading "+" allowed, for every other type.
 bool IsSendable(quint8 network, const QString &address);
 // Digits only; empty is allowed (no member or prefix).
 bool IsMemberOrPrefix(const QString &text);

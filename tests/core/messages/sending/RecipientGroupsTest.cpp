@@ -168,6 +168,7 @@ TEST(RecipientGroups, AddressesAreConvertedForTheirNetworkOrRefused)
         {{"fax with a letter prefix", 2, 1, "4755512345", "x1"}, nullptr},
         {{"e-mail with a second address", 0, 1, "ops@example.com,evil@example.com", ""}, nullptr},
         {{"e-mail with a header marker", 0, 1, "ops@example.com<CR><LF>BCC+evil@example.com", ""}, nullptr},
+        {{"e-mail with a marked header line", 0, 1, "ops@example.com<LF>CC+all", ""}, nullptr},
         {{"e-mail without a domain", 0, 1, "ops@", ""}, nullptr},
         {{"dnid member with a blank", 6, 1, "12345", "7 -a"}, nullptr},
     };

@@ -188,6 +188,8 @@ TEST(SendMessageToAddress, ResultCodesAndRefusedInjections)
          [](auto &r) { return ToAddress(r, "ops@example.com\r\nBCC+all@example.com", 0, 1); }, 1020},
         {"header marker in an e-mail address", {},
          [](auto &r) { return ToAddress(r, "ops@example.com<CR><LF>BCC+all@example.com", 0, 1); }, 1020},
+        {"header marker and line without a second address", {},
+         [](auto &r) { return ToAddress(r, "ops@example.com<CR><LF>X-Copy:all", 0, 1); }, 1020},
         {"header line in the subject", {},
          [](auto &r) { return ToAddress(r, "ops@example.com", 0, 1, "Hi\r\nBCC+all@example.com"); }, 1020},
         {"header marker in the subject", {},
