@@ -1,12 +1,15 @@
 // How long the command engine takes against the simulated transceiver, in wall-clock time
 // with the program's own timers running: the time between the commands of the status burst,
-// the burst as a whole and its share of the 10 s status period, and the fetch of received
-// messages. Each figure stands beside the time its bytes need on a 115,200 baud line. Both
-// links are measured: a pseudo-terminal (the serial link) adds the kernel's own delay to each
-// way, the networked unit's loopback TCP next to none, so the latter shows the engine's own
-// waiting. IdleMinute counts the processor time of one simulated minute of an idle engine's
-// ticks.
+// the burst as a whole and its share of the 10 s status period, the fetch of received
+// messages and the sending of messages. Each figure stands beside the time its bytes need on a
+// 115,200 baud line. Both links are measured: a pseudo-terminal (the serial link) adds the
+// kernel's own delay to each way, the networked unit's loopback TCP next to none, so the
+// latter shows the engine's own waiting. IdleMinute counts the processor time of one
+// simulated minute of an idle engine's ticks.
 #include "core/link/engine/EngineOnSim.h"
+
+#include "sending/CMessage.h"
+#include "sending/SendMessageGroups.h"
 
 #include "support/RecordingPrompt.h"
 
@@ -180,6 +183,64 @@ void FetchMessages(benchmark::State &state)
     state.counters["wire_per_message_ms"] = wire / double(state.iterations());
 }
 BENCHMARK(FetchMessages)->ArgName("tcp")->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// 100 messages of 2 KB to one e-mail address, each formatted, saved, uploaded, checked for
+// its size, transmitted and recorded, until the transceiver has taken the last. The time per
+// message is split into the pauses the upload holds for the transceiver (after the upload
+// command and before the file), the time its bytes need on a 115,200 baud line, and the rest
+// of the protocol's waiting (replies, prompts, the quiet period).
+void SendMessages(benchmark::State &state)
+{
+    constexpr int Messages = 100;
+    constexpr int MessageSize = 2048;
+    LiveProgram program(Line(state.range(0)));
+    if (!program.started) {
+        state.SkipWithError("the simulator did not start");
+        return;
+    }
+    AppRoot &root = *program.root;
+    root.Settings().SetIniValue(QStringLiteral("[Default ISP]"), QStringLiteral("Vizada SkyFile C 21"), true);
+    root.Providers().LoadDefaultIsp();
+    root.Configuration().SetLastOcean(0);
+    root.Book().AddEntry({QStringLiteral("Ops"), 0, 1, QStringLiteral("ops@example.com"), {}});
+    RecipientMatrix names;
+    root.Book().DistributeRecipients({QStringLiteral("Ops")}, names, 0);
+    const QString text = QString(MessageSize, u'x');
+    const double pausesMs = (PollLoop::PauseAfterUploadCommand + PollLoop::PauseBeforeUpload) * 1000;
+
+    double perMessage = 0;
+    double wire = 0;
+    for (auto _ : state) {
+        const qint64 receivedBefore = program.ReceivedBytes();
+        const qsizetype takenBefore = program.sim.Unit().TransmissionsUnderWay();
+        program.Restart();
+        qint64 uploaded = 0;
+        for (int i = 0; i < Messages; ++i) {
+            CMessage message;
+            message.SetSubject(QStringLiteral("Report %1").arg(i));
+            message.SetTextField(text);
+            const SendOutcome outcome = SendMessageGroups(root.Sending().ForTransmission(), message, names, {});
+            if (outcome.sentFiles.size() != 1) {
+                state.SkipWithError("a message was not sent");
+                return;
+            }
+            uploaded += QFileInfo(root.State().Folders.OutboxDir + u'/' + outcome.sentFiles.front()).size();
+        }
+        if (!RunUntil([&] { return program.sim.Unit().TransmissionsUnderWay() == takenBefore + Messages && program.Idle(); },
+                      600000)) {
+            state.SkipWithError("the messages were not transmitted");
+            return;
+        }
+        perMessage += program.clock.nsecsElapsed() / 1e6 / Messages;
+        wire += program.WireMs(program.commandBytes + uploaded + program.ReceivedBytes() - receivedBefore) / Messages;
+    }
+    const double n = double(state.iterations());
+    state.counters["per_message_ms"] = perMessage / n;
+    state.counters["upload_pauses_ms"] = pausesMs;
+    state.counters["wire_per_message_ms"] = wire / n;
+    state.counters["other_waits_ms"] = perMessage / n - pausesMs;
+}
+BENCHMARK(SendMessages)->ArgName("tcp")->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // One minute of a connected engine with nothing to do: the poll loop's and the event
 // check's ticks, the clock moved by hand.

@@ -264,6 +264,52 @@ TEST_F(UnitFixture, TransmittingAnUploadedFileIsReportedWithTheUnitsOwnName)
     EXPECT_EQ(report.mid(report.indexOf("OUT."), 7), "OUT.001");
 }
 
+TEST_F(UnitFixture, ReportsEachTransmissionAsSentOrFailedWhenTold)
+{
+    unit.StoreUpload("13122601.out", "text");
+    unit.StoreUpload("13122602.out", "text");
+    ASSERT_TRUE(unit.Answer("tx 13122601.out -c 021 -s 0 -t 6 -l 0 -e 28 -n -v").lines.isEmpty());
+    ASSERT_TRUE(unit.Answer("tx 13122602.out -c 112 -s 0 -t 0 -l 0").lines.isEmpty());
+    unit.Answer("st -l");
+    EXPECT_EQ(unit.TransmissionsUnderWay(), 2);
+
+    unit.EndTransmissions(true);
+    EXPECT_EQ(unit.Answer("st -l").lines,
+              (QList<QByteArray>{"INFO 81: Transmission to LES 21 done. File OUT.001", "Reference number 4711",
+                                 "INFO 81: Transmission to LES 112 done. File OUT.002", "Reference number 4712"}));
+    EXPECT_EQ(unit.TransmissionsUnderWay(), 0);
+
+    ASSERT_TRUE(unit.Answer("tx 13122601.out -c 102").lines.isEmpty());
+    unit.Answer("st -l");
+    unit.EndTransmissions(false);
+    EXPECT_EQ(unit.Answer("st -l").lines, (QList<QByteArray>{"INFO 80: Transmission failed.", "LES 102 Destination ", "\x02",
+                                                            "29       File OUT.003", "\x03"}));
+}
+
+TEST_F(UnitFixture, ADamagedUploadIsListedOneByteShort)
+{
+    unit.DamageUploads(1);
+    unit.StoreUpload("13122601.out", "12345");
+    unit.StoreUpload("13122602.out", "12345");
+    EXPECT_EQ(unit.Files().Find("13122601.out")->content, "1234");
+    EXPECT_EQ(unit.Files().Find("13122602.out")->content, "12345");
+}
+
+TEST_F(UnitFixture, RefusesToTransmitWhenToldAndTakesNothing)
+{
+    unit.StoreUpload("13122601.out", "text");
+    for (const auto &[code, text] : {std::pair{121, "Message too long"}, std::pair{250, "EGC receiver only"}}) {
+        unit.RefuseTransmissions(SimulatedUnit::Refusal{code, text});
+        EXPECT_EQ(unit.Answer("tx 13122601.out -c 112 -s 0").lines,
+                  QList<QByteArray>{"ERROR " + QByteArray::number(code) + ": " + text});
+        EXPECT_EQ(unit.PendingReports(), 0);
+        EXPECT_EQ(unit.TransmissionsUnderWay(), 0);
+    }
+    unit.RefuseTransmissions(std::nullopt);
+    EXPECT_TRUE(unit.Answer("tx 13122601.out -c 112 -s 0").lines.isEmpty());
+    EXPECT_EQ(unit.TransmissionsUnderWay(), 1);
+}
+
 TEST_F(UnitFixture, AnnouncesAnUploadOfTheGivenSize)
 {
     const SimReply upload = unit.Answer("tr 13122601.out -b 250");

@@ -41,6 +41,11 @@ QByteArray SimulatedUnit::AddEgc(EgcBroadcast egc)
 
 void SimulatedUnit::StoreUpload(const QByteArray &name, const QByteArray &content)
 {
+    if (m_damagedUploads > 0 && !content.isEmpty()) {
+        --m_damagedUploads;
+        m_files.Store(name, content.chopped(1), Now());
+        return;
+    }
     m_files.Store(name, content, Now());
 }
 
@@ -169,11 +174,28 @@ SimReply SimulatedUnit::Transmit(const QList<QByteArray> &words)
     const SimFile *file = m_files.Find(words.at(1));
     if (!file)
         return NoSuchFile(words.at(1));
+    if (m_refusal)
+        return Lines({"ERROR " + QByteArray::number(m_refusal->code) + ": " + m_refusal->text});
     // The unit takes the file into its transmit queue under a name of its own and says so
     // at the next status poll.
     const QByteArray outName = "OUT." + QByteArray::number(m_nextOutNumber++).rightJustified(3, '0');
     QueueReport({ReportRecord::Kind::Info, 82, {"Message " + file->name + " queued for transmission as " + outName}});
+    const qsizetype les = words.indexOf("-c");
+    m_underWay.append({outName, les > 0 ? words.value(les + 1).toInt() : 0});
     return {};
+}
+
+void SimulatedUnit::EndTransmissions(bool delivered)
+{
+    for (const Transmission &sent : std::exchange(m_underWay, {})) {
+        const QByteArray les = QByteArray::number(sent.les);
+        if (delivered)
+            QueueReport({ReportRecord::Kind::Info, 81, {"Transmission to LES " + les + " done. File " + sent.outName,
+                                                         "Reference number " + QByteArray::number(m_nextReference++)}});
+        else
+            QueueReport({ReportRecord::Kind::Info, 80, {"Transmission failed.", "LES " + les + " Destination ", "\x02",
+                                                         "29       File " + sent.outName, "\x03"}});
+    }
 }
 
 SimReply SimulatedUnit::RaiseReport(const QList<QByteArray> &words)

@@ -46,6 +46,25 @@ public:
     int TypeCount(const QByteArray &name) const { return m_typeCounts.value(name.toUpper()); }
     QByteArray AddEgc(EgcBroadcast egc);
 
+    // The next `times` uploads lose their last byte on the way into the file system, so the
+    // listing shows one byte fewer than was announced.
+    void DamageUploads(int times) { m_damagedUploads = times; }
+
+    // How "tx" is refused from now on: "ERROR <code>: <text>" in its reply and nothing taken
+    // (121 for a message the unit cannot send, 250 for a receive-only EGC unit); nothing
+    // (nullopt) takes files again.
+    struct Refusal
+    {
+        int code;
+        QByteArray text;
+    };
+    void RefuseTransmissions(std::optional<Refusal> refusal) { m_refusal = std::move(refusal); }
+    // Every message taken for transmission so far has been sent to its LES (INFO 81 with a
+    // reference number) or has failed (INFO 80), reported at the next status poll.
+    void EndTransmissions(bool delivered);
+    // The messages taken for transmission and not ended yet.
+    qsizetype TransmissionsUnderWay() const { return m_underWay.size(); }
+
 private:
     SimReply List(const QByteArray &pattern) const;
     SimReply Type(const QByteArray &name);
@@ -73,4 +92,13 @@ private:
     };
     QHash<QByteArray, Shortening> m_shortenings;   // by upper-case file name
     QHash<QByteArray, int> m_typeCounts;
+    std::optional<Refusal> m_refusal;
+    int m_damagedUploads = 0;
+    struct Transmission
+    {
+        QByteArray outName;   // the unit's own name, "OUT.001"
+        int les;
+    };
+    QList<Transmission> m_underWay;
+    int m_nextReference = 4711;
 };

@@ -56,6 +56,9 @@ AppRoot::AppRoot(AppRootOptions options)
       m_defaultLes(m_settings, m_configuration),
       m_defaultIsp(m_isps, m_providers, m_settings, m_configuration, m_engine.Session(), m_state.RecipientFields),
       m_providerEditor(m_isps, m_providers, m_prompt, m_texts, m_errorQueue),
+      m_sending({m_addressBook, m_isps, m_providers, m_settings, m_configuration, m_engine.Session(), m_engine.Queue(),
+                 m_sentItems, m_state.Folders, *m_clock, m_texts},
+                m_errorQueue),
       m_participants({{[this] { return m_egc.FetchRunning(); }, DownloadingEgcs},
                       {[this] { return m_messages.FetchRunning(); }, DownloadingMessages},
                       {{}, 0, [this] { return CountUnsentMessages(m_sentItems); },
@@ -78,6 +81,7 @@ AppRoot::AppRoot(AppRootOptions options)
         m_egc.OnConnectionLost();
         m_messages.OnConnectionLost();
     });
+    m_engine.Poll().SetUploadSource([this](const QString &fileName) { return m_sending.UploadContent(fileName); });
     QObject::connect(&m_engine.Poll(), &PollLoop::TicksWanted, &m_timers, &ProgramTimers::SetPollTicking);
     QObject::connect(&m_engine.Terminal(), &TerminalSession::ModeChanged, &m_timers,
                      [this](bool terminalMode) { m_timers.SetStatusPolling(!terminalMode); });

@@ -20,6 +20,7 @@
 #include "reporting/LesLists.h"
 #include "reporting/LesServices.h"
 #include "reporting/ProviderEditor.h"
+#include "sending/MessageSending.h"
 #include "sending/SendingProviders.h"
 #include "sent/cOutBox.h"
 
@@ -121,6 +122,8 @@ public:
     DefaultLesChoice &DefaultLes() { return m_defaultLes; }
     DefaultIspChoice &DefaultIsp() { return m_defaultIsp; }
     ProviderEditor &ProviderEdits() { return m_providerEditor; }
+    // Sending: what each transmission is made with, the upload checks and the "tx" refusals.
+    MessageSending &Sending() { return m_sending; }
 
     // What closing asks, in order; the first busy one names the wait.
     std::vector<ShutDownParticipant> &ShutDownParticipants() { return m_participants; }
@@ -167,6 +170,7 @@ private:
     DefaultLesChoice m_defaultLes;
     DefaultIspChoice m_defaultIsp;
     ProviderEditor m_providerEditor;
+    MessageSending m_sending;
     std::vector<ShutDownParticipant> m_participants;
     StartUp m_startUp;
     ShutDown m_shutDown;

@@ -9,6 +9,7 @@
 #include "egcsetup/EgcReceiverSetup.h"
 #include "inbox/ReceivedMessages.h"
 #include "reporting/LesServices.h"
+#include "sending/MessageSending.h"
 #include "sent/StaleOutboxCleanUp.h"
 #include "sent/cOutBox.h"
 
@@ -32,12 +33,15 @@ std::vector<ReplyRoute> ReplyRoutes::Table(AppRoot &root)
     DistressGenerator &distressGenerator = root.Distress();
     LatestDistress &latestDistress = root.Latest();
     LesServices &stations = root.StationServices();
+    MessageSending &sending = root.Sending();
     using R = ReplyRoute::Rule;
     StatusReplies &status = link.Replies();
     const ReplyFormat &format = link.Format();
     const auto endEgcFetch = [&egc] { egc.EndFetch(); };
     CInfo &info = link.Info();
     const auto endFetch = [&received] { received.EndFetch(); };
+    UploadChecks &uploads = sending.Uploads();
+    TransmitReplies &transmitReplies = sending.Replies();
     return {
         {R::Echo, "ver", Step("HandleControlUnitVersion", status, &StatusReplies::HandleControlUnitVersion)},
         // Whatever follows: with positions or without.
@@ -67,6 +71,8 @@ std::vector<ReplyRoute> ReplyRoutes::Table(AppRoot &root)
         {R::Echo, "st -r", Step("HandleInLog", received, &ReceivedMessages::HandleInLog), endFetch},
         {R::Prefix, "ty IN.", Step("Transfer_IN_To_PC", received, &ReceivedMessages::Transfer_IN_To_PC), endFetch},
         {R::PrefixAnyCase, "delete IN.", Step("HandleInFileDeleted", received, &ReceivedMessages::HandleInFileDeleted), endFetch},
+        // The listing after an upload: a file that did not arrive whole is not transmitted.
+        {R::Prefix, "ls ", Step("CheckUploadedFileSize", uploads, &UploadChecks::CheckListing)},
         {R::Prefix, "type ", Step("Print_Fetched_File", received, &ReceivedMessages::PrintTypedReport)},
         {R::Echo, "st -n", Step("UpdateLESList", status, &StatusReplies::UpdateLESList)},
         {R::Echo, "status -n", Step("HandleLesServices", stations, &LesServices::HandleLesServices)},
@@ -80,6 +86,8 @@ std::vector<ReplyRoute> ReplyRoutes::Table(AppRoot &root)
              info.AddPendingDistressAlert();
          }}},
         {R::Echo, "st -a", Step("HandleLatestDistress", latestDistress, &LatestDistress::HandleReply)},
+        // A refused transmission: "EGC only" for error 250, "TX-Error" for any other.
+        {R::Prefix, "tx", Step("HandleTransmitReply", transmitReplies, &TransmitReplies::HandleTransmitReply)},
     };
 }
 

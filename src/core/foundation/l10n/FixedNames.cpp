@@ -73,7 +73,7 @@ QString FixedNames::LesFileName(int ocean) const
 QString FixedNames::OceanName(int ocean) const { return At(m_oceanNames, ocean); }
 QString FixedNames::OceanShortName(int ocean) const { return At(m_oceanShortNames, ocean); }
 QString FixedNames::PriorityName(int priority) const { return At(kPriorityNames, priority); }
-QString FixedNames::DestinationType(int networkType) const { return At(kDestinationTypes, networkType); }
+QString FixedNames::DestinationTypeName(int networkType) { return At(kDestinationTypes, networkType); }
 QString FixedNames::MobileClassName(int mobileClass) const { return At(kMobileClassNames, mobileClass); }
 QString FixedNames::ModelName(int modelCode) const { return At(kModelNames, modelCode); }
 QString FixedNames::StatusText(int index) const { return At(m_statusTexts, index); }

@@ -24,7 +24,9 @@ public:
     // 0 Routine .. 3 Distress.
     QString PriorityName(int priority) const;
     // By network type 0 e-mail .. 8 SMS.
-    QString DestinationType(int networkType) const;
+    QString DestinationType(int networkType) const { return DestinationTypeName(networkType); }
+    // The same table, which is fixed from the start: for those that hold no name tables.
+    static QString DestinationTypeName(int networkType);
     QString MobileClassName(int mobileClass) const;
     // By the model code the transceiver's identification gives; most names end in a blank
     // because a version text follows them directly.

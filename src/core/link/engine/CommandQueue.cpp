@@ -62,6 +62,34 @@ void CommandQueue::AppendLine(const QString &line, bool secret)
         m_queued();
 }
 
+int CommandQueue::RemoveLines(const std::function<bool(const QString &line)> &match)
+{
+    QString kept;
+    QList<Span> keptSecrets;
+    int removed = 0;
+    for (qsizetype start = 0; start < m_queue.size();) {
+        const qsizetype lf = m_queue.indexOf(u'\n', start);
+        const qsizetype end = lf < 0 ? m_queue.size() : lf + 1;
+        const QStringView line = QStringView(m_queue).mid(start, end - start);
+        QStringView text = line;
+        while (text.endsWith(u'\n') || text.endsWith(u'\r'))
+            text.chop(1);
+        if (lf >= 0 && match(text.toString())) {
+            ++removed;
+        } else {
+            // A password in a kept line stays masked where the line now stands.
+            for (const Span &secret : m_secrets)
+                if (secret.start >= start && secret.start < end)
+                    keptSecrets.append({kept.size() + secret.start - start, secret.length});
+            kept += line;
+        }
+        start = end;
+    }
+    m_queue = kept;
+    m_secrets = keptSecrets;
+    return removed;
+}
+
 QString CommandQueue::TakeLine()
 {
     const qsizetype end = m_queue.indexOf(u'\n');

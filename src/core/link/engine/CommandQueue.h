@@ -32,8 +32,12 @@ public:
     // Whether the text occurs anywhere in the queue, letter case ignored.
     bool IsCommandQueued(const QString &text) const;
     // Appends text that ends in its own line break, without the checks of SendCommand: a line
-    // typed in the terminal. A secret line (a password) is masked wherever the queue is shown.
+    // typed in the terminal, or a transmit command (ended by LF alone, behind the upload of its
+    // file). A secret line (a password) is masked wherever the queue is shown.
     void AppendLine(const QString &line, bool secret = false);
+    // Takes out every waiting line (without its line ending) that match accepts; gives how
+    // many went.
+    int RemoveLines(const std::function<bool(const QString &line)> &match);
 
     // Everything up to and including the first LF; empty while no complete line waits.
     QString TakeLine();

@@ -415,6 +415,8 @@ QByteArray PollLoop::UploadContent()
         m_errorLog.AddLine(QStringLiteral("Upload of \"%1\" refused: not a file of the sent-items folder").arg(fileName));
         return {};
     }
+    if (m_uploadSource)
+        return m_uploadSource(fileName);
     return WholeFile::Load(PathHelpers::AddBackslash(m_folders.OutboxDir) + fileName).contents;
 }
 

@@ -67,6 +67,11 @@ public:
     void SetLink(Link *link);
     const Link *ActiveLink() const { return m_link; }
 
+    // The bytes an upload command streams for the file it names; unless set, that file of the
+    // sent-items folder as it is.
+    using UploadSource = std::function<QByteArray(const QString &fileName)>;
+    void SetUploadSource(UploadSource source) { m_uploadSource = std::move(source); }
+
     void tick();
     // With the debug display on, every tick shows the command queue (a typed password
     // masked) and a tick counter that runs from "T1: " to "T1: *****"; the tick does not rest.
@@ -147,6 +152,7 @@ private:
     cErrorLog &m_errorLog;
     const DataFolders &m_folders;
     std::function<void()> m_reportLostConnection;
+    UploadSource m_uploadSource;
     int m_commandTimeOut = 4;
     Link *m_link = nullptr;
 

@@ -138,13 +138,14 @@ int cOutBox::UpdateOutBoxFile(const QString &fileName, const QString &newRefNo, 
         true, UpdateOutBoxFileFailed);
 }
 
-int cOutBox::UpdateOutBoxWhere(const std::function<bool(const QStringList &fields)> &match, const QString &newStatus)
+int cOutBox::UpdateOutBoxWhere(const std::function<bool(const QStringList &fields)> &match, const QString &newStatus,
+                               const QString &newRefNo)
 {
     return Rewrite(
         [&](QStringList &fields) {
             if (!match(fields))
                 return false;
-            Move(fields, {}, newStatus);
+            Move(fields, newRefNo, newStatus);
             return true;
         },
         true, UpdateOutBoxFailed);

@@ -52,9 +52,10 @@ public:
                      const QString &newStatus, bool all) override;
     // Every line whose file name is fileName, whatever all says: the name is the key.
     int UpdateOutBoxFile(const QString &fileName, const QString &newRefNo, const QString &newStatus, bool all) override;
-    // Every line of at least 10 fields that match accepts (given its fields) gets newStatus;
-    // its Ref.No. stays. Gives the number of lines changed.
-    int UpdateOutBoxWhere(const std::function<bool(const QStringList &fields)> &match, const QString &newStatus);
+    // Every line of at least 10 fields that match accepts (given its fields) gets newStatus,
+    // and newRefNo unless that is empty. Gives the number of lines changed.
+    int UpdateOutBoxWhere(const std::function<bool(const QStringList &fields)> &match, const QString &newStatus,
+                          const QString &newRefNo = {});
 
     // Field valueField, blanks around it removed, of the first line of at least 8 fields
     // whose field keyField is key; "not found" when there is none or it has no such field.

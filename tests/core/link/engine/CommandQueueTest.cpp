@@ -92,3 +92,40 @@ TEST_F(Queue, WhileClosingOnlyARunningFetchGetsItsCommands)
     session.SetProcessingMsgs(false);
     EXPECT_TRUE(queue.SendCommand("st -l", true, false));
 }
+
+TEST_F(Queue, TheTransmitLineIsAppendedWithLfAloneEvenWhenItIsThereAlready)
+{
+    int told = 0;
+    queue.SetQueuedListener([&] { ++told; });
+    queue.SendCommand("tr 26121401.out -b 5", true, false);
+    queue.AppendLine("tx 26121401.out -c 021\n");
+    queue.AppendLine("tx 26121401.out -c 021\n");
+    EXPECT_EQ(queue.Text(), QStringLiteral("tr 26121401.out -b 5\r\ntx 26121401.out -c 021\ntx 26121401.out -c 021\n"));
+    EXPECT_EQ(told, 3);
+}
+
+TEST_F(Queue, RemovingLinesTakesOutOnlyTheMatchingLines)
+{
+    queue.SendCommand("tr 26121401.out -b 5", true, false);
+    queue.SendCommand("ls 26121401.out", true, false);
+    queue.AppendLine("tx 26121401.out -c 021\n");
+    queue.SendCommand("st -l", true, false);
+    queue.AppendLine("tx 26121402.out -c 021\n");
+    const auto isFirstTransmit = [](const QString &line) { return line.startsWith(QStringLiteral("tx 26121401.out ")); };
+
+    EXPECT_EQ(queue.RemoveLines(isFirstTransmit), 1);
+    EXPECT_EQ(queue.Text(),
+              QStringLiteral("tr 26121401.out -b 5\r\nls 26121401.out\r\nst -l\r\ntx 26121402.out -c 021\n"));
+    EXPECT_EQ(queue.RemoveLines(isFirstTransmit), 0);
+}
+
+TEST_F(Queue, APasswordStaysMaskedWhenALineBeforeItIsTakenOut)
+{
+    queue.AppendLine(QStringLiteral("tx 26121401.out -c 021\n"));
+    queue.AppendLine(QStringLiteral("abc\r\n"), true);
+    queue.SendCommand("st -l", true, false);
+
+    EXPECT_EQ(queue.RemoveLines([](const QString &line) { return line.startsWith(QStringLiteral("tx ")); }), 1);
+    EXPECT_EQ(queue.DisplayText(), QStringLiteral("***\r\nst -l\r\n"));
+    EXPECT_EQ(queue.Text(), QStringLiteral("abc\r\nst -l\r\n"));
+}

@@ -62,7 +62,8 @@ TEST_F(Routes, EachReplyReachesTheHandlerOfItsEcho)
         {"se -p", {"HandlePosition"}},
         {"se -p 55 40", {}},
         {"set -z", {"HandlePrinterSetting"}},
-        {"ls IN.*", {"HandleInList"}},
+        {"ls IN.*", {"HandleInList", "CheckUploadedFileSize"}},
+        {"ls 26121401.out", {"CheckUploadedFileSize"}},
         {"st -r", {"HandleInLog"}},
         {"ty IN.3 -b -k", {"Transfer_IN_To_PC"}},
         {"DELETE IN.003", {"HandleInFileDeleted"}},
@@ -77,7 +78,8 @@ TEST_F(Routes, EachReplyReachesTheHandlerOfItsEcho)
         {"st -l\r\nStarting application program.", {"CheckInfos", "CheckErrors", "ClearStaleOutboxMes"}},
         {"se -p\r\nSTARTING APPLICATION PROGRAM.", {"HandlePosition", "ClearStaleOutboxMes"}},
         {"st -x", {}},
-        {"tx 1.out", {}},
+        {"tx 1.out", {"HandleTransmitReply"}},
+        {"tx 1.out\r\nERROR 121: Message too long", {"HandleTransmitReply"}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(Run(QLatin1String(c.reply) + Prompt), c.handlers) << c.reply;

@@ -1,0 +1,76 @@
+#include "SendMessageGroups.h"
+
+#include "CMessage.h"
+#include "CTransmission.h"
+
+#include "session/CSession.h"
+
+#include "files/DataFolders.h"
+#include "files/DatedFileName.h"
+#include "settings/SettingsTable.h"
+
+namespace
+{
+constexpr quint8 DistressPriority = 1;
+
+using Step = SendOutcome::Step;
+
+// The steps after the group is formed, in order; false from any stops the send.
+Step RunSteps(CTransmission &transmission, const QString (&aliases)[3], SendOutcome &outcome)
+{
+    const auto [network, presentation] = transmission.CurrentGroup();
+    if (!transmission.ConvertAddresses())
+        return Step::ConvertAddresses;
+    if (!transmission.FormatMessage(network, presentation))
+        return Step::FormatMessage;
+    if (!transmission.SaveFileInOutBox())
+        outcome.unsavedFiles.append(transmission.OutFileName());
+    if (!transmission.TransferMessage())
+        return Step::TransferMessage;
+    if (!transmission.SendMessage())
+        return Step::SendMessage;
+    if (!transmission.WriteOutLog(network, presentation, aliases[0], aliases[1], aliases[2]))
+        return Step::WriteOutLog;
+    return Step::None;
+}
+}
+
+SendOutcome SendMessageGroups(const TransmissionServices &services, CMessage &message, RecipientMatrix names,
+                              const SendChoices &choices)
+{
+    SendOutcome outcome;
+    message.SetRecipientMatrix(names);
+    message.SetFieldAliases(names);
+    while (message.Status() < CMessage::StatusStop) {
+        CTransmission transmission(services);
+        transmission.SetParameters(services.settings.GetIniValue(QStringLiteral("[Default ISP]")),
+                                   choices.requestConfirmation, choices.printMessage, choices.desEncrypted);
+        transmission.SetPriority(services.session.MessagePriority());
+        names = transmission.BuildTransmissions(names);
+        if (!transmission.AddressesFound())
+            break;
+        const auto [network, presentation] = transmission.CurrentGroup();
+        transmission.SetLESUsed(transmission.LesFor(network));
+        if (transmission.LESUsed().isEmpty()) {
+            outcome.stoppedAt = Step::LesUsed;
+            outcome.textId = CTransmission::NoLesResult(network);
+            break;
+        }
+        transmission.Message().SetSubject(message.Subject());
+        transmission.Message().SetTextField(message.TextField());
+        transmission.SetOutFileName(services.names.MakeDatedFileName(services.folders.OutboxDir, QStringLiteral("out")));
+        const bool distress = transmission.Priority() == DistressPriority;
+        const QString aliases[3] = {
+            distress ? QStringLiteral("SEARCH & RESCUE") : message.GetFieldAliases(network, presentation, 0),
+            distress ? QString() : message.GetFieldAliases(network, presentation, 1),
+            distress ? QString() : message.GetFieldAliases(network, presentation, 2)};
+        outcome.stoppedAt = RunSteps(transmission, aliases, outcome);
+        if (outcome.stoppedAt != Step::None)
+            break;
+        outcome.sentFiles.append(transmission.OutFileName());
+        if (distress)
+            break;
+    }
+    message.SetStatus(CMessage::StatusStop);
+    return outcome;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+// The name a message file has on the transceiver, which keeps names of eight characters and
+// an extension: the first six and the last six characters of the out-file name. For the
+// usual dated names ("26121401.out") it is the out-file name itself; from the 100th message
+// of a day on ("261214100.out") it is shorter.
+QString ModemFileName(const QString &outFileName);
+
+// The transmit command "tx" for one uploaded file with its options: the LES (-c), the
+// service (-s), the destination type (-t), the presentation code (-l), the destination
+// parameter (-e, when there is one), distress priority (-a), no printing at the destination
+// (-n) and a delivery confirmation asked for (-v).
+struct TransmitCommand
+{
+    QString file;
+    QString les;
+    QString service;
+    quint8 destinationType = 0;
+    quint8 presentationCode = 0;
+    QString destinationParameter;
+    bool distress = false;
+    bool printMessage = false;
+    bool requestConfirmation = false;
+
+    // The command line without its line ending.
+    QString Text() const;
+    // Every part that goes on the command line is one word without a control character, so
+    // nothing a form, a packet or the address book gives can end the line early or start
+    // another.
+    bool IsSafe() const;
+};

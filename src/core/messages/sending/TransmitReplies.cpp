@@ -1,0 +1,88 @@
+#include "TransmitReplies.h"
+
+#include "FailedTransmission.h"
+
+#include "l10n/Localisation.h"
+#include "logs/cErrorQueue.h"
+#include "settings/AppName.h"
+
+#include <QRegularExpression>
+
+namespace
+{
+enum TextId
+{
+    CheckSizeAndDnid = 2824,
+    TransmissionFailed = 2825,
+    NotAllowedAsEgcReceiver = 2826
+};
+
+enum Style
+{
+    Critical = 16,
+    Information = 64
+};
+
+constexpr int MessageTooLongOrNoDnid = 121;
+const QString CrLf = QStringLiteral("\r\n");
+
+struct ErrorLine
+{
+    int number = 0;
+    QString text;
+};
+
+// The first line that starts "ERROR <number>:", whatever line ending the unit uses.
+ErrorLine ErrorOf(const QString &reply)
+{
+    static const QRegularExpression line(QStringLiteral("^ERROR +(\\d+): ?([^\\r\\n]*)"),
+                                         QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = line.match(reply);
+    if (!match.hasMatch())
+        return {};
+    return {match.captured(1).toInt(), match.captured(2)};
+}
+}
+
+TransmitReplies::TransmitReplies(cOutBox &outbox, const Localisation &texts, cErrorQueue &messages, QObject *parent)
+    : QObject(parent), m_outbox(outbox), m_texts(texts), m_messages(messages)
+{
+}
+
+void TransmitReplies::HandleTransmitReply(const QString &reply)
+{
+    if (reply.contains(QStringLiteral("ERROR 250:"), Qt::CaseInsensitive))
+        HandleTxEgcOnly(reply);
+    else if (reply.contains(QStringLiteral("ERROR"), Qt::CaseInsensitive))
+        HandleTxError(reply);
+}
+
+QString TransmitReplies::EchoedFile(const QString &reply)
+{
+    const qsizetype echoEnd = reply.indexOf(u'\n');
+    const QString echo = reply.left(echoEnd < 0 ? reply.size() : echoEnd);
+    return echo.split(u' ', Qt::SkipEmptyParts).value(1).trimmed();
+}
+
+void TransmitReplies::HandleTxError(const QString &reply)
+{
+    const QString file = EchoedFile(reply);
+    if (!file.isEmpty()) {
+        MarkTransmissionFailed(m_outbox, file, QStringLiteral("TX-Error"));
+        const ErrorLine error = ErrorOf(reply);
+        QString text = m_texts.LoadResString(TransmissionFailed) + CrLf + CrLf + QStringLiteral("Error ")
+            + QString::number(error.number) + QStringLiteral(": ") + error.text + CrLf;
+        if (error.number == MessageTooLongOrNoDnid)
+            text += m_texts.LoadResString(CheckSizeAndDnid);
+        m_messages.PostMessageBox(text, AppName, Critical);
+    }
+    emit EditorViewWanted();
+}
+
+void TransmitReplies::HandleTxEgcOnly(const QString &reply)
+{
+    const QString file = EchoedFile(reply);
+    if (!file.isEmpty())
+        MarkTransmissionFailed(m_outbox, file, QStringLiteral("EGC only"));
+    m_messages.PostMessageBox(m_texts.LoadResString(NotAllowedAsEgcReceiver), AppName, Information);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class cOutBox;
+class Localisation;
+class cErrorQueue;
+
+// The transceiver's refusal of a transmit command "tx": its reply names the file in the echo
+// and gives an "ERROR <number>: <text>" line. The sent-items line of the message, which has
+// not been taken, becomes "Failed" and the user is told why. A "tx" reply without an error says nothing: how the transmission
+// goes is reported later in the status poll.
+class TransmitReplies : public QObject
+{
+    Q_OBJECT
+
+public:
+    TransmitReplies(cOutBox &outbox, const Localisation &texts, cErrorQueue &messages, QObject *parent = nullptr);
+
+    // "ERROR 250:" (the unit only receives EGCs) or any other error, letter case ignored.
+    void HandleTransmitReply(const QString &reply);
+    // Ref.No. "TX-Error"; the error number and text are told, with a hint at the message size
+    // and the DNID for error 121; the editor is shown again.
+    void HandleTxError(const QString &reply);
+    // Ref.No. "EGC only": a receive-only unit cannot transmit.
+    void HandleTxEgcOnly(const QString &reply);
+
+signals:
+    // The user is to see the message in the editor again.
+    void EditorViewWanted();
+
+private:
+    // The file name the echo gives after "tx"; empty when the echo names none.
+    static QString EchoedFile(const QString &reply);
+
+    cOutBox &m_outbox;
+    const Localisation &m_texts;
+    cErrorQueue &m_messages;
+};

@@ -1,0 +1,59 @@
+#include "UploadChecks.h"
+
+#include "FailedTransmission.h"
+
+#include "sent/UploadCheck.h"
+
+#include "engine/CommandQueue.h"
+
+#include "l10n/Localisation.h"
+#include "logs/cErrorQueue.h"
+#include "text/FormatMsg.h"
+
+namespace
+{
+enum TextId
+{
+    PossiblySentWithErrors = 2719
+};
+
+const QString ListingCommand = QStringLiteral("ls ");
+}
+
+UploadChecks::UploadChecks(CommandQueue &queue, cOutBox &outbox, const Localisation &texts, cErrorQueue &messages)
+    : m_queue(queue), m_outbox(outbox), m_texts(texts), m_messages(messages)
+{
+}
+
+void UploadChecks::Expect(const QString &fileName, qint64 size, const QString &outFileName)
+{
+    m_pending.insert(fileName, {size, outFileName});
+}
+
+QString UploadChecks::OutFileName(const QString &fileName) const
+{
+    const auto pending = m_pending.constFind(fileName);
+    return pending == m_pending.constEnd() ? fileName : pending->outFileName;
+}
+
+void UploadChecks::CheckListing(const QString &reply)
+{
+    const qsizetype echoEnd = reply.indexOf(u'\n');
+    const QString echo = reply.left(echoEnd < 0 ? reply.size() : echoEnd).trimmed();
+    if (!echo.startsWith(ListingCommand))
+        return;
+    const QString fileName = echo.mid(ListingCommand.size()).trimmed();
+    const auto pending = m_pending.constFind(fileName);
+    if (pending == m_pending.constEnd())
+        return;
+    const qint64 size = pending->size;
+    m_pending.erase(pending);
+    if (CheckUploadedFileSize(reply, fileName, size))
+        return;
+
+    m_messages.PostMessageBox(FormatMsg(m_texts.LoadResString(PossiblySentWithErrors), {fileName}));
+    const QString transmit = QStringLiteral("tx ") + fileName;
+    m_queue.RemoveLines([&transmit](const QString &line) { return line == transmit || line.startsWith(transmit + u' '); });
+    DeleteTransceiverFile(m_queue, fileName);
+    MarkTransmissionFailed(m_outbox, fileName, QString());
+}

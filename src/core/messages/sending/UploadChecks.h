@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+class CommandQueue;
+class cOutBox;
+class Localisation;
+class cErrorQueue;
+
+// The size check of every uploaded message file. Each upload is followed by the listing
+// "ls <file>"; the size the listing shows must be the length that was announced. One check
+// waits per file, so the uploads of a send with several groups are each checked. A file that
+// did not arrive whole is never transmitted: its waiting "tx" line is taken out of the queue,
+// the file is deleted on the transceiver, its sent-items line says "Failed" (so no later
+// report of another message moves it) and the user is told.
+class UploadChecks
+{
+public:
+    UploadChecks(CommandQueue &queue, cOutBox &outbox, const Localisation &texts, cErrorQueue &messages);
+
+    // The file was uploaded with that length under fileName, from the message file
+    // outFileName of the sent-items folder; its listing is to be compared.
+    void Expect(const QString &fileName, qint64 size, const QString &outFileName);
+    bool IsPending(const QString &fileName) const { return m_pending.contains(fileName); }
+    // The message file an upload under fileName is made from; fileName itself when none waits.
+    QString OutFileName(const QString &fileName) const;
+
+    // The reply to a listing "ls <name>": compared when a check waits for that name, else
+    // left alone (the listings of received messages and EGCs start the same way).
+    void CheckListing(const QString &reply);
+
+private:
+    CommandQueue &m_queue;
+    cOutBox &m_outbox;
+    const Localisation &m_texts;
+    cErrorQueue &m_messages;
+    struct Upload
+    {
+        qint64 size;          // the announced length
+        QString outFileName;
+    };
+    QHash<QString, Upload> m_pending;   // by the file name on the transceiver
+};
