@@ -11,8 +11,10 @@
 #include "addressbook/AddressBook.h"
 #include "distress/DistressGenerator.h"
 #include "distress/LatestDistress.h"
+#include "distresstest/DistressTestMode.h"
 #include "egc/CEGC.h"
 #include "egcsetup/EgcReceiverSetup.h"
+#include "landmobile/LandMobileAlert.h"
 #include "inbox/ReceivedMessages.h"
 #include "sending/SendingProviders.h"
 #include "sent/cOutBox.h"
@@ -107,6 +109,9 @@ public:
     // The maritime distress generator and the latest distress alert.
     DistressGenerator &Distress() { return m_distressGenerator; }
     LatestDistress &Latest() { return m_latestDistress; }
+    // The distress buttons test and the land-mobile distress alert.
+    DistressTestMode &DistressTest() { return m_distressTest; }
+    LandMobileAlert &LandMobile() { return m_landMobile; }
 
     // What closing asks, in order; the first busy one names the wait.
     std::vector<ShutDownParticipant> &ShutDownParticipants() { return m_participants; }
@@ -147,6 +152,8 @@ private:
     EgcReceiverSetup m_egcSetup;
     DistressGenerator m_distressGenerator;
     LatestDistress m_latestDistress;
+    DistressTestMode m_distressTest;
+    LandMobileAlert m_landMobile;
     std::vector<ShutDownParticipant> m_participants;
     StartUp m_startUp;
     ShutDown m_shutDown;

@@ -5,9 +5,11 @@
 
 #include "distress/DistressGenerator.h"
 #include "distress/LatestDistress.h"
+#include "distresstest/DistressTestMode.h"
 #include "egc/CEGC.h"
 #include "egcsetup/EgcReceiverSetup.h"
 #include "inbox/ReceivedMessages.h"
+#include "landmobile/LandMobileAlert.h"
 #include "sent/StaleOutboxCleanUp.h"
 #include "sent/cOutBox.h"
 
@@ -30,6 +32,8 @@ std::vector<ReplyRoute> ReplyRoutes::Table(AppRoot &root)
     EgcReceiverSetup &egcSetup = root.EgcSetup();
     DistressGenerator &distressGenerator = root.Distress();
     LatestDistress &latestDistress = root.Latest();
+    DistressTestMode &distressTest = root.DistressTest();
+    LandMobileAlert &landMobile = root.LandMobile();
     using R = ReplyRoute::Rule;
     StatusReplies &status = link.Replies();
     const ReplyFormat &format = link.Format();
@@ -77,6 +81,10 @@ std::vector<ReplyRoute> ReplyRoutes::Table(AppRoot &root)
              info.AddPendingDistressAlert();
          }}},
         {R::Echo, "st -a", Step("HandleLatestDistress", latestDistress, &LatestDistress::HandleReply)},
+        {R::Echo, "se -m ", Step("ExtractNatureOfDistress", landMobile, &LandMobileAlert::ExtractNatureOfDistress)},
+        {R::Echo, "se -m ALL_OCEANS", Step("ExtractOption112Les", landMobile, &LandMobileAlert::ExtractOption112Les)},
+        // The query, "se -q 1" and "se -q 0" alike.
+        {R::Prefix, "se -q", Step("HandleDistressQuery", distressTest, &DistressTestMode::HandleDistressQuery)},
     };
 }
 

@@ -72,6 +72,14 @@ TEST_F(Routes, EachReplyReachesTheHandlerOfItsEcho)
         // The answer to the setting line is no report.
         {"se -g 044,E,N,55,40,12,E,012,35,50,14,05,270,12", {}},
         {"st -a", {"HandleLatestDistress"}},
+        {"se -m ", {"ExtractNatureOfDistress"}},
+        {"se -m ALL_OCEANS", {"ExtractOption112Les"}},
+        // The setting lines and the generator's questions answer nothing that is read.
+        {"se -m 044,000,000,000", {}},
+        {"se -m ?", {}},
+        {"se -q", {"HandleDistressQuery"}},
+        {"se -q 1", {"HandleDistressQuery"}},
+        {"se -q 0", {"HandleDistressQuery"}},
         {"st -l", {"CheckInfos", "CheckErrors"}},
         {"st -l\r\nStarting application program.", {"CheckInfos", "CheckErrors", "ClearStaleOutboxMes"}},
         {"se -p\r\nSTARTING APPLICATION PROGRAM.", {"HandlePosition", "ClearStaleOutboxMes"}},
