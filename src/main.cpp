@@ -1,6 +1,8 @@
 #include "AppRoot.h"
 
+#include "egc_distress/DistressModeForm.h"
 #include "egc_distress/DistressWindows.h"
+#include "egc_distress/LandMobileWindows.h"
 #include "main_window/MainForm.h"
 #include "main_window/MessageBoxPrompt.h"
 
@@ -30,6 +32,11 @@ int main(int argc, char *argv[])
     // The distress windows open as the transceiver's reports say; the window releases them.
     new DistressWindows({root.Distress(), root.Latest(), root.Engine().Session(), root.Configuration(), root.Texts(), prompt},
                         &window);
+    new LandMobileWindows({root.LandMobile(), root.Distress(), root.Engine().Session(), root.Texts(),
+                           root.Configuration().DataPath(), &prompt},
+                          &window);
+    // The distress test window lives for the run, shown and hidden as the test says.
+    new DistressModeForm(root.DistressTest(), root.Texts(), &window);
     if (!window.Start(QApplication::arguments().mid(1))) {
         // The program ends, but not before the crew has read why.
         if (!prompt.Showing())
