@@ -2,12 +2,14 @@
 
 #include "ui_support/Caption.h"
 #include "ui_support/CentreOverMainWindow.h"
+#include "ui_support/ScreenSaver.h"
 
 #include "distresstest/DistressTestMode.h"
 #include "l10n/Localisation.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace
@@ -21,7 +23,7 @@ enum TextId
 }
 
 DistressModeForm::DistressModeForm(DistressTestMode &test, const Localisation &texts, QWidget *owner)
-    : QDialog(owner), m_test(test), m_texts(texts)
+    : QDialog(owner), m_test(test), m_texts(texts), m_screenSaver(std::make_unique<ScreenSaver>())
 {
     setObjectName(QStringLiteral("DistressModeForm"));
     setWindowModality(Qt::WindowModal);
@@ -48,11 +50,23 @@ DistressModeForm::DistressModeForm(DistressTestMode &test, const Localisation &t
     connect(&test, &DistressTestMode::StateChanged, this, &DistressModeForm::ShowState);
     connect(&test, &DistressTestMode::HideWindow, this, &QWidget::hide);
     connect(this, &QDialog::finished, &m_test, &DistressTestMode::WindowClosed);
+    auto *onTop = new QTimer(this);
+    onTop->setInterval(OnTopTimerMs);
+    connect(onTop, &QTimer::timeout, this, &DistressModeForm::OnTopTimer_Timer);
+    onTop->start();
     connect(&test, &DistressTestMode::ShowWindow, this, [this] {
         CentreOverMainWindow(*this, parentWidget());
         show();
         raise();
     });
+}
+
+DistressModeForm::~DistressModeForm() = default;
+
+void DistressModeForm::OnTopTimer_Timer()
+{
+    if (m_test.KeepAwake() && isVisible())
+        m_screenSaver->CloseScreenSaver();
 }
 
 void DistressModeForm::LoadCaptions()
