@@ -27,13 +27,6 @@ struct LandMobileWindowsOnSim : EngineOnSim
     }
 
     AppRoot &Root() { return *t.root; }
-    QList<QByteArray> ReceivedTexts() const
-    {
-        QList<QByteArray> texts;
-        for (const ReceivedLine &line : sim.CommandLog())
-            texts.append(line.text);
-        return texts;
-    }
     QWidget *Shown(const char *name) const
     {
         for (QWidget *w : QApplication::topLevelWidgets())

@@ -24,13 +24,6 @@ struct DistressTestOnSim : EngineOnSim
     }
 
     DistressTestMode &Test() { return t.root->DistressTest(); }
-    QList<QByteArray> ReceivedTexts() const
-    {
-        QList<QByteArray> texts;
-        for (const ReceivedLine &line : sim.CommandLog())
-            texts.append(line.text);
-        return texts;
-    }
     // The user messages waiting, oldest first; the queue is left empty.
     QStringList Drain()
     {

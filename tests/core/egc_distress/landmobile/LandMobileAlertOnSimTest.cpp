@@ -33,13 +33,6 @@ struct LandMobileOnSim : EngineOnSim
 
     LandMobileAlert &Alert() { return t.root->LandMobile(); }
     WaitWindows &Waits() { return Engine().Waits(); }
-    QList<QByteArray> ReceivedTexts() const
-    {
-        QList<QByteArray> texts;
-        for (const ReceivedLine &line : sim.CommandLog())
-            texts.append(line.text);
-        return texts;
-    }
     QStringList Drain()
     {
         QStringList texts;
