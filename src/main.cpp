@@ -1,6 +1,8 @@
 #include "AppRoot.h"
 
+#include "egc_distress/DistressModeForm.h"
 #include "egc_distress/DistressWindows.h"
+#include "egc_distress/LandMobileWindows.h"
 #include "main_window/MainForm.h"
 #include "main_window/MessageBoxPrompt.h"
 #include "reporting_windows/StationWindows.h"
@@ -43,6 +45,11 @@ int main(int argc, char *argv[])
                              root.ProviderEdits(), root.Engine().Replies(), printer, root.Texts()},
                             &window);
     stations.AddMenuItems(window.menuBar()->addMenu(root.Texts().LoadResString(SetupMenuCaption)));
+    new LandMobileWindows({root.LandMobile(), root.Distress(), root.Engine().Session(), root.Texts(),
+                           root.Configuration().DataPath(), &prompt},
+                          &window);
+    // The distress test window lives for the run, shown and hidden as the test says.
+    new DistressModeForm(root.DistressTest(), root.Texts(), &window);
     if (!window.Start(QApplication::arguments().mid(1))) {
         // The program ends, but not before the crew has read why.
         if (!prompt.Showing())

@@ -432,3 +432,45 @@ TEST_F(UnitFixture, TheDistressGeneratorReportsWhatWasSet)
     EXPECT_EQ(unit.Distress().oceanLes, (QList<QByteArray>{"012", "0", "0", "305"}));
     EXPECT_EQ(unit.Answer("se -m 012").lines, QList<QByteArray>{"Illegal argument"});
 }
+
+TEST_F(UnitFixture, AUnitWithoutTheTestModeRefusesEveryQuery)
+{
+    unit.Status().distressTestRefusal = "NOT implemented";
+    for (const QByteArray command : {"se -q", "se -q 1", "se -q 0"})
+        EXPECT_EQ(unit.Answer(command).lines, QList<QByteArray>{"NOT implemented"}) << command.constData();
+    EXPECT_FALSE(unit.Status().distressTestMode);
+}
+
+TEST_F(UnitFixture, TheLandMobileAlertIsReportedInTheUnitsLayoutAndSetByItsQuestions)
+{
+    unit.Distress().oceanLes = {"044", "000", "212", "321"};
+    const struct
+    {
+        AllOceansLayout layout;
+        QList<QByteArray> lines;
+    } cases[] = {
+        {AllOceansLayout::LandMobile,
+         {"Land Mobile", "ocean 0 LES  : 044\x03", "ocean 1 LES  : 000\x03", "ocean 2 LES  : 212\x03", "ocean 3 LES  : 321\x03"}},
+        {AllOceansLayout::Maritime,
+         {"Alert LES", "ocean 0   : \x02" "044\x03", "ocean 1   : \x02" "000\x03", "ocean 2   : \x02" "212\x03",
+          "ocean 3   : \x02" "321\x03"}},
+        {AllOceansLayout::List, {"LES IDs           : 044, 000, 212, 321"}},
+    };
+    for (const auto &c : cases) {
+        unit.Distress().layout = c.layout;
+        EXPECT_EQ(unit.Answer("se -m ALL_OCEANS").lines, c.lines);
+    }
+
+    EXPECT_TRUE(unit.Answer("se -m 044,n,C").lines.isEmpty());
+    EXPECT_EQ(unit.Answer("se -m ").lines,
+              (QList<QByteArray>{"Land Station number      :  102", "Nature of distress       : Maritime Collision"}));
+
+    // Each line after "se -m ?" answers the question before it, the empty one too.
+    EXPECT_EQ(unit.Answer("se -m ?").lines, QList<QByteArray>{"Land Station number: "});
+    EXPECT_EQ(unit.Answer("044").lines, QList<QByteArray>{"Position from GPS, press Enter: "});
+    EXPECT_EQ(unit.Answer("").lines, QList<QByteArray>{"Nature of distress: "});
+    EXPECT_TRUE(unit.Answer("F").lines.isEmpty());
+    EXPECT_EQ(unit.Distress().les, "044");
+    EXPECT_EQ(unit.Distress().nature, "F");
+    EXPECT_EQ(unit.Answer("F").lines, QList<QByteArray>{"F: command not found"}) << "the questions are over";
+}

@@ -3,7 +3,22 @@
 #include "TransceiverStatus.h"
 
 namespace {
+constexpr char Stx = '\x02';
 constexpr char Etx = '\x03';
+
+// The maritime words a unit reports for each nature letter.
+QByteArray NatureWords(const QByteArray &letter)
+{
+    static const QList<std::pair<char, const char *>> words{
+        {'U', "Unspecified"}, {'E', "Explosion"},  {'F', "Flooding"},          {'C', "Collision"},
+        {'G', "Grounding"},   {'L', "Listing"},    {'S', "Sinking"},           {'D', "Disabled and adrift"},
+        {'A', "Abandoning ship"}, {'R', "Require assistance"}};
+    for (const auto &[code, word] : words) {
+        if (letter == QByteArray(1, code))
+            return word;
+    }
+    return "Unspecified";
+}
 
 // Keys are padded to 18 characters, then ": " and the value from column 21.
 QByteArray Line(const char *key, const QByteArray &value)
@@ -46,13 +61,59 @@ bool SimDistressGenerator::Set(const QByteArray &values, const TransceiverStatus
     return true;
 }
 
-bool SimDistressGenerator::SetOceanLes(const QByteArray &values)
+bool SimDistressGenerator::SetAlert(const QByteArray &values)
 {
     const QList<QByteArray> v = values.split(',');
-    if (v.size() != 4)
-        return false;
-    oceanLes = v;
-    return true;
+    if (v.size() == 4) {
+        oceanLes = v;
+        return true;
+    }
+    if (v.size() == 3 && v[1] == "n" && v[2].size() == 1) {
+        nature = v[2];
+        return true;
+    }
+    return false;
+}
+
+QList<QByteArray> SimDistressGenerator::AlertNature() const
+{
+    return {"Land Station number      :  " + les, "Nature of distress       : Maritime " + NatureWords(nature)};
+}
+
+QList<QByteArray> SimDistressGenerator::AllOceans() const
+{
+    QList<QByteArray> lines;
+    switch (layout) {
+    case AllOceansLayout::LandMobile:
+        lines.append("Land Mobile");
+        for (int region = 0; region < 4; ++region)
+            lines.append("ocean " + QByteArray::number(region) + " LES  : " + oceanLes[region] + Etx);
+        break;
+    case AllOceansLayout::Maritime:
+        lines.append("Alert LES");
+        for (int region = 0; region < 4; ++region)
+            lines.append("ocean " + QByteArray::number(region) + "   : " + Stx + oceanLes[region] + Etx);
+        break;
+    case AllOceansLayout::List:
+        lines.append(Line("LES IDs", oceanLes.join(", ")));
+        break;
+    }
+    return lines;
+}
+
+QByteArray SimDistressGenerator::AlertQuestion(int answered) const
+{
+    static const QList<QByteArray> questions{"Land Station number: ", "Position from GPS, press Enter: ",
+                                             "Nature of distress: "};
+    return questions.value(answered);
+}
+
+void SimDistressGenerator::AnswerAlertQuestion(int question, const QByteArray &answer)
+{
+    if (question == 0)
+        les = answer;
+    else if (question == 2)
+        nature = answer;
 }
 
 QList<QByteArray> SimDistressGenerator::LatestDistress() const

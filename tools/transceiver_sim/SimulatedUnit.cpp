@@ -53,6 +53,14 @@ SimReply SimulatedUnit::Answer(const QByteArray &line)
 {
     const QByteArray command = line.simplified();
     const QList<QByteArray> words = command.split(' ');
+    // The questions of "se -m ?" take every line as their answer, an empty one too.
+    if (m_alertAnswers >= 0) {
+        m_distress.AnswerAlertQuestion(m_alertAnswers++, command);
+        if (m_alertAnswers < SimDistressGenerator::AlertQuestions)
+            return Lines({m_distress.AlertQuestion(m_alertAnswers)});
+        m_alertAnswers = -1;
+        return {};
+    }
     if (command.isEmpty())
         return {};
     if (auto status = AnswerStatusCommand(command))
@@ -93,6 +101,8 @@ std::optional<SimReply> SimulatedUnit::AnswerStatusCommand(const QByteArray &com
         {"ru -g", &StatusReplies::GpsTest},         {"ver", &StatusReplies::ControlUnitVersion},
         {"status -n", &StatusReplies::LesServices},
     };
+    if (command.startsWith("se -q") && !m_status.distressTestRefusal.isEmpty())
+        return Lines({m_status.distressTestRefusal});
     if (command == "se -q 1" || command == "se -q 0")
         m_status.distressTestMode = command.endsWith('1');
     const StatusReplies replies(m_identity, m_status, Now());
@@ -117,8 +127,16 @@ std::optional<SimReply> SimulatedUnit::AnswerDistressCommand(const QByteArray &c
         return Lines(m_distress.LatestDistress());
     if (command.startsWith("se -g "))
         return m_distress.Set(command.mid(6), m_status, Now()) ? SimReply{} : Lines({"Illegal argument"});
-    if (command.startsWith("se -m ") && command != "se -m ALL_OCEANS")
-        return m_distress.SetOceanLes(command.mid(6)) ? SimReply{} : Lines({"Illegal argument"});
+    if (command == "se -m")
+        return Lines(m_distress.AlertNature());
+    if (command == "se -m ALL_OCEANS")
+        return Lines(m_distress.AllOceans());
+    if (command == "se -m ?") {
+        m_alertAnswers = 0;
+        return Lines({m_distress.AlertQuestion(0)});
+    }
+    if (command.startsWith("se -m "))
+        return m_distress.SetAlert(command.mid(6)) ? SimReply{} : Lines({"Illegal argument"});
     return std::nullopt;
 }
 

@@ -85,6 +85,7 @@ private:
     std::optional<QDateTime> m_clock;
     QList<ReportRecord> m_reports;
     int m_nextOutNumber = 1;
+    int m_alertAnswers = -1;   // answers given to "se -m ?" so far; -1 while none is asked
     struct Shortening
     {
         int times;

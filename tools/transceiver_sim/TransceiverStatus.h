@@ -22,4 +22,5 @@ struct TransceiverStatus
     bool positionValid = true;
     QByteArray gpsStatus = "OK";                  // two characters after "Test Summary: "
     bool distressTestMode = false;
+    QByteArray distressTestRefusal;               // a unit without the test mode: its answer to every "se -q"
 };

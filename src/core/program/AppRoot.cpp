@@ -59,6 +59,8 @@ AppRoot::AppRoot(AppRootOptions options)
       m_sending({m_addressBook, m_isps, m_providers, m_settings, m_configuration, m_engine.Session(), m_engine.Queue(),
                  m_sentItems, m_state.Folders, *m_clock, m_texts},
                 m_errorQueue),
+      m_distressTest({m_texts, m_errorQueue, *m_clock}, m_engine.Session(), m_engine.Queue(), m_engine.Format()),
+      m_landMobile({m_configuration, m_texts, m_errorQueue}, m_engine.Session(), m_engine.Queue(), m_engine.Waits()),
       m_participants({{[this] { return m_egc.FetchRunning(); }, DownloadingEgcs},
                       {[this] { return m_messages.FetchRunning(); }, DownloadingMessages},
                       {{}, 0, [this] { return CountUnsentMessages(m_sentItems); },
@@ -70,6 +72,7 @@ AppRoot::AppRoot(AppRootOptions options)
                     m_egc.EventTick();
                     m_messages.EventTick();
                     m_engine.EventTick();
+                    m_distressTest.Tick();
                 },
                 [this] { m_engine.Status().MinuteTick(); }, [this] { m_engine.LanLinkTick(); }}),
       m_programStart(m_startUp, m_timers)
@@ -80,8 +83,13 @@ AppRoot::AppRoot(AppRootOptions options)
     QObject::connect(&m_engine, &CommandEngine::ConnectionLost, [this] {
         m_egc.OnConnectionLost();
         m_messages.OnConnectionLost();
+        m_distressTest.OnConnectionLost();
+        m_landMobile.OnConnectionLost();
     });
     m_engine.Poll().SetUploadSource([this](const QString &fileName) { return m_sending.UploadContent(fileName); });
+    QObject::connect(&m_engine.Info(), &CInfo::DistressModeEvent, &m_distressTest, &DistressTestMode::HandleReport);
+    QObject::connect(&m_engine.Info(), &CInfo::DistressButtonsTestWindowRequested, &m_distressTest,
+                     &DistressTestMode::ShowDistressButtonsTestWindow);
     QObject::connect(&m_engine.Poll(), &PollLoop::TicksWanted, &m_timers, &ProgramTimers::SetPollTicking);
     QObject::connect(&m_engine.Terminal(), &TerminalSession::ModeChanged, &m_timers,
                      [this](bool terminalMode) { m_timers.SetStatusPolling(!terminalMode); });

@@ -11,8 +11,10 @@
 #include "addressbook/AddressBook.h"
 #include "distress/DistressGenerator.h"
 #include "distress/LatestDistress.h"
+#include "distresstest/DistressTestMode.h"
 #include "egc/CEGC.h"
 #include "egcsetup/EgcReceiverSetup.h"
+#include "landmobile/LandMobileAlert.h"
 #include "inbox/ReceivedMessages.h"
 #include "reporting/DefaultIspChoice.h"
 #include "reporting/DefaultLesChoice.h"
@@ -124,6 +126,9 @@ public:
     ProviderEditor &ProviderEdits() { return m_providerEditor; }
     // Sending: what each transmission is made with, the upload checks and the "tx" refusals.
     MessageSending &Sending() { return m_sending; }
+    // The distress buttons test and the land-mobile distress alert.
+    DistressTestMode &DistressTest() { return m_distressTest; }
+    LandMobileAlert &LandMobile() { return m_landMobile; }
 
     // What closing asks, in order; the first busy one names the wait.
     std::vector<ShutDownParticipant> &ShutDownParticipants() { return m_participants; }
@@ -171,6 +176,8 @@ private:
     DefaultIspChoice m_defaultIsp;
     ProviderEditor m_providerEditor;
     MessageSending m_sending;
+    DistressTestMode m_distressTest;
+    LandMobileAlert m_landMobile;
     std::vector<ShutDownParticipant> m_participants;
     StartUp m_startUp;
     ShutDown m_shutDown;

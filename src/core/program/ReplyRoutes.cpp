@@ -5,11 +5,13 @@
 
 #include "distress/DistressGenerator.h"
 #include "distress/LatestDistress.h"
+#include "distresstest/DistressTestMode.h"
 #include "egc/CEGC.h"
 #include "egcsetup/EgcReceiverSetup.h"
 #include "inbox/ReceivedMessages.h"
 #include "reporting/LesServices.h"
 #include "sending/MessageSending.h"
+#include "landmobile/LandMobileAlert.h"
 #include "sent/StaleOutboxCleanUp.h"
 #include "sent/cOutBox.h"
 
@@ -34,6 +36,8 @@ std::vector<ReplyRoute> ReplyRoutes::Table(AppRoot &root)
     LatestDistress &latestDistress = root.Latest();
     LesServices &stations = root.StationServices();
     MessageSending &sending = root.Sending();
+    DistressTestMode &distressTest = root.DistressTest();
+    LandMobileAlert &landMobile = root.LandMobile();
     using R = ReplyRoute::Rule;
     StatusReplies &status = link.Replies();
     const ReplyFormat &format = link.Format();
@@ -88,6 +92,10 @@ std::vector<ReplyRoute> ReplyRoutes::Table(AppRoot &root)
         {R::Echo, "st -a", Step("HandleLatestDistress", latestDistress, &LatestDistress::HandleReply)},
         // A refused transmission: "EGC only" for error 250, "TX-Error" for any other.
         {R::Prefix, "tx", Step("HandleTransmitReply", transmitReplies, &TransmitReplies::HandleTransmitReply)},
+        {R::Echo, "se -m ", Step("ExtractNatureOfDistress", landMobile, &LandMobileAlert::ExtractNatureOfDistress)},
+        {R::Echo, "se -m ALL_OCEANS", Step("ExtractOption112Les", landMobile, &LandMobileAlert::ExtractOption112Les)},
+        // The query, "se -q 1" and "se -q 0" alike.
+        {R::Prefix, "se -q", Step("HandleDistressQuery", distressTest, &DistressTestMode::HandleDistressQuery)},
     };
 }
 

@@ -32,13 +32,6 @@ struct WindowsOnSim : EngineOnSim
     AppRoot &Root() { return *t.root; }
     DistressGeneratorForm *SetUp() const { return windows.SetUpWindow(); }
     template <typename T> T *In(QWidget *window, const char *name) const { return window->findChild<T *>(QLatin1String(name)); }
-    QList<QByteArray> ReceivedTexts() const
-    {
-        QList<QByteArray> texts;
-        for (const ReceivedLine &line : sim.CommandLog())
-            texts.append(line.text);
-        return texts;
-    }
     // The top-level window of that name that is shown.
     QWidget *Shown(const char *name) const
     {

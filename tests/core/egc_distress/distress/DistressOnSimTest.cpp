@@ -22,13 +22,6 @@ struct DistressOnSim : EngineOnSim
 
     DistressGenerator &Distress() { return t.root->Distress(); }
     WaitWindows &Waits() { return Engine().Waits(); }
-    QList<QByteArray> ReceivedTexts() const
-    {
-        QList<QByteArray> texts;
-        for (const ReceivedLine &line : sim.CommandLog())
-            texts.append(line.text);
-        return texts;
-    }
     // The user messages waiting, oldest first, but for the advice and notices that the first
     // identity of a unit brings.
     QStringList Queued()

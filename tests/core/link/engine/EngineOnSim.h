@@ -40,6 +40,14 @@ struct EngineOnSim
 
     // The lines the simulator received, as text with their exact endings.
     QList<ReceivedLine> Received() const { return sim.CommandLog(); }
+    // The same lines as text alone.
+    QList<QByteArray> ReceivedTexts() const
+    {
+        QList<QByteArray> texts;
+        for (const ReceivedLine &line : sim.CommandLog())
+            texts.append(line.text);
+        return texts;
+    }
 
     TempDataFolder data;
     TestRoot t{data.Path()};

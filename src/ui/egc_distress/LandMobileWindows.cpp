@@ -1,0 +1,34 @@
+#include "LandMobileWindows.h"
+
+#include "DistressGeneratorLMForm.h"
+#include "Option112Form.h"
+
+#include "distress/DistressGenerator.h"
+#include "landmobile/LandMobileAlert.h"
+#include "session/CSession.h"
+
+LandMobileWindows::LandMobileWindows(Services services, QWidget *owner)
+    : QObject(owner), m_services(std::move(services)), m_owner(owner)
+{
+    connect(&m_services.alert, &LandMobileAlert::ShowAlertSettingsWindow, this, [this] {
+        auto *form = new Option112Form(m_services.alert, m_services.texts, m_services.dataPath, m_services.prompt, m_owner);
+        form->show();
+    });
+    connect(&m_services.alert, &LandMobileAlert::ShowGeneratorWindow, this, [this] {
+        auto *form = new DistressGeneratorLMForm(m_services.alert, m_services.generator.LandMobileDisplay(), m_services.texts,
+                                                 m_owner);
+        form->show();
+    });
+}
+
+void LandMobileWindows::LMAlertSetting_Click()
+{
+    m_services.alert.RequestAlertSettings();
+}
+
+void LandMobileWindows::DistressGeneratorMenu_Click()
+{
+    const int mobileType = m_services.session.MobileType();
+    if (mobileType == 1 || mobileType == 4)
+        m_services.alert.RequestGenerator();
+}

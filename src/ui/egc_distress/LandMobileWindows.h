@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+
+class CSession;
+class DistressGenerator;
+class IUserPrompt;
+class LandMobileAlert;
+class Localisation;
+class QWidget;
+
+// The land-mobile alert windows over the core's LandMobileAlert: the main window's menus
+// ask the transceiver, and each window opens when the replies say so.
+class LandMobileWindows : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Services
+    {
+        LandMobileAlert &alert;
+        const DistressGenerator &generator;
+        const CSession &session;
+        const Localisation &texts;
+        QString dataPath;
+        IUserPrompt *prompt;
+    };
+
+    LandMobileWindows(Services services, QWidget *owner);
+
+    // The land-mobile alert settings menu.
+    void LMAlertSetting_Click();
+    // The distress generator menu of land-mobile and aero terminals; others have the
+    // maritime window.
+    void DistressGeneratorMenu_Click();
+
+private:
+    Services m_services;
+    QWidget *m_owner;
+};

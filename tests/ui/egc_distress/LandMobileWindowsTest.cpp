@@ -1,0 +1,124 @@
+// The land-mobile alert windows and the distress test window over the simulated
+// transceiver: opened by the replies, filled from them, and what their buttons send.
+#include "egc_distress/DistressModeForm.h"
+#include "egc_distress/LandMobileWindows.h"
+
+#include "distresstest/DistressTestMode.h"
+
+#include "core/link/engine/EngineOnSim.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace
+{
+struct LandMobileWindowsOnSim : EngineOnSim
+{
+    LandMobileWindowsOnSim()
+    {
+        handlers.StopWatching();
+        settled = Settle();
+        sim.ClearCommandLog();
+        owner.show();
+    }
+
+    AppRoot &Root() { return *t.root; }
+    QWidget *Shown(const char *name) const
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String(name) && w->isVisible())
+                return w;
+        return nullptr;
+    }
+    template <typename T> T *In(QWidget *window, const char *name) const { return window->findChild<T *>(QLatin1String(name)); }
+
+    bool settled = false;
+    QMainWindow owner;
+    LandMobileWindows windows{{Root().LandMobile(), Root().Distress(), Root().Engine().Session(), Root().Texts(),
+                               Root().Configuration().DataPath(), &t.prompt},
+                              &owner};
+};
+}
+
+TEST(LandMobileWindows, TheSettingsWindowOpensFilledAndSendsTheSameInFrench)
+{
+    for (const int language : {Localisation::English, Localisation::French}) {
+        LandMobileWindowsOnSim rig;
+        ASSERT_TRUE(rig.simStarted && rig.started && rig.settled);
+        rig.Root().Texts().SetLanguage(language);
+        rig.sim.Unit().Distress().oceanLes = {"044", "000", "000", "000"};
+        rig.sim.Unit().Distress().nature = "F";
+        rig.Root().Engine().Session().SetProductType(5);
+
+        rig.windows.LMAlertSetting_Click();
+        ASSERT_TRUE(rig.Settle());
+        QWidget *form = rig.Shown("Option112Form");
+        ASSERT_NE(form, nullptr);
+        EXPECT_TRUE(rig.In<QComboBox>(form, "AORWCombo")->currentText().startsWith(QStringLiteral("044")));
+        EXPECT_EQ(rig.In<QComboBox>(form, "AORECombo")->currentText(), QStringLiteral("000"));
+        auto *nature = rig.In<QComboBox>(form, "DistressNatureCombo");
+        EXPECT_EQ(nature->currentIndex(), 2);
+        EXPECT_EQ(nature->currentText(), language == Localisation::French ? QStringLiteral("Incendie") : QStringLiteral("Fire"));
+
+        rig.sim.ClearCommandLog();
+        rig.In<QPushButton>(form, "OKButton")->click();
+        ASSERT_TRUE(rig.Settle());
+        EXPECT_EQ(rig.ReceivedTexts(), (QList<QByteArray>{"se -m 044,000,000,000", "", "se -m 044,n,F", ""}));
+        EXPECT_EQ(rig.Shown("Option112Form"), nullptr);
+    }
+}
+
+TEST(LandMobileWindows, TheGeneratorWindowOpensWithTheReplyAndStaysOpenForAStationThatIsNoLes)
+{
+    LandMobileWindowsOnSim rig;
+    ASSERT_TRUE(rig.settled);
+    rig.Root().Engine().Session().SetMobileType(1);
+    rig.sim.Unit().Distress().les = "Ple";
+
+    rig.windows.DistressGeneratorMenu_Click();
+    ASSERT_TRUE(rig.Settle());
+    QWidget *form = rig.Shown("DistressGeneratorLMForm");
+    ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(rig.Root().Engine().Waits().WaitFormShown());
+
+    rig.sim.ClearCommandLog();
+    rig.In<QComboBox>(form, "DistressNatureCombo")->setCurrentIndex(2);
+    rig.In<QPushButton>(form, "OKButton")->click();
+    EXPECT_EQ(rig.In<QLabel>(form, "NoticeLabel")->text(), QStringLiteral("Please choose a valid LES."));
+    EXPECT_NE(rig.Shown("DistressGeneratorLMForm"), nullptr);
+
+    rig.In<QComboBox>(form, "Combo1")->setCurrentText(QStringLiteral("044"));
+    rig.In<QPushButton>(form, "OKButton")->click();
+    ASSERT_TRUE(rig.Settle());
+    EXPECT_EQ(rig.ReceivedTexts(), (QList<QByteArray>{"se -m ?", "044", "", "F"}));
+    EXPECT_EQ(rig.Shown("DistressGeneratorLMForm"), nullptr);
+}
+
+TEST(LandMobileWindows, TheTestWindowShowsTheStateAndItsCancelSendsTheTestModeOff)
+{
+    LandMobileWindowsOnSim rig;
+    ASSERT_TRUE(rig.settled);
+    DistressTestMode &test = rig.Root().DistressTest();
+    auto *form = new DistressModeForm(test, rig.Root().Texts(), &rig.owner);
+    EXPECT_EQ(rig.In<QLabel>(form, "DistressHeader")->text(), QStringLiteral("DISTRESS TEST MODE"));
+
+    test.StartFromMenu();
+    ASSERT_TRUE(rig.Settle());
+    test.Tick();
+    ASSERT_EQ(rig.Shown("DistressModeForm"), form);
+    EXPECT_TRUE(rig.In<QLabel>(form, "StatusLabel")->text().startsWith(QStringLiteral("Distress buttons are under test.")));
+    auto *cancel = rig.In<QPushButton>(form, "CancelButton");
+    EXPECT_TRUE(cancel->isEnabled());
+
+    rig.sim.ClearCommandLog();
+    cancel->click();
+    ASSERT_TRUE(rig.Settle());
+    EXPECT_EQ(rig.ReceivedTexts(), (QList<QByteArray>{"", "se -q 0"}));
+    EXPECT_EQ(rig.Shown("DistressModeForm"), nullptr);
+    EXPECT_EQ(rig.In<QLabel>(form, "StatusLabel")->text(), QStringLiteral("Distress buttons test not running"));
+    EXPECT_FALSE(cancel->isEnabled());
+}
