@@ -11,6 +11,7 @@
 #include "addressbook/AddressBook.h"
 #include "distress/DistressGenerator.h"
 #include "distress/LatestDistress.h"
+#include "harbour/InHarbourOutput.h"
 #include "egc/CEGC.h"
 #include "egcsetup/EgcReceiverSetup.h"
 #include "inbox/ReceivedMessages.h"
@@ -51,6 +52,7 @@ struct AppRootOptions
     QString userSettingsFile;       // empty: the platform's per-user store
     std::unique_ptr<IClock> clock;  // null: the system clock
     IUserPrompt *prompt = nullptr;  // shows errors and asks questions; not owned
+    InHarbourOutput::PortFactory parallelPort;   // null: the Linux parallel port device
 };
 
 // Owns every object that lives for the whole run and wires them together: the foundation,
@@ -107,6 +109,7 @@ public:
     // The maritime distress generator and the latest distress alert.
     DistressGenerator &Distress() { return m_distressGenerator; }
     LatestDistress &Latest() { return m_latestDistress; }
+    InHarbourOutput &InHarbour() { return m_inHarbour; }
 
     // What closing asks, in order; the first busy one names the wait.
     std::vector<ShutDownParticipant> &ShutDownParticipants() { return m_participants; }
@@ -147,6 +150,7 @@ private:
     EgcReceiverSetup m_egcSetup;
     DistressGenerator m_distressGenerator;
     LatestDistress m_latestDistress;
+    InHarbourOutput m_inHarbour;
     std::vector<ShutDownParticipant> m_participants;
     StartUp m_startUp;
     ShutDown m_shutDown;
