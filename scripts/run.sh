@@ -33,8 +33,9 @@ fi
 folder="$PWD/build/simulated-unit"
 device="$folder/transceiver"
 mkdir -p "$folder"
-# The program keeps its files beside itself unless told otherwise: a copy here works in this folder.
-cp build/src/brevanto "$folder/brevanto"
+# The program keeps its files beside itself unless told otherwise: a copy here works in this
+# folder, with the alarm sound it plays from its own folder.
+cp build/src/brevanto build/src/alarm.wav "$folder/"
 
 build/tools/transceiver_sim/transceiver_sim --link "$device" --control "$folder/control" --samples &
 simulator=$!

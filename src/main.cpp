@@ -35,7 +35,7 @@ int main(int argc, char *argv[])
 
     MainForm window({root.Starter(), root.ShutDownSteps(), root.ErrorQueue(), root.Engine().MobileStatus(), root.Status(),
                      root.Texts(), root.Messages(), root.Engine().Terminal(), root.Engine().Waits(), root.Engine().Poll(), root.Egc(),
-                     root.EgcSetup(), root.Configuration().DataPath()});
+                     root.EgcSetup(), root.InHarbour(), QApplication::applicationDirPath()});
     prompt.SetOwner(&window);
     // The distress windows open as the transceiver's reports say; the window releases them.
     new DistressWindows({root.Distress(), root.Latest(), root.Engine().Session(), root.Configuration(), root.Texts(), prompt},

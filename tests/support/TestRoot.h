@@ -12,9 +12,11 @@
 // clock set by the test, a prompt that answers from a script and discovery on loopback.
 struct TestRoot
 {
-    explicit TestRoot(const QString &dataPath)
+    // parallelPort: the device the in-harbour output writes to.
+    explicit TestRoot(const QString &dataPath, InHarbourOutput::PortFactory parallelPort = {})
     {
         AppRootOptions options;
+        options.parallelPort = std::move(parallelPort);
         options.dataPath = dataPath;
         options.userSettingsFile = dataPath + QStringLiteral("/user-settings.ini");
         auto manualClock = std::make_unique<ManualClock>(QDateTime(QDate(2026, 12, 14), QTime(8, 0)));

@@ -1,5 +1,7 @@
 #include "AppRoot.h"
 
+#include "harbour/PpdevParallelPort.h"
+
 #include "ReplyRoutes.h"
 
 #include "sent/StaleOutboxCleanUp.h"
@@ -61,6 +63,10 @@ AppRoot::AppRoot(AppRootOptions options)
                 m_errorQueue),
       m_distressTest({m_texts, m_errorQueue, *m_clock}, m_engine.Session(), m_engine.Queue(), m_engine.Format()),
       m_landMobile({m_configuration, m_texts, m_errorQueue}, m_engine.Session(), m_engine.Queue(), m_engine.Waits()),
+      m_inHarbour({m_settings, m_engine.Session(), m_texts, m_statusText, m_infoLog, m_errorQueue, *m_clock},
+                  options.parallelPort ? std::move(options.parallelPort) : [](const QString &device) -> std::unique_ptr<IParallelPort> {
+                      return std::make_unique<PpdevParallelPort>(device);
+                  }),
       m_participants({{[this] { return m_egc.FetchRunning(); }, DownloadingEgcs},
                       {[this] { return m_messages.FetchRunning(); }, DownloadingMessages},
                       {{}, 0, [this] { return CountUnsentMessages(m_sentItems); },

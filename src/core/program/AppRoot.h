@@ -14,8 +14,9 @@
 #include "distresstest/DistressTestMode.h"
 #include "egc/CEGC.h"
 #include "egcsetup/EgcReceiverSetup.h"
-#include "landmobile/LandMobileAlert.h"
+#include "harbour/InHarbourOutput.h"
 #include "inbox/ReceivedMessages.h"
+#include "landmobile/LandMobileAlert.h"
 #include "reporting/DefaultIspChoice.h"
 #include "reporting/DefaultLesChoice.h"
 #include "reporting/LesListEditor.h"
@@ -60,6 +61,7 @@ struct AppRootOptions
     QString userSettingsFile;       // empty: the platform's per-user store
     std::unique_ptr<IClock> clock;  // null: the system clock
     IUserPrompt *prompt = nullptr;  // shows errors and asks questions; not owned
+    InHarbourOutput::PortFactory parallelPort;   // null: the Linux parallel port device
 };
 
 // Owns every object that lives for the whole run and wires them together: the foundation,
@@ -129,6 +131,7 @@ public:
     // The distress buttons test and the land-mobile distress alert.
     DistressTestMode &DistressTest() { return m_distressTest; }
     LandMobileAlert &LandMobile() { return m_landMobile; }
+    InHarbourOutput &InHarbour() { return m_inHarbour; }
 
     // What closing asks, in order; the first busy one names the wait.
     std::vector<ShutDownParticipant> &ShutDownParticipants() { return m_participants; }
@@ -178,6 +181,7 @@ private:
     MessageSending m_sending;
     DistressTestMode m_distressTest;
     LandMobileAlert m_landMobile;
+    InHarbourOutput m_inHarbour;
     std::vector<ShutDownParticipant> m_participants;
     StartUp m_startUp;
     ShutDown m_shutDown;

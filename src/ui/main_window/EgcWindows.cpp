@@ -1,15 +1,12 @@
 #include "EgcWindows.h"
 
-#include "files/PathHelpers.h"
-#include "system/ISoundOutput.h"
+#include "alarms/AlarmWindows.h"
 
-EgcWindows::EgcWindows(cErrorQueue &messages, ISoundOutput &sound, const QString &dataFolder)
-    : StandInEgcWindows(messages), m_sound(sound), m_alarmFile(PathHelpers::AddBackslash(dataFolder) + QStringLiteral("alarm.wav"))
+EgcWindows::EgcWindows(cErrorQueue &messages, AlarmWindows &alarms) : StandInEgcWindows(messages), m_alarms(alarms)
 {
 }
 
 void EgcWindows::RaiseEgcAlarm()
 {
-    StandInEgcWindows::RaiseEgcAlarm();
-    m_sound.PlayWaveFile(m_alarmFile);
+    m_alarms.RaiseEgcAlarm();
 }

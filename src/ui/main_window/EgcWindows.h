@@ -2,21 +2,17 @@
 
 #include "egc/StandInEgcWindows.h"
 
-#include <QString>
+class AlarmWindows;
 
-class ISoundOutput;
-
-// The windows a stored EGC reaches while the program has no EGC list or alarm window: an
-// urgent or distress broadcast sounds the alarm once besides being queued for the operator.
+// The windows a stored EGC reaches while the program has no EGC list: an urgent or distress
+// broadcast raises the EGC alarm pop-up.
 class EgcWindows final : public StandInEgcWindows
 {
 public:
-    // dataFolder holds "alarm.wav".
-    EgcWindows(cErrorQueue &messages, ISoundOutput &sound, const QString &dataFolder);
+    EgcWindows(cErrorQueue &messages, AlarmWindows &alarms);
 
     void RaiseEgcAlarm() override;
 
 private:
-    ISoundOutput &m_sound;
-    QString m_alarmFile;
+    AlarmWindows &m_alarms;
 };

@@ -8,25 +8,29 @@
 #include "ShutDown.h"
 #include "WaitForm.h"
 
+#include "alarms/AlarmWindows.h"
 #include "egcsetup/EgcSetupWindow.h"
 #include "link/TerminalModeForm.h"
 #include "messages/MSG_Transfer.h"
 
-#include "ui_support/BeepSoundOutput.h"
+#include "ui_support/WaveSoundOutput.h"
 #include "ui_support/PcTextPrinter.h"
 #include "ui_support/ScreenSaver.h"
 #include "ui_support/SystemTrayIcon.h"
 
 #include "egc/CEGC.h"
+#include "harbour/InHarbourOutput.h"
 #include "engine/PollLoop.h"
 #include "inbox/ReceivedMessages.h"
 
 #include "logs/cErrorQueue.h"
 #include "settings/AppName.h"
 #include "status/MobileStatusField.h"
+#include "system/SoundFilePlayer.h"
 #include "system/StatusText.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QLabel>
@@ -59,10 +63,14 @@ MainForm::MainForm(Services services, QWidget *parent)
       m_pleaseWait(new PleaseWait(services.waits, services.texts, this)),
       m_transferProgress(new MSG_Transfer(services.poll, services.texts, this)),
       m_trayIcon(new SystemTrayIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation), this)),
-      m_alarmSound(std::make_unique<BeepSoundOutput>()),
-      m_messageWindows(std::make_unique<ReceivedMessageWindows>(services.messages, *m_trayIcon, *m_alarmSound,
-                                                                services.dataPath)),
-      m_egcWindows(std::make_unique<EgcWindows>(services.messages, *m_alarmSound, services.dataPath)),
+      m_desktopSound(services.alarmSound ? nullptr : std::make_unique<WaveSoundOutput>()),
+      m_soundPlayer(std::make_unique<SoundFilePlayer>(services.programFolder,
+                                                      services.alarmSound ? *services.alarmSound : *m_desktopSound)),
+      m_alarms(std::make_unique<AlarmWindows>(AlarmWindows::Services{
+          services.texts, *m_soundPlayer, this, [this] { m_screenSaver->CloseScreenSaver(); }, [this] { EGCButtonClick(); },
+          [this] { InboxButtonClick(); }})),
+      m_messageWindows(std::make_unique<ReceivedMessageWindows>(services.messages, *m_trayIcon, *m_alarms)),
+      m_egcWindows(std::make_unique<EgcWindows>(services.messages, *m_alarms)),
       m_printer(std::make_unique<PcTextPrinter>()),
       m_egcSetupWindow(new EgcSetupWindow(services.egcSetup, services.texts, this))
 {
@@ -138,6 +146,30 @@ void MainForm::RequestEgcConfiguration()
     m_egcSetupWindow->RequestEgcConfiguration();
 }
 
+void MainForm::mnuTestSound_Click()
+{
+    m_alarms->OpenTestSound();
+}
+
+void MainForm::InboxButtonClick()
+{
+    ShowView(View::Inbox);
+}
+
+void MainForm::EGCButtonClick()
+{
+    ShowView(View::EgcList);
+}
+
+void MainForm::ShowView(View view)
+{
+    m_view = view;
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+}
+
 bool MainForm::Start(const QStringList &arguments, std::function<bool()> acceptDisclaimer)
 {
     ProgramStart &start = m_services.start;
@@ -203,6 +235,15 @@ void MainForm::SetDebugMode(bool on)
     m_services.poll.SetDebugMode(on);
     m_debugQueue->setVisible(on);
     m_debugTicks->setVisible(on);
+}
+
+void MainForm::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F11) {
+        m_services.inHarbour.InHarbourButton_Click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void MainForm::closeEvent(QCloseEvent *event)

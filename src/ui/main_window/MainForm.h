@@ -7,11 +7,13 @@
 #include <QStringList>
 #include <functional>
 
-class BeepSoundOutput;
+class AlarmWindows;
 class CEGC;
 class EgcWindows;
 class EgcReceiverSetup;
 class EgcSetupWindow;
+class ISoundOutput;
+class InHarbourOutput;
 class Localisation;
 class MSG_Transfer;
 class MobileStatusField;
@@ -19,6 +21,7 @@ class PcTextPrinter;
 class PleaseWait;
 class PollLoop;
 class ScreenSaver;
+class SoundFilePlayer;
 class ProgramStart;
 class QLabel;
 class ReceivedMessageWindows;
@@ -56,7 +59,18 @@ public:
         PollLoop &poll;
         CEGC &egc;
         EgcReceiverSetup &egcSetup;
-        QString dataPath;   // holds "alarm.wav"
+        InHarbourOutput &inHarbour;
+        QString programFolder;               // holds "alarm.wav"
+        ISoundOutput *alarmSound = nullptr;   // the desktop's audio when not given
+    };
+
+    // What the main window shows; the views themselves are not built yet, so the window only
+    // keeps which one the operator was sent to.
+    enum class View
+    {
+        Editor,
+        Inbox,
+        EgcList
     };
 
     explicit MainForm(Services services, QWidget *parent = nullptr);
@@ -77,8 +91,19 @@ public:
     // transceiver for its EGC receiver settings and shows them in the EGC set-up window.
     void RequestEgcConfiguration();
 
+    // What the inbox and EGC buttons do: the view becomes the inbox or the EGC list, and the
+    // window comes to the front.
+    void InboxButtonClick();
+    void EGCButtonClick();
+    View ShownView() const { return m_view; }
+    // "Test Brevanto sound...": opens the sound test.
+    void mnuTestSound_Click();
+    AlarmWindows &Alarms() { return *m_alarms; }
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // F11 presses the in-harbour output.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     bool AcceptDisclaimer();
@@ -88,6 +113,7 @@ private:
     void CloseDownTick();
     void Unload();
     void ConnectReceivedMessages();
+    void ShowView(View view);
 
     Services m_services;
     QTimer *m_messageBoxTimer;
@@ -103,11 +129,14 @@ private:
     PleaseWait *m_pleaseWait;
     MSG_Transfer *m_transferProgress;
     SystemTrayIcon *m_trayIcon;
-    std::unique_ptr<BeepSoundOutput> m_alarmSound;
+    std::unique_ptr<ISoundOutput> m_desktopSound;
+    std::unique_ptr<SoundFilePlayer> m_soundPlayer;
+    std::unique_ptr<AlarmWindows> m_alarms;
     std::unique_ptr<ReceivedMessageWindows> m_messageWindows;
     std::unique_ptr<EgcWindows> m_egcWindows;
     std::unique_ptr<PcTextPrinter> m_printer;
     EgcSetupWindow *m_egcSetupWindow;
+    View m_view = View::Editor;
     bool m_unloaded = false;
     bool m_deciding = false;   // inside the close event, waiting for closing's decision
     bool m_closeNow = false;

@@ -1,18 +1,15 @@
 #include "ReceivedMessageWindows.h"
 
-#include "files/PathHelpers.h"
-#include "system/ISoundOutput.h"
+#include "alarms/AlarmWindows.h"
 
-ReceivedMessageWindows::ReceivedMessageWindows(cErrorQueue &messages, ITrayIcon &trayIcon, ISoundOutput &sound, const QString &dataFolder)
-    : StandInReceivedMessageWindows(messages), m_trayIcon(trayIcon), m_sound(sound),
-      m_alarmFile(PathHelpers::AddBackslash(dataFolder) + QStringLiteral("alarm.wav"))
+ReceivedMessageWindows::ReceivedMessageWindows(cErrorQueue &messages, ITrayIcon &trayIcon, AlarmWindows &alarms)
+    : StandInReceivedMessageWindows(messages), m_trayIcon(trayIcon), m_alarms(alarms)
 {
 }
 
-void ReceivedMessageWindows::RaisePriorityAlarm(const QString &caption)
+void ReceivedMessageWindows::RaisePriorityAlarm(int priority, const QString &caption)
 {
-    StandInReceivedMessageWindows::RaisePriorityAlarm(caption);
-    m_sound.PlayWaveFile(m_alarmFile);
+    m_alarms.RaiseMessageAlarm(priority, caption);
 }
 
 void ReceivedMessageWindows::ShowNewMessageIcon()

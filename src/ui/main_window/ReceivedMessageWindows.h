@@ -4,21 +4,18 @@
 
 #include "system/NewMessageTrayIcon.h"
 
-#include <QString>
-
-class ISoundOutput;
+class AlarmWindows;
 class ITrayIcon;
 
-// The windows a stored message reaches while the program has no inbox list or alarm window:
-// the "new messages" icon goes into the notification area, and an urgent or distress message
-// sounds the alarm once besides being queued for the operator.
+// The windows a stored message reaches while the program has no inbox list: the "new
+// messages" icon goes into the notification area, and an urgent or distress message raises
+// the message alarm pop-up.
 class ReceivedMessageWindows final : public StandInReceivedMessageWindows
 {
 public:
-    // dataFolder holds "alarm.wav".
-    ReceivedMessageWindows(cErrorQueue &messages, ITrayIcon &trayIcon, ISoundOutput &sound, const QString &dataFolder);
+    ReceivedMessageWindows(cErrorQueue &messages, ITrayIcon &trayIcon, AlarmWindows &alarms);
 
-    void RaisePriorityAlarm(const QString &caption) override;
+    void RaisePriorityAlarm(int priority, const QString &caption) override;
     void ShowNewMessageIcon() override;
 
     // The main window removes the icon through this when the operator clicks it.
@@ -26,6 +23,5 @@ public:
 
 private:
     NewMessageTrayIcon m_trayIcon;
-    ISoundOutput &m_sound;
-    QString m_alarmFile;
+    AlarmWindows &m_alarms;
 };

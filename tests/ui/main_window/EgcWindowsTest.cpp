@@ -2,35 +2,27 @@
 #include "main_window/MainForm.h"
 #include "MainFormServices.h"
 
+#include "alarms/AlarmPopup.h"
+#include "alarms/AlarmWindows.h"
+
 #include "logs/cErrorQueue.h"
-#include "system/ISoundOutput.h"
 
 #include "support/TestRoot.h"
 
-#include <QStringList>
 #include <gtest/gtest.h>
 
-namespace
-{
-struct RecordingSoundOutput final : ISoundOutput
-{
-    void PlayWaveFile(const QString &path) override { played << path; }
-    QStringList played;
-};
-}
-
-TEST(EgcWindows, AnUrgentOrDistressBroadcastIsQueuedOnceAndSoundsTheAlarmFile)
+TEST(EgcWindows, AnUrgentOrDistressBroadcastOpensTheAlarmAtOnceAndQueuesNothing)
 {
     TempDataFolder data;
-    cErrorQueue messages;
-    RecordingSoundOutput sound;
-    EgcWindows windows(messages, sound, data.Path());
+    TestRoot t(data.Path());
+    MainForm window(ServicesOf(*t.root));
+    IEgcWindows &windows = t.root->Egc().Storing().Windows();
     EXPECT_FALSE(windows.EgcListShown());
 
     windows.RaiseEgcAlarm();
-    EXPECT_EQ(sound.played, QStringList{data.File(QStringLiteral("alarm.wav"))});
-    ASSERT_EQ(messages.Count(), 1);
-    EXPECT_EQ(messages.Dequeue(), StandInEgcWindows::AlarmText);
+    ASSERT_NE(window.Alarms().EgcAlarm(), nullptr);
+    EXPECT_EQ(window.Alarms().MessageAlarm(), nullptr);
+    EXPECT_EQ(t.root->ErrorQueue().Count(), 0) << "the alarm does not wait behind ordinary notices";
 }
 
 TEST(EgcWindows, TheMainWindowTakesTheBroadcastsWhileItLives)

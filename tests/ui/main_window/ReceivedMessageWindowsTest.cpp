@@ -1,12 +1,16 @@
 #include "main_window/ReceivedMessageWindows.h"
 
-#include "logs/cErrorQueue.h"
-#include "system/ISoundOutput.h"
-#include "system/ITrayIcon.h"
+#include "alarms/AlarmPopup.h"
+#include "alarms/AlarmWindows.h"
 
+#include "l10n/Localisation.h"
+#include "logs/cErrorQueue.h"
+#include "system/ITrayIcon.h"
+#include "system/SoundFilePlayer.h"
+
+#include "support/RecordingSoundOutput.h"
 #include "support/TempDataFolder.h"
 
-#include <QDir>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -19,19 +23,16 @@ struct RecordingTrayIcon final : ITrayIcon
     QStringList calls;
 };
 
-struct RecordingSoundOutput final : ISoundOutput
-{
-    void PlayWaveFile(const QString &path) override { played << path; }
-    QStringList played;
-};
-
 struct Windows
 {
     TempDataFolder data;
     cErrorQueue messages;
     RecordingTrayIcon icon;
     RecordingSoundOutput sound;
-    ReceivedMessageWindows windows{messages, icon, sound, data.Path()};
+    SoundFilePlayer player{data.Path(), sound};
+    Localisation texts{Localisation::BuiltInTables()};
+    AlarmWindows alarms{{texts, player, nullptr, [] {}, [] {}, [] {}}};
+    ReceivedMessageWindows windows{messages, icon, alarms};
 };
 }
 
@@ -49,29 +50,16 @@ TEST(ReceivedMessageWindows, AStoredMessageShowsTheNewMessagesIconUntilItIsRemov
     EXPECT_EQ(w.icon.calls.last(), QStringLiteral("remove"));
     EXPECT_FALSE(w.windows.TrayIcon().IsShown());
     EXPECT_EQ(w.messages.Count(), 0);
-    EXPECT_TRUE(w.sound.played.isEmpty());
+    EXPECT_EQ(w.alarms.MessageAlarm(), nullptr);
 }
 
-TEST(ReceivedMessageWindows, APriorityAlarmIsQueuedOnceAndSoundsTheAlarmFile)
+TEST(ReceivedMessageWindows, APriorityAlarmOpensTheMessageAlarmWithItsHeadlineAndQueuesNothing)
 {
     Windows w;
-    const QString caption = QStringLiteral("DISTRESS message received from LES 112");
-    w.windows.RaisePriorityAlarm(caption);
-
-    EXPECT_EQ(w.sound.played, QStringList{QDir(w.data.Path()).filePath(QStringLiteral("alarm.wav"))});
+    w.windows.RaisePriorityAlarm(2, QStringLiteral("URGENCY PRIORITY MESSAGE"));
+    ASSERT_NE(w.alarms.MessageAlarm(), nullptr);
+    EXPECT_EQ(w.alarms.MessageAlarm()->Headline(), QStringLiteral("URGENCY PRIORITY MESSAGE"));
+    EXPECT_EQ(w.alarms.EgcAlarm(), nullptr);
     EXPECT_TRUE(w.icon.calls.isEmpty());
-    ASSERT_EQ(w.messages.Count(), 1);
-    EXPECT_EQ(w.messages.Dequeue(), caption);
     EXPECT_EQ(w.messages.Count(), 0);
-}
-
-TEST(ReceivedMessageWindows, TheAlarmFileIsFoundInAFolderGivenWithItsSeparator)
-{
-    TempDataFolder data;
-    cErrorQueue messages;
-    RecordingTrayIcon icon;
-    RecordingSoundOutput sound;
-    ReceivedMessageWindows windows(messages, icon, sound, data.Path() + QStringLiteral("/"));
-    windows.RaisePriorityAlarm(QStringLiteral("URGENT message received"));
-    EXPECT_EQ(sound.played, QStringList{data.File(QStringLiteral("alarm.wav"))});
 }

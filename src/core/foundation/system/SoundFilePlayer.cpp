@@ -12,10 +12,12 @@ SoundFilePlayer::SoundFilePlayer(QString programFolder, ISoundOutput &output)
 {
 }
 
-QString SoundFilePlayer::PlaySoundFile(const QString &name)
+QString SoundFilePlayer::PlaySoundFile(const QString &name, std::function<void()> ended)
 {
     const QString path = FileLookup::ResolvePathIgnoringCase(QDir(m_programFolder).filePath(name));
     if (path.endsWith(QStringLiteral("wav"), Qt::CaseInsensitive) && QFileInfo(path).isFile())
-        m_output.PlayWaveFile(path);
+        m_output.PlayWaveFile(path, std::move(ended));
+    else
+        ended();
     return path;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class ISoundOutput;
 
@@ -11,8 +12,9 @@ public:
     SoundFilePlayer(QString programFolder, ISoundOutput &output);
 
     // Plays name from the program folder when it ends in "wav" (any case) and the file is
-    // there; otherwise nothing happens and nothing is reported. Returns the full path.
-    QString PlaySoundFile(const QString &name);
+    // there; otherwise nothing is played, nothing is reported and ended runs at once. ended
+    // runs when the sound is over. Returns the full path.
+    QString PlaySoundFile(const QString &name, std::function<void()> ended = [] {});
 
 private:
     QString m_programFolder;

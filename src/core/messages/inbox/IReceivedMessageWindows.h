@@ -24,9 +24,9 @@ public:
     // Adds the row in bold (unread), sorts the list on the disk file name, descending and
     // without regard to case, and makes the last row the current one.
     virtual void AddInboxRow(const InboxListRow &row) = 0;
-    // The alarm window for an urgent or distress message, flashing and sounding with caption
-    // as its text until the operator acknowledges it.
-    virtual void RaisePriorityAlarm(const QString &caption) = 0;
+    // The alarm window for an urgent (2) or distress (3) message, flashing and sounding with
+    // caption as its headline until the operator acknowledges it.
+    virtual void RaisePriorityAlarm(int priority, const QString &caption) = 0;
     // The "new messages" icon in the notification area.
     virtual void ShowNewMessageIcon() = 0;
     // A remote-configuration packet may have replaced the electronic-form pages.

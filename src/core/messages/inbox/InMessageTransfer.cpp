@@ -181,11 +181,11 @@ void InMessageTransfer::Announce(const InboxIndexLine &line)
     }
     const Localisation &texts = m_services.texts;
     if (line.Priority == UrgentPriority) {
-        m_windows->RaisePriorityAlarm(texts.LoadResString(UrgencyPriorityMessage));
+        m_windows->RaisePriorityAlarm(line.Priority, texts.LoadResString(UrgencyPriorityMessage));
         return;
     }
     if (line.Priority == DistressPriority) {
-        m_windows->RaisePriorityAlarm(texts.LoadResString(DistressPriorityMessage));
+        m_windows->RaisePriorityAlarm(line.Priority, texts.LoadResString(DistressPriorityMessage));
         return;
     }
     m_windows->ShowNewMessageIcon();

@@ -2,7 +2,7 @@
 
 #include "logs/cErrorQueue.h"
 
-void StandInReceivedMessageWindows::RaisePriorityAlarm(const QString &caption)
+void StandInReceivedMessageWindows::RaisePriorityAlarm(int, const QString &caption)
 {
     m_messages.PostMessageBox(caption, QStringLiteral("Info"));
 }

@@ -14,7 +14,7 @@ public:
 
     bool InboxListShown() const override { return false; }
     void AddInboxRow(const InboxListRow &) override {}
-    void RaisePriorityAlarm(const QString &caption) override;
+    void RaisePriorityAlarm(int priority, const QString &caption) override;
     void ShowNewMessageIcon() override {}
     void UpdateElectronicFormsMenu() override {}
 

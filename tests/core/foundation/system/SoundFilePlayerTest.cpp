@@ -1,19 +1,29 @@
-#include "system/ISoundOutput.h"
 #include "system/SoundFilePlayer.h"
 
 #include "support/FileBytes.h"
+#include "support/RecordingSoundOutput.h"
 #include "support/TempDataFolder.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
 
-namespace
+TEST(SoundFilePlayer, TheCallerHearsOfTheEndOnlyWhenTheSoundEndsOrAtOnceWhenNothingPlays)
 {
-struct RecordingSoundOutput final : ISoundOutput
-{
-    void PlayWaveFile(const QString &path) override { played << path; }
-    QStringList played;
-};
+    TempDataFolder program;
+    ASSERT_TRUE(WriteFileBytes(program.File(QStringLiteral("alarm.wav")), "RIFF"));
+    RecordingSoundOutput output;
+    SoundFilePlayer player(program.Path(), output);
+
+    int ended = 0;
+    player.PlaySoundFile(QStringLiteral("alarm.wav"), [&] { ++ended; });
+    EXPECT_EQ(ended, 0) << "still playing";
+    ASSERT_EQ(output.endings.size(), 1u);
+    output.EndSound();
+    EXPECT_EQ(ended, 1);
+
+    player.PlaySoundFile(QStringLiteral("missing.wav"), [&] { ++ended; });
+    EXPECT_EQ(ended, 2);
+    EXPECT_EQ(output.played.size(), 1);
 }
 
 TEST(SoundFilePlayer, PlaysOnlyWaveFilesThatArePresentInTheProgramFolder)

@@ -22,7 +22,7 @@ struct RecordingWindows final : IReceivedMessageWindows
 
     bool InboxListShown() const override { return inboxShown; }
     void AddInboxRow(const InboxListRow &row) override { rows.append(row); }
-    void RaisePriorityAlarm(const QString &caption) override { alarms.append(caption); }
+    void RaisePriorityAlarm(int, const QString &caption) override { alarms.append(caption); }
     void ShowNewMessageIcon() override { ++icons; }
     void UpdateElectronicFormsMenu() override { ++formsMenuUpdates; }
 };

@@ -1,0 +1,66 @@
+#include "AlarmWindows.h"
+
+#include "TestSoundForm.h"
+
+namespace
+{
+enum TextId
+{
+    DistressPriorityMessage = 2254
+};
+
+// The Part gives these windows' texts no string ids: the designed English texts stand.
+constexpr int NoTextId = -1;
+
+const AlarmPopup::Design EgcAlarmDesign{"EGC_DistressMsgForm", NoTextId, "EGC Distress/Urgent Message received!", NoTextId,
+                                        "DISTRESS / URGENT EGC MESSAGE", "DummyOption", "FocusDummy"};
+const AlarmPopup::Design MessageAlarmDesign{"DistressMessageForm", NoTextId, "Message with distress priority received",
+                                            DistressPriorityMessage, "DISTRESS PRIORITY MESSAGE", "OptionDummy", "DummyButton"};
+}
+
+AlarmWindows::AlarmWindows(Services services) : m_services(std::move(services))
+{
+}
+
+AlarmWindows::~AlarmWindows()
+{
+    delete m_egcAlarm;
+    delete m_messageAlarm;
+    delete m_testSound;
+}
+
+TestSoundForm *AlarmWindows::OpenTestSound()
+{
+    if (!m_testSound)
+        m_testSound = new TestSoundForm(m_services.sound, m_services.mainWindow);
+    m_testSound->show();
+    m_testSound->raise();
+    return m_testSound;
+}
+
+AlarmPopup *AlarmWindows::Open(const AlarmPopup::Design &design, std::function<void()> acknowledged)
+{
+    return new AlarmPopup(design, m_services.texts, m_services.sound, m_services.mainWindow, m_services.closeScreenSaver,
+                          std::move(acknowledged));
+}
+
+void AlarmWindows::RaiseEgcAlarm()
+{
+    if (!m_egcAlarm)
+        m_egcAlarm = Open(EgcAlarmDesign, m_services.showEgcList);
+    m_egcAlarm->Raise();
+}
+
+void AlarmWindows::RaiseMessageAlarm(int priority, const QString &headline)
+{
+    if (!m_messageAlarm) {
+        m_distressStanding = false;
+        m_messageAlarm = Open(MessageAlarmDesign, m_services.showInbox);
+    }
+    // The operator must still read that a distress message waits.
+    if (priority == DistressPriority || !m_distressStanding) {
+        m_messageAlarm->SetHeadline(headline);
+        m_distressStanding = priority == DistressPriority;
+    }
+    m_messageAlarm->Raise();
+}

@@ -1,0 +1,82 @@
+#include "TestSoundForm.h"
+
+#include "AlarmPopup.h"
+
+#include "ui_support/CentreOverMainWindow.h"
+
+#include "system/SoundFilePlayer.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+TestSoundForm::TestSoundForm(SoundFilePlayer &sound, const QWidget *mainWindow)
+    : QWidget(nullptr, Qt::Window),
+      m_sound(sound),
+      m_status(new QLabel(this)),
+      m_start(new QPushButton(this)),
+      m_stop(new QPushButton(this)),
+      m_cancel(new QPushButton(this)),
+      m_label(new QLabel(this)),
+      m_timer(new QTimer(this))
+{
+    setObjectName(QStringLiteral("TestSoundForm"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    m_label->setObjectName(QStringLiteral("Label1"));
+    m_status->setObjectName(QStringLiteral("StatusLabel"));
+    m_start->setObjectName(QStringLiteral("StartButton"));
+    m_stop->setObjectName(QStringLiteral("StopButton"));
+    m_cancel->setObjectName(QStringLiteral("Command1"));
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setInterval(IntervalMs);
+    connect(m_timer, &QTimer::timeout, this, &TestSoundForm::Tick);
+    connect(m_start, &QPushButton::clicked, this, [this] { SetPlaying(true); });
+    connect(m_stop, &QPushButton::clicked, this, [this] { SetPlaying(false); });
+    connect(m_cancel, &QPushButton::clicked, this, &QWidget::close);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_start);
+    buttons->addWidget(m_stop);
+    buttons->addWidget(m_cancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_label);
+    layout->addWidget(m_status);
+    layout->addLayout(buttons);
+    LoadCaptions();
+    SetPlaying(false);
+    adjustSize();
+    CentreOverMainWindow(*this, mainWindow);
+}
+
+// The window's texts have no string ids: its designed English texts stand in every language.
+void TestSoundForm::LoadCaptions()
+{
+    setWindowTitle(QStringLiteral("Test sound"));
+    m_label->setText(QStringLiteral("Test the Brevanto alarm sound. "));
+    m_start->setText(QStringLiteral("Start sound"));
+    m_stop->setText(QStringLiteral("Stop sound"));
+    m_cancel->setText(QStringLiteral("Cancel"));
+    m_status->setText(m_timer->isActive() ? QStringLiteral("Sound playing...") : QStringLiteral("Sound stopped"));
+}
+
+void TestSoundForm::SetPlaying(bool playing)
+{
+    if (playing)
+        m_timer->start();
+    else
+        m_timer->stop();
+    m_start->setEnabled(!playing);
+    m_stop->setEnabled(playing);
+    LoadCaptions();
+}
+
+void TestSoundForm::Tick()
+{
+    if (*m_soundPlaying)
+        return;
+    *m_soundPlaying = true;
+    m_sound.PlaySoundFile(AlarmPopup::SoundFile, [playing = m_soundPlaying] { *playing = false; });
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "system/ISoundOutput.h"
+
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+// Keeps every sound asked for; a sound "plays" until the test ends it.
+struct RecordingSoundOutput final : ISoundOutput
+{
+    void PlayWaveFile(const QString &path, std::function<void()> ended) override
+    {
+        played << path;
+        endings.push_back(std::move(ended));
+    }
+    // Ends the sound asked for last.
+    void EndSound()
+    {
+        std::function<void()> ended = std::move(endings.back());
+        endings.pop_back();
+        ended();
+    }
+
+    QStringList played;
+    std::vector<std::function<void()>> endings;
+};

@@ -1,0 +1,219 @@
+#include "alarms/AlarmPopup.h"
+#include "alarms/AlarmWindows.h"
+#include "alarms/TestSoundForm.h"
+
+#include "l10n/Localisation.h"
+#include "system/SoundFilePlayer.h"
+
+#include "support/FileBytes.h"
+#include "support/RecordingSoundOutput.h"
+#include "support/TempDataFolder.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace
+{
+const QString Distress = QStringLiteral("DISTRESS PRIORITY MESSAGE");
+const QString Urgency = QStringLiteral("URGENCY PRIORITY MESSAGE");
+
+// The alarm windows over a program folder that holds "alarm.wav", with the sounds recorded
+// and the views the acknowledgements asked for.
+struct AlarmRig
+{
+    AlarmRig() { WriteFileBytes(program.File(AlarmPopup::SoundFile), "RIFF"); }
+
+    TempDataFolder program;
+    Localisation texts{Localisation::BuiltInTables()};
+    RecordingSoundOutput sound;
+    SoundFilePlayer player{program.Path(), sound};
+    QStringList shown;
+    int screenSaverClosed = 0;
+    AlarmWindows alarms{{texts, player, nullptr, [this] { ++screenSaverClosed; }, [this] { shown << QStringLiteral("EGC list"); },
+                         [this] { shown << QStringLiteral("inbox"); }}};
+};
+
+QTimer *TimerOf(AlarmPopup *popup, const char *name)
+{
+    return popup->findChild<QTimer *>(QLatin1String(name));
+}
+
+QLabel *HeadlineOf(AlarmPopup *popup)
+{
+    return popup->findChild<QLabel *>(QStringLiteral("Label1"));
+}
+}
+
+TEST(AlarmWindows, TheEgcAlarmShowsAtItsFirstBlinkAndBlinksOnTopUntilOk)
+{
+    AlarmRig r;
+    r.alarms.RaiseEgcAlarm();
+    AlarmPopup *popup = r.alarms.EgcAlarm();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->objectName(), QStringLiteral("EGC_DistressMsgForm"));
+    EXPECT_EQ(popup->windowTitle(), QStringLiteral("EGC Distress/Urgent Message received!"));
+    EXPECT_EQ(popup->Headline(), QStringLiteral("DISTRESS / URGENT EGC MESSAGE"));
+    EXPECT_TRUE(popup->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(TimerOf(popup, "FlashTimer")->interval(), 333);
+    EXPECT_TRUE(TimerOf(popup, "FlashTimer")->isActive());
+    EXPECT_FALSE(popup->isVisible()) << "shown at the first blink";
+
+    popup->FlashTick();
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_FALSE(HeadlineOf(popup)->isVisible());
+    popup->FlashTick();
+    EXPECT_TRUE(HeadlineOf(popup)->isVisible());
+    EXPECT_EQ(r.screenSaverClosed, 2);
+    EXPECT_TRUE(TimerOf(popup, "FlashTimer")->isActive());
+
+    r.alarms.RaiseEgcAlarm();
+    EXPECT_EQ(r.alarms.EgcAlarm(), popup) << "a second broadcast raises the same window";
+
+    QTest::mouseClick(popup->findChild<QPushButton *>(QStringLiteral("OKButton")), Qt::LeftButton);
+    EXPECT_EQ(r.shown, QStringList{QStringLiteral("EGC list")});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(r.alarms.EgcAlarm(), nullptr) << "released";
+
+    r.alarms.RaiseEgcAlarm();
+    ASSERT_NE(r.alarms.EgcAlarm(), nullptr);
+    EXPECT_FALSE(r.alarms.EgcAlarm()->isVisible()) << "the next raise starts afresh";
+}
+
+TEST(AlarmWindows, TheSoundIsAskedAgainASecondAfterEachSoundEndsUntilAcknowledged)
+{
+    AlarmRig r;
+    r.alarms.RaiseEgcAlarm();
+    AlarmPopup *popup = r.alarms.EgcAlarm();
+    QTimer *beep = TimerOf(popup, "BeepTimer");
+    EXPECT_EQ(beep->interval(), 1000);
+    ASSERT_TRUE(beep->isActive());
+
+    for (int sound = 1; sound <= 3; ++sound) {
+        popup->BeepTick();
+        EXPECT_EQ(r.sound.played.size(), sound);
+        EXPECT_EQ(r.sound.played.last(), r.program.File(QStringLiteral("alarm.wav")));
+        EXPECT_FALSE(beep->isActive()) << "no second sound while one plays";
+        r.sound.EndSound();
+        EXPECT_TRUE(beep->isActive()) << "the next a second after the end";
+    }
+
+    popup->BeepTick();
+    popup->close();
+    EXPECT_FALSE(beep->isActive());
+    EXPECT_FALSE(TimerOf(popup, "FlashTimer")->isActive());
+    r.sound.EndSound();
+    EXPECT_FALSE(beep->isActive()) << "a sound that ends after OK starts no other";
+    EXPECT_EQ(r.shown, QStringList{QStringLiteral("EGC list")}) << "closing acknowledges as OK does";
+}
+
+TEST(AlarmWindows, WithoutTheSoundFileThePopupStillBlinksAndWaits)
+{
+    AlarmRig r;
+    QFile::remove(r.program.File(AlarmPopup::SoundFile));
+    r.alarms.RaiseEgcAlarm();
+    AlarmPopup *popup = r.alarms.EgcAlarm();
+    popup->BeepTick();
+    EXPECT_TRUE(r.sound.played.isEmpty());
+    EXPECT_TRUE(TimerOf(popup, "BeepTimer")->isActive());
+    popup->FlashTick();
+    EXPECT_TRUE(popup->isVisible());
+}
+
+TEST(AlarmWindows, TheMessageAlarmHeadlineFollowsPriorityButDistressIsNeverRelabelled)
+{
+    const struct
+    {
+        QList<int> priorities;
+        QString headline;
+    } cases[] = {
+        {{2}, Urgency},
+        {{3}, Distress},
+        {{2, 3}, Distress},
+        {{3, 2}, Distress},
+        {{3, 2, 2}, Distress},
+    };
+    for (const auto &c : cases) {
+        AlarmRig r;
+        for (int priority : c.priorities)
+            r.alarms.RaiseMessageAlarm(priority, priority == 3 ? Distress : Urgency);
+        AlarmPopup *popup = r.alarms.MessageAlarm();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->objectName(), QStringLiteral("DistressMessageForm"));
+        EXPECT_EQ(popup->windowTitle(), QStringLiteral("Message with distress priority received"));
+        EXPECT_EQ(popup->Headline(), c.headline) << c.priorities.size();
+        EXPECT_TRUE(TimerOf(popup, "BeepTimer")->isActive());
+    }
+}
+
+TEST(AlarmWindows, AfterADistressAlarmIsAcknowledgedAnUrgentOneShowsItsOwnHeadline)
+{
+    AlarmRig r;
+    r.alarms.RaiseMessageAlarm(3, Distress);
+    r.alarms.MessageAlarm()->close();
+    EXPECT_EQ(r.shown, QStringList{QStringLiteral("inbox")});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    r.alarms.RaiseMessageAlarm(2, Urgency);
+    EXPECT_EQ(r.alarms.MessageAlarm()->Headline(), Urgency);
+}
+
+TEST(AlarmWindows, EnterSpaceAndEscapeDoNotAcknowledgeAFreshPopup)
+{
+    AlarmRig r;
+    r.alarms.RaiseMessageAlarm(3, Distress);
+    r.alarms.RaiseEgcAlarm();
+    for (AlarmPopup *popup : {r.alarms.MessageAlarm(), r.alarms.EgcAlarm()}) {
+        popup->FlashTick();
+        ASSERT_TRUE(popup->isVisible());
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape}) {
+            QWidget *focus = popup->focusWidget() ? popup->focusWidget() : popup;
+            QTest::keyClick(focus, key);
+            EXPECT_TRUE(popup->isVisible()) << popup->objectName().toStdString() << " key " << key;
+        }
+    }
+    EXPECT_TRUE(r.shown.isEmpty());
+    EXPECT_NE(r.alarms.EgcAlarm(), nullptr);
+    EXPECT_NE(r.alarms.MessageAlarm(), nullptr) << "the two stand side by side";
+}
+
+TEST(AlarmWindows, TheSoundTestPlaysEachSecondBetweenStartAndStopAndReopensStopped)
+{
+    AlarmRig r;
+    TestSoundForm *form = r.alarms.OpenTestSound();
+    const auto status = [&] { return form->findChild<QLabel *>(QStringLiteral("StatusLabel"))->text(); };
+    const auto button = [&](const char *name) { return form->findChild<QPushButton *>(QLatin1String(name)); };
+    QTimer *timer = form->findChild<QTimer *>(QStringLiteral("Timer1"));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Test sound"));
+    EXPECT_EQ(status(), QStringLiteral("Sound stopped"));
+    EXPECT_TRUE(button("StartButton")->isEnabled());
+    EXPECT_FALSE(button("StopButton")->isEnabled());
+    EXPECT_FALSE(timer->isActive());
+
+    QTest::mouseClick(button("StartButton"), Qt::LeftButton);
+    EXPECT_EQ(status(), QStringLiteral("Sound playing..."));
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 1000);
+    EXPECT_FALSE(button("StartButton")->isEnabled());
+    EXPECT_TRUE(button("StopButton")->isEnabled());
+    form->Tick();
+    form->Tick();
+    EXPECT_EQ(r.sound.played.size(), 1) << "a sound still playing fills the next second";
+    r.sound.EndSound();
+    form->Tick();
+    EXPECT_EQ(r.sound.played.size(), 2);
+
+    QTest::mouseClick(button("StopButton"), Qt::LeftButton);
+    EXPECT_EQ(status(), QStringLiteral("Sound stopped"));
+    EXPECT_FALSE(timer->isActive());
+    QTest::mouseClick(button("StartButton"), Qt::LeftButton);
+
+    QTest::mouseClick(button("Command1"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    form = r.alarms.OpenTestSound();
+    timer = form->findChild<QTimer *>(QStringLiteral("Timer1"));
+    EXPECT_EQ(status(), QStringLiteral("Sound stopped")) << "closed while playing, reopened stopped";
+    EXPECT_FALSE(timer->isActive());
+}
