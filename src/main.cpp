@@ -6,6 +6,7 @@
 
 #include "files/DataPath.h"
 #include "settings/AppName.h"
+#include "sibling/SiblingInstallation.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -21,6 +22,7 @@ int main(int argc, char *argv[])
     options.dataPath = DataPath::InitDataPath(QApplication::applicationDirPath(),
                                               QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     options.prompt = &prompt;
+    options.siblingDir = SiblingInstallation::DefaultSiblingDir();
     AppRoot root(std::move(options));
 
     MainForm window({root.Starter(), root.ShutDownSteps(), root.ErrorQueue(), root.Engine().MobileStatus(), root.Status(),

@@ -12,10 +12,12 @@
 // clock set by the test, a prompt that answers from a script and discovery on loopback.
 struct TestRoot
 {
-    explicit TestRoot(const QString &dataPath)
+    // siblingDir: a sibling installation the start takes over; none unless given.
+    explicit TestRoot(const QString &dataPath, const QString &siblingDir = QString())
     {
         AppRootOptions options;
         options.dataPath = dataPath;
+        options.siblingDir = siblingDir;
         options.userSettingsFile = dataPath + QStringLiteral("/user-settings.ini");
         auto manualClock = std::make_unique<ManualClock>(QDateTime(QDate(2026, 12, 14), QTime(8, 0)));
         clock = manualClock.get();
