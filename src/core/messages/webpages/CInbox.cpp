@@ -9,8 +9,6 @@
 #include "files/FileLookup.h"
 #include "text/TextHelpers.h"
 
-#include <algorithm>
-
 namespace
 {
 // The parts of an index line cut at every ":"; the time of day holds one of them.
@@ -32,12 +30,7 @@ enum Column
 
 const QString Unread = QStringLiteral("No");
 
-const QString StyleBlock = QStringLiteral(
-    "<style type=\"text/css\"><!--"
-    "A:link { COLOR: black; TEXT-DECORATION: none; font-weight: normal }"
-    "A:visited { COLOR: black; TEXT-DECORATION: none; font-weight: normal }"
-    "A:active { COLOR: black; TEXT-DECORATION: none }"
-    "A:hover { COLOR: blue; TEXT-DECORATION: none; font-weight: none }"
+const QString StyleBlock = QStringLiteral("<style type=\"text/css\"><!--") + PageTable::LinkStyles + QStringLiteral(
     "tr { foreground-color: #DDDDDD}"
     ".initial { foreground-color: #DDDDDD; color:#000000 }"
     ".normal { foreground-color: #CCCCCC }"
@@ -50,10 +43,7 @@ const QString TableHead = QStringLiteral(
 
 const QString MouseText = QStringLiteral(" onMouseOver=\"this.className='highlight'\" onMouseOut=\"this.className='normal'\">");
 
-QString DataCell(const QString &text)
-{
-    return QStringLiteral("<td>") + PageTable::Cell(text) + QStringLiteral("</td>");
-}
+using PageTable::DataCell;
 }
 
 int CInbox::SortColumn(int SortBy)
@@ -85,13 +75,7 @@ SortableTable CInbox::LoadInboxTable(bool bUnreadOnly) const
 QString CInbox::LoadIndexHTML(int Items, int SortBy, bool SortOrderAscending, bool bUnreadOnly) const
 {
     SortableTable table = LoadInboxTable(bUnreadOnly);
-    if (!table.isEmpty()) {
-        // The disk file names are dated, so the newest messages come first.
-        SortArray(table, DiskFileColumn, false);
-        if (Items < table.size())
-            table.resize(std::max(Items, 0));
-        SortArray(table, SortColumn(SortBy), SortOrderAscending);
-    }
+    PageTable::KeepNewest(table, DiskFileColumn, Items, SortColumn(SortBy), SortOrderAscending);
     return BuildIndexTable(table);
 }
 

@@ -9,28 +9,18 @@
 #include "files/FileLookup.h"
 #include "text/TextHelpers.h"
 
-#include <algorithm>
-
 namespace
 {
 using Line = OutboxIndexLine;
 
 const QString IndexFileName = QStringLiteral("OUT.IDX");
 
-const QString StyleAndHead = QStringLiteral(
-    "<style type=\"text/css\"><!--"
-    "A:link { COLOR: black; TEXT-DECORATION: none; font-weight: normal }"
-    "A:visited { COLOR: black; TEXT-DECORATION: none; font-weight: normal }"
-    "A:active { COLOR: black; TEXT-DECORATION: none }"
-    "A:hover { COLOR: blue; TEXT-DECORATION: none; font-weight: none }"
+const QString StyleAndHead = QStringLiteral("<style type=\"text/css\"><!--") + PageTable::LinkStyles + QStringLiteral(
     "--></style>"
     "<table><tr><td><b>File name</b></td><td><b>Address</b></td><td><b>Destination</b></td>"
     "<td><b>LES</b></td><td><b>Language</b></td><td><b>Date</b></td><td><b>Size</b></td><td><b>Ref.no.</b></td><td><b>Status</b></td></th></tr>\r\n");
 
-QString DataCell(const QString &text)
-{
-    return QStringLiteral("<td>") + PageTable::Cell(text) + QStringLiteral("</td>");
-}
+using PageTable::DataCell;
 }
 
 int OutboxPages::SortField(int sortColumn)
@@ -58,14 +48,8 @@ SortableTable OutboxPages::LoadIndexTable() const
 QString OutboxPages::LoadIndexHTML(int count, int sortColumn, bool descending) const
 {
     SortableTable table = LoadIndexTable();
-    if (!table.isEmpty()) {
-        // The message files are dated: the newest first, so a short list shows the latest
-        // transmissions.
-        SortArray(table, Line::FileNameField, false);
-        if (count < table.size())
-            table.resize(std::max(count, 0));
-        SortArray(table, SortField(sortColumn), !descending);
-    }
+    // The newest, as in the inbox: a short list shows the latest transmissions.
+    PageTable::KeepNewest(table, Line::FileNameField, count, SortField(sortColumn), !descending);
     return BuildIndexTable(table);
 }
 

@@ -4,9 +4,8 @@
 #include "text/TextCodec.h"
 #include "text/TextHelpers.h"
 
-#include <algorithm>
-
 #include <QFileInfo>
+#include <algorithm>
 
 namespace PageTable
 {
@@ -26,6 +25,16 @@ SortableTable Read(const QString &indexPath, QChar separator, int columnCount,
     return table;
 }
 
+void KeepNewest(SortableTable &table, int nameColumn, int count, int sortColumn, bool ascending)
+{
+    if (table.isEmpty())
+        return;
+    SortArray(table, nameColumn, false);
+    if (count < table.size())
+        table.resize(std::max(count, 0));
+    SortArray(table, sortColumn, ascending);
+}
+
 bool Lists(const SortableTable &table, int column, const QString &name)
 {
     return std::any_of(table.cbegin(), table.cend(), [&](const QStringList &row) { return row.value(column) == name; });
@@ -34,5 +43,10 @@ bool Lists(const SortableTable &table, int column, const QString &name)
 QString Cell(const QString &text)
 {
     return text.toHtmlEscaped();
+}
+
+QString DataCell(const QString &text)
+{
+    return QStringLiteral("<td>") + Cell(text) + QStringLiteral("</td>");
 }
 }

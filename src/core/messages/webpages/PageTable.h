@@ -16,10 +16,23 @@ namespace PageTable
 SortableTable Read(const QString &indexPath, QChar separator, int columnCount,
                    const std::function<bool(const QStringList &fields)> &keep = {});
 
+// Keeps the newest count rows, by the dated file names in nameColumn, and sorts them on
+// sortColumn.
+void KeepNewest(SortableTable &table, int nameColumn, int count, int sortColumn, bool ascending);
+
 // Whether some row of table holds name in column.
 bool Lists(const SortableTable &table, int column, const QString &name);
 
 // A cell as it goes into the page: an index field comes from a satellite sender or from a
 // name the user typed, so "<", ">", "&" and quotes are shown, never read as markup.
 QString Cell(const QString &text);
+// The cell as a column of a list: "<td>", the cell, "</td>".
+QString DataCell(const QString &text);
+
+// The style of the links that open the messages, which every list starts with.
+inline const QString LinkStyles = QStringLiteral(
+    "A:link { COLOR: black; TEXT-DECORATION: none; font-weight: normal }"
+    "A:visited { COLOR: black; TEXT-DECORATION: none; font-weight: normal }"
+    "A:active { COLOR: black; TEXT-DECORATION: none }"
+    "A:hover { COLOR: blue; TEXT-DECORATION: none; font-weight: none }");
 }

@@ -35,14 +35,7 @@ QByteArray IndexLine(const QString &transceiverFile, const QString &diskFile, co
 
 QStringList DiskFilesListed(const QString &page)
 {
-    QStringList names;
-    qsizetype at = 0;
-    const QString link = QStringLiteral("REQUESTRXMSG?ID=");
-    while ((at = page.indexOf(link, at)) >= 0) {
-        at += link.size();
-        names.append(page.mid(at, page.indexOf(u'>', at) - at));
-    }
-    return names;
+    return NamesLinked(page, QStringLiteral("REQUESTRXMSG?ID="));
 }
 
 struct InboxPages : PageFolder

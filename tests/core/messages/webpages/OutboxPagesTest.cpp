@@ -28,14 +28,7 @@ QByteArray IndexLine(const QString &file, const QString &toNames = QStringLitera
 
 QStringList FilesListed(const QString &page)
 {
-    QStringList names;
-    qsizetype at = 0;
-    const QString link = QStringLiteral("REQUESTTXMSG?ID=");
-    while ((at = page.indexOf(link, at)) >= 0) {
-        at += link.size();
-        names.append(page.mid(at, page.indexOf(u'>', at) - at));
-    }
-    return names;
+    return NamesLinked(page, QStringLiteral("REQUESTTXMSG?ID="));
 }
 
 struct SentPages : PageFolder

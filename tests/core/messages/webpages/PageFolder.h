@@ -7,6 +7,7 @@
 #include "support/TempDataFolder.h"
 
 #include <QDir>
+#include <QStringList>
 
 // A data folder with an inbox and a sent-items folder, as the web pages read them.
 struct PageFolder
@@ -26,3 +27,15 @@ struct PageFolder
     DataFolders folders;
     Localisation texts{Localisation::BuiltInTables()};
 };
+
+// The names a list page links to with request ("REQUESTRXMSG?ID="), from the top.
+inline QStringList NamesLinked(const QString &page, const QString &request)
+{
+    QStringList names;
+    qsizetype at = 0;
+    while ((at = page.indexOf(request, at)) >= 0) {
+        at += request.size();
+        names.append(page.mid(at, page.indexOf(u'>', at) - at));
+    }
+    return names;
+}
