@@ -25,7 +25,7 @@ namespace StoredMessagePage
 {
 bool IsMessageName(const QString &name, const QString &extension)
 {
-    static const QRegularExpression dated(QStringLiteral("^[0-9]{8,}\\.([A-Za-z]+)$"));
+    static const QRegularExpression dated(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{8,}\\.([A-Za-z]+)")));
     const QRegularExpressionMatch match = dated.match(name);
     return match.hasMatch() && match.captured(1).compare(extension, Qt::CaseInsensitive) == 0;
 }
