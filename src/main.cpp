@@ -10,6 +10,7 @@
 
 #include "files/DataPath.h"
 #include "settings/AppName.h"
+#include "sibling/SiblingInstallation.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -31,6 +32,7 @@ int main(int argc, char *argv[])
     options.dataPath = DataPath::InitDataPath(QApplication::applicationDirPath(),
                                               QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     options.prompt = &prompt;
+    options.siblingDir = SiblingInstallation::DefaultSiblingDir();
     AppRoot root(std::move(options));
 
     MainForm window({root.Starter(), root.ShutDownSteps(), root.ErrorQueue(), root.Engine().MobileStatus(), root.Status(),

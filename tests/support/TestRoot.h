@@ -12,12 +12,15 @@
 // clock set by the test, a prompt that answers from a script and discovery on loopback.
 struct TestRoot
 {
-    // parallelPort: the device the in-harbour output writes to.
-    explicit TestRoot(const QString &dataPath, InHarbourOutput::PortFactory parallelPort = {})
+    // parallelPort: the device the in-harbour output writes to; siblingDir: a sibling
+    // installation the start takes over, none unless given.
+    explicit TestRoot(const QString &dataPath, InHarbourOutput::PortFactory parallelPort = {},
+                      const QString &siblingDir = QString())
     {
         AppRootOptions options;
         options.parallelPort = std::move(parallelPort);
         options.dataPath = dataPath;
+        options.siblingDir = siblingDir;
         options.userSettingsFile = dataPath + QStringLiteral("/user-settings.ini");
         auto manualClock = std::make_unique<ManualClock>(QDateTime(QDate(2026, 12, 14), QTime(8, 0)));
         clock = manualClock.get();

@@ -25,6 +25,7 @@ CConfiguration ConfigurationFor(const QString &dataPath)
 AppRoot::AppRoot(AppRootOptions options)
     : m_clock(options.clock ? std::move(options.clock) : std::make_unique<SystemClock>()),
       m_prompt(options.prompt),
+      m_siblingDir(options.siblingDir),
       m_texts(Localisation::BuiltInTables()),
       m_configuration(ConfigurationFor(options.dataPath)),
       m_settings(options.dataPath, m_prompt, m_errorQueue, m_texts),

@@ -62,6 +62,7 @@ struct AppRootOptions
     std::unique_ptr<IClock> clock;  // null: the system clock
     IUserPrompt *prompt = nullptr;  // shows errors and asks questions; not owned
     InHarbourOutput::PortFactory parallelPort;   // null: the Linux parallel port device
+    QString siblingDir;             // a sibling installation to take over at start; empty: none
 };
 
 // Owns every object that lives for the whole run and wires them together: the foundation,
@@ -77,6 +78,7 @@ public:
 
     const IClock &Clock() const { return *m_clock; }
     IUserPrompt *Prompt() const { return m_prompt; }
+    const QString &SiblingDir() const { return m_siblingDir; }
     Localisation &Texts() { return m_texts; }
     CConfiguration &Configuration() { return m_configuration; }
     SettingsTable &Settings() { return m_settings; }
@@ -144,6 +146,7 @@ public:
 private:
     std::unique_ptr<IClock> m_clock;
     IUserPrompt *m_prompt = nullptr;
+    QString m_siblingDir;
     Localisation m_texts;
     CConfiguration m_configuration;
     cErrorQueue m_errorQueue;

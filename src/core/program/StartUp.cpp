@@ -14,6 +14,7 @@
 #include "files/WorkingFiles.h"
 #include "logs/ErrorReport.h"
 #include "settings/AppName.h"
+#include "sibling/SiblingInstallation.h"
 #include "system/UserPrompt.h"
 #include "text/Conversions.h"
 #include "text/FormatMsg.h"
@@ -75,6 +76,9 @@ StartUpOutcome StartUp::Run(const QStringList &arguments, const std::function<bo
 
     if (m_screen)
         CheckScreen(*m_screen, texts, m_root.ErrorQueue());
+    // Before the settings file is read, so a settings file taken over is the one read.
+    if (!m_root.SiblingDir().isEmpty())
+        SiblingInstallation(m_root.SiblingDir(), dataPath, user).ImportSiblingInstallation();
     settings.ReadIniFile();
     state.Folders = m_root.Files().FoldersFromSettings();
     m_root.Files().CheckWorkingFiles(state.Folders);

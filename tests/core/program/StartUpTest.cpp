@@ -109,6 +109,31 @@ TEST(StartUp, AFirstRunCreatesTheDataFolderAndACleanExitLeavesTheCleanMarker)
     EXPECT_FALSE(QFileInfo::exists(data.File("Brevanto.tmp")));
 }
 
+TEST(StartUp, ASiblingInstallationIsTakenOverBeforeTheSettingsAreReadAndOnlyOnce)
+{
+    TempDataFolder data;
+    TempDataFolder siblingRoot;
+    const QString sibling = siblingRoot.File(QStringLiteral("Korvex"));
+    ASSERT_TRUE(QDir().mkpath(sibling + "/inbox"));
+    Write(sibling + "/Korvex.ini", "[AS IS Accepted?]\r\nYES\r\n[Signature]\r\nMV Korvex Star\r\n");
+    Write(sibling + "/inbox/26121301.in", "taken over");
+    {
+        TestRoot t(data.Path(), {}, sibling);
+        int disclaimersShown = 0;
+        ASSERT_EQ(StartUp(*t.root).Run({}, [&] { ++disclaimersShown; return true; }), StartUpOutcome::Started);
+        EXPECT_EQ(disclaimersShown, 0);
+        EXPECT_EQ(t.root->Settings().GetIniValue(QStringLiteral("[Signature]")), QStringLiteral("MV Brevanto Star"));
+        EXPECT_EQ(Read(data.File("inbox/26121301.in")), QByteArray("taken over"));
+    }
+    // The sibling program leaves another message behind: the next start does not take it.
+    ASSERT_TRUE(QDir().mkpath(sibling + "/inbox"));
+    Write(sibling + "/inbox/26121302.in", "left behind");
+    TestRoot again(data.Path(), {}, sibling);
+    ASSERT_EQ(StartUp(*again.root).Run({}, Accept), StartUpOutcome::Started);
+    EXPECT_FALSE(QFileInfo::exists(data.File("inbox/26121302.in")));
+    EXPECT_EQ(Read(sibling + "/inbox/26121302.in"), QByteArray("left behind"));
+}
+
 TEST(ShutDown, ARunWhoseSettingsCouldNotBeSavedIsNotMarkedAsEndedCleanly)
 {
     TempDataFolder data;

@@ -1,0 +1,79 @@
+#include "OutboxPages.h"
+
+#include "PageTable.h"
+#include "StoredMessagePage.h"
+
+#include "sent/OutboxIndexLine.h"
+
+#include "files/DataFolders.h"
+#include "files/FileLookup.h"
+#include "text/TextHelpers.h"
+
+namespace
+{
+using Line = OutboxIndexLine;
+
+const QString IndexFileName = QStringLiteral("OUT.IDX");
+
+const QString StyleAndHead = QStringLiteral("<style type=\"text/css\"><!--") + PageTable::LinkStyles + QStringLiteral(
+    "--></style>"
+    "<table><tr><td><b>File name</b></td><td><b>Address</b></td><td><b>Destination</b></td>"
+    "<td><b>LES</b></td><td><b>Language</b></td><td><b>Date</b></td><td><b>Size</b></td><td><b>Ref.no.</b></td><td><b>Status</b></td></th></tr>\r\n");
+
+using PageTable::DataCell;
+}
+
+int OutboxPages::SortField(int sortColumn)
+{
+    switch (sortColumn) {
+    case 1: return Line::ToNamesField;
+    case 2: return Line::DestinationField;
+    case 3: return Line::LesField;
+    case 4: return Line::NetworkField;
+    case 5: return Line::DateField;
+    case 6: return Line::SizeField;
+    case 7: return Line::RefNoField;
+    case 8: return Line::StatusField;
+    default: return Line::FileNameField;
+    }
+}
+
+SortableTable OutboxPages::LoadIndexTable() const
+{
+    if (m_folders.OutboxDir.isEmpty())
+        return {};
+    return PageTable::Read(FileLookup::ResolveIgnoringCase(m_folders.OutboxDir, IndexFileName), Line::Separator, Line::FieldCount);
+}
+
+QString OutboxPages::LoadIndexHTML(int count, int sortColumn, bool descending) const
+{
+    SortableTable table = LoadIndexTable();
+    // The newest, as in the inbox: a short list shows the latest transmissions.
+    PageTable::KeepNewest(table, Line::FileNameField, count, SortField(sortColumn), !descending);
+    return BuildIndexTable(table);
+}
+
+QString OutboxPages::BuildIndexTable(const SortableTable &table)
+{
+    QString page = StyleAndHead;
+    for (qsizetype row = 0; row < table.size(); ++row) {
+        const QStringList &cells = table[row];
+        const QString fileName = PageTable::Cell(cells[Line::FileNameField]);
+        page += QStringLiteral("<tr ") + (row % 2 == 0 ? QStringLiteral("bgcolor=#EEEEEE") : QString()) + QLatin1Char('>');
+        page += QStringLiteral("<td><a href=REQUESTTXMSG?ID=") + fileName + QLatin1Char('>') + fileName + QStringLiteral("</a></td>");
+        for (const int field : {int(Line::ToNamesField), int(Line::DestinationField), int(Line::LesField), int(Line::NetworkField)})
+            page += DataCell(cells[field]);
+        page += DataCell(cells[Line::DateField] + QLatin1Char(' ') + cells[Line::TimeField]);
+        page += DataCell(cells[Line::SizeField]) + DataCell(cells[Line::RefNoField]);
+        page += DataCell(cells[Line::StatusField]) + QStringLiteral("</tr>") + TextHelpers::CrLf;
+    }
+    return page + QStringLiteral("</table>");
+}
+
+QString OutboxPages::GetOutBoxMessage(QString &fileName) const
+{
+    const QString name = fileName;
+    const bool listed = StoredMessagePage::IsMessageName(name, QStringLiteral("out")) &&
+                        PageTable::Lists(LoadIndexTable(), Line::FileNameField, name);
+    return StoredMessagePage::Page(m_folders.OutboxDir, name, listed, m_texts, fileName);
+}

@@ -1,0 +1,114 @@
+#include "PageFolder.h"
+
+#include "sent/OutboxIndexLine.h"
+#include "webpages/OutboxPages.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+const QString StyleAndHead = QStringLiteral(
+    "<style type=\"text/css\">" "<!--"
+    "A:link { COLOR: black; TEXT-DECORATION: none; font-weight: normal }"
+    "A:visited { COLOR: black; TEXT-DECORATION: none; font-weight: normal }"
+    "A:active { COLOR: black; TEXT-DECORATION: none }"
+    "A:hover { COLOR: blue; TEXT-DECORATION: none; font-weight: none }"
+    "-->" "</style>" "<table>"
+    "<tr><td><b>File name</b></td><td><b>Address</b></td><td><b>Destination</b></td>"
+    "<td><b>LES</b></td><td><b>Language</b></td><td><b>Date</b></td><td><b>Size</b></td><td><b>Ref.no.</b></td><td><b>Status</b></td></th></tr>"
+    "\r\n");
+
+QByteArray IndexLine(const QString &file, const QString &toNames = QStringLiteral("Operations"),
+                     const QString &refNo = QStringLiteral("<None>"), const QString &size = QStringLiteral(" 120"))
+{
+    return (file + QStringLiteral(";ops@example.com;021;E-Mail 8 Bit;26-12-14;08:00;") + size + u';' + refNo +
+            QStringLiteral(";Initiated;0;0;0;0;14;12;08;00;") + toNames + QStringLiteral(";;;Noon; report\r\n"))
+        .toLatin1();
+}
+
+QStringList FilesListed(const QString &page)
+{
+    return NamesLinked(page, QStringLiteral("REQUESTTXMSG?ID="));
+}
+
+struct SentPages : PageFolder
+{
+    OutboxPages pages{folders, texts};
+};
+}
+
+TEST(OutboxPagesTest, RowsAlternateAndCarryTheIndexCellsByteForByte)
+{
+    SentPages t;
+    ASSERT_TRUE(t.WriteOutbox(QStringLiteral("OUT.IDX"), IndexLine(QStringLiteral("26121401.out")) +
+                                                              IndexLine(QStringLiteral("26121402.out"), QStringLiteral("Agent"), QStringLiteral("77"))));
+
+    const QString row1 = QStringLiteral("<tr bgcolor=#EEEEEE><td><a href=REQUESTTXMSG?ID=26121402.out>26121402.out</a></td>"
+                                        "<td>Agent</td><td>ops@example.com</td><td>021</td><td>E-Mail 8 Bit</td><td>26-12-14 08:00</td>"
+                                        "<td> 120</td><td>77</td><td>Initiated</td></tr>\r\n");
+    const QString row2 = QStringLiteral("<tr ><td><a href=REQUESTTXMSG?ID=26121401.out>26121401.out</a></td>"
+                                        "<td>Operations</td><td>ops@example.com</td><td>021</td><td>E-Mail 8 Bit</td><td>26-12-14 08:00</td>"
+                                        "<td> 120</td><td>&lt;None&gt;</td><td>Initiated</td></tr>\r\n");
+    EXPECT_EQ(t.pages.LoadIndexHTML(10, 0, true), StyleAndHead + row1 + row2 + QStringLiteral("</table>"));
+    EXPECT_EQ(t.pages.LoadIndexHTML(0, 0, true), StyleAndHead + QStringLiteral("</table>"));
+}
+
+TEST(OutboxPagesTest, AnEmptyOrMissingIndexGivesTheHeadAlone)
+{
+    SentPages t;
+    EXPECT_EQ(t.pages.LoadIndexHTML(10, 0, false), StyleAndHead + QStringLiteral("</table>"));
+    t.folders.OutboxDir.clear();
+    EXPECT_EQ(t.pages.LoadIndexHTML(10, 0, false), StyleAndHead + QStringLiteral("</table>"));
+}
+
+TEST(OutboxPagesTest, AShortListKeepsTheNewestTransmissionsAndSkipsShortLines)
+{
+    SentPages t;
+    QByteArray index;
+    for (int n = 1; n <= 12; ++n)
+        index += IndexLine(QStringLiteral("261214%1.out").arg(n, 2, 10, QLatin1Char('0')), QStringLiteral("N%1").arg(n, 2, 10, QLatin1Char('0')));
+    index += QByteArray("26121499.out;short;line\r\n\r\n");
+    ASSERT_TRUE(t.WriteOutbox(QStringLiteral("OUT.IDX"), index));
+
+    EXPECT_EQ(FilesListed(t.pages.LoadIndexHTML(3, 1, false)), QStringList({"26121410.out", "26121411.out", "26121412.out"}));
+    EXPECT_EQ(FilesListed(t.pages.LoadIndexHTML(2, 0, true)), QStringList({"26121412.out", "26121411.out"}));
+}
+
+TEST(OutboxPagesTest, SortSelectorsNameTheirFieldsAndAnyOtherTheFileName)
+{
+    const struct
+    {
+        int selector;
+        int field;
+    } cases[] = {{0, 0}, {1, 17}, {2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 6}, {7, 7}, {8, 8}, {9, 0}, {-3, 0}};
+    for (const auto &c : cases)
+        EXPECT_EQ(OutboxPages::SortField(c.selector), c.field) << c.selector;
+}
+
+TEST(OutboxPagesTest, NamesTypedByTheUserAreShownNeverReadAsMarkup)
+{
+    SentPages t;
+    ASSERT_TRUE(t.WriteOutbox(QStringLiteral("OUT.IDX"), IndexLine(QStringLiteral("26121401.out"), QStringLiteral("<script>x</script> R&D"))));
+    const QString page = t.pages.LoadIndexHTML(10, 0, false);
+    EXPECT_FALSE(page.contains(QStringLiteral("<script>")));
+    EXPECT_TRUE(page.contains(QStringLiteral("<td>&lt;script&gt;x&lt;/script&gt; R&amp;D</td>")));
+}
+
+TEST(OutboxPagesTest, AListedMessageIsShownAndAnyOtherNameGetsTheDoesNotExistPage)
+{
+    SentPages t;
+    ASSERT_TRUE(t.WriteOutbox(QStringLiteral("OUT.IDX"), IndexLine(QStringLiteral("26121401.out")) + IndexLine(QStringLiteral("-"))));
+    ASSERT_TRUE(t.WriteOutbox(QStringLiteral("26121401.out"), QByteArray("To: ops\r\n\r\n<b>R&D</b>\n")));
+    ASSERT_TRUE(t.WriteOutbox(QStringLiteral("-"), QByteArray("Distress Alert")));
+
+    QString name = QStringLiteral("26121401.out");
+    EXPECT_EQ(t.pages.GetOutBoxMessage(name), QStringLiteral("To: ops<br><br>&lt;b&gt;R&amp;D&lt;/b&gt;<br>"));
+    EXPECT_EQ(name, t.folders.OutboxDir + QStringLiteral("/26121401.out"));
+
+    for (const QString &request : {QStringLiteral("-"), QStringLiteral("../../etc/passwd"), QStringLiteral("OUT.IDX"), QStringLiteral("26121402.out")}) {
+        QString asked = request;
+        EXPECT_EQ(t.pages.GetOutBoxMessage(asked), QStringLiteral("'") + t.folders.OutboxDir + u'/' + request +
+                                                       QStringLiteral("' Does not exist!\r\nThe file might have been manually deleted by operator."))
+            << qPrintable(request);
+    }
+}

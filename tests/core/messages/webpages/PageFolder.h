@@ -1,0 +1,41 @@
+#pragma once
+
+#include "files/DataFolders.h"
+#include "l10n/Localisation.h"
+
+#include "support/FileBytes.h"
+#include "support/TempDataFolder.h"
+
+#include <QDir>
+#include <QStringList>
+
+// A data folder with an inbox and a sent-items folder, as the web pages read them.
+struct PageFolder
+{
+    PageFolder()
+    {
+        folders.InboxDir = data.File(QStringLiteral("Inbox"));
+        folders.OutboxDir = data.File(QStringLiteral("SentItems"));
+        QDir().mkpath(folders.InboxDir);
+        QDir().mkpath(folders.OutboxDir);
+    }
+
+    bool WriteInbox(const QString &name, const QByteArray &bytes) const { return WriteFileBytes(folders.InboxDir + u'/' + name, bytes); }
+    bool WriteOutbox(const QString &name, const QByteArray &bytes) const { return WriteFileBytes(folders.OutboxDir + u'/' + name, bytes); }
+
+    TempDataFolder data;
+    DataFolders folders;
+    Localisation texts{Localisation::BuiltInTables()};
+};
+
+// The names a list page links to with request ("REQUESTRXMSG?ID="), from the top.
+inline QStringList NamesLinked(const QString &page, const QString &request)
+{
+    QStringList names;
+    qsizetype at = 0;
+    while ((at = page.indexOf(request, at)) >= 0) {
+        at += request.size();
+        names.append(page.mid(at, page.indexOf(u'>', at) - at));
+    }
+    return names;
+}
