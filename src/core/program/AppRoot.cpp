@@ -50,6 +50,8 @@ AppRoot::AppRoot(AppRootOptions options)
       m_distressGenerator({m_configuration, m_texts, m_errorQueue}, m_engine.Session(), m_engine.Queue(), m_engine.Format(),
                           m_engine.Waits()),
       m_latestDistress(m_engine.Queue(), m_engine.Waits(), m_texts),
+      m_puReporting({m_errorQueue, m_prompt}, m_engine.Session(), m_engine.Queue(), m_engine.Format(),
+                    m_engine.Waits()),
       m_participants({{[this] { return m_egc.FetchRunning(); }, DownloadingEgcs},
                       {[this] { return m_messages.FetchRunning(); }, DownloadingMessages},
                       {{}, 0, [this] { return CountUnsentMessages(m_sentItems); },

@@ -14,6 +14,7 @@
 #include "egc/CEGC.h"
 #include "egcsetup/EgcReceiverSetup.h"
 #include "inbox/ReceivedMessages.h"
+#include "pu/PuReporting.h"
 #include "sending/SendingProviders.h"
 #include "sent/cOutBox.h"
 
@@ -107,6 +108,8 @@ public:
     // The maritime distress generator and the latest distress alert.
     DistressGenerator &Distress() { return m_distressGenerator; }
     LatestDistress &Latest() { return m_latestDistress; }
+    // The transceiver's position-report programs.
+    PuReporting &PositionReports() { return m_puReporting; }
 
     // What closing asks, in order; the first busy one names the wait.
     std::vector<ShutDownParticipant> &ShutDownParticipants() { return m_participants; }
@@ -147,6 +150,7 @@ private:
     EgcReceiverSetup m_egcSetup;
     DistressGenerator m_distressGenerator;
     LatestDistress m_latestDistress;
+    PuReporting m_puReporting;
     std::vector<ShutDownParticipant> m_participants;
     StartUp m_startUp;
     ShutDown m_shutDown;

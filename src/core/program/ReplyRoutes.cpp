@@ -8,6 +8,7 @@
 #include "egc/CEGC.h"
 #include "egcsetup/EgcReceiverSetup.h"
 #include "inbox/ReceivedMessages.h"
+#include "pu/PuReporting.h"
 #include "sent/StaleOutboxCleanUp.h"
 #include "sent/cOutBox.h"
 
@@ -30,6 +31,7 @@ std::vector<ReplyRoute> ReplyRoutes::Table(AppRoot &root)
     EgcReceiverSetup &egcSetup = root.EgcSetup();
     DistressGenerator &distressGenerator = root.Distress();
     LatestDistress &latestDistress = root.Latest();
+    PuReporting &pu = root.PositionReports();
     using R = ReplyRoute::Rule;
     StatusReplies &status = link.Replies();
     const ReplyFormat &format = link.Format();
@@ -77,6 +79,11 @@ std::vector<ReplyRoute> ReplyRoutes::Table(AppRoot &root)
              info.AddPendingDistressAlert();
          }}},
         {R::Echo, "st -a", Step("HandleLatestDistress", latestDistress, &LatestDistress::HandleReply)},
+        {R::Echo, "pg -d", Step("HandlePuPrograms", pu, &PuReporting::HandlePuPrograms)},
+        {R::Echo, "pg -d 0", Step("HandlePuProgramStatus", pu, &PuReporting::HandlePuProgramStatus)},
+        {R::Echo, "pg -d 1", Step("HandlePuProgramStatus", pu, &PuReporting::HandlePuProgramStatus)},
+        {R::Echo, "pg -d 2", Step("HandlePuProgramStatus", pu, &PuReporting::HandlePuProgramStatus)},
+        {R::Echo, "pg -d 3", Step("HandlePuProgramStatus", pu, &PuReporting::HandlePuProgramStatus)},
     };
 }
 
