@@ -11,6 +11,7 @@
 #include "addressbook/AddressBook.h"
 #include "distress/DistressGenerator.h"
 #include "distress/LatestDistress.h"
+#include "dnid/DnidLists.h"
 #include "egc/CEGC.h"
 #include "egcsetup/EgcReceiverSetup.h"
 #include "inbox/ReceivedMessages.h"
@@ -108,7 +109,8 @@ public:
     // The maritime distress generator and the latest distress alert.
     DistressGenerator &Distress() { return m_distressGenerator; }
     LatestDistress &Latest() { return m_latestDistress; }
-    // The transceiver's position-report programs.
+    // The transceiver's DNID table and position-report programs.
+    DnidLists &Dnids() { return m_dnidLists; }
     PuReporting &PositionReports() { return m_puReporting; }
 
     // What closing asks, in order; the first busy one names the wait.
@@ -150,6 +152,7 @@ private:
     EgcReceiverSetup m_egcSetup;
     DistressGenerator m_distressGenerator;
     LatestDistress m_latestDistress;
+    DnidLists m_dnidLists;
     PuReporting m_puReporting;
     std::vector<ShutDownParticipant> m_participants;
     StartUp m_startUp;

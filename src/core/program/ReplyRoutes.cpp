@@ -5,6 +5,7 @@
 
 #include "distress/DistressGenerator.h"
 #include "distress/LatestDistress.h"
+#include "dnid/DnidLists.h"
 #include "egc/CEGC.h"
 #include "egcsetup/EgcReceiverSetup.h"
 #include "inbox/ReceivedMessages.h"
@@ -32,6 +33,7 @@ std::vector<ReplyRoute> ReplyRoutes::Table(AppRoot &root)
     DistressGenerator &distressGenerator = root.Distress();
     LatestDistress &latestDistress = root.Latest();
     PuReporting &pu = root.PositionReports();
+    DnidLists &dnids = root.Dnids();
     using R = ReplyRoute::Rule;
     StatusReplies &status = link.Replies();
     const ReplyFormat &format = link.Format();
@@ -84,6 +86,7 @@ std::vector<ReplyRoute> ReplyRoutes::Table(AppRoot &root)
         {R::Echo, "pg -d 1", Step("HandlePuProgramStatus", pu, &PuReporting::HandlePuProgramStatus)},
         {R::Echo, "pg -d 2", Step("HandlePuProgramStatus", pu, &PuReporting::HandlePuProgramStatus)},
         {R::Echo, "pg -d 3", Step("HandlePuProgramStatus", pu, &PuReporting::HandlePuProgramStatus)},
+        {R::Echo, "st -d", Step("HandleDnidList", dnids, &DnidLists::HandleDnidList)},
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "PuProgramListing.h"
 
+#include "dnid/DnidLists.h"
 #include "replies/ReplyErrorLine.h"
 
 #include "engine/ReplyFormat.h"
@@ -9,20 +10,29 @@
 #include "session/CSession.h"
 #include "session/ICommandSender.h"
 
+#include "l10n/Localisation.h"
 #include "logs/cErrorQueue.h"
 #include "settings/AppName.h"
 #include "system/UserPrompt.h"
 
 namespace
 {
+enum TextId
+{
+    SavingPuSettings = 2634,
+    NotSentWithoutLink = 3190,
+    NoProgramChosen = 3191
+};
+
 const QString Local = QStringLiteral("2");
 const QString Remote = QStringLiteral("3");
 const QString Listing = QStringLiteral("pg -d");
 }
 
 PuReporting::PuReporting(Services services, const CSession &session, ICommandSender &commands,
-                         const ReplyFormat &format, WaitWindows &waits, QObject *parent)
-    : QObject(parent), m_services(services), m_session(session), m_commands(commands), m_format(format), m_waits(waits)
+                         const ReplyFormat &format, WaitWindows &waits, DnidLists &dnids, QObject *parent)
+    : QObject(parent), m_services(services), m_session(session), m_commands(commands), m_format(format), m_waits(waits),
+      m_dnids(dnids)
 {
 }
 
@@ -142,4 +152,30 @@ void PuReporting::Delete(int index)
                                 m_commands.SendCommand(QStringLiteral("pg -c %1").arg(index), true, false);
                                 RefreshPuPrograms();
                             });
+}
+
+void PuReporting::New(int index)
+{
+    m_programToSetUp = index;
+    m_dnids.RequestForProgramSetUp();
+}
+
+PuReporting::SetUpOutcome PuReporting::SetUp(PuProgramSetUp::Entry &entry)
+{
+    const Localisation &texts = m_services.texts;
+    if (m_programToSetUp < 0) {
+        m_services.messages.PostMessageBox(texts.LoadResString(NoProgramChosen), AppName);
+        return SetUpOutcome::NoProgram;
+    }
+    if (!m_session.MesConnected()) {
+        m_services.messages.PostMessageBox(texts.LoadResString(NotSentWithoutLink), AppName);
+        return SetUpOutcome::NotConnected;
+    }
+    m_waits.ShowPleaseWait(texts.LoadResString(SavingPuSettings));
+    PuProgramSetUp::CorrectTimes(entry);
+    for (const QString &command : PuProgramSetUp::Commands(entry, m_programToSetUp))
+        m_commands.SendCommand(command, true, false);
+    m_waits.HidePleaseWait();
+    RefreshPuPrograms();
+    return SetUpOutcome::Sent;
 }

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "PuProgram.h"
+#include "PuProgramSetUp.h"
 
 #include <QObject>
 #include <QString>
 
 class CSession;
+class DnidLists;
 class ICommandSender;
 class IUserPrompt;
+class Localisation;
 class ReplyFormat;
 class WaitWindows;
 class cErrorQueue;
@@ -25,10 +28,11 @@ public:
     {
         cErrorQueue &messages;
         IUserPrompt *prompt;
+        const Localisation &texts;
     };
 
     PuReporting(Services services, const CSession &session, ICommandSender &commands, const ReplyFormat &format,
-                WaitWindows &waits, QObject *parent = nullptr);
+                WaitWindows &waits, DnidLists &dnids, QObject *parent = nullptr);
 
     const PuPrograms &Programs() const { return m_programs; }
     // The reporting window closed: what it showed is forgotten.
@@ -49,6 +53,19 @@ public:
     // Asks for confirmation first.
     void Delete(int index);
 
+    // Sets up the program whose New button was pressed: the DNID listing opens the set-up.
+    void New(int index);
+    // The program that New chose, -1 before any.
+    int ProgramToSetUp() const { return m_programToSetUp; }
+
+    enum class SetUpOutcome
+    {
+        Sent,           // the lines went out, or no ocean was chosen; the listing is asked again
+        NotConnected,   // nothing was sent and the operator is told; the window stays
+        NoProgram       // no New chose a program: nothing was sent and the operator is told
+    };
+    // The set-up window's OK; the entry shows its corrected time fields afterwards.
+    SetUpOutcome SetUp(PuProgramSetUp::Entry &entry);
 
 signals:
     void ShowWindow();
@@ -63,6 +80,8 @@ private:
     ICommandSender &m_commands;
     const ReplyFormat &m_format;
     WaitWindows &m_waits;
+    DnidLists &m_dnids;
     PuPrograms m_programs;
     bool m_listingRequested = false;
+    int m_programToSetUp = -1;
 };
