@@ -14,6 +14,7 @@
 #include "dnid/DnidLists.h"
 #include "egc/CEGC.h"
 #include "egcsetup/EgcReceiverSetup.h"
+#include "enid/EnidLists.h"
 #include "inbox/ReceivedMessages.h"
 #include "pu/PuReporting.h"
 #include "sending/SendingProviders.h"
@@ -109,9 +110,10 @@ public:
     // The maritime distress generator and the latest distress alert.
     DistressGenerator &Distress() { return m_distressGenerator; }
     LatestDistress &Latest() { return m_latestDistress; }
-    // The transceiver's DNID table and position-report programs.
+    // The transceiver's DNID table and position-report programs, and its ENID list.
     DnidLists &Dnids() { return m_dnidLists; }
     PuReporting &PositionReports() { return m_puReporting; }
+    EnidLists &Enids() { return m_enidLists; }
 
     // What closing asks, in order; the first busy one names the wait.
     std::vector<ShutDownParticipant> &ShutDownParticipants() { return m_participants; }
@@ -154,6 +156,7 @@ private:
     LatestDistress m_latestDistress;
     DnidLists m_dnidLists;
     PuReporting m_puReporting;
+    EnidLists m_enidLists;
     std::vector<ShutDownParticipant> m_participants;
     StartUp m_startUp;
     ShutDown m_shutDown;

@@ -8,6 +8,7 @@
 #include "dnid/DnidLists.h"
 #include "egc/CEGC.h"
 #include "egcsetup/EgcReceiverSetup.h"
+#include "enid/EnidLists.h"
 #include "inbox/ReceivedMessages.h"
 #include "pu/PuReporting.h"
 #include "sent/StaleOutboxCleanUp.h"
@@ -34,6 +35,7 @@ std::vector<ReplyRoute> ReplyRoutes::Table(AppRoot &root)
     LatestDistress &latestDistress = root.Latest();
     PuReporting &pu = root.PositionReports();
     DnidLists &dnids = root.Dnids();
+    EnidLists &enids = root.Enids();
     using R = ReplyRoute::Rule;
     StatusReplies &status = link.Replies();
     const ReplyFormat &format = link.Format();
@@ -87,6 +89,7 @@ std::vector<ReplyRoute> ReplyRoutes::Table(AppRoot &root)
         {R::Echo, "pg -d 2", Step("HandlePuProgramStatus", pu, &PuReporting::HandlePuProgramStatus)},
         {R::Echo, "pg -d 3", Step("HandlePuProgramStatus", pu, &PuReporting::HandlePuProgramStatus)},
         {R::Echo, "st -d", Step("HandleDnidList", dnids, &DnidLists::HandleDnidList)},
+        {R::Echo, "st -g", Step("HandleEnidList", enids, &EnidLists::HandleEnidList)},
     };
 }
 
