@@ -16,6 +16,7 @@
 #include "egcsetup/EgcReceiverSetup.h"
 #include "enid/EnidLists.h"
 #include "inbox/ReceivedMessages.h"
+#include "position/ManualPosition.h"
 #include "pu/PuReporting.h"
 #include "sending/SendingProviders.h"
 #include "sent/cOutBox.h"
@@ -110,10 +111,12 @@ public:
     // The maritime distress generator and the latest distress alert.
     DistressGenerator &Distress() { return m_distressGenerator; }
     LatestDistress &Latest() { return m_latestDistress; }
-    // The transceiver's DNID table and position-report programs, and its ENID list.
+    // The transceiver's DNID table and position-report programs, its ENID list and the
+    // position window's road.
     DnidLists &Dnids() { return m_dnidLists; }
     PuReporting &PositionReports() { return m_puReporting; }
     EnidLists &Enids() { return m_enidLists; }
+    ManualPosition &Position() { return m_manualPosition; }
 
     // What closing asks, in order; the first busy one names the wait.
     std::vector<ShutDownParticipant> &ShutDownParticipants() { return m_participants; }
@@ -157,6 +160,7 @@ private:
     DnidLists m_dnidLists;
     PuReporting m_puReporting;
     EnidLists m_enidLists;
+    ManualPosition m_manualPosition;
     std::vector<ShutDownParticipant> m_participants;
     StartUp m_startUp;
     ShutDown m_shutDown;

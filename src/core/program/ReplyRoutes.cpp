@@ -10,6 +10,7 @@
 #include "egcsetup/EgcReceiverSetup.h"
 #include "enid/EnidLists.h"
 #include "inbox/ReceivedMessages.h"
+#include "position/ManualPosition.h"
 #include "pu/PuReporting.h"
 #include "sent/StaleOutboxCleanUp.h"
 #include "sent/cOutBox.h"
@@ -36,6 +37,7 @@ std::vector<ReplyRoute> ReplyRoutes::Table(AppRoot &root)
     PuReporting &pu = root.PositionReports();
     DnidLists &dnids = root.Dnids();
     EnidLists &enids = root.Enids();
+    ManualPosition &position = root.Position();
     using R = ReplyRoute::Rule;
     StatusReplies &status = link.Replies();
     const ReplyFormat &format = link.Format();
@@ -57,7 +59,11 @@ std::vector<ReplyRoute> ReplyRoutes::Table(AppRoot &root)
         {R::Echo, "ru -g", Step("HandleGpsStatus", status, &StatusReplies::HandleGpsStatus)},
         {R::Echo, "ti -u", Step("HandleTransceiverTime", status, &StatusReplies::HandleTransceiverTime)},
         {R::Echo, "ti u", Step("InsertUtcTime", status, &StatusReplies::InsertUtcTime)},
-        {R::Echo, "se -p", Step("HandlePosition", status, &StatusReplies::HandlePosition)},
+        // The position is stored first; the position window, while asked for, shows it.
+        {R::Echo, "se -p", {"HandlePosition", [&status, &position](const QString &reply) {
+             status.HandlePosition(reply);
+             position.HandlePositionReply();
+         }}},
         {R::Echo, "se -e", Step("ParseEgcSettingReply", egcSetup, &EgcReceiverSetup::ParseEgcSettingReply)},
         {R::Echo, "se", Step("HandleEgcOptions", egcSetup, &EgcReceiverSetup::HandleEgcOptions)},
         {R::Echo, "se -x", Step("HandleEgcExtended", egcSetup, &EgcReceiverSetup::HandleEgcExtended)},
