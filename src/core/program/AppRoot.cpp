@@ -56,6 +56,8 @@ AppRoot::AppRoot(AppRootOptions options)
                     m_engine.Waits(), m_dnidLists),
       m_enidLists(m_errorQueue, m_errorLog, m_engine.Session(), m_engine.Queue(), m_engine.Format(), m_engine.Waits()),
       m_manualPosition(m_errorQueue, m_texts, m_engine.Session(), m_engine.Queue(), m_engine.Waits()),
+      m_messageReporting({m_errorQueue, m_texts, m_state.Folders}, m_engine.Session(), m_engine.Queue(),
+                         m_engine.Waits()),
       m_participants({{[this] { return m_egc.FetchRunning(); }, DownloadingEgcs},
                       {[this] { return m_messages.FetchRunning(); }, DownloadingMessages},
                       {{}, 0, [this] { return CountUnsentMessages(m_sentItems); },

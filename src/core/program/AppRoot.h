@@ -16,6 +16,7 @@
 #include "egcsetup/EgcReceiverSetup.h"
 #include "enid/EnidLists.h"
 #include "inbox/ReceivedMessages.h"
+#include "msgreport/MessageReporting.h"
 #include "position/ManualPosition.h"
 #include "pu/PuReporting.h"
 #include "sending/SendingProviders.h"
@@ -111,12 +112,13 @@ public:
     // The maritime distress generator and the latest distress alert.
     DistressGenerator &Distress() { return m_distressGenerator; }
     LatestDistress &Latest() { return m_latestDistress; }
-    // The transceiver's DNID table and position-report programs, its ENID list and the
-    // position window's road.
+    // The transceiver's DNID table and position-report programs, its ENID list, the position
+    // window's road and scheduled message reporting.
     DnidLists &Dnids() { return m_dnidLists; }
     PuReporting &PositionReports() { return m_puReporting; }
     EnidLists &Enids() { return m_enidLists; }
     ManualPosition &Position() { return m_manualPosition; }
+    MessageReporting &Reporting() { return m_messageReporting; }
 
     // What closing asks, in order; the first busy one names the wait.
     std::vector<ShutDownParticipant> &ShutDownParticipants() { return m_participants; }
@@ -161,6 +163,7 @@ private:
     PuReporting m_puReporting;
     EnidLists m_enidLists;
     ManualPosition m_manualPosition;
+    MessageReporting m_messageReporting;
     std::vector<ShutDownParticipant> m_participants;
     StartUp m_startUp;
     ShutDown m_shutDown;

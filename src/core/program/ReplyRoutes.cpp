@@ -10,6 +10,7 @@
 #include "egcsetup/EgcReceiverSetup.h"
 #include "enid/EnidLists.h"
 #include "inbox/ReceivedMessages.h"
+#include "msgreport/MessageReporting.h"
 #include "position/ManualPosition.h"
 #include "pu/PuReporting.h"
 #include "sent/StaleOutboxCleanUp.h"
@@ -38,6 +39,7 @@ std::vector<ReplyRoute> ReplyRoutes::Table(AppRoot &root)
     DnidLists &dnids = root.Dnids();
     EnidLists &enids = root.Enids();
     ManualPosition &position = root.Position();
+    MessageReporting &reporting = root.Reporting();
     using R = ReplyRoute::Rule;
     StatusReplies &status = link.Replies();
     const ReplyFormat &format = link.Format();
@@ -96,6 +98,7 @@ std::vector<ReplyRoute> ReplyRoutes::Table(AppRoot &root)
         {R::Echo, "pg -d 3", Step("HandlePuProgramStatus", pu, &PuReporting::HandlePuProgramStatus)},
         {R::Echo, "st -d", Step("HandleDnidList", dnids, &DnidLists::HandleDnidList)},
         {R::Echo, "st -g", Step("HandleEnidList", enids, &EnidLists::HandleEnidList)},
+        {R::Echo, "rs", Step("HandleMessageReporting", reporting, &MessageReporting::HandleMessageReporting)},
     };
 }
 
