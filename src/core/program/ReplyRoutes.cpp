@@ -91,12 +91,12 @@ std::vector<ReplyRoute> ReplyRoutes::Table(AppRoot &root)
              info.AddPendingDistressAlert();
          }}},
         {R::Echo, "st -a", Step("HandleLatestDistress", latestDistress, &LatestDistress::HandleReply)},
-        {R::Echo, "pg -d", Step("HandlePuPrograms", pu, &PuReporting::HandlePuPrograms)},
+        {R::Listing, "pg -d", Step("HandlePuPrograms", pu, &PuReporting::HandlePuPrograms)},
         {R::Echo, "pg -d 0", Step("HandlePuProgramStatus", pu, &PuReporting::HandlePuProgramStatus)},
         {R::Echo, "pg -d 1", Step("HandlePuProgramStatus", pu, &PuReporting::HandlePuProgramStatus)},
         {R::Echo, "pg -d 2", Step("HandlePuProgramStatus", pu, &PuReporting::HandlePuProgramStatus)},
         {R::Echo, "pg -d 3", Step("HandlePuProgramStatus", pu, &PuReporting::HandlePuProgramStatus)},
-        {R::Echo, "st -d", Step("HandleDnidList", dnids, &DnidLists::HandleDnidList)},
+        {R::Listing, "st -d", Step("HandleDnidList", dnids, &DnidLists::HandleDnidList)},
         {R::Echo, "st -g", Step("HandleEnidList", enids, &EnidLists::HandleEnidList)},
         {R::Echo, "rs", Step("HandleMessageReporting", reporting, &MessageReporting::HandleMessageReporting)},
     };
