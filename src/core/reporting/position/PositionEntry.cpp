@@ -75,32 +75,29 @@ std::optional<PositionEntry::Problem> PositionEntry::Validate(const Fields &f, c
     if (!QStringList{QString(), QStringLiteral("E"), QStringLiteral("W")}.contains(f.EWHem))
         return Problem{texts.LoadResString(HemisphereLetters), title, QStringLiteral("EWHem"), false};
 
-    const auto degrees = [](const QString &deg, const QString &min, const QString &hund) {
-        return LeadingLong(deg) + LeadingLong(min) / 60.0 + LeadingLong(hund) / 6000.0;
-    };
-    const auto minutes = [](const QString &min, const QString &hund) {
-        return LeadingLong(min) + LeadingLong(hund) / 100.0;
-    };
-    const auto position = [](const QString &deg, const QString &min, const QString &hund, const QString &hem) {
-        return deg + QStringLiteral("° ") + Minutes(min, hund) + QStringLiteral("' ") + hem;
+    // Latitude, then longitude: the whole angle first, then its minutes.
+    const struct
+    {
+        const QString &deg, &min, &hund, &hem;
+        const char *degField, *minField;
+        int maximum, angleIs, angleRange, minutesAre;
+    } coordinates[] = {
+        {f.LatDegText, f.LatMinText, f.LatHundText, f.NSHem, "LatDegText", "LatMinText", 90, LatitudeIs,
+         LatitudeDegrees, LatitudeMinutesAre},
+        {f.LonDegText, f.LonMinText, f.LonHundText, f.EWHem, "LonDegText", "LonMinText", 180, LongitudeIs,
+         LongitudeDegrees, LongitudeMinutesAre},
     };
     const QString crLf = QStringLiteral("\r\n");
-    if (degrees(f.LatDegText, f.LatMinText, f.LatHundText) > 90)
-        return Problem{texts.LoadResString(LatitudeIs) + position(f.LatDegText, f.LatMinText, f.LatHundText, f.NSHem) +
-                           crLf + texts.LoadResString(LatitudeDegrees),
-                       title, QStringLiteral("LatDegText"), false};
-    if (minutes(f.LatMinText, f.LatHundText) > 60)
-        return Problem{texts.LoadResString(LatitudeMinutesAre) + Minutes(f.LatMinText, f.LatHundText) +
-                           QStringLiteral("' ") + f.NSHem + crLf + texts.LoadResString(WithinSixtyMinutes),
-                       title, QStringLiteral("LatMinText"), false};
-    if (degrees(f.LonDegText, f.LonMinText, f.LonHundText) > 180)
-        return Problem{texts.LoadResString(LongitudeIs) + position(f.LonDegText, f.LonMinText, f.LonHundText, f.EWHem) +
-                           crLf + texts.LoadResString(LongitudeDegrees),
-                       title, QStringLiteral("LonDegText"), false};
-    if (minutes(f.LonMinText, f.LonHundText) > 60)
-        return Problem{texts.LoadResString(LongitudeMinutesAre) + Minutes(f.LonMinText, f.LonHundText) +
-                           QStringLiteral("' ") + f.EWHem + crLf + texts.LoadResString(WithinSixtyMinutes),
-                       title, QStringLiteral("LonMinText"), false};
+    for (const auto &c : coordinates) {
+        const QString minutes = Minutes(c.min, c.hund) + QStringLiteral("' ") + c.hem + crLf;
+        if (LeadingLong(c.deg) + LeadingLong(c.min) / 60.0 + LeadingLong(c.hund) / 6000.0 > c.maximum)
+            return Problem{texts.LoadResString(c.angleIs) + c.deg + QStringLiteral("° ") + minutes +
+                               texts.LoadResString(c.angleRange),
+                           title, QLatin1String(c.degField), false};
+        if (LeadingLong(c.min) + LeadingLong(c.hund) / 100.0 > 60)
+            return Problem{texts.LoadResString(c.minutesAre) + minutes + texts.LoadResString(WithinSixtyMinutes), title,
+                           QLatin1String(c.minField), false};
+    }
     return std::nullopt;
 }
 
