@@ -68,6 +68,14 @@ AppRoot::AppRoot(AppRootOptions options)
                   options.parallelPort ? std::move(options.parallelPort) : [](const QString &device) -> std::unique_ptr<IParallelPort> {
                       return std::make_unique<PpdevParallelPort>(device);
                   }),
+      m_dnidLists({m_errorQueue, options.dataPath}, m_engine.Session(), m_engine.Queue(), m_engine.Format(),
+                  m_engine.Waits()),
+      m_puReporting({m_errorQueue, m_prompt, m_texts}, m_engine.Session(), m_engine.Queue(), m_engine.Format(),
+                    m_engine.Waits(), m_dnidLists),
+      m_enidLists(m_errorQueue, m_errorLog, m_engine.Session(), m_engine.Queue(), m_engine.Format(), m_engine.Waits()),
+      m_manualPosition(m_errorQueue, m_texts, m_engine.Session(), m_engine.Queue(), m_engine.Waits()),
+      m_messageReporting({m_errorQueue, m_texts, m_state.Folders}, m_engine.Session(), m_engine.Queue(),
+                         m_engine.Waits()),
       m_participants({{[this] { return m_egc.FetchRunning(); }, DownloadingEgcs},
                       {[this] { return m_messages.FetchRunning(); }, DownloadingMessages},
                       {{}, 0, [this] { return CountUnsentMessages(m_sentItems); },

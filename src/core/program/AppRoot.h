@@ -12,11 +12,16 @@
 #include "distress/DistressGenerator.h"
 #include "distress/LatestDistress.h"
 #include "distresstest/DistressTestMode.h"
+#include "dnid/DnidLists.h"
 #include "egc/CEGC.h"
 #include "egcsetup/EgcReceiverSetup.h"
+#include "enid/EnidLists.h"
 #include "harbour/InHarbourOutput.h"
 #include "inbox/ReceivedMessages.h"
 #include "landmobile/LandMobileAlert.h"
+#include "msgreport/MessageReporting.h"
+#include "position/ManualPosition.h"
+#include "pu/PuReporting.h"
 #include "reporting/DefaultIspChoice.h"
 #include "reporting/DefaultLesChoice.h"
 #include "reporting/LesListEditor.h"
@@ -134,6 +139,13 @@ public:
     DistressTestMode &DistressTest() { return m_distressTest; }
     LandMobileAlert &LandMobile() { return m_landMobile; }
     InHarbourOutput &InHarbour() { return m_inHarbour; }
+    // The transceiver's DNID table and position-report programs, its ENID list, the position
+    // window's road and scheduled message reporting.
+    DnidLists &Dnids() { return m_dnidLists; }
+    PuReporting &PositionReports() { return m_puReporting; }
+    EnidLists &Enids() { return m_enidLists; }
+    ManualPosition &Position() { return m_manualPosition; }
+    MessageReporting &Reporting() { return m_messageReporting; }
 
     // What closing asks, in order; the first busy one names the wait.
     std::vector<ShutDownParticipant> &ShutDownParticipants() { return m_participants; }
@@ -185,6 +197,11 @@ private:
     DistressTestMode m_distressTest;
     LandMobileAlert m_landMobile;
     InHarbourOutput m_inHarbour;
+    DnidLists m_dnidLists;
+    PuReporting m_puReporting;
+    EnidLists m_enidLists;
+    ManualPosition m_manualPosition;
+    MessageReporting m_messageReporting;
     std::vector<ShutDownParticipant> m_participants;
     StartUp m_startUp;
     ShutDown m_shutDown;

@@ -6,12 +6,17 @@
 #include "distress/DistressGenerator.h"
 #include "distress/LatestDistress.h"
 #include "distresstest/DistressTestMode.h"
+#include "dnid/DnidLists.h"
 #include "egc/CEGC.h"
 #include "egcsetup/EgcReceiverSetup.h"
+#include "enid/EnidLists.h"
 #include "inbox/ReceivedMessages.h"
+#include "landmobile/LandMobileAlert.h"
+#include "msgreport/MessageReporting.h"
+#include "position/ManualPosition.h"
+#include "pu/PuReporting.h"
 #include "reporting/LesServices.h"
 #include "sending/MessageSending.h"
-#include "landmobile/LandMobileAlert.h"
 #include "sent/StaleOutboxCleanUp.h"
 #include "sent/cOutBox.h"
 
@@ -38,6 +43,11 @@ std::vector<ReplyRoute> ReplyRoutes::Table(AppRoot &root)
     MessageSending &sending = root.Sending();
     DistressTestMode &distressTest = root.DistressTest();
     LandMobileAlert &landMobile = root.LandMobile();
+    PuReporting &pu = root.PositionReports();
+    DnidLists &dnids = root.Dnids();
+    EnidLists &enids = root.Enids();
+    ManualPosition &position = root.Position();
+    MessageReporting &reporting = root.Reporting();
     using R = ReplyRoute::Rule;
     StatusReplies &status = link.Replies();
     const ReplyFormat &format = link.Format();
@@ -61,7 +71,11 @@ std::vector<ReplyRoute> ReplyRoutes::Table(AppRoot &root)
         {R::Echo, "ru -g", Step("HandleGpsStatus", status, &StatusReplies::HandleGpsStatus)},
         {R::Echo, "ti -u", Step("HandleTransceiverTime", status, &StatusReplies::HandleTransceiverTime)},
         {R::Echo, "ti u", Step("InsertUtcTime", status, &StatusReplies::InsertUtcTime)},
-        {R::Echo, "se -p", Step("HandlePosition", status, &StatusReplies::HandlePosition)},
+        // The position is stored first; the position window, while asked for, shows it.
+        {R::Echo, "se -p", {"HandlePosition", [&status, &position](const QString &reply) {
+             status.HandlePosition(reply);
+             position.HandlePositionReply();
+         }}},
         {R::Echo, "se -e", Step("ParseEgcSettingReply", egcSetup, &EgcReceiverSetup::ParseEgcSettingReply)},
         {R::Echo, "se", Step("HandleEgcOptions", egcSetup, &EgcReceiverSetup::HandleEgcOptions)},
         {R::Echo, "se -x", Step("HandleEgcExtended", egcSetup, &EgcReceiverSetup::HandleEgcExtended)},
@@ -96,6 +110,14 @@ std::vector<ReplyRoute> ReplyRoutes::Table(AppRoot &root)
         {R::Echo, "se -m ALL_OCEANS", Step("ExtractOption112Les", landMobile, &LandMobileAlert::ExtractOption112Les)},
         // The query, "se -q 1" and "se -q 0" alike.
         {R::Prefix, "se -q", Step("HandleDistressQuery", distressTest, &DistressTestMode::HandleDistressQuery)},
+        {R::Listing, "pg -d", Step("HandlePuPrograms", pu, &PuReporting::HandlePuPrograms)},
+        {R::Echo, "pg -d 0", Step("HandlePuProgramStatus", pu, &PuReporting::HandlePuProgramStatus)},
+        {R::Echo, "pg -d 1", Step("HandlePuProgramStatus", pu, &PuReporting::HandlePuProgramStatus)},
+        {R::Echo, "pg -d 2", Step("HandlePuProgramStatus", pu, &PuReporting::HandlePuProgramStatus)},
+        {R::Echo, "pg -d 3", Step("HandlePuProgramStatus", pu, &PuReporting::HandlePuProgramStatus)},
+        {R::Listing, "st -d", Step("HandleDnidList", dnids, &DnidLists::HandleDnidList)},
+        {R::Echo, "st -g", Step("HandleEnidList", enids, &EnidLists::HandleEnidList)},
+        {R::Echo, "rs", Step("HandleMessageReporting", reporting, &MessageReporting::HandleMessageReporting)},
     };
 }
 

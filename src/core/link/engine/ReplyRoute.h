@@ -19,6 +19,7 @@ struct ReplyRoute
     enum class Rule
     {
         Echo,            // the command followed by the learnt line ending
+        Listing,         // the echo and something after it: a bare echo is no listing
         Prefix,          // the text, exact case, whatever follows
         PrefixAnyCase,
         Contains         // anywhere, letter case ignored

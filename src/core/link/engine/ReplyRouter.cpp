@@ -35,6 +35,8 @@ bool ReplyRouter::Matches(const ReplyRoute &route, const QString &reply) const
     switch (route.rule) {
     case ReplyRoute::Rule::Echo:
         return m_format.IsEcho(reply, route.text);
+    case ReplyRoute::Rule::Listing:
+        return m_format.IsEcho(reply, route.text) && reply.size() > route.text.size() + m_format.LineEnd().size();
     case ReplyRoute::Rule::Prefix:
         return reply.startsWith(route.text);
     case ReplyRoute::Rule::PrefixAnyCase:

@@ -1,0 +1,77 @@
+#include "DnidLists.h"
+
+#include "engine/ReplyFormat.h"
+#include "engine/WaitWindows.h"
+#include "session/CSession.h"
+#include "session/ICommandSender.h"
+
+#include "replies/ReplyErrorLine.h"
+
+#include "logs/WriteLogLine.h"
+#include "logs/cErrorQueue.h"
+
+namespace
+{
+const QString Listing = QStringLiteral("st -d");
+}
+
+DnidLists::DnidLists(Services services, const CSession &session, ICommandSender &commands, const ReplyFormat &format,
+                     WaitWindows &waits, QObject *parent)
+    : QObject(parent), m_services(services), m_session(session), m_commands(commands), m_format(format), m_waits(waits)
+{
+}
+
+void DnidLists::RequestDnidList()
+{
+    if (!m_session.MesConnected()) {
+        emit ShowDnidWindow();
+        return;
+    }
+    m_purpose = Purpose::DnidWindow;
+    m_waits.ShowWaitForm();
+    m_commands.SendCommand(Listing, true, false);
+}
+
+void DnidLists::RequestForProgramSetUp()
+{
+    m_purpose = Purpose::ProgramSetUp;
+    m_waits.ShowWaitForm();
+    m_commands.SendCommand(Listing, true, false);
+}
+
+void DnidLists::HandleDnidList(const QString &reply)
+{
+    const qsizetype name = reply.indexOf(QLatin1String("Name"), 0, Qt::CaseInsensitive);
+    if (name < 0) {
+        // The request is answered with an error: the wait window cannot stand over it.
+        const QString error = ReplyErrorLine(reply);
+        if (!error.isEmpty()) {
+            m_services.messages.PostMessageBox(error, QStringLiteral("Error"));
+            m_waits.UnloadWaitForm();
+        }
+        return;
+    }
+    const QString closing = QStringLiteral("DNID(s) stored");
+    const qsizetype end = reply.indexOf(closing, name, Qt::CaseInsensitive);
+    const QString listing = end < 0 ? QString() : reply.mid(name, end + closing.size() - name);
+    // The raw listing is kept for the service engineer.
+    WriteLogLine(m_services.dataFolder, listing, QStringLiteral("ErrorLog.txt"), true);
+    if (m_purpose == Purpose::ProgramSetUp) {
+        m_waits.UnloadWaitForm();
+        emit ProgramSetUpListing(listing);
+        return;
+    }
+    m_dnids.SaveData(listing, m_format.LineEnd());
+    m_waits.UnloadWaitForm();
+    emit ShowDnidWindow();
+}
+
+bool DnidLists::SendChanges(const QList<DnidRecord> &shown, const QList<bool> &enabled)
+{
+    if (!m_session.MesConnected())
+        return false;
+    for (qsizetype i = 0; i < shown.size() && i < enabled.size(); ++i)
+        if (enabled[i] != (shown[i].Enabled == 1))
+            m_commands.SendCommand(cDnid::SwitchCommand(shown[i], enabled[i]), true, false);
+    return true;
+}

@@ -1,0 +1,154 @@
+#include "MessageReporting.h"
+
+#include "replies/ReplyErrorLine.h"
+
+#include "engine/WaitWindows.h"
+#include "session/CSession.h"
+#include "session/ICommandSender.h"
+
+#include "files/DataFolders.h"
+#include "l10n/Localisation.h"
+#include "logs/cErrorQueue.h"
+#include "settings/AppName.h"
+#include "text/Conversions.h"
+#include "text/TextHelpers.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace
+{
+enum TextId
+{
+    NotSentWithoutLink = 3190,
+    NoSuchDestination = 3194,
+    SavingSetup = 3195
+};
+
+// The leading number of a text, blanks ignored, as plain decimal digits: "007" is "7", "" is "0".
+QString Number(const QString &text)
+{
+    return QString::number(Conversions::LeadingLong(text));
+}
+
+QString TypeOption(const MessageReporting::AddressEntry &entry, const QString &address)
+{
+    const QString &type = entry.type;
+    if (type == QLatin1String("Fax"))
+        return QStringLiteral("rs -e T30 -t 1");
+    if (type == QLatin1String("PSTN"))
+        return QStringLiteral("rs -e V22B -t 1");
+    if (type == QLatin1String("SAC"))
+        return QStringLiteral("rs -e ") + address + QStringLiteral(" -t 6");
+    if (type == QLatin1String("DNID"))
+        return QStringLiteral("rs -e ") + address + QStringLiteral(" -t 5");
+    if (type == QLatin1String("Telex") || type == QLatin1String("InmC"))
+        return QStringLiteral("rs -t 0");
+    if (type == QLatin1String("X25"))
+        return QStringLiteral("rs -t 3");
+    return {};
+}
+
+QString PresentationOption(const QString &presentation)
+{
+    if (presentation == QLatin1String("5"))
+        return QStringLiteral(" -l 6");
+    if (presentation == QLatin1String("7"))
+        return QStringLiteral(" -l 0");
+    if (presentation == QLatin1String("8"))
+        return QStringLiteral(" -l 7");
+    return {};
+}
+}
+
+MessageReporting::MessageReporting(Services services, const CSession &session, ICommandSender &commands,
+                                   WaitWindows &waits, QObject *parent)
+    : QObject(parent), m_services(services), m_session(session), m_commands(commands), m_waits(waits)
+{
+}
+
+QList<MessageReporting::AddressEntry> MessageReporting::ReadAddressBook() const
+{
+    QFile file(QDir(m_services.folders.AddressBookDir).filePath(QStringLiteral("address.dat")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<AddressEntry> entries;
+    for (const QString &line : TextHelpers::FileLines(QString::fromLatin1(file.readAll()))) {
+        const QString colon = QStringLiteral(":");
+        entries.append({TextHelpers::GetField(1, colon, line), TextHelpers::GetField(2, colon, line),
+                        TextHelpers::GetField(3, colon, line), TextHelpers::GetField(4, colon, line)});
+    }
+    return entries;
+}
+
+void MessageReporting::HandleMessageReporting(const QString &reply)
+{
+    if (reply.contains(QLatin1String("INFO 999:"), Qt::CaseInsensitive)) {
+        m_waits.UnloadWaitForm();
+        emit ShowNotSupported();
+        return;
+    }
+    const QString error = ReplyErrorLine(reply);
+    if (!error.isEmpty()) {
+        m_waits.UnloadWaitForm();
+        m_services.messages.PostMessageBox(error, QStringLiteral("Error"));
+        return;
+    }
+    const std::optional<MessageReportingSettings> settings = MessageReportingSettings::Read(reply);
+    if (!settings)
+        return;
+    m_settings = *settings;
+    m_names.clear();
+    m_destination.clear();
+    for (const AddressEntry &entry : ReadAddressBook()) {
+        const QString address = entry.address.startsWith(QLatin1String("00")) ? entry.address.mid(2) : entry.address;
+        if (address == m_settings.DestinationAddress)
+            m_destination = entry.name;
+        if (entry.type.toUpper() != QLatin1String("EMAIL"))
+            m_names.append(entry.name);
+    }
+    m_waits.UnloadWaitForm();
+    emit ShowSetUp();
+}
+
+MessageReporting::Outcome MessageReporting::SetUp(const MessageReportingSettings &settings, const QString &destination,
+                                                  const std::array<QString, 4> &defaultLes)
+{
+    const Localisation &texts = m_services.texts;
+    if (!m_session.MesConnected()) {
+        m_services.messages.PostMessageBox(texts.LoadResString(NotSentWithoutLink), AppName);
+        return Outcome::NotConnected;
+    }
+    // The last entry of that name decides, as the transceiver's own reply names it.
+    std::optional<AddressEntry> found;
+    for (const AddressEntry &entry : ReadAddressBook())
+        if (!destination.trimmed().isEmpty() && entry.name.compare(destination, Qt::CaseInsensitive) == 0)
+            found = entry;
+    if (!found || Number(found->address) == QLatin1String("0")) {
+        m_services.messages.PostMessageBox(texts.LoadResString(NoSuchDestination), AppName);
+        return Outcome::UnknownDestination;
+    }
+    m_waits.ShowPleaseWait(texts.LoadResString(SavingSetup));
+    m_commands.SendCommand(MessageReportingSetup(settings, *found, defaultLes), true, false);
+    m_waits.HidePleaseWait();
+    return Outcome::Sent;
+}
+
+QString MessageReporting::MessageReportingSetup(const MessageReportingSettings &s, const AddressEntry &entry,
+                                                const std::array<QString, 4> &defaultLes)
+{
+    const QString address = Number(entry.address);
+    const auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
+    QString destination = TypeOption(entry, address) + PresentationOption(Number(entry.presentation));
+    destination += (entry.type.isEmpty() ? QStringLiteral("rs -a ") : QStringLiteral(" -a ")) + address;
+    destination += s.Function ? QStringLiteral(" -f 1 %1 %2 %3 %4").arg(defaultLes[1], defaultLes[2], defaultLes[3],
+                                                                        defaultLes[0])
+                              : QStringLiteral(" -f 0");
+    return QStringList{QStringLiteral("rs -f 6"),
+                       QStringLiteral("rs -m ") + s.MonthText + QStringLiteral(" -d ") + s.DayOfMonthText,
+                       QStringLiteral("rs -w ") + s.DayOfWeekText + QStringLiteral(" -h ") + s.HourOfDayText,
+                       QStringLiteral("rs -u ") + s.MinuteOfDayText + QStringLiteral(" -n ") + flag(s.NoPrintCopy) +
+                           QStringLiteral(" -v ") + flag(s.Confirmation) + QStringLiteral(" -p ") + s.PINCodeText,
+                       destination}
+        .join(TextHelpers::CrLf);
+}

@@ -1,0 +1,147 @@
+// Message reporting against the simulated transceiver: the "rs" reply that opens the set-up
+// window, and the batch of "rs" lines its OK sends.
+#include "msgreport/MessageReporting.h"
+
+#include "core/reporting/ReportingOnSim.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace
+{
+QList<QByteArray> ExampleReply()
+{
+    return {"Illegal argument",
+            "Operation 1   : enabled",
+            "-f (num)  value is 6 Format",
+            "-m (str)  value is 1-12 Month",
+            "-d (str)  value is * Month day",
+            "-w (str)  value is 1,3 Day of week",
+            "-h (str)  value is 0,6,12,18 Hour of day",
+            "-u (str)  value is 30 Minute of day",
+            "-n (num)  value is 1 Print",
+            "-v (num)  value is 0 Confirmation",
+            "-s (num)  value is 0 Service",
+            "-t (num)  value is 0 Type",
+            "-e (str)  value is  Message Exten",
+            "-p (str)  value is 1AB PIN code",
+            "-a (str)  value is 4512345 Destination Address"};
+}
+
+struct ReportingRig : ReportingOnSim
+{
+    MessageReporting &Reporting() { return t.root->Reporting(); }
+
+    bool WriteAddressBook(const QByteArray &lines)
+    {
+        QFile file(QDir(t.root->State().Folders.AddressBookDir).filePath(QStringLiteral("address.dat")));
+        return file.open(QIODevice::WriteOnly) && file.write(lines) == lines.size();
+    }
+
+    // The operator sends "rs" from the command window; its reply is read.
+    bool Read()
+    {
+        sim.SetCannedReply("rs", ExampleReply());
+        Engine().Queue().SendCommand(QStringLiteral("rs"), true, false);
+        const bool done = Settle();
+        sim.ClearCommandLog();
+        return done;
+    }
+};
+
+const std::array<QString, 4> DefaultLes = {"044", "102", "212", "305"};
+}
+
+TEST(MessageReportingOnSim, TheReplyFillsTheWindowAndNamesTheReportedDestination)
+{
+    ReportingRig rig;
+    ASSERT_TRUE(rig.settled);
+    ASSERT_TRUE(rig.WriteAddressBook("Office:Telex:5:004512345\r\nMail:Email:5:a@b.c\r\nFax home:Fax:8:0471234\r\n"));
+    QSignalSpy shown(&rig.Reporting(), &MessageReporting::ShowSetUp);
+
+    ASSERT_TRUE(rig.Read());
+    ASSERT_EQ(shown.count(), 1);
+    const MessageReportingSettings &s = rig.Reporting().Settings();
+    EXPECT_EQ((QStringList{s.MonthText, s.DayOfMonthText, s.DayOfWeekText, s.HourOfDayText, s.MinuteOfDayText,
+                           s.PINCodeText, s.DestinationAddress}),
+              (QStringList{"1-12", "*", "1,3", "0,6,12,18", "30", "1AB", "4512345"}));
+    EXPECT_TRUE(s.NoPrintCopy);
+    EXPECT_FALSE(s.Confirmation);
+    EXPECT_TRUE(s.Function);
+    EXPECT_EQ(rig.Reporting().DestinationNames(), (QStringList{"Office", "Fax home"}));
+    EXPECT_EQ(rig.Reporting().Destination(), "Office");
+}
+
+TEST(MessageReportingOnSim, OkSendsTheBatchWithTheDestinationLineOfItsEntry)
+{
+    const struct
+    {
+        const char *destination;
+        bool function;
+        QByteArray last;
+    } cases[] = {
+        {"office", true, "rs -t 0 -l 6 -a 4512345 -f 1 102 212 305 044"},
+        {"Fax home", false, "rs -e T30 -t 1 -l 7 -a 471234 -f 0"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.destination);
+        ReportingRig rig;
+        ASSERT_TRUE(rig.settled);
+        ASSERT_TRUE(rig.WriteAddressBook("Office:Telex:5:004512345\r\nFax home:Fax:8:0471234\r\n"));
+        ASSERT_TRUE(rig.Read());
+        MessageReportingSettings settings = rig.Reporting().Settings();
+        settings.Function = c.function;
+
+        EXPECT_EQ(rig.Reporting().SetUp(settings, c.destination, DefaultLes), MessageReporting::Outcome::Sent);
+        EXPECT_EQ(rig.Waits().PleaseWaitText(), "Saving Message Reporting Setup in Modem.");
+        EXPECT_FALSE(rig.Waits().PleaseWaitVisible());
+        ASSERT_TRUE(rig.Settle());
+        EXPECT_EQ(rig.ReceivedTexts(), (QList<QByteArray>{"rs -f 6", "rs -m 1-12 -d *", "rs -w 1,3 -h 0,6,12,18",
+                                                          "rs -u 30 -n 1 -v 0 -p 1AB", c.last}));
+    }
+}
+
+TEST(MessageReportingOnSim, ADestinationOutsideTheAddressBookOrWithoutALinkIsRefused)
+{
+    ReportingRig rig;
+    ASSERT_TRUE(rig.settled);
+    ASSERT_TRUE(rig.WriteAddressBook("Office:Telex:5:004512345\r\nNo number:Telex:5:\r\n"));
+    ASSERT_TRUE(rig.Read());
+    const MessageReportingSettings settings = rig.Reporting().Settings();
+    const QString refused = "The destination is not an address-book entry with an address: nothing was sent.";
+    for (const char *destination : {"Nobody", "", "No number"}) {
+        EXPECT_EQ(rig.Reporting().SetUp(settings, destination, DefaultLes),
+                  MessageReporting::Outcome::UnknownDestination)
+            << destination;
+        EXPECT_EQ(rig.Queued(), QStringList{refused}) << destination;
+    }
+    rig.Engine().Session().SetMesConnected(false);
+    EXPECT_EQ(rig.Reporting().SetUp(settings, "Office", DefaultLes), MessageReporting::Outcome::NotConnected);
+    EXPECT_EQ(rig.Queued(), QStringList{"No transceiver connection: nothing was sent."});
+    EXPECT_TRUE(rig.Engine().Queue().Text().isEmpty());
+}
+
+TEST(MessageReportingOnSim, InfoNineNineNineOpensTheNotSupportedWindowAndAnErrorIsReportedOnce)
+{
+    ReportingRig rig;
+    ASSERT_TRUE(rig.settled);
+    QSignalSpy notSupported(&rig.Reporting(), &MessageReporting::ShowNotSupported);
+    QSignalSpy shown(&rig.Reporting(), &MessageReporting::ShowSetUp);
+    QList<QByteArray> reply = ExampleReply();
+    reply.prepend("info 999: Message reporting not supported");
+    rig.sim.SetCannedReply("rs", reply);
+    rig.Engine().Queue().SendCommand(QStringLiteral("rs"), true, false);
+    ASSERT_TRUE(rig.Settle());
+    EXPECT_EQ(notSupported.count(), 1);
+    EXPECT_EQ(shown.count(), 0);
+
+    rig.sim.FailCommand("rs", 100, "Parameter error");
+    rig.Waits().ShowWaitForm();
+    rig.Engine().Queue().SendCommand(QStringLiteral("rs"), true, false);
+    ASSERT_TRUE(rig.Settle());
+    EXPECT_FALSE(rig.Waits().WaitFormShown());
+    EXPECT_EQ(rig.Queued(), QStringList{"ERROR 100: Parameter error"});
+    EXPECT_EQ(shown.count(), 0);
+}

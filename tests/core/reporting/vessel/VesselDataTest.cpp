@@ -1,0 +1,22 @@
+// The vessel description kept per user.
+#include "vessel/VesselData.h"
+
+#include "support/TestRoot.h"
+
+#include <gtest/gtest.h>
+
+TEST(VesselData, SixTextsAreStoredUnderSettingsAndReadBack)
+{
+    TempDataFolder data;
+    TestRoot t{data.Path()};
+    UserSettings &settings = t.root->User();
+    EXPECT_EQ(VesselData::Load(settings), VesselDescription{}) << "nothing stored: six empty texts";
+
+    const VesselDescription vessel{"Northern Star", "Trawler", "NO", "Tromsø", "Fish: cod", "Line 1\r\nLine 2"};
+    VesselData::Save(settings, vessel);
+    EXPECT_EQ(VesselData::Load(settings), vessel);
+    EXPECT_EQ(settings.ReadSetting("Brevanto", "Settings", "VesselDestination", "x"), "Tromsø");
+
+    VesselData::Save(settings, VesselDescription{});
+    EXPECT_EQ(settings.ReadSetting("Brevanto", "Settings", "VesselName", "x"), "");
+}
