@@ -9,7 +9,7 @@ enum TextId
     DistressPriorityMessage = 2254
 };
 
-// The Part gives these windows' texts no string ids: the designed English texts stand.
+// These windows' texts have no string ids: the designed English texts stand in every language.
 constexpr int NoTextId = -1;
 
 const AlarmPopup::Design EgcAlarmDesign{"EGC_DistressMsgForm", NoTextId, "EGC Distress/Urgent Message received!", NoTextId,

@@ -34,7 +34,7 @@ const char *const OceanCaptions[] = {"Atlantic Ocean Region West:", "Atlantic Oc
 const char *const NatureCaptions[] = {"Undesignated", "Explosion/Fire", "Flooding", "Collision", "Grounding", "Listing",
                                       "Sinking", "Disabled && adrift", "Abandoning ship", "Req. assistance", "Piracy"};
 
-struct FieldSpec
+struct FieldLayout
 {
     const char *name;
     const char *caption;
@@ -43,7 +43,7 @@ struct FieldSpec
 };
 
 // The position, time, course and speed fields in the order of their rows.
-const FieldSpec Fields[] = {
+const FieldLayout Fields[] = {
     {"LatDegText", "Latitude: Deg.", 3, "[0-9]*"},   {"LatMinText", "Min.", 2, "[0-9]*"},
     {"LatHundText", "Min/100", 3, "[0-9]*"},         {"NordSydText", "N/S", 1, "[NSns]?"},
     {"LonDegText", "Longitude: Deg.", 3, "[0-9]*"},  {"LonMinText", "Min.", 2, "[0-9]*"},
@@ -165,8 +165,8 @@ void DistressGeneratorForm::Form_Load()
 
 void DistressGeneratorForm::EnablePositionFields(bool enabled)
 {
-    for (const FieldSpec &spec : Fields)
-        Field(spec.name)->setEnabled(enabled);
+    for (const FieldLayout &field : Fields)
+        Field(field.name)->setEnabled(enabled);
     if (enabled && m_services.session.MobileType() == 5)
         EnableReasonOptions(false);
 }

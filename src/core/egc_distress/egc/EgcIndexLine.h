@@ -15,7 +15,7 @@
 namespace EgcIndexLine
 {
 constexpr int PartCount = 12;
-enum Part
+enum Column
 {
     TransceiverFile = 0,
     Les = 1,
