@@ -21,6 +21,7 @@
 #include "egc/CEGC.h"
 #include "harbour/InHarbourOutput.h"
 #include "engine/PollLoop.h"
+#include "engine/WaitWindows.h"
 #include "inbox/ReceivedMessages.h"
 
 #include "logs/cErrorQueue.h"
@@ -84,6 +85,7 @@ MainForm::MainForm(Services services, QWidget *parent)
     m_closeDownTimer->setObjectName(QStringLiteral("CloseDownTimer"));
     m_closeDownTimer->setInterval(CloseDownInterval);
     connect(m_closeDownTimer, &QTimer::timeout, this, &MainForm::CloseDownTick);
+    connect(&services.waits, &WaitWindows::PleaseWaitClosed, this, [this] { m_services.shutDown.CancelCloseDown(); });
     // A notice on the screen is not to stand behind a screen saver.
     m_screenSaverTimer->setObjectName(QStringLiteral("ScreensaverTimer"));
     m_screenSaverTimer->setInterval(ScreenSaverInterval);
@@ -285,6 +287,9 @@ void MainForm::CloseDownTick()
         return;
     }
     m_services.status.ShowStatusText(m_services.shutDown.WaitText());
+    // Shown whenever it is hidden (the link's loss hides it): the program still waits to close.
+    if (!m_services.waits.PleaseWaitVisible())
+        m_services.waits.ShowPleaseWait(m_services.shutDown.WaitText());
     if (m_services.shutDown.CloseDownTick()) {
         m_closeDownTimer->stop();
         Unload();
