@@ -12,6 +12,7 @@
 #include "egcsetup/EgcSetupWindow.h"
 #include "link/TerminalModeForm.h"
 #include "messages/MSG_Transfer.h"
+#include "messages/NewMessageForm.h"
 
 #include "ui_support/WaveSoundOutput.h"
 #include "ui_support/PcTextPrinter.h"
@@ -37,7 +38,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTimer>
 
 namespace
@@ -63,7 +63,9 @@ MainForm::MainForm(Services services, QWidget *parent)
       m_waitForm(new WaitForm(services.waits, services.texts, this)),
       m_pleaseWait(new PleaseWait(services.waits, services.texts, this)),
       m_transferProgress(new MSG_Transfer(services.poll, services.texts, this)),
-      m_trayIcon(new SystemTrayIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation), this)),
+      // The new-message window lends the icon its image and stays, hidden, for the run.
+      m_trayIcon(new SystemTrayIcon([this, &texts = services.texts] { return (new NewMessageForm(texts, this))->windowIcon(); },
+                                    this)),
       m_desktopSound(services.alarmSound ? nullptr : std::make_unique<WaveSoundOutput>()),
       m_soundPlayer(std::make_unique<SoundFilePlayer>(services.programFolder,
                                                       services.alarmSound ? *services.alarmSound : *m_desktopSound)),
