@@ -8,10 +8,11 @@
 
 CommandEngine::CommandEngine(Services services)
     : m_services(services),
+      m_waits(m_session),
       m_queue(m_session),
       m_router(m_format, [services](int errorNumber) { PostTickError(services.texts, services.messages, errorNumber); }),
       m_replies(m_session, m_queue, m_format, services.configuration, services.texts, services.messages, services.errorLog,
-                services.clock),
+                services.clock, m_waits),
       m_info({services.settings, services.user, services.texts, services.messages, services.infoLog, services.status,
               services.clock},
              m_session, m_queue, m_format),
@@ -19,7 +20,6 @@ CommandEngine::CommandEngine(Services services)
       m_lan(m_session, m_queue, m_tcp, m_discovery, services.settings, services.configuration, services.errorLog),
       m_indicator(m_session, services.texts),
       m_mobileStatus(services.texts),
-      m_waits(m_session),
       m_terminal(m_queue, m_session, m_format, m_waits),
       m_poll(m_queue, m_session, m_format, m_router, m_terminal, services.clock, services.commLog, services.errorLog,
              services.folders, [this] { ReportLostConnection(); }),

@@ -111,6 +111,7 @@ private:
 
     Services m_services;
     CSession m_session;
+    WaitWindows m_waits;
     CommandQueue m_queue;
     ReplyFormat m_format;
     ReplyRouter m_router;
@@ -124,7 +125,6 @@ private:
     ControlUnitIndicator m_indicator;
     MobileStatusField m_mobileStatus;
     bool m_linkClosed = false;
-    WaitWindows m_waits;
     TerminalSession m_terminal;
     PollLoop m_poll;
     LowDiskWatch m_diskWatch;

@@ -55,7 +55,7 @@ AppRoot::AppRoot(AppRootOptions options)
       m_latestDistress(m_engine.Queue(), m_engine.Waits(), m_texts),
       m_stations(m_configuration, m_prompt, m_texts),
       m_stationNames(options.dataPath, m_prompt, m_texts),
-      m_stationServices(m_engine.Session(), m_engine.Queue(), m_engine.Format()),
+      m_stationServices(m_engine.Session(), m_engine.Queue(), m_engine.Format(), m_engine.Waits()),
       m_defaultLes(m_settings, m_configuration),
       m_defaultIsp(m_isps, m_providers, m_settings, m_configuration, m_engine.Session(), m_state.RecipientFields),
       m_providerEditor(m_isps, m_providers, m_prompt, m_texts, m_errorQueue),

@@ -144,6 +144,12 @@ QString ShutDown::WaitText() const
     return text;
 }
 
+void ShutDown::CancelCloseDown()
+{
+    m_root.State().Closing = false;
+    m_root.Engine().Queue().SetClosing(false);
+}
+
 void ShutDown::Unload()
 {
     // A device wired to the in-harbour output must not go on seeing a pressed button.

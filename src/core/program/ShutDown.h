@@ -36,6 +36,9 @@ public:
     // has then been closed); WaitText() tells what the wait window shows meanwhile.
     bool CloseDownTick();
     QString WaitText() const;
+    // The operator called off the close-down while it waited: the program stays open and
+    // the command queue takes every command again.
+    void CancelCloseDown();
 
     // The last steps: the settings file saved, then, only when it was, the clean-exit marker;
     // the data folder freed.

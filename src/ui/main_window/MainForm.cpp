@@ -12,6 +12,7 @@
 #include "egcsetup/EgcSetupWindow.h"
 #include "link/TerminalModeForm.h"
 #include "messages/MSG_Transfer.h"
+#include "messages/NewMessageForm.h"
 
 #include "ui_support/WaveSoundOutput.h"
 #include "ui_support/PcTextPrinter.h"
@@ -21,6 +22,7 @@
 #include "egc/CEGC.h"
 #include "harbour/InHarbourOutput.h"
 #include "engine/PollLoop.h"
+#include "engine/WaitWindows.h"
 #include "inbox/ReceivedMessages.h"
 
 #include "logs/cErrorQueue.h"
@@ -36,7 +38,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTimer>
 
 namespace
@@ -62,7 +63,9 @@ MainForm::MainForm(Services services, QWidget *parent)
       m_waitForm(new WaitForm(services.waits, services.texts, this)),
       m_pleaseWait(new PleaseWait(services.waits, services.texts, this)),
       m_transferProgress(new MSG_Transfer(services.poll, services.texts, this)),
-      m_trayIcon(new SystemTrayIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation), this)),
+      // The new-message window lends the icon its image and stays, hidden, for the run.
+      m_trayIcon(new SystemTrayIcon([this, &texts = services.texts] { return (new NewMessageForm(texts, this))->windowIcon(); },
+                                    this)),
       m_desktopSound(services.alarmSound ? nullptr : std::make_unique<WaveSoundOutput>()),
       m_soundPlayer(std::make_unique<SoundFilePlayer>(services.programFolder,
                                                       services.alarmSound ? *services.alarmSound : *m_desktopSound)),
@@ -84,6 +87,7 @@ MainForm::MainForm(Services services, QWidget *parent)
     m_closeDownTimer->setObjectName(QStringLiteral("CloseDownTimer"));
     m_closeDownTimer->setInterval(CloseDownInterval);
     connect(m_closeDownTimer, &QTimer::timeout, this, &MainForm::CloseDownTick);
+    connect(&services.waits, &WaitWindows::PleaseWaitClosed, this, [this] { m_services.shutDown.CancelCloseDown(); });
     // A notice on the screen is not to stand behind a screen saver.
     m_screenSaverTimer->setObjectName(QStringLiteral("ScreensaverTimer"));
     m_screenSaverTimer->setInterval(ScreenSaverInterval);
@@ -285,6 +289,9 @@ void MainForm::CloseDownTick()
         return;
     }
     m_services.status.ShowStatusText(m_services.shutDown.WaitText());
+    // Shown whenever it is hidden (the link's loss hides it): the program still waits to close.
+    if (!m_services.waits.PleaseWaitVisible())
+        m_services.waits.ShowPleaseWait(m_services.shutDown.WaitText());
     if (m_services.shutDown.CloseDownTick()) {
         m_closeDownTimer->stop();
         Unload();

@@ -6,6 +6,7 @@
 #include "ui_support/BusyWindowLayout.h"
 #include "ui_support/CentreOverMainWindow.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QTimer>
 
@@ -63,4 +64,10 @@ void PleaseWait::Follow(bool visible)
 void PleaseWait::Check_MES_Timer_Timer()
 {
     m_waits.PleaseWaitCheck();
+}
+
+void PleaseWait::closeEvent(QCloseEvent *event)
+{
+    m_waits.ClosePleaseWait();
+    event->accept();
 }

@@ -6,6 +6,7 @@
 #include "ui_support/BusyWindowLayout.h"
 #include "ui_support/CentreOverMainWindow.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -76,4 +77,10 @@ void WaitForm::keyPressEvent(QKeyEvent *event)
         m_waits.UnloadWaitForm();
     else
         QWidget::keyPressEvent(event);
+}
+
+void WaitForm::closeEvent(QCloseEvent *event)
+{
+    m_waits.UnloadWaitForm();
+    event->accept();
 }

@@ -23,6 +23,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // Closed from its window menu it is unloaded, as by Escape, so the next wait shows it again.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void SetCaptions();

@@ -1,12 +1,17 @@
 #include "SystemTrayIcon.h"
 
-SystemTrayIcon::SystemTrayIcon(const QIcon &icon, QObject *parent) : QObject(parent), m_icon(icon)
+SystemTrayIcon::SystemTrayIcon(std::function<QIcon()> iconSource, QObject *parent)
+    : QObject(parent), m_iconSource(std::move(iconSource))
 {
     connect(&m_icon, &QSystemTrayIcon::activated, this, &SystemTrayIcon::Activated);
 }
 
 void SystemTrayIcon::Add(const QString &tip)
 {
+    if (m_iconSource) {
+        m_icon.setIcon(m_iconSource());
+        m_iconSource = nullptr;
+    }
     m_icon.setToolTip(tip);
     m_icon.show();
 }

@@ -6,14 +6,17 @@
 #include <QObject>
 #include <QSystemTrayIcon>
 
-// The notification-area icon on the desktop. Any click on it (either button, single or
-// double) is passed on as Activated; the main window then opens the inbox.
+#include <functional>
+
+// The notification-area icon on the desktop. Its image is asked for when the icon is first
+// shown. Any click on it (either button, single or double) is passed on as Activated; the
+// main window then opens the inbox.
 class SystemTrayIcon final : public QObject, public ITrayIcon
 {
     Q_OBJECT
 
 public:
-    explicit SystemTrayIcon(const QIcon &icon, QObject *parent = nullptr);
+    explicit SystemTrayIcon(std::function<QIcon()> iconSource, QObject *parent = nullptr);
 
     void Add(const QString &tip) override;
     void Remove() override;
@@ -22,5 +25,6 @@ signals:
     void Activated();
 
 private:
+    std::function<QIcon()> m_iconSource;
     QSystemTrayIcon m_icon;
 };

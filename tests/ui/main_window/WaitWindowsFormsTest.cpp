@@ -71,6 +71,19 @@ TEST(WaitForm, EscapeUnloadsIt)
     EXPECT_FALSE(t.Waits().WaitFormShown());
 }
 
+TEST(WaitForm, ClosedFromItsWindowMenuItIsUnloadedAndTheNextWaitShowsItAgain)
+{
+    WaitOnSim t;
+    ASSERT_TRUE(t.ok);
+    WaitForm form(t.Waits(), t.rig.t.root->Texts(), &t.mainWindow);
+    t.Waits().ShowWaitForm();
+    ASSERT_TRUE(form.isVisible());
+    EXPECT_TRUE(form.close());
+    EXPECT_FALSE(t.Waits().WaitFormShown());
+    t.Waits().ShowWaitForm();
+    EXPECT_TRUE(form.isVisible());
+}
+
 TEST(PleaseWait, ShowsItsLastTextAndHidesAtTheCheckAfterTheLinkIsLost)
 {
     WaitOnSim t;

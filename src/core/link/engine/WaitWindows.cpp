@@ -41,6 +41,12 @@ void WaitWindows::HidePleaseWait()
     emit PleaseWaitChanged(false);
 }
 
+void WaitWindows::ClosePleaseWait()
+{
+    HidePleaseWait();
+    emit PleaseWaitClosed();
+}
+
 void WaitWindows::PleaseWaitCheck()
 {
     if (!m_session.MesConnected())

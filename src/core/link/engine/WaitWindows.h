@@ -33,6 +33,9 @@ public:
     // Shows "Please wait" with the text, which replaces the one before and stays after hiding.
     void ShowPleaseWait(const QString &text);
     void HidePleaseWait();
+    // The operator closed "Please wait" from its window menu (Alt+F4): it hides, and a
+    // close-down that waits behind it is called off.
+    void ClosePleaseWait();
     bool PleaseWaitVisible() const { return m_pleaseWaitVisible; }
     const QString &PleaseWaitText() const { return m_pleaseWaitText; }
     // Every 2 s.
@@ -41,6 +44,7 @@ public:
 signals:
     void WaitFormChanged(bool shown);
     void PleaseWaitChanged(bool visible);
+    void PleaseWaitClosed();
 
 private:
     const CSession &m_session;

@@ -7,6 +7,7 @@
 
 #include "engine/CommandQueue.h"
 #include "engine/ReplyFormat.h"
+#include "engine/WaitWindows.h"
 #include "session/CSession.h"
 
 #include "l10n/Localisation.h"
@@ -39,9 +40,9 @@ const QString PreferredOceanLetters = QStringLiteral("EWIPN");
 
 StatusReplies::StatusReplies(CSession &session, CommandQueue &queue, const ReplyFormat &format, CConfiguration &configuration,
                              const Localisation &texts, cErrorQueue &messages, cErrorLog &errorLog, const IClock &clock,
-                             QObject *parent)
+                             WaitWindows &waits, QObject *parent)
     : QObject(parent), m_session(session), m_queue(queue), m_format(format), m_configuration(configuration), m_texts(texts),
-      m_messages(messages), m_errorLog(errorLog), m_clock(clock)
+      m_messages(messages), m_errorLog(errorLog), m_clock(clock), m_waits(waits)
 {
 }
 
@@ -231,6 +232,7 @@ void StatusReplies::HandleGpsStatus(const QString &reply)
                                                + QLocale().toString(m_clock.Now(), QLocale::ShortFormat));
     if (m_gpsStatusRequested) {
         m_gpsStatusRequested = false;
+        m_waits.UnloadWaitForm();
         emit GpsStatusWindowRequested();
     }
 }
@@ -239,6 +241,7 @@ bool StatusReplies::RequestGpsStatus()
 {
     if (!m_session.MesConnected())
         return false;
+    m_waits.ShowWaitForm();
     m_queue.SendCommand(QStringLiteral("ru -g"), false, true);
     m_gpsStatusRequested = true;
     return true;

@@ -13,6 +13,7 @@ class CSession;
 class IClock;
 class Localisation;
 class ReplyFormat;
+class WaitWindows;
 class cErrorLog;
 class cErrorQueue;
 
@@ -29,7 +30,7 @@ class StatusReplies final : public QObject
 public:
     StatusReplies(CSession &session, CommandQueue &queue, const ReplyFormat &format, CConfiguration &configuration,
                   const Localisation &texts, cErrorQueue &messages, cErrorLog &errorLog, const IClock &clock,
-                  QObject *parent = nullptr);
+                  WaitWindows &waits, QObject *parent = nullptr);
 
     void HandleIdentity(const QString &reply);
     void ParseSoftwareVersion(const QString &reply);
@@ -44,8 +45,9 @@ public:
     void HandleGpsStatus(const QString &reply);
     void HandlePosition(const QString &reply);
 
-    // The GPS status menu: with the transceiver connected, asks for its GPS status and has
-    // the window shown when the reply is in (true); otherwise the window shows what it holds.
+    // The GPS status menu: with the transceiver connected, asks for its GPS status, shows the
+    // wait window and has the status window shown when the reply is in (true); otherwise the
+    // window shows what it holds.
     bool RequestGpsStatus();
     bool GpsStatusRequested() const { return m_gpsStatusRequested; }
 
@@ -94,6 +96,7 @@ private:
     cErrorQueue &m_messages;
     cErrorLog &m_errorLog;
     const IClock &m_clock;
+    WaitWindows &m_waits;
     bool m_transceiverStatusRequested = false;
     bool m_gpsStatusRequested = false;
     bool m_showPowerAdvice = true;      // after the first identity reply of the run

@@ -1,6 +1,7 @@
 #include "LesServices.h"
 
 #include "engine/ReplyFormat.h"
+#include "engine/WaitWindows.h"
 #include "session/CSession.h"
 #include "session/ICommandSender.h"
 
@@ -13,8 +14,9 @@ namespace
 const QChar Stx(2);
 }
 
-LesServices::LesServices(CSession &session, ICommandSender &commands, const ReplyFormat &format, QObject *parent)
-    : QObject(parent), m_session(session), m_commands(commands), m_format(format)
+LesServices::LesServices(CSession &session, ICommandSender &commands, const ReplyFormat &format, WaitWindows &waits,
+                         QObject *parent)
+    : QObject(parent), m_session(session), m_commands(commands), m_format(format), m_waits(waits)
 {
 }
 
@@ -29,17 +31,21 @@ bool LesServices::CanAskServices() const
 
 bool LesServices::RequestLesServices()
 {
-    if (!CanAskServices())
+    if (!CanAskServices() || !m_commands.SendCommand(QStringLiteral("status -n"), true, false))
         return false;
-    return m_commands.SendCommand(QStringLiteral("status -n"), true, false);
+    m_waits.ShowWaitForm();
+    return true;
 }
 
 void LesServices::HandleLesServices(const QString &reply)
 {
     if (!m_station)
         return;
-    if (const auto block = ServicesOf(reply, Conversions::LeadingInteger(*m_station), m_format.LineEnd()))
+    // Without the block the wait window stays, until Escape or the link's loss.
+    if (const auto block = ServicesOf(reply, Conversions::LeadingInteger(*m_station), m_format.LineEnd())) {
+        m_waits.UnloadWaitForm();
         emit ServicesShown(*block);
+    }
 }
 
 std::optional<QString> LesServices::ServicesOf(const QString &reply, int code, const QString &lineEnd)

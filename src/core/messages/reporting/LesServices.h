@@ -7,17 +7,20 @@
 class CSession;
 class ICommandSender;
 class ReplyFormat;
+class WaitWindows;
 
 // The services a Land Earth Station offers, as the transceiver lists them in its reply to
 // "status -n": one block per station, from "LES id ", STX and the id without leading zeros
 // right-aligned in three characters, to the next empty line. Only the station open in the
 // rename window can be asked about, and only while the transceiver is logged into its region.
+// The wait window stands from the question until the block is shown.
 class LesServices final : public QObject
 {
     Q_OBJECT
 
 public:
-    LesServices(CSession &session, ICommandSender &commands, const ReplyFormat &format, QObject *parent = nullptr);
+    LesServices(CSession &session, ICommandSender &commands, const ReplyFormat &format, WaitWindows &waits,
+                QObject *parent = nullptr);
 
     // The rename window shows this station (its id as shown), or none.
     void SetShownStation(const QString &lesNo) { m_station = lesNo; }
@@ -42,5 +45,6 @@ private:
     CSession &m_session;
     ICommandSender &m_commands;
     const ReplyFormat &m_format;
+    WaitWindows &m_waits;
     std::optional<QString> m_station;
 };

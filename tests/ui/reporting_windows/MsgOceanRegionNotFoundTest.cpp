@@ -1,0 +1,91 @@
+#include "reporting_windows/MsgOceanRegionNotFound.h"
+
+#include "core/link/engine/EngineOnSim.h"
+
+#include "settings/CConfiguration.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace
+{
+// The send command's check on the program's link status and configuration.
+bool SendingAllowed(EngineOnSim &rig, QWidget &main)
+{
+    return MsgOceanRegionNotFound::SendingAllowed(rig.Engine().MobileStatus(), rig.t.root->Configuration(),
+                                                  rig.t.root->Texts(), &main);
+}
+
+QPointer<MsgOceanRegionNotFound> Shown(QWidget &main)
+{
+    return main.findChild<MsgOceanRegionNotFound *>(QStringLiteral("MsgOceanRegionNotFound"));
+}
+
+void ReleaseClosedWindows()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+}
+
+// Until the simulated transceiver has reported its ocean region the send command opens the
+// notice instead of going on; once it has, it goes on; once the link is lost, the notice again.
+TEST(MsgOceanRegionNotFound, SendingWaitsForTheTransceiversOceanRegion)
+{
+    EngineOnSim rig;
+    ASSERT_TRUE(rig.simStarted && rig.started);
+    rig.handlers.StopWatching();
+    QWidget main;
+    ASSERT_EQ(rig.t.root->Configuration().LastOcean(), CConfiguration::NoOcean);
+
+    EXPECT_FALSE(SendingAllowed(rig, main));
+    QPointer<MsgOceanRegionNotFound> notice = Shown(main);
+    ASSERT_TRUE(notice);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_FALSE(notice->isModal());
+    EXPECT_EQ(notice->windowTitle(), QStringLiteral("Ocean Region Error"));
+    EXPECT_EQ(notice->findChild<QLabel *>(QStringLiteral("Label1"))->text(),
+              QStringLiteral("Please wait until the Modem has found a valid Ocean Region!"));
+    auto *ok = notice->findChild<QPushButton *>(QStringLiteral("OKButton"));
+    EXPECT_EQ(ok->text(), QStringLiteral("OK"));
+    ok->click();
+    ReleaseClosedWindows();
+    EXPECT_FALSE(notice) << "OK releases it";
+
+    rig.Engine().Queue().SendCommand(QStringLiteral("st -w"), false, false);
+    ASSERT_TRUE(rig.Settle());
+    ASSERT_EQ(rig.t.root->Configuration().LastOcean(), 1);
+    EXPECT_TRUE(SendingAllowed(rig, main));
+    EXPECT_FALSE(Shown(main));
+
+    rig.sim.SetSilent(true);
+    rig.Engine().Queue().SendCommand(QStringLiteral("st -w"), false, false);
+    ASSERT_TRUE(rig.TickUntil([&] { return !rig.Engine().Session().MesConnected(); }, 500));
+    EXPECT_EQ(rig.t.root->Configuration().LastOcean(), 1) << "the last ocean stays known";
+    EXPECT_FALSE(SendingAllowed(rig, main)) << "not connected";
+    notice = Shown(main);
+    ASSERT_TRUE(notice);
+    QTest::keyClick(notice, Qt::Key_Escape);
+    ReleaseClosedWindows();
+    EXPECT_FALSE(notice) << "Escape closes it as OK does";
+}
+
+// The notice does not close by itself when a region is found later; Enter closes it.
+TEST(MsgOceanRegionNotFound, StaysOpenWhenARegionIsFoundLaterUntilEnter)
+{
+    EngineOnSim rig;
+    ASSERT_TRUE(rig.simStarted && rig.started);
+    rig.handlers.StopWatching();
+    QWidget main;
+    EXPECT_FALSE(SendingAllowed(rig, main));
+    rig.Engine().Queue().SendCommand(QStringLiteral("st -w"), false, false);
+    ASSERT_TRUE(rig.Settle());
+    ASSERT_TRUE(SendingAllowed(rig, main));
+    QPointer<MsgOceanRegionNotFound> notice = Shown(main);
+    ASSERT_TRUE(notice);
+    EXPECT_TRUE(notice->isVisible());
+    QTest::keyClick(notice, Qt::Key_Return);
+    ReleaseClosedWindows();
+    EXPECT_FALSE(notice);
+}
