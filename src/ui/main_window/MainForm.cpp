@@ -2,12 +2,10 @@
 
 #include "ASISForm.h"
 #include "EgcWindows.h"
-#include "MainFormCaptions.h"
 #include "MainFormFonts.h"
 #include "MainFormPlacement.h"
 #include "PleaseWait.h"
 #include "ProgramStart.h"
-#include "ProgramTimers.h"
 #include "ReceivedMessageWindows.h"
 #include "ShutDown.h"
 #include "WaitForm.h"
@@ -25,30 +23,23 @@
 #include "egc/CEGC.h"
 #include "harbour/InHarbourOutput.h"
 #include "engine/PollLoop.h"
-#include "session/CSession.h"
 #include "status/StatusReplies.h"
 #include "inbox/ReceivedMessages.h"
 
 #include "l10n/Localisation.h"
 #include "logs/cErrorQueue.h"
 #include "settings/AppName.h"
-#include "settings/SettingsTable.h"
-#include "settings/UserSettings.h"
 #include "status/MobileStatusField.h"
 #include "system/SoundFilePlayer.h"
 #include "system/StatusText.h"
-#include "system/cFont.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QScreen>
 #include <QLabel>
 #include <QMessageBox>
@@ -306,11 +297,12 @@ bool MainForm::Start(const QStringList &arguments, std::function<bool()> acceptD
     const StartUpOutcome outcome = start.Run(arguments, std::move(acceptDisclaimer));
     if (EndsTheProgram(outcome))
         return false;
-    if (outcome == StartUpOutcome::Started)
+    if (outcome == StartUpOutcome::Started) {
         ApplyStart();
-    else
-        // After a failed start the window stays open to tell the user why.
-        m_messageBoxTimer->start();
+        return true;
+    }
+    // After a failed start the window stays open to tell the user why.
+    m_messageBoxTimer->start();
     return true;
 }
 
@@ -380,7 +372,6 @@ void MainForm::SetDebugMode(bool on)
     m_debugQueue->setVisible(on);
     m_debugTicks->setVisible(on);
 }
-
 
 void MainForm::closeEvent(QCloseEvent *event)
 {

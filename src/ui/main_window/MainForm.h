@@ -13,12 +13,10 @@
 class AlarmWindows;
 class CSession;
 class ProgramTimers;
-class QGroupBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTableView;
-class QTextBrowser;
 class SettingsTable;
 class StatusReplies;
 class UserSettings;
