@@ -35,9 +35,13 @@ int main(int argc, char *argv[])
     options.siblingDir = SiblingInstallation::DefaultSiblingDir();
     AppRoot root(std::move(options));
 
+    MainFormHooks hooks;
+    hooks.readDefaultIsp = [&root] { return root.ReadDefaultIsp(); };
     MainForm window({root.Starter(), root.ShutDownSteps(), root.ErrorQueue(), root.Engine().MobileStatus(), root.Status(),
                      root.Texts(), root.Messages(), root.Engine().Terminal(), root.Engine().Waits(), root.Engine().Poll(), root.Egc(),
-                     root.EgcSetup(), root.InHarbour(), QApplication::applicationDirPath()});
+                     root.EgcSetup(), root.InHarbour(), QApplication::applicationDirPath(), nullptr, root.Settings(),
+                     root.User(), root.Engine().Session(), root.Font(), root.Timers(), root.Engine().Replies(),
+                     hooks});
     prompt.SetOwner(&window);
     // The distress windows open as the transceiver's reports say; the window releases them.
     new DistressWindows({root.Distress(), root.Latest(), root.Engine().Session(), root.Configuration(), root.Texts(), prompt},

@@ -116,6 +116,12 @@ public:
     // What a send is built from: the address book and the sending side of the providers.
     AddressBook &Book() { return m_addressBook; }
     SendingProviders &Providers() { return m_providers; }
+    // Which recipient rows the default service provider allows, asked again.
+    const CcBccFields &ReadDefaultIsp()
+    {
+        m_providers.ReadDefaultIsp(m_state.RecipientFields);
+        return m_state.RecipientFields;
+    }
     // The sent items: the index the transceiver's reports move along.
     cOutBox &SentItems() { return m_sentItems; }
     // EGC broadcasts, from the transceiver into the EGC folder.

@@ -32,14 +32,16 @@ ProgramTimers::ProgramTimers(Ticks ticks, QObject *parent) : QObject(parent)
     }
     m_pollTimer = m_timers.at(0);
     m_statusPollTimer = m_timers.at(1);
+    m_minuteTimer = m_timers.at(3);
 }
 
 void ProgramTimers::Start()
 {
     m_running = true;
     for (QTimer *timer : m_timers)
-        if ((timer != m_pollTimer || m_pollWanted) && (timer != m_statusPollTimer || m_statusPollWanted))
+        if (!IsWorkTimer(timer))
             timer->start();
+    FollowWork();
 }
 
 void ProgramTimers::Stop()
@@ -61,10 +63,29 @@ void ProgramTimers::SetStatusPolling(bool wanted)
     Follow(m_statusPollTimer, wanted);
 }
 
+void ProgramTimers::EnableTimers(bool enabled)
+{
+    m_workEnabled = enabled;
+    FollowWork();
+}
+
+void ProgramTimers::FollowWork()
+{
+    Follow(m_pollTimer, m_pollWanted);
+    Follow(m_statusPollTimer, m_statusPollWanted);
+    Follow(m_minuteTimer, true);
+}
+
+bool ProgramTimers::IsWorkTimer(const QTimer *timer) const
+{
+    return timer == m_pollTimer || timer == m_statusPollTimer || timer == m_minuteTimer;
+}
+
 void ProgramTimers::Follow(QTimer *timer, bool wanted)
 {
     if (!m_running)
         return;
+    wanted = wanted && m_workEnabled;
     if (wanted && !timer->isActive())
         timer->start();
     else if (!wanted)

@@ -31,15 +31,23 @@ public:
     void SetPollTicking(bool wanted);
     // The status poll rests during terminal mode; it runs only while the timers run.
     void SetStatusPolling(bool wanted);
+    // Switches the poll loop, the status poll and the minute's checks, which stop while the
+    // program's work is halted; the session events and the network link go on.
+    void EnableTimers(bool enabled);
 
 private:
     // A timer that may rest starts or stops as wanted, while the timers run.
     void Follow(QTimer *timer, bool wanted);
+    bool IsWorkTimer(const QTimer *timer) const;
+    // The poll loop, the status poll and the minute's checks follow what is wanted of them.
+    void FollowWork();
 
     QList<QTimer *> m_timers;
     QTimer *m_pollTimer = nullptr;
     QTimer *m_statusPollTimer = nullptr;
+    QTimer *m_minuteTimer = nullptr;
     bool m_running = false;
     bool m_pollWanted = true;
     bool m_statusPollWanted = true;
+    bool m_workEnabled = true;
 };

@@ -2,6 +2,8 @@
 
 #include "ASISForm.h"
 #include "EgcWindows.h"
+#include "MainFormFonts.h"
+#include "MainFormPlacement.h"
 #include "PleaseWait.h"
 #include "ProgramStart.h"
 #include "ReceivedMessageWindows.h"
@@ -23,21 +25,29 @@
 #include "harbour/InHarbourOutput.h"
 #include "engine/PollLoop.h"
 #include "engine/WaitWindows.h"
+#include "status/StatusReplies.h"
 #include "inbox/ReceivedMessages.h"
 
+#include "l10n/Localisation.h"
 #include "logs/cErrorQueue.h"
 #include "settings/AppName.h"
 #include "status/MobileStatusField.h"
 #include "system/SoundFilePlayer.h"
 #include "system/StatusText.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QLabel>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <QTableView>
+#include <QTextBrowser>
 #include <QTimer>
 
 namespace
@@ -45,7 +55,18 @@ namespace
 constexpr int MessageBoxInterval = 300;
 constexpr int CloseDownInterval = 65;
 constexpr int ScreenSaverInterval = 2000;
+constexpr int ProgressInterval = 100;
+constexpr int StatusPanelInterval = 100;
+constexpr int HotListInterval = 100;
 const QString QueuedMessageTitle = QStringLiteral("Brevanto Info");
+
+template <class Control>
+Control *Named(QWidget *parent, const char *name)
+{
+    auto *control = new Control(parent);
+    control->setObjectName(QLatin1String(name));
+    return control;
+}
 }
 
 MainForm::MainForm(Services services, QWidget *parent)
@@ -113,8 +134,94 @@ MainForm::MainForm(Services services, QWidget *parent)
     connect(&services.start, &ProgramStart::Retried, this, [this](StartUpOutcome outcome) {
         if (EndsTheProgram(outcome))
             close();
+        else if (outcome == StartUpOutcome::Started)
+            ApplyStart();
     });
     ConnectReceivedMessages();
+    BuildControls();
+    BuildTimers();
+    connect(&services.texts, &Localisation::LanguageChanged, this, &MainForm::OnLanguageChanged);
+    connect(&services.statusReplies, &StatusReplies::AutomaticTestModeShown, this, &MainForm::ShowBanner);
+    qApp->installEventFilter(this);
+    MainFormSetUp();
+}
+
+// The controls of the client area, placed by the layout; the status bar's first and last
+// panels beside the status text.
+void MainForm::BuildControls()
+{
+    setMinimumSize(MainFormPlacement::MinimumWidth, MainFormPlacement::MinimumHeight);
+    m_clientArea = new QWidget(this);
+    m_clientArea->setObjectName(QStringLiteral("ClientArea"));
+    setCentralWidget(m_clientArea);
+    const auto button = [](const char *name, QWidget *parent) { return Named<QPushButton>(parent, name); };
+
+    connect(button("SendButton", m_clientArea), &QPushButton::clicked, this, [this] {
+        if (m_services.hooks.send)
+            m_services.hooks.send();
+    });
+    button("AddrbookButton", m_clientArea);
+    connect(button("InHarbourButton", m_clientArea), &QPushButton::clicked, this,
+            [this] { m_services.inHarbour.InHarbourButton_Click(); });
+    Named<QGroupBox>(m_clientArea, "StatusFrame");
+    m_banner = Named<QFrame>(m_clientArea, "InfoBox");
+    m_bannerText = Named<QLabel>(m_banner, "Infofield");
+    m_bannerText->setWordWrap(true);
+
+    button("ToButton", m_clientArea);
+    m_toField = Named<QLineEdit>(m_clientArea, "ToFieldText");
+    button("CCButton", m_clientArea);
+    m_ccField = Named<QLineEdit>(m_clientArea, "CCFieldText");
+    button("BccButton", m_clientArea);
+    m_bccField = Named<QLineEdit>(m_clientArea, "BccFieldText");
+    Named<QLabel>(m_clientArea, "SubjectLabel");
+    m_subjectField = Named<QLineEdit>(m_clientArea, "SubjectFieldText");
+
+    auto *views = Named<QGroupBox>(m_clientArea, "LogFrame");
+    connect(button("EditorButton", views), &QPushButton::clicked, this, &MainForm::EditorButton_Click);
+    m_distressEditorButton = button("DistressEditorButton", views);
+    connect(m_distressEditorButton, &QPushButton::clicked, this, [this] {
+        if (m_services.hooks.distressEditor)
+            m_services.hooks.distressEditor();
+    });
+    connect(button("InboxButton", views), &QPushButton::clicked, this, &MainForm::InboxButton_Click);
+    connect(button("OutboxButton", views), &QPushButton::clicked, this, &MainForm::OutboxButton_Click);
+    connect(button("EGCButton", views), &QPushButton::clicked, this, &MainForm::EGCButton_Click);
+    connect(button("FormsButton", views), &QPushButton::clicked, this, &MainForm::FormsButton_Click);
+
+    m_editor = Named<QPlainTextEdit>(m_clientArea, "Editor");
+    m_listViews = {Named<QTableView>(m_clientArea, "InboxMSGrid"), Named<QTableView>(m_clientArea, "OutboxMSGrid"),
+                   Named<QTableView>(m_clientArea, "EGCMSGrid"), Named<QTableView>(m_clientArea, "MessageGrid")};
+    Named<QTextBrowser>(m_clientArea, "oWebBrowser");
+
+    m_statusBarPanel1 = Named<QLabel>(this, "StatusBarPanel1");
+    statusBar()->insertWidget(0, m_statusBarPanel1);
+    m_statusBarPanel3 = Named<QLabel>(this, "StatusBarPanel3");
+    statusBar()->addPermanentWidget(m_statusBarPanel3);
+}
+
+// The timers of the window's own work besides the queued messages and closing; their work
+// is given to the window.
+void MainForm::BuildTimers()
+{
+    const auto timer = [this](const char *name, int interval, const std::function<void()> &tick) {
+        auto *made = new QTimer(this);
+        made->setObjectName(QLatin1String(name));
+        made->setInterval(interval);
+        connect(made, &QTimer::timeout, this, [tick] {
+            if (tick)
+                tick();
+        });
+        return made;
+    };
+    m_progressTimer = timer("ProgressTimer", ProgressInterval, m_services.hooks.progressTick);
+    m_guiTimer = timer("GUITimer", StatusPanelInterval, m_services.hooks.statusPanelTick);
+    // One tick after F12, so the key is done with before the pop-up opens.
+    m_hotListTimer = timer("HotListTimer", HotListInterval, [this] {
+        m_hotListTimer->stop();
+        if (m_services.hooks.showHotList)
+            m_services.hooks.showHotList();
+    });
 }
 
 MainForm::~MainForm()
@@ -145,6 +252,12 @@ void MainForm::ConnectReceivedMessages()
     });
 }
 
+QTableView *MainForm::ListView(View view) const
+{
+    const int index = static_cast<int>(view) - static_cast<int>(View::Inbox);
+    return index >= 0 && index < int(m_listViews.size()) ? m_listViews[index] : nullptr;
+}
+
 void MainForm::RequestEgcConfiguration()
 {
     m_egcSetupWindow->RequestEgcConfiguration();
@@ -157,17 +270,18 @@ void MainForm::mnuTestSound_Click()
 
 void MainForm::InboxButtonClick()
 {
-    ShowView(View::Inbox);
+    InboxButton_Click();
+    BringToFront();
 }
 
 void MainForm::EGCButtonClick()
 {
-    ShowView(View::EgcList);
+    EGCButton_Click();
+    BringToFront();
 }
 
-void MainForm::ShowView(View view)
+void MainForm::BringToFront()
 {
-    m_view = view;
     if (isMinimized())
         showNormal();
     raise();
@@ -181,11 +295,31 @@ bool MainForm::Start(const QStringList &arguments, std::function<bool()> acceptD
         start.SetScreen({screen->size().width(), screen->size().height(), qint64(1) << std::min(screen->depth(), 62)});
     if (!acceptDisclaimer)
         acceptDisclaimer = [this] { return AcceptDisclaimer(); };
-    if (EndsTheProgram(start.Run(arguments, std::move(acceptDisclaimer))))
+    SetMainFormCaptions();
+    MainFormFonts::UpdateFonts(*this, m_services.texts.Language());
+    m_inboxOutboxButtonHeight = MainFormFonts::InboxOutboxButtonHeight(m_services.texts.Language()).value_or(m_inboxOutboxButtonHeight);
+    const StartUpOutcome outcome = start.Run(arguments, std::move(acceptDisclaimer));
+    if (EndsTheProgram(outcome))
         return false;
+    if (outcome == StartUpOutcome::Started) {
+        ApplyStart();
+        return true;
+    }
     // After a failed start the window stays open to tell the user why.
     m_messageBoxTimer->start();
     return true;
+}
+
+// The steps of the start that are the window's: the text size, the timers, the placement,
+// the distress editor's button and the compact layout.
+void MainForm::ApplyStart()
+{
+    m_started = true;
+    ApplyTextSize();
+    EnableTimers(true);
+    RestoreWindowPlacement();
+    UpdateDistressEditorButton();
+    ApplyStartCompactMode();
 }
 
 bool MainForm::EndsTheProgram(StartUpOutcome outcome)
@@ -220,12 +354,14 @@ void MainForm::ShowNextQueuedMessage()
     if (m_services.messages.Count() == 0)
         return;
     m_messageBoxTimer->stop();   // one box at a time
+    m_queuedBoxOpen = true;
     const QString text = m_services.messages.Dequeue();
     // Opened, not run: the link and every timer go on while the crew reads it.
     auto *box = new QMessageBox(QMessageBox::NoIcon, QueuedMessageTitle, text, QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("QueuedMessageBox"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     connect(box, &QMessageBox::finished, this, [this] {
+        m_queuedBoxOpen = false;
         m_screenSaverTimer->stop();
         if (!m_unloaded && (!m_services.shutDown.Closing() || m_closeDownTimer->isActive()))
             m_messageBoxTimer->start();
@@ -239,15 +375,6 @@ void MainForm::SetDebugMode(bool on)
     m_services.poll.SetDebugMode(on);
     m_debugQueue->setVisible(on);
     m_debugTicks->setVisible(on);
-}
-
-void MainForm::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_F11) {
-        m_services.inHarbour.InHarbourButton_Click();
-        return;
-    }
-    QMainWindow::keyPressEvent(event);
 }
 
 void MainForm::closeEvent(QCloseEvent *event)
@@ -304,9 +431,13 @@ void MainForm::Unload()
     if (m_unloaded)
         return;
     m_unloaded = true;
+    SaveWindowPlacement();
     m_messageBoxTimer->stop();
     m_closeDownTimer->stop();
     m_screenSaverTimer->stop();
+    m_progressTimer->stop();
+    m_guiTimer->stop();
+    m_hotListTimer->stop();
     m_services.start.Stop();
     m_services.shutDown.Unload();
 }

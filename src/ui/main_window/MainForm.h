@@ -1,13 +1,26 @@
 #pragma once
 
+#include "MainFormHooks.h"
+#include "MainFormLayout.h"
 #include "ShutDown.h"
 #include "StartUp.h"
 
 #include <QMainWindow>
 #include <QStringList>
+#include <array>
 #include <functional>
 
 class AlarmWindows;
+class CSession;
+class ProgramTimers;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTableView;
+class SettingsTable;
+class StatusReplies;
+class UserSettings;
+class cFont;
 class CEGC;
 class EgcWindows;
 class EgcReceiverSetup;
@@ -62,15 +75,24 @@ public:
         InHarbourOutput &inHarbour;
         QString programFolder;               // holds "alarm.wav"
         ISoundOutput *alarmSound = nullptr;   // the desktop's audio when not given
+        SettingsTable &settings;
+        UserSettings &user;                  // the window's placement and the text size
+        CSession &session;
+        cFont &font;
+        ProgramTimers &timers;
+        StatusReplies &statusReplies;        // the automatic test mode's banner
+        MainFormHooks hooks = {};
     };
 
-    // What the main window shows; the views themselves are not built yet, so the window only
-    // keeps which one the operator was sent to.
+    // The view selector: the one view the window shows.
     enum class View
     {
-        Editor,
-        Inbox,
-        EgcList
+        Editor = MainFormLayout::EditorView,
+        Inbox = MainFormLayout::InboxView,
+        SentItems = MainFormLayout::SentItemsView,
+        EgcList = MainFormLayout::EgcView,
+        InfoLog = MainFormLayout::InfoLogView,
+        ElectronicForm = MainFormLayout::FormView
     };
 
     explicit MainForm(Services services, QWidget *parent = nullptr);
@@ -96,14 +118,66 @@ public:
     void InboxButtonClick();
     void EGCButtonClick();
     View ShownView() const { return m_view; }
+    // The grid of the inbox, sent items, EGC list or info log; null for the other views.
+    QTableView *ListView(View view) const;
+
+    // The view commands: each sets the view and lays the window out for it; a list view is
+    // filled first.
+    void EditorButton_Click();
+    void InboxButton_Click();
+    void OutboxButton_Click();
+    void EGCButton_Click();
+    void mnuInfoLog_Click();
+    void FormsButton_Click();
+    // The editor view in routine mode: compose texts kept for the distress editor come back
+    // when the distress address is still in the To field.
+    void ChangeViewEditor();
+    // The editor view in the mode it had: the distress editor while the priority is distress.
+    void ChangeToEditor();
+    // The compose fields may be changed: the editor view at routine priority.
+    bool IsComposeEditable() const;
+    // Keeps the compose texts while the distress editor uses the fields.
+    void SaveComposeTexts();
+    // The distress editor is offered on SOLAS terminals only (SOLAS type 2 or 3).
+    void UpdateDistressEditorButton();
+    // Switches the timers of the program's work: the poll loop, the status poll, the minute's
+    // checks, the queued user messages, the status panel and the progress display.
+    void EnableTimers(bool enabled);
+
+    // Lays the window out for the view; Form_Resize fits it to the window's size.
+    void MainFormSetUp();
+    void Form_Resize();
+    // Compact mode drops the view-button column and the Cc and Bcc rows; save keeps the
+    // choice in "[Compact Mode]".
+    void SetCompactMode(bool compact, bool save);
+    void mnuCompactMode_Click();
+    bool CompactModeChecked() const { return m_compactChecked; }
+    bool CompactModeMenuEnabled() const { return m_compactMenuEnabled; }
+
+    // The message text size, one step larger or smaller, kept in "MsgFontSize".
+    void mnuMsgTextSizeInc_Click();
+    void mnuMsgTextSizeDec_Click();
+    bool TextSizeIncEnabled() const { return m_textSizeIncEnabled; }
+    bool TextSizeDecEnabled() const { return m_textSizeDecEnabled; }
+
+    // Every caption and tool tip of the window in the current language.
+    void SetMainFormCaptions();
+
     // "Test Brevanto sound...": opens the sound test.
     void mnuTestSound_Click();
     AlarmWindows &Alarms() { return *m_alarms; }
 
+signals:
+    // What the menus show of the window's state.
+    void CompactModeMenuChanged(bool checked, bool enabled);
+    void TextSizeMenuChanged(bool incEnabled, bool decEnabled);
+    void DistressEditorMenuShown(bool shown);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
-    // F11 presses the in-harbour output.
-    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    // The window's keys work whichever of its controls has the focus.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     bool AcceptDisclaimer();
@@ -113,7 +187,32 @@ private:
     void CloseDownTick();
     void Unload();
     void ConnectReceivedMessages();
-    void ShowView(View view);
+    void BringToFront();
+    void BuildControls();
+    void BuildTimers();
+    // Ctrl+Enter sends, F11 presses the in-harbour output, F12 opens the hot list; true when
+    // the key was taken.
+    bool Form_KeyDown(const QKeyEvent &event);
+    // What the window applies once the program has started.
+    void ApplyStart();
+    void ApplyStartCompactMode();
+    void RestoreWindowPlacement();
+    QRect NormalGeometryTwips() const;
+    void SetDefaultWindowSize();
+    void SaveWindowPlacement();
+    void ShowListView(View view);
+    void ApplyLayout();
+    MainFormLayout::Input LayoutInput() const;
+    QString Setting(const QString &name) const;
+    double TwipsPerPixelX() const;
+    double TwipsPerPixelY() const;
+    int CaptionHeightPixels() const;
+    void ApplyTextSize();
+    // The editor and an open viewer take the size, which is kept for the next start.
+    void StoreTextSize();
+    void OnLanguageChanged();
+    void ShowBanner(const QString &text);
+    void CountUse(int itemId);
 
     Services m_services;
     QTimer *m_messageBoxTimer;
@@ -136,7 +235,36 @@ private:
     std::unique_ptr<EgcWindows> m_egcWindows;
     std::unique_ptr<PcTextPrinter> m_printer;
     EgcSetupWindow *m_egcSetupWindow;
+    QWidget *m_clientArea = nullptr;
+    QPlainTextEdit *m_editor = nullptr;
+    std::array<QTableView *, 4> m_listViews{};   // views 1 to 4
+    QLineEdit *m_toField = nullptr;
+    QLineEdit *m_ccField = nullptr;
+    QLineEdit *m_bccField = nullptr;
+    QLineEdit *m_subjectField = nullptr;
+    QPushButton *m_distressEditorButton = nullptr;
+    QWidget *m_banner = nullptr;
+    QLabel *m_bannerText = nullptr;
+    QLabel *m_statusBarPanel1 = nullptr;
+    QLabel *m_statusBarPanel3 = nullptr;
+    QTimer *m_progressTimer = nullptr;
+    QTimer *m_guiTimer = nullptr;
+    QTimer *m_hotListTimer = nullptr;
     View m_view = View::Editor;
+    QStringList m_savedComposeTexts{QString(), QString(), QString(), QString()};   // To, Cc, Bcc, Subject
+    CcBccFields m_recipientFields{true, true};
+    MainFormLayout::Result m_layout;
+    int m_logFrameBottom = 0;        // twips; where the view-button column last stood
+    int m_inboxOutboxButtonHeight = MainFormLayout::ViewButtonHeight;
+    bool m_bannerShown = false;
+    bool m_distressEditorShown = false;
+    bool m_compactChecked = false;
+    bool m_compactMenuEnabled = true;
+    bool m_textSizeIncEnabled = true;
+    bool m_textSizeDecEnabled = true;
+    bool m_resizing = false;
+    bool m_started = false;
+    bool m_queuedBoxOpen = false;
     bool m_unloaded = false;
     bool m_deciding = false;   // inside the close event, waiting for closing's decision
     bool m_closeNow = false;

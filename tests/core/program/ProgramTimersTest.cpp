@@ -43,3 +43,22 @@ TEST(ProgramTimers, TheStatusPollRestsWhenNotWantedAndOnlyWhileTheTimersRun)
     timers.SetStatusPolling(true);
     EXPECT_FALSE(statusPoll->isActive()) << "not after the timers stopped";
 }
+
+TEST(ProgramTimers, EnableTimersSwitchesTheWorkTimersAndKeepsTheLinkTimers)
+{
+    ProgramTimers timers({[] {}, [] {}, [] {}, [] {}, [] {}});
+    timers.Start();
+    timers.SetStatusPolling(false);
+    timers.EnableTimers(false);
+    for (const char *name : {"Timer1", "Timer2", "Timer_60S"})
+        EXPECT_FALSE(timers.findChild<QTimer *>(name)->isActive()) << name;
+    for (const char *name : {"EventTimer", "Winsock_timer"})
+        EXPECT_TRUE(timers.findChild<QTimer *>(name)->isActive()) << name;
+
+    timers.SetPollTicking(true);
+    EXPECT_FALSE(timers.findChild<QTimer *>("Timer1")->isActive()) << "not while the work is halted";
+    timers.EnableTimers(true);
+    EXPECT_TRUE(timers.findChild<QTimer *>("Timer1")->isActive());
+    EXPECT_TRUE(timers.findChild<QTimer *>("Timer_60S")->isActive());
+    EXPECT_FALSE(timers.findChild<QTimer *>("Timer2")->isActive()) << "the status poll still rests";
+}

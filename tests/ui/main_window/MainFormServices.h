@@ -6,7 +6,11 @@
 // What main() hands the window of a root.
 inline MainForm::Services ServicesOf(AppRoot &root)
 {
+    MainFormHooks hooks;
+    hooks.readDefaultIsp = [&root] { return root.ReadDefaultIsp(); };
     return {root.Starter(), root.ShutDownSteps(), root.ErrorQueue(), root.Engine().MobileStatus(), root.Status(),
             root.Texts(), root.Messages(), root.Engine().Terminal(), root.Engine().Waits(), root.Engine().Poll(), root.Egc(),
-            root.EgcSetup(), root.InHarbour(), root.Configuration().DataPath()};
+            root.EgcSetup(), root.InHarbour(), root.Configuration().DataPath(), nullptr, root.Settings(), root.User(),
+            root.Engine().Session(), root.Font(), root.Timers(), root.Engine().Replies(),
+            hooks};
 }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "sending/CcBccFields.h"
+
+#include <functional>
+
+// What the main window starts but does not do itself: the editor's compose controls, the
+// send command, the distress editor, the hot list, the lists of the list views and the
+// captions of the menus and the status panel. An operation not given does nothing.
+struct MainFormHooks
+{
+    std::function<void(bool editable)> enableEditorGui;
+    std::function<void()> send;
+    std::function<void()> distressEditor;
+    // The hot-list pop-up, shown at the mouse pointer.
+    std::function<void()> showHotList;
+    // One use of a command, by its caption's string id and its menu's.
+    std::function<void(int itemId, int parentId)> countUse;
+    // Whether the default service provider allows Cc and Bcc recipients.
+    std::function<CcBccFields()> readDefaultIsp;
+    // Fills the list of view 1 to 4 (inbox, sent items, EGCs, info log) with its column titles.
+    std::function<void(int view)> loadList;
+    std::function<void()> setMenuCaptions;
+    std::function<void()> setStatusPanelCaptions;
+    // The message text size chose a new size; an open message viewer follows it.
+    std::function<void(int size)> textSizeChanged;
+    // The ticks of the status panel refresh and of the progress display.
+    std::function<void()> statusPanelTick;
+    std::function<void()> progressTick;
+};

@@ -1,0 +1,90 @@
+#include "MainForm.h"
+
+#include "MainFormCaptions.h"
+
+#include "l10n/Localisation.h"
+#include "settings/AppName.h"
+#include "settings/UserSettings.h"
+#include "system/cFont.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+
+namespace
+{
+const QString SettingsSection = QStringLiteral("Settings");
+const QString FontSizeKey = QStringLiteral("MsgFontSize");
+}
+
+void MainForm::SetMainFormCaptions()
+{
+    SetMainFormControlCaptions(*m_clientArea, m_services.texts);
+    SetMainFormControlCaptions(*statusBar(), m_services.texts);
+    if (m_services.hooks.setMenuCaptions)
+        m_services.hooks.setMenuCaptions();
+    if (m_services.hooks.setStatusPanelCaptions)
+        m_services.hooks.setStatusPanelCaptions();
+}
+
+// The fonts and the character set stay as the start chose them; a list shown is built
+// again for its column titles.
+void MainForm::OnLanguageChanged()
+{
+    SetMainFormCaptions();
+    switch (m_view) {
+    case View::Inbox: InboxButton_Click(); break;
+    case View::SentItems: OutboxButton_Click(); break;
+    case View::EgcList: EGCButton_Click(); break;
+    case View::InfoLog: mnuInfoLog_Click(); break;
+    case View::Editor:
+    case View::ElectronicForm: break;
+    }
+}
+
+void MainForm::ShowBanner(const QString &text)
+{
+    m_bannerText->setText(text);
+    m_bannerShown = true;
+    MainFormSetUp();
+}
+
+void MainForm::ApplyTextSize()
+{
+    QFont font = m_editor->font();
+    font.setPointSize(m_services.font.Size());
+    m_editor->setFont(font);
+}
+
+// Each command re-enables the other one; its own entry goes off only at the end of the sizes.
+void MainForm::mnuMsgTextSizeDec_Click()
+{
+    cFont &font = m_services.font;
+    font.Decrease();
+    StoreTextSize();
+    if (font.Size() == font.MinSize())
+        m_textSizeDecEnabled = false;
+    else if (font.Size() < font.MaxSize())
+        m_textSizeIncEnabled = true;
+    emit TextSizeMenuChanged(m_textSizeIncEnabled, m_textSizeDecEnabled);
+}
+
+void MainForm::mnuMsgTextSizeInc_Click()
+{
+    cFont &font = m_services.font;
+    font.Increase();
+    StoreTextSize();
+    if (font.Size() == font.MaxSize())
+        m_textSizeIncEnabled = false;
+    else if (font.Size() > font.MinSize())
+        m_textSizeDecEnabled = true;
+    emit TextSizeMenuChanged(m_textSizeIncEnabled, m_textSizeDecEnabled);
+}
+
+void MainForm::StoreTextSize()
+{
+    ApplyTextSize();
+    if (m_services.hooks.textSizeChanged)
+        m_services.hooks.textSizeChanged(m_services.font.Size());
+    m_services.user.WriteSetting(AppName, SettingsSection, FontSizeKey, QString::number(m_services.font.Size()));
+}

@@ -1,0 +1,154 @@
+#include "MainFormLayout.h"
+
+
+namespace MainFormLayout
+{
+namespace
+{
+constexpr int TopStripTop = 60;
+constexpr int TopButtonWidth = 900;
+constexpr int TopButtonHeight = 825;
+constexpr int AddrbookLeft = 945;
+constexpr int InHarbourLeft = 1845;
+constexpr int InHarbourWidth = 870;
+// The status frame makes room for the in-harbour button beside the address-book button.
+constexpr int StatusFrameLeft = 1845;
+constexpr int StatusFrameLeftBesideHarbour = 2730;
+constexpr int StatusFrameWidth = 3480;
+constexpr int StatusFrameHeight = 930;
+constexpr int BannerTop = 975;
+constexpr int RowButtonHeight = 330;
+constexpr int FieldHeight = 315;
+constexpr int LabelHeight = 285;
+constexpr int ViewButtonLeft = 120;   // inside the column, 150 from the window's edge
+constexpr int ViewButtonWidth = 900;
+constexpr int ViewButtonsTop = 240;   // below the column's caption
+constexpr int ViewButtonGap = 30;
+constexpr int ViewButtonsBottomMargin = 60;
+
+struct Row
+{
+    const char *button;
+    const char *field;
+    int buttonOffset;
+    int buttonHeight;
+};
+constexpr Row Rows[] = {{"ToButton", "ToFieldText", ButtonOffset, RowButtonHeight},
+                        {"CCButton", "CCFieldText", ButtonOffset, RowButtonHeight},
+                        {"BccButton", "BccFieldText", ButtonOffset, RowButtonHeight},
+                        {"SubjectLabel", "SubjectFieldText", LabelOffset, LabelHeight}};
+constexpr const char *ViewControls[] = {"Editor", "InboxMSGrid", "OutboxMSGrid", "EGCMSGrid", "MessageGrid", "oWebBrowser"};
+}
+
+const QStringList &PlacedControls()
+{
+    static const QStringList names = [] {
+        QStringList list{QStringLiteral("SendButton"), QStringLiteral("AddrbookButton"), QStringLiteral("InHarbourButton"),
+                         QStringLiteral("StatusFrame"), QStringLiteral("InfoBox"), QStringLiteral("Infofield"),
+                         QStringLiteral("LogFrame"), QStringLiteral("EditorButton"), QStringLiteral("DistressEditorButton"),
+                         QStringLiteral("InboxButton"), QStringLiteral("OutboxButton"), QStringLiteral("EGCButton"),
+                         QStringLiteral("FormsButton")};
+        for (const Row &row : Rows)
+            list << QLatin1String(row.button) << QLatin1String(row.field);
+        for (const char *control : ViewControls)
+            list << QLatin1String(control);
+        return list;
+    }();
+    return names;
+}
+
+QString ViewControl(int view)
+{
+    if (view < EditorView || view > FormView)
+        return {};
+    return QLatin1String(ViewControls[view]);
+}
+
+Result LayOut(const Input &in)
+{
+    Result out;
+    const int bannerBand = in.bannerVisible ? in.bannerHeight + BannerGap : 0;
+    const int origin = RowOrigin + bannerBand;
+    const auto rowTop = [origin](int k) { return origin + RowPitch * k; };
+
+    out.shown.insert(QStringLiteral("SendButton"), QRect(LeftColumn, TopStripTop, TopButtonWidth, TopButtonHeight));
+    out.shown.insert(QStringLiteral("AddrbookButton"), QRect(AddrbookLeft, TopStripTop, TopButtonWidth, TopButtonHeight));
+    if (in.inHarbourButton)
+        out.shown.insert(QStringLiteral("InHarbourButton"), QRect(InHarbourLeft, TopStripTop, InHarbourWidth, TopButtonHeight));
+    out.shown.insert(QStringLiteral("StatusFrame"),
+                     QRect(in.inHarbourButton ? StatusFrameLeftBesideHarbour : StatusFrameLeft, 0, StatusFrameWidth, StatusFrameHeight));
+
+    out.logFrameVisible = !in.compact;
+    const bool editor = in.view == EditorView;
+    out.toFieldVisible = editor;
+    out.subjectFieldVisible = editor;
+    out.ccFieldVisible = editor && in.ccAllowed && !in.compact;
+    out.bccFieldVisible = editor && in.bccAllowed && !in.compact;
+
+    const int logFrameWidth = out.logFrameVisible ? ColumnWidth : 0;
+    const int editorWidth = in.windowWidth - logFrameWidth - (in.windowWidth - in.innerWidth) - EditorRightMargin;
+    const bool rowFlags[] = {out.toFieldVisible, out.ccFieldVisible, out.bccFieldVisible, out.subjectFieldVisible};
+    int rows = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (!rowFlags[i])
+            continue;
+        const Row &row = Rows[i];
+        out.shown.insert(QLatin1String(row.button),
+                         QRect(LeftColumn, rowTop(rows) + row.buttonOffset, ColumnWidth, row.buttonHeight));
+        out.shown.insert(QLatin1String(row.field), QRect(FieldLeft, rowTop(rows), in.windowWidth - FieldMargin, FieldHeight));
+        ++rows;
+    }
+
+    const int left = out.logFrameVisible ? FieldLeft : LeftColumn;
+    const int top = rowTop(rows);
+    int viewHeight = 0;
+    switch (in.view) {
+    case EditorView:
+        viewHeight = in.statusBarTop - top;
+        break;
+    case InfoLogView:
+        viewHeight = in.windowHeight - in.captionHeight - bannerBand - (in.windowHeight - in.innerHeight) - InfoLogHeightAllowance;
+        break;
+    default:
+        viewHeight = in.windowHeight - in.captionHeight - bannerBand - ListHeightAllowance;
+        break;
+    }
+    if (const QString control = ViewControl(in.view); !control.isEmpty())
+        out.shown.insert(control, QRect(left, top, editorWidth, viewHeight));
+
+    if (out.logFrameVisible) {
+        int buttonTop = ViewButtonsTop;
+        const auto place = [&](const char *name, int height) {
+            out.shown.insert(QLatin1String(name), QRect(ViewButtonLeft, buttonTop, ViewButtonWidth, height));
+            buttonTop += height + ViewButtonGap;
+        };
+        place("EditorButton", ViewButtonHeight);
+        if (in.distressEditorButton)
+            place("DistressEditorButton", ViewButtonHeight);
+        place("InboxButton", in.inboxOutboxButtonHeight);
+        place("OutboxButton", in.inboxOutboxButtonHeight);
+        place("EGCButton", ViewButtonHeight);
+        place("FormsButton", ViewButtonHeight);
+        out.shown.insert(QStringLiteral("LogFrame"), QRect(LeftColumn, top, ColumnWidth, buttonTop + ViewButtonsBottomMargin));
+    }
+
+    if (in.bannerVisible) {
+        const int bannerWidth = in.windowWidth - BannerMargin;
+        out.shown.insert(QStringLiteral("InfoBox"), QRect(LeftColumn, BannerTop, bannerWidth, in.bannerHeight));
+        out.shown.insert(QStringLiteral("Infofield"), QRect(0, 0, bannerWidth, in.bannerHeight));
+    }
+
+    out.statusPanelWidths = {FieldLeft, in.windowWidth - FieldLeft - StatusPanel2Allowance, StatusPanel3Width};
+    return out;
+}
+
+CompactDecision CheckCompactFit(int logFrameBottom, int windowHeight, int captionHeight, bool savedCompact, bool compactOn)
+{
+    CompactDecision decision;
+    const bool fits = logFrameBottom <= windowHeight - captionHeight - CompactAllowance;
+    decision.menuEnabled = fits;
+    if (!savedCompact && compactOn == fits)
+        decision.switchTo = !fits;
+    return decision;
+}
+}

@@ -1,0 +1,159 @@
+#include "MainForm.h"
+
+#include "ProgramTimers.h"
+
+#include "harbour/InHarbourOutput.h"
+#include "session/CSession.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace
+{
+constexpr quint8 RoutinePriority = 0;
+constexpr quint8 DistressPriority = 1;
+constexpr int EditorHotListId = 2001;
+const QString DistressAddress = QStringLiteral("SEARCH & RESCUE;");
+}
+
+void MainForm::EditorButton_Click()
+{
+    ChangeViewEditor();
+    CountUse(EditorHotListId);
+}
+
+void MainForm::InboxButton_Click()
+{
+    ShowListView(View::Inbox);
+}
+
+void MainForm::OutboxButton_Click()
+{
+    ShowListView(View::SentItems);
+}
+
+void MainForm::EGCButton_Click()
+{
+    ShowListView(View::EgcList);
+}
+
+void MainForm::mnuInfoLog_Click()
+{
+    ShowListView(View::InfoLog);
+}
+
+// The electronic form shown last; the forms themselves come from the forms server.
+void MainForm::FormsButton_Click()
+{
+    m_services.session.SetMessagePriority(RoutinePriority);
+    m_view = View::ElectronicForm;
+    MainFormSetUp();
+}
+
+void MainForm::ShowListView(View view)
+{
+    m_services.session.SetMessagePriority(RoutinePriority);
+    m_view = view;
+    if (m_services.hooks.loadList)
+        m_services.hooks.loadList(static_cast<int>(view));
+    MainFormSetUp();
+}
+
+void MainForm::ChangeViewEditor()
+{
+    m_services.session.SetMessagePriority(RoutinePriority);
+    // The distress editor left its address in the To field: the crew's texts come back.
+    QLineEdit *const fields[] = {m_toField, m_ccField, m_bccField, m_subjectField};
+    if (m_toField->text() == DistressAddress)
+        for (int i = 0; i < 4; ++i)
+            fields[i]->setText(m_savedComposeTexts[i]);
+    if (m_services.hooks.enableEditorGui)
+        m_services.hooks.enableEditorGui(IsComposeEditable());
+    m_savedComposeTexts.fill(QString());
+    m_view = View::Editor;
+    MainFormSetUp();
+    if (m_services.hooks.enableEditorGui)
+        m_services.hooks.enableEditorGui(IsComposeEditable());
+}
+
+void MainForm::ChangeToEditor()
+{
+    if (m_services.session.MessagePriority() != DistressPriority)
+        ChangeViewEditor();
+    else if (m_services.hooks.distressEditor)
+        m_services.hooks.distressEditor();
+}
+
+bool MainForm::IsComposeEditable() const
+{
+    return m_view == View::Editor && m_services.session.MessagePriority() != DistressPriority;
+}
+
+void MainForm::SaveComposeTexts()
+{
+    m_savedComposeTexts = {m_toField->text(), m_ccField->text(), m_bccField->text(), m_subjectField->text()};
+}
+
+void MainForm::UpdateDistressEditorButton()
+{
+    const int solasType = m_services.session.SolasType();
+    const bool shown = solasType == 2 || solasType == 3;
+    m_distressEditorButton->setEnabled(shown);
+    if (shown != m_distressEditorShown) {
+        m_distressEditorShown = shown;
+        ApplyLayout();
+    }
+    emit DistressEditorMenuShown(shown);
+}
+
+void MainForm::EnableTimers(bool enabled)
+{
+    // A queued message on the screen starts its timer again when it is closed.
+    if (enabled && !m_queuedBoxOpen)
+        m_messageBoxTimer->start();
+    else if (!enabled)
+        m_messageBoxTimer->stop();
+    m_services.timers.EnableTimers(enabled);
+    for (QTimer *timer : {m_progressTimer, m_guiTimer})
+        enabled ? timer->start() : timer->stop();
+}
+
+void MainForm::CountUse(int itemId)
+{
+    if (m_services.hooks.countUse)
+        m_services.hooks.countUse(itemId, 0);
+}
+
+bool MainForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto *control = qobject_cast<QWidget *>(watched);
+        if (control && control->window() == this && Form_KeyDown(*static_cast<QKeyEvent *>(event)))
+            return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool MainForm::Form_KeyDown(const QKeyEvent &event)
+{
+    const Qt::KeyboardModifiers held = event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (held != Qt::ControlModifier)
+            return false;
+        if (m_services.hooks.send)
+            m_services.hooks.send();
+        return true;
+    case Qt::Key_F11:
+        m_services.inHarbour.InHarbourButton_Click();
+        return true;
+    case Qt::Key_F12:
+        m_hotListTimer->start();
+        return true;
+    default:
+        return false;
+    }
+}

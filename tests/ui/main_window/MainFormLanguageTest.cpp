@@ -1,0 +1,209 @@
+#include "main_window/MainForm.h"
+#include "main_window/MainFormCaptions.h"
+#include "MainFormServices.h"
+
+#include "settings/AppName.h"
+
+#include "support/TestRoot.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <gtest/gtest.h>
+
+namespace
+{
+// The shown text of a control: a button's or label's text, a frame's title.
+QString TextOf(const QWidget *control)
+{
+    if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+        return button->text();
+    if (const auto *label = qobject_cast<const QLabel *>(control))
+        return label->text();
+    if (const auto *frame = qobject_cast<const QGroupBox *>(control))
+        return frame->title();
+    return {};
+}
+
+struct Expected
+{
+    const char *control;
+    const char *text;      // null: the control has no caption of its own
+    const char *toolTip;   // null: no tool tip
+};
+
+const Expected English[] = {
+    {"SendButton", "Send", "Send message"},
+    {"AddrbookButton", "Contacts", "Open Address Book"},
+    {"EditorButton", "Editor", "Click to see Editor"},
+    {"DistressEditorButton", nullptr, "Click for Distress Editor"},
+    {"InboxButton", "Inbox", "Click to see Inbox"},
+    {"OutboxButton", "Outbox", "Click to see Sent items"},
+    {"EGCButton", "EGC", "Click to see EGC log"},
+    {"FormsButton", "Forms", "Click to see last shown form"},
+    {"ToButton", "To...", "Insert TO addresses"},
+    {"CCButton", "Cc...", "Insert CC addresses"},
+    {"BccButton", "Bcc...", "Insert BCC addresses"},
+    {"ToFieldText", nullptr, "Click to enter addresses or double-click to choose from address book"},
+    {"CCFieldText", nullptr, "Click to enter addresses or double-click to choose from address book"},
+    {"BccFieldText", nullptr, "Click to enter addresses or double-click to choose from address book"},
+    {"SubjectLabel", "Subject:", nullptr},
+    {"InHarbourButton", "Harbour", nullptr},
+    {"StatusFrame", "Mobile status:", nullptr},
+    {"LogFrame", "Views:", nullptr},
+    {"Infofield", "Automatic test mode: Normal communication disabled. Do not press any distress button unless you are in distress.", nullptr},
+    {"StatusBarPanel1", "No GPS info", "No GPS info"},
+    {"StatusPanel", "No infos received", nullptr},
+    {"StatusBarPanel3", "0", nullptr},
+};
+
+void ExpectCaptions(const MainForm &window, const char *language, const QHash<QString, QString> &replaced = {})
+{
+    for (const Expected &e : English) {
+        const QWidget *control = window.findChild<QWidget *>(e.control);
+        ASSERT_NE(control, nullptr) << e.control;
+        if (e.text) {
+            EXPECT_EQ(TextOf(control), replaced.value(e.control, QString::fromUtf8(e.text))) << language << " " << e.control;
+        }
+        if (e.toolTip) {
+            EXPECT_EQ(control->toolTip(), QString::fromUtf8(e.toolTip)) << language << " " << e.control;
+        }
+    }
+}
+}
+
+TEST(MainFormCaptions, EveryControlShowsItsTextInEnglishAndFrench)
+{
+    TempDataFolder data;
+    TestRoot t(data.Path());
+    int menuCaptions = 0;
+    int statusCaptions = 0;
+    MainForm::Services services = ServicesOf(*t.root);
+    services.hooks.setMenuCaptions = [&] { ++menuCaptions; };
+    services.hooks.setStatusPanelCaptions = [&] { ++statusCaptions; };
+    MainForm window(services);
+    ASSERT_TRUE(window.Start({}, [] { return true; }));
+    ExpectCaptions(window, "English");
+    EXPECT_EQ(menuCaptions, 1);
+    EXPECT_EQ(statusCaptions, 1);
+
+    // The French table holds the banner's text; the others come from the English table.
+    t.root->Texts().SetLanguage(Localisation::French);
+    ExpectCaptions(window, "French",
+                   {{"Infofield", QStringLiteral("Mode test automatique : communication normale désactivée. N'appuyez sur aucun "
+                                                 "bouton de détresse sauf en cas de détresse réelle.")}});
+    EXPECT_EQ(menuCaptions, 2);
+    EXPECT_EQ(statusCaptions, 2);
+}
+
+TEST(MainFormCaptions, AnEmptyTextKeepsTheCaptionThereWas)
+{
+    TempDataFolder data;
+    TestRoot t(data.Path());
+    MainForm window(ServicesOf(*t.root));
+    window.SetMainFormCaptions();
+    const Localisation blanks({{Localisation::English, {{1939, QString()}, {1400, QString()}, {1926, QString()}, {1936, "EGCs"}}}});
+    SetMainFormControlCaptions(window, blanks);
+    EXPECT_EQ(window.findChild<QPushButton *>("SendButton")->text(), "Send");
+    EXPECT_EQ(window.findChild<QPushButton *>("SendButton")->toolTip(), "Send message");
+    EXPECT_EQ(window.findChild<QGroupBox *>("LogFrame")->title(), "Views:");
+    EXPECT_EQ(window.findChild<QPushButton *>("EGCButton")->text(), "EGCs");
+    EXPECT_EQ(window.findChild<QPushButton *>("InboxButton")->text(), "Inbox") << "a text the table lacks is empty too";
+}
+
+TEST(MainFormCaptions, ALanguageChangeRebuildsOnlyTheListShown)
+{
+    TempDataFolder data;
+    TestRoot t(data.Path());
+    QList<int> lists;
+    MainForm::Services services = ServicesOf(*t.root);
+    services.hooks.loadList = [&](int view) { lists << view; };
+    MainForm window(services);
+    auto *editor = window.findChild<QPlainTextEdit *>("Editor");
+    editor->setPlainText("Position 12N 045E");
+
+    t.root->Texts().SetLanguage(Localisation::Russian);
+    EXPECT_TRUE(lists.isEmpty());
+    EXPECT_EQ(editor->toPlainText(), "Position 12N 045E");
+
+    window.OutboxButton_Click();
+    lists.clear();
+    t.root->Texts().SetLanguage(Localisation::English);
+    EXPECT_EQ(lists, QList<int>{2});
+    EXPECT_EQ(window.ShownView(), MainForm::View::SentItems);
+
+    window.FormsButton_Click();
+    lists.clear();
+    t.root->Texts().SetLanguage(Localisation::French);
+    EXPECT_TRUE(lists.isEmpty());
+}
+
+TEST(MainFormCaptions, FontsAndButtonHeightsFollowTheLanguageOfTheStart)
+{
+    for (const int language : {Localisation::English, Localisation::French, Localisation::Russian}) {
+        TempDataFolder data;
+        TestRoot t(data.Path());
+        t.root->Texts().SetLanguage(language);
+        MainForm window(ServicesOf(*t.root));
+        ASSERT_TRUE(window.Start({}, [] { return true; }));
+        window.resize(780, 580);
+        window.InboxButton_Click();
+        const int height = window.findChild<QPushButton *>("InboxButton")->height();
+        EXPECT_EQ(height, language == Localisation::French ? 59 : 53) << language;   // 890 and 800 twips
+        EXPECT_EQ(window.findChild<QPushButton *>("OutboxButton")->height(), height);
+        EXPECT_EQ(window.findChild<QPushButton *>("FormsButton")->font().family(),
+                  language == Localisation::French ? "Arial Narrow" : "Arial")
+            << language;
+        EXPECT_EQ(window.findChild<QPushButton *>("SendButton")->font().family(),
+                  language == Localisation::Russian ? "Arial Narrow" : "Arial")
+            << language;
+    }
+}
+
+TEST(MainFormTextSize, StepsThroughTheSizesAndDisablesOnlyAtTheEnds)
+{
+    TempDataFolder data;
+    TestRoot t(data.Path());
+    t.root->User().WriteSetting(AppName, "Settings", "MsgFontSize", "13");
+    QList<int> viewer;
+    MainForm::Services services = ServicesOf(*t.root);
+    services.hooks.textSizeChanged = [&](int size) { viewer << size; };
+    MainForm window(services);
+    ASSERT_TRUE(window.Start({}, [] { return true; }));
+    auto *editor = window.findChild<QPlainTextEdit *>("Editor");
+    const auto stored = [&] { return t.root->User().ReadSetting(AppName, "Settings", "MsgFontSize", ""); };
+    EXPECT_EQ(editor->font().pointSize(), 14) << "13 goes up to the next size";
+
+    window.mnuMsgTextSizeDec_Click();
+    EXPECT_EQ(editor->font().pointSize(), 12);
+    EXPECT_EQ(stored(), "12");
+    for (int i = 0; i < 4; ++i)
+        window.mnuMsgTextSizeDec_Click();
+    EXPECT_EQ(editor->font().pointSize(), 8);
+    EXPECT_FALSE(window.TextSizeDecEnabled());
+    EXPECT_TRUE(window.TextSizeIncEnabled());
+    window.mnuMsgTextSizeDec_Click();
+    EXPECT_EQ(editor->font().pointSize(), 8);
+    EXPECT_EQ(stored(), "8");
+    EXPECT_FALSE(window.TextSizeDecEnabled());
+
+    QSignalSpy menu(&window, &MainForm::TextSizeMenuChanged);
+    window.mnuMsgTextSizeInc_Click();
+    EXPECT_EQ(editor->font().pointSize(), 9);
+    EXPECT_TRUE(window.TextSizeDecEnabled());
+    EXPECT_EQ(menu.last(), (QList<QVariant>{true, true}));
+
+    while (editor->font().pointSize() < 72)
+        window.mnuMsgTextSizeInc_Click();
+    EXPECT_FALSE(window.TextSizeIncEnabled());
+    window.mnuMsgTextSizeInc_Click();
+    EXPECT_EQ(editor->font().pointSize(), 72);
+    EXPECT_EQ(stored(), "72");
+    EXPECT_FALSE(window.TextSizeIncEnabled());
+    EXPECT_TRUE(window.TextSizeDecEnabled());
+    EXPECT_EQ(viewer.first(), 12);
+    EXPECT_EQ(viewer.last(), 72);
+}

@@ -1,0 +1,266 @@
+#include "main_window/MainForm.h"
+#include "MainFormServices.h"
+
+#include "support/TestRoot.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace
+{
+const QStringList ViewControls{"Editor", "InboxMSGrid", "OutboxMSGrid", "EGCMSGrid", "MessageGrid", "oWebBrowser"};
+const QStringList ComposeControls{"ToButton", "ToFieldText", "SubjectLabel", "SubjectFieldText"};
+
+// What the window asked of the operations it is given.
+struct Recorded
+{
+    QList<bool> editorGui;
+    QList<int> lists;
+    QList<QPair<int, int>> uses;
+    int sends = 0;
+    int distressEditor = 0;
+    int hotList = 0;
+};
+
+struct Window
+{
+    explicit Window(const std::function<void(MainForm::Services &)> &adjust = {})
+        : t(data.Path()), window([&] {
+              MainForm::Services services = ServicesOf(*t.root);
+              services.hooks.enableEditorGui = [this](bool editable) { recorded.editorGui << editable; };
+              services.hooks.loadList = [this](int view) { recorded.lists << view; };
+              services.hooks.countUse = [this](int item, int parent) { recorded.uses << qMakePair(item, parent); };
+              services.hooks.send = [this] { ++recorded.sends; };
+              services.hooks.distressEditor = [this] { ++recorded.distressEditor; };
+              services.hooks.showHotList = [this] { ++recorded.hotList; };
+              if (adjust)
+                  adjust(services);
+              return services;
+          }())
+    {
+        window.resize(780, 580);
+        window.show();
+    }
+
+    QStringList Shown(const QStringList &names) const
+    {
+        QStringList shown;
+        for (const QString &name : names)
+            if (!window.findChild<QWidget *>(name)->isHidden())
+                shown << name;
+        return shown;
+    }
+    QLineEdit *Field(const char *name) const { return window.findChild<QLineEdit *>(name); }
+
+    TempDataFolder data;
+    TestRoot t;
+    Recorded recorded;
+    MainForm window;
+};
+}
+
+TEST(MainFormViews, TheWindowOpensInTheEditorWithItsComposeRows)
+{
+    Window w;
+    EXPECT_EQ(w.window.ShownView(), MainForm::View::Editor);
+    EXPECT_EQ(w.Shown(ViewControls), QStringList{"Editor"});
+    EXPECT_EQ(w.Shown(ComposeControls), ComposeControls);
+    EXPECT_EQ(w.Shown({"LogFrame", "SendButton", "AddrbookButton", "StatusFrame"}).size(), 4);
+    EXPECT_EQ(w.t.root->Engine().Session().MessagePriority(), 0);
+}
+
+TEST(MainFormViews, EachViewCommandShowsExactlyItsControl)
+{
+    Window w;
+    const struct
+    {
+        const char *button;   // clicked when given, else the command is run
+        std::function<void(MainForm &)> command;
+        MainForm::View view;
+        const char *control;
+    } cases[] = {
+        {"InboxButton", {}, MainForm::View::Inbox, "InboxMSGrid"},
+        {"OutboxButton", {}, MainForm::View::SentItems, "OutboxMSGrid"},
+        {"EGCButton", {}, MainForm::View::EgcList, "EGCMSGrid"},
+        {nullptr, &MainForm::mnuInfoLog_Click, MainForm::View::InfoLog, "MessageGrid"},
+        {"FormsButton", {}, MainForm::View::ElectronicForm, "oWebBrowser"},
+        {"EditorButton", {}, MainForm::View::Editor, "Editor"},
+        {nullptr, &MainForm::EGCButtonClick, MainForm::View::EgcList, "EGCMSGrid"},
+        {nullptr, &MainForm::ChangeViewEditor, MainForm::View::Editor, "Editor"},
+        {nullptr, &MainForm::InboxButtonClick, MainForm::View::Inbox, "InboxMSGrid"},
+    };
+    for (const auto &c : cases) {
+        w.t.root->Engine().Session().SetMessagePriority(1);
+        if (c.button)
+            w.window.findChild<QPushButton *>(c.button)->click();
+        else
+            c.command(w.window);
+        EXPECT_EQ(w.window.ShownView(), c.view) << c.control;
+        EXPECT_EQ(w.Shown(ViewControls), QStringList{c.control});
+        EXPECT_EQ(w.Shown(ComposeControls).isEmpty(), c.view != MainForm::View::Editor) << c.control;
+        EXPECT_EQ(w.t.root->Engine().Session().MessagePriority(), 0) << "a view switch ends distress priority";
+    }
+    EXPECT_EQ(w.recorded.lists, (QList<int>{1, 2, 3, 4, 3, 1}));
+    EXPECT_EQ(w.recorded.uses, (QList<QPair<int, int>>{{2001, 0}})) << "only the editor button counts its use here";
+    EXPECT_EQ(w.window.ListView(MainForm::View::SentItems), w.window.findChild<QTableView *>("OutboxMSGrid"));
+    EXPECT_EQ(w.window.ListView(MainForm::View::Editor), nullptr);
+}
+
+TEST(MainFormViews, ChangeViewEditorBringsBackTheTextsTheDistressEditorKept)
+{
+    Window w;
+    const char *fields[] = {"ToFieldText", "CCFieldText", "BccFieldText", "SubjectFieldText"};
+    const QStringList crew{"Harbour master;", "Agent;", "Owner;", "ETA"};
+    for (int i = 0; i < 4; ++i)
+        w.Field(fields[i])->setText(crew[i]);
+    w.window.SaveComposeTexts();
+    w.Field("ToFieldText")->setText("SEARCH & RESCUE;");
+    w.Field("SubjectFieldText")->setText("Distress");
+    w.window.InboxButton_Click();
+    w.t.root->Engine().Session().SetMessagePriority(1);
+
+    w.window.ChangeViewEditor();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(w.Field(fields[i])->text(), crew[i]);
+    EXPECT_EQ(w.t.root->Engine().Session().MessagePriority(), 0);
+    EXPECT_EQ(w.recorded.editorGui, (QList<bool>{false, true})) << "first still in the inbox, then in the editor";
+
+    // Kept texts are used once: the next distress address finds nothing to bring back.
+    w.Field("ToFieldText")->setText("SEARCH & RESCUE;");
+    w.window.ChangeViewEditor();
+    for (const char *field : fields)
+        EXPECT_EQ(w.Field(field)->text(), QString()) << field;
+}
+
+TEST(MainFormViews, TheDistressAddressInOtherLettersKeepsTheFieldsButClearsTheKeptTexts)
+{
+    Window w;
+    w.Field("CCFieldText")->setText("Agent;");
+    w.window.SaveComposeTexts();
+    w.Field("ToFieldText")->setText("search & rescue;");
+    w.Field("CCFieldText")->setText("Other;");
+    w.window.ChangeViewEditor();
+    EXPECT_EQ(w.Field("ToFieldText")->text(), "search & rescue;");
+    EXPECT_EQ(w.Field("CCFieldText")->text(), "Other;");
+    w.Field("ToFieldText")->setText("SEARCH & RESCUE;");
+    w.window.ChangeViewEditor();
+    EXPECT_EQ(w.Field("CCFieldText")->text(), QString());
+}
+
+TEST(MainFormViews, ChangeToEditorKeepsTheDistressEditor)
+{
+    Window w;
+    w.window.OutboxButton_Click();
+    w.t.root->Engine().Session().SetMessagePriority(1);
+    w.window.ChangeToEditor();
+    EXPECT_EQ(w.recorded.distressEditor, 1);
+    EXPECT_EQ(w.t.root->Engine().Session().MessagePriority(), 1);
+    EXPECT_EQ(w.window.ShownView(), MainForm::View::SentItems) << "the distress editor switches the view itself";
+
+    w.t.root->Engine().Session().SetMessagePriority(0);
+    w.window.ChangeToEditor();
+    EXPECT_EQ(w.recorded.distressEditor, 1);
+    EXPECT_EQ(w.window.ShownView(), MainForm::View::Editor);
+}
+
+TEST(MainFormViews, ComposeIsEditableOnlyInTheEditorAtRoutinePriority)
+{
+    Window w;
+    CSession &session = w.t.root->Engine().Session();
+    const std::function<void(MainForm &)> views[] = {&MainForm::EditorButton_Click, &MainForm::InboxButton_Click,
+                                                     &MainForm::OutboxButton_Click, &MainForm::EGCButton_Click,
+                                                     &MainForm::mnuInfoLog_Click, &MainForm::FormsButton_Click};
+    for (int view = 0; view < 6; ++view) {
+        views[view](w.window);
+        EXPECT_EQ(w.window.IsComposeEditable(), view == 0) << view;
+        session.SetMessagePriority(1);
+        EXPECT_FALSE(w.window.IsComposeEditable()) << view;
+    }
+}
+
+TEST(MainFormViews, TheDistressEditorButtonFollowsTheSolasType)
+{
+    Window w;
+    QSignalSpy menu(&w.window, &MainForm::DistressEditorMenuShown);
+    auto *button = w.window.findChild<QPushButton *>("DistressEditorButton");
+    for (int solas : {0, 1, 2, 3, 1}) {
+        w.t.root->Engine().Session().SetSolasType(solas);
+        w.window.UpdateDistressEditorButton();
+        const bool shown = solas >= 2;
+        EXPECT_EQ(!button->isHidden(), shown) << solas;
+        EXPECT_EQ(button->isEnabled(), shown) << solas;
+        EXPECT_EQ(menu.takeLast().at(0).toBool(), shown) << solas;
+    }
+}
+
+TEST(MainFormViews, EnableTimersSwitchesExactlyThePartsTimers)
+{
+    Window w;
+    ASSERT_TRUE(w.window.Start({}, [] { return true; }));
+    ProgramTimers &program = w.t.root->Timers();
+    const auto timer = [&](const char *name) {
+        QTimer *found = w.window.findChild<QTimer *>(name);
+        return found ? found : program.findChild<QTimer *>(name);
+    };
+    const QStringList switched{"MBoxTimer", "Timer2", "ProgressTimer", "Timer1", "Timer_60S", "GUITimer"};
+    for (const QString &name : switched)
+        EXPECT_TRUE(timer(name.toLatin1())->isActive()) << name.toStdString() << " runs after the start";
+
+    w.window.EnableTimers(false);
+    for (const QString &name : switched)
+        EXPECT_FALSE(timer(name.toLatin1())->isActive()) << name.toStdString();
+    for (const char *name : {"EventTimer", "Winsock_timer"})
+        EXPECT_TRUE(timer(name)->isActive()) << name;
+    for (const char *name : {"CloseDownTimer", "ScreensaverTimer", "HotListTimer"})
+        EXPECT_FALSE(timer(name)->isActive()) << name;
+    EXPECT_EQ(timer("HotListTimer")->interval(), 100);
+    EXPECT_EQ(timer("GUITimer")->interval(), 100);
+    EXPECT_EQ(timer("ProgressTimer")->interval(), 100);
+
+    w.window.EnableTimers(true);
+    for (const QString &name : switched)
+        EXPECT_TRUE(timer(name.toLatin1())->isActive()) << name.toStdString();
+}
+
+TEST(MainFormViews, OnlyExactlyCtrlEnterSends)
+{
+    Window w;
+    auto *editor = w.window.findChild<QPlainTextEdit *>("Editor");
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int sends;
+    } cases[] = {
+        {Qt::Key_Return, Qt::ControlModifier, 1},
+        {Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier, 1},
+        {Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier, 0},
+        {Qt::Key_Return, Qt::ControlModifier | Qt::AltModifier, 0},
+        {Qt::Key_Return, Qt::NoModifier, 0},
+        {Qt::Key_Return, Qt::ShiftModifier, 0},
+    };
+    for (const auto &c : cases) {
+        w.recorded.sends = 0;
+        QTest::keyClick(editor, c.key, c.modifiers);
+        EXPECT_EQ(w.recorded.sends, c.sends) << int(c.modifiers);
+    }
+    EXPECT_TRUE(editor->toPlainText().contains(u'\n')) << "a plain Enter still reaches the editor";
+}
+
+TEST(MainFormViews, F12OpensTheHotListOnTheTimersFirstTick)
+{
+    Window w;
+    QTest::keyClick(w.window.findChild<QLineEdit *>("ToFieldText"), Qt::Key_F12);
+    auto *timer = w.window.findChild<QTimer *>("HotListTimer");
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(w.recorded.hotList, 0);
+    ASSERT_TRUE(QMetaObject::invokeMethod(timer, "timeout"));
+    EXPECT_EQ(w.recorded.hotList, 1);
+    EXPECT_FALSE(timer->isActive()) << "once";
+}
