@@ -37,7 +37,7 @@ QByteArray SimNetworkIds::DnidLine(const Dnid &d)
 
 QList<QByteArray> SimNetworkIds::DnidListing() const
 {
-    QList<QByteArray> lines{"Name                     En LES DNID    Mem   Sa     Ch  Rd"};
+    QList<QByteArray> lines{DnidHeader};
     for (const Dnid &dnid : dnids)
         lines.append(DnidLine(dnid));
     lines.append(QByteArray::number(dnids.size()) + " DNID(s) stored");

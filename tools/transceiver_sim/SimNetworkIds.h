@@ -35,6 +35,8 @@ public:
     // The reply lines to a DNID or ENID command; nothing for any other command.
     std::optional<QList<QByteArray>> Answer(const QByteArray &command);
 
+    // The column line over the DNIDs of "st -d"; its last word is "Rd".
+    static constexpr const char *DnidHeader = "Name                     En LES DNID    Mem   Sa     Ch  Rd";
     // One DNID as "st -d" prints it: 58 characters, the provider in 1-27, the enabled flag in
     // 28-29, the LES in 31-33, the DNID right-aligned in 35-39, the member in 43-45, the
     // sub-address in 49, the channel in 55 and the random flag in 58.
