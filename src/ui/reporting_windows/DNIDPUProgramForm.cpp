@@ -1,6 +1,7 @@
 #include "DNIDPUProgramForm.h"
 
 #include "NamedLabel.h"
+#include "OkCancelButtons.h"
 
 #include "ReadOnlyCombo.h"
 
@@ -88,15 +89,10 @@ DNIDPUProgramForm::DNIDPUProgramForm(PuReporting &reporting, const CSession &ses
         m_startHour->setEnabled(!immediately);
         m_startMinute->setEnabled(!immediately);
     });
-    auto *ok = new QPushButton(Caption(texts, Ok, "OK"), this);
-    ok->setObjectName(QStringLiteral("OKButton"));
-    ok->setDefault(true);
-    auto *cancel = new QPushButton(Caption(texts, Cancel, "Cancel"), this);
-    cancel->setObjectName(QStringLiteral("CancelButton"));
-    connect(ok, &QPushButton::clicked, this, &DNIDPUProgramForm::OKButton_Click);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    grid->addWidget(ok, 8, 2);
-    grid->addWidget(cancel, 8, 3);
+    const OkCancelButtons buttons(this, Caption(texts, Ok, "OK"), Caption(texts, Cancel, "Cancel"));
+    connect(buttons.ok, &QPushButton::clicked, this, &DNIDPUProgramForm::OKButton_Click);
+    grid->addWidget(buttons.ok, 8, 2);
+    grid->addWidget(buttons.cancel, 8, 3);
     SetData();
 }
 

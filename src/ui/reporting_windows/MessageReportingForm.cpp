@@ -1,6 +1,7 @@
 #include "MessageReportingForm.h"
 
 #include "NamedLabel.h"
+#include "OkCancelButtons.h"
 
 #include "msgreport/MessageReporting.h"
 
@@ -102,13 +103,8 @@ MessageReportingForm::MessageReportingForm(MessageReporting &reporting, const CC
     connect(reveal, &QCheckBox::toggled, m_pin,
             [this](bool shown) { m_pin->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password); });
 
-    auto *ok = new QPushButton(Caption(texts, Ok, "OK"), this);
-    ok->setObjectName(QStringLiteral("OKButton"));
-    ok->setDefault(true);
-    auto *cancel = new QPushButton(Caption(texts, Cancel, "Cancel"), this);
-    cancel->setObjectName(QStringLiteral("CancelButton"));
-    connect(ok, &QPushButton::clicked, this, &MessageReportingForm::OKButton_Click);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    const OkCancelButtons buttons(this, Caption(texts, Ok, "OK"), Caption(texts, Cancel, "Cancel"));
+    connect(buttons.ok, &QPushButton::clicked, this, &MessageReportingForm::OKButton_Click);
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(schedule, 0, 0, 1, 3);
@@ -120,8 +116,8 @@ MessageReportingForm::MessageReportingForm(MessageReporting &reporting, const CC
     grid->addWidget(NamedLabel("Label6", Caption(texts, PinCaption, "Password:"), this), 4, 0);
     grid->addWidget(m_pin, 4, 1);
     grid->addWidget(reveal, 4, 2);
-    grid->addWidget(ok, 5, 1);
-    grid->addWidget(cancel, 5, 2);
+    grid->addWidget(buttons.ok, 5, 1);
+    grid->addWidget(buttons.cancel, 5, 2);
 }
 
 void MessageReportingForm::Fill()

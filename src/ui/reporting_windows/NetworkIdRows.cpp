@@ -1,5 +1,7 @@
 #include "NetworkIdRows.h"
 
+#include "OkCancelButtons.h"
+
 #include "l10n/Localisation.h"
 #include "ui_support/Caption.h"
 
@@ -79,16 +81,11 @@ void NetworkIdRows::AddNone(const QString &text)
 
 QPushButton *NetworkIdRows::AddButtons(const Localisation &texts)
 {
-    auto *ok = new QPushButton(Caption(texts, OkCaption, "&OK"), m_window);
-    ok->setObjectName(QStringLiteral("OKButton"));
-    ok->setDefault(true);
-    auto *cancel = new QPushButton(Caption(texts, CancelCaption, "&Cancel"), m_window);
-    cancel->setObjectName(QStringLiteral("CancelButton"));
-    QObject::connect(cancel, &QPushButton::clicked, m_window, &QDialog::reject);
+    const OkCancelButtons buttons(m_window, Caption(texts, OkCaption, "&OK"), Caption(texts, CancelCaption, "&Cancel"));
     const int row = m_grid.rowCount();
-    m_grid.addWidget(ok, row, m_grid.columnCount() - 2);
-    m_grid.addWidget(cancel, row, m_grid.columnCount() - 1);
-    return ok;
+    m_grid.addWidget(buttons.ok, row, m_grid.columnCount() - 2);
+    m_grid.addWidget(buttons.cancel, row, m_grid.columnCount() - 1);
+    return buttons.ok;
 }
 
 QList<bool> NetworkIdRows::Enabled() const

@@ -1,6 +1,7 @@
 #include "PositionForm.h"
 
 #include "NamedLabel.h"
+#include "OkCancelButtons.h"
 
 #include "position/ManualPosition.h"
 #include "session/CSession.h"
@@ -88,15 +89,10 @@ PositionForm::PositionForm(ManualPosition &position, const CSession &session, co
     grid->addWidget(m_timeLabel, 5, 4, 1, 2);
     grid->addWidget(m_timeZone, 5, 6, 1, 2);
 
-    auto *ok = new QPushButton(Caption(texts, Ok, "OK"), this);
-    ok->setObjectName(QStringLiteral("OKButton"));
-    ok->setDefault(true);
-    auto *cancel = new QPushButton(Caption(texts, Cancel, "Cancel"), this);
-    cancel->setObjectName(QStringLiteral("CancelButton"));
-    connect(ok, &QPushButton::clicked, this, &PositionForm::OKButton_Click);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    grid->addWidget(ok, 6, 3, 1, 3);
-    grid->addWidget(cancel, 6, 6, 1, 2);
+    const OkCancelButtons buttons(this, Caption(texts, Ok, "OK"), Caption(texts, Cancel, "Cancel"));
+    connect(buttons.ok, &QPushButton::clicked, this, &PositionForm::OKButton_Click);
+    grid->addWidget(buttons.ok, 6, 3, 1, 3);
+    grid->addWidget(buttons.cancel, 6, 6, 1, 2);
     UpdatePosition();
 }
 
