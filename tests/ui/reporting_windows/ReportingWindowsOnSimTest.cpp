@@ -131,6 +131,16 @@ TEST(ReportingWindowsOnSim, TheListingFillsTheReportingWindowAndItsButtonsComman
                   buttons[n - 1].status);
     }
 
+    w.Click(form, "Status2Button");
+    EXPECT_TRUE(w.Waits().WaitFormShown());
+    EXPECT_EQ(w.Sent(), QList<QByteArray>{"pg -d 1"});
+    ProgramStatusForm *status = w.windows.ProgramStatus();
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(status->isVisible());
+    EXPECT_EQ(status->windowTitle(), "Program 2 Status");
+    EXPECT_TRUE(w.Text(status, "Status").startsWith("Program 1: local PU[s]\r\nInterval   : 417\r\n"));
+    EXPECT_FALSE(w.Waits().WaitFormShown());
+
     // Program 2 started, stopped and deleted (confirmed): each command, then a fresh listing.
     const struct
     {
@@ -149,16 +159,6 @@ TEST(ReportingWindowsOnSim, TheListingFillsTheReportingWindowAndItsButtonsComman
     EXPECT_EQ(w.t.prompt.shown.last().text, "Do you want to delete Program 2?");
     EXPECT_EQ(w.Text(form, "PrgType1"), "Type: Closed");
     EXPECT_EQ(w.Text(form, "LES7"), "");
-
-    w.Click(form, "Status1Button");
-    EXPECT_TRUE(w.Waits().WaitFormShown());
-    EXPECT_EQ(w.Sent(), QList<QByteArray>{"pg -d 0"});
-    ProgramStatusForm *status = w.windows.ProgramStatus();
-    ASSERT_TRUE(status);
-    EXPECT_TRUE(status->isVisible());
-    EXPECT_EQ(status->windowTitle(), "Program 1 Status");
-    EXPECT_TRUE(w.Text(status, "Status").startsWith("Program 0: local PU[i]\r\nInterval   : 417\r\n"));
-    EXPECT_FALSE(w.Waits().WaitFormShown());
 
     // OK closes the window and forgets what it showed.
     w.Click(form, "OKButton");
