@@ -322,7 +322,7 @@ TEST_F(UnitFixture, AnnouncesAnUploadOfTheGivenSize)
 TEST_F(UnitFixture, ComplainsAboutUnknownCommandsOnly)
 {
     EXPECT_EQ(unit.Answer("minic -f").lines, QList<QByteArray>{"minic: command not found"});
-    EXPECT_TRUE(unit.Answer("pg -d").lines.isEmpty());
+    EXPECT_TRUE(unit.Answer("ro -s").lines.isEmpty());
     EXPECT_TRUE(unit.Answer("").lines.isEmpty());
 }
 

@@ -1,5 +1,6 @@
 #include "SimulatedUnit.h"
 
+#include "PositionInput.h"
 #include "ReceptionLogs.h"
 #include "StatusReplies.h"
 
@@ -67,6 +68,8 @@ SimReply SimulatedUnit::Answer(const QByteArray &line)
         return *status;
     if (auto distress = AnswerDistressCommand(command))
         return *distress;
+    if (auto reporting = AnswerReportingCommand(command, words))
+        return *reporting;
     if (auto egc = m_egcReceiver.Answer(words))
         return Lines(*egc);
 
@@ -137,6 +140,22 @@ std::optional<SimReply> SimulatedUnit::AnswerDistressCommand(const QByteArray &c
     }
     if (command.startsWith("se -m "))
         return m_distress.SetAlert(command.mid(6)) ? SimReply{} : Lines({"Illegal argument"});
+    return std::nullopt;
+}
+
+std::optional<SimReply> SimulatedUnit::AnswerReportingCommand(const QByteArray &command, const QList<QByteArray> &words)
+{
+    if (command.startsWith("se -p "))
+        return SetPosition(m_status, command.mid(6)) ? SimReply{} : Lines({"Illegal argument"});
+    // The unit reports its position in the format the programs use; it has nothing to say.
+    if (command == "se -z posformat=pu")
+        return SimReply{};
+    if (auto programs = m_puPrograms.Answer(words))
+        return Lines(*programs);
+    if (auto ids = m_networkIds.Answer(command))
+        return Lines(*ids);
+    if (auto reporting = m_messageReporting.Answer(words))
+        return Lines(*reporting);
     return std::nullopt;
 }
 

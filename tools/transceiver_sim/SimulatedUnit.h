@@ -5,6 +5,9 @@
 #include "ReportRecord.h"
 #include "SimDistressGenerator.h"
 #include "SimFileSystem.h"
+#include "SimMessageReporting.h"
+#include "SimNetworkIds.h"
+#include "SimPuPrograms.h"
 #include "SimReply.h"
 #include "TransceiverIdentity.h"
 #include "TransceiverStatus.h"
@@ -28,6 +31,9 @@ public:
     SimDistressGenerator &Distress() { return m_distress; }
     SimFileSystem &Files() { return m_files; }
     EgcReceiver &EgcSettings() { return m_egcReceiver; }
+    SimPuPrograms &PuPrograms() { return m_puPrograms; }
+    SimNetworkIds &NetworkIds() { return m_networkIds; }
+    SimMessageReporting &MessageReporting() { return m_messageReporting; }
     void SetListingStyle(ListingStyle style) { m_listingStyle = style; }
 
     // Without a set clock the unit runs on the PC's UTC time.
@@ -75,12 +81,16 @@ private:
     SimReply DrainReports();
     std::optional<SimReply> AnswerStatusCommand(const QByteArray &command);
     std::optional<SimReply> AnswerDistressCommand(const QByteArray &command);
+    std::optional<SimReply> AnswerReportingCommand(const QByteArray &command, const QList<QByteArray> &words);
 
     TransceiverIdentity m_identity;
     TransceiverStatus m_status;
     SimDistressGenerator m_distress;
     SimFileSystem m_files;
     EgcReceiver m_egcReceiver;
+    SimPuPrograms m_puPrograms;
+    SimNetworkIds m_networkIds;
+    SimMessageReporting m_messageReporting;
     ListingStyle m_listingStyle = ListingStyle::BytesFree;
     std::optional<QDateTime> m_clock;
     QList<ReportRecord> m_reports;

@@ -16,13 +16,6 @@ struct ReportingOnSim : EngineOnSim
     }
 
     WaitWindows &Waits() { return Engine().Waits(); }
-    QList<QByteArray> ReceivedTexts() const
-    {
-        QList<QByteArray> texts;
-        for (const ReceivedLine &line : sim.CommandLog())
-            texts.append(line.text);
-        return texts;
-    }
     // The user messages waiting, oldest first, but for the notices the first identity of a
     // unit brings.
     QStringList Queued()

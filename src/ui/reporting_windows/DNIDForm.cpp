@@ -1,0 +1,72 @@
+#include "DNIDForm.h"
+
+#include "NotSentBox.h"
+
+#include "dnid/DnidLists.h"
+
+#include "l10n/Localisation.h"
+#include "ui_support/Caption.h"
+
+#include <QGridLayout>
+#include <QPushButton>
+
+namespace
+{
+enum TextId
+{
+    LesHeading = 306,
+    StatusHeading = 318,
+    DnidHeading = 2159,
+    WindowCaption = 2269,
+    NoDnids = 2633,
+    ProviderHeading = 2879,
+    MemberHeading = 2880,
+    SubAdrHeading = 2881,
+    ChannelHeading = 2882,
+    RandomHeading = 2883,
+    EnableHeading = 2884
+};
+}
+
+DNIDForm::DNIDForm(DnidLists &lists, const Localisation &texts, QWidget *parent)
+    : QDialog(parent), m_lists(lists), m_texts(texts), m_records(lists.Dnids().DnidList())
+{
+    setObjectName(QStringLiteral("DNIDForm"));
+    setWindowTitle(Caption(texts, WindowCaption, "DNID List"));
+    auto *grid = new QGridLayout(this);
+    m_rows.emplace(*grid, this);
+    m_rows->AddHeadings(texts, {{"EnableLabel", EnableHeading, "Enable"},
+                                {"ProviderLabel", ProviderHeading, "Provider"},
+                                {"StatusLabel", StatusHeading, "Status"},
+                                {"LESLabel", LesHeading, "LES"},
+                                {"DNIDLabel", DnidHeading, "DNID"},
+                                {"MemberLabel", MemberHeading, "Member"},
+                                {"SubAdrLabel", SubAdrHeading, "SubAdr"},
+                                {"ChannelLabel", ChannelHeading, "Channel"},
+                                {"RandomLabel", RandomHeading, "Random"}});
+    for (int i = 0; i < m_records.size(); ++i) {
+        const DnidRecord &r = m_records[i];
+        // These two words are the window's own, in every language.
+        m_rows->Add(i, r.Enabled == 1, r.Provider,
+                    {{QStringLiteral("LabelStatus"), r.Enabled == 1 ? QStringLiteral("Enabled") : QStringLiteral("Disabled")},
+                     {QStringLiteral("LabelLES"), QString::number(r.Les)},
+                     {QStringLiteral("LabelDNID"), QString::number(r.Dnid)},
+                     {QStringLiteral("LabelMember"), QString::number(r.Member)},
+                     {QStringLiteral("LabelSubAdr"), QString::number(r.SubAddress)},
+                     {QStringLiteral("LabelChannel"), QString::number(r.Channel)},
+                     {QStringLiteral("LabelRandom"), QString::number(r.Random)}});
+    }
+    if (m_records.isEmpty())
+        m_rows->AddNone(texts.LoadResString(NoDnids));
+    connect(m_rows->AddButtons(texts), &QPushButton::clicked, this, &DNIDForm::OKButton_Click);
+}
+
+void DNIDForm::OKButton_Click()
+{
+    // Nothing changed is nothing to send, with or without a link.
+    if (m_rows->AnyChanged() && !m_lists.SendChanges(m_records, m_rows->Enabled())) {
+        ShowNotSentBox(this, m_texts);
+        return;
+    }
+    accept();
+}

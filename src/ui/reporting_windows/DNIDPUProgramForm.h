@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+
+class CSession;
+class Localisation;
+class PuReporting;
+class QCheckBox;
+class QComboBox;
+
+// "DNID PU Programming": sets up the position-report program whose New button was pressed:
+// at most one DNID per ocean from the transceiver's DNID listing, a start time and a report
+// interval. OK programs the transceiver through PuReporting.
+class DNIDPUProgramForm : public QDialog
+{
+    Q_OBJECT
+
+public:
+    DNIDPUProgramForm(PuReporting &reporting, const CSession &session, const Localisation &texts,
+                      QWidget *parent = nullptr);
+
+    // The position-reporting command opens the set-up with "Immediately" ticked.
+    void StartImmediately();
+    // Fills the oceans from the listing, header through "DNID(s) stored", and resets the times.
+    void Fill(const QString &listing, const QString &lineEnd);
+
+private:
+    void SetData();
+    void OKButton_Click();
+
+    PuReporting &m_reporting;
+    const CSession &m_session;
+    const Localisation &m_texts;
+    std::array<QComboBox *, 4> m_oceans;   // West, East, Pacific, Indian
+    QComboBox *m_startHour, *m_startMinute, *m_intervalHour, *m_intervalMinute;
+    QCheckBox *m_startCheck;
+};

@@ -1,0 +1,58 @@
+#include "ENIDForm.h"
+
+#include "NotSentBox.h"
+
+#include "enid/EnidLists.h"
+
+#include "l10n/Localisation.h"
+#include "ui_support/Caption.h"
+
+#include <QGridLayout>
+#include <QPushButton>
+
+namespace
+{
+enum TextId
+{
+    StatusHeading = 318,
+    EnidHeading = 2085,
+    Disabled = 2272,
+    WindowCaption = 2319,
+    EnableHeading = 2379,
+    NoEnids = 2640,
+    ProviderHeading = 2879,
+    Enabled = 2950
+};
+}
+
+ENIDForm::ENIDForm(EnidLists &lists, const Localisation &texts, QWidget *parent)
+    : QDialog(parent), m_lists(lists), m_texts(texts), m_records(lists.Enids().EnidList())
+{
+    setObjectName(QStringLiteral("ENIDForm"));
+    setWindowTitle(Caption(texts, WindowCaption, "ENID List"));
+    auto *grid = new QGridLayout(this);
+    m_rows.emplace(*grid, this);
+    m_rows->AddHeadings(texts, {{"EnableLabel", EnableHeading, "Enable"},
+                                {"ProviderLabel", ProviderHeading, "Provider"},
+                                {"ENIDLabel", EnidHeading, "ENID"},
+                                {"StatusLabel", StatusHeading, "Status"}});
+    for (int i = 0; i < m_records.size(); ++i) {
+        const EnidRecord &r = m_records[i];
+        m_rows->Add(i, r.Enabled == 1, r.Provider,
+                    {{QStringLiteral("LabelENID"), QString::number(r.Enid)},
+                     {QStringLiteral("LabelStatus"), texts.LoadResString(r.Enabled == 1 ? Enabled : Disabled)}});
+    }
+    if (m_records.isEmpty())
+        m_rows->AddNone(texts.LoadResString(NoEnids));
+    connect(m_rows->AddButtons(texts), &QPushButton::clicked, this, &ENIDForm::OKButton_Click);
+}
+
+void ENIDForm::OKButton_Click()
+{
+    // Nothing changed is nothing to send, with or without a link.
+    if (m_rows->AnyChanged() && !m_lists.SendChanges(m_records, m_rows->Enabled())) {
+        ShowNotSentBox(this, m_texts);
+        return;
+    }
+    accept();
+}

@@ -1,0 +1,97 @@
+#include "NetworkIdRows.h"
+
+#include "OkCancelButtons.h"
+
+#include "l10n/Localisation.h"
+#include "ui_support/Caption.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include <functional>
+
+namespace
+{
+enum TextId
+{
+    OkCaption = 3,
+    CancelCaption = 4
+};
+
+// A provider name that acts on a click, as its row's check box does.
+class ProviderLabel final : public QLabel
+{
+public:
+    ProviderLabel(const QString &text, std::function<void()> clicked, QWidget *parent)
+        : QLabel(text, parent), m_clicked(std::move(clicked))
+    {
+        setTextFormat(Qt::PlainText);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent *) override { m_clicked(); }
+
+private:
+    std::function<void()> m_clicked;
+};
+}
+
+QLabel *NetworkIdRows::Label(const QString &name, const QString &text)
+{
+    auto *label = new QLabel(text, m_window);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+void NetworkIdRows::AddHeadings(const Localisation &texts, const QList<Heading> &headings)
+{
+    int column = 1;
+    for (const Heading &h : headings)
+        m_grid.addWidget(Label(QLatin1String(h.name), Caption(texts, h.id, h.design)), 0, column++);
+}
+
+void NetworkIdRows::Add(int i, bool enabled, const QString &provider, const QList<std::pair<QString, QString>> &labels)
+{
+    const int row = i + 1;
+    const QString index = QString::number(i);
+    m_grid.addWidget(Label(QStringLiteral("LabelNo") + index, QStringLiteral("%1.").arg(i + 1)), row, 0);
+    auto *box = new QCheckBox(m_window);
+    box->setObjectName(QStringLiteral("CheckEnabled") + index);
+    box->setChecked(enabled);
+    m_boxes.append(box);
+    m_built.append(enabled);
+    m_grid.addWidget(box, row, 1);
+    // Plain text shows an "&" as written, never as an access key.
+    auto *name = new ProviderLabel(provider, [box] { box->toggle(); }, m_window);
+    name->setObjectName(QStringLiteral("LabelProvider") + index);
+    m_grid.addWidget(name, row, 2);
+    int column = 3;
+    for (const auto &[labelName, text] : labels)
+        m_grid.addWidget(Label(labelName + index, text), row, column++);
+}
+
+void NetworkIdRows::AddNone(const QString &text)
+{
+    m_grid.addWidget(Label(QStringLiteral("LabelNo0"), text), 1, 0, 1, -1);
+}
+
+QPushButton *NetworkIdRows::AddButtons(const Localisation &texts)
+{
+    const OkCancelButtons buttons(m_window, Caption(texts, OkCaption, "&OK"), Caption(texts, CancelCaption, "&Cancel"));
+    const int row = m_grid.rowCount();
+    m_grid.addWidget(buttons.ok, row, m_grid.columnCount() - 2);
+    m_grid.addWidget(buttons.cancel, row, m_grid.columnCount() - 1);
+    return buttons.ok;
+}
+
+QList<bool> NetworkIdRows::Enabled() const
+{
+    QList<bool> enabled;
+    for (const QCheckBox *box : m_boxes)
+        enabled.append(box->isChecked());
+    return enabled;
+}

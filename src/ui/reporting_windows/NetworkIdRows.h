@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class Localisation;
+class QCheckBox;
+class QDialog;
+class QGridLayout;
+class QLabel;
+class QPushButton;
+
+// The rows of the DNID and ENID windows: a number, a check box and a provider name that
+// toggles the box when clicked, then the row's further labels. The name shows an "&" as
+// written.
+class NetworkIdRows
+{
+public:
+    NetworkIdRows(QGridLayout &grid, QDialog *window) : m_grid(grid), m_window(window) {}
+
+    struct Heading
+    {
+        const char *name;
+        int id;
+        const char *design;
+    };
+    // The column headings above the rows, from the second column on.
+    void AddHeadings(const Localisation &texts, const QList<Heading> &headings);
+
+    // Adds row i (from 0) below the heading line; values go into the labels named after them.
+    void Add(int i, bool enabled, const QString &provider, const QList<std::pair<QString, QString>> &labels);
+    // The single line "No DNID's in mobile." or "No ENID's in mobile." in place of the rows.
+    void AddNone(const QString &text);
+
+    // "&OK" and "&Cancel" below the rows; Cancel closes the window. Returns OK.
+    QPushButton *AddButtons(const Localisation &texts);
+
+    // The boxes as the operator left them, row by row.
+    QList<bool> Enabled() const;
+    // Whether any box differs from the state its row was built with.
+    bool AnyChanged() const { return Enabled() != m_built; }
+
+private:
+    QLabel *Label(const QString &name, const QString &text);
+
+    QGridLayout &m_grid;
+    QDialog *m_window;
+    QList<QCheckBox *> m_boxes;
+    QList<bool> m_built;
+};

@@ -1,0 +1,142 @@
+#include "PUReportingForm.h"
+
+#include "NamedLabel.h"
+
+#include "pu/PuReporting.h"
+
+#include "l10n/Localisation.h"
+#include "text/Conversions.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace
+{
+enum TextId
+{
+    Status = 318,
+    Delete = 1964,
+    StatusLabel = 2174,
+    West = 2176,
+    East = 2177,
+    Pacific = 2178,
+    Indian = 2179,
+    Ok = 2187
+};
+
+// The names behind the type and status codes "1" to "3"; code 0 (nothing known) has none.
+const char *const TypeNames[] = {"", "Closed", "Local", "Remote"};
+const char *const StatusNames[] = {"", "None", "Started", "Stopped"};
+
+// The header and row labels of each frame, as the design names them.
+const char *const HeaderNames[] = {"Label4", "Label3", "Label7", "Label10"};
+const char *const RowNames[4][4] = {{"WestLabel", "EastLabel", "Label13", "Label14"},
+                                    {"Label1", "Label2", "Label8", "Label12"},
+                                    {"Label19", "Label17", "Label9", "Label15"},
+                                    {"Label20", "Label18", "Label11", "Label16"}};
+
+int Code(const QString &code)
+{
+    const int value = int(Conversions::LeadingLong(code));
+    return value >= 0 && value <= 3 ? value : 0;
+}
+}
+
+PUReportingForm::PUReportingForm(PuReporting &reporting, const Localisation &texts, QWidget *parent)
+    : QDialog(parent), m_reporting(reporting), m_texts(texts)
+{
+    setObjectName(QStringLiteral("PUReportingForm"));
+    setWindowTitle(QStringLiteral("PU Reporting Setup"));
+    auto *layout = new QGridLayout(this);
+    for (int i = 0; i < 4; ++i) {
+        m_frames[i] = MakeFrame(i);
+        layout->addWidget(m_frames[i].frame, i / 2, i % 2);
+    }
+    auto *ok = new QPushButton(texts.LoadResString(Ok), this);
+    ok->setObjectName(QStringLiteral("OKButton"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    layout->addWidget(ok, 2, 1, Qt::AlignRight);
+}
+
+PUReportingForm::Frame PUReportingForm::MakeFrame(int i)
+{
+    const int n = i + 1;
+    Frame f;
+    f.frame = new QGroupBox(QStringLiteral("Program %1").arg(n), this);
+    f.frame->setObjectName(QStringLiteral("Frame%1").arg(n));
+    auto *grid = new QGridLayout(f.frame);
+    f.type = NamedLabel(QStringLiteral("PrgType%1").arg(i), QStringLiteral("Type:"), f.frame);
+    f.status = NamedLabel(QStringLiteral("PrgStatus%1").arg(i), m_texts.LoadResString(StatusLabel), f.frame);
+    grid->addWidget(f.type, 0, 0, 1, 2);
+    grid->addWidget(f.status, 0, 2, 1, 2);
+    grid->addWidget(NamedLabel(QLatin1String(HeaderNames[i]), QStringLiteral("Ocean     LES    DNID    Mem.No."), f.frame),
+                    1, 0, 1, 4);
+    const int rowCaptions[] = {West, East, Pacific, Indian};
+    for (int r = 0; r < 4; ++r) {
+        const int control = 4 * i + r + 1;
+        grid->addWidget(NamedLabel(QLatin1String(RowNames[i][r]), m_texts.LoadResString(rowCaptions[r]), f.frame), r + 2, 0);
+        f.les[r] = NamedLabel(QStringLiteral("LES%1").arg(control), {}, f.frame);
+        f.dnid[r] = NamedLabel(QStringLiteral("DNID%1").arg(control), {}, f.frame);
+        f.member[r] = NamedLabel(QStringLiteral("Mem%1").arg(control), {}, f.frame);
+        grid->addWidget(f.les[r], r + 2, 1);
+        grid->addWidget(f.dnid[r], r + 2, 2);
+        grid->addWidget(f.member[r], r + 2, 3);
+    }
+    const auto button = [&f](const QString &name, const QString &caption) {
+        auto *b = new QPushButton(caption, f.frame);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        return b;
+    };
+    f.statusButton = button(QStringLiteral("Status%1Button").arg(n), m_texts.LoadResString(Status));
+    f.start = button(QStringLiteral("StartButton%1").arg(n), QStringLiteral("Start"));
+    f.stop = button(QStringLiteral("StopButton%1").arg(n), QStringLiteral("Stop"));
+    f.add = button(QStringLiteral("NewButton%1").arg(n), QStringLiteral("New"));
+    f.remove = button(QStringLiteral("DeleteButton%1").arg(n), m_texts.LoadResString(Delete));
+    // Start and Stop share a place, and so do New and Delete: the listing shows one of each.
+    auto *buttons = new QGridLayout;
+    buttons->addWidget(f.statusButton, 0, 0);
+    buttons->addWidget(f.start, 0, 1);
+    buttons->addWidget(f.stop, 0, 1);
+    buttons->addWidget(f.add, 0, 2);
+    buttons->addWidget(f.remove, 0, 2);
+    grid->addLayout(buttons, 6, 0, 1, 4);
+    connect(f.statusButton, &QPushButton::clicked, this, [this, i] { m_reporting.Status(i); });
+    connect(f.start, &QPushButton::clicked, this, [this, i] { m_reporting.Start(i); });
+    connect(f.stop, &QPushButton::clicked, this, [this, i] { m_reporting.Stop(i); });
+    connect(f.add, &QPushButton::clicked, this, [this, i] { m_reporting.New(i); });
+    connect(f.remove, &QPushButton::clicked, this, [this, i] { m_reporting.Delete(i); });
+    return f;
+}
+
+void PUReportingForm::ShowPrograms()
+{
+    const PuPrograms &programs = m_reporting.Programs();
+    for (int i = 0; i < 4; ++i) {
+        const PuProgram &p = programs[i];
+        Frame &f = m_frames[i];
+        f.type->setText(QStringLiteral("Type: ") + p.prefix + QLatin1String(TypeNames[Code(p.typeCode)]));
+        f.status->setText(m_texts.LoadResString(StatusLabel) + QLatin1Char(' ') +
+                          QLatin1String(StatusNames[Code(p.statusCode)]));
+        for (int r = 0; r < 4; ++r) {
+            f.les[r]->setText(p.oceans[r].les);
+            f.dnid[r]->setText(p.oceans[r].dnid);
+            f.member[r]->setText(p.oceans[r].member);
+        }
+        f.start->setVisible(p.startVisible);
+        f.stop->setVisible(p.stopVisible);
+        f.add->setVisible(p.newVisible);
+        f.remove->setVisible(p.deleteVisible);
+        f.statusButton->setEnabled(p.statusEnabled);
+    }
+}
+
+void PUReportingForm::done(int result)
+{
+    // What the window showed goes with it: the next one starts afresh.
+    m_reporting.CloseWindow();
+    QDialog::done(result);
+}

@@ -1,0 +1,192 @@
+#include "ReportingWindows.h"
+
+#include "DNIDForm.h"
+#include "DNIDPUProgramForm.h"
+#include "ENIDForm.h"
+#include "MessageReportingForm.h"
+#include "NoMsgRepForm.h"
+#include "PUReportingForm.h"
+#include "PositionForm.h"
+#include "ProgramStatusForm.h"
+#include "VesselDataForm.h"
+
+#include "dnid/DnidLists.h"
+#include "enid/EnidLists.h"
+#include "msgreport/MessageReporting.h"
+#include "position/ManualPosition.h"
+#include "pu/PuReporting.h"
+
+#include "engine/ReplyFormat.h"
+#include "session/CSession.h"
+
+#include "l10n/Localisation.h"
+#include "ui_support/CentreOverMainWindow.h"
+
+#include <QMessageBox>
+
+namespace
+{
+enum TextId
+{
+    NoLink = 2695,
+    Information = 2697
+};
+
+// A window made for the run of one opening: released when it closes.
+template <typename Form>
+Form *Made(QPointer<Form> &form, Form *made, QWidget *owner)
+{
+    form = made;
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    CentreOverMainWindow(*form, owner);
+    return form;
+}
+
+template <typename Form>
+Form *Shown(Form *form)
+{
+    form->show();
+    form->raise();
+    form->activateWindow();
+    return form;
+}
+}
+
+ReportingWindows::ReportingWindows(Services services, QWidget *owner) : QObject(owner), m_services(services), m_owner(owner)
+{
+    connect(&services.programs, &PuReporting::ShowWindow, this, &ReportingWindows::ShowPrograms);
+    connect(&services.programs, &PuReporting::ShowProgramStatus, this, &ReportingWindows::ShowProgramStatus);
+    connect(&services.dnids, &DnidLists::ProgramSetUpListing, this, &ReportingWindows::ShowProgramSetUp);
+    connect(&services.dnids, &DnidLists::ShowDnidWindow, this, &ReportingWindows::ShowDnids);
+    connect(&services.enids, &EnidLists::ShowEnidWindow, this, &ReportingWindows::ShowEnids);
+    connect(&services.position, &ManualPosition::ShowPosition, this, &ReportingWindows::ShowPosition);
+    connect(&services.messageReporting, &MessageReporting::ShowSetUp, this, &ReportingWindows::ShowReporting);
+    connect(&services.messageReporting, &MessageReporting::ShowNotSupported, this, &ReportingWindows::ShowNotSupported);
+}
+
+void ReportingWindows::PositionReportingMenu_Click()
+{
+    PreparePositionReporting();
+    RefreshPuPrograms();
+}
+
+void ReportingWindows::PreparePositionReporting()
+{
+    SetUpForm()->StartImmediately();
+}
+
+void ReportingWindows::RefreshPuPrograms()
+{
+    m_services.programs.RefreshPuPrograms();
+}
+
+void ReportingWindows::RequestDnidList()
+{
+    m_services.dnids.RequestDnidList();
+}
+
+void ReportingWindows::ENIDMenu_Click()
+{
+    if (m_services.session.MesConnected()) {
+        RequestEnidList();
+        return;
+    }
+    const Localisation &texts = m_services.texts;
+    auto *box = new QMessageBox(QMessageBox::Critical, texts.LoadResString(Information), texts.LoadResString(NoLink),
+                                QMessageBox::Ok, m_owner);
+    box->setObjectName(QStringLiteral("NoLinkBox"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+void ReportingWindows::RequestEnidList()
+{
+    m_services.enids.RequestEnidList();
+}
+
+void ReportingWindows::PositionInfoMenu_Click()
+{
+    m_services.position.Request();
+}
+
+void ReportingWindows::mnuVesselData_Click()
+{
+    if (!m_vessel) {
+        Made(m_vessel, new VesselDataForm(m_services.userSettings, m_services.texts, m_owner), m_owner);
+        connect(m_vessel, &VesselDataForm::Saved, this, &ReportingWindows::VesselDataSaved);
+    }
+    Shown(m_vessel.get());
+}
+
+// The set-up is made hidden before the listing that fills it arrives, so that the
+// position-reporting command can tick "Immediately" first.
+DNIDPUProgramForm *ReportingWindows::SetUpForm()
+{
+    if (!m_setUp)
+        Made(m_setUp,
+             new DNIDPUProgramForm(m_services.programs, m_services.session, m_services.texts, m_owner), m_owner);
+    return m_setUp;
+}
+
+void ReportingWindows::ShowPrograms()
+{
+    if (!m_programs)
+        Made(m_programs, new PUReportingForm(m_services.programs, m_services.texts, m_owner), m_owner);
+    m_programs->ShowPrograms();
+    Shown(m_programs.get());
+}
+
+void ReportingWindows::ShowProgramStatus(const QString &caption, const QString &report)
+{
+    if (!m_programStatus)
+        Made(m_programStatus, new ProgramStatusForm(m_owner), m_owner);
+    m_programStatus->SetReport(caption, report);
+    Shown(m_programStatus.get());
+}
+
+void ReportingWindows::ShowProgramSetUp(const QString &listing)
+{
+    SetUpForm()->Fill(listing, m_services.format.LineEnd());
+    Shown(m_setUp.get());
+}
+
+void ReportingWindows::ShowDnids()
+{
+    // An open window keeps the rows it was built with.
+    if (!m_dnids)
+        Made(m_dnids, new DNIDForm(m_services.dnids, m_services.texts, m_owner), m_owner);
+    Shown(m_dnids.get());
+}
+
+void ReportingWindows::ShowEnids()
+{
+    if (!m_enids)
+        Made(m_enids, new ENIDForm(m_services.enids, m_services.texts, m_owner), m_owner);
+    Shown(m_enids.get());
+}
+
+void ReportingWindows::ShowPosition()
+{
+    if (!m_position) {
+        Made(m_position, new PositionForm(m_services.position, m_services.session, m_services.clock, m_services.texts, m_owner),
+             m_owner);
+        Shown(m_position.get());
+    }
+    m_position->UpdatePosition();
+}
+
+void ReportingWindows::ShowReporting()
+{
+    if (!m_reporting)
+        Made(m_reporting, new MessageReportingForm(m_services.messageReporting, m_services.configuration, m_services.texts, m_owner),
+             m_owner);
+    m_reporting->Fill();
+    Shown(m_reporting.get());
+}
+
+void ReportingWindows::ShowNotSupported()
+{
+    if (!m_noReporting)
+        Made(m_noReporting, new NoMsgRepForm(m_services.texts, m_owner), m_owner);
+    Shown(m_noReporting.get());
+}

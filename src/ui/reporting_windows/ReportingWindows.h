@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class CConfiguration;
+class CSession;
+class DNIDForm;
+class DNIDPUProgramForm;
+class DnidLists;
+class ENIDForm;
+class EnidLists;
+class IClock;
+class Localisation;
+class ManualPosition;
+class MessageReporting;
+class MessageReportingForm;
+class NoMsgRepForm;
+class PUReportingForm;
+class PositionForm;
+class ProgramStatusForm;
+class PuReporting;
+class ReplyFormat;
+class UserSettings;
+class VesselDataForm;
+class QWidget;
+
+// The windows of the position-report programs, the DNID and ENID lists, the position, the
+// vessel data and message reporting, and the operations the main window's menus call to open
+// them. A window that waits for the transceiver opens when the reply's handler says so. Each
+// window has one instance at a time, made when it is opened and released when it closes.
+class ReportingWindows final : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Services
+    {
+        PuReporting &programs;
+        DnidLists &dnids;
+        EnidLists &enids;
+        ManualPosition &position;
+        MessageReporting &messageReporting;
+        const CSession &session;
+        const ReplyFormat &format;
+        UserSettings &userSettings;
+        const CConfiguration &configuration;
+        const IClock &clock;
+        const Localisation &texts;
+    };
+
+    // owner: the main window, over which the windows open.
+    ReportingWindows(Services services, QWidget *owner);
+
+    // "&Position reporting...": prepares the set-up to start a new program at once, then asks
+    // for the listing. With a configuration password, the preparation comes before the
+    // password and RefreshPuPrograms after it.
+    void PositionReportingMenu_Click();
+    void PreparePositionReporting();
+    void RefreshPuPrograms();
+    // "&DNIDs...", also after the configuration password.
+    void RequestDnidList();
+    // "ENIDs..." without a configuration password: without a link the operator is told so.
+    void ENIDMenu_Click();
+    // The same after the configuration password.
+    void RequestEnidList();
+    // "&Position info".
+    void PositionInfoMenu_Click();
+    // "Enter &vessel data".
+    void mnuVesselData_Click();
+
+    // The open windows, null while closed.
+    PUReportingForm *Programs() const { return m_programs; }
+    ProgramStatusForm *ProgramStatus() const { return m_programStatus; }
+    DNIDPUProgramForm *ProgramSetUp() const { return m_setUp; }
+    DNIDForm *Dnids() const { return m_dnids; }
+    ENIDForm *Enids() const { return m_enids; }
+    PositionForm *Position() const { return m_position; }
+    VesselDataForm *Vessel() const { return m_vessel; }
+    MessageReportingForm *Reporting() const { return m_reporting; }
+    NoMsgRepForm *NoReporting() const { return m_noReporting; }
+
+signals:
+    // The vessel data were stored: the commands that insert the vessel name follow.
+    void VesselDataSaved();
+
+private:
+    DNIDPUProgramForm *SetUpForm();
+    void ShowPrograms();
+    void ShowProgramStatus(const QString &caption, const QString &report);
+    void ShowProgramSetUp(const QString &listing);
+    void ShowDnids();
+    void ShowEnids();
+    void ShowPosition();
+    void ShowReporting();
+    void ShowNotSupported();
+
+    Services m_services;
+    QWidget *m_owner;
+    QPointer<PUReportingForm> m_programs;
+    QPointer<ProgramStatusForm> m_programStatus;
+    QPointer<DNIDPUProgramForm> m_setUp;
+    QPointer<DNIDForm> m_dnids;
+    QPointer<ENIDForm> m_enids;
+    QPointer<PositionForm> m_position;
+    QPointer<VesselDataForm> m_vessel;
+    QPointer<MessageReportingForm> m_reporting;
+    QPointer<NoMsgRepForm> m_noReporting;
+};
