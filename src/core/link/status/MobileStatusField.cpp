@@ -12,6 +12,7 @@ void MobileStatusField::SetMobileStatus(int status)
     const int id = FixedNames::StatusTextId(status);
     if (id == 0)
         return;
+    m_status = status;
     const QString text = m_texts.LoadResString(id);
     if (text == m_text)
         return;

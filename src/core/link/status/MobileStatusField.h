@@ -20,6 +20,8 @@ public:
     // status: the index of the link status texts, 0..25; anything else is ignored.
     void SetMobileStatus(int status);
     QString Text() const { return m_text; }
+    // The link status last set, 0 at start.
+    int Status() const { return m_status; }
 
 signals:
     void Changed(const QString &text);
@@ -27,4 +29,5 @@ signals:
 private:
     const Localisation &m_texts;
     QString m_text;
+    int m_status = NotConnected;
 };
