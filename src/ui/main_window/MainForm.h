@@ -9,6 +9,13 @@
 
 class AlarmWindows;
 class CEGC;
+class CommandEngine;
+class ConfigPasswordGate;
+class LinkMenuCommands;
+class MainMenus;
+class ProgressSweep;
+class SettingsTable;
+class StatusPanel;
 class EgcWindows;
 class EgcReceiverSetup;
 class EgcSetupWindow;
@@ -60,6 +67,10 @@ public:
         CEGC &egc;
         EgcReceiverSetup &egcSetup;
         InHarbourOutput &inHarbour;
+        CommandEngine &engine;
+        LinkMenuCommands &menuCommands;
+        ConfigPasswordGate &configGate;
+        SettingsTable &settings;
         QString programFolder;               // holds "alarm.wav"
         ISoundOutput *alarmSound = nullptr;   // the desktop's audio when not given
     };
@@ -99,6 +110,10 @@ public:
     // "Test Brevanto sound...": opens the sound test.
     void mnuTestSound_Click();
     AlarmWindows &Alarms() { return *m_alarms; }
+    StatusPanel &Indicators() { return *m_indicators; }
+    MainMenus &Menus() { return *m_menus; }
+    // A click on the new-message icon: the inbox comes up and the icon goes, once.
+    void TrayIconActivated();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -114,16 +129,17 @@ private:
     void Unload();
     void ConnectReceivedMessages();
     void ShowView(View view);
+    void ConnectStatusPanelAndMenus();
 
     Services m_services;
     QTimer *m_messageBoxTimer;
     QTimer *m_closeDownTimer;
     QTimer *m_screenSaverTimer;
     std::unique_ptr<ScreenSaver> m_screenSaver;
-    QLabel *m_mobileStatusField;
     QLabel *m_statusPanel;
     QLabel *m_debugQueue;
     QLabel *m_debugTicks;
+    QLabel *m_heartbeat;
     TerminalModeForm *m_terminalWindow;
     WaitForm *m_waitForm;
     PleaseWait *m_pleaseWait;
@@ -136,6 +152,9 @@ private:
     std::unique_ptr<EgcWindows> m_egcWindows;
     std::unique_ptr<PcTextPrinter> m_printer;
     EgcSetupWindow *m_egcSetupWindow;
+    StatusPanel *m_indicators;
+    MainMenus *m_menus;
+    ProgressSweep *m_progress;
     View m_view = View::Editor;
     bool m_unloaded = false;
     bool m_deciding = false;   // inside the close event, waiting for closing's decision

@@ -6,8 +6,8 @@
 #include <QObject>
 #include <QSystemTrayIcon>
 
-// The notification-area icon on the desktop. Any click on it (either button, single or
-// double) is passed on as Activated; the main window then opens the inbox.
+// The notification-area icon on the desktop. A click on it with either button, single or
+// double, is passed on as Activated; the main window then opens the inbox.
 class SystemTrayIcon final : public QObject, public ITrayIcon
 {
     Q_OBJECT
@@ -17,6 +17,8 @@ public:
 
     void Add(const QString &tip) override;
     void Remove() override;
+    // The desktop reports a click; other reasons (the middle button) are not passed on.
+    void OnActivated(QSystemTrayIcon::ActivationReason reason);
 
 signals:
     void Activated();

@@ -8,5 +8,6 @@ inline MainForm::Services ServicesOf(AppRoot &root)
 {
     return {root.Starter(), root.ShutDownSteps(), root.ErrorQueue(), root.Engine().MobileStatus(), root.Status(),
             root.Texts(), root.Messages(), root.Engine().Terminal(), root.Engine().Waits(), root.Engine().Poll(), root.Egc(),
-            root.EgcSetup(), root.InHarbour(), root.Configuration().DataPath()};
+            root.EgcSetup(), root.InHarbour(), root.Engine(), root.MenuCommands(), root.ConfigGate(), root.Settings(),
+            root.Configuration().DataPath()};
 }
