@@ -100,7 +100,8 @@ void MainMenus::Build()
         action->setEnabled(!(row.flags & MenuRow::Disabled));
         action->setCheckable((row.flags & MenuRow::Checkable) != 0);
         action->setChecked((row.flags & MenuRow::Checked) == MenuRow::Checked);
-        if (row.captionId)
+        // A separator's "-" is drawn as a line here, never as text.
+        if (row.captionId && row.name)
             m_captions.append({action, row.captionId});
     }
     for (QAction *action : std::as_const(m_items)) {
