@@ -1,5 +1,7 @@
 #include "MobileNoChangeForm.h"
 
+#include "PromptLayout.h"
+
 #include "ui_support/CentreOverMainWindow.h"
 #include "ui_support/Caption.h"
 
@@ -8,13 +10,11 @@
 
 #include "l10n/Localisation.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QVBoxLayout>
 
 namespace
 {
@@ -39,26 +39,14 @@ MobileNoChangeForm::MobileNoChangeForm(LinkMenuCommands &commands, const CSessio
     setObjectName(QStringLiteral("MobileNoChangeForm"));
     m_prompt->setObjectName(QStringLiteral("Label2"));
     m_number->setObjectName(QStringLiteral("Text1"));
-    m_ok->setObjectName(QStringLiteral("OKButton"));
-    m_cancel->setObjectName(QStringLiteral("CancelButton"));
     m_number->setMaxLength(NumberLength);
     // Typed and pasted text alike: a 4 first, then digits only.
     m_number->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("4[0-9]{0,8}")), m_number));
     if (LinkMenuCommands::IsValidMobileNumber(QString::number(session.MobileNumber())))
         m_number->setText(QString::number(session.MobileNumber()));
-    m_ok->setDefault(true);
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_prompt);
-    layout->addWidget(m_number);
-    layout->addLayout(buttons);
+    LayOutPrompt(*this, *m_prompt, *m_number, *m_ok, *m_cancel);
 
     connect(m_ok, &QPushButton::clicked, this, &MobileNoChangeForm::OKButton_Click);
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(&texts, &Localisation::LanguageChanged, this, &MobileNoChangeForm::SetCaptions);
     SetCaptions();
     adjustSize();

@@ -1,17 +1,17 @@
 #include "VerifyConfigPasswordForm.h"
 
+#include "PromptLayout.h"
+
 #include "ui_support/CentreOverMainWindow.h"
 #include "ui_support/Caption.h"
 
 #include "l10n/Localisation.h"
 #include "settings/ConfigPasswordGate.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace
 {
@@ -32,21 +32,9 @@ VerifyConfigPasswordForm::VerifyConfigPasswordForm(ConfigPasswordGate &gate, con
     setObjectName(QStringLiteral("VerifyConfigPasswordForm"));
     m_password->setObjectName(QStringLiteral("Password"));
     m_password->setEchoMode(QLineEdit::Password);
-    m_ok->setObjectName(QStringLiteral("OKButton"));
-    m_cancel->setObjectName(QStringLiteral("CancelButton"));
-    m_ok->setDefault(true);
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_prompt);
-    layout->addWidget(m_password);
-    layout->addLayout(buttons);
+    LayOutPrompt(*this, *m_prompt, *m_password, *m_ok, *m_cancel);
 
     connect(m_ok, &QPushButton::clicked, this, &VerifyConfigPasswordForm::OKButton_Click);
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(&texts, &Localisation::LanguageChanged, this, &VerifyConfigPasswordForm::SetCaptions);
     SetCaptions();
     adjustSize();
