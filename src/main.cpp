@@ -5,6 +5,7 @@
 #include "egc_distress/LandMobileWindows.h"
 #include "main_window/MainForm.h"
 #include "main_window/MessageBoxPrompt.h"
+#include "main_menus/MainMenus.h"
 #include "reporting_windows/StationWindows.h"
 #include "ui_support/PcTextPrinter.h"
 
@@ -13,13 +14,7 @@
 #include "sibling/SiblingInstallation.h"
 
 #include <QApplication>
-#include <QMenuBar>
 #include <QStandardPaths>
-
-namespace
-{
-constexpr int SetupMenuCaption = 2025;
-}
 
 int main(int argc, char *argv[])
 {
@@ -39,21 +34,33 @@ int main(int argc, char *argv[])
     hooks.readDefaultIsp = [&root] { return root.ReadDefaultIsp(); };
     MainForm window({root.Starter(), root.ShutDownSteps(), root.ErrorQueue(), root.Engine().MobileStatus(), root.Status(),
                      root.Texts(), root.Messages(), root.Engine().Terminal(), root.Engine().Waits(), root.Engine().Poll(), root.Egc(),
-                     root.EgcSetup(), root.InHarbour(), QApplication::applicationDirPath(), nullptr, root.Settings(),
-                     root.User(), root.Engine().Session(), root.Font(), root.Timers(), root.Engine().Replies(),
-                     hooks});
+                     root.EgcSetup(), root.InHarbour(), root.Engine(), root.MenuCommands(), root.ConfigGate(),
+                     QApplication::applicationDirPath(), nullptr, root.Settings(), root.User(), root.Engine().Session(),
+                     root.Font(), root.Timers(), root.Engine().Replies(), hooks});
     prompt.SetOwner(&window);
     // The distress windows open as the transceiver's reports say; the window releases them.
-    new DistressWindows({root.Distress(), root.Latest(), root.Engine().Session(), root.Configuration(), root.Texts(), prompt},
-                        &window);
+    auto *distressWindows = new DistressWindows(
+        {root.Distress(), root.Latest(), root.Engine().Session(), root.Configuration(), root.Texts(), prompt}, &window);
     PcTextPrinter printer;
     StationWindows stations({root.Stations(), root.StationNames(), root.StationServices(), root.DefaultLes(), root.DefaultIsp(),
                              root.ProviderEdits(), root.Engine().Replies(), printer, root.Texts()},
                             &window);
-    stations.AddMenuItems(window.menuBar()->addMenu(root.Texts().LoadResString(SetupMenuCaption)));
-    new LandMobileWindows({root.LandMobile(), root.Distress(), root.Engine().Session(), root.Texts(),
-                           root.Configuration().DataPath(), &prompt},
-                          &window);
+    auto *landMobileWindows = new LandMobileWindows({root.LandMobile(), root.Distress(), root.Engine().Session(), root.Texts(),
+                                                     root.Configuration().DataPath(), &prompt},
+                                                    &window);
+    MainMenus &menus = window.Menus();
+    menus.SetHandler(QStringLiteral("SetDefaultISPMenu"), [&stations] { stations.SetDefaultISPMenu_Click(); });
+    menus.SetHandler(QStringLiteral("SetDefaultLESMenu"), [&stations] { stations.SetDefaultLESMenu_Click(); });
+    menus.SetHandler(QStringLiteral("LESMenu"), [&stations] { stations.LESMenu_Click(); });
+    menus.SetHandler(QStringLiteral("EMailServicesMenu"), [&stations] { stations.ISPMenu_Click(); });
+    menus.SetHandler(QStringLiteral("GPSStatusMenu"), [&stations] { stations.GPSStatusMenu_Click(); });
+    menus.SetHandler(QStringLiteral("DistressGeneratorMenu"), [distressWindows, landMobileWindows] {
+        distressWindows->DistressGeneratorMenu_Click();
+        landMobileWindows->DistressGeneratorMenu_Click();
+    });
+    menus.SetHandler(QStringLiteral("mnuLatestDistress"), [distressWindows] { distressWindows->mnuLatestDistress_Click(); });
+    menus.SetHandler(QStringLiteral("LMAlertSetting"), [landMobileWindows] { landMobileWindows->LMAlertSetting_Click(); });
+    menus.SetHandler(QStringLiteral("DistressTestModeMenu"), [&root] { root.DistressTest().StartFromMenu(); });
     // The distress test window lives for the run, shown and hidden as the test says.
     new DistressModeForm(root.DistressTest(), root.Texts(), &window);
     if (!window.Start(QApplication::arguments().mid(1))) {

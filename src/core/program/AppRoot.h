@@ -17,6 +17,7 @@
 #include "egcsetup/EgcReceiverSetup.h"
 #include "enid/EnidLists.h"
 #include "harbour/InHarbourOutput.h"
+#include "menu/LinkMenuCommands.h"
 #include "inbox/ReceivedMessages.h"
 #include "landmobile/LandMobileAlert.h"
 #include "msgreport/MessageReporting.h"
@@ -44,8 +45,10 @@
 #include "logs/CommLog.h"
 #include "logs/DebugLog.h"
 #include "settings/CConfiguration.h"
+#include "settings/ConfigPasswordGate.h"
 #include "settings/IspList.h"
 #include "settings/SettingsTable.h"
+#include "settings/StoredConfigPassword.h"
 #include "settings/UserSettings.h"
 #include "system/Clock.h"
 #include "system/cFont.h"
@@ -152,6 +155,10 @@ public:
     EnidLists &Enids() { return m_enidLists; }
     ManualPosition &Position() { return m_manualPosition; }
     MessageReporting &Reporting() { return m_messageReporting; }
+    // The configuration password in front of the protected menu commands, and the menu
+    // commands that talk to the transceiver.
+    ConfigPasswordGate &ConfigGate() { return m_configGate; }
+    LinkMenuCommands &MenuCommands() { return m_menuCommands; }
 
     // What closing asks, in order; the first busy one names the wait.
     std::vector<ShutDownParticipant> &ShutDownParticipants() { return m_participants; }
@@ -208,6 +215,9 @@ private:
     EnidLists m_enidLists;
     ManualPosition m_manualPosition;
     MessageReporting m_messageReporting;
+    StoredConfigPassword m_configPassword;
+    ConfigPasswordGate m_configGate;
+    LinkMenuCommands m_menuCommands;
     std::vector<ShutDownParticipant> m_participants;
     StartUp m_startUp;
     ShutDown m_shutDown;

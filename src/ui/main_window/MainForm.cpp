@@ -13,8 +13,11 @@
 #include "alarms/AlarmWindows.h"
 #include "egcsetup/EgcSetupWindow.h"
 #include "link/TerminalModeForm.h"
+#include "main_menus/MainMenus.h"
 #include "messages/MSG_Transfer.h"
 #include "messages/NewMessageForm.h"
+#include "status_panel/ProgressSweep.h"
+#include "status_panel/StatusPanel.h"
 
 #include "ui_support/WaveSoundOutput.h"
 #include "ui_support/PcTextPrinter.h"
@@ -26,6 +29,7 @@
 #include "engine/PollLoop.h"
 #include "engine/WaitWindows.h"
 #include "status/StatusReplies.h"
+#include "CommandEngine.h"
 #include "inbox/ReceivedMessages.h"
 
 #include "l10n/Localisation.h"
@@ -43,8 +47,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
+#include <QToolBar>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTextBrowser>
@@ -76,10 +83,10 @@ MainForm::MainForm(Services services, QWidget *parent)
       m_closeDownTimer(new QTimer(this)),
       m_screenSaverTimer(new QTimer(this)),
       m_screenSaver(std::make_unique<ScreenSaver>()),
-      m_mobileStatusField(new QLabel(services.mobileStatus.Text(), this)),
       m_statusPanel(new QLabel(this)),
       m_debugQueue(new QLabel(this)),
       m_debugTicks(new QLabel(this)),
+      m_heartbeat(new QLabel(ProgressSweep::HeartbeatStart, this)),
       m_terminalWindow(new TerminalModeForm(services.terminal, services.texts, this)),
       m_waitForm(new WaitForm(services.waits, services.texts, this)),
       m_pleaseWait(new PleaseWait(services.waits, services.texts, this)),
@@ -96,7 +103,13 @@ MainForm::MainForm(Services services, QWidget *parent)
       m_messageWindows(std::make_unique<ReceivedMessageWindows>(services.messages, *m_trayIcon, *m_alarms)),
       m_egcWindows(std::make_unique<EgcWindows>(services.messages, *m_alarms)),
       m_printer(std::make_unique<PcTextPrinter>()),
-      m_egcSetupWindow(new EgcSetupWindow(services.egcSetup, services.texts, this))
+      m_egcSetupWindow(new EgcSetupWindow(services.egcSetup, services.texts, this)),
+      m_indicators(new StatusPanel({services.engine.Session(), services.mobileStatus, services.engine.Indicator(), services.texts},
+                                   this)),
+      m_menus(new MainMenus({services.menuCommands, services.configGate, services.engine.Session(), services.settings,
+                             services.texts, services.engine.Queue(), services.engine.Info(), services.engine.Format()},
+                            this)),
+      m_progress(new ProgressSweep(*m_pleaseWait->findChild<QProgressBar *>(QStringLiteral("ProgressBar")), *m_heartbeat, this))
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(AppName + u' ');
@@ -115,15 +128,13 @@ MainForm::MainForm(Services services, QWidget *parent)
     connect(m_screenSaverTimer, &QTimer::timeout, this, [this] { m_screenSaver->CloseScreenSaver(); });
 
     statusBar()->setObjectName(QStringLiteral("MainFormStatusBar"));
-    m_mobileStatusField->setObjectName(QStringLiteral("MobileStatusField"));
-    statusBar()->addWidget(m_mobileStatusField);
-    connect(&services.mobileStatus, &MobileStatusField::Changed, m_mobileStatusField, &QLabel::setText);
     m_statusPanel->setObjectName(QStringLiteral("StatusPanel"));
     statusBar()->addWidget(m_statusPanel, 1);
     connect(&services.status, &StatusText::Changed, m_statusPanel, &QLabel::setText);
     m_debugQueue->setObjectName(QStringLiteral("Label4"));
     m_debugTicks->setObjectName(QStringLiteral("Label10"));
-    for (QLabel *label : {m_debugQueue, m_debugTicks}) {
+    m_heartbeat->setObjectName(QStringLiteral("Label12"));
+    for (QLabel *label : {m_debugQueue, m_debugTicks, m_heartbeat}) {
         statusBar()->addPermanentWidget(label);
         label->hide();
     }
@@ -143,6 +154,7 @@ MainForm::MainForm(Services services, QWidget *parent)
     connect(&services.texts, &Localisation::LanguageChanged, this, &MainForm::OnLanguageChanged);
     connect(&services.statusReplies, &StatusReplies::AutomaticTestModeShown, this, &MainForm::ShowBanner);
     qApp->installEventFilter(this);
+    ConnectStatusPanelAndMenus();
     MainFormSetUp();
 }
 
@@ -214,8 +226,8 @@ void MainForm::BuildTimers()
         });
         return made;
     };
-    m_progressTimer = timer("ProgressTimer", ProgressInterval, m_services.hooks.progressTick);
-    m_guiTimer = timer("GUITimer", StatusPanelInterval, m_services.hooks.statusPanelTick);
+    m_progressTimer = timer("ProgressTimer", ProgressInterval, [this] { m_progress->ProgressTimer_Timer(); });
+    m_guiTimer = timer("GUITimer", StatusPanelInterval, [this] { m_indicators->Refresh(); });
     // One tick after F12, so the key is done with before the pop-up opens.
     m_hotListTimer = timer("HotListTimer", HotListInterval, [this] {
         m_hotListTimer->stop();
@@ -244,12 +256,54 @@ void MainForm::ConnectReceivedMessages()
     EgcTransfer &egcs = m_services.egc.Storing();
     egcs.SetWindows(m_egcWindows.get());
     egcs.Printer().SetPrinter(m_printer.get());
-    connect(m_trayIcon, &SystemTrayIcon::Activated, this, [this] {
-        showNormal();
-        raise();
-        activateWindow();
-        m_messageWindows->TrayIcon().RemoveTrayIcon();
-    });
+    connect(m_trayIcon, &SystemTrayIcon::Activated, this, &MainForm::TrayIconActivated);
+}
+
+void MainForm::TrayIconActivated()
+{
+    NewMessageTrayIcon &icon = m_messageWindows->TrayIcon();
+    if (!icon.IsShown())
+        return;
+    // The inbox view brings a minimised window back itself; the icon brings it back maximised.
+    const bool minimised = isMinimized();
+    InboxButtonClick();
+    if (minimised)
+        showMaximized();
+    else
+        show();
+    icon.RemoveTrayIcon();
+}
+
+// The panel's lamps and labels lead to the menu commands that explain them; the menus follow
+// the link as the panel sees it, and a lost link shows in both at once.
+void MainForm::ConnectStatusPanelAndMenus()
+{
+    auto *statusStrip = addToolBar(QStringLiteral("Status"));
+    statusStrip->setObjectName(QStringLiteral("StatusStrip"));
+    statusStrip->setMovable(false);
+    statusStrip->addWidget(m_indicators);
+    CommandEngine &engine = m_services.engine;
+    connect(m_indicators, &StatusPanel::ConnectionChanged, m_menus, &MainMenus::UpdateMenu);
+    connect(&engine, &CommandEngine::ConnectionLost, m_indicators, &StatusPanel::Refresh);
+    connect(&engine.Replies(), &StatusReplies::IdentityChanged, m_menus, &MainMenus::UpdateModelDependentControls);
+    connect(&engine.Replies(), &StatusReplies::PreferredOceanChanged, m_menus, &MainMenus::CheckPreferredOcean);
+    connect(m_menus, &MainMenus::DebugModeChanged, this, &MainForm::SetDebugMode);
+    const auto trigger = [this](const char *item) { return [this, item] { m_menus->Item(QLatin1String(item))->trigger(); }; };
+    connect(m_indicators, &StatusPanel::TransceiverStatusClicked, this, trigger("TransceiverStatusMenu"));
+    connect(m_indicators, &StatusPanel::GpsStatusClicked, this, trigger("GPSStatusMenu"));
+    connect(m_indicators, &StatusPanel::MobileNumberClicked, this, trigger("mobileNoMenu"));
+    connect(m_indicators, &StatusPanel::ModelPictureClicked, this, trigger("SystemInfoMenu"));
+    connect(m_indicators, &StatusPanel::UtcTimeClicked, this, trigger("SetPcTimeMenu"));
+    m_menus->SetHandler(QStringLiteral("mnuExit"), [this] { close(); });
+    m_menus->SetHandler(QStringLiteral("InboxMenu"), [this] { InboxButtonClick(); });
+    m_menus->SetHandler(QStringLiteral("EgcMenu"), [this] { EGCButtonClick(); });
+    m_menus->SetHandler(QStringLiteral("ConfigEGCMenu"), [this] { RequestEgcConfiguration(); });
+    m_menus->SetHandler(QStringLiteral("mnuTestSound"), [this] { mnuTestSound_Click(); });
+    m_menus->SetHandler(QStringLiteral("mnuRepairEgcLog"), [this] { m_services.egc.RepairEgcLog(); });
+    // The developers' menus open only after the configuration password.
+    auto *debugMenus = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+F12")), this);
+    connect(debugMenus, &QShortcut::activated, m_menus, &MainMenus::OpenDebugMenus);
+    m_indicators->Refresh();
 }
 
 QTableView *MainForm::ListView(View view) const
@@ -307,6 +361,8 @@ bool MainForm::Start(const QStringList &arguments, std::function<bool()> acceptD
     }
     // After a failed start the window stays open to tell the user why.
     m_messageBoxTimer->start();
+    m_guiTimer->start();
+    m_progressTimer->start();
     return true;
 }
 
@@ -315,6 +371,7 @@ bool MainForm::Start(const QStringList &arguments, std::function<bool()> acceptD
 void MainForm::ApplyStart()
 {
     m_started = true;
+    m_menus->CheckStoredPreferredOcean();
     ApplyTextSize();
     EnableTimers(true);
     RestoreWindowPlacement();
@@ -375,6 +432,8 @@ void MainForm::SetDebugMode(bool on)
     m_services.poll.SetDebugMode(on);
     m_debugQueue->setVisible(on);
     m_debugTicks->setVisible(on);
+    m_heartbeat->setVisible(on);
+    m_progress->SetDebugMode(on);
 }
 
 void MainForm::closeEvent(QCloseEvent *event)

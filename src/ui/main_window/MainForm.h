@@ -22,6 +22,13 @@ class StatusReplies;
 class UserSettings;
 class cFont;
 class CEGC;
+class CommandEngine;
+class ConfigPasswordGate;
+class LinkMenuCommands;
+class MainMenus;
+class ProgressSweep;
+class SettingsTable;
+class StatusPanel;
 class EgcWindows;
 class EgcReceiverSetup;
 class EgcSetupWindow;
@@ -73,6 +80,9 @@ public:
         CEGC &egc;
         EgcReceiverSetup &egcSetup;
         InHarbourOutput &inHarbour;
+        CommandEngine &engine;
+        LinkMenuCommands &menuCommands;
+        ConfigPasswordGate &configGate;
         QString programFolder;               // holds "alarm.wav"
         ISoundOutput *alarmSound = nullptr;   // the desktop's audio when not given
         SettingsTable &settings;
@@ -166,6 +176,10 @@ public:
     // "Test Brevanto sound...": opens the sound test.
     void mnuTestSound_Click();
     AlarmWindows &Alarms() { return *m_alarms; }
+    StatusPanel &Indicators() { return *m_indicators; }
+    MainMenus &Menus() { return *m_menus; }
+    // A click on the new-message icon: the inbox comes up and the icon goes, once.
+    void TrayIconActivated();
 
 signals:
     // What the menus show of the window's state.
@@ -213,16 +227,17 @@ private:
     void OnLanguageChanged();
     void ShowBanner(const QString &text);
     void CountUse(int itemId);
+    void ConnectStatusPanelAndMenus();
 
     Services m_services;
     QTimer *m_messageBoxTimer;
     QTimer *m_closeDownTimer;
     QTimer *m_screenSaverTimer;
     std::unique_ptr<ScreenSaver> m_screenSaver;
-    QLabel *m_mobileStatusField;
     QLabel *m_statusPanel;
     QLabel *m_debugQueue;
     QLabel *m_debugTicks;
+    QLabel *m_heartbeat;
     TerminalModeForm *m_terminalWindow;
     WaitForm *m_waitForm;
     PleaseWait *m_pleaseWait;
@@ -250,6 +265,9 @@ private:
     QTimer *m_progressTimer = nullptr;
     QTimer *m_guiTimer = nullptr;
     QTimer *m_hotListTimer = nullptr;
+    StatusPanel *m_indicators;
+    MainMenus *m_menus;
+    ProgressSweep *m_progress;
     View m_view = View::Editor;
     QStringList m_savedComposeTexts{QString(), QString(), QString(), QString()};   // To, Cc, Bcc, Subject
     CcBccFields m_recipientFields{true, true};

@@ -20,11 +20,6 @@ struct MainFormHooks
     std::function<CcBccFields()> readDefaultIsp;
     // Fills the list of view 1 to 4 (inbox, sent items, EGCs, info log) with its column titles.
     std::function<void(int view)> loadList;
-    std::function<void()> setMenuCaptions;
-    std::function<void()> setStatusPanelCaptions;
     // The message text size chose a new size; an open message viewer follows it.
     std::function<void(int size)> textSizeChanged;
-    // The ticks of the status panel refresh and of the progress display.
-    std::function<void()> statusPanelTick;
-    std::function<void()> progressTick;
 };

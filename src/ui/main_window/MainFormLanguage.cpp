@@ -2,6 +2,9 @@
 
 #include "MainFormCaptions.h"
 
+#include "main_menus/MainMenus.h"
+#include "status_panel/StatusPanel.h"
+
 #include "l10n/Localisation.h"
 #include "settings/AppName.h"
 #include "settings/UserSettings.h"
@@ -21,10 +24,8 @@ void MainForm::SetMainFormCaptions()
 {
     SetMainFormControlCaptions(*m_clientArea, m_services.texts);
     SetMainFormControlCaptions(*statusBar(), m_services.texts);
-    if (m_services.hooks.setMenuCaptions)
-        m_services.hooks.setMenuCaptions();
-    if (m_services.hooks.setStatusPanelCaptions)
-        m_services.hooks.setStatusPanelCaptions();
+    m_menus->SetCaptions();
+    m_indicators->SetCaptions();
 }
 
 // The fonts and the character set stay as the start chose them; a list shown is built

@@ -3,7 +3,21 @@
 SystemTrayIcon::SystemTrayIcon(std::function<QIcon()> iconSource, QObject *parent)
     : QObject(parent), m_iconSource(std::move(iconSource))
 {
-    connect(&m_icon, &QSystemTrayIcon::activated, this, &SystemTrayIcon::Activated);
+    connect(&m_icon, &QSystemTrayIcon::activated, this, &SystemTrayIcon::OnActivated);
+}
+
+void SystemTrayIcon::OnActivated(QSystemTrayIcon::ActivationReason reason)
+{
+    switch (reason) {
+    case QSystemTrayIcon::Trigger:
+    case QSystemTrayIcon::DoubleClick:
+    case QSystemTrayIcon::Context:
+        emit Activated();
+        return;
+    case QSystemTrayIcon::MiddleClick:
+    case QSystemTrayIcon::Unknown:
+        return;
+    }
 }
 
 void SystemTrayIcon::Add(const QString &tip)

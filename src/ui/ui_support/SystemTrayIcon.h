@@ -20,6 +20,8 @@ public:
 
     void Add(const QString &tip) override;
     void Remove() override;
+    // The desktop reports a click; other reasons (the middle button) are not passed on.
+    void OnActivated(QSystemTrayIcon::ActivationReason reason);
 
 signals:
     void Activated();

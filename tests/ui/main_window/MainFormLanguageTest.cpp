@@ -1,11 +1,13 @@
 #include "main_window/MainForm.h"
 #include "main_window/MainFormCaptions.h"
+#include "main_menus/MainMenus.h"
 #include "MainFormServices.h"
 
 #include "settings/AppName.h"
 
 #include "support/TestRoot.h"
 
+#include <QAction>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -79,24 +81,23 @@ TEST(MainFormCaptions, EveryControlShowsItsTextInEnglishAndFrench)
 {
     TempDataFolder data;
     TestRoot t(data.Path());
-    int menuCaptions = 0;
-    int statusCaptions = 0;
-    MainForm::Services services = ServicesOf(*t.root);
-    services.hooks.setMenuCaptions = [&] { ++menuCaptions; };
-    services.hooks.setStatusPanelCaptions = [&] { ++statusCaptions; };
-    MainForm window(services);
+    MainForm window(ServicesOf(*t.root));
     ASSERT_TRUE(window.Start({}, [] { return true; }));
     ExpectCaptions(window, "English");
-    EXPECT_EQ(menuCaptions, 1);
-    EXPECT_EQ(statusCaptions, 1);
+    QAction *exit = window.Menus().Item(QStringLiteral("mnuExit"));
+    auto *pcConnection = window.findChild<QLabel *>(QStringLiteral("Label9"));
+    ASSERT_NE(pcConnection, nullptr);
+    exit->setText(QStringLiteral("stale"));
+    pcConnection->setText(QStringLiteral("stale"));
 
     // The French table holds the banner's text; the others come from the English table.
     t.root->Texts().SetLanguage(Localisation::French);
     ExpectCaptions(window, "French",
                    {{"Infofield", QStringLiteral("Mode test automatique : communication normale désactivée. N'appuyez sur aucun "
                                                  "bouton de détresse sauf en cas de détresse réelle.")}});
-    EXPECT_EQ(menuCaptions, 2);
-    EXPECT_EQ(statusCaptions, 2);
+    // The menus and the status panel are captioned again with the rest of the window.
+    EXPECT_EQ(exit->text(), "E&xit");
+    EXPECT_EQ(pcConnection->text(), "PC connection");
 }
 
 TEST(MainFormCaptions, AnEmptyTextKeepsTheCaptionThereWas)

@@ -50,3 +50,14 @@ TEST_F(MobileStatusFieldTest, TellsEachChangeOnceAndIgnoresAStatusOutsideTheTabl
     EXPECT_EQ(changes.size(), 2);
     EXPECT_EQ(field.Text(), QStringLiteral("Mobile not connected"));
 }
+
+TEST_F(MobileStatusFieldTest, KeepsTheLastStatusNumberAndIgnoresOneOutsideTheTable)
+{
+    EXPECT_EQ(field.Status(), MobileStatusField::NotConnected);
+    field.SetMobileStatus(4);
+    EXPECT_EQ(field.Status(), 4);
+    field.SetMobileStatus(26);
+    EXPECT_EQ(field.Status(), 4);
+    field.SetMobileStatus(-1);
+    EXPECT_EQ(field.Status(), 4);
+}

@@ -1,0 +1,75 @@
+// The status panel and the menus of the real main window while the program talks to the
+// simulated networked transceiver: the link coming up and going down shows in both, once
+// per edge, and the control-unit lamp follows the network link.
+#include "main_menus/MainMenus.h"
+#include "main_window/MainForm.h"
+#include "status_panel/StatusPanel.h"
+
+#include "core/link/engine/EngineOnTcpSim.h"
+#include "ui/main_window/MainFormServices.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace
+{
+struct MenusOnSim
+{
+    MenusOnSim() { rig.handlers.StopWatching(); }
+
+    QAction *Item(const char *name) { return window.Menus().Item(QLatin1String(name)); }
+    IndicatorLamp *Lamp(const char *name) { return window.Indicators().findChild<IndicatorLamp *>(QLatin1String(name)); }
+    QString StatusText()
+    {
+        return window.Indicators().findChild<QLabel *>(QStringLiteral("MobileStatusField"))->text();
+    }
+
+    EngineOnTcpSim rig;
+    MainForm window{ServicesOf(*rig.t.root)};
+    QSignalSpy edges{&window.Indicators(), &StatusPanel::ConnectionChanged};
+};
+}
+
+TEST(MenusOnSim, TheLinkComingUpAndGoingDownShowsInThePanelAndTheMenusOncePerEdge)
+{
+    MenusOnSim m;
+    ASSERT_TRUE(m.rig.simStarted && m.rig.started);
+    EXPECT_FALSE(m.Item("LoginMenu")->isEnabled());   // no transceiver answers yet
+    EXPECT_FALSE(m.Item("mnuDebug")->isVisible());
+    ASSERT_TRUE(m.rig.BringUp());
+
+    for (int tick = 0; tick < 3; ++tick)
+        m.window.Indicators().Refresh();
+    EXPECT_TRUE(m.Lamp("TCUConnBar")->Good());
+    ASSERT_EQ(m.edges.count(), 1);
+    EXPECT_TRUE(m.edges.takeFirst().first().toBool());
+    EXPECT_TRUE(m.Lamp("PCConnBar")->Good());
+    EXPECT_EQ(m.StatusText(), QStringLiteral("Connected to mobile"));
+    for (const char *name : {"LoginMenu", "LogoutMenu", "TransceiverStatusMenu", "mobileNoMenu", "TerminalModeMenu"})
+        EXPECT_TRUE(m.Item(name)->isEnabled()) << name;
+
+    // The panel is not ticked: the lost link shows at once.
+    m.rig.sim.CutLine();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m.rig.Engine().Session().MesConnected(); }, EngineOnTcpSim::TimeoutMs));
+    ASSERT_EQ(m.edges.count(), 1);
+    EXPECT_FALSE(m.edges.takeFirst().first().toBool());
+    EXPECT_FALSE(m.Lamp("PCConnBar")->Good());
+    EXPECT_EQ(m.StatusText(), QStringLiteral("Mobile not connected"));
+    for (const char *name : {"LoginMenu", "LogoutMenu", "TransceiverStatusMenu", "mobileNoMenu", "TerminalModeMenu"})
+        EXPECT_FALSE(m.Item(name)->isEnabled()) << name;
+    m.window.Indicators().Refresh();
+    EXPECT_EQ(m.edges.count(), 0);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m.rig.Engine().Tcp().IsOpen(); }, EngineOnTcpSim::TimeoutMs));
+    // The network link counts the control unit lost once its attempt to connect again fails,
+    // a few of its 500 ms ticks later.
+    int ticks = 0;
+    for (; ticks < 6 && m.Lamp("TCUConnBar")->Good(); ++ticks) {
+        m.rig.Engine().LanLinkTick();
+        m.window.Indicators().Refresh();
+    }
+    EXPECT_FALSE(m.Lamp("TCUConnBar")->Good()) << "after " << ticks << " ticks";
+    EXPECT_FALSE(m.Item("mnuDebug")->isVisible());
+}

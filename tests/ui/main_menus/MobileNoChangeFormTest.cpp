@@ -1,0 +1,103 @@
+#include "main_menus/MobileNoChangeForm.h"
+
+#include "support/TestRoot.h"
+
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace
+{
+struct MobileNoChangeFormTest : testing::Test
+{
+    MobileNoChangeFormTest()
+    {
+        Session().SetMesConnected(true);
+        form = std::make_unique<MobileNoChangeForm>(t.root->MenuCommands(), Session(), t.root->Texts());
+        form->show();
+        box = form->findChild<QLineEdit *>(QStringLiteral("Text1"));
+    }
+
+    CSession &Session() { return t.root->Engine().Session(); }
+    QString Queued() { return t.root->Engine().Queue().Text(); }
+    QMessageBox *RefusalBox() { return form->findChild<QMessageBox *>(QStringLiteral("InvalidMobileNumberBox")); }
+
+    TempDataFolder data;
+    TestRoot t{data.Path()};
+    std::unique_ptr<MobileNoChangeForm> form;
+    QLineEdit *box = nullptr;
+};
+}
+
+TEST_F(MobileNoChangeFormTest, OnlyANumberBeginningWith4CanBeTypedOrPasted)
+{
+    EXPECT_TRUE(box->text().isEmpty());   // no number known yet
+    const struct
+    {
+        const char *typed;
+        const char *shown;
+    } cases[] = {{"5", ""}, {"45", "45"}, {"4a1", "41"}, {"41234567890", "412345678"}, {" 4-1", "41"}};
+    for (const auto &c : cases) {
+        box->clear();
+        QTest::keyClicks(box, QLatin1String(c.typed));
+        EXPECT_EQ(box->text(), QLatin1String(c.shown)) << c.typed;
+    }
+    box->clear();
+    box->insert(QStringLiteral("41234567x"));   // what a paste puts in
+    EXPECT_TRUE(box->text().isEmpty());
+    box->insert(QStringLiteral("412345678"));
+    EXPECT_EQ(box->text(), QStringLiteral("412345678"));
+}
+
+TEST_F(MobileNoChangeFormTest, AValidNumberIsSentWithTheStatusBurstAndTheWindowCloses)
+{
+    QTest::keyClicks(box, QStringLiteral("412345678"));
+    QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("OKButton")), Qt::LeftButton);
+    EXPECT_TRUE(Queued().startsWith(QStringLiteral("se -u 412345678\r\n"))) << Queued().toStdString();
+    for (const char *burst : {"st -v", "st -i"})
+        EXPECT_TRUE(Queued().contains(QLatin1String(burst))) << burst;
+    EXPECT_EQ(Session().MobileNumber(), 412345678);
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(MobileNoChangeFormTest, AShortNumberIsRefusedAtOkAndTheBoxEmptied)
+{
+    for (const char *shortNumber : {"41", "4999"}) {
+        box->setText(QLatin1String(shortNumber));
+        form->OKButton_Click();
+        ASSERT_NE(RefusalBox(), nullptr) << shortNumber;
+        EXPECT_EQ(RefusalBox()->text(), QStringLiteral("Invalid Mobile Number!"));
+        EXPECT_EQ(RefusalBox()->windowTitle(), QStringLiteral("Mobilenumber"));
+        delete RefusalBox();
+        EXPECT_TRUE(box->text().isEmpty());
+        EXPECT_TRUE(form->isVisible());
+    }
+    // Text the program put into the box is checked all the same.
+    box->setText(QStringLiteral("5123456789"));
+    form->OKButton_Click();
+    EXPECT_NE(RefusalBox(), nullptr);
+    EXPECT_TRUE(Queued().isEmpty());
+}
+
+TEST_F(MobileNoChangeFormTest, WithoutTheTransceiverOkDoesNothing)
+{
+    Session().SetMesConnected(false);
+    QTest::keyClicks(box, QStringLiteral("412345678"));
+    form->OKButton_Click();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(RefusalBox(), nullptr);
+    EXPECT_TRUE(Queued().isEmpty());
+    EXPECT_EQ(box->text(), QStringLiteral("412345678"));
+}
+
+TEST(MobileNoChangeForm, TheKnownNumberIsOffered)
+{
+    TempDataFolder data;
+    TestRoot t(data.Path());
+    t.root->Engine().Session().SetMobileNumber(423456789);
+    MobileNoChangeForm form(t.root->MenuCommands(), t.root->Engine().Session(), t.root->Texts());
+    EXPECT_EQ(form.findChild<QLineEdit *>(QStringLiteral("Text1"))->text(), QStringLiteral("423456789"));
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Mobile number"));
+}
