@@ -45,6 +45,6 @@ ListRow InfoLogListModel::RowOf(const InfoLogEntry &entry)
 bool InfoLogListModel::Less(const ListRow &a, const ListRow &b, int column) const
 {
     if (column == NumberColumn)
-        return a.cells.value(column).toInt() < b.cells.value(column).toInt();
+        return CellOf(a, column).toInt() < CellOf(b, column).toInt();
     return ListModel::Less(a, b, column);
 }

@@ -86,7 +86,13 @@ void ListModel::sort(int column, Qt::SortOrder order)
 
 bool ListModel::Less(const ListRow &a, const ListRow &b, int column) const
 {
-    return a.cells.value(column).compare(b.cells.value(column), Qt::CaseInsensitive) < 0;
+    return CellOf(a, column).compare(CellOf(b, column), Qt::CaseInsensitive) < 0;
+}
+
+const QString &ListModel::CellOf(const ListRow &row, int column)
+{
+    static const QString Empty;
+    return column >= 0 && column < row.cells.size() ? row.cells.at(column) : Empty;
 }
 
 void ListModel::SetRows(QList<ListRow> rows)

@@ -36,6 +36,8 @@ public:
 protected:
     // Whether a sorts before b by column; the texts without regard to case.
     virtual bool Less(const ListRow &a, const ListRow &b, int column) const;
+    // The text of a cell without a copy; empty past the row's cells.
+    static const QString &CellOf(const ListRow &row, int column);
 
 private:
     const Localisation &m_texts;

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <algorithm>
 
@@ -93,7 +94,12 @@ QList<int> MessageList::SelectedRowsBottomUp() const
 
 void MessageList::SortBy(int column, Qt::SortOrder order)
 {
-    m_view.sortByColumn(column, order);
+    // The header only shows the order; the rows are sorted once, here.
+    {
+        const QSignalBlocker quiet(m_view.horizontalHeader());
+        m_view.horizontalHeader()->setSortIndicator(column, order);
+    }
+    m_model.sort(column, order);
 }
 
 bool MessageList::eventFilter(QObject *watched, QEvent *event)
