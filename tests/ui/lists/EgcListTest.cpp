@@ -63,3 +63,18 @@ TEST(EgcList, ANewBroadcastGoesOnTopAndTheWidthsAreStored)
     EXPECT_EQ(rig.Column(List::Egc, 0), (QStringList{"26121401.egc", "26121201.egc"}));
     EXPECT_EQ(rig.CurrentName(List::Egc), "26121201.egc");
 }
+
+// More rows than a 16-bit counter holds are all shown.
+TEST(EgcList, HoldsMoreRowsThanA16BitCounter)
+{
+    ListsRig rig;
+    constexpr int Lines = 32768;
+    QByteArray index;
+    for (int line = 0; line < Lines; ++line)
+        index += "EGC.001:101:31:0:0:2026-12-13 09:41:512:7:+M:No:" + QByteArray::number(100000000 + line) + ".egc\r\n";
+    WriteFileBytes(rig.Egc() + "/EGC.IDX", index);
+    rig.lists->ShowEgcList();
+    ASSERT_EQ(rig.Model(List::Egc).rowCount(), Lines);
+    EXPECT_EQ(rig.Model(List::Egc).Row(0).cells[0], "100032767.egc");
+    EXPECT_EQ(rig.Model(List::Egc).Row(Lines - 1).cells[0], "100000000.egc");
+}
