@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QScrollBar>
 #include <QTableView>
 #include <benchmark/benchmark.h>

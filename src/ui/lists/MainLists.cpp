@@ -21,7 +21,6 @@
 #include "logs/cErrorQueue.h"
 #include "logs/cInfoLog.h"
 #include "text/FormatMsg.h"
-#include "text/TextHelpers.h"
 
 #include <QAction>
 #include <QHeaderView>
