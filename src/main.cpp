@@ -3,9 +3,11 @@
 #include "egc_distress/DistressModeForm.h"
 #include "egc_distress/DistressWindows.h"
 #include "egc_distress/LandMobileWindows.h"
+#include "lists/MainLists.h"
 #include "main_window/MainForm.h"
 #include "main_window/MessageBoxPrompt.h"
 #include "main_menus/MainMenus.h"
+#include "reporting_windows/ReportingWindows.h"
 #include "reporting_windows/StationWindows.h"
 #include "ui_support/PcTextPrinter.h"
 
@@ -38,6 +40,12 @@ int main(int argc, char *argv[])
                      QApplication::applicationDirPath(), nullptr, root.Settings(), root.User(), root.Engine().Session(),
                      root.Font(), root.Timers(), root.Engine().Replies(), hooks});
     prompt.SetOwner(&window);
+    // No message viewer yet: the lists open nothing and their open commands stay disabled.
+    window.AttachLists(std::make_unique<MainLists>(
+        MainLists::Services{root.Texts(), root.User(), root.State().Folders, root.SentItems(), root.Egc(), root.InfoLog(),
+                            root.ErrorLog(), root.ErrorQueue(), &prompt, root.Confirmation(), nullptr},
+        MainLists::Tables{*window.ListView(MainForm::View::Inbox), *window.ListView(MainForm::View::SentItems),
+                          *window.ListView(MainForm::View::EgcList), *window.ListView(MainForm::View::InfoLog)}));
     // The distress windows open as the transceiver's reports say; the window releases them.
     auto *distressWindows = new DistressWindows(
         {root.Distress(), root.Latest(), root.Engine().Session(), root.Configuration(), root.Texts(), prompt}, &window);
@@ -48,7 +56,16 @@ int main(int argc, char *argv[])
     auto *landMobileWindows = new LandMobileWindows({root.LandMobile(), root.Distress(), root.Engine().Session(), root.Texts(),
                                                      root.Configuration().DataPath(), &prompt},
                                                     &window);
+    ReportingWindows reporting({root.PositionReports(), root.Dnids(), root.Enids(), root.Position(), root.Reporting(),
+                                root.Engine().Session(), root.Engine().Format(), root.User(), root.Configuration(), root.Clock(),
+                                root.Texts()},
+                               &window);
     MainMenus &menus = window.Menus();
+    menus.SetHandler(QStringLiteral("DNID"), [&reporting] { reporting.PositionReportingMenu_Click(); });
+    menus.SetHandler(QStringLiteral("DNIDMenu"), [&reporting] { reporting.RequestDnidList(); });
+    menus.SetHandler(QStringLiteral("ENIDMenu"), [&reporting] { reporting.RequestEnidList(); });
+    menus.SetHandler(QStringLiteral("PositionInfoMenu"), [&reporting] { reporting.PositionInfoMenu_Click(); });
+    menus.SetHandler(QStringLiteral("mnuVesselData"), [&reporting] { reporting.mnuVesselData_Click(); });
     menus.SetHandler(QStringLiteral("SetDefaultISPMenu"), [&stations] { stations.SetDefaultISPMenu_Click(); });
     menus.SetHandler(QStringLiteral("SetDefaultLESMenu"), [&stations] { stations.SetDefaultLESMenu_Click(); });
     menus.SetHandler(QStringLiteral("LESMenu"), [&stations] { stations.LESMenu_Click(); });

@@ -31,6 +31,7 @@
 #include "reporting/ProviderEditor.h"
 #include "sending/MessageSending.h"
 #include "sending/SendingProviders.h"
+#include "sent/ConfirmationRequest.h"
 #include "sent/cOutBox.h"
 
 #include "files/cFile.h"
@@ -127,6 +128,8 @@ public:
     }
     // The sent items: the index the transceiver's reports move along.
     cOutBox &SentItems() { return m_sentItems; }
+    // "Request Confirmation" of the sent-items list.
+    ConfirmationRequest &Confirmation() { return m_confirmationRequest; }
     // EGC broadcasts, from the transceiver into the EGC folder.
     CEGC &Egc() { return m_egc; }
     // The EGC receiver set-up behind its window.
@@ -196,6 +199,7 @@ private:
     AddressBook m_addressBook;
     SendingProviders m_providers;
     cOutBox m_sentItems;
+    ConfirmationRequest m_confirmationRequest;
     CEGC m_egc;
     EgcReceiverSetup m_egcSetup;
     DistressGenerator m_distressGenerator;

@@ -13,6 +13,9 @@
 #include "alarms/AlarmWindows.h"
 #include "egcsetup/EgcSetupWindow.h"
 #include "link/TerminalModeForm.h"
+#include "lists/EgcListHooks.h"
+#include "lists/InboxListHooks.h"
+#include "lists/MainLists.h"
 #include "main_menus/MainMenus.h"
 #include "messages/MSG_Transfer.h"
 #include "messages/NewMessageForm.h"
@@ -304,6 +307,15 @@ void MainForm::ConnectStatusPanelAndMenus()
     auto *debugMenus = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+F12")), this);
     connect(debugMenus, &QShortcut::activated, m_menus, &MainMenus::OpenDebugMenus);
     m_indicators->Refresh();
+}
+
+void MainForm::AttachLists(std::unique_ptr<MainLists> lists)
+{
+    m_lists = std::move(lists);
+    m_inboxListHooks = std::make_unique<InboxListHooks>(*m_lists, *m_messageWindows);
+    m_egcListHooks = std::make_unique<EgcListHooks>(*m_lists, *m_egcWindows);
+    m_services.received.Transfer().SetWindows(m_inboxListHooks.get());
+    m_services.egc.Storing().SetWindows(m_egcListHooks.get());
 }
 
 QTableView *MainForm::ListView(View view) const

@@ -27,9 +27,11 @@ class ConfigPasswordGate;
 class LinkMenuCommands;
 class MainMenus;
 class ProgressSweep;
-class SettingsTable;
 class StatusPanel;
+class EgcListHooks;
 class EgcWindows;
+class InboxListHooks;
+class MainLists;
 class EgcReceiverSetup;
 class EgcSetupWindow;
 class ISoundOutput;
@@ -130,6 +132,9 @@ public:
     View ShownView() const { return m_view; }
     // The grid of the inbox, sent items, EGC list or info log; null for the other views.
     QTableView *ListView(View view) const;
+    // The lists of views 1 to 4, made over the tables of ListView; from now on they are built
+    // when their view is shown and take what is stored while the program runs.
+    void AttachLists(std::unique_ptr<MainLists> lists);
 
     // The view commands: each sets the view and lays the window out for it; a list view is
     // filled first.
@@ -248,6 +253,9 @@ private:
     std::unique_ptr<AlarmWindows> m_alarms;
     std::unique_ptr<ReceivedMessageWindows> m_messageWindows;
     std::unique_ptr<EgcWindows> m_egcWindows;
+    std::unique_ptr<MainLists> m_lists;
+    std::unique_ptr<InboxListHooks> m_inboxListHooks;
+    std::unique_ptr<EgcListHooks> m_egcListHooks;
     std::unique_ptr<PcTextPrinter> m_printer;
     EgcSetupWindow *m_egcSetupWindow;
     QWidget *m_clientArea = nullptr;

@@ -2,6 +2,8 @@
 
 #include "ProgramTimers.h"
 
+#include "lists/MainLists.h"
+
 #include "harbour/InHarbourOutput.h"
 #include "session/CSession.h"
 
@@ -49,6 +51,8 @@ void MainForm::FormsButton_Click()
 {
     m_services.session.SetMessagePriority(RoutinePriority);
     m_view = View::ElectronicForm;
+    if (m_lists)
+        m_lists->HideLists();
     MainFormSetUp();
 }
 
@@ -58,6 +62,16 @@ void MainForm::ShowListView(View view)
     m_view = view;
     if (m_services.hooks.loadList)
         m_services.hooks.loadList(static_cast<int>(view));
+    if (m_lists) {
+        switch (view) {
+        case View::Inbox: m_lists->ShowInbox(); break;
+        case View::SentItems: m_lists->ShowSentItems(); break;
+        case View::EgcList: m_lists->ShowEgcList(); break;
+        case View::InfoLog: m_lists->ShowInfoLog(); break;
+        case View::Editor:
+        case View::ElectronicForm: break;
+        }
+    }
     MainFormSetUp();
 }
 
@@ -73,6 +87,8 @@ void MainForm::ChangeViewEditor()
         m_services.hooks.enableEditorGui(IsComposeEditable());
     m_savedComposeTexts.fill(QString());
     m_view = View::Editor;
+    if (m_lists)
+        m_lists->HideLists();
     MainFormSetUp();
     if (m_services.hooks.enableEditorGui)
         m_services.hooks.enableEditorGui(IsComposeEditable());

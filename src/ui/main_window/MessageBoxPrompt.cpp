@@ -10,6 +10,7 @@ void MessageBoxPrompt::Show(const QString &text, const QString &title, PromptBut
     case PromptButtons::OkCancel: standard = QMessageBox::Ok | QMessageBox::Cancel; break;
     case PromptButtons::YesNo: standard = QMessageBox::Yes | QMessageBox::No; break;
     case PromptButtons::YesNoCancel: standard = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
+    case PromptButtons::YesYesToAllNoToAll: standard = QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::NoToAll; break;
     }
     auto *box = new QMessageBox(QMessageBox::NoIcon, title, text, standard, m_owner);
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -23,6 +24,8 @@ void MessageBoxPrompt::Show(const QString &text, const QString &title, PromptBut
         case QMessageBox::Yes: answered(PromptAnswer::Yes); return;
         case QMessageBox::No: answered(PromptAnswer::No); return;
         case QMessageBox::Cancel: answered(PromptAnswer::Cancel); return;
+        case QMessageBox::YesToAll: answered(PromptAnswer::YesToAll); return;
+        case QMessageBox::NoToAll: answered(PromptAnswer::NoToAll); return;
         default: answered(PromptAnswer::Ok); return;
         }
     });

@@ -64,6 +64,53 @@ ReportingWindows::ReportingWindows(Services services, QWidget *owner) : QObject(
     connect(&services.messageReporting, &MessageReporting::ShowNotSupported, this, &ReportingWindows::ShowNotSupported);
 }
 
+ReportingWindows::~ReportingWindows() = default;
+
+PUReportingForm *ReportingWindows::Programs() const
+{
+    return m_programs;
+}
+
+ProgramStatusForm *ReportingWindows::ProgramStatus() const
+{
+    return m_programStatus;
+}
+
+DNIDPUProgramForm *ReportingWindows::ProgramSetUp() const
+{
+    return m_setUp;
+}
+
+DNIDForm *ReportingWindows::Dnids() const
+{
+    return m_dnids;
+}
+
+ENIDForm *ReportingWindows::Enids() const
+{
+    return m_enids;
+}
+
+PositionForm *ReportingWindows::Position() const
+{
+    return m_position;
+}
+
+VesselDataForm *ReportingWindows::Vessel() const
+{
+    return m_vessel;
+}
+
+MessageReportingForm *ReportingWindows::Reporting() const
+{
+    return m_reporting;
+}
+
+NoMsgRepForm *ReportingWindows::NoReporting() const
+{
+    return m_noReporting;
+}
+
 void ReportingWindows::PositionReportingMenu_Click()
 {
     PreparePositionReporting();

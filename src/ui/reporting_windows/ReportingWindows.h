@@ -51,6 +51,7 @@ public:
 
     // owner: the main window, over which the windows open.
     ReportingWindows(Services services, QWidget *owner);
+    ~ReportingWindows() override;
 
     // "&Position reporting...": prepares the set-up to start a new program at once, then asks
     // for the listing. With a configuration password, the preparation comes before the
@@ -70,15 +71,15 @@ public:
     void mnuVesselData_Click();
 
     // The open windows, null while closed.
-    PUReportingForm *Programs() const { return m_programs; }
-    ProgramStatusForm *ProgramStatus() const { return m_programStatus; }
-    DNIDPUProgramForm *ProgramSetUp() const { return m_setUp; }
-    DNIDForm *Dnids() const { return m_dnids; }
-    ENIDForm *Enids() const { return m_enids; }
-    PositionForm *Position() const { return m_position; }
-    VesselDataForm *Vessel() const { return m_vessel; }
-    MessageReportingForm *Reporting() const { return m_reporting; }
-    NoMsgRepForm *NoReporting() const { return m_noReporting; }
+    PUReportingForm *Programs() const;
+    ProgramStatusForm *ProgramStatus() const;
+    DNIDPUProgramForm *ProgramSetUp() const;
+    DNIDForm *Dnids() const;
+    ENIDForm *Enids() const;
+    PositionForm *Position() const;
+    VesselDataForm *Vessel() const;
+    MessageReportingForm *Reporting() const;
+    NoMsgRepForm *NoReporting() const;
 
 signals:
     // The vessel data were stored: the commands that insert the vessel name follow.

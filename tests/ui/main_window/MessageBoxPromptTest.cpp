@@ -28,7 +28,9 @@ TEST(MessageBoxPrompt, ShowsWithoutWaitingAndTellsTheAnswerLater)
     } cases[] = {{PromptButtons::YesNo, QMessageBox::Yes, PromptAnswer::Yes},
                  {PromptButtons::YesNo, QMessageBox::No, PromptAnswer::No},
                  {PromptButtons::YesNoCancel, QMessageBox::Cancel, PromptAnswer::Cancel},
-                 {PromptButtons::OkCancel, QMessageBox::Ok, PromptAnswer::Ok}};
+                 {PromptButtons::OkCancel, QMessageBox::Ok, PromptAnswer::Ok},
+                 {PromptButtons::YesYesToAllNoToAll, QMessageBox::YesToAll, PromptAnswer::YesToAll},
+                 {PromptButtons::YesYesToAllNoToAll, QMessageBox::NoToAll, PromptAnswer::NoToAll}};
     for (const auto &c : cases) {
         MessageBoxPrompt prompt;
         QSignalSpy allClosed(&prompt, &MessageBoxPrompt::AllClosed);

@@ -80,6 +80,9 @@ bool cInfoLog::AddInfos(const QList<InfoLogEntry> &entries)
 {
     if (entries.isEmpty())
         return true;
+    if (m_entryAdded)
+        for (const InfoLogEntry &entry : entries)
+            m_entryAdded(entry);
     const QString path = LogPath();
     const WholeFile::ReadResult old = WholeFile::Load(path);
     if (old.error && old.error->number != RuntimeError::FileNotFound) {

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 class Localisation;
 class cErrorLog;
@@ -39,6 +40,12 @@ public:
     // The number of lines read by the last ReadLog.
     int LineCount() const { return m_lineCount; }
 
+    // Told of every entry handed to AddInfo or AddInfos, in the order the log puts them on
+    // top of each other (the last one handed ends on top), whether or not the write worked:
+    // the info-log list shows what the transceiver reported. None when not set.
+    using EntryAdded = std::function<void(const InfoLogEntry &entry)>;
+    void SetEntryAdded(EntryAdded added) { m_entryAdded = std::move(added); }
+
 private:
     QString LogPath() const;
     void ReportFailure(const RuntimeError &error) const;
@@ -49,4 +56,5 @@ private:
     const cErrorLog &m_errorLog;
     WholeFile::Saver m_save;
     int m_lineCount = 0;
+    EntryAdded m_entryAdded;
 };

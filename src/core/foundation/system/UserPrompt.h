@@ -13,7 +13,8 @@ enum class PromptButtons
     Ok,
     OkCancel,
     YesNo,
-    YesNoCancel
+    YesNoCancel,
+    YesYesToAllNoToAll   // a question asked for each item of a run, answerable for all the rest
 };
 
 enum class PromptAnswer
@@ -21,7 +22,9 @@ enum class PromptAnswer
     Ok,
     Cancel,
     Yes,
-    No
+    No,
+    YesToAll,
+    NoToAll
 };
 
 class IUserPrompt

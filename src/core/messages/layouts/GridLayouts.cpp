@@ -26,18 +26,26 @@ namespace GridLayouts
 {
 QList<int> LoadSentItemsGridLayout(const UserSettings &user)
 {
-    return ColumnWidths(user, QStringLiteral("SENTITEMSGRID"), 10,
+    return ColumnWidths(user, SentItemsGridKey, 10,
                         QStringLiteral(" 1380: 2325: 1350: 630: 1560: 795: 600: 705: 1005: 1005"));
 }
 
 QList<int> LoadEgcGridLayout(const UserSettings &user)
 {
-    return ColumnWidths(user, QStringLiteral("EGCGRID"), 10,
+    return ColumnWidths(user, EgcGridKey, 10,
                         QStringLiteral(" 1590: 1350: 600: 2880: 1020: 1005: 1620: 705: 705: 1005"));
 }
 
 QList<int> LoadInboxGridLayout(const UserSettings &user)
 {
-    return ColumnWidths(user, QStringLiteral("INBOXGRID"), 9, QStringLiteral(" 1155: 1350: 405: 795: 1155: 1305: 705: 705: 1005"));
+    return ColumnWidths(user, InboxGridKey, 9, QStringLiteral(" 1155: 1350: 405: 795: 1155: 1305: 705: 705: 1005"));
+}
+
+bool SaveGridLayout(UserSettings &user, const QString &key, const QList<int> &widths)
+{
+    QString text;
+    for (const int width : widths)
+        text += u' ' + QString::number(width) + u':';
+    return user.WriteSetting(AppName, QStringLiteral("Config"), key, text);
 }
 }

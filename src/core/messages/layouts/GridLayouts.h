@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 
 class UserSettings;
 
@@ -14,4 +15,11 @@ namespace GridLayouts
 QList<int> LoadSentItemsGridLayout(const UserSettings &user);   // columns 0 to 9
 QList<int> LoadEgcGridLayout(const UserSettings &user);         // columns 0 to 9
 QList<int> LoadInboxGridLayout(const UserSettings &user);       // columns 0 to 8
+
+inline const QString SentItemsGridKey = QStringLiteral("SENTITEMSGRID");
+inline const QString EgcGridKey = QStringLiteral("EGCGRID");
+inline const QString InboxGridKey = QStringLiteral("INBOXGRID");
+// Stores the widths under key as the main window writes them: each width with a blank in
+// front and ":" after it, " 1155: 1350: ... 1005:". False when the store refused.
+bool SaveGridLayout(UserSettings &user, const QString &key, const QList<int> &widths);
 }

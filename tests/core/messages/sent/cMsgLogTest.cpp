@@ -5,6 +5,7 @@
 #include "support/TempDataFolder.h"
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace
@@ -69,4 +70,110 @@ TEST(DeleteFromMsgLog, WithoutSuchALineTheIndexStaysAsItWas)
     FileSizeLimit full(8);
     EXPECT_FALSE(cMsgLog::DeleteFromMsgLog("26121401.out", folder.Path(), "out"));
     EXPECT_EQ(FileBytes(folder.File("OUT.IDX")), index);
+}
+
+// The index line goes first and then the file; a file already gone is no error, and the
+// second line naming the same file stays.
+TEST(DeleteMessage, RemovesTheIndexLineAndTheStoredFile)
+{
+    const struct
+    {
+        const char *indexFile;
+        const char *indexName;
+        const char *entry;
+        bool fileThere;
+        QByteArray before;
+        QByteArray after;
+    } cases[] = {
+        {"in.idx", "in", "26121301.in", true, In("26121301.in") + In("26121302.in") + In("26121301.in"),
+         In("26121302.in") + In("26121301.in")},
+        {"in.idx", "in", "26121301.in", false, In("26121301.in") + In("26121302.in"), In("26121302.in")},
+        {"OUT.IDX", "out", "26121401.out", true, Sent("26121401.out") + Alert, Alert},
+        {"EGC.IDX", "egc", "26121302.egc", true, Egc("26121301.egc") + Egc("26121302.egc"), Egc("26121301.egc")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.entry);
+        TempDataFolder folder;
+        ASSERT_TRUE(WriteFileBytes(folder.File(c.indexFile), c.before));
+        if (c.fileThere)
+            ASSERT_TRUE(WriteFileBytes(folder.File(c.entry), "text"));
+        ASSERT_TRUE(WriteFileBytes(folder.File("26121309.in"), "another message"));
+
+        EXPECT_EQ(cMsgLog::DeleteMessage(c.entry, folder.Path(), c.indexName), std::nullopt);
+        EXPECT_EQ(FileBytes(folder.File(c.indexFile)), c.after);
+        EXPECT_FALSE(QFile::exists(folder.File(c.entry)));
+        EXPECT_TRUE(QFile::exists(folder.File("26121309.in")));
+    }
+}
+
+// A full disk keeps both the index and the file: nothing is half deleted.
+TEST(DeleteMessage, AnIndexThatCannotBeWrittenKeepsTheFileToo)
+{
+    TempDataFolder folder;
+    const QByteArray index = In("26121301.in") + In("26121302.in");
+    ASSERT_TRUE(WriteFileBytes(folder.File("in.idx"), index));
+    ASSERT_TRUE(WriteFileBytes(folder.File("26121301.in"), "text"));
+    FileSizeLimit full(8);
+    const std::optional<RuntimeError> error = cMsgLog::DeleteMessage("26121301.in", folder.Path(), "in");
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->number, RuntimeError::DiskFull);
+    EXPECT_EQ(FileBytes(folder.File("in.idx")), index);
+    EXPECT_TRUE(QFile::exists(folder.File("26121301.in")));
+}
+
+// Only the read mark changes, on every line that ends with the name, whatever the letter
+// case; a line keeps exactly the parts of its index.
+TEST(MarkUnread, RewritesExactlyTheReadMarkOfEveryLineOfTheMessage)
+{
+    const struct
+    {
+        const char *indexFile;
+        const char *indexName;
+        const char *entry;
+        QByteArray before;
+        QByteArray after;
+    } cases[] = {
+        {"in.idx", "in", "26121301.in",
+         "IN.007:044:0:0:26-12-13 09:41:980:51::Yes:26121301.in\r\n"
+         "IN.008:044:0:0:26-12-13 09:42:980:52::Yes:26121302.in\r\n"
+         "IN.009:044:0:0:26-12-13 09:43:980:53::YES:26121301.IN\r\n",
+         "IN.007:044:0:0:26-12-13 09:41:980:51::No:26121301.in\r\n"
+         "IN.008:044:0:0:26-12-13 09:42:980:52::Yes:26121302.in\r\n"
+         "IN.009:044:0:0:26-12-13 09:43:980:53::No:26121301.IN\r\n"},
+        {"in.idx", "in", "26121301.in", "IN.007:044:0:0:26-12-13 09:41:980:51:Yes:26121301.in\r\n",
+         "IN.007:044:0:0:26-12-13 09:41:980:51:Yes:No:\r\n"},
+        {"in.idx", "in", "26121301.in", "IN.007:044:0:0:26-12-13 09:41:980:51:SAR:Yes:extra:26121301.in\r\n",
+         "IN.007:044:0:0:26-12-13 09:41:980:51:SAR:No:extra\r\n"},
+        {"EGC.IDX", "egc", "26121301.egc",
+         "EGC.012:101:31:2:0:2026-12-13 09:41:512:7:Unknown:Yes:26121301.egc\r\n"
+         "EGC.013:101:31:2:0:2026-12-13 09:42:512:8:Unknown:Yes:26121302.egc\r\n",
+         "EGC.012:101:31:2:0:2026-12-13 09:41:512:7:Unknown:No:26121301.egc\r\n"
+         "EGC.013:101:31:2:0:2026-12-13 09:42:512:8:Unknown:Yes:26121302.egc\r\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.before.toStdString());
+        TempDataFolder folder;
+        ASSERT_TRUE(WriteFileBytes(folder.File(c.indexFile), c.before));
+        ASSERT_TRUE(WriteFileBytes(folder.File(c.entry), "text"));
+        const cMsgLog::MarkResult result = cMsgLog::MarkUnread(c.entry, folder.Path(), c.indexName);
+        EXPECT_EQ(result.outcome, cMsgLog::MarkOutcome::Marked);
+        EXPECT_EQ(FileBytes(folder.File(c.indexFile)), c.after);
+    }
+}
+
+TEST(MarkUnread, AMissingFileOrAFullDiskLeavesTheIndexAsItWas)
+{
+    TempDataFolder folder;
+    const QByteArray index = QByteArray(In("26121301.in") + In("26121302.in")).replace(":No:", ":Yes:");
+    ASSERT_TRUE(WriteFileBytes(folder.File("in.idx"), index));
+    EXPECT_EQ(cMsgLog::MarkUnread("26121301.in", folder.Path(), "in").outcome, cMsgLog::MarkOutcome::FileMissing);
+    EXPECT_EQ(FileBytes(folder.File("in.idx")), index);
+
+    ASSERT_TRUE(WriteFileBytes(folder.File("26121301.in"), "text"));
+    FileSizeLimit full(8);
+    const cMsgLog::MarkResult result = cMsgLog::MarkUnread("26121301.in", folder.Path(), "in");
+    EXPECT_EQ(result.outcome, cMsgLog::MarkOutcome::Failed);
+    ASSERT_TRUE(result.error.has_value());
+    EXPECT_EQ(result.error->number, RuntimeError::DiskFull);
+    EXPECT_EQ(FileBytes(folder.File("in.idx")), index);
 }

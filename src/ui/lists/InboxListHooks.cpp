@@ -1,0 +1,13 @@
+#include "InboxListHooks.h"
+
+#include "MainLists.h"
+
+bool InboxListHooks::InboxListShown() const
+{
+    return m_lists.InboxListBuilt();
+}
+
+void InboxListHooks::AddInboxRow(const InboxListRow &row)
+{
+    m_lists.AddInboxRow(row);
+}

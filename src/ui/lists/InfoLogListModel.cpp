@@ -1,0 +1,50 @@
+#include "InfoLogListModel.h"
+
+#include "logs/InfoLogEntry.h"
+#include "text/Conversions.h"
+#include "text/TextHelpers.h"
+
+#include <algorithm>
+#include <array>
+
+namespace
+{
+// The column captions, left to right.
+const QList<int> Captions{323, 324, 325, 326};
+
+// The report codes that concern distress traffic.
+constexpr std::array<int, 13> DistressCodes{20, 21, 22, 160, 161, 162, 233, 313, 325, 363, 473, 552, 553};
+const QString SearchAndRescue = QStringLiteral("SEARCH&RESCUE");
+
+QString SeverityName(quint8 severity)
+{
+    switch (severity) {
+    case 1: return QStringLiteral("Info");
+    case 2: return QStringLiteral("Error");
+    case 4: return QStringLiteral("Brevanto Info");
+    default: return QStringLiteral("Unknown");
+    }
+}
+}
+
+InfoLogListModel::InfoLogListModel(const Localisation &texts, QObject *parent) : ListModel(texts, Captions, parent)
+{
+}
+
+ListRow InfoLogListModel::RowOf(const InfoLogEntry &entry)
+{
+    const QString text = TextHelpers::CleanGridText(entry.Text);
+    const bool distress = std::find(DistressCodes.begin(), DistressCodes.end(), entry.Code) != DistressCodes.end()
+        || text.contains(SearchAndRescue, Qt::CaseInsensitive);
+    return {{Conversions::FormatDate(entry.Time, QStringLiteral("yyyy-mm-dd hh:nn:ss")), SeverityName(entry.Severity),
+             QString::number(entry.Code), text},
+            distress,
+            distress};
+}
+
+bool InfoLogListModel::Less(const ListRow &a, const ListRow &b, int column) const
+{
+    if (column == NumberColumn)
+        return CellOf(a, column).toInt() < CellOf(b, column).toInt();
+    return ListModel::Less(a, b, column);
+}

@@ -1,0 +1,140 @@
+#include "ListModel.h"
+
+#include "l10n/Localisation.h"
+
+#include <QColor>
+#include <QFont>
+#include <algorithm>
+#include <numeric>
+
+namespace
+{
+QFont BoldFont()
+{
+    QFont font;
+    font.setBold(true);
+    return font;
+}
+}
+
+ListModel::ListModel(const Localisation &texts, QList<int> captionIds, QObject *parent)
+    : QAbstractTableModel(parent), m_texts(texts), m_captionIds(std::move(captionIds))
+{
+}
+
+int ListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+int ListModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_captionIds.size());
+}
+
+QVariant ListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows.size())
+        return {};
+    const ListRow &row = m_rows.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole: return row.cells.value(index.column());
+    case Qt::TextAlignmentRole: return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+    case Qt::ForegroundRole: return row.red ? QColor(Qt::red) : QColor(Qt::black);
+    case Qt::FontRole: return row.bold ? QVariant(BoldFont()) : QVariant();
+    default: return {};
+    }
+}
+
+QVariant ListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_captionIds.size())
+        return {};
+    if (role == Qt::DisplayRole)
+        return m_texts.LoadResString(m_captionIds.at(section));
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+    return {};
+}
+
+void ListModel::sort(int column, Qt::SortOrder order)
+{
+    if (column < 0 || column >= m_captionIds.size())
+        return;
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    QList<int> positions(m_rows.size());
+    std::iota(positions.begin(), positions.end(), 0);
+    std::stable_sort(positions.begin(), positions.end(), [&](int a, int b) {
+        return order == Qt::AscendingOrder ? Less(m_rows[a], m_rows[b], column) : Less(m_rows[b], m_rows[a], column);
+    });
+    QList<ListRow> sorted;
+    sorted.reserve(m_rows.size());
+    QList<int> newRowOf(m_rows.size());
+    for (int position = 0; position < positions.size(); ++position) {
+        sorted.append(std::move(m_rows[positions[position]]));
+        newRowOf[positions[position]] = position;
+    }
+    m_rows = std::move(sorted);
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex &index : before)
+        after.append(this->index(newRowOf.at(index.row()), index.column()));
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+bool ListModel::Less(const ListRow &a, const ListRow &b, int column) const
+{
+    return CellOf(a, column).compare(CellOf(b, column), Qt::CaseInsensitive) < 0;
+}
+
+const QString &ListModel::CellOf(const ListRow &row, int column)
+{
+    static const QString Empty;
+    return column >= 0 && column < row.cells.size() ? row.cells.at(column) : Empty;
+}
+
+void ListModel::SetRows(QList<ListRow> rows)
+{
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
+}
+
+void ListModel::InsertTop(ListRow row)
+{
+    beginInsertRows({}, 0, 0);
+    m_rows.prepend(std::move(row));
+    endInsertRows();
+}
+
+void ListModel::RemoveRowAt(int row)
+{
+    if (row < 0 || row >= m_rows.size())
+        return;
+    beginRemoveRows({}, row, row);
+    m_rows.removeAt(row);
+    endRemoveRows();
+}
+
+void ListModel::SetBold(int row, bool bold)
+{
+    if (row < 0 || row >= m_rows.size() || m_rows[row].bold == bold)
+        return;
+    m_rows[row].bold = bold;
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1), {Qt::FontRole});
+}
+
+int ListModel::FindRow(const QString &name) const
+{
+    for (int row = 0; row < m_rows.size(); ++row)
+        if (m_rows[row].cells.value(0) == name)
+            return row;
+    return -1;
+}
+
+void ListModel::RefreshCaptions()
+{
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ListRow.h"
+
+#include <QAbstractTableModel>
+#include <QList>
+
+class Localisation;
+
+// The rows of one list of the main window, with the column captions by string id in the
+// current language. Every cell is aligned left and centred vertically; a bold row is drawn in
+// bold, a red one in red. Sorting compares the texts of a column without regard to letter
+// case and keeps the order of equal rows.
+class ListModel : public QAbstractTableModel
+{
+public:
+    ListModel(const Localisation &texts, QList<int> captionIds, QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+    void SetRows(QList<ListRow> rows);
+    const ListRow &Row(int row) const { return m_rows.at(row); }
+    // Puts the row on top; the views keep their selection on the rows it was on.
+    void InsertTop(ListRow row);
+    void RemoveRowAt(int row);
+    void SetBold(int row, bool bold);
+    // The first row whose column 0 is name, -1 when none.
+    int FindRow(const QString &name) const;
+    // The captions in the language now chosen.
+    void RefreshCaptions();
+
+protected:
+    // Whether a sorts before b by column; the texts without regard to case.
+    virtual bool Less(const ListRow &a, const ListRow &b, int column) const;
+    // The text of a cell without a copy; empty past the row's cells.
+    static const QString &CellOf(const ListRow &row, int column);
+
+private:
+    const Localisation &m_texts;
+    QList<int> m_captionIds;
+    QList<ListRow> m_rows;
+};

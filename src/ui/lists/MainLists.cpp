@@ -1,0 +1,532 @@
+#include "MainLists.h"
+
+#include "EgcListModel.h"
+#include "InboxListModel.h"
+#include "InfoLogListModel.h"
+#include "SentItemsListModel.h"
+
+#include "egc/CEGC.h"
+#include "egc/IEgcWindows.h"
+#include "inbox/IReceivedMessageWindows.h"
+#include "layouts/GridLayouts.h"
+#include "sent/ConfirmationRequest.h"
+#include "sent/cMsgLog.h"
+#include "sent/cOutBox.h"
+
+#include "files/DataFolders.h"
+#include "files/PathHelpers.h"
+#include "l10n/Localisation.h"
+#include "logs/ErrorReport.h"
+#include "logs/cErrorLog.h"
+#include "logs/cErrorQueue.h"
+#include "logs/cInfoLog.h"
+#include "text/FormatMsg.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QMenu>
+#include <QTableView>
+
+namespace
+{
+enum TextId
+{
+    Error = 2546,
+    EgcBuildError = 2671,
+    EgcPathHint = 2672,
+    ErrorNumberTitle = 2673,
+    DeletePrompt = 2676,
+    EgcDeleteError = 2677,
+    EgcMarkUnreadError = 2678,
+    InboxBuildError = 2709,
+    InboxPathHint = 2710,
+    LineNotShown = 3241,
+    OpenMessageCaption = 1968,
+    SortByColumnCaption = 1969,
+    RequestConfirmationCaption = 1970,
+    DeleteMessageCaption = 1971,
+    MarkUnreadCaption = 1973,
+    OpenEgcCaption = 1975,
+    DeleteEgcCaption = 1976
+};
+
+const QString InboxDeletePathHint =
+    QStringLiteral("Please set a valid path for Inbox in Options->Configuration->Routing and make sure you have write access.");
+
+using List = MainLists::List;
+
+QString IndexNameOf(List list)
+{
+    switch (list) {
+    case List::Inbox: return QStringLiteral("in");
+    case List::SentItems: return QStringLiteral("out");
+    case List::Egc: return QStringLiteral("egc");
+    default: return QString();
+    }
+}
+
+// The lists whose rows are messages the viewer shows.
+bool HoldsMessages(List list)
+{
+    return list == List::Inbox || list == List::SentItems || list == List::Egc;
+}
+
+// "Error '76'", the title of an error told after the command.
+QString NumberedErrorTitle(const Localisation &texts, int number)
+{
+    return FormatMsg(texts.LoadResString(ErrorNumberTitle), {QString::number(number)});
+}
+
+IMessageOpener::Kind KindOf(List list)
+{
+    switch (list) {
+    case List::SentItems: return IMessageOpener::SentItem;
+    case List::Egc: return IMessageOpener::Egc;
+    default: return IMessageOpener::ReceivedMessage;
+    }
+}
+}
+
+struct MainLists::Entry
+{
+    std::unique_ptr<ListModel> model;
+    std::unique_ptr<MessageList> list;
+    // The order "Sort by Column" used last; none before its first use.
+    std::optional<Qt::SortOrder> sortOrder;
+};
+
+MainLists::MainLists(Services services, Tables tables, QObject *parent) : QObject(parent), m_services(services)
+{
+    const Localisation &texts = m_services.texts;
+    m_inbox = MakeEntry(List::Inbox, std::make_unique<InboxListModel>(texts), tables.inbox,
+                        MessageList::StoredWidths{GridLayouts::InboxGridKey, &GridLayouts::LoadInboxGridLayout});
+    m_sent = MakeEntry(List::SentItems, std::make_unique<SentItemsListModel>(texts), tables.sentItems,
+                       MessageList::StoredWidths{GridLayouts::SentItemsGridKey, &GridLayouts::LoadSentItemsGridLayout});
+    m_egcList = MakeEntry(List::Egc, std::make_unique<EgcListModel>(texts), tables.egc,
+                          MessageList::StoredWidths{GridLayouts::EgcGridKey, &GridLayouts::LoadEgcGridLayout});
+    m_info = MakeEntry(List::InfoLog, std::make_unique<InfoLogListModel>(texts), tables.infoLog, std::nullopt);
+    tables.infoLog.verticalHeader()->setDefaultSectionSize(16);
+    // "Open Message" and "Open EGC" open the current row, as Enter does.
+    AddPopup(tables.inbox, "InboxPopup",
+             {{"OpenMessage", OpenMessageCaption, [this] { Open(List::Inbox); }},
+              {"InSortColumn", SortByColumnCaption, [this] { SortByColumn(List::Inbox); }},
+              {"InboxMarkUnread", MarkUnreadCaption, [this] { MarkUnread(List::Inbox); }},
+              {"InboxDeleteMessage", DeleteMessageCaption, [this] { DeleteSelected(List::Inbox); }}});
+    AddPopup(tables.sentItems, "SentItemsPopup",
+             {{"OpenSentMessage", OpenMessageCaption, [this] { Open(List::SentItems); }},
+              {"SentItemsSortColumn", SortByColumnCaption, [this] { SortByColumn(List::SentItems); }},
+              {"ResubmitMessage", RequestConfirmationCaption, [this] { RequestConfirmation(); }},
+              {"SentItemsDeleteMessage", DeleteMessageCaption, [this] { DeleteSelected(List::SentItems); }}});
+    AddPopup(tables.egc, "EGCPopup",
+             {{"OpenEgc", OpenEgcCaption, [this] { Open(List::Egc); }},
+              {"EGCMarkUnread", MarkUnreadCaption, [this] { MarkUnread(List::Egc); }},
+              {"EGCDelete", DeleteEgcCaption, [this] { DeleteSelected(List::Egc); }}});
+    // Until a message viewer is given, the open commands stay disabled.
+    if (!m_services.opener)
+        for (const QPointer<QMenu> &menu : std::as_const(m_popups))
+            for (QAction *action : menu->actions())
+                action->setEnabled(!action->objectName().startsWith(QLatin1String("Open")));
+    connect(&m_services.sentItems, &cOutBox::SentItemsChanged, this, &MainLists::RefillSentItems);
+    connect(&m_services.texts, &Localisation::LanguageChanged, this, &MainLists::OnLanguageChanged);
+    m_services.infoLog.SetEntryAdded([this](const InfoLogEntry &entry) { AddInfoEntry(entry); });
+}
+
+MainLists::~MainLists()
+{
+    m_services.infoLog.SetEntryAdded({});
+    for (const QPointer<QMenu> &menu : m_popups)
+        delete menu.data();
+}
+
+void MainLists::AddPopup(QTableView &view, const char *name, const QList<PopupItem> &items)
+{
+    auto *menu = new QMenu(&view);
+    menu->setObjectName(QLatin1String(name));
+    m_popups.append(menu);
+    for (const PopupItem &item : items) {
+        QAction *action = menu->addAction(m_services.texts.LoadResString(item.captionId));
+        action->setObjectName(QLatin1String(item.name));
+        connect(action, &QAction::triggered, this, item.command);
+        m_popupCaptions.append({action, item.captionId});
+    }
+    view.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&view, &QWidget::customContextMenuRequested, menu,
+            [&view, menu](const QPoint &at) { menu->popup(view.viewport()->mapToGlobal(at)); });
+}
+
+void MainLists::SetPopupCaptions()
+{
+    for (const auto &[action, captionId] : m_popupCaptions)
+        action->setText(m_services.texts.LoadResString(captionId));
+}
+
+std::unique_ptr<MainLists::Entry> MainLists::MakeEntry(List list, std::unique_ptr<ListModel> model, QTableView &view,
+                                                       std::optional<MessageList::StoredWidths> widths)
+{
+    auto entry = std::make_unique<Entry>();
+    entry->model = std::move(model);
+    entry->list = std::make_unique<MessageList>(view, *entry->model, m_services.user, std::move(widths));
+    if (list != List::InfoLog) {
+        connect(entry->list.get(), &MessageList::OpenRequested, this, [this, list] { Open(list); });
+        connect(entry->list.get(), &MessageList::DeleteRequested, this, [this, list] { DeleteSelected(list); });
+    }
+    return entry;
+}
+
+MainLists::Entry &MainLists::EntryOf(List list)
+{
+    switch (list) {
+    case List::SentItems: return *m_sent;
+    case List::Egc: return *m_egcList;
+    case List::InfoLog: return *m_info;
+    default: return *m_inbox;
+    }
+}
+
+MessageList &MainLists::ListOf(List list)
+{
+    return *EntryOf(list).list;
+}
+
+QString MainLists::FolderOf(List list) const
+{
+    switch (list) {
+    case List::Inbox: return m_services.folders.InboxDir;
+    case List::SentItems: return m_services.folders.OutboxDir;
+    case List::Egc: return m_services.folders.EgcDir;
+    default: return QString();
+    }
+}
+
+void MainLists::ShowInbox()
+{
+    m_shown = List::Inbox;
+    m_inboxBuilt = true;
+    IndexRows read = InboxListModel::Read(m_services.folders.InboxDir);
+    MessageList &list = ListOf(List::Inbox);
+    list.Model().SetRows(std::move(read.rows));
+    list.ApplyStoredWidths();
+    list.SortBy(InboxListModel::DateColumn, Qt::DescendingOrder);
+    list.SelectRow(0);
+    ReportIndexRead(List::Inbox, read);
+}
+
+void MainLists::ShowSentItems()
+{
+    m_shown = List::SentItems;
+    m_sentBuilt = true;
+    MessageList &list = ListOf(List::SentItems);
+    list.Model().SetRows(SentItemsListModel::Read(m_services.sentItems, m_services.texts));
+    list.ApplyStoredWidths();
+    list.SortBy(SentItemsListModel::DateColumn, Qt::DescendingOrder);
+    list.SelectRow(0);
+}
+
+void MainLists::ShowEgcList()
+{
+    m_shown = List::Egc;
+    m_egcBuilt = true;
+    IndexRows read = EgcListModel::Read(m_services.folders.EgcDir);
+    MessageList &list = ListOf(List::Egc);
+    list.Model().SetRows(std::move(read.rows));
+    list.SortBy(0, Qt::DescendingOrder);
+    list.ApplyStoredWidths();
+    list.SelectRow(0);
+    ReportIndexRead(List::Egc, read);
+}
+
+void MainLists::ShowInfoLog()
+{
+    m_shown = List::InfoLog;
+    QList<ListRow> rows;
+    for (const InfoLogEntry &entry : m_services.infoLog.ReadLog())
+        // A line the log could not read comes back empty and shows nothing.
+        if (entry.Time.isValid())
+            rows.append(InfoLogListModel::RowOf(entry));
+    MessageList &list = ListOf(List::InfoLog);
+    list.Model().SetRows(std::move(rows));
+    list.SortBy(InfoLogListModel::DateColumn, Qt::DescendingOrder);
+    list.View().resizeColumnToContents(InfoLogListModel::DateColumn);
+    list.View().resizeColumnToContents(InfoLogListModel::TextColumn);
+}
+
+void MainLists::ReportIndexRead(List list, const IndexRows &read)
+{
+    const Localisation &texts = m_services.texts;
+    for (const QString &line : read.skipped)
+        m_services.errorLog.AddLine(FormatMsg(texts.LoadResString(LineNotShown), {read.path, line}));
+    if (!read.error)
+        return;
+    const RuntimeError &error = *read.error;
+    const bool inbox = list == List::Inbox;
+    QString report = ErrorReport::WithFileExplanation(texts, ErrorReport::Localised(texts, inbox ? InboxBuildError : EgcBuildError, error),
+                                                      error.number, ErrorReport::UnknownFileName);
+    if (error.number == RuntimeError::PathNotFound)
+        report += texts.LoadResString(inbox ? InboxPathHint : EgcPathHint);
+    if (inbox) {
+        if (m_services.prompt)
+            m_services.prompt->Show(report, texts.LoadResString(Error) + QString::number(error.number), PromptButtons::Ok);
+        return;
+    }
+    m_services.messages.PostMessageBox(report, NumberedErrorTitle(texts, error.number));
+}
+
+void MainLists::AddInboxRow(const InboxListRow &row)
+{
+    if (m_inboxBuilt)
+        AddOnTop(List::Inbox, InboxListModel::RowOf(row));
+}
+
+void MainLists::AddEgcRow(const EgcListRow &row)
+{
+    if (m_egcBuilt)
+        AddOnTop(List::Egc, EgcListModel::RowOf(row));
+}
+
+void MainLists::AddOnTop(List list, ListRow row)
+{
+    MessageList &shown = ListOf(list);
+    const bool hadSelection = shown.CurrentRow() >= 0;
+    shown.Model().InsertTop(std::move(row));
+    if (!hadSelection)
+        shown.SelectRow(0);
+}
+
+void MainLists::ReloadEgcList()
+{
+    if (!m_egcBuilt)
+        return;
+    IndexRows read = EgcListModel::Read(m_services.folders.EgcDir);
+    Refill(List::Egc, std::move(read.rows));
+    ReportIndexRead(List::Egc, read);
+}
+
+void MainLists::RefillSentItems()
+{
+    if (m_sentBuilt)
+        Refill(List::SentItems, SentItemsListModel::Read(m_services.sentItems, m_services.texts));
+}
+
+void MainLists::Refill(List list, QList<ListRow> rows)
+{
+    MessageList &shown = ListOf(list);
+    const int current = shown.CurrentRow();
+    const QString name = current >= 0 ? shown.Model().Row(current).cells.value(0) : QString();
+    shown.Model().SetRows(std::move(rows));
+    const QHeaderView &header = *shown.View().horizontalHeader();
+    shown.SortBy(header.sortIndicatorSection(), header.sortIndicatorOrder());
+    const int row = shown.Model().FindRow(name);
+    shown.SelectRow(row >= 0 ? row : current);
+}
+
+void MainLists::AddInfoEntry(const InfoLogEntry &entry)
+{
+    if (m_shown == List::InfoLog)
+        ListOf(List::InfoLog).Model().InsertTop(InfoLogListModel::RowOf(entry));
+}
+
+void MainLists::OnLanguageChanged()
+{
+    for (const List list : {List::Inbox, List::SentItems, List::Egc, List::InfoLog})
+        ListOf(list).Model().RefreshCaptions();
+    SetPopupCaptions();
+    switch (m_shown) {
+    case List::Inbox: ShowInbox(); break;
+    case List::SentItems: ShowSentItems(); break;
+    case List::Egc: ShowEgcList(); break;
+    case List::InfoLog: ShowInfoLog(); break;
+    case List::None: break;
+    }
+}
+
+bool MainLists::Open(List list)
+{
+    if (!m_services.opener || !HoldsMessages(list))
+        return false;
+    MessageList &shown = ListOf(list);
+    const int row = shown.CurrentRow();
+    if (row < 0)
+        return false;
+    shown.SelectRow(row);
+    const ListRow &item = shown.Model().Row(row);
+    if (list == List::SentItems && item.cells.value(SentItemsListModel::BitsColumn) == SentItemsListModel::DistressAlertBits)
+        return false;
+    const bool missing = m_services.opener->LoadText(FolderOf(list), item.cells.value(0), row > 0,
+                                                    row < shown.Model().rowCount() - 1, KindOf(list));
+    if (!missing)
+        shown.Model().SetBold(row, false);
+    return missing;
+}
+
+void MainLists::Next(List list)
+{
+    if (!HoldsMessages(list))
+        return;
+    MessageList &shown = ListOf(list);
+    const int row = shown.CurrentRow();
+    if (row < 1)
+        return;
+    shown.SelectRow(row - 1);
+    if (Open(list))
+        shown.SelectRow(row);
+}
+
+void MainLists::Previous(List list)
+{
+    if (!HoldsMessages(list))
+        return;
+    MessageList &shown = ListOf(list);
+    const int row = shown.CurrentRow();
+    if (row < 0 || row >= shown.Model().rowCount() - 1)
+        return;
+    shown.SelectRow(row + 1);
+    if (Open(list))
+        shown.SelectRow(row);
+}
+
+void MainLists::DeleteSelected(List list)
+{
+    if (m_deleteRun || !HoldsMessages(list))
+        return;
+    MessageList &shown = ListOf(list);
+    DeleteRun run{list, {}};
+    for (const int row : shown.SelectedRowsBottomUp())
+        run.names.append(shown.Model().Row(row).cells.value(0));
+    if (run.names.isEmpty())
+        return;
+    m_deleteRun = std::move(run);
+    ContinueDelete();
+}
+
+void MainLists::ContinueDelete()
+{
+    // An answer given while the question is being shown continues the loop below.
+    if (m_continuingDelete)
+        return;
+    m_continuingDelete = true;
+    while (m_deleteRun && !m_deleteRun->asking && !m_deleteRun->names.isEmpty()) {
+        if (!m_deleteRun->ask) {
+            DeleteOne(m_deleteRun->list, m_deleteRun->names.takeFirst());
+            continue;
+        }
+        if (!m_services.prompt) {
+            m_deleteRun.reset();
+            break;
+        }
+        const QString question = m_services.texts.LoadResString(DeletePrompt) + PathHelpers::AddBackslash(FolderOf(m_deleteRun->list))
+            + m_deleteRun->names.first() + (m_deleteRun->list == List::Egc ? QStringLiteral("?") : QStringLiteral(" ?"));
+        m_deleteRun->asking = true;
+        m_services.prompt->Show(question, QString(), PromptButtons::YesYesToAllNoToAll,
+                                [this](PromptAnswer answer) { Answer(answer); });
+    }
+    if (m_deleteRun && !m_deleteRun->asking && m_deleteRun->names.isEmpty())
+        m_deleteRun.reset();
+    m_continuingDelete = false;
+}
+
+void MainLists::Answer(PromptAnswer answer)
+{
+    if (!m_deleteRun || !m_deleteRun->asking)
+        return;
+    m_deleteRun->asking = false;
+    const QString name = m_deleteRun->names.takeFirst();
+    switch (answer) {
+    case PromptAnswer::NoToAll: m_deleteRun.reset(); return;
+    case PromptAnswer::YesToAll: m_deleteRun->ask = false; [[fallthrough]];
+    case PromptAnswer::Yes: DeleteOne(m_deleteRun->list, name); break;
+    default: break;
+    }
+    ContinueDelete();
+}
+
+void MainLists::DeleteOne(List list, const QString &name)
+{
+    if (const auto error = cMsgLog::DeleteMessage(name, FolderOf(list), IndexNameOf(list))) {
+        ShowDeleteError(list, *error);
+        return;
+    }
+    MessageList &shown = ListOf(list);
+    const int row = shown.Model().FindRow(name);
+    if (row < 0)
+        return;
+    const int current = shown.CurrentRow();
+    shown.Model().RemoveRowAt(row);
+    shown.SelectRow(current > row ? current - 1 : current);
+}
+
+void MainLists::ShowDeleteError(List list, const RuntimeError &error)
+{
+    const Localisation &texts = m_services.texts;
+    QString report;
+    switch (list) {
+    case List::Inbox:
+        report = ErrorReport::WithFileExplanation(texts, ErrorReport::Plain(QStringLiteral("MainForm.InMsgDelete_Click"), error),
+                                                  error.number, ErrorReport::UnknownFileName)
+            + InboxDeletePathHint;
+        break;
+    case List::SentItems:
+        report = ErrorReport::WithFileExplanation(texts, ErrorReport::Plain(QStringLiteral("MainForm.OutMsgDelete_Click"), error),
+                                                  error.number, ErrorReport::UnknownFileName);
+        break;
+    default:
+        report = ErrorReport::WithFileExplanation(texts, ErrorReport::Localised(texts, EgcDeleteError, error), error.number,
+                                                  ErrorReport::UnknownFileName)
+            + texts.LoadResString(EgcPathHint);
+        break;
+    }
+    m_services.messages.PostMessageBox(report, NumberedErrorTitle(texts, error.number));
+}
+
+void MainLists::MarkUnread(List list)
+{
+    if (list != List::Inbox && list != List::Egc)
+        return;
+    MessageList &shown = ListOf(list);
+    for (const int row : shown.SelectedRowsBottomUp()) {
+        shown.Model().SetBold(row, true);
+        const cMsgLog::MarkResult marked = cMsgLog::MarkUnread(shown.Model().Row(row).cells.value(0), FolderOf(list), IndexNameOf(list));
+        if (marked.error)
+            ShowMarkError(list, *marked.error);
+    }
+}
+
+void MainLists::ShowMarkError(List list, const RuntimeError &error)
+{
+    const Localisation &texts = m_services.texts;
+    const QString report = list == List::Inbox
+        ? ErrorReport::Plain(QStringLiteral("MainForm.InboxMarkUnread_Click"), error)
+        : ErrorReport::Localised(texts, EgcMarkUnreadError, error);
+    QString text = ErrorReport::WithFileExplanation(texts, report, error.number, ErrorReport::UnknownFileName);
+    if (list == List::Inbox)
+        text += InboxDeletePathHint;
+    else if (error.number == RuntimeError::PathNotFound)
+        text += texts.LoadResString(EgcPathHint);
+    m_services.messages.PostMessageBox(text, NumberedErrorTitle(texts, error.number));
+}
+
+void MainLists::SortByColumn(List list)
+{
+    if (!HoldsMessages(list))
+        return;
+    Entry &entry = EntryOf(list);
+    entry.sortOrder = entry.sortOrder == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    entry.list->SortBy(0, *entry.sortOrder);
+}
+
+void MainLists::RequestConfirmation()
+{
+    MessageList &shown = ListOf(List::SentItems);
+    const int row = shown.CurrentRow();
+    if (row < 0) {
+        m_services.confirmation.Request(QString(), QString(), QString());
+        return;
+    }
+    const QStringList &cells = shown.Model().Row(row).cells;
+    m_services.confirmation.Request(cells.value(0), cells.value(SentItemsListModel::LesColumn),
+                                    cells.value(SentItemsListModel::RefNoColumn));
+}
+
+void MainLists::RepairEgcLog()
+{
+    m_services.egc.RepairEgcLog();
+}

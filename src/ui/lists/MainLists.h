@@ -1,0 +1,179 @@
+#pragma once
+
+#include "IMessageOpener.h"
+#include "ListRow.h"
+#include "MessageList.h"
+
+#include "system/UserPrompt.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class CEGC;
+class ConfirmationRequest;
+class ListModel;
+class QAction;
+class QMenu;
+class Localisation;
+class QTableView;
+class UserSettings;
+class cErrorLog;
+class cErrorQueue;
+class cInfoLog;
+class cOutBox;
+struct DataFolders;
+struct EgcListRow;
+struct InboxListRow;
+struct InfoLogEntry;
+struct RuntimeError;
+struct IndexRows;
+
+// The four lists of the main window: received messages, sent items, EGCs and the info log.
+// Each is built from its file when it is shown, follows what arrives while the program runs,
+// and carries the operator's commands on its rows: open, step to the next (the row above)
+// and the previous (the row below), delete, mark unread, request a confirmation, sort.
+class MainLists : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class List
+    {
+        None,
+        Inbox,
+        SentItems,
+        Egc,
+        InfoLog
+    };
+
+    struct Services
+    {
+        const Localisation &texts;
+        UserSettings &user;
+        const DataFolders &folders;
+        cOutBox &sentItems;
+        CEGC &egc;
+        cInfoLog &infoLog;
+        cErrorLog &errorLog;        // index lines a list cannot show
+        cErrorQueue &messages;      // errors of a command, shown after it
+        IUserPrompt *prompt;        // the delete question and errors shown at once
+        ConfirmationRequest &confirmation;
+        IMessageOpener *opener;     // the message viewer; without one nothing opens
+    };
+
+    // The main window's tables, one per list.
+    struct Tables
+    {
+        QTableView &inbox;
+        QTableView &sentItems;
+        QTableView &egc;
+        QTableView &infoLog;
+    };
+
+    MainLists(Services services, Tables tables, QObject *parent = nullptr);
+    ~MainLists() override;
+
+    // The view buttons: each builds its list afresh from its file, newest first, the first
+    // row selected, and makes it the list shown.
+    void ShowInbox();
+    void ShowSentItems();
+    void ShowEgcList();
+    void ShowInfoLog();
+    List Shown() const { return m_shown; }
+    // The main window shows something else: no list is shown.
+    void HideLists() { m_shown = List::None; }
+
+    MessageList &ListOf(List list);
+
+    // What arrives while the program runs. A new message or EGC goes on top of its list once
+    // the list was built, the selection staying on the message it was on; an info-log entry
+    // goes on top while the info log is shown.
+    bool InboxListBuilt() const { return m_inboxBuilt; }
+    bool EgcListBuilt() const { return m_egcBuilt; }
+    void AddInboxRow(const InboxListRow &row);
+    void AddEgcRow(const EgcListRow &row);
+    // The EGC index changed behind the list: its rows are read again.
+    void ReloadEgcList();
+
+    // Opens the current row of the inbox, sent-items or EGC list; true when it was not shown
+    // (its file is missing). A distress alert in the sent items is never opened.
+    bool Open(List list);
+    // The viewer's Next and Previous: the row above or below is opened; when its file is
+    // missing the selection goes back to the message the viewer still shows.
+    void Next(List list);
+    void Previous(List list);
+    // Deletes the selected rows, bottom up, asking for each until told "Yes to all";
+    // "No to all" ends the run.
+    void DeleteSelected(List list);
+    // Marks the selected rows of the inbox or EGC list unread, in the list and the index.
+    void MarkUnread(List list);
+    // "Sort by Column": by the first column, ascending the first time, then each time the
+    // other way.
+    void SortByColumn(List list);
+    // "Request Confirmation" on the current sent item.
+    void RequestConfirmation();
+    // The debug menu's "Repair EGC log".
+    void RepairEgcLog();
+
+private:
+    struct Entry;
+    struct DeleteRun
+    {
+        List list;
+        QStringList names;   // still to go, bottom row first
+        bool ask = true;
+        bool asking = false;
+    };
+
+    // One item of a list's pop-up menu: its control name, caption and command.
+    struct PopupItem
+    {
+        const char *name;
+        int captionId;
+        std::function<void()> command;
+    };
+    // The pop-up menu the right mouse button shows on the list's table.
+    void AddPopup(QTableView &view, const char *name, const QList<PopupItem> &items);
+    void SetPopupCaptions();
+
+    Entry &EntryOf(List list);
+    std::unique_ptr<Entry> MakeEntry(List list, std::unique_ptr<ListModel> model, QTableView &view,
+                                     std::optional<MessageList::StoredWidths> widths);
+    void OnLanguageChanged();
+    void AddInfoEntry(const InfoLogEntry &entry);
+    // A row on top of a list; the first row becomes the selection when there was none.
+    void AddOnTop(List list, ListRow row);
+    void RefillSentItems();
+    // Puts rows in place of the list's own, keeping its order and the selection on the
+    // message it was on.
+    void Refill(List list, QList<ListRow> rows);
+    // Lines the list could not show go to the error log; a read error is told the operator.
+    void ReportIndexRead(List list, const IndexRows &read);
+    QString FolderOf(List list) const;
+
+    void ContinueDelete();
+    void Answer(PromptAnswer answer);
+    void DeleteOne(List list, const QString &name);
+    void ShowDeleteError(List list, const RuntimeError &error);
+    void ShowMarkError(List list, const RuntimeError &error);
+
+    Services m_services;
+    std::unique_ptr<Entry> m_inbox;
+    std::unique_ptr<Entry> m_sent;
+    std::unique_ptr<Entry> m_egcList;
+    std::unique_ptr<Entry> m_info;
+    List m_shown = List::None;
+    bool m_inboxBuilt = false;
+    bool m_sentBuilt = false;
+    bool m_egcBuilt = false;
+    std::optional<DeleteRun> m_deleteRun;
+    bool m_continuingDelete = false;
+    QList<std::pair<QAction *, int>> m_popupCaptions;
+    // Owned by their tables; gone with these lists all the same.
+    QList<QPointer<QMenu>> m_popups;
+};

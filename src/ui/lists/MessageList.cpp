@@ -1,0 +1,132 @@
+#include "MessageList.h"
+
+#include "ListModel.h"
+
+#include "layouts/GridLayouts.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QSignalBlocker>
+#include <QTableView>
+#include <algorithm>
+
+namespace
+{
+const QColor SelectionBackground(198, 215, 255);
+}
+
+MessageList::MessageList(QTableView &view, ListModel &model, UserSettings &user, std::optional<StoredWidths> widths,
+                         QObject *parent)
+    : QObject(parent), m_view(view), m_model(model), m_user(user), m_widths(std::move(widths))
+{
+    m_view.setModel(&m_model);
+    m_view.setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view.setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_view.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view.setWordWrap(false);
+    m_view.setTextElideMode(Qt::ElideRight);
+    m_view.verticalHeader()->hide();
+    // Rows of one height let a long list scroll without measuring every row.
+    m_view.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_view.horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_view.horizontalHeader()->setSortIndicatorShown(true);
+    // A stored width of 0 hides its column, as the stored layout says.
+    m_view.horizontalHeader()->setMinimumSectionSize(0);
+    m_view.setSortingEnabled(true);
+    QPalette palette = m_view.palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::Highlight, SelectionBackground);
+    m_view.setPalette(palette);
+    ApplySelectionColour();
+    connect(m_view.selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { ApplySelectionColour(); });
+    connect(&m_model, &QAbstractItemModel::modelReset, this, [this] { ApplySelectionColour(); });
+    connect(&m_view, &QAbstractItemView::doubleClicked, this, &MessageList::OpenRequested);
+    m_view.installEventFilter(this);
+}
+
+void MessageList::ApplyStoredWidths()
+{
+    if (!m_widths)
+        return;
+    const QList<int> widths = m_widths->load(m_user);
+    for (int column = 0; column < widths.size() && column < m_model.columnCount(); ++column)
+        m_view.setColumnWidth(column, widths[column] / TwipsPerPixel);
+}
+
+void MessageList::StoreWidths()
+{
+    if (!m_widths)
+        return;
+    QList<int> widths;
+    for (int column = 0; column < m_model.columnCount(); ++column)
+        widths.append(m_view.columnWidth(column) * TwipsPerPixel);
+    GridLayouts::SaveGridLayout(m_user, m_widths->key, widths);
+}
+
+int MessageList::CurrentRow() const
+{
+    const QModelIndex current = m_view.selectionModel()->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+void MessageList::SelectRow(int row)
+{
+    const int rows = m_model.rowCount();
+    if (rows == 0) {
+        m_view.selectionModel()->clear();
+        return;
+    }
+    const QModelIndex index = m_model.index(std::clamp(row, 0, rows - 1), 0);
+    m_view.selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_view.scrollTo(index);
+    ApplySelectionColour();
+}
+
+QList<int> MessageList::SelectedRowsBottomUp() const
+{
+    QList<int> rows;
+    for (const QModelIndex &index : m_view.selectionModel()->selectedRows())
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end(), std::greater<>());
+    return rows;
+}
+
+void MessageList::SortBy(int column, Qt::SortOrder order)
+{
+    // The header only shows the order; the rows are sorted once, here.
+    {
+        const QSignalBlocker quiet(m_view.horizontalHeader());
+        m_view.horizontalHeader()->setSortIndicator(column, order);
+    }
+    m_model.sort(column, order);
+}
+
+bool MessageList::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != &m_view)
+        return false;
+    if (event->type() == QEvent::FocusOut) {
+        StoreWidths();
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    switch (static_cast<QKeyEvent *>(event)->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: emit OpenRequested(); return true;
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace: emit DeleteRequested(); return true;
+    default: return false;
+    }
+}
+
+void MessageList::ApplySelectionColour()
+{
+    const int row = CurrentRow();
+    const bool red = row >= 0 && row < m_model.rowCount() && m_model.Row(row).red;
+    QPalette palette = m_view.palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::HighlightedText, red ? QColor(Qt::red) : QColor(Qt::black));
+    m_view.setPalette(palette);
+}

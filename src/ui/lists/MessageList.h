@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <optional>
+
+class ListModel;
+class QTableView;
+class UserSettings;
+
+// One list of the main window on a table view: whole rows selected (several with Shift,
+// Ctrl or Ctrl+A), a header click sorts by its column, ascending and descending in turn. The
+// selection stays highlighted without the focus, its text red when the current row is red.
+// Enter and a double click ask to open the current row; Delete and Backspace ask to delete
+// the selected rows. Widths the operator dragged are stored when the list loses the focus.
+class MessageList : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Where the list keeps its column widths: the per-user key and its reader (twips).
+    struct StoredWidths
+    {
+        QString key;
+        std::function<QList<int>(const UserSettings &user)> load;
+    };
+
+    // widths: none for a list that fits its columns to their contents.
+    MessageList(QTableView &view, ListModel &model, UserSettings &user, std::optional<StoredWidths> widths,
+                QObject *parent = nullptr);
+
+    QTableView &View() { return m_view; }
+    ListModel &Model() { return m_model; }
+
+    void ApplyStoredWidths();
+    void StoreWidths();
+
+    // The current row, -1 when there is none.
+    int CurrentRow() const;
+    // Makes row current and the only one selected; a row past the end gives the last row,
+    // an empty list no selection.
+    void SelectRow(int row);
+    // The selected rows from the bottom up.
+    QList<int> SelectedRowsBottomUp() const;
+    // Sorts the rows and shows the order on the header.
+    void SortBy(int column, Qt::SortOrder order);
+
+    static constexpr int TwipsPerPixel = 15;
+
+signals:
+    void OpenRequested();
+    void DeleteRequested();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // The selection's text follows the current row: red on a red row, black otherwise.
+    void ApplySelectionColour();
+
+    QTableView &m_view;
+    ListModel &m_model;
+    UserSettings &m_user;
+    std::optional<StoredWidths> m_widths;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ListModel.h"
+
+class cOutBox;
+
+// The sent-items list: one row per line of the sent-items index "OUT.IDX", ten columns;
+// distress alerts in red, nothing bold.
+class SentItemsListModel final : public ListModel
+{
+public:
+    static constexpr int LesColumn = 3;
+    static constexpr int BitsColumn = 4;
+    static constexpr int DateColumn = 5;
+    static constexpr int RefNoColumn = 8;
+    static inline const QString DistressAlertBits = QStringLiteral("Distress Alert");
+
+    explicit SentItemsListModel(const Localisation &texts, QObject *parent = nullptr);
+
+    // The rows of the index; a folder or index that cannot be read gives none, and the
+    // store queues the error for the operator.
+    static QList<ListRow> Read(cOutBox &outbox, const Localisation &texts);
+};

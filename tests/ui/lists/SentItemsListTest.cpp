@@ -1,0 +1,103 @@
+#include "ListsRig.h"
+
+#include "core/messages/sent/SentItemsFolder.h"
+
+#include "engine/CommandQueue.h"
+#include "sent/ConfirmationRequest.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using List = MainLists::List;
+
+OutboxIndexLine At(OutboxIndexLine line, const char *date, const char *time)
+{
+    line.Date = date;
+    line.Time = time;
+    return line;
+}
+
+// Three messages and a distress alert; by date the 14 December message is the newest.
+struct SentRig : ListsRig
+{
+    SentRig()
+    {
+        WriteFileBytes(Sent() + "/OUT.IDX",
+                       IndexOf({At(SentLine("26121301.out", "112", "12345", "Delivered"), "26-12-13", "09:00"),
+                                OutboxIndexLine::DistressAlert("Auto", QDateTime(QDate(2026, 12, 12), QTime(23, 5)), "Sending"),
+                                At(SentLine("26121401.out", "044", "<None>", "Initiated"), "26-12-14", "07:30"),
+                                At(SentLine("26121302.out", "112", "777", "Delivered"), "26-12-13", "10:00")}));
+        lists->ShowSentItems();
+    }
+};
+}
+
+TEST(SentItemsList, ShowsTheIndexByDateNewestFirstWithDistressAlertsInRed)
+{
+    SentRig rig;
+    EXPECT_EQ(rig.Column(List::SentItems, 0), (QStringList{"26121401.out", "26121302.out", "26121301.out", "-"}));
+    EXPECT_EQ(rig.Rows(List::SentItems).last(), (QStringList{"-", "SEARCH & RESCUE", "MRCC", "Auto", "Distress Alert",
+                                                            "26-12-12 23:05", "23:05", "-", "-", "Sending"}));
+    EXPECT_EQ(rig.Rows(List::SentItems).first(), (QStringList{"26121401.out", "Operations", "ops@example.com", "044", "E-Mail 8 Bit",
+                                                             "26-12-14 07:30", "07:30", "120", "<None>", "Initiated"}));
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_FALSE(rig.Bold(List::SentItems, row)) << row;
+        EXPECT_EQ(rig.Red(List::SentItems, row), row == 3) << row;
+    }
+    EXPECT_EQ(rig.CurrentName(List::SentItems), "26121401.out");
+    QStringList captions;
+    for (int column = 0; column < 10; ++column)
+        captions.append(rig.Model(List::SentItems).headerData(column, Qt::Horizontal).toString());
+    EXPECT_EQ(captions, (QStringList{"Filename", "Address", "Destination", "LES", "Bits", "Date", "Time", "Size", "Ref.No.", "Status"}));
+}
+
+// The command goes out with the row's reference and LES; the list follows the index, the
+// selection staying on the message.
+TEST(SentItemsList, RequestConfirmationQueuesTheCommandAndTheRowShowsIt)
+{
+    SentRig rig;
+    rig.ListOf(List::SentItems).SelectRow(2);
+    rig.lists->RequestConfirmation();
+    EXPECT_EQ(rig.Root().Engine().Queue().Text(), "co 12345 112\r\n");
+    EXPECT_EQ(rig.Root().Settings().GetIniValue(ConfirmationRequest::SettingName), "26121301.out");
+    EXPECT_EQ(rig.CurrentName(List::SentItems), "26121301.out");
+    EXPECT_EQ(rig.Model(List::SentItems).Row(rig.ListOf(List::SentItems).CurrentRow()).cells.last(), "ConfReq");
+
+    rig.ListOf(List::SentItems).SelectRow(1);
+    rig.lists->RequestConfirmation();
+    EXPECT_EQ(rig.Root().Engine().Queue().Text(), "co 12345 112\r\n");
+    ASSERT_EQ(rig.prompt->shown.size(), 1);
+    EXPECT_TRUE(rig.prompt->shown[0].text.startsWith("Only one confirmation request can be sent at a time."));
+
+    rig.Root().Settings().SetIniValue(ConfirmationRequest::SettingName, QString(), false);
+    rig.ListOf(List::SentItems).SelectRow(0);
+    rig.lists->RequestConfirmation();
+    EXPECT_EQ(rig.Root().Engine().Queue().Text(), "co 12345 112\r\n");
+    EXPECT_EQ(rig.prompt->shown.size(), 2) << "the reference \"<None>\" is refused";
+}
+
+// A distress alert is never opened; another sent message is, with kind 2.
+TEST(SentItemsList, ADistressAlertIsNotOpened)
+{
+    SentRig rig;
+    rig.ListOf(List::SentItems).SelectRow(3);
+    EXPECT_FALSE(rig.lists->Open(List::SentItems));
+    EXPECT_TRUE(rig.opener.calls.isEmpty());
+    rig.lists->Next(List::SentItems);
+    EXPECT_EQ(rig.opener.calls, (QList<RecordingOpener::Call>{{rig.Sent(), "26121301.out", true, true, IMessageOpener::SentItem}}));
+}
+
+// A sent-items folder that cannot be used: the list is empty, the operator is told, the
+// program goes on.
+TEST(SentItemsList, AFolderThatCannotBeReadShowsAnEmptyList)
+{
+    ListsRig rig;
+    ASSERT_TRUE(QDir(rig.Sent()).removeRecursively());
+    ASSERT_TRUE(WriteFileBytes(rig.Sent(), "a file, not a folder"));
+    rig.Root().State().Folders.OutboxDir = rig.Sent() + "/inner";
+    rig.lists->ShowSentItems();
+    EXPECT_EQ(rig.Model(List::SentItems).rowCount(), 0);
+    EXPECT_EQ(rig.ListOf(List::SentItems).CurrentRow(), -1);
+    EXPECT_GE(rig.Root().ErrorQueue().Count(), 1);
+}
