@@ -474,3 +474,30 @@ TEST_F(UnitFixture, TheLandMobileAlertIsReportedInTheUnitsLayoutAndSetByItsQuest
     EXPECT_EQ(unit.Distress().nature, "F");
     EXPECT_EQ(unit.Answer("F").lines, QList<QByteArray>{"F: command not found"}) << "the questions are over";
 }
+
+// "tr NAME -b n" announces n bytes; "print NAME" prints the file on the unit's own printer,
+// and with "-d" deletes it afterwards.
+TEST_F(UnitFixture, PrintsAnUploadedFileOnItsPrinterAndDeletesItWhenAsked)
+{
+    const SimReply upload = unit.Answer("tr brevprnt.txt -b 12");
+    EXPECT_EQ(upload.uploadName, "brevprnt.txt");
+    EXPECT_EQ(upload.uploadSize, 12);
+    unit.StoreUpload(upload.uploadName, "Noon\r\nreport");
+
+    EXPECT_TRUE(unit.Answer("print brevprnt.txt").lines.isEmpty());
+    ASSERT_NE(unit.Files().Find("brevprnt.txt"), nullptr);
+    EXPECT_TRUE(unit.Answer("print brevprnt.txt -d").lines.isEmpty());
+    EXPECT_EQ(unit.Files().Find("brevprnt.txt"), nullptr);
+    EXPECT_EQ(unit.Printed(), (QList<QByteArray>{"Noon\r\nreport", "Noon\r\nreport"}));
+
+    EXPECT_EQ(unit.Answer("print brevprnt.txt -d").lines, QList<QByteArray>{"brevprnt.txt: file not found"});
+    EXPECT_EQ(unit.Printed().size(), 2);
+}
+
+TEST_F(UnitFixture, TakesPrinterSettingsByNameAndValue)
+{
+    EXPECT_TRUE(unit.Answer("se -z PLINES=60").lines.isEmpty());
+    EXPECT_TRUE(unit.Answer("se -z PRINTER=YES").lines.isEmpty());
+    EXPECT_EQ(unit.Answer("se -z PLINES").lines, QList<QByteArray>{"Illegal argument"});
+    EXPECT_EQ(unit.PrinterSettings(), (QHash<QByteArray, QByteArray>{{"PLINES", "60"}, {"PRINTER", "YES"}}));
+}

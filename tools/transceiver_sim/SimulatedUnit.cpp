@@ -70,6 +70,8 @@ SimReply SimulatedUnit::Answer(const QByteArray &line)
         return *distress;
     if (auto reporting = AnswerReportingCommand(command, words))
         return *reporting;
+    if (words.size() == 3 && words.at(0) == "se" && words.at(1) == "-z")
+        return SetPrinter(words.at(2));
     if (auto egc = m_egcReceiver.Answer(words))
         return Lines(*egc);
 
@@ -85,6 +87,8 @@ SimReply SimulatedUnit::Answer(const QByteArray &line)
         return Upload(words);
     if (verb == "tx" && words.size() >= 2)
         return Transmit(words);
+    if (verb == "print" && words.size() >= 2)
+        return Print(words);
     if (verb == "db" && argument == "usrrep")
         return RaiseReport(words);
     if (!KnownCommandWords.contains(verb))
@@ -219,6 +223,27 @@ SimReply SimulatedUnit::Transmit(const QList<QByteArray> &words)
     QueueReport({ReportRecord::Kind::Info, 82, {"Message " + file->name + " queued for transmission as " + outName}});
     const qsizetype les = words.indexOf("-c");
     m_underWay.append({outName, les > 0 ? words.value(les + 1).toInt() : 0});
+    return {};
+}
+
+SimReply SimulatedUnit::SetPrinter(const QByteArray &setting)
+{
+    const qsizetype equals = setting.indexOf('=');
+    if (equals <= 0)
+        return Lines({"Illegal argument"});
+    m_printerSettings.insert(setting.left(equals), setting.mid(equals + 1));
+    return {};
+}
+
+// "print <name>" prints the file on the unit's printer; "-d" deletes it afterwards.
+SimReply SimulatedUnit::Print(const QList<QByteArray> &words)
+{
+    const SimFile *file = m_files.Find(words.at(1));
+    if (!file)
+        return NoSuchFile(words.at(1));
+    m_printed.append(file->content);
+    if (words.contains("-d"))
+        m_files.Remove(QByteArray(file->name));
     return {};
 }
 

@@ -56,6 +56,11 @@ public:
     // listing shows one byte fewer than was announced.
     void DamageUploads(int times) { m_damagedUploads = times; }
 
+    // What the unit's own printer printed, oldest first.
+    const QList<QByteArray> &Printed() const { return m_printed; }
+    // The printer settings "se -z NAME=VALUE" set, by name.
+    const QHash<QByteArray, QByteArray> &PrinterSettings() const { return m_printerSettings; }
+
     // How "tx" is refused from now on: "ERROR <code>: <text>" in its reply and nothing taken
     // (121 for a message the unit cannot send, 250 for a receive-only EGC unit); nothing
     // (nullopt) takes files again.
@@ -77,6 +82,8 @@ private:
     SimReply Delete(const QByteArray &name);
     SimReply Upload(const QList<QByteArray> &words) const;
     SimReply Transmit(const QList<QByteArray> &words);
+    SimReply Print(const QList<QByteArray> &words);
+    SimReply SetPrinter(const QByteArray &setting);
     SimReply RaiseReport(const QList<QByteArray> &words);
     SimReply DrainReports();
     std::optional<SimReply> AnswerStatusCommand(const QByteArray &command);
@@ -105,6 +112,8 @@ private:
     QHash<QByteArray, int> m_typeCounts;
     std::optional<Refusal> m_refusal;
     int m_damagedUploads = 0;
+    QList<QByteArray> m_printed;
+    QHash<QByteArray, QByteArray> m_printerSettings;
     struct Transmission
     {
         QByteArray outName;   // the unit's own name, "OUT.001"

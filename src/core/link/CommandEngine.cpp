@@ -20,8 +20,9 @@ CommandEngine::CommandEngine(Services services)
       m_lan(m_session, m_queue, m_tcp, m_discovery, services.settings, services.configuration, services.errorLog),
       m_indicator(m_session, services.texts),
       m_mobileStatus(services.texts),
+      m_printer(m_queue, m_session, services.user, services.texts, m_waits),
       m_terminal(m_queue, m_session, m_format, m_waits),
-      m_poll(m_queue, m_session, m_format, m_router, m_terminal, services.clock, services.commLog, services.errorLog,
+      m_poll(m_queue, m_session, m_format, m_router, m_terminal, m_printer, services.clock, services.commLog, services.errorLog,
              services.folders, [this] { ReportLostConnection(); }),
       m_diskWatch(services.folders, services.texts, services.messages, services.user),
       m_statusPoll(m_queue, m_session, m_format, services.settings, m_diskWatch, m_terminal, [this] { OpenComPort(); })
@@ -50,6 +51,7 @@ void CommandEngine::ReportLostConnection()
 {
     m_session.Reset();
     m_poll.GoIdle();
+    m_printer.ConnectionLost();
     m_mobileStatus.SetMobileStatus(MobileStatusField::NotConnected);
     emit ConnectionLost();
 }

@@ -5,6 +5,7 @@
 #include "engine/ReplyFormat.h"
 #include "engine/ReplyRouter.h"
 #include "engine/TerminalSession.h"
+#include "engine/TransceiverPrinter.h"
 #include "engine/WaitWindows.h"
 #include "session/CSession.h"
 #include "session/IdentitySnapshot.h"
@@ -73,6 +74,7 @@ public:
     PollLoop &Poll() { return m_poll; }
     TerminalSession &Terminal() { return m_terminal; }
     WaitWindows &Waits() { return m_waits; }
+    TransceiverPrinter &Printer() { return m_printer; }
     StatusPoll &Status() { return m_statusPoll; }
     SerialLink &Serial() { return m_serial; }
     TcpLink &Tcp() { return m_tcp; }
@@ -125,6 +127,7 @@ private:
     ControlUnitIndicator m_indicator;
     MobileStatusField m_mobileStatus;
     bool m_linkClosed = false;
+    TransceiverPrinter m_printer;
     TerminalSession m_terminal;
     PollLoop m_poll;
     LowDiskWatch m_diskWatch;

@@ -39,6 +39,7 @@ AppRoot::AppRoot(AppRootOptions options)
       m_file(m_texts, m_errorQueue),
       m_statusText(*m_clock),
       m_paths(m_prompt, m_texts, m_errorQueue),
+      m_savedFiles(m_state.Folders, m_settings, m_texts, m_errorQueue, m_prompt),
       m_addressChecks(m_prompt, m_texts, m_errorQueue),
       m_engine({m_settings, m_userSettings, m_configuration, m_texts, m_errorQueue, m_errorLog, m_infoLog, m_commLog,
                 m_statusText, *m_clock, m_state.Folders}),

@@ -37,6 +37,7 @@
 #include "files/cFile.h"
 #include "files/InstanceLock.h"
 #include "files/PathHelpers.h"
+#include "files/SavedFiles.h"
 #include "files/WorkingFiles.h"
 #include "l10n/FixedNames.h"
 #include "l10n/Localisation.h"
@@ -104,6 +105,8 @@ public:
     cFile &File() { return m_file; }
     StatusText &Status() { return m_statusText; }
     PathHelpers &Paths() { return m_paths; }
+    // Texts saved to files of the user's choice, and where the next Save-as opens.
+    SavedFiles &Saved() { return m_savedFiles; }
     AddressChecks &Addresses() { return m_addressChecks; }
     // The message text size, set at start-up from "MsgFontSize".
     cFont &Font() { return m_font; }
@@ -191,6 +194,7 @@ private:
     cFile m_file;
     StatusText m_statusText;
     PathHelpers m_paths;
+    SavedFiles m_savedFiles;
     AddressChecks m_addressChecks;
     cFont m_font;
     std::unique_ptr<FixedNames> m_names;

@@ -56,10 +56,13 @@ std::vector<ReplyRoute> ReplyRoutes::Table(AppRoot &root)
     const auto endFetch = [&received] { received.EndFetch(); };
     UploadChecks &uploads = sending.Uploads();
     TransmitReplies &transmitReplies = sending.Replies();
+    TransceiverPrinter &printer = link.Printer();
     return {
         {R::Echo, "ver", Step("HandleControlUnitVersion", status, &StatusReplies::HandleControlUnitVersion)},
         // Whatever follows: with positions or without.
         {R::Prefix, "fx ", Step("HandleFixedPositions", egcSetup, &EgcReceiverSetup::HandleFixedPositions)},
+        // A print on the transceiver's printer is done.
+        {R::Echo, "print brevprnt.txt -d", Step("HandlePrinted", printer, &TransceiverPrinter::HandlePrinted)},
         // The status report without its closing prompt.
         {R::Echo, "st -w", {"ParseTransceiverStatus", [&status, &format](const QString &reply) {
              status.ParseTransceiverStatus(reply.chopped(std::min(reply.size(), format.LastPrompt().size())));

@@ -11,7 +11,6 @@
 namespace
 {
 constexpr int TwipsPerInch = 1440;
-constexpr int OriginOffsetTwips = 720;
 
 std::unique_ptr<QPrinter> MakeDefaultPrinter()
 {
@@ -32,18 +31,18 @@ QStringList TextLines(const QString &text)
     return lines;
 }
 
-QFont PrintFont()
+QFont PrintFont(const QString &family)
 {
-    QFont font(QStringLiteral("Courier New"), 10);
+    QFont font(family, 10);
     // Where that face is not installed another fixed-pitch one keeps the columns.
     font.setStyleHint(QFont::TypeWriter);
     return font;
 }
 }
 
-PcTextPrinter::PcTextPrinter() : m_makePrinter(MakeDefaultPrinter) {}
+PcTextPrinter::PcTextPrinter() : m_makePrinter(MakeDefaultPrinter), m_page(FetchedTextPage) {}
 
-PcTextPrinter::PcTextPrinter(PrinterFactory makePrinter) : m_makePrinter(std::move(makePrinter)) {}
+PcTextPrinter::PcTextPrinter(PrinterFactory makePrinter, Page page) : m_makePrinter(std::move(makePrinter)), m_page(std::move(page)) {}
 
 std::optional<RuntimeError> PcTextPrinter::PrintText(const QString &text)
 {
@@ -56,10 +55,10 @@ std::optional<RuntimeError> PcTextPrinter::PrintText(const QString &text)
         return printerError;
 
     // The painter's origin is the corner of the printable area.
-    const int left = printer->logicalDpiX() * OriginOffsetTwips / TwipsPerInch;
-    const int top = printer->logicalDpiY() * OriginOffsetTwips / TwipsPerInch;
+    const int left = printer->logicalDpiX() * m_page.originOffsetTwips / TwipsPerInch;
+    const int top = printer->logicalDpiY() * m_page.originOffsetTwips / TwipsPerInch;
     const int bottom = printer->height();
-    painter.setFont(PrintFont());
+    painter.setFont(PrintFont(m_page.fontFamily));
     const QFontMetrics metrics = painter.fontMetrics();
     const int lineHeight = metrics.lineSpacing();
 

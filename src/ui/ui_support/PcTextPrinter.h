@@ -2,6 +2,8 @@
 
 #include "system/ITextPrinter.h"
 
+#include <QString>
+
 #include <functional>
 #include <memory>
 
@@ -15,12 +17,24 @@ public:
     // Makes the printer to print one text on; nothing when there is none.
     using PrinterFactory = std::function<std::unique_ptr<QPrinter>()>;
 
+    // Where the text starts and in which face: fetched texts half an inch into the printable
+    // area in "Courier New"; a text the user prints at the corner of that area in "Courier",
+    // its own empty lines and blanks making the margins.
+    struct Page
+    {
+        int originOffsetTwips;
+        QString fontFamily;
+    };
+    static inline const Page FetchedTextPage{720, QStringLiteral("Courier New")};
+    static inline const Page UserTextPage{0, QStringLiteral("Courier")};
+
     // The system's default printer.
     PcTextPrinter();
-    explicit PcTextPrinter(PrinterFactory makePrinter);
+    explicit PcTextPrinter(PrinterFactory makePrinter, Page page = FetchedTextPage);
 
     std::optional<RuntimeError> PrintText(const QString &text) override;
 
 private:
     PrinterFactory m_makePrinter;
+    Page m_page;
 };

@@ -4,6 +4,7 @@
 #include "ReplyFormat.h"
 #include "ReplyRouter.h"
 #include "TerminalSession.h"
+#include "TransceiverPrinter.h"
 
 #include "session/CSession.h"
 #include "transport/Link.h"
@@ -41,9 +42,9 @@ qint64 NearestSecond(qint64 ms)
 }
 
 PollLoop::PollLoop(CommandQueue &queue, CSession &session, ReplyFormat &format, ReplyRouter &router, TerminalSession &terminal,
-                   const IClock &clock, CommLog &commLog, cErrorLog &errorLog, const DataFolders &folders,
+                   TransceiverPrinter &printer, const IClock &clock, CommLog &commLog, cErrorLog &errorLog, const DataFolders &folders,
                    std::function<void()> reportLostConnection)
-    : m_queue(queue), m_session(session), m_format(format), m_router(router), m_terminal(terminal), m_clock(clock),
+    : m_queue(queue), m_session(session), m_format(format), m_router(router), m_terminal(terminal), m_printer(printer), m_clock(clock),
       m_commLog(commLog), m_errorLog(errorLog), m_folders(folders), m_reportLostConnection(std::move(reportLostConnection)),
       m_pause(clock)
 {
@@ -201,6 +202,7 @@ void PollLoop::Idle()
     m_uploadStreamed = false;
     m_replyComplete = false;
     m_relaying = false;
+    m_printJob.reset();
     MarkReceived();
 
     QString line = m_queue.TakeLine();
@@ -216,6 +218,7 @@ void PollLoop::Idle()
     if (line.startsWith(UploadCommand)) {
         line.chop(1);
         m_transferCommandSent = true;
+        m_printJob = m_printer.TakeUpload(TextHelpers::GetField(2, QStringLiteral(" "), m_inFlight));
     }
     m_state = State::Receiving;
     m_bytesSinceTick = false;
@@ -364,19 +367,23 @@ void PollLoop::Transfer()
     if (Paused(PauseBeforeUpload))
         return;
 
-    const QByteArray content = UploadContent();
+    const std::optional<QByteArray> printJob = std::exchange(m_printJob, std::nullopt);
+    const QByteArray content = printJob ? *printJob : UploadContent();
+    const bool showProgress = !printJob;
     // Pieces of 100 characters; the count rounds like the transceiver's own upload tool did,
     // so the last one or two pieces are empty.
     const auto pieces = static_cast<qsizetype>(Conversions::RoundHalfEven(content.size() / double(UploadPieceSize))) + 1;
-    emit UploadStarted(int(pieces * UploadPieceSize));
+    if (showProgress)
+        emit UploadStarted(int(pieces * UploadPieceSize));
     for (qsizetype i = 0; i <= pieces; ++i) {
-        if (i > 0)
+        if (i > 0 && showProgress)
             emit UploadProgress(int(i * UploadPieceSize));
         Write(content.mid(i * UploadPieceSize, UploadPieceSize));
         if (!m_session.MesConnected())
             break;
     }
-    emit UploadEnded();
+    if (showProgress)
+        emit UploadEnded();
 
     m_uploadStreamed = true;
     m_replyComplete = false;

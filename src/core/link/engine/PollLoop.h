@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 class CommLog;
 class CommandQueue;
@@ -15,6 +16,7 @@ class Link;
 class ReplyRouter;
 class ReplyFormat;
 class TerminalSession;
+class TransceiverPrinter;
 class cErrorLog;
 struct DataFolders;
 
@@ -22,7 +24,8 @@ struct DataFolders;
 // line; Receiving collects the reply until it ends with a known prompt and no byte has come
 // for the quiet period, or nothing has come for the command time-out; ReplyComplete hands the
 // reply to the reply routes together with the command it answers; Transfer streams the
-// message file an upload command "tr " named, after its echo.
+// message file an upload command "tr " named, or the text of a print on the transceiver's
+// printer, after its echo.
 //
 // While the terminal is open, replies are shown there instead of reaching the routes, a
 // time-out reports no lost connection, and after an upload command the terminal's keys go
@@ -56,7 +59,7 @@ public:
 
     // outboxDir: where the files named by upload commands are.
     PollLoop(CommandQueue &queue, CSession &session, ReplyFormat &format, ReplyRouter &router, TerminalSession &terminal,
-             const IClock &clock, CommLog &commLog, cErrorLog &errorLog, const DataFolders &folders,
+             TransceiverPrinter &printer, const IClock &clock, CommLog &commLog, cErrorLog &errorLog, const DataFolders &folders,
              std::function<void()> reportLostConnection);
 
     // Seconds without a byte before the link counts as lost (never below 4).
@@ -102,7 +105,7 @@ signals:
     void TicksWanted(bool wanted);
     void DebugShown(const QString &queue, const QString &tickCounter);
     // A message file goes to the transceiver: its progress runs from 1 to maximum, one
-    // step of 100 per piece written after the first.
+    // step of 100 per piece written after the first. A print's text shows no progress.
     void UploadStarted(int maximum);
     void UploadProgress(int value);
     void UploadEnded();
@@ -147,6 +150,7 @@ private:
     ReplyFormat &m_format;
     ReplyRouter &m_router;
     TerminalSession &m_terminal;
+    TransceiverPrinter &m_printer;
     const IClock &m_clock;
     CommLog &m_commLog;
     cErrorLog &m_errorLog;
@@ -172,6 +176,9 @@ private:
     bool m_uploadStreamed = false;  // the file of the upload in flight has been written
     bool m_replyComplete = false;   // the reply ended with a completing prompt, in time
     bool m_transferCommandSent = false;
+    // The text of the print whose upload command is in flight; dropped with the command when
+    // its upload never comes, so the next print still streams its own text.
+    std::optional<QByteArray> m_printJob;
     bool m_relaying = false;        // the terminal's keys go to the transceiver
     WaitSeconds m_pause;
     bool m_pausing = false;

@@ -1,0 +1,96 @@
+#include "TransceiverPrinter.h"
+
+#include "WaitWindows.h"
+
+#include "session/CSession.h"
+#include "session/ICommandSender.h"
+
+#include "l10n/Localisation.h"
+#include "settings/AppName.h"
+#include "settings/UserSettings.h"
+#include "text/Conversions.h"
+#include "text/TextCodec.h"
+
+namespace
+{
+const QString SettingsSection = QStringLiteral("Settings");
+const QString CrLf = QStringLiteral("\r\n");
+}
+
+TransceiverPrinter::TransceiverPrinter(ICommandSender &commands, const CSession &session, const UserSettings &user,
+                                       const Localisation &texts, WaitWindows &waits)
+    : m_commands(commands), m_session(session), m_user(user), m_texts(texts), m_waits(waits)
+{
+}
+
+bool TransceiverPrinter::IsChosen() const
+{
+    const bool useMesPrinter = m_user.ReadNumberSetting(AppName, SettingsSection, QStringLiteral("UseMesPrinter"), QStringLiteral("0")) != 0;
+    const int productType = m_session.ProductType();
+    return useMesPrinter && productType != 4 && productType != 5;
+}
+
+QString TransceiverPrinter::PrinterSetupScript(const QString &pageLines, const QString &lineWidth, const QString &wrapMargin)
+{
+    const QString status = QStringLiteral("st -w") + CrLf;
+    return QStringLiteral("se -z PRINTER=YES") + CrLf + status + QStringLiteral("se -z FFEED=NO") + CrLf + status
+        + QStringLiteral("se -z PLINES=") + pageLines + CrLf + status + QStringLiteral("se -z PRTYPEMAX=") + lineWidth + CrLf
+        + status + QStringLiteral("se -z PRTYPEREM=") + wrapMargin + CrLf + status;
+}
+
+QString TransceiverPrinter::Clamped(const QString &key, const QString &defaultValue, int lowest, int highest) const
+{
+    const QString stored = m_user.ReadSetting(AppName, SettingsSection, key, defaultValue);
+    if (!Conversions::IsNumeric(stored))
+        return defaultValue;
+    const double value = Conversions::LeadingNumber(stored);
+    if (value < lowest)
+        return QString::number(lowest);
+    if (value > highest)
+        return QString::number(highest);
+    return stored;
+}
+
+QString TransceiverPrinter::PageLines() const
+{
+    return Clamped(QStringLiteral("PageLines"), QStringLiteral("53"), 1, 99);
+}
+
+QString TransceiverPrinter::LineWidth() const
+{
+    return Clamped(QStringLiteral("LineWidth"), QStringLiteral("70"), 10, 99);
+}
+
+QString TransceiverPrinter::WrapMargin() const
+{
+    return Clamped(QStringLiteral("WrapMargin"), QStringLiteral("3"), 0, 9);
+}
+
+// The length announced is that of the bytes streamed, so the transceiver takes exactly the
+// text and nothing of the command that follows.
+bool TransceiverPrinter::PrintText(const QString &text)
+{
+    const CodePage page = m_texts.Language() == Localisation::Russian ? CodePage::Windows1251 : CodePage::Windows1252;
+    const QByteArray bytes = TextCodec::Encode(text, page);
+    const QString setup = m_setupSent ? QString() : PrinterSetupScript(PageLines(), LineWidth(), WrapMargin());
+    const QString job = QStringLiteral("tr ") + PrintFileName + QStringLiteral(" -b ") + QString::number(bytes.size()) + CrLf
+        + QStringLiteral("print ") + PrintFileName + QStringLiteral(" -d");
+    if (!m_commands.SendCommand(setup + job, true, false))
+        return false;
+    m_jobs.append(bytes);
+    m_setupSent = true;
+    return true;
+}
+
+std::optional<QByteArray> TransceiverPrinter::TakeUpload(const QString &fileName)
+{
+    if (fileName != PrintFileName || m_jobs.isEmpty())
+        return std::nullopt;
+    m_waits.ShowWaitForm();
+    return m_jobs.takeFirst();
+}
+
+void TransceiverPrinter::HandlePrinted(const QString &)
+{
+    m_waits.UnloadWaitForm();
+}

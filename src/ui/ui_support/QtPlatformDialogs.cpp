@@ -1,0 +1,34 @@
+#include "QtPlatformDialogs.h"
+
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+std::optional<QString> QtPlatformDialogs::SaveFileName(QWidget *owner, const QString &title, const QString &proposedPath)
+{
+    QFileDialog dialog(owner, title, proposedPath, QStringLiteral("All Files (*)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // A name typed without an extension gets ".txt".
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+QString QtPlatformDialogs::FolderName(QWidget *owner, const QString &title, const QString &startFolder)
+{
+    return QFileDialog::getExistingDirectory(owner, title, startFolder);
+}
+
+bool QtPlatformDialogs::HasPrinter()
+{
+    return !QPrinterInfo::availablePrinterNames().isEmpty();
+}
+
+bool QtPlatformDialogs::ChoosePrinter(QWidget *owner, QPrinter &printer)
+{
+    QPrintDialog dialog(&printer, owner);
+    return dialog.exec() == QDialog::Accepted;
+}
