@@ -1,0 +1,90 @@
+// The lists made over the main window's tables: each view button builds its list, leaving
+// the list views tells the lists, and without a message viewer nothing can be opened.
+#include "lists/ListModel.h"
+#include "lists/MainLists.h"
+#include "main_window/MainForm.h"
+#include "MainFormServices.h"
+
+#include "support/FileBytes.h"
+#include "support/TestRoot.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+namespace
+{
+using List = MainLists::List;
+
+struct WindowWithLists
+{
+    WindowWithLists() : t(data.Path()), window(ServicesOf(*t.root))
+    {
+        DataFolders &folders = t.root->State().Folders;
+        folders.InboxDir = data.File(QStringLiteral("Inbox"));
+        folders.OutboxDir = data.File(QStringLiteral("Sent items"));
+        folders.EgcDir = data.File(QStringLiteral("EGC"));
+        for (const QString &folder : {folders.InboxDir, folders.OutboxDir, folders.EgcDir})
+            QDir().mkpath(folder);
+        WriteFileBytes(folders.InboxDir + "/IN.IDX", "IN.001:044:0:0:26-12-10 06:00:5:6::Yes:26121001.in\r\n"
+                                                     "IN.002:102:3:0:26-12-11 07:00:9:7::No:26121101.in\r\n");
+        AppRoot &root = *t.root;
+        auto made = std::make_unique<MainLists>(
+            MainLists::Services{root.Texts(), root.User(), root.State().Folders, root.SentItems(), root.Egc(), root.InfoLog(),
+                                root.ErrorLog(), root.ErrorQueue(), &t.prompt, root.Confirmation(), nullptr},
+            MainLists::Tables{*window.ListView(MainForm::View::Inbox), *window.ListView(MainForm::View::SentItems),
+                              *window.ListView(MainForm::View::EgcList), *window.ListView(MainForm::View::InfoLog)});
+        lists = made.get();
+        window.AttachLists(std::move(made));
+    }
+
+    TempDataFolder data;
+    TestRoot t;
+    MainForm window;
+    MainLists *lists = nullptr;
+};
+}
+
+TEST(MainFormLists, EachListViewBuildsItsListAndTheEditorLeavesThem)
+{
+    WindowWithLists w;
+    w.window.InboxButtonClick();
+    EXPECT_EQ(w.lists->Shown(), List::Inbox);
+    QTableView &inbox = *w.window.ListView(MainForm::View::Inbox);
+    ASSERT_NE(inbox.model(), nullptr);
+    ASSERT_EQ(inbox.model()->rowCount(), 2);
+    EXPECT_EQ(inbox.model()->index(0, 0).data().toString(), "26121101.in");
+
+    const struct
+    {
+        void (MainForm::*click)();
+        List shown;
+    } views[] = {{&MainForm::OutboxButton_Click, List::SentItems},
+                 {&MainForm::EGCButtonClick, List::Egc},
+                 {&MainForm::mnuInfoLog_Click, List::InfoLog},
+                 {&MainForm::EditorButton_Click, List::None},
+                 {&MainForm::InboxButtonClick, List::Inbox},
+                 {&MainForm::FormsButton_Click, List::None}};
+    for (const auto &view : views) {
+        (w.window.*view.click)();
+        EXPECT_EQ(w.lists->Shown(), view.shown);
+    }
+}
+
+TEST(MainFormLists, WithoutAMessageViewerTheOpenCommandsAreDisabledAndOpenDoesNothing)
+{
+    WindowWithLists w;
+    w.window.InboxButtonClick();
+    for (const char *name : {"OpenMessage", "OpenSentMessage", "OpenEgc"}) {
+        auto *open = w.window.findChild<QAction *>(QLatin1String(name));
+        ASSERT_NE(open, nullptr) << name;
+        EXPECT_FALSE(open->isEnabled()) << name;
+    }
+    EXPECT_TRUE(w.window.findChild<QAction *>(QStringLiteral("InboxDeleteMessage"))->isEnabled());
+    EXPECT_FALSE(w.lists->Open(List::Inbox));
+    EXPECT_TRUE(w.lists->ListOf(List::Inbox).Model().data(w.lists->ListOf(List::Inbox).Model().index(0, 3), Qt::FontRole)
+                    .value<QFont>()
+                    .bold());
+}
