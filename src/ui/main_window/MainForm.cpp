@@ -59,6 +59,7 @@
 #include <QTableView>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace
 {
@@ -281,6 +282,14 @@ void MainForm::TrayIconActivated()
 // the link as the panel sees it, and a lost link shows in both at once.
 void MainForm::ConnectStatusPanelAndMenus()
 {
+    // The link status and the mobile number stand in the "Mobile status:" frame of the top
+    // strip; the lamps, pictures, ocean and clock in a strip of their own above it.
+    auto *statusFrame = findChild<QGroupBox *>(QStringLiteral("StatusFrame"));
+    auto *statusColumn = new QVBoxLayout(statusFrame);
+    statusColumn->setContentsMargins(4, 0, 4, 2);
+    statusColumn->setSpacing(0);
+    for (const QString &name : {QStringLiteral("MobileStatusField"), QStringLiteral("MobileNumberLabel")})
+        statusColumn->addWidget(m_indicators->findChild<QLabel *>(name));
     auto *statusStrip = addToolBar(QStringLiteral("Status"));
     statusStrip->setObjectName(QStringLiteral("StatusStrip"));
     statusStrip->setMovable(false);

@@ -23,7 +23,7 @@ struct MenusOnSim
     IndicatorLamp *Lamp(const char *name) { return window.Indicators().findChild<IndicatorLamp *>(QLatin1String(name)); }
     QString StatusText()
     {
-        return window.Indicators().findChild<QLabel *>(QStringLiteral("MobileStatusField"))->text();
+        return window.findChild<QLabel *>(QStringLiteral("MobileStatusField"))->text();
     }
 
     EngineOnTcpSim rig;
