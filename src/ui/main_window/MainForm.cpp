@@ -42,6 +42,7 @@
 #include "system/SoundFilePlayer.h"
 #include "system/StatusText.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -312,6 +313,25 @@ void MainForm::ConnectStatusPanelAndMenus()
     m_menus->SetHandler(QStringLiteral("ConfigEGCMenu"), [this] { RequestEgcConfiguration(); });
     m_menus->SetHandler(QStringLiteral("mnuTestSound"), [this] { mnuTestSound_Click(); });
     m_menus->SetHandler(QStringLiteral("mnuRepairEgcLog"), [this] { m_services.egc.RepairEgcLog(); });
+    m_menus->SetHandler(QStringLiteral("mnuViewEditor"), [this] { EditorButton_Click(); });
+    m_menus->SetHandler(QStringLiteral("SentItemsMenu"), [this] { OutboxButton_Click(); });
+    m_menus->SetHandler(QStringLiteral("mnuInfoLog"), [this] { mnuInfoLog_Click(); });
+    m_menus->SetHandler(QStringLiteral("mnuCompactMode"), [this] { mnuCompactMode_Click(); });
+    m_menus->SetHandler(QStringLiteral("mnuMsgTextSizeInc"), [this] { mnuMsgTextSizeInc_Click(); });
+    m_menus->SetHandler(QStringLiteral("mnuMsgTextSizeDec"), [this] { mnuMsgTextSizeDec_Click(); });
+    // The menus show what the window's state is: the compact check mark, the text-size steps
+    // left, and the distress editor's entry on SOLAS terminals.
+    connect(this, &MainForm::CompactModeMenuChanged, m_menus, [this](bool checked, bool enabled) {
+        QAction *compact = m_menus->Item(QStringLiteral("mnuCompactMode"));
+        compact->setChecked(checked);
+        compact->setEnabled(enabled);
+    });
+    connect(this, &MainForm::TextSizeMenuChanged, m_menus, [this](bool incEnabled, bool decEnabled) {
+        m_menus->Item(QStringLiteral("mnuMsgTextSizeInc"))->setEnabled(incEnabled);
+        m_menus->Item(QStringLiteral("mnuMsgTextSizeDec"))->setEnabled(decEnabled);
+    });
+    connect(this, &MainForm::DistressEditorMenuShown, m_menus,
+            [this](bool shown) { m_menus->Item(QStringLiteral("mnuViewDistressEditor"))->setVisible(shown); });
     // The developers' menus open only after the configuration password.
     auto *debugMenus = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+F12")), this);
     connect(debugMenus, &QShortcut::activated, m_menus, &MainMenus::OpenDebugMenus);
