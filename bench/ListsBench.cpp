@@ -102,7 +102,7 @@ struct ListsOnFullFolders
             && WriteFileBytes(data.File(QStringLiteral("InfoLog.txt")), InfoLog());
         AppRoot &root = *t.root;
         lists = std::make_unique<MainLists>(MainLists::Services{root.Texts(), root.User(), root.State().Folders, root.SentItems(),
-                                                                root.Egc(), root.InfoLog(), root.ErrorLog(), root.ErrorQueue(),
+                                                                root.InfoLog(), root.ErrorLog(), root.ErrorQueue(),
                                                                 &t.prompt, root.Confirmation(), nullptr},
                                             MainLists::Tables{inbox, sent, egc, info});
         for (QTableView *view : {&inbox, &sent, &egc, &info}) {

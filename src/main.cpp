@@ -37,12 +37,12 @@ int main(int argc, char *argv[])
     MainForm window({root.Starter(), root.ShutDownSteps(), root.ErrorQueue(), root.Engine().MobileStatus(), root.Status(),
                      root.Texts(), root.Messages(), root.Engine().Terminal(), root.Engine().Waits(), root.Engine().Poll(), root.Egc(),
                      root.EgcSetup(), root.InHarbour(), root.Engine(), root.MenuCommands(), root.ConfigGate(),
-                     QApplication::applicationDirPath(), nullptr, root.Settings(), root.User(), root.Engine().Session(),
-                     root.Font(), root.Timers(), root.Engine().Replies(), hooks});
+                     QApplication::applicationDirPath(), nullptr, root.Settings(), root.User(),
+                     root.Font(), root.Timers(), hooks});
     prompt.SetOwner(&window);
     // No message viewer yet: the lists open nothing and their open commands stay disabled.
     window.AttachLists(std::make_unique<MainLists>(
-        MainLists::Services{root.Texts(), root.User(), root.State().Folders, root.SentItems(), root.Egc(), root.InfoLog(),
+        MainLists::Services{root.Texts(), root.User(), root.State().Folders, root.SentItems(), root.InfoLog(),
                             root.ErrorLog(), root.ErrorQueue(), &prompt, root.Confirmation(), nullptr},
         MainLists::Tables{*window.ListView(MainForm::View::Inbox), *window.ListView(MainForm::View::SentItems),
                           *window.ListView(MainForm::View::EgcList), *window.ListView(MainForm::View::InfoLog)}));

@@ -114,6 +114,8 @@ AppRoot::AppRoot(AppRootOptions options)
     QObject::connect(&m_engine.Poll(), &PollLoop::TicksWanted, &m_timers, &ProgramTimers::SetPollTicking);
     QObject::connect(&m_engine.Terminal(), &TerminalSession::ModeChanged, &m_timers,
                      [this](bool terminalMode) { m_timers.SetStatusPolling(!terminalMode); });
+    // The operator closing "Please wait" while the program waits to close calls the closing off.
+    QObject::connect(&m_engine.Waits(), &WaitWindows::PleaseWaitClosed, [this] { m_shutDown.CancelCloseDown(); });
 }
 
 void AppRoot::BuildFixedNames()

@@ -5,7 +5,6 @@
 #include "InfoLogListModel.h"
 #include "SentItemsListModel.h"
 
-#include "egc/CEGC.h"
 #include "egc/IEgcWindows.h"
 #include "inbox/IReceivedMessageWindows.h"
 #include "layouts/GridLayouts.h"
@@ -524,9 +523,4 @@ void MainLists::RequestConfirmation()
     const QStringList &cells = shown.Model().Row(row).cells;
     m_services.confirmation.Request(cells.value(0), cells.value(SentItemsListModel::LesColumn),
                                     cells.value(SentItemsListModel::RefNoColumn));
-}
-
-void MainLists::RepairEgcLog()
-{
-    m_services.egc.RepairEgcLog();
 }

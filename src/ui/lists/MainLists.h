@@ -14,7 +14,6 @@
 #include <memory>
 #include <optional>
 
-class CEGC;
 class ConfirmationRequest;
 class ListModel;
 class QAction;
@@ -57,7 +56,6 @@ public:
         UserSettings &user;
         const DataFolders &folders;
         cOutBox &sentItems;
-        CEGC &egc;
         cInfoLog &infoLog;
         cErrorLog &errorLog;        // index lines a list cannot show
         cErrorQueue &messages;      // errors of a command, shown after it
@@ -117,8 +115,6 @@ public:
     void SortByColumn(List list);
     // "Request Confirmation" on the current sent item.
     void RequestConfirmation();
-    // The debug menu's "Repair EGC log".
-    void RepairEgcLog();
 
 private:
     struct Entry;

@@ -38,7 +38,6 @@
 #include "l10n/Localisation.h"
 #include "logs/cErrorQueue.h"
 #include "settings/AppName.h"
-#include "status/MobileStatusField.h"
 #include "system/SoundFilePlayer.h"
 #include "system/StatusText.h"
 
@@ -126,7 +125,6 @@ MainForm::MainForm(Services services, QWidget *parent)
     m_closeDownTimer->setObjectName(QStringLiteral("CloseDownTimer"));
     m_closeDownTimer->setInterval(CloseDownInterval);
     connect(m_closeDownTimer, &QTimer::timeout, this, &MainForm::CloseDownTick);
-    connect(&services.waits, &WaitWindows::PleaseWaitClosed, this, [this] { m_services.shutDown.CancelCloseDown(); });
     // A notice on the screen is not to stand behind a screen saver.
     m_screenSaverTimer->setObjectName(QStringLiteral("ScreensaverTimer"));
     m_screenSaverTimer->setInterval(ScreenSaverInterval);
@@ -157,7 +155,7 @@ MainForm::MainForm(Services services, QWidget *parent)
     BuildControls();
     BuildTimers();
     connect(&services.texts, &Localisation::LanguageChanged, this, &MainForm::OnLanguageChanged);
-    connect(&services.statusReplies, &StatusReplies::AutomaticTestModeShown, this, &MainForm::ShowBanner);
+    connect(&services.engine.Replies(), &StatusReplies::AutomaticTestModeShown, this, &MainForm::ShowBanner);
     qApp->installEventFilter(this);
     ConnectStatusPanelAndMenus();
     MainFormSetUp();
@@ -225,10 +223,7 @@ void MainForm::BuildTimers()
         auto *made = new QTimer(this);
         made->setObjectName(QLatin1String(name));
         made->setInterval(interval);
-        connect(made, &QTimer::timeout, this, [tick] {
-            if (tick)
-                tick();
-        });
+        connect(made, &QTimer::timeout, this, tick);
         return made;
     };
     m_progressTimer = timer("ProgressTimer", ProgressInterval, [this] { m_progress->ProgressTimer_Timer(); });

@@ -11,14 +11,12 @@
 #include <functional>
 
 class AlarmWindows;
-class CSession;
 class ProgramTimers;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTableView;
 class SettingsTable;
-class StatusReplies;
 class UserSettings;
 class cFont;
 class CEGC;
@@ -89,10 +87,8 @@ public:
         ISoundOutput *alarmSound = nullptr;   // the desktop's audio when not given
         SettingsTable &settings;
         UserSettings &user;                  // the window's placement and the text size
-        CSession &session;
         cFont &font;
         ProgramTimers &timers;
-        StatusReplies &statusReplies;        // the automatic test mode's banner
         MainFormHooks hooks = {};
     };
 

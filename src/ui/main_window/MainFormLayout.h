@@ -30,8 +30,6 @@ constexpr int StatusPanel2Allowance = 1000;
 constexpr int StatusPanel3Width = 600;
 constexpr int DefaultBannerHeight = 600;
 constexpr int ViewButtonHeight = 800;
-// The view-button column as designed, before the first layout placed it.
-constexpr int DesignLogFrameTop = RowOrigin + 4 * RowPitch;
 
 enum View
 {

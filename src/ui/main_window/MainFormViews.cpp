@@ -1,5 +1,6 @@
 #include "MainForm.h"
 
+#include "CommandEngine.h"
 #include "ProgramTimers.h"
 
 #include "lists/MainLists.h"
@@ -49,7 +50,7 @@ void MainForm::mnuInfoLog_Click()
 // The electronic form shown last; the forms themselves come from the forms server.
 void MainForm::FormsButton_Click()
 {
-    m_services.session.SetMessagePriority(RoutinePriority);
+    m_services.engine.Session().SetMessagePriority(RoutinePriority);
     m_view = View::ElectronicForm;
     if (m_lists)
         m_lists->HideLists();
@@ -58,7 +59,7 @@ void MainForm::FormsButton_Click()
 
 void MainForm::ShowListView(View view)
 {
-    m_services.session.SetMessagePriority(RoutinePriority);
+    m_services.engine.Session().SetMessagePriority(RoutinePriority);
     m_view = view;
     if (m_services.hooks.loadList)
         m_services.hooks.loadList(static_cast<int>(view));
@@ -77,7 +78,7 @@ void MainForm::ShowListView(View view)
 
 void MainForm::ChangeViewEditor()
 {
-    m_services.session.SetMessagePriority(RoutinePriority);
+    m_services.engine.Session().SetMessagePriority(RoutinePriority);
     // The distress editor left its address in the To field: the crew's texts come back.
     QLineEdit *const fields[] = {m_toField, m_ccField, m_bccField, m_subjectField};
     if (m_toField->text() == DistressAddress)
@@ -96,7 +97,7 @@ void MainForm::ChangeViewEditor()
 
 void MainForm::ChangeToEditor()
 {
-    if (m_services.session.MessagePriority() != DistressPriority)
+    if (m_services.engine.Session().MessagePriority() != DistressPriority)
         ChangeViewEditor();
     else if (m_services.hooks.distressEditor)
         m_services.hooks.distressEditor();
@@ -104,7 +105,7 @@ void MainForm::ChangeToEditor()
 
 bool MainForm::IsComposeEditable() const
 {
-    return m_view == View::Editor && m_services.session.MessagePriority() != DistressPriority;
+    return m_view == View::Editor && m_services.engine.Session().MessagePriority() != DistressPriority;
 }
 
 void MainForm::SaveComposeTexts()
@@ -114,7 +115,7 @@ void MainForm::SaveComposeTexts()
 
 void MainForm::UpdateDistressEditorButton()
 {
-    const int solasType = m_services.session.SolasType();
+    const int solasType = m_services.engine.Session().SolasType();
     const bool shown = solasType == 2 || solasType == 3;
     m_distressEditorButton->setEnabled(shown);
     if (shown != m_distressEditorShown) {

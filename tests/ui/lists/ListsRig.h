@@ -129,7 +129,7 @@ private:
     MainLists::Services Services(IUserPrompt *asking)
     {
         AppRoot &root = *m_root;
-        return {root.Texts(),    root.User(),     root.State().Folders, root.SentItems(),   root.Egc(), root.InfoLog(),
+        return {root.Texts(),    root.User(),     root.State().Folders, root.SentItems(),   root.InfoLog(),
                 root.ErrorLog(), root.ErrorQueue(), asking,             root.Confirmation(), &opener};
     }
 

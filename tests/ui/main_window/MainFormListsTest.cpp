@@ -32,7 +32,7 @@ struct WindowWithLists
                                                      "IN.002:102:3:0:26-12-11 07:00:9:7::No:26121101.in\r\n");
         AppRoot &root = *t.root;
         auto made = std::make_unique<MainLists>(
-            MainLists::Services{root.Texts(), root.User(), root.State().Folders, root.SentItems(), root.Egc(), root.InfoLog(),
+            MainLists::Services{root.Texts(), root.User(), root.State().Folders, root.SentItems(), root.InfoLog(),
                                 root.ErrorLog(), root.ErrorQueue(), &t.prompt, root.Confirmation(), nullptr},
             MainLists::Tables{*window.ListView(MainForm::View::Inbox), *window.ListView(MainForm::View::SentItems),
                               *window.ListView(MainForm::View::EgcList), *window.ListView(MainForm::View::InfoLog)});

@@ -11,6 +11,6 @@ inline MainForm::Services ServicesOf(AppRoot &root)
     return {root.Starter(), root.ShutDownSteps(), root.ErrorQueue(), root.Engine().MobileStatus(), root.Status(),
             root.Texts(), root.Messages(), root.Engine().Terminal(), root.Engine().Waits(), root.Engine().Poll(), root.Egc(),
             root.EgcSetup(), root.InHarbour(), root.Engine(), root.MenuCommands(), root.ConfigGate(),
-            root.Configuration().DataPath(), nullptr, root.Settings(), root.User(), root.Engine().Session(), root.Font(),
-            root.Timers(), root.Engine().Replies(), hooks};
+            root.Configuration().DataPath(), nullptr, root.Settings(), root.User(), root.Font(),
+            root.Timers(), hooks};
 }

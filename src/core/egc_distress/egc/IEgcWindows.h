@@ -17,7 +17,7 @@ class IEgcWindows
 public:
     virtual ~IEgcWindows() = default;
 
-    // Whether the main window shows the EGC list.
+    // Whether the main window's EGC list is there to take a new row.
     virtual bool EgcListShown() const = 0;
     // Puts the row in bold (unread) at the top of the list and keeps the selected row selected.
     virtual void AddEgcRow(const EgcListRow &row) = 0;

@@ -31,7 +31,7 @@ QString SavedFiles::StartFolder(const QString &startFolder) const
 
 bool SavedFiles::SaveText(const QString &path, const QString &text)
 {
-    const CodePage page = m_texts.Language() == Localisation::Russian ? CodePage::Windows1251 : CodePage::Windows1252;
+    const CodePage page = m_texts.TextCodePage();
     if (const std::optional<RuntimeError> error = m_saver(path, TextCodec::Encode(text, page))) {
         if (error->IsDiskFull()) {
             m_messages.PostMessageBox(ErrorReport::DiskFull(m_texts, SaveToFileDiskFull, TextNotSaved),

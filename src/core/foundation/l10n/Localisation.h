@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+#include "text/TextCodec.h"
+
 // Captions and messages by numeric string id in the current language. English (1033) is
 // complete; a text missing in French or Russian comes from the English table.
 class Localisation : public QObject
@@ -35,6 +37,8 @@ public:
     void SetLanguage(int lcid, const QString &name = QString());
     // The font character set that goes with the current language (204 Cyrillic, 0 Western).
     int CharsetForLanguage() const;
+    // The code page of texts written for the transceiver or saved: Cyrillic in Russian.
+    CodePage TextCodePage() const { return m_language == Russian ? CodePage::Windows1251 : CodePage::Windows1252; }
 
     static QString LanguageName(int lcid);
     static QList<int> SupportedLanguages();

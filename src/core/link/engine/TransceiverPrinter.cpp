@@ -70,7 +70,7 @@ QString TransceiverPrinter::WrapMargin() const
 // text and nothing of the command that follows.
 bool TransceiverPrinter::PrintText(const QString &text)
 {
-    const CodePage page = m_texts.Language() == Localisation::Russian ? CodePage::Windows1251 : CodePage::Windows1252;
+    const CodePage page = m_texts.TextCodePage();
     const QByteArray bytes = TextCodec::Encode(text, page);
     const QString setup = m_setupSent ? QString() : PrinterSetupScript(PageLines(), LineWidth(), WrapMargin());
     const QString job = QStringLiteral("tr ") + PrintFileName + QStringLiteral(" -b ") + QString::number(bytes.size()) + CrLf

@@ -19,10 +19,9 @@ class IReceivedMessageWindows
 public:
     virtual ~IReceivedMessageWindows() = default;
 
-    // Whether the main window shows the inbox list.
+    // Whether the main window's inbox list is there to take a new row.
     virtual bool InboxListShown() const = 0;
-    // Adds the row in bold (unread), sorts the list on the disk file name, descending and
-    // without regard to case, and makes the last row the current one.
+    // Puts the row in bold (unread) at the top of the list and keeps the selected row selected.
     virtual void AddInboxRow(const InboxListRow &row) = 0;
     // The alarm window for an urgent (2) or distress (3) message, flashing and sounding with
     // caption as its headline until the operator acknowledges it.

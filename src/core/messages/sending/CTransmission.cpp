@@ -335,7 +335,7 @@ bool CTransmission::FormatMessage(quint8 network, quint8 presentationIndex)
 bool CTransmission::SaveFile(const QString &fileName, const QString &text) const
 {
     const QString path = PathHelpers::AddBackslash(m_services.folders.OutboxDir) + fileName;
-    const CodePage page = m_services.texts.Language() == Localisation::Russian ? CodePage::Windows1251 : CodePage::Windows1252;
+    const CodePage page = m_services.texts.TextCodePage();
     return !WholeFile::Save(path, TextCodec::Encode(text + CrLf, page)).has_value();
 }
 

@@ -2,6 +2,7 @@
 
 #include "l10n/Localisation.h"
 #include "text/Conversions.h"
+#include "text/TextHelpers.h"
 
 #include <QStringList>
 
@@ -87,9 +88,8 @@ std::optional<PositionEntry::Problem> PositionEntry::Validate(const Fields &f, c
         {f.LonDegText, f.LonMinText, f.LonHundText, f.EWHem, "LonDegText", "LonMinText", 180, LongitudeIs,
          LongitudeDegrees, LongitudeMinutesAre},
     };
-    const QString crLf = QStringLiteral("\r\n");
     for (const auto &c : coordinates) {
-        const QString minutes = Minutes(c.min, c.hund) + QStringLiteral("' ") + c.hem + crLf;
+        const QString minutes = Minutes(c.min, c.hund) + QStringLiteral("' ") + c.hem + TextHelpers::CrLf;
         if (LeadingLong(c.deg) + LeadingLong(c.min) / 60.0 + LeadingLong(c.hund) / 6000.0 > c.maximum)
             return Problem{texts.LoadResString(c.angleIs) + c.deg + QStringLiteral("° ") + minutes +
                                texts.LoadResString(c.angleRange),

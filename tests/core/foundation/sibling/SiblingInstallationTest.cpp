@@ -88,7 +88,7 @@ TEST(SiblingInstallationTest, NothingOfThisInstallationIsOverwrittenOrDeleted)
 {
     SiblingRig t;
     t.MakeSiblingInstallation();
-    WriteFileBytes(t.ownDir + "/Brevanto.ini", "own t.settings");
+    WriteFileBytes(t.ownDir + "/Brevanto.ini", "own settings");
     WriteFileBytes(t.ownDir + "/ISP.DAT", "own list");
     QDir().mkpath(t.ownDir + "/inbox");
     WriteFileBytes(t.ownDir + "/inbox/mine.in", "mine");
@@ -96,7 +96,7 @@ TEST(SiblingInstallationTest, NothingOfThisInstallationIsOverwrittenOrDeleted)
 
     ASSERT_TRUE(t.TakeOver().ImportSiblingInstallation());
 
-    EXPECT_EQ(FileBytes(t.ownDir + "/Brevanto.ini"), QByteArray("own t.settings"));
+    EXPECT_EQ(FileBytes(t.ownDir + "/Brevanto.ini"), QByteArray("own settings"));
     EXPECT_EQ(FileBytes(t.ownDir + "/ISP.DAT"), QByteArray("own list"));
     EXPECT_EQ(FileBytes(t.siblingDir + "/isp.dat"), QByteArray("list isp.dat"));
     EXPECT_EQ(FileBytes(t.ownDir + "/inbox/mine.in"), QByteArray("mine"));
@@ -115,7 +115,7 @@ TEST(SiblingInstallationTest, ItStaysOffWhileTheConditionsDoNotHold)
     } cases[] = {
         {"the sibling program is still installed",
          [](SiblingRig &t) { WriteFileBytes(t.siblingDir + "/KORVEX.EXE", "MZ"); }},
-        {"this program has per-user t.settings",
+        {"this program has per-user settings",
          [](SiblingRig &t) { t.settings.WriteSetting(App, "Config", "EGCGRID", "5"); }},
         {"the sibling's folder is gone", [](SiblingRig &t) { QDir(t.siblingDir).removeRecursively(); }},
     };
