@@ -58,12 +58,12 @@ void ShutDown::Confirm(std::function<void(bool)> confirmed)
         return;
     }
     const Localisation &texts = m_root.Texts();
-    const int solas = m_root.Engine().Session().SolasType();
-    const QString question = solas == 2 || solas == 3
+    const bool solas = m_root.Engine().Session().IsSolasDistressTerminal();
+    const QString question = solas
         ? texts.LoadResString(NoDisplaySafety) + LineBreak + texts.LoadResString(NoDisplayMessages) + LineBreak
             + texts.LoadResString(NoDisplayRelays) + LineBreak + texts.LoadResString(ExitQuestion)
         : texts.LoadResString(DoYouWantToExit);
-    const QString caption = texts.LoadResString(solas == 2 || solas == 3 ? ExitQuestion : ExitCaption);
+    const QString caption = texts.LoadResString(solas ? ExitQuestion : ExitCaption);
     prompt->Show(question, caption, PromptButtons::YesNo, [this, prompt, confirmed](PromptAnswer answer) {
         if (answer == PromptAnswer::No) {
             confirmed(false);

@@ -20,7 +20,6 @@ public:
     };
 
     TypedKeyFilter(QLineEdit &box, Accepts accepts, int maxLength = 0);
-    void SetMaxLength(int maxLength) { m_maxLength = maxLength; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

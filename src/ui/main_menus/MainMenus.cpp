@@ -352,7 +352,7 @@ void MainMenus::UpdateMenu(bool enabled)
     for (const char *name : LinkItems)
         SetEnabled(name, enabled);
     const CSession &session = m_services.session;
-    const bool distressClass = session.MobileType() == 5 || session.SolasType() == 2 || session.SolasType() == 3;
+    const bool distressClass = session.MobileType() == 5 || session.IsSolasDistressTerminal();
     SetVisible("DistressTestModeMenu", distressClass && enabled);
     SetVisible("DistressGeneratorMenu", distressClass && enabled);
     SetVisible("mnuDebug", m_debugMenusOpen);

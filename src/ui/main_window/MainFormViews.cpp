@@ -115,8 +115,7 @@ void MainForm::SaveComposeTexts()
 
 void MainForm::UpdateDistressEditorButton()
 {
-    const int solasType = m_services.engine.Session().SolasType();
-    const bool shown = solasType == 2 || solasType == 3;
+    const bool shown = m_services.engine.Session().IsSolasDistressTerminal();
     m_distressEditorButton->setEnabled(shown);
     if (shown != m_distressEditorShown) {
         m_distressEditorShown = shown;

@@ -20,8 +20,5 @@ void cInHarbourButton::Release()
 
 bool cInHarbourButton::WritePort(quint8 value)
 {
-    if (!m_port->WriteData(value))
-        return false;
-    m_lastValue = value;
-    return true;
+    return m_port->WriteData(value);
 }

@@ -16,11 +16,9 @@ public:
     bool Push();
     // Writes 0; a failure stays silent, as the press already reported it.
     void Release();
-    quint16 LastValue() const { return m_lastValue; }
 
 private:
     bool WritePort(quint8 value);
 
     std::unique_ptr<IParallelPort> m_port;
-    quint16 m_lastValue = 0;
 };

@@ -60,6 +60,8 @@ public:
     int AtcType() const { return m_atcType; }                // 0..1
     void SetAtcType(int value) { m_atcType = InRange(value, 1); }
     int SolasType() const { return m_solasType; }            // 0..3
+    // A SOLAS distress terminal (types 2 and 3): it has the distress editor and the warnings on closing.
+    bool IsSolasDistressTerminal() const { return m_solasType == 2 || m_solasType == 3; }
     void SetSolasType(int value) { m_solasType = InRange(value, 3); }
     bool MobileType6410AB() const { return m_mobileType6410AB; }
     void SetMobileType6410AB(bool on) { m_mobileType6410AB = on; }

@@ -23,7 +23,6 @@ public:
 
     // The position-information command.
     void Request();
-    bool PositionInfoRequested() const { return m_requested; }
     // After the position of a "se -p" reply is stored in the session.
     void HandlePositionReply();
     // The window closed through its buttons: later replies no longer reach it.
