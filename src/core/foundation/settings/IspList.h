@@ -25,6 +25,8 @@ class IspList
 public:
     static inline const QString FileName = QStringLiteral("isp.dat");
     static inline const QString BackupFileName = QStringLiteral("isp.dat.bak");
+    // The settings entry that names the default provider.
+    static inline const QString DefaultIspEntry = QStringLiteral("[Default ISP]");
     static constexpr int FileVersion = 116;
 
     // Queued when a file that cannot be used as it is was kept as the backup.

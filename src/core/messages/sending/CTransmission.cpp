@@ -93,7 +93,7 @@ CTransmission::CTransmission(TransmissionServices services) : m_services(service
 
 QString CTransmission::DefaultIsp() const
 {
-    return m_services.settings.GetIniValue(QStringLiteral("[Default ISP]"));
+    return m_services.settings.GetIniValue(IspList::DefaultIspEntry);
 }
 
 bool CTransmission::SetPresentation(quint8 presentationIndex)

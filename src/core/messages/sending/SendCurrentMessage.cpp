@@ -2,6 +2,7 @@
 
 #include "l10n/Localisation.h"
 #include "settings/AppName.h"
+#include "settings/IspList.h"
 #include "settings/CConfiguration.h"
 #include "settings/SettingsTable.h"
 #include "settings/UserSettings.h"
@@ -34,7 +35,7 @@ std::optional<SendDialogPresets> SendCurrentMessage(const QString &to, const QSt
     const quint8 ocean = configuration.LastOcean();
     QString les = configuration.DefaultLes(ocean).value_or(QString());
     presets.defaultLesLabel = LesHelpers::GetLesCodeAndName(les, configuration.DataPath()).text;
-    presets.defaultEmailLesLabel = settings.GetIniValue(QStringLiteral("[Default ISP]")) + QStringLiteral(" (LES ")
+    presets.defaultEmailLesLabel = settings.GetIniValue(IspList::DefaultIspEntry) + QStringLiteral(" (LES ")
         + configuration.DefaultISPLes(ocean) + u')';
     return presets;
 }

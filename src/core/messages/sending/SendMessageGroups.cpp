@@ -7,6 +7,7 @@
 
 #include "files/DataFolders.h"
 #include "files/DatedFileName.h"
+#include "settings/IspList.h"
 #include "settings/SettingsTable.h"
 
 namespace
@@ -43,7 +44,7 @@ SendOutcome SendMessageGroups(const TransmissionServices &services, CMessage &me
     message.SetFieldAliases(names);
     while (message.Status() < CMessage::StatusStop) {
         CTransmission transmission(services);
-        transmission.SetParameters(services.settings.GetIniValue(QStringLiteral("[Default ISP]")),
+        transmission.SetParameters(services.settings.GetIniValue(IspList::DefaultIspEntry),
                                    choices.requestConfirmation, choices.printMessage, choices.desEncrypted);
         transmission.SetPriority(services.session.MessagePriority());
         names = transmission.BuildTransmissions(names);

@@ -71,5 +71,5 @@ void SendingProviders::ReadDefaultIsp(CcBccFields &fields)
 
 QString SendingProviders::DefaultIspName()
 {
-    return m_settings.GetIniValue(QStringLiteral("[Default ISP]"));
+    return m_settings.GetIniValue(IspList::DefaultIspEntry);
 }

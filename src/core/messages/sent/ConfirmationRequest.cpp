@@ -21,14 +21,13 @@ enum TextId
 const QString OnlyOneRequest = QStringLiteral(
     "Only one confirmation request can be sent at a time. Please wait until the response from the previous request has "
     "been received.");
-const QString NotFound = QStringLiteral("not found");
 }
 
 ConfirmationRequest::Outcome ConfirmationRequest::Request(const QString &fileName, const QString &les, const QString &refNo)
 {
     const Localisation &texts = m_services.texts;
     if (fileName.isEmpty()
-        || m_services.outbox.GetIndexValue(OutboxIndexLine::FileNameField, fileName, OutboxIndexLine::StatusField) == NotFound)
+        || m_services.outbox.GetIndexValue(OutboxIndexLine::FileNameField, fileName, OutboxIndexLine::StatusField) == cOutBox::NotFound)
         return Refuse(Outcome::NotInIndex, texts.LoadResString(ConfReqNotPossible));
     if (!m_services.settings.GetIniValue(SettingName).isEmpty())
         return Refuse(Outcome::Outstanding, OnlyOneRequest);

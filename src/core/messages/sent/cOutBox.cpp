@@ -28,8 +28,6 @@ enum TextId
 };
 
 using Line = OutboxIndexLine;
-const QString IndexFileName = QStringLiteral("OUT.IDX");
-const QString NotFound = QStringLiteral("not found");
 // Fewer fields than this and a line holds no Ref.No. to look up by.
 constexpr int LookupFieldCount = 8;
 

@@ -29,6 +29,10 @@ class cOutBox : public QObject, public IOutBox
     Q_OBJECT
 
 public:
+    static inline const QString IndexFileName = QStringLiteral("OUT.IDX");
+    // What GetIndexValue answers when no line or field matches.
+    static inline const QString NotFound = QStringLiteral("not found");
+
     // The sent-items folder (which a missing folder's fallback may replace), the check that
     // makes it again, the distress generator's LES, the texts, the user's messages, the
     // prompt for errors shown at once, and the clock.

@@ -4,6 +4,7 @@
 #include "StoredMessagePage.h"
 
 #include "sent/OutboxIndexLine.h"
+#include "sent/cOutBox.h"
 
 #include "files/DataFolders.h"
 #include "files/FileLookup.h"
@@ -12,8 +13,6 @@
 namespace
 {
 using Line = OutboxIndexLine;
-
-const QString IndexFileName = QStringLiteral("OUT.IDX");
 
 const QString StyleAndHead = QStringLiteral("<style type=\"text/css\"><!--") + PageTable::LinkStyles + QStringLiteral(
     "--></style>"
@@ -42,7 +41,7 @@ SortableTable OutboxPages::LoadIndexTable() const
 {
     if (m_folders.OutboxDir.isEmpty())
         return {};
-    return PageTable::Read(FileLookup::ResolveIgnoringCase(m_folders.OutboxDir, IndexFileName), Line::Separator, Line::FieldCount);
+    return PageTable::Read(FileLookup::ResolveIgnoringCase(m_folders.OutboxDir, cOutBox::IndexFileName), Line::Separator, Line::FieldCount);
 }
 
 QString OutboxPages::LoadIndexHTML(int count, int sortColumn, bool descending) const
