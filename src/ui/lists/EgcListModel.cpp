@@ -5,6 +5,7 @@
 
 #include "l10n/EgcCodeNames.h"
 #include "text/Conversions.h"
+#include "text/TextHelpers.h"
 
 namespace
 {
@@ -14,7 +15,7 @@ const QList<int> Captions{2666, 2667, 306, 320, 300, 307, 2668, 305, 2669, 321};
 const QString UnknownDate = QStringLiteral("Unknown");
 
 // The leading whole number of a part, blanks trimmed; 0 without digits.
-int NumberOf(const QString &part)
+int NumberOf(QStringView part)
 {
     return Conversions::LeadingInteger(part.trimmed());
 }
@@ -28,22 +29,23 @@ EgcListModel::EgcListModel(const Localisation &texts, QObject *parent)
 std::optional<ListRow> EgcListModel::RowOf(const QString &line)
 {
     using namespace EgcIndexLine;
-    const QStringList parts = line.split(u':');
+    // The line is split into views: a copy of every part would cost more than the row.
+    const QList<QStringView> parts = QStringView(line).split(u':');
     if (parts.size() < PartCount)
         return std::nullopt;
     ListRow row;
-    row.cells = {parts[DiskFile],
-                 parts[TransceiverFile],
-                 parts[Les],
+    row.cells = {parts[DiskFile].toString(),
+                 parts[TransceiverFile].toString(),
+                 parts[Les].toString(),
                  EgcCodeNames::ConvertEGCServiceNo(NumberOf(parts[Service])),
                  EgcCodeNames::ConvertEGCPriorityNo(NumberOf(parts[Priority])),
                  EgcCodeNames::ConvertEGCLanguage(NumberOf(parts[Presentation])),
-                 parts[Hour] == UnknownDate ? UnknownDate : parts[Hour] + u':' + parts[Minute],
-                 parts[Size],
-                 parts[MsgSeq],
-                 parts[Flags]};
-    row.bold = parts[ReadMark].contains(QStringLiteral("no"), Qt::CaseInsensitive);
-    row.red = parts[Priority] == QStringLiteral("2") || parts[Priority] == QStringLiteral("3");
+                 parts[Hour] == UnknownDate ? UnknownDate : TextHelpers::Joined(parts[Hour], u':', parts[Minute]),
+                 parts[Size].toString(),
+                 parts[MsgSeq].toString(),
+                 parts[Flags].toString()};
+    row.bold = parts[ReadMark].contains(u"no", Qt::CaseInsensitive);
+    row.red = parts[Priority] == u"2" || parts[Priority] == u"3";
     return row;
 }
 

@@ -12,7 +12,7 @@ namespace
 const QList<int> Captions{2666, 2667, 306, 300, 307, 2668, 305, 2669, 321};
 
 // A field that reads as a 16-bit number once its blanks are trimmed.
-std::optional<qint16> NumberField(const QString &field)
+std::optional<qint16> NumberField(QStringView field)
 {
     if (!Conversions::IsNumeric(field))
         return std::nullopt;
@@ -29,10 +29,11 @@ std::optional<ListRow> InboxListModel::RowOf(const QString &line)
 {
     using TextHelpers::RemoveColons;
     using TextHelpers::RemoveSpaces;
-    const QStringList parts = line.split(u':');
-    const auto field = [&parts](int number) { return parts.value(number); };
-    const std::optional<qint16> priority = NumberField(field(2));
-    const std::optional<qint16> presentation = NumberField(field(3));
+    // The line is split into views: a copy of every part would cost more than the row.
+    const QList<QStringView> parts = QStringView(line).split(u':');
+    const auto field = [&parts](int number) { return parts.value(number).toString(); };
+    const std::optional<qint16> priority = NumberField(parts.value(2));
+    const std::optional<qint16> presentation = NumberField(parts.value(3));
     if (!priority || !presentation)
         return std::nullopt;
     ListRow row;
@@ -41,12 +42,12 @@ std::optional<ListRow> InboxListModel::RowOf(const QString &line)
                  RemoveSpaces(field(1)),
                  EgcCodeNames::ConvertEGCPriorityNo(*priority),
                  EgcCodeNames::ConvertEGCLanguage(*presentation),
-                 field(4) + u':' + field(5),
+                 TextHelpers::Joined(parts.value(4), u':', parts.value(5)),
                  RemoveSpaces(field(6)),
                  RemoveSpaces(field(7)),
                  RemoveColons(field(8))};
     row.bold = RemoveColons(field(9)).contains(QStringLiteral("no"), Qt::CaseInsensitive);
-    row.red = field(2) == QStringLiteral("2") || field(2) == QStringLiteral("3");
+    row.red = parts.value(2) == u"2" || parts.value(2) == u"3";
     return row;
 }
 

@@ -42,9 +42,7 @@ ListRow InfoLogListModel::RowOf(const InfoLogEntry &entry)
             distress};
 }
 
-bool InfoLogListModel::Less(const ListRow &a, const ListRow &b, int column) const
+bool InfoLogListModel::IsNumberColumn(int column) const
 {
-    if (column == NumberColumn)
-        return CellOf(a, column).toInt() < CellOf(b, column).toInt();
-    return ListModel::Less(a, b, column);
+    return column == NumberColumn;
 }

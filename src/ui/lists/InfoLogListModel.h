@@ -20,5 +20,5 @@ public:
     static ListRow RowOf(const InfoLogEntry &entry);
 
 protected:
-    bool Less(const ListRow &a, const ListRow &b, int column) const override;
+    bool IsNumberColumn(int column) const override;
 };

@@ -61,11 +61,31 @@ void ListModel::sort(int column, Qt::SortOrder order)
 {
     if (column < 0 || column >= m_captionIds.size())
         return;
+    // Each cell turned into its key once: comparing folded texts is several times quicker over
+    // a long list than comparing without regard to case.
+    if (IsNumberColumn(column)) {
+        QList<int> keys;
+        keys.reserve(m_rows.size());
+        for (const ListRow &row : std::as_const(m_rows))
+            keys.append(row.cells.value(column).toInt());
+        SortByKeys(keys, order);
+        return;
+    }
+    QStringList keys;
+    keys.reserve(m_rows.size());
+    for (const ListRow &row : std::as_const(m_rows))
+        keys.append(row.cells.value(column).toCaseFolded());
+    SortByKeys(keys, order);
+}
+
+template <typename Key>
+void ListModel::SortByKeys(const QList<Key> &keys, Qt::SortOrder order)
+{
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     QList<int> positions(m_rows.size());
     std::iota(positions.begin(), positions.end(), 0);
     std::stable_sort(positions.begin(), positions.end(), [&](int a, int b) {
-        return order == Qt::AscendingOrder ? Less(m_rows[a], m_rows[b], column) : Less(m_rows[b], m_rows[a], column);
+        return order == Qt::AscendingOrder ? keys[a] < keys[b] : keys[b] < keys[a];
     });
     QList<ListRow> sorted;
     sorted.reserve(m_rows.size());
@@ -84,15 +104,9 @@ void ListModel::sort(int column, Qt::SortOrder order)
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
-bool ListModel::Less(const ListRow &a, const ListRow &b, int column) const
+bool ListModel::IsNumberColumn(int) const
 {
-    return CellOf(a, column).compare(CellOf(b, column), Qt::CaseInsensitive) < 0;
-}
-
-const QString &ListModel::CellOf(const ListRow &row, int column)
-{
-    static const QString Empty;
-    return column >= 0 && column < row.cells.size() ? row.cells.at(column) : Empty;
+    return false;
 }
 
 void ListModel::SetRows(QList<ListRow> rows)

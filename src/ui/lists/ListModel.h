@@ -10,7 +10,7 @@ class Localisation;
 // The rows of one list of the main window, with the column captions by string id in the
 // current language. Every cell is aligned left and centred vertically; a bold row is drawn in
 // bold, a red one in red. Sorting compares the texts of a column without regard to letter
-// case and keeps the order of equal rows.
+// case, or the numbers of a number column, and keeps the order of equal rows.
 class ListModel : public QAbstractTableModel
 {
 public:
@@ -34,12 +34,14 @@ public:
     void RefreshCaptions();
 
 protected:
-    // Whether a sorts before b by column; the texts without regard to case.
-    virtual bool Less(const ListRow &a, const ListRow &b, int column) const;
-    // The text of a cell without a copy; empty past the row's cells.
-    static const QString &CellOf(const ListRow &row, int column);
+    // Whether the column holds whole numbers, sorted by their value.
+    virtual bool IsNumberColumn(int column) const;
 
 private:
+    // The rows in their order sorted by keys; the order of rows with equal keys is kept.
+    template <typename Key>
+    void SortByKeys(const QList<Key> &keys, Qt::SortOrder order);
+
     const Localisation &m_texts;
     QList<int> m_captionIds;
     QList<ListRow> m_rows;

@@ -3,6 +3,7 @@
 #include "cErrorLog.h"
 #include "cErrorQueue.h"
 #include "ErrorReport.h"
+#include "LocalTimeReader.h"
 
 #include "files/FileLookup.h"
 #include "l10n/Localisation.h"
@@ -17,7 +18,6 @@ namespace
 {
 const QChar FieldSeparator(2);
 const QString TimeFormat = QStringLiteral("yyyy-mm-dd hh:nn:ss");
-const QString TimeReadFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
 enum TextId
 {
@@ -44,7 +44,7 @@ QString LogLine(const InfoLogEntry &entry)
         + QString::number(entry.Code) + FieldSeparator + TextHelpers::CleanStatusText(entry.Text) + QStringLiteral("\r\n");
 }
 
-std::optional<InfoLogEntry> ParseLine(const QString &line)
+std::optional<InfoLogEntry> ParseLine(const QString &line, LocalTimeReader &times)
 {
     const QStringList fields = line.split(FieldSeparator);
     if (fields.size() != 4)
@@ -53,7 +53,7 @@ std::optional<InfoLogEntry> ParseLine(const QString &line)
     bool codeRead = false;
     const auto severity = Conversions::ToByte(fields[1].toDouble(&severityRead));
     const auto code = Conversions::ToInteger(fields[2].toDouble(&codeRead));
-    const QDateTime time = QDateTime::fromString(fields[0].trimmed(), TimeReadFormat);
+    const QDateTime time = times.Read(fields[0]);
     if (!severityRead || !codeRead || !severity || !code || !time.isValid())
         return std::nullopt;
     return InfoLogEntry{*severity, *code, fields[3], time};
@@ -124,8 +124,9 @@ QList<InfoLogEntry> cInfoLog::ReadLog()
         lines.removeLast();   // the line end of the last line starts no new line
     QList<InfoLogEntry> entries;
     entries.reserve(lines.size());
+    LocalTimeReader times;
     for (const QString &line : lines)
-        entries.append(ParseLine(line).value_or(InfoLogEntry{}));
+        entries.append(ParseLine(line, times).value_or(InfoLogEntry{}));
     m_lineCount = static_cast<int>(entries.size());
     return entries;
 }

@@ -1,7 +1,6 @@
 #include "Conversions.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 #include <cmath>
 #include <limits>
 
@@ -16,7 +15,7 @@ bool IsSkippedBlank(QChar c)
 }
 
 // Hexadecimal ("&H") and octal ("&O") literals; digits beyond a 32-bit value are ignored.
-double RadixNumber(const QString &digits, int radix)
+double RadixNumber(QStringView digits, int radix)
 {
     qint64 value = 0;
     for (QChar c : digits) {
@@ -29,10 +28,35 @@ double RadixNumber(const QString &digits, int radix)
     }
     return static_cast<double>(value);
 }
+
+bool IsAsciiDigit(QChar c)
+{
+    return c.unicode() >= u'0' && c.unicode() <= u'9';
 }
 
-double LeadingNumber(const QString &text)
+// The value of a text of plain digits and blanks, as LeadingNumber reads it; nothing for any
+// other text. Most fields of the index files are such, and long lists read them by the
+// hundred thousand, so they are read here without building any text.
+std::optional<double> PlainDigits(QStringView text)
 {
+    constexpr int ExactDigits = 15;   // a double holds every whole number of this many digits
+    qint64 value = 0;
+    int digits = 0;
+    for (const QChar c : text) {
+        if (IsSkippedBlank(c))
+            continue;
+        if (!IsAsciiDigit(c) || ++digits > ExactDigits)
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return digits > 0 ? std::optional<double>(static_cast<double>(value)) : std::nullopt;
+}
+}
+
+double LeadingNumber(QStringView text)
+{
+    if (const std::optional<double> plain = PlainDigits(text))
+        return *plain;
     QString compact;
     compact.reserve(text.size());
     for (QChar c : text)
@@ -82,11 +106,38 @@ double LeadingNumber(const QString &text)
     return ok && std::isfinite(value) ? value : 0.0;
 }
 
-bool IsNumeric(const QString &text)
+bool IsNumeric(QStringView text)
 {
-    static const QRegularExpression number(
-        QRegularExpression::anchoredPattern(QStringLiteral(R"( *[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)? *)")));
-    return number.match(text).hasMatch();
+    // " *[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)? *", the whole text
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    const auto skipDigits = [&] {
+        const qsizetype from = i;
+        while (i < n && IsAsciiDigit(text[i]))
+            ++i;
+        return i - from;
+    };
+    while (i < n && text[i] == u' ')
+        ++i;
+    if (i < n && (text[i] == u'+' || text[i] == u'-'))
+        ++i;
+    qsizetype digits = skipDigits();
+    if (i < n && text[i] == u'.') {
+        ++i;
+        digits += skipDigits();
+    }
+    if (digits == 0)
+        return false;
+    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+        ++i;
+        if (i < n && (text[i] == u'+' || text[i] == u'-'))
+            ++i;
+        if (skipDigits() == 0)
+            return false;
+    }
+    while (i < n && text[i] == u' ')
+        ++i;
+    return i == n;
 }
 
 int HexDigitValue(QChar digit)
@@ -134,12 +185,12 @@ std::optional<quint8> ToByte(double value)
     return v ? std::optional<quint8>(static_cast<quint8>(*v)) : std::nullopt;
 }
 
-qint16 LeadingInteger(const QString &text)
+qint16 LeadingInteger(QStringView text)
 {
     return ToInteger(LeadingNumber(text)).value_or(0);
 }
 
-qint32 LeadingLong(const QString &text)
+qint32 LeadingLong(QStringView text)
 {
     return ToLong(LeadingNumber(text)).value_or(0);
 }

@@ -11,12 +11,12 @@ namespace Conversions
 // The leading number of a text, as the classic BASIC Val reads it: blanks, tabs and line
 // feeds are skipped anywhere, then an optional sign, digits, an optional fraction and an
 // optional exponent; "12abc" is 12, "abc" and "" are 0, "&H1F" is 31.
-double LeadingNumber(const QString &text);
+double LeadingNumber(QStringView text);
 
 // Whether the whole text, blanks around it aside, reads as a decimal number: an optional
 // sign, digits with an optional fraction and an optional exponent ("12", " -1.5 ", "1e3";
 // not "", "12abc" or "1 2").
-bool IsNumeric(const QString &text);
+bool IsNumeric(QStringView text);
 
 // The value of a hexadecimal digit (0-9, A-F, a-f); -1 for any other character.
 int HexDigitValue(QChar digit);
@@ -33,8 +33,8 @@ std::optional<qint32> ToLong(double value);      // 32-bit
 std::optional<quint8> ToByte(double value);      // 0..255
 
 // The leading number of a text as a 16-bit value, 0 when it does not fit.
-qint16 LeadingInteger(const QString &text);
-qint32 LeadingLong(const QString &text);
+qint16 LeadingInteger(QStringView text);
+qint32 LeadingLong(QStringView text);
 
 // Completes a two-digit year: years below the pivot are 20yy, the others 19yy.
 // The pivot differs between the transceiver's logs (70), its clock (80) and older index

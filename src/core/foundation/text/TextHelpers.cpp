@@ -81,6 +81,13 @@ QString RemoveColons(const QString &text)
     return QString(text).remove(u':');
 }
 
+QString Joined(QStringView first, QChar separator, QStringView second)
+{
+    QString joined;
+    joined.reserve(first.size() + 1 + second.size());
+    return joined.append(first).append(separator).append(second);
+}
+
 QString RemoveStxEtx(const QString &text)
 {
     return QString(text).remove(Stx).remove(Etx);

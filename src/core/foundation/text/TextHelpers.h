@@ -36,6 +36,9 @@ QString RemoveSpaces(const QString &text);
 QString RemoveColons(const QString &text);
 QString RemoveStxEtx(const QString &text);
 
+// first, separator and second in one text, built without copies of the parts.
+QString Joined(QStringView first, QChar separator, QStringView second);
+
 // Every CR LF, lone CR and lone LF made one blank, so a text stays on one line.
 QString LineBreaksToBlanks(const QString &text);
 

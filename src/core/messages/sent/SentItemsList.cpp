@@ -7,6 +7,7 @@
 #include "text/TextHelpers.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace
 {
@@ -15,28 +16,34 @@ using TextHelpers::RemoveColons;
 using TextHelpers::RemoveSpaces;
 
 // The names as typed: To, then Cc, then Bcc, with a "," only between lists that hold names.
-QString Addresses(const QString &line)
+QString Addresses(const QList<QStringView> &fields)
 {
-    QStringList parts;
+    QString addresses;
     for (const int field : {Line::ToNamesField, Line::CcNamesField, Line::BccNamesField}) {
-        const QString names = RemoveColons(TextHelpers::GetField(field + 1, Line::Separator, line));
-        if (!names.isEmpty())
-            parts.append(names);
+        const QString names = RemoveColons(fields.value(field).toString());
+        if (names.isEmpty())
+            continue;
+        if (!addresses.isEmpty())
+            addresses += u',';
+        addresses += names;
     }
-    return parts.join(u',');
+    return addresses;
 }
 
 SentItemsRow RowOf(const QString &line, const Localisation &texts)
 {
-    const auto field = [&line](int number) { return TextHelpers::GetField(number + 1, Line::Separator, line); };
+    // Split once into views: a long sent-items list has a hundred thousand lines of twenty-odd
+    // fields, and a copy of each would cost more than the row.
+    const QList<QStringView> fields = QStringView(line).split(Line::Separator);
+    const auto field = [&fields](int number) { return fields.value(number).toString(); };
     SentItemsRow row;
     row.distressAlert = RemoveColons(field(Line::ToNamesField)) == QStringLiteral("SEARCH & RESCUE");
     row.cells = {RemoveColons(field(Line::FileNameField)),
-                 Addresses(line),
+                 Addresses(fields),
                  RemoveColons(field(Line::DestinationField)),
                  RemoveSpaces(field(Line::LesField)),
                  field(Line::NetworkField),
-                 field(Line::DateField) + u' ' + field(Line::TimeField),
+                 TextHelpers::Joined(fields.value(Line::DateField), u' ', fields.value(Line::TimeField)),
                  field(Line::TimeField),
                  RemoveSpaces(field(Line::SizeField)),
                  RemoveSpaces(field(Line::RefNoField)),
@@ -51,8 +58,17 @@ QList<SentItemsRow> LoadSentItems(cOutBox &outbox, const Localisation &texts)
     for (const QString &line : outbox.ReadSentItems())
         if (!line.isEmpty())
             rows.append(RowOf(line, texts));
-    std::stable_sort(rows.begin(), rows.end(), [](const SentItemsRow &a, const SentItemsRow &b) {
-        return a.cells.first().compare(b.cells.first(), Qt::CaseInsensitive) > 0;
-    });
-    return rows;
+    // By name, last first, without regard to case: each name folded once.
+    QStringList names;
+    names.reserve(rows.size());
+    for (const SentItemsRow &row : std::as_const(rows))
+        names.append(row.cells.first().toCaseFolded());
+    QList<int> positions(rows.size());
+    std::iota(positions.begin(), positions.end(), 0);
+    std::stable_sort(positions.begin(), positions.end(), [&names](int a, int b) { return names[b] < names[a]; });
+    QList<SentItemsRow> sorted;
+    sorted.reserve(rows.size());
+    for (const int position : std::as_const(positions))
+        sorted.append(std::move(rows[position]));
+    return sorted;
 }

@@ -17,6 +17,8 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStartOfATextAsTheStoredFilesExpect)
         {"1e3x", 1000},  {"2E", 2},      {"&H1F", 31},    {"&o17", 15},     {"000", 0},
         {"-", 0},        {"12-11-05", 12}, {"9999999999", 9999999999.0},
         {"\t1\n2 3", 123}, {"\r12", 0},   {"1\r2", 1},     {"12\r\n", 12},
+        {"123456789012345", 123456789012345.0}, {"12345678901234567890", 12345678901234567890.0},
+        {"1 2x", 12},    {"\xb2", 0},
     };
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(LeadingNumber(QString::fromLatin1(c.text)), c.expected) << c.text;
