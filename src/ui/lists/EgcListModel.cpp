@@ -5,7 +5,6 @@
 
 #include "l10n/EgcCodeNames.h"
 #include "text/Conversions.h"
-#include "text/TextHelpers.h"
 
 namespace
 {
@@ -26,24 +25,30 @@ EgcListModel::EgcListModel(const Localisation &texts, QObject *parent)
 {
 }
 
-std::optional<ListRow> EgcListModel::RowOf(const QString &line)
+std::optional<ListRow> EgcListModel::RowOf(QStringView line)
 {
     using namespace EgcIndexLine;
-    // The line is split into views: a copy of every part would cost more than the row.
-    const QList<QStringView> parts = QStringView(line).split(u':');
+    // The line is split into views and the row built from them: a copy of every part would
+    // cost more than the row.
+    const QList<QStringView> parts = line.split(u':');
     if (parts.size() < PartCount)
         return std::nullopt;
     ListRow row;
-    row.cells = {parts[DiskFile].toString(),
-                 parts[TransceiverFile].toString(),
-                 parts[Les].toString(),
-                 EgcCodeNames::ConvertEGCServiceNo(NumberOf(parts[Service])),
-                 EgcCodeNames::ConvertEGCPriorityNo(NumberOf(parts[Priority])),
-                 EgcCodeNames::ConvertEGCLanguage(NumberOf(parts[Presentation])),
-                 parts[Hour] == UnknownDate ? UnknownDate : TextHelpers::Joined(parts[Hour], u':', parts[Minute]),
-                 parts[Size].toString(),
-                 parts[MsgSeq].toString(),
-                 parts[Flags].toString()};
+    PackedCells &cells = row.cells;
+    cells.Reserve(line.size() + 48);
+    cells.Add(parts[DiskFile]);
+    cells.Add(parts[TransceiverFile]);
+    cells.Add(parts[Les]);
+    cells.Add(EgcCodeNames::ConvertEGCServiceNo(NumberOf(parts[Service])));
+    cells.Add(EgcCodeNames::ConvertEGCPriorityNo(NumberOf(parts[Priority])));
+    cells.Add(EgcCodeNames::ConvertEGCLanguage(NumberOf(parts[Presentation])));
+    if (parts[Hour] == UnknownDate)
+        cells.Add(UnknownDate);
+    else
+        cells.Append(parts[Hour]).Append(u':').Append(parts[Minute]).EndCell();
+    cells.Add(parts[Size]);
+    cells.Add(parts[MsgSeq]);
+    cells.Add(parts[Flags]);
     row.bold = parts[ReadMark].contains(u"no", Qt::CaseInsensitive);
     row.red = parts[Priority] == u"2" || parts[Priority] == u"3";
     return row;
@@ -56,5 +61,5 @@ ListRow EgcListModel::RowOf(const EgcListRow &stored)
 
 IndexRows EgcListModel::Read(const QString &egcDir)
 {
-    return ReadIndexRows(egcDir, IndexFileName, [](const QString &line) { return RowOf(line); });
+    return ReadIndexRows(egcDir, IndexFileName, [](QStringView line) { return RowOf(line); });
 }

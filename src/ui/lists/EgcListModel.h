@@ -14,7 +14,7 @@ public:
     explicit EgcListModel(const Localisation &texts, QObject *parent = nullptr);
 
     // The row of one index line; nothing for a line of fewer than 12 parts.
-    static std::optional<ListRow> RowOf(const QString &line);
+    static std::optional<ListRow> RowOf(QStringView line);
     // The row of a broadcast just stored: unread.
     static ListRow RowOf(const EgcListRow &stored);
     static IndexRows Read(const QString &egcDir);

@@ -4,7 +4,6 @@
 
 #include "l10n/EgcCodeNames.h"
 #include "text/Conversions.h"
-#include "text/TextHelpers.h"
 
 namespace
 {
@@ -25,29 +24,30 @@ InboxListModel::InboxListModel(const Localisation &texts, QObject *parent)
 {
 }
 
-std::optional<ListRow> InboxListModel::RowOf(const QString &line)
+std::optional<ListRow> InboxListModel::RowOf(QStringView line)
 {
-    using TextHelpers::RemoveColons;
-    using TextHelpers::RemoveSpaces;
-    // The line is split into views: a copy of every part would cost more than the row.
-    const QList<QStringView> parts = QStringView(line).split(u':');
-    const auto field = [&parts](int number) { return parts.value(number).toString(); };
-    const std::optional<qint16> priority = NumberField(parts.value(2));
-    const std::optional<qint16> presentation = NumberField(parts.value(3));
+    // The line is split into views and the row built from them: a copy of every part would
+    // cost more than the row. No part holds a colon, the separator.
+    const QList<QStringView> parts = line.split(u':');
+    const auto field = [&parts](int number) { return parts.value(number); };
+    const std::optional<qint16> priority = NumberField(field(2));
+    const std::optional<qint16> presentation = NumberField(field(3));
     if (!priority || !presentation)
         return std::nullopt;
     ListRow row;
-    row.cells = {RemoveColons(field(10)),
-                 RemoveColons(field(0)),
-                 RemoveSpaces(field(1)),
-                 EgcCodeNames::ConvertEGCPriorityNo(*priority),
-                 EgcCodeNames::ConvertEGCLanguage(*presentation),
-                 TextHelpers::Joined(parts.value(4), u':', parts.value(5)),
-                 RemoveSpaces(field(6)),
-                 RemoveSpaces(field(7)),
-                 RemoveColons(field(8))};
-    row.bold = RemoveColons(field(9)).contains(QStringLiteral("no"), Qt::CaseInsensitive);
-    row.red = parts.value(2) == u"2" || parts.value(2) == u"3";
+    PackedCells &cells = row.cells;
+    cells.Reserve(line.size() + 32);
+    cells.Add(field(10));
+    cells.Add(field(0));
+    cells.AppendWithout(field(1), u' ').EndCell();
+    cells.Add(EgcCodeNames::ConvertEGCPriorityNo(*priority));
+    cells.Add(EgcCodeNames::ConvertEGCLanguage(*presentation));
+    cells.Append(field(4)).Append(u':').Append(field(5)).EndCell();
+    cells.AppendWithout(field(6), u' ').EndCell();
+    cells.AppendWithout(field(7), u' ').EndCell();
+    cells.Add(field(8));
+    row.bold = field(9).contains(u"no", Qt::CaseInsensitive);
+    row.red = field(2) == u"2" || field(2) == u"3";
     return row;
 }
 
@@ -58,5 +58,5 @@ ListRow InboxListModel::RowOf(const InboxListRow &stored)
 
 IndexRows InboxListModel::Read(const QString &inboxDir)
 {
-    return ReadIndexRows(inboxDir, IndexFileName, [](const QString &line) { return RowOf(line); });
+    return ReadIndexRows(inboxDir, IndexFileName, [](QStringView line) { return RowOf(line); });
 }

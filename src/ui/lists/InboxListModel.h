@@ -16,7 +16,7 @@ public:
 
     // The row of one index line; nothing when its priority or presentation is no 16-bit
     // number (an empty line, a broken one).
-    static std::optional<ListRow> RowOf(const QString &line);
+    static std::optional<ListRow> RowOf(QStringView line);
     // The row of a message just stored: unread.
     static ListRow RowOf(const InboxListRow &stored);
     static IndexRows Read(const QString &inboxDir);

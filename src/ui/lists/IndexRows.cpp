@@ -10,7 +10,7 @@
 #include <cerrno>
 
 IndexRows ReadIndexRows(const QString &folder, const QString &fileName,
-                        const std::function<std::optional<ListRow>(const QString &line)> &rowOf)
+                        const std::function<std::optional<ListRow>(QStringView line)> &rowOf)
 {
     IndexRows read;
     read.path = FileLookup::ResolveIgnoringCase(folder, fileName);
@@ -26,13 +26,14 @@ IndexRows ReadIndexRows(const QString &folder, const QString &fileName,
         read.error = file.error;
         return read;
     }
-    const QStringList lines = TextHelpers::FileLines(TextCodec::Decode(file.contents));
+    const QString text = TextCodec::Decode(file.contents);
+    const QList<QStringView> lines = TextHelpers::FileLineViews(text);
     read.rows.reserve(lines.size());
-    for (const QString &line : lines) {
+    for (const QStringView line : lines) {
         if (std::optional<ListRow> row = rowOf(line))
             read.rows.append(std::move(*row));
         else if (!line.isEmpty())
-            read.skipped.append(line);
+            read.skipped.append(line.toString());
     }
     return read;
 }

@@ -21,4 +21,4 @@ struct IndexRows
 // Reads the index fileName in folder (found under any letter case, created empty under that
 // spelling when missing) and makes a row of each line that rowOf accepts.
 IndexRows ReadIndexRows(const QString &folder, const QString &fileName,
-                        const std::function<std::optional<ListRow>(const QString &line)> &rowOf);
+                        const std::function<std::optional<ListRow>(QStringView line)> &rowOf);

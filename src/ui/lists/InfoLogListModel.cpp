@@ -36,10 +36,12 @@ ListRow InfoLogListModel::RowOf(const InfoLogEntry &entry)
     const QString text = TextHelpers::CleanGridText(entry.Text);
     const bool distress = std::find(DistressCodes.begin(), DistressCodes.end(), entry.Code) != DistressCodes.end()
         || text.contains(SearchAndRescue, Qt::CaseInsensitive);
-    return {{Conversions::FormatDate(entry.Time, QStringLiteral("yyyy-mm-dd hh:nn:ss")), SeverityName(entry.Severity),
-             QString::number(entry.Code), text},
-            distress,
-            distress};
+    ListRow row{{}, distress, distress};
+    row.cells.Add(Conversions::FormatDate(entry.Time, QStringLiteral("yyyy-mm-dd hh:nn:ss")));
+    row.cells.Add(SeverityName(entry.Severity));
+    row.cells.Add(QString::number(entry.Code));
+    row.cells.Add(text);
+    return row;
 }
 
 bool InfoLogListModel::IsNumberColumn(int column) const

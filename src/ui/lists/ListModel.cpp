@@ -38,7 +38,7 @@ QVariant ListModel::data(const QModelIndex &index, int role) const
         return {};
     const ListRow &row = m_rows.at(index.row());
     switch (role) {
-    case Qt::DisplayRole: return row.cells.value(index.column());
+    case Qt::DisplayRole: return row.cells.At(index.column()).toString();
     case Qt::TextAlignmentRole: return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
     case Qt::ForegroundRole: return row.red ? QColor(Qt::red) : QColor(Qt::black);
     case Qt::FontRole: return row.bold ? QVariant(BoldFont()) : QVariant();
@@ -67,14 +67,14 @@ void ListModel::sort(int column, Qt::SortOrder order)
         QList<int> keys;
         keys.reserve(m_rows.size());
         for (const ListRow &row : std::as_const(m_rows))
-            keys.append(row.cells.value(column).toInt());
+            keys.append(row.cells.At(column).toInt());
         SortByKeys(keys, order);
         return;
     }
     QStringList keys;
     keys.reserve(m_rows.size());
     for (const ListRow &row : std::as_const(m_rows))
-        keys.append(row.cells.value(column).toCaseFolded());
+        keys.append(row.cells.At(column).toString().toCaseFolded());
     SortByKeys(keys, order);
 }
 
@@ -143,7 +143,7 @@ void ListModel::SetBold(int row, bool bold)
 int ListModel::FindRow(const QString &name) const
 {
     for (int row = 0; row < m_rows.size(); ++row)
-        if (m_rows[row].cells.value(0) == name)
+        if (m_rows[row].cells.At(0) == name)
             return row;
     return -1;
 }

@@ -310,7 +310,7 @@ void MainLists::Refill(List list, QList<ListRow> rows)
 {
     MessageList &shown = ListOf(list);
     const int current = shown.CurrentRow();
-    const QString name = current >= 0 ? shown.Model().Row(current).cells.value(0) : QString();
+    const QString name = current >= 0 ? shown.Model().Row(current).cells.At(0).toString() : QString();
     shown.Model().SetRows(std::move(rows));
     const QHeaderView &header = *shown.View().horizontalHeader();
     shown.SortBy(header.sortIndicatorSection(), header.sortIndicatorOrder());
@@ -348,9 +348,9 @@ bool MainLists::Open(List list)
         return false;
     shown.SelectRow(row);
     const ListRow &item = shown.Model().Row(row);
-    if (list == List::SentItems && item.cells.value(SentItemsListModel::BitsColumn) == SentItemsListModel::DistressAlertBits)
+    if (list == List::SentItems && item.cells.At(SentItemsListModel::BitsColumn) == SentItemsListModel::DistressAlertBits)
         return false;
-    const bool missing = m_services.opener->LoadText(FolderOf(list), item.cells.value(0), row > 0,
+    const bool missing = m_services.opener->LoadText(FolderOf(list), item.cells.At(0).toString(), row > 0,
                                                     row < shown.Model().rowCount() - 1, KindOf(list));
     if (!missing)
         shown.Model().SetBold(row, false);
@@ -390,7 +390,7 @@ void MainLists::DeleteSelected(List list)
     MessageList &shown = ListOf(list);
     DeleteRun run{list, {}};
     for (const int row : shown.SelectedRowsBottomUp())
-        run.names.append(shown.Model().Row(row).cells.value(0));
+        run.names.append(shown.Model().Row(row).cells.At(0).toString());
     if (run.names.isEmpty())
         return;
     m_deleteRun = std::move(run);
@@ -483,7 +483,7 @@ void MainLists::MarkUnread(List list)
     MessageList &shown = ListOf(list);
     for (const int row : shown.SelectedRowsBottomUp()) {
         shown.Model().SetBold(row, true);
-        const cMsgLog::MarkResult marked = cMsgLog::MarkUnread(shown.Model().Row(row).cells.value(0), FolderOf(list), IndexNameOf(list));
+        const cMsgLog::MarkResult marked = cMsgLog::MarkUnread(shown.Model().Row(row).cells.At(0).toString(), FolderOf(list), IndexNameOf(list));
         if (marked.error)
             ShowMarkError(list, *marked.error);
     }
@@ -520,7 +520,7 @@ void MainLists::RequestConfirmation()
         m_services.confirmation.Request(QString(), QString(), QString());
         return;
     }
-    const QStringList &cells = shown.Model().Row(row).cells;
-    m_services.confirmation.Request(cells.value(0), cells.value(SentItemsListModel::LesColumn),
-                                    cells.value(SentItemsListModel::RefNoColumn));
+    const PackedCells &cells = shown.Model().Row(row).cells;
+    m_services.confirmation.Request(cells.At(0).toString(), cells.At(SentItemsListModel::LesColumn).toString(),
+                                    cells.At(SentItemsListModel::RefNoColumn).toString());
 }

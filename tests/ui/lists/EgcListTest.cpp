@@ -75,6 +75,6 @@ TEST(EgcList, HoldsMoreRowsThanA16BitCounter)
     WriteFileBytes(rig.Egc() + "/EGC.IDX", index);
     rig.lists->ShowEgcList();
     ASSERT_EQ(rig.Model(List::Egc).rowCount(), Lines);
-    EXPECT_EQ(rig.Model(List::Egc).Row(0).cells[0], "100032767.egc");
-    EXPECT_EQ(rig.Model(List::Egc).Row(Lines - 1).cells[0], "100000000.egc");
+    EXPECT_EQ(rig.Cell(List::Egc, 0, 0), "100032767.egc");
+    EXPECT_EQ(rig.Cell(List::Egc, Lines - 1, 0), "100000000.egc");
 }

@@ -12,7 +12,7 @@ QList<ListRow> RowsOf(const QStringList &texts)
 {
     QList<ListRow> rows;
     for (int i = 0; i < texts.size(); ++i)
-        rows.append({{texts[i], QString::number(i)}, false, false});
+        rows.append({QStringList{texts[i], QString::number(i)}, false, false});
     return rows;
 }
 
@@ -20,7 +20,7 @@ QStringList Tagged(const ListModel &model)
 {
     QStringList shown;
     for (int row = 0; row < model.rowCount(); ++row)
-        shown.append(model.Row(row).cells.join(u'#'));
+        shown.append(model.Row(row).cells.ToList().join(u'#'));
     return shown;
 }
 }
@@ -54,11 +54,11 @@ TEST(ListModelSort, ANumberColumnSortsByValue)
     InfoLogListModel model(texts);
     QList<ListRow> rows;
     for (const char *number : {"21", "-5", "100", "x", "3"})
-        rows.append({{"2026-12-14 08:00:00", "Info", number, "text"}, false, false});
+        rows.append({QStringList{"2026-12-14 08:00:00", "Info", number, "text"}, false, false});
     model.SetRows(rows);
     model.sort(InfoLogListModel::NumberColumn, Qt::AscendingOrder);
     QStringList numbers;
     for (int row = 0; row < model.rowCount(); ++row)
-        numbers.append(model.Row(row).cells[InfoLogListModel::NumberColumn]);
+        numbers.append(model.data(model.index(row, InfoLogListModel::NumberColumn)).toString());
     EXPECT_EQ(numbers, (QStringList{"-5", "x", "3", "21", "100"}));
 }

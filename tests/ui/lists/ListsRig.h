@@ -68,20 +68,26 @@ struct ListsRig
     ListModel &Model(List list) { return ListOf(list).Model(); }
     QTableView &View(List list) { return ListOf(list).View(); }
 
+    // The texts the view shows, row by row.
     QList<QStringList> Rows(List list)
     {
         QList<QStringList> rows;
-        for (int row = 0; row < Model(list).rowCount(); ++row)
-            rows.append(Model(list).Row(row).cells);
+        for (int row = 0; row < Model(list).rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < Model(list).columnCount(); ++column)
+                cells.append(Cell(list, row, column));
+            rows.append(cells);
+        }
         return rows;
     }
     QStringList Column(List list, int column)
     {
         QStringList cells;
         for (int row = 0; row < Model(list).rowCount(); ++row)
-            cells.append(Model(list).Row(row).cells.value(column));
+            cells.append(Cell(list, row, column));
         return cells;
     }
+    QString Cell(List list, int row, int column) { return Model(list).data(Model(list).index(row, column)).toString(); }
     bool Bold(List list, int row) { return Model(list).data(Model(list).index(row, 3), Qt::FontRole).value<QFont>().bold(); }
     bool Red(List list, int row)
     {
@@ -91,7 +97,7 @@ struct ListsRig
     QString CurrentName(List list)
     {
         const int row = ListOf(list).CurrentRow();
-        return row < 0 ? QString() : Model(list).Row(row).cells.value(0);
+        return row < 0 ? QString() : Cell(list, row, 0);
     }
     void SelectRows(List list, int first, int last)
     {

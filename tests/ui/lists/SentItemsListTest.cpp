@@ -62,7 +62,7 @@ TEST(SentItemsList, RequestConfirmationQueuesTheCommandAndTheRowShowsIt)
     EXPECT_EQ(rig.Root().Engine().Queue().Text(), "co 12345 112\r\n");
     EXPECT_EQ(rig.Root().Settings().GetIniValue(ConfirmationRequest::SettingName), "26121301.out");
     EXPECT_EQ(rig.CurrentName(List::SentItems), "26121301.out");
-    EXPECT_EQ(rig.Model(List::SentItems).Row(rig.ListOf(List::SentItems).CurrentRow()).cells.last(), "ConfReq");
+    EXPECT_EQ(rig.Cell(List::SentItems, rig.ListOf(List::SentItems).CurrentRow(), rig.Model(List::SentItems).columnCount() - 1), "ConfReq");
 
     rig.ListOf(List::SentItems).SelectRow(1);
     rig.lists->RequestConfirmation();

@@ -44,9 +44,9 @@ QString LogLine(const InfoLogEntry &entry)
         + QString::number(entry.Code) + FieldSeparator + TextHelpers::CleanStatusText(entry.Text) + QStringLiteral("\r\n");
 }
 
-std::optional<InfoLogEntry> ParseLine(const QString &line, LocalTimeReader &times)
+std::optional<InfoLogEntry> ParseLine(QStringView line, LocalTimeReader &times)
 {
-    const QStringList fields = line.split(FieldSeparator);
+    const QList<QStringView> fields = line.split(FieldSeparator);
     if (fields.size() != 4)
         return std::nullopt;
     bool severityRead = false;
@@ -56,7 +56,7 @@ std::optional<InfoLogEntry> ParseLine(const QString &line, LocalTimeReader &time
     const QDateTime time = times.Read(fields[0]);
     if (!severityRead || !codeRead || !severity || !code || !time.isValid())
         return std::nullopt;
-    return InfoLogEntry{*severity, *code, fields[3], time};
+    return InfoLogEntry{*severity, *code, fields[3].toString(), time};
 }
 }
 
@@ -119,13 +119,15 @@ QList<InfoLogEntry> cInfoLog::ReadLog()
     const WholeFile::ReadResult file = WholeFile::Load(LogPath());
     if (file.error)
         return {};
-    QStringList lines = TextCodec::Decode(file.contents).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    const QString text = TextCodec::Decode(file.contents);
+    QList<QStringView> lines = QStringView(text).split(lineEnd);
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();   // the line end of the last line starts no new line
     QList<InfoLogEntry> entries;
     entries.reserve(lines.size());
     LocalTimeReader times;
-    for (const QString &line : lines)
+    for (const QStringView line : lines)
         entries.append(ParseLine(line, times).value_or(InfoLogEntry{}));
     m_lineCount = static_cast<int>(entries.size());
     return entries;

@@ -81,13 +81,6 @@ QString RemoveColons(const QString &text)
     return QString(text).remove(u':');
 }
 
-QString Joined(QStringView first, QChar separator, QStringView second)
-{
-    QString joined;
-    joined.reserve(first.size() + 1 + second.size());
-    return joined.append(first).append(separator).append(second);
-}
-
 QString RemoveStxEtx(const QString &text)
 {
     return QString(text).remove(Stx).remove(Etx);
@@ -119,8 +112,16 @@ QString CleanGridText(const QString &text)
 
 QStringList FileLines(const QString &text)
 {
-    QStringList lines = text.split(u'\n');
-    for (QString &line : lines)
+    QStringList lines;
+    for (const QStringView line : FileLineViews(text))
+        lines.append(line.toString());
+    return lines;
+}
+
+QList<QStringView> FileLineViews(QStringView text)
+{
+    QList<QStringView> lines = text.split(u'\n');
+    for (QStringView &line : lines)
         if (line.endsWith(u'\r'))
             line.chop(1);
     if (lines.last().isEmpty())

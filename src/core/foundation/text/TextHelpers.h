@@ -36,9 +36,6 @@ QString RemoveSpaces(const QString &text);
 QString RemoveColons(const QString &text);
 QString RemoveStxEtx(const QString &text);
 
-// first, separator and second in one text, built without copies of the parts.
-QString Joined(QStringView first, QChar separator, QStringView second);
-
 // Every CR LF, lone CR and lone LF made one blank, so a text stays on one line.
 QString LineBreaksToBlanks(const QString &text);
 
@@ -54,6 +51,8 @@ QString CleanGridText(const QString &text);
 // The lines of a stored text file: cut at LF with a CR before it dropped. The line end of
 // the last line starts no new line, so an empty text has no lines.
 QStringList FileLines(const QString &text);
+// The same lines as views into text, for reading a long file without a copy of each line.
+QList<QStringView> FileLineViews(QStringView text);
 
 // Every lone CR, lone LF and LF CR becomes CR LF; CR LF stays.
 QString NormaliseCrLf(const QString &text);

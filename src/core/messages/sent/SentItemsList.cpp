@@ -12,42 +12,59 @@
 namespace
 {
 using Line = OutboxIndexLine;
-using TextHelpers::RemoveColons;
-using TextHelpers::RemoveSpaces;
 
-// The names as typed: To, then Cc, then Bcc, with a "," only between lists that hold names.
-QString Addresses(const QList<QStringView> &fields)
+// Whether text reads expected once every colon is left out.
+bool ReadsWithoutColons(QStringView text, QStringView expected)
 {
-    QString addresses;
-    for (const int field : {Line::ToNamesField, Line::CcNamesField, Line::BccNamesField}) {
-        const QString names = RemoveColons(fields.value(field).toString());
-        if (names.isEmpty())
+    qsizetype matched = 0;
+    for (const QChar c : text) {
+        if (c == u':')
             continue;
-        if (!addresses.isEmpty())
-            addresses += u',';
-        addresses += names;
+        if (matched == expected.size() || c != expected[matched])
+            return false;
+        ++matched;
     }
-    return addresses;
+    return matched == expected.size();
 }
 
-SentItemsRow RowOf(const QString &line, const Localisation &texts)
+// The names as typed, colons left out: To, then Cc, then Bcc, with a "," only between lists
+// that hold names.
+void AppendAddresses(PackedCells &cells, const QList<QStringView> &fields)
 {
-    // Split once into views: a long sent-items list has a hundred thousand lines of twenty-odd
-    // fields, and a copy of each would cost more than the row.
-    const QList<QStringView> fields = QStringView(line).split(Line::Separator);
-    const auto field = [&fields](int number) { return fields.value(number).toString(); };
+    bool first = true;
+    for (const int field : {Line::ToNamesField, Line::CcNamesField, Line::BccNamesField}) {
+        const QStringView names = fields.value(field);
+        if (names.count(u':') == names.size())
+            continue;
+        if (!first)
+            cells.Append(u',');
+        cells.AppendWithout(names, u':');
+        first = false;
+    }
+    cells.EndCell();
+}
+
+SentItemsRow RowOf(QStringView line, const Localisation &texts)
+{
+    // The line is split into views and the row built from them: a long sent-items list has a
+    // hundred thousand lines of twenty-odd fields, and a copy of each would cost more than
+    // the row.
+    const QList<QStringView> fields = line.split(Line::Separator);
+    const auto field = [&fields](int number) { return fields.value(number); };
     SentItemsRow row;
-    row.distressAlert = RemoveColons(field(Line::ToNamesField)) == QStringLiteral("SEARCH & RESCUE");
-    row.cells = {RemoveColons(field(Line::FileNameField)),
-                 Addresses(fields),
-                 RemoveColons(field(Line::DestinationField)),
-                 RemoveSpaces(field(Line::LesField)),
-                 field(Line::NetworkField),
-                 TextHelpers::Joined(fields.value(Line::DateField), u' ', fields.value(Line::TimeField)),
-                 field(Line::TimeField),
-                 RemoveSpaces(field(Line::SizeField)),
-                 RemoveSpaces(field(Line::RefNoField)),
-                 OutboxStatus::Shown(field(Line::StatusField), texts)};
+    row.distressAlert = ReadsWithoutColons(field(Line::ToNamesField), u"SEARCH & RESCUE");
+    PackedCells &cells = row.cells;
+    cells.Reserve(line.size() + 32);
+    cells.AppendWithout(field(Line::FileNameField), u':').EndCell();
+    AppendAddresses(cells, fields);
+    cells.AppendWithout(field(Line::DestinationField), u':').EndCell();
+    cells.AppendWithout(field(Line::LesField), u' ').EndCell();
+    cells.Add(field(Line::NetworkField));
+    cells.Append(field(Line::DateField)).Append(u' ').Append(field(Line::TimeField)).EndCell();
+    cells.Add(field(Line::TimeField));
+    cells.AppendWithout(field(Line::SizeField), u' ').EndCell();
+    cells.AppendWithout(field(Line::RefNoField), u' ').EndCell();
+    cells.Add(OutboxStatus::Shown(field(Line::StatusField).toString(), texts));
     return row;
 }
 }
@@ -55,14 +72,15 @@ SentItemsRow RowOf(const QString &line, const Localisation &texts)
 QList<SentItemsRow> LoadSentItems(cOutBox &outbox, const Localisation &texts)
 {
     QList<SentItemsRow> rows;
-    for (const QString &line : outbox.ReadSentItems())
+    const QString index = outbox.ReadSentItems();
+    for (const QStringView line : TextHelpers::FileLineViews(index))
         if (!line.isEmpty())
             rows.append(RowOf(line, texts));
     // By name, last first, without regard to case: each name folded once.
     QStringList names;
     names.reserve(rows.size());
     for (const SentItemsRow &row : std::as_const(rows))
-        names.append(row.cells.first().toCaseFolded());
+        names.append(row.cells.At(0).toString().toCaseFolded());
     QList<int> positions(rows.size());
     std::iota(positions.begin(), positions.end(), 0);
     std::stable_sort(positions.begin(), positions.end(), [&names](int a, int b) { return names[b] < names[a]; });

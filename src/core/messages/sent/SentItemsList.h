@@ -1,7 +1,8 @@
 #pragma once
 
+#include "text/PackedCells.h"
+
 #include <QList>
-#include <QStringList>
 
 class Localisation;
 class cOutBox;
@@ -10,7 +11,7 @@ class cOutBox;
 // Size, Ref.No. and Status, the status in the current language.
 struct SentItemsRow
 {
-    QStringList cells;
+    PackedCells cells;
     bool distressAlert = false;   // drawn in red
 };
 

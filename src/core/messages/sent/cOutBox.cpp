@@ -63,13 +63,19 @@ QString cOutBox::IndexPath() const
 
 cOutBox::IndexRead cOutBox::ReadIndex() const
 {
+    const IndexText read = ReadIndexText();
+    return {TextHelpers::FileLines(read.text), read.error};
+}
+
+cOutBox::IndexText cOutBox::ReadIndexText() const
+{
     const QString path = IndexPath();
     if (path.isEmpty() || !QFileInfo::exists(path))
         return {};
     const WholeFile::ReadResult read = WholeFile::Load(path);
     if (read.error)
         return {{}, read.error};
-    return {TextHelpers::FileLines(TextCodec::Decode(read.contents)), std::nullopt};
+    return {TextCodec::Decode(read.contents), std::nullopt};
 }
 
 int cOutBox::Rewrite(const std::function<bool(QStringList &fields)> &change, bool all, int errorTextId)
@@ -210,10 +216,10 @@ std::optional<RuntimeError> cOutBox::AppendIndexLine(const OutboxIndexLine &line
     return std::nullopt;
 }
 
-QStringList cOutBox::ReadSentItems()
+QString cOutBox::ReadSentItems()
 {
     EnsureIndex();
-    IndexRead read = ReadIndex();
+    const IndexText read = ReadIndexText();
     if (read.error) {
         const Localisation &texts = m_services.texts;
         m_services.messages.PostMessageBox(
@@ -221,7 +227,7 @@ QStringList cOutBox::ReadSentItems()
                                              read.error->number, IndexPath()),
             texts.LoadResString(ErrorTitle));
     }
-    return read.lines;
+    return read.text;
 }
 
 bool cOutBox::EnsureIndex()

@@ -74,9 +74,10 @@ public:
     // Appends a line to the index; a folder that went missing is made again first.
     std::optional<RuntimeError> AppendIndexLine(const OutboxIndexLine &line);
 
-    // The lines of the index for the sent-items list. A missing index is created empty, and
-    // a missing folder again, or its fallback with a notice.
-    QStringList ReadSentItems();
+    // The text of the index for the sent-items list, whole: a long list reads its lines as
+    // views into it. A missing index is created empty, and a missing folder again, or its
+    // fallback with a notice.
+    QString ReadSentItems();
 
     // The index under whatever letter case it has on disk; empty while no folder is known.
     QString IndexPath() const;
@@ -93,6 +94,12 @@ private:
     };
     // A missing index reads as one without lines.
     IndexRead ReadIndex() const;
+    struct IndexText
+    {
+        QString text;
+        std::optional<RuntimeError> error;
+    };
+    IndexText ReadIndexText() const;
 
     // Applies change to the fields of each line of at least 10 fields, only up to the first
     // counted line unless all; rewrites the index when anything changed. Gives the number of

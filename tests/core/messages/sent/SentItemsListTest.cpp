@@ -13,7 +13,7 @@ namespace
 {
 QStringList Cells(const SentItemsRow &row)
 {
-    return row.cells;
+    return row.cells.ToList();
 }
 }
 
@@ -61,7 +61,7 @@ TEST(SentItemsList, TheStatusIsShownInTheUsersLanguage)
 
     QStringList shown;
     for (const SentItemsRow &row : LoadSentItems(f.Store(), f.t.root->Texts()))
-        shown.prepend(row.cells.last());
+        shown.prepend(Cells(row).last());
     EXPECT_EQ(shown, (QStringList{"Создано", "Передаётся", "Доставлено", "Запрос подтв.", "Подтв. OK", "Сбой", "Удалено ПК",
                                   "Удалено MES", "<Нет>", "Unknown", "conf.ok"}));
 }
