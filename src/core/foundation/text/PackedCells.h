@@ -23,15 +23,13 @@ public:
     // Appends text without any of the character left.
     PackedCells &AppendWithout(QStringView text, QChar left);
     // Closes the cell being built; the next Append starts a new one.
-    void EndCell() { m_ends.append(m_text.size()); }
+    void EndCell() { m_ends.append(static_cast<qint32>(m_text.size())); }
     void Add(QStringView text);
 
     qsizetype Count() const { return m_ends.size(); }
     // The text of a cell; empty past the last one.
     QStringView At(qsizetype cell) const;
     QStringList ToList() const;
-
-    friend bool operator==(const PackedCells &a, const PackedCells &b) { return a.ToList() == b.ToList(); }
 
 private:
     QString m_text;

@@ -99,6 +99,7 @@ private:
         QString text;
         std::optional<RuntimeError> error;
     };
+    // The index decoded whole; a missing index reads as an empty text.
     IndexText ReadIndexText() const;
 
     // Applies change to the fields of each line of at least 10 fields, only up to the first

@@ -27,5 +27,5 @@ TEST(PackedCells, AListGoesInAndComesOutTheSame)
         EXPECT_EQ(cells.ToList(), list);
         EXPECT_EQ(cells.Count(), list.size());
     }
-    EXPECT_FALSE(PackedCells(QStringList{"ab", ""}) == PackedCells(QStringList{"a", "b"}));
+    EXPECT_NE(PackedCells(QStringList{"ab", ""}).ToList(), PackedCells(QStringList{"a", "b"}).ToList());
 }
