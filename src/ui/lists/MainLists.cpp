@@ -237,8 +237,10 @@ void MainLists::ShowEgcList()
 void MainLists::ShowInfoLog()
 {
     m_shown = List::InfoLog;
+    const QList<InfoLogEntry> entries = m_services.infoLog.ReadLog();
     QList<ListRow> rows;
-    for (const InfoLogEntry &entry : m_services.infoLog.ReadLog())
+    rows.reserve(entries.size());
+    for (const InfoLogEntry &entry : entries)
         // A line the log could not read comes back empty and shows nothing.
         if (entry.Time.isValid())
             rows.append(InfoLogListModel::RowOf(entry));

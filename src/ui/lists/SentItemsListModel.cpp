@@ -14,8 +14,10 @@ SentItemsListModel::SentItemsListModel(const Localisation &texts, QObject *paren
 
 QList<ListRow> SentItemsListModel::Read(cOutBox &outbox, const Localisation &texts)
 {
+    QList<SentItemsRow> items = LoadSentItems(outbox, texts);
     QList<ListRow> rows;
-    for (SentItemsRow &item : LoadSentItems(outbox, texts))
+    rows.reserve(items.size());
+    for (SentItemsRow &item : items)
         rows.append({std::move(item.cells), false, item.distressAlert});
     return rows;
 }

@@ -71,9 +71,12 @@ SentItemsRow RowOf(QStringView line, const Localisation &texts)
 
 QList<SentItemsRow> LoadSentItems(cOutBox &outbox, const Localisation &texts)
 {
-    QList<SentItemsRow> rows;
     const QString index = outbox.ReadSentItems();
-    for (const QStringView line : TextHelpers::FileLineViews(index))
+    const QList<QStringView> lines = TextHelpers::FileLineViews(index);
+    // Room for every row at once: a row is moved whole whenever the list grows.
+    QList<SentItemsRow> rows;
+    rows.reserve(lines.size());
+    for (const QStringView line : lines)
         if (!line.isEmpty())
             rows.append(RowOf(line, texts));
     // By name, last first, without regard to case: each name folded once.
