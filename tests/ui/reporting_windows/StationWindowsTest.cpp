@@ -124,11 +124,18 @@ TEST(LESConfigForm, RenamesAStationAndReloadsTheBuiltInNames)
 TEST(LesServicesForm, ShowsTheServicesOfTheShownStation)
 {
     Windows w;
-    emit w.t.root->StationServices().ServicesShown(QStringLiteral("LES id  12\r\nServices: Telex"));
+    w.main.setGeometry(100, 80, 1000, 700);
+    const QString services = QStringLiteral("LES id  12\r\n  Status   : Operational\r\n  Services : Telex Fax E-mail X.400");
+    emit w.t.root->StationServices().ServicesShown(services);
     auto *form = w.Find<LesServicesForm>("LesServicesForm");
     ASSERT_TRUE(form);
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(form->findChild<QLabel *>("ServicesText")->text(), QStringLiteral("LES id  12\r\nServices: Telex"));
+    EXPECT_EQ(form->findChild<QLabel *>("ServicesText")->text(), services);
+    // Placed in the middle of the main window at the size the services give it.
+    EXPECT_GE(form->width(), form->sizeHint().width());
+    // Within the few pixels of the window frame.
+    const QPoint offset = form->frameGeometry().center() - w.main.frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 4) << offset.x() << ',' << offset.y();
 }
 
 // The default-LES window shows the stored defaults and OK stores the picked stations.
