@@ -15,6 +15,7 @@
 #include "support/TestRoot.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -97,9 +98,19 @@ TEST(LESConfigForm, RenamesAStationAndReloadsTheBuiltInNames)
     EXPECT_EQ(form->findChild<QLabel *>("LesNo")->text(), QStringLiteral("012"));
     // Not connected: the services cannot be asked for.
     EXPECT_FALSE(form->findChild<QPushButton *>("InfoButton")->isEnabled());
+    // Only the LES window waits for the edit; the main window and the services window stay usable.
+    auto *lesWindow = w.Find<LESConfigForm>("LESConfigForm");
+    ASSERT_TRUE(lesWindow);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_FALSE(west->isEnabled());
+    EXPECT_FALSE(lesWindow->findChild<QPushButton *>("OKButton")->isEnabled());
+    EXPECT_TRUE(form->isEnabled());
+    lesWindow->close();
+    EXPECT_TRUE(lesWindow->isVisible());
     form->findChild<QLineEdit *>("LESName")->setText(QStringLiteral(" Burum NL "));
     form->findChild<QPushButton *>("OKButton")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(west->isEnabled());
     EXPECT_EQ(w.Items(west), (QStringList{"021, Aussaguel", "012, Burum NL"}));
     EXPECT_EQ(FileBytes(w.data.File(QStringLiteral("les_aorw.dat"))), QByteArray("021|Aussaguel\r\n012|Burum NL\r\n065|Nobody\r\n"));
 
