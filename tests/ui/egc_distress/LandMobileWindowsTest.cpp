@@ -110,7 +110,12 @@ TEST(LandMobileWindows, TheTestWindowShowsTheStateAndItsCancelSendsTheTestModeOf
     ASSERT_TRUE(rig.Settle());
     test.Tick();
     ASSERT_EQ(rig.Shown("DistressModeForm"), form);
-    EXPECT_TRUE(rig.In<QLabel>(form, "StatusLabel")->text().startsWith(QStringLiteral("Distress buttons are under test.")));
+    auto *status = rig.In<QLabel>(form, "StatusLabel");
+    EXPECT_TRUE(status->text().startsWith(QStringLiteral("Distress buttons are under test.")));
+    // The whole wrapped text shows, in a window centred over the main window.
+    EXPECT_GE(status->height(), status->heightForWidth(status->width()));
+    const QPoint offset = form->frameGeometry().center() - rig.owner.frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 4) << offset.x() << ',' << offset.y();
     auto *cancel = rig.In<QPushButton>(form, "CancelButton");
     EXPECT_TRUE(cancel->isEnabled());
 
