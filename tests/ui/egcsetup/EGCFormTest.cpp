@@ -71,6 +71,17 @@ private:
     qsizetype m_seen = 0;
 };
 
+// The set-up window opened on a root without a transceiver: it is shown at once.
+struct UnconnectedEgcForm
+{
+    UnconnectedEgcForm() { window.RequestEgcConfiguration(); }
+
+    TempDataFolder data;
+    TestRoot t{data.Path()};
+    QWidget owner;
+    EgcSetupWindow window{t.root->EgcSetup(), t.root->Texts(), &owner};
+};
+
 // The window's open message box of that name, or null.
 QMessageBox *Box(EGCForm *form, const char *name)
 {
@@ -229,12 +240,8 @@ TEST(EGCForm, ALatitudeOutOfRangeStopsOkAndTheBoxIsSelected)
 
 TEST(EGCForm, WithoutATransceiverTheWindowOpensAtOnceAndOkSaysNothingWasSent)
 {
-    TempDataFolder data;
-    TestRoot t(data.Path());
-    QWidget owner;
-    EgcSetupWindow window(t.root->EgcSetup(), t.root->Texts(), &owner);
-    window.RequestEgcConfiguration();
-    EGCForm *form = window.Form();
+    UnconnectedEgcForm u;
+    EGCForm *form = u.window.Form();
     ASSERT_TRUE(form && form->isVisible());
     EXPECT_EQ(form->findChild<QLineEdit *>("CoastalWarningAreasText")->text(), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
     EXPECT_EQ(form->findChild<QComboBox *>("AdditionalNAVAREACombo_0")->currentIndex(), -1);
@@ -247,24 +254,20 @@ TEST(EGCForm, WithoutATransceiverTheWindowOpensAtOnceAndOkSaysNothingWasSent)
     EXPECT_EQ(box->text(), QStringLiteral("No transceiver connection: the EGC settings were not sent."));
     box->button(QMessageBox::Ok)->click();
     EXPECT_TRUE(form->isVisible());
-    EXPECT_TRUE(t.root->Engine().Queue().Text().isEmpty());
+    EXPECT_TRUE(u.t.root->Engine().Queue().Text().isEmpty());
 
     // Cancel closes it and nothing stays of it.
     form->findChild<QPushButton *>("CancelButton")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(window.Form(), nullptr);
-    EXPECT_EQ(t.root->EgcSetup().Values(), EgcSetupValues{});
+    EXPECT_EQ(u.window.Form(), nullptr);
+    EXPECT_EQ(u.t.root->EgcSetup().Values(), EgcSetupValues{});
 }
 
 // The words of the header over the fixed positions stand over the boxes they name.
 TEST(EGCForm, TheColumnHeadsOfTheFixedPositionsStandOverTheirBoxes)
 {
-    TempDataFolder data;
-    TestRoot t(data.Path());
-    QWidget owner;
-    EgcSetupWindow window(t.root->EgcSetup(), t.root->Texts(), &owner);
-    window.RequestEgcConfiguration();
-    EGCForm *form = window.Form();
+    UnconnectedEgcForm u;
+    EGCForm *form = u.window.Form();
     ASSERT_TRUE(form && form->isVisible());
     auto *header = form->findChild<QLabel *>("Label11");
     ASSERT_NE(header, nullptr);
