@@ -71,6 +71,7 @@ void CommandEngine::EventTick()
         return;
     // Another transceiver answers, or the one before was lost: the EGC fetch starts afresh
     // and the model's own questions are asked again.
+    emit TransceiverChanged();
     m_identitySnapshot = m_session.Identity();
     m_services.settings.SetIniValue(QStringLiteral("[LastEgcNumber]"), QString(), false);
     m_services.settings.SetIniValue(QStringLiteral("[LastEgcDate]"), QString(), false);

@@ -90,7 +90,7 @@ public:
     // Everything that depends on a live transceiver goes back to its initial state, the link
     // status says "Mobile not connected", and ConnectionLost tells the rest of the program.
     void ReportLostConnection();
-    // Every 100 ms: a change of transceiver.
+    // Every 100 ms: a change of transceiver, told by TransceiverChanged.
     void EventTick();
     // Every 500 ms: discovery, the control-unit indicator and, unless "[HOST Interface]" is
     // "COM", a step of the network link. Stops for good once the link is closed.
@@ -104,6 +104,9 @@ signals:
     // The transceiver is no longer reached: whatever waited for one of its replies will not
     // get it.
     void ConnectionLost();
+    // Another transceiver answers, or the one before was lost: what the menus offer depends
+    // on its class, known only once its identity replies are in.
+    void TransceiverChanged();
 
 private:
     void OnLinkLost();

@@ -102,6 +102,7 @@ DistressGeneratorLMForm::DistressGeneratorLMForm(LandMobileAlert &alert, const L
     layout->addLayout(Row({ok, cancel}));
     LoadCaptions();
     connect(&texts, &Localisation::LanguageChanged, this, &DistressGeneratorLMForm::LoadCaptions);
+    adjustSize();
     CentreOverMainWindow(*this, owner);
 }
 

@@ -44,6 +44,8 @@ DistressModeForm::DistressModeForm(DistressTestMode &test, const Localisation &t
     layout->addWidget(heading, 0, Qt::AlignHCenter);
     layout->addWidget(status);
     layout->addWidget(cancel, 0, Qt::AlignHCenter);
+    // The state text changes while the window stands and wraps: the window follows it.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     LoadCaptions();
     ShowState();
     connect(&texts, &Localisation::LanguageChanged, this, &DistressModeForm::LoadCaptions);
@@ -55,6 +57,7 @@ DistressModeForm::DistressModeForm(DistressTestMode &test, const Localisation &t
     connect(onTop, &QTimer::timeout, this, &DistressModeForm::OnTopTimer_Timer);
     onTop->start();
     connect(&test, &DistressTestMode::ShowWindow, this, [this] {
+        adjustSize();
         CentreOverMainWindow(*this, parentWidget());
         show();
         raise();

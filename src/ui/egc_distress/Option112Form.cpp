@@ -93,6 +93,7 @@ Option112Form::Option112Form(LandMobileAlert &alert, const Localisation &texts, 
     layout->addLayout(buttons);
     LoadCaptions();
     connect(&texts, &Localisation::LanguageChanged, this, &Option112Form::LoadCaptions);
+    adjustSize();
     CentreOverMainWindow(*this, owner);
 }
 

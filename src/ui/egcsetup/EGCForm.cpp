@@ -15,12 +15,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace
 {
 enum TextId
 {
     NoNavarea = 2947
 };
+
+// Pixels between the boxes of a fixed-position row.
+constexpr int FixedColumnSpacing = 6;
 
 // The service boxes in the order of ServiceLetters.
 const struct
@@ -80,6 +85,26 @@ void SetLetter(QComboBox *list, const QString &letter)
 {
     list->setCurrentIndex(letter.isEmpty() && list->currentIndex() < 0 ? -1 : list->findText(letter));
 }
+
+// The four column heads of the fixed positions are the words of one label over the rows. Each
+// column's boxes are made as wide as its word and the blanks after it, so that the words stand
+// over their boxes; a box that needs more room keeps it.
+void FitColumnsToHeader(const QLabel &header, int spacing, const QList<QList<QWidget *>> &columns)
+{
+    const QString text = header.text();
+    QList<int> starts;
+    for (int i = 0; i < text.size(); ++i)
+        if (text.at(i) != u' ' && (i == 0 || text.at(i - 1) == u' '))
+            starts.append(i);
+    const QFontMetrics metrics = header.fontMetrics();
+    for (int column = 0; column < columns.size() && column < starts.size(); ++column) {
+        const bool last = column + 1 == starts.size();
+        const int end = last ? text.size() : starts.at(column + 1);
+        const int head = metrics.horizontalAdvance(text.mid(starts.at(column), end - starts.at(column))) - (last ? 0 : spacing);
+        for (QWidget *box : columns.at(column))
+            box->setFixedWidth(std::max(head, box->minimumSizeHint().width()));
+    }
+}
 }
 
 EGCForm::EGCForm(EgcReceiverSetup &setup, const Localisation &texts, QWidget *parent) : QDialog(parent), m_setup(setup)
@@ -135,8 +160,8 @@ void EGCForm::BuildControls(const Localisation &texts)
     auto *fixedLayout = new QGridLayout(fixed);
     fixedLayout->addWidget(Named(new QLabel(QStringLiteral("Latitude:"), fixed), QStringLiteral("Label1")), 0, 1, 1, 2);
     fixedLayout->addWidget(Named(new QLabel(QStringLiteral("Longitude:"), fixed), QStringLiteral("Label2")), 0, 3, 1, 2);
-    fixedLayout->addWidget(Named(new QLabel(QStringLiteral("Deg.   North/South  Deg.   East/West"), fixed),
-                                 QStringLiteral("Label11")), 1, 1, 1, 4);
+    auto *columnHeads = Named(new QLabel(QStringLiteral("Deg.   North/South  Deg.   East/West"), fixed), QStringLiteral("Label11"));
+    fixedLayout->addWidget(columnHeads, 1, 1, 1, 4);
     for (int row = 0; row < EgcSetupValues::FixedPositionRows; ++row) {
         m_latitudes[row] = Named(new QLineEdit(fixed), Indexed("FixLatDegText", row));
         m_northSouth[row] = Letters(Indexed("FixLatCombo", row), "N", "S", fixed);
@@ -152,6 +177,10 @@ void EGCForm::BuildControls(const Localisation &texts)
         fixedLayout->addWidget(m_longitudes[row], 2 + row, 3);
         fixedLayout->addWidget(m_eastWest[row], 2 + row, 4);
     }
+    fixedLayout->setHorizontalSpacing(FixedColumnSpacing);
+    fixedLayout->setColumnStretch(5, 1);
+    const auto column = [](const auto &boxes) { return QList<QWidget *>(boxes.cbegin(), boxes.cend()); };
+    FitColumnsToHeader(*columnHeads, FixedColumnSpacing, {column(m_latitudes), column(m_northSouth), column(m_longitudes), column(m_eastWest)});
 
     auto *ok = Named(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("OKButton"));
     ok->setDefault(true);

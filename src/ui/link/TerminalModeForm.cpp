@@ -2,6 +2,7 @@
 
 #include "engine/TerminalSession.h"
 #include "l10n/Localisation.h"
+#include "ui_support/CentreOverMainWindow.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -51,7 +52,10 @@ TerminalModeForm::TerminalModeForm(TerminalSession &terminal, const Localisation
     connect(&terminal, &TerminalSession::TextChanged, this, &TerminalModeForm::ShowText);
     connect(&terminal, &TerminalSession::Opened, this, [this] {
         ShowText();
+        CentreOverMainWindow(*this, parentWidget());
         show();
+        raise();
+        activateWindow();
         m_terminalWindow->setFocus();
     });
     connect(&terminal, &TerminalSession::Closed, this, [this] {

@@ -293,6 +293,8 @@ void MainForm::ConnectStatusPanelAndMenus()
     CommandEngine &engine = m_services.engine;
     connect(m_indicators, &StatusPanel::ConnectionChanged, m_menus, &MainMenus::UpdateMenu);
     connect(&engine, &CommandEngine::ConnectionLost, m_indicators, &StatusPanel::Refresh);
+    connect(&engine, &CommandEngine::TransceiverChanged, m_menus,
+            [this, &engine] { m_menus->UpdateMenu(engine.Session().MesConnected()); });
     connect(&engine.Replies(), &StatusReplies::IdentityChanged, m_menus, &MainMenus::UpdateModelDependentControls);
     connect(&engine.Replies(), &StatusReplies::PreferredOceanChanged, m_menus, &MainMenus::CheckPreferredOcean);
     connect(m_menus, &MainMenus::DebugModeChanged, this, &MainForm::SetDebugMode);

@@ -62,7 +62,7 @@ void LESConfigForm::Fill()
 void LESConfigForm::EditButton_Click(int ocean)
 {
     QListWidgetItem *item = m_lists[ocean]->currentItem();
-    if ((m_editForm && m_editForm->isVisible()) || !item)
+    if (Editing() || !item)
         return;
     const QString id = LesLists::ItemId(item->text());
     m_editForm = new LesEditForm(m_services.services, id, LesLists::ItemName(item->text()), this);
@@ -77,7 +77,30 @@ void LESConfigForm::EditButton_Click(int ocean)
             }
         }
     });
-    m_editForm->open();
+    // Only this window waits for the edit: the main window and the services window that Info
+    // opens stay usable, which a dialog modal to its window family would not allow.
+    SetControlsEnabled(false);
+    connect(m_editForm, &QDialog::finished, this, [this] { SetControlsEnabled(true); });
+    m_editForm->show();
+}
+
+bool LESConfigForm::Editing() const
+{
+    return m_editForm && m_editForm->isVisible();
+}
+
+// The controls, not the window: disabling the window would disable the edit window in it.
+void LESConfigForm::SetControlsEnabled(bool enabled)
+{
+    for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!control->isWindow())
+            control->setEnabled(enabled);
+}
+
+void LESConfigForm::reject()
+{
+    if (!Editing())
+        QDialog::reject();
 }
 
 void LESConfigForm::DefaultButton_Click(int ocean)

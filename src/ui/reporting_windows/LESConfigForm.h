@@ -31,7 +31,12 @@ public:
     // Lists each region's stations and disables the Edit buttons until a station is picked.
     void Fill();
 
+    // Esc and closing wait while a station is being renamed.
+    void reject() override;
+
 private:
+    bool Editing() const;
+    void SetControlsEnabled(bool enabled);
     void EditButton_Click(int ocean);
     void DefaultButton_Click(int ocean);
 

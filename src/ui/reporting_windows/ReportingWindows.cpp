@@ -34,17 +34,22 @@ enum TextId
 
 // A window made for the run of one opening: released when it closes.
 template <typename Form>
-Form *Made(QPointer<Form> &form, Form *made, QWidget *owner)
+Form *Made(QPointer<Form> &form, Form *made)
 {
     form = made;
     form->setAttribute(Qt::WA_DeleteOnClose);
-    CentreOverMainWindow(*form, owner);
     return form;
 }
 
+// A window is placed when it first appears, at the size its filled rows give it; an open
+// window stays where the crew put it.
 template <typename Form>
-Form *Shown(Form *form)
+Form *Shown(Form *form, QWidget *owner)
 {
+    if (!form->isVisible()) {
+        form->adjustSize();
+        CentreOverMainWindow(*form, owner);
+    }
     form->show();
     form->raise();
     form->activateWindow();
@@ -159,10 +164,10 @@ void ReportingWindows::PositionInfoMenu_Click()
 void ReportingWindows::mnuVesselData_Click()
 {
     if (!m_vessel) {
-        Made(m_vessel, new VesselDataForm(m_services.userSettings, m_services.texts, m_owner), m_owner);
+        Made(m_vessel, new VesselDataForm(m_services.userSettings, m_services.texts, m_owner));
         connect(m_vessel, &VesselDataForm::Saved, this, &ReportingWindows::VesselDataSaved);
     }
-    Shown(m_vessel.get());
+    Shown(m_vessel.get(), m_owner);
 }
 
 // The set-up is made hidden before the listing that fills it arrives, so that the
@@ -170,70 +175,68 @@ void ReportingWindows::mnuVesselData_Click()
 DNIDPUProgramForm *ReportingWindows::SetUpForm()
 {
     if (!m_setUp)
-        Made(m_setUp,
-             new DNIDPUProgramForm(m_services.programs, m_services.session, m_services.texts, m_owner), m_owner);
+        Made(m_setUp, new DNIDPUProgramForm(m_services.programs, m_services.session, m_services.texts, m_owner));
     return m_setUp;
 }
 
 void ReportingWindows::ShowPrograms()
 {
     if (!m_programs)
-        Made(m_programs, new PUReportingForm(m_services.programs, m_services.texts, m_owner), m_owner);
+        Made(m_programs, new PUReportingForm(m_services.programs, m_services.texts, m_owner));
     m_programs->ShowPrograms();
-    Shown(m_programs.get());
+    Shown(m_programs.get(), m_owner);
 }
 
 void ReportingWindows::ShowProgramStatus(const QString &caption, const QString &report)
 {
     if (!m_programStatus)
-        Made(m_programStatus, new ProgramStatusForm(m_owner), m_owner);
+        Made(m_programStatus, new ProgramStatusForm(m_owner));
     m_programStatus->SetReport(caption, report);
-    Shown(m_programStatus.get());
+    Shown(m_programStatus.get(), m_owner);
 }
 
 void ReportingWindows::ShowProgramSetUp(const QString &listing)
 {
     SetUpForm()->Fill(listing, m_services.format.LineEnd());
-    Shown(m_setUp.get());
+    Shown(m_setUp.get(), m_owner);
 }
 
 void ReportingWindows::ShowDnids()
 {
     // An open window keeps the rows it was built with.
     if (!m_dnids)
-        Made(m_dnids, new DNIDForm(m_services.dnids, m_services.texts, m_owner), m_owner);
-    Shown(m_dnids.get());
+        Made(m_dnids, new DNIDForm(m_services.dnids, m_services.texts, m_owner));
+    Shown(m_dnids.get(), m_owner);
 }
 
 void ReportingWindows::ShowEnids()
 {
     if (!m_enids)
-        Made(m_enids, new ENIDForm(m_services.enids, m_services.texts, m_owner), m_owner);
-    Shown(m_enids.get());
+        Made(m_enids, new ENIDForm(m_services.enids, m_services.texts, m_owner));
+    Shown(m_enids.get(), m_owner);
 }
 
 void ReportingWindows::ShowPosition()
 {
-    if (!m_position) {
-        Made(m_position, new PositionForm(m_services.position, m_services.session, m_services.clock, m_services.texts, m_owner),
-             m_owner);
-        Shown(m_position.get());
-    }
+    if (!m_position)
+        Made(m_position, new PositionForm(m_services.position, m_services.session, m_services.clock, m_services.texts, m_owner));
     m_position->UpdatePosition();
+    // An open window takes the new position where it stands, without coming forward.
+    if (!m_position->isVisible())
+        Shown(m_position.get(), m_owner);
 }
 
 void ReportingWindows::ShowReporting()
 {
     if (!m_reporting)
-        Made(m_reporting, new MessageReportingForm(m_services.messageReporting, m_services.configuration, m_services.texts, m_owner),
-             m_owner);
+        Made(m_reporting, new MessageReportingForm(m_services.messageReporting, m_services.configuration, m_services.texts, m_owner));
     m_reporting->Fill();
-    Shown(m_reporting.get());
+    Shown(m_reporting.get(), m_owner);
 }
 
 void ReportingWindows::ShowNotSupported()
 {
     if (!m_noReporting)
-        Made(m_noReporting, new NoMsgRepForm(m_services.texts, m_owner), m_owner);
-    Shown(m_noReporting.get());
+        Made(m_noReporting, new NoMsgRepForm(m_services.texts, m_owner));
+    Shown(m_noReporting.get(), m_owner);
 }

@@ -10,6 +10,7 @@
 #include "status/StatusReplies.h"
 
 #include "l10n/Localisation.h"
+#include "ui_support/CentreOverMainWindow.h"
 
 #include <QFileDialog>
 #include <QMenu>
@@ -113,7 +114,15 @@ void StationWindows::ShowGpsStatus()
     });
 }
 
+// A new window holds the services before it is placed, so that it stands in the middle at
+// its full size; an open one takes the new text where it stands.
 void StationWindows::ShowServices(const QString &text)
 {
-    Raise(m_lesServices, [this] { return new LesServicesForm(m_owner); })->SetServices(text);
+    Raise(m_lesServices, [this, &text] {
+        auto *form = new LesServicesForm(m_owner);
+        form->SetServices(text);
+        form->adjustSize();
+        CentreOverMainWindow(*form, m_owner);
+        return form;
+    })->SetServices(text);
 }

@@ -35,6 +35,11 @@ struct LandMobileWindowsOnSim : EngineOnSim
         return nullptr;
     }
     template <typename T> T *In(QWidget *window, const char *name) const { return window->findChild<T *>(QLatin1String(name)); }
+    // Within the few pixels of the window frame.
+    bool CentredOverTheOwner(const QWidget *window) const
+    {
+        return (window->frameGeometry().center() - owner.frameGeometry().center()).manhattanLength() <= 4;
+    }
 
     bool settled = false;
     QMainWindow owner;
@@ -58,6 +63,7 @@ TEST(LandMobileWindows, TheSettingsWindowOpensFilledAndSendsTheSameInFrench)
         ASSERT_TRUE(rig.Settle());
         QWidget *form = rig.Shown("Option112Form");
         ASSERT_NE(form, nullptr);
+        EXPECT_TRUE(rig.CentredOverTheOwner(form));
         EXPECT_TRUE(rig.In<QComboBox>(form, "AORWCombo")->currentText().startsWith(QStringLiteral("044")));
         EXPECT_EQ(rig.In<QComboBox>(form, "AORECombo")->currentText(), QStringLiteral("000"));
         auto *nature = rig.In<QComboBox>(form, "DistressNatureCombo");
@@ -83,6 +89,7 @@ TEST(LandMobileWindows, TheGeneratorWindowOpensWithTheReplyAndStaysOpenForAStati
     ASSERT_TRUE(rig.Settle());
     QWidget *form = rig.Shown("DistressGeneratorLMForm");
     ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(rig.CentredOverTheOwner(form));
     EXPECT_FALSE(rig.Root().Engine().Waits().WaitFormShown());
 
     rig.sim.ClearCommandLog();
@@ -110,7 +117,11 @@ TEST(LandMobileWindows, TheTestWindowShowsTheStateAndItsCancelSendsTheTestModeOf
     ASSERT_TRUE(rig.Settle());
     test.Tick();
     ASSERT_EQ(rig.Shown("DistressModeForm"), form);
-    EXPECT_TRUE(rig.In<QLabel>(form, "StatusLabel")->text().startsWith(QStringLiteral("Distress buttons are under test.")));
+    auto *status = rig.In<QLabel>(form, "StatusLabel");
+    EXPECT_TRUE(status->text().startsWith(QStringLiteral("Distress buttons are under test.")));
+    // The whole wrapped text shows, in a window centred over the main window.
+    EXPECT_GE(status->height(), status->heightForWidth(status->width()));
+    EXPECT_TRUE(rig.CentredOverTheOwner(form));
     auto *cancel = rig.In<QPushButton>(form, "CancelButton");
     EXPECT_TRUE(cancel->isEnabled());
 

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -68,6 +69,17 @@ struct EgcFormRig
 
 private:
     qsizetype m_seen = 0;
+};
+
+// The set-up window opened on a root without a transceiver: it is shown at once.
+struct UnconnectedEgcForm
+{
+    UnconnectedEgcForm() { window.RequestEgcConfiguration(); }
+
+    TempDataFolder data;
+    TestRoot t{data.Path()};
+    QWidget owner;
+    EgcSetupWindow window{t.root->EgcSetup(), t.root->Texts(), &owner};
 };
 
 // The window's open message box of that name, or null.
@@ -228,12 +240,8 @@ TEST(EGCForm, ALatitudeOutOfRangeStopsOkAndTheBoxIsSelected)
 
 TEST(EGCForm, WithoutATransceiverTheWindowOpensAtOnceAndOkSaysNothingWasSent)
 {
-    TempDataFolder data;
-    TestRoot t(data.Path());
-    QWidget owner;
-    EgcSetupWindow window(t.root->EgcSetup(), t.root->Texts(), &owner);
-    window.RequestEgcConfiguration();
-    EGCForm *form = window.Form();
+    UnconnectedEgcForm u;
+    EGCForm *form = u.window.Form();
     ASSERT_TRUE(form && form->isVisible());
     EXPECT_EQ(form->findChild<QLineEdit *>("CoastalWarningAreasText")->text(), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
     EXPECT_EQ(form->findChild<QComboBox *>("AdditionalNAVAREACombo_0")->currentIndex(), -1);
@@ -246,11 +254,36 @@ TEST(EGCForm, WithoutATransceiverTheWindowOpensAtOnceAndOkSaysNothingWasSent)
     EXPECT_EQ(box->text(), QStringLiteral("No transceiver connection: the EGC settings were not sent."));
     box->button(QMessageBox::Ok)->click();
     EXPECT_TRUE(form->isVisible());
-    EXPECT_TRUE(t.root->Engine().Queue().Text().isEmpty());
+    EXPECT_TRUE(u.t.root->Engine().Queue().Text().isEmpty());
 
     // Cancel closes it and nothing stays of it.
     form->findChild<QPushButton *>("CancelButton")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(window.Form(), nullptr);
-    EXPECT_EQ(t.root->EgcSetup().Values(), EgcSetupValues{});
+    EXPECT_EQ(u.window.Form(), nullptr);
+    EXPECT_EQ(u.t.root->EgcSetup().Values(), EgcSetupValues{});
+}
+
+// The words of the header over the fixed positions stand over the boxes they name.
+TEST(EGCForm, TheColumnHeadsOfTheFixedPositionsStandOverTheirBoxes)
+{
+    UnconnectedEgcForm u;
+    EGCForm *form = u.window.Form();
+    ASSERT_TRUE(form && form->isVisible());
+    auto *header = form->findChild<QLabel *>("Label11");
+    ASSERT_NE(header, nullptr);
+    const QString text = header->text();
+    const struct
+    {
+        const char *word;
+        qsizetype from;
+        const char *box;
+    } columns[] = {{"Deg.", 0, "FixLatDegText_0"}, {"North/South", 0, "FixLatCombo_4"}, {"Deg.", 5, "FixLonDegText_2"}, {"East/West", 0, "FixLonCombo_0"}};
+    for (const auto &c : columns) {
+        const qsizetype at = text.indexOf(QLatin1String(c.word), c.from);
+        ASSERT_GE(at, 0) << c.word;
+        const int wordX = header->mapTo(form, QPoint(header->contentsRect().left() + header->fontMetrics().horizontalAdvance(text.left(at)), 0)).x();
+        auto *box = form->findChild<QWidget *>(c.box);
+        ASSERT_NE(box, nullptr) << c.box;
+        EXPECT_NEAR(wordX, box->mapTo(form, QPoint(0, 0)).x(), 3) << c.word;
+    }
 }

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace
@@ -30,7 +31,8 @@ struct TerminalWindowOnSim
     ReceivedLine LastReceived() const { return rig.Received().isEmpty() ? ReceivedLine{} : rig.Received().last(); }
 
     EngineOnSim rig;
-    TerminalModeForm form{rig.Engine().Terminal(), rig.t.root->Texts()};
+    QWidget main;
+    TerminalModeForm form{rig.Engine().Terminal(), rig.t.root->Texts(), &main};
     QPlainTextEdit *box = nullptr;
     bool ok = false;
 };
@@ -100,4 +102,22 @@ TEST(TerminalModeForm, ClosingTheWindowEndsTerminalMode)
     t.form.close();
     EXPECT_FALSE(t.Terminal().Mode());
     EXPECT_FALSE(t.Terminal().IsOpen());
+}
+
+// Every opening puts the window in the middle of the main window, wherever that stands.
+TEST(TerminalModeForm, EachOpeningIsCentredOverTheMainWindow)
+{
+    TerminalWindowOnSim t;
+    ASSERT_TRUE(t.ok);
+    for (const QRect &main : {QRect(200, 100, 900, 700), QRect(20, 30, 1200, 760)}) {
+        t.main.setGeometry(main);
+        t.Terminal().Enter();
+        ASSERT_TRUE(t.Shows(QStringLiteral("can0:/$ ")));
+        ASSERT_TRUE(t.form.isVisible());
+        // Within the few pixels of the window frame.
+        const QPoint offset = t.form.frameGeometry().center() - main.center();
+        EXPECT_LE(offset.manhattanLength(), 4) << offset.x() << ',' << offset.y();
+        QTest::keyClick(t.box, Qt::Key_Escape);
+        ASSERT_FALSE(t.form.isVisible());
+    }
 }

@@ -73,3 +73,23 @@ TEST(MenusOnSim, TheLinkComingUpAndGoingDownShowsInThePanelAndTheMenusOncePerEdg
     EXPECT_FALSE(m.Lamp("TCUConnBar")->Good()) << "after " << ticks << " ticks";
     EXPECT_FALSE(m.Item("mnuDebug")->isVisible());
 }
+
+TEST(MenusOnSim, TheDistressItemsFollowTheTransceiverIdentifiedAfterTheLinkCameUp)
+{
+    MenusOnSim m;
+    ASSERT_TRUE(m.rig.simStarted && m.rig.started);
+    ASSERT_TRUE(m.rig.BringUp());
+    CSession &session = m.rig.Engine().Session();
+    // The link comes up on the first answer, before the identity replies tell the class.
+    session.SetSolasType(0);
+    m.window.Indicators().Refresh();
+    ASSERT_EQ(m.edges.count(), 1);
+    EXPECT_FALSE(m.Item("DistressGeneratorMenu")->isVisible());
+
+    m.rig.Engine().Status().RequestTransceiverStatus();
+    ASSERT_TRUE(m.rig.Settle());
+    ASSERT_TRUE(session.IsSolasDistressTerminal());
+    m.rig.Engine().EventTick();
+    EXPECT_TRUE(m.Item("DistressGeneratorMenu")->isVisible());
+    EXPECT_TRUE(m.Item("DistressTestModeMenu")->isVisible());
+}

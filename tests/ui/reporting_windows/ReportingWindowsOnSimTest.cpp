@@ -26,6 +26,8 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace
 {
 using Type = SimPuPrograms::Type;
@@ -612,4 +614,35 @@ TEST(ReportingWindowsOnSim, AUnitWithoutMessageReportingShowsTheNotSupportedWind
     w.Click(form, "OKButton");
     w.Released();
     EXPECT_FALSE(w.windows.NoReporting());
+}
+
+// Each window appears in the middle of the main window at the size its rows give it, so no
+// part of a tall window starts below the main window's middle and runs off the screen.
+TEST(ReportingWindowsOnSim, TheWindowsAppearCentredOverTheMainWindowAtTheirFilledSize)
+{
+    WindowsOnSim w;
+    ASSERT_TRUE(w.settled);
+    w.owner.setGeometry(100, 80, 1000, 700);
+    w.sim.Unit().NetworkIds().dnids = {{"Fleet & Co", true, 4, 123, 7, 2}, {"Weather", false, 305, 45678, 12}};
+    const struct
+    {
+        const char *window;
+        std::function<void()> open;
+        std::function<QWidget *()> shown;
+    } cases[] = {
+        {"reporting programs", [&] { w.windows.PositionReportingMenu_Click(); }, [&] { return w.windows.Programs(); }},
+        {"DNID list", [&] { w.windows.RequestDnidList(); }, [&] { return w.windows.Dnids(); }},
+        {"position", [&] { w.windows.PositionInfoMenu_Click(); }, [&] { return w.windows.Position(); }},
+        {"vessel data", [&] { w.windows.mnuVesselData_Click(); }, [&] { return w.windows.Vessel(); }},
+    };
+    for (const auto &c : cases) {
+        c.open();
+        ASSERT_TRUE(w.Settle()) << c.window;
+        QWidget *form = c.shown();
+        ASSERT_TRUE(form && form->isVisible()) << c.window;
+        EXPECT_GE(form->height(), form->sizeHint().height()) << c.window;
+        // Within the few pixels of the window frame.
+        const QPoint offset = form->frameGeometry().center() - w.owner.frameGeometry().center();
+        EXPECT_LE(offset.manhattanLength(), 4) << c.window << ' ' << offset.x() << ',' << offset.y();
+    }
 }

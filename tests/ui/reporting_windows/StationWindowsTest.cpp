@@ -15,6 +15,7 @@
 #include "support/TestRoot.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -97,9 +98,19 @@ TEST(LESConfigForm, RenamesAStationAndReloadsTheBuiltInNames)
     EXPECT_EQ(form->findChild<QLabel *>("LesNo")->text(), QStringLiteral("012"));
     // Not connected: the services cannot be asked for.
     EXPECT_FALSE(form->findChild<QPushButton *>("InfoButton")->isEnabled());
+    // Only the LES window waits for the edit; the main window and the services window stay usable.
+    auto *lesWindow = w.Find<LESConfigForm>("LESConfigForm");
+    ASSERT_TRUE(lesWindow);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_FALSE(west->isEnabled());
+    EXPECT_FALSE(lesWindow->findChild<QPushButton *>("OKButton")->isEnabled());
+    EXPECT_TRUE(form->isEnabled());
+    lesWindow->close();
+    EXPECT_TRUE(lesWindow->isVisible());
     form->findChild<QLineEdit *>("LESName")->setText(QStringLiteral(" Burum NL "));
     form->findChild<QPushButton *>("OKButton")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(west->isEnabled());
     EXPECT_EQ(w.Items(west), (QStringList{"021, Aussaguel", "012, Burum NL"}));
     EXPECT_EQ(FileBytes(w.data.File(QStringLiteral("les_aorw.dat"))), QByteArray("021|Aussaguel\r\n012|Burum NL\r\n065|Nobody\r\n"));
 
@@ -124,11 +135,18 @@ TEST(LESConfigForm, RenamesAStationAndReloadsTheBuiltInNames)
 TEST(LesServicesForm, ShowsTheServicesOfTheShownStation)
 {
     Windows w;
-    emit w.t.root->StationServices().ServicesShown(QStringLiteral("LES id  12\r\nServices: Telex"));
+    w.main.setGeometry(100, 80, 1000, 700);
+    const QString services = QStringLiteral("LES id  12\r\n  Status   : Operational\r\n  Services : Telex Fax E-mail X.400");
+    emit w.t.root->StationServices().ServicesShown(services);
     auto *form = w.Find<LesServicesForm>("LesServicesForm");
     ASSERT_TRUE(form);
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(form->findChild<QLabel *>("ServicesText")->text(), QStringLiteral("LES id  12\r\nServices: Telex"));
+    EXPECT_EQ(form->findChild<QLabel *>("ServicesText")->text(), services);
+    // Placed in the middle of the main window at the size the services give it.
+    EXPECT_GE(form->width(), form->sizeHint().width());
+    // Within the few pixels of the window frame.
+    const QPoint offset = form->frameGeometry().center() - w.main.frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 4) << offset.x() << ',' << offset.y();
 }
 
 // The default-LES window shows the stored defaults and OK stores the picked stations.
