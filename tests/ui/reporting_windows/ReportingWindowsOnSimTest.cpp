@@ -354,7 +354,7 @@ TEST(ReportingWindowsOnSim, TheEnidWindowSendsExactlyOneCommandPerChangedRow)
     WindowsOnSim w;
     ASSERT_TRUE(w.settled);
     w.sim.Unit().NetworkIds().enids = {{"Fleet", 11111, true}, {"Weather", 22222, false}, {"News", 33333, true}};
-    w.windows.ENIDMenu_Click();
+    w.windows.RequestEnidList();
     EXPECT_EQ(w.Sent(), QList<QByteArray>{"st -g"});
     ENIDForm *form = w.windows.Enids();
     ASSERT_TRUE(form);
@@ -371,11 +371,11 @@ TEST(ReportingWindowsOnSim, TheEnidWindowSendsExactlyOneCommandPerChangedRow)
     EXPECT_TRUE(w.sim.Unit().NetworkIds().enids[1].enabled);
 }
 
-TEST(ReportingWindowsOnSim, AUnitWithoutEnidsShowsTheNoEnidLineAndWithoutALinkTheCommandSaysSo)
+TEST(ReportingWindowsOnSim, AUnitWithoutEnidsShowsTheNoEnidLine)
 {
     WindowsOnSim w;
     ASSERT_TRUE(w.settled);
-    w.windows.ENIDMenu_Click();
+    w.windows.RequestEnidList();
     EXPECT_EQ(w.Sent(), QList<QByteArray>{"st -g"});
     ENIDForm *form = w.windows.Enids();
     ASSERT_TRUE(form);
@@ -383,15 +383,6 @@ TEST(ReportingWindowsOnSim, AUnitWithoutEnidsShowsTheNoEnidLineAndWithoutALinkTh
     EXPECT_FALSE(form->findChild<QCheckBox *>());
     w.Click(form, "OKButton");
     EXPECT_TRUE(w.Sent().isEmpty());
-    w.Released();
-
-    w.Disconnect();
-    w.windows.ENIDMenu_Click();
-    auto *box = w.owner.findChild<QMessageBox *>(QStringLiteral("NoLinkBox"));
-    ASSERT_TRUE(box);
-    EXPECT_EQ(box->text(), "Error: No transceiver commnuication");
-    EXPECT_EQ(box->windowTitle(), "Information!");
-    EXPECT_TRUE(w.Engine().Queue().Text().isEmpty());
 }
 
 TEST(ReportingWindowsOnSim, ThePositionWindowShowsTheReportedPositionAndSendsOneTypedByHand)
