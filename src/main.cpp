@@ -66,11 +66,7 @@ int main(int argc, char *argv[])
     menus.SetHandler(QStringLiteral("ENIDMenu"), [&reporting] { reporting.RequestEnidList(); });
     menus.SetHandler(QStringLiteral("PositionInfoMenu"), [&reporting] { reporting.PositionInfoMenu_Click(); });
     menus.SetHandler(QStringLiteral("mnuVesselData"), [&reporting] { reporting.mnuVesselData_Click(); });
-    menus.SetHandler(QStringLiteral("SetDefaultISPMenu"), [&stations] { stations.SetDefaultISPMenu_Click(); });
-    menus.SetHandler(QStringLiteral("SetDefaultLESMenu"), [&stations] { stations.SetDefaultLESMenu_Click(); });
-    menus.SetHandler(QStringLiteral("LESMenu"), [&stations] { stations.LESMenu_Click(); });
-    menus.SetHandler(QStringLiteral("EMailServicesMenu"), [&stations] { stations.ISPMenu_Click(); });
-    menus.SetHandler(QStringLiteral("GPSStatusMenu"), [&stations] { stations.GPSStatusMenu_Click(); });
+    stations.SetMenuHandlers(menus);
     menus.SetHandler(QStringLiteral("DistressGeneratorMenu"), [distressWindows, landMobileWindows] {
         distressWindows->DistressGeneratorMenu_Click();
         landMobileWindows->DistressGeneratorMenu_Click();
