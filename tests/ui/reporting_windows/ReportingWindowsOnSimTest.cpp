@@ -599,6 +599,7 @@ TEST(ReportingWindowsOnSim, AUnitWithoutMessageReportingShowsTheNotSupportedWind
     NoMsgRepForm *form = w.windows.NoReporting();
     ASSERT_TRUE(form);
     EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->windowTitle(), "Message Reporting");
     EXPECT_EQ(w.Text(form, "Label1"), "Message Reporting Not Supported!");
     w.Click(form, "OKButton");
     w.Released();
