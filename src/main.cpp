@@ -53,9 +53,8 @@ int main(int argc, char *argv[])
     StationWindows stations({root.Stations(), root.StationNames(), root.StationServices(), root.DefaultLes(), root.DefaultIsp(),
                              root.ProviderEdits(), root.Engine().Replies(), printer, root.Texts()},
                             &window);
-    auto *landMobileWindows = new LandMobileWindows({root.LandMobile(), root.Distress(), root.Engine().Session(), root.Texts(),
-                                                     root.Configuration().DataPath(), &prompt},
-                                                    &window);
+    auto *landMobileWindows = new LandMobileWindows(
+        {root.LandMobile(), root.Distress(), root.Engine().Session(), root.Texts(), root.Stations()}, &window);
     ReportingWindows reporting({root.PositionReports(), root.Dnids(), root.Enids(), root.Position(), root.Reporting(),
                                 root.Engine().Session(), root.Engine().Format(), root.User(), root.Configuration(), root.Clock(),
                                 root.Texts()},
