@@ -53,9 +53,8 @@ int main(int argc, char *argv[])
     StationWindows stations({root.Stations(), root.StationNames(), root.StationServices(), root.DefaultLes(), root.DefaultIsp(),
                              root.ProviderEdits(), root.Engine().Replies(), printer, root.Texts()},
                             &window);
-    auto *landMobileWindows = new LandMobileWindows({root.LandMobile(), root.Distress(), root.Engine().Session(), root.Texts(),
-                                                     root.Configuration().DataPath(), &prompt},
-                                                    &window);
+    auto *landMobileWindows = new LandMobileWindows(
+        {root.LandMobile(), root.Distress(), root.Engine().Session(), root.Texts(), root.Stations()}, &window);
     ReportingWindows reporting({root.PositionReports(), root.Dnids(), root.Enids(), root.Position(), root.Reporting(),
                                 root.Engine().Session(), root.Engine().Format(), root.User(), root.Configuration(), root.Clock(),
                                 root.Texts()},
@@ -66,11 +65,7 @@ int main(int argc, char *argv[])
     menus.SetHandler(QStringLiteral("ENIDMenu"), [&reporting] { reporting.RequestEnidList(); });
     menus.SetHandler(QStringLiteral("PositionInfoMenu"), [&reporting] { reporting.PositionInfoMenu_Click(); });
     menus.SetHandler(QStringLiteral("mnuVesselData"), [&reporting] { reporting.mnuVesselData_Click(); });
-    menus.SetHandler(QStringLiteral("SetDefaultISPMenu"), [&stations] { stations.SetDefaultISPMenu_Click(); });
-    menus.SetHandler(QStringLiteral("SetDefaultLESMenu"), [&stations] { stations.SetDefaultLESMenu_Click(); });
-    menus.SetHandler(QStringLiteral("LESMenu"), [&stations] { stations.LESMenu_Click(); });
-    menus.SetHandler(QStringLiteral("EMailServicesMenu"), [&stations] { stations.ISPMenu_Click(); });
-    menus.SetHandler(QStringLiteral("GPSStatusMenu"), [&stations] { stations.GPSStatusMenu_Click(); });
+    stations.SetMenuHandlers(menus);
     menus.SetHandler(QStringLiteral("DistressGeneratorMenu"), [distressWindows, landMobileWindows] {
         distressWindows->DistressGeneratorMenu_Click();
         landMobileWindows->DistressGeneratorMenu_Click();

@@ -1,5 +1,7 @@
 #include "EgcReceiver.h"
 
+#include "SimText.h"
+
 namespace {
 QByteArray Flag(bool on)
 {
@@ -10,11 +12,6 @@ QByteArray Flag(bool on)
 QByteArray Letters(const QByteArray &letters)
 {
     return letters.isEmpty() ? "." : letters;
-}
-
-QList<QByteArray> IllegalArgument()
-{
-    return {"Illegal argument"};
 }
 }
 
@@ -55,7 +52,7 @@ QList<QByteArray> EgcReceiver::Options() const
 QList<QByteArray> EgcReceiver::SpareNavareaLines() const
 {
     if (!hasSpareNavareas)
-        return IllegalArgument();
+        return SimText::Refused();
     QList<QByteArray> lines{"Spare Navareas: " + QByteArray::number(spareNavareas[0])};
     for (std::size_t i = 1; i < spareNavareas.size(); ++i)
         lines.append(QByteArray::number(spareNavareas[i]));
@@ -76,7 +73,7 @@ QList<QByteArray> EgcReceiver::Set(const QByteArray &option, const QByteArray &v
 {
     const auto flag = [&value](bool &setting) {
         if (value != "0" && value != "1")
-            return IllegalArgument();
+            return SimText::Refused();
         setting = value == "1";
         return QList<QByteArray>{};
     };
@@ -98,5 +95,5 @@ QList<QByteArray> EgcReceiver::Set(const QByteArray &option, const QByteArray &v
             spareNavareas[i] = numbers.value(qsizetype(i)).toInt();
         return {};
     }
-    return IllegalArgument();
+    return SimText::Refused();
 }

@@ -1,10 +1,11 @@
 #include "SimDistressGenerator.h"
 
+#include "SimText.h"
 #include "TransceiverStatus.h"
 
 namespace {
-constexpr char Stx = '\x02';
-constexpr char Etx = '\x03';
+using SimText::Etx;
+using SimText::Stx;
 
 // The maritime words a unit reports for each nature letter.
 QByteArray NatureWords(const QByteArray &letter)

@@ -1,5 +1,7 @@
 #include "SimMessageReporting.h"
 
+#include "SimText.h"
+
 namespace {
 QByteArray Flag(bool on)
 {
@@ -26,7 +28,7 @@ std::optional<QList<QByteArray>> SimMessageReporting::Answer(const QList<QByteAr
 
 QList<QByteArray> SimMessageReporting::Settings() const
 {
-    return {"Illegal argument",
+    return {SimText::IllegalArgument,
             "Usage: rs [-option value]...",
             QByteArray("Operation ") + Flag(on) + "   : " + (on ? "enabled" : "disabled"),
             Row("-f", "num", QByteArray::number(format), "Format"),
@@ -49,7 +51,7 @@ QList<QByteArray> SimMessageReporting::Set(const QList<QByteArray> &words)
     for (qsizetype i = 0; i < words.size(); i += 2) {
         const QByteArray &option = words.at(i);
         if (i + 1 >= words.size())
-            return {"Illegal argument"};
+            return SimText::Refused();
         const QByteArray &value = words.at(i + 1);
         if (option == "-f" && (value == "0" || value == "1")) {
             on = value == "1";
@@ -82,7 +84,7 @@ QList<QByteArray> SimMessageReporting::Set(const QList<QByteArray> &words)
         } else if (option == "-l") {
             presentation = value.toInt();
         } else {
-            return {"Illegal argument"};
+            return SimText::Refused();
         }
     }
     return {};

@@ -1,13 +1,10 @@
 #include "SimNetworkIds.h"
 
-namespace {
-constexpr char Stx = '\x02';
-constexpr char Etx = '\x03';
+#include "SimText.h"
 
-QList<QByteArray> IllegalArgument()
-{
-    return {"Illegal argument"};
-}
+namespace {
+using SimText::Etx;
+using SimText::Stx;
 
 QByteArray Digits(int value, int width, char fill)
 {
@@ -58,13 +55,13 @@ QList<QByteArray> SimNetworkIds::SwitchDnid(bool enable, const QByteArray &value
 {
     const QList<QByteArray> v = values.split(',');
     if (v.size() != 4)
-        return IllegalArgument();
+        return SimText::Refused();
     for (Dnid &d : dnids)
         if (d.les == v[0].toInt() && d.dnid == v[1].toInt() && d.member == v[2].toInt() && d.subAddress == v[3].toInt()) {
             d.enabled = enable;
             return {};
         }
-    return IllegalArgument();
+    return SimText::Refused();
 }
 
 QList<QByteArray> SimNetworkIds::SwitchEnid(bool enable, const QByteArray &value)
@@ -72,11 +69,11 @@ QList<QByteArray> SimNetworkIds::SwitchEnid(bool enable, const QByteArray &value
     bool numeric = false;
     const int number = value.toInt(&numeric);
     if (!numeric)
-        return IllegalArgument();
+        return SimText::Refused();
     for (Enid &e : enids)
         if (e.enid == number) {
             e.enabled = enable;
             return {};
         }
-    return IllegalArgument();
+    return SimText::Refused();
 }

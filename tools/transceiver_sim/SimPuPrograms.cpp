@@ -1,13 +1,10 @@
 #include "SimPuPrograms.h"
 
+#include "SimText.h"
+
 #include <utility>
 
 namespace {
-QList<QByteArray> IllegalArgument()
-{
-    return {"Illegal argument"};
-}
-
 const char *TypeWord(SimPuPrograms::Type type)
 {
     switch (type) {
@@ -48,13 +45,13 @@ std::optional<QList<QByteArray>> SimPuPrograms::Answer(const QList<QByteArray> &
         return Listing();
     if (option == "-d" && words.size() == 3) {
         const int index = Index(words.at(2));
-        return index < 0 ? IllegalArgument() : Report(index);
+        return index < 0 ? SimText::Refused() : Report(index);
     }
     if (option == "-o" && words.size() >= 3)
         return Define(words.mid(2).join(' '));
     if (words.size() == 3)
         return Change(option, words.at(2));
-    return IllegalArgument();
+    return SimText::Refused();
 }
 
 // A title, the column line holding "Connection", then one line per program: its number, type
@@ -89,7 +86,7 @@ QList<QByteArray> SimPuPrograms::Report(int index) const
 QList<QByteArray> SimPuPrograms::Define(const QByteArray &arguments)
 {
     if (arguments.size() < 2 || !arguments.startsWith('"') || !arguments.endsWith('"'))
-        return IllegalArgument();
+        return SimText::Refused();
     m_pendingEntries = arguments.mid(1, arguments.size() - 2).simplified().split(' ');
     return {};
 }
@@ -98,7 +95,7 @@ QList<QByteArray> SimPuPrograms::Change(const QByteArray &option, const QByteArr
 {
     const int index = Index(argument);
     if (index < 0)
-        return IllegalArgument();
+        return SimText::Refused();
     Program &p = programs[index];
     if (p.type == Type::Remote)
         return {"ERROR 121: Program is remote"};
@@ -107,14 +104,14 @@ QList<QByteArray> SimPuPrograms::Change(const QByteArray &option, const QByteArr
         bool numeric = false;
         const int interval = values.value(1).toInt(&numeric);
         if (!numeric || values.size() > 3 || m_pendingEntries.isEmpty())
-            return IllegalArgument();
+            return SimText::Refused();
         const int start = values.size() == 3 ? values.at(2).toInt() : -1;
         p = {Type::Local, start < 0 ? Status::Stopped : Status::Started, std::exchange(m_pendingEntries, {}), interval,
              start};
         return {};
     }
     if (p.type == Type::Closed)
-        return IllegalArgument();
+        return SimText::Refused();
     if (option == "-i" && argument.endsWith(",P"))
         p.status = Status::Started;
     else if (option == "-s")
@@ -122,6 +119,6 @@ QList<QByteArray> SimPuPrograms::Change(const QByteArray &option, const QByteArr
     else if (option == "-c")
         p = {};
     else
-        return IllegalArgument();
+        return SimText::Refused();
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include "PositionInput.h"
 #include "ReceptionLogs.h"
+#include "SimText.h"
 #include "StatusReplies.h"
 
 #include <QHash>
@@ -133,7 +134,7 @@ std::optional<SimReply> SimulatedUnit::AnswerDistressCommand(const QByteArray &c
     if (command == "st -a")
         return Lines(m_distress.LatestDistress());
     if (command.startsWith("se -g "))
-        return m_distress.Set(command.mid(6), m_status, Now()) ? SimReply{} : Lines({"Illegal argument"});
+        return m_distress.Set(command.mid(6), m_status, Now()) ? SimReply{} : Lines(SimText::Refused());
     if (command == "se -m")
         return Lines(m_distress.AlertNature());
     if (command == "se -m ALL_OCEANS")
@@ -143,14 +144,14 @@ std::optional<SimReply> SimulatedUnit::AnswerDistressCommand(const QByteArray &c
         return Lines({m_distress.AlertQuestion(0)});
     }
     if (command.startsWith("se -m "))
-        return m_distress.SetAlert(command.mid(6)) ? SimReply{} : Lines({"Illegal argument"});
+        return m_distress.SetAlert(command.mid(6)) ? SimReply{} : Lines(SimText::Refused());
     return std::nullopt;
 }
 
 std::optional<SimReply> SimulatedUnit::AnswerReportingCommand(const QByteArray &command, const QList<QByteArray> &words)
 {
     if (command.startsWith("se -p "))
-        return SetPosition(m_status, command.mid(6)) ? SimReply{} : Lines({"Illegal argument"});
+        return SetPosition(m_status, command.mid(6)) ? SimReply{} : Lines(SimText::Refused());
     // The unit reports its position in the format the programs use; it has nothing to say.
     if (command == "se -z posformat=pu")
         return SimReply{};
@@ -230,7 +231,7 @@ SimReply SimulatedUnit::SetPrinter(const QByteArray &setting)
 {
     const qsizetype equals = setting.indexOf('=');
     if (equals <= 0)
-        return Lines({"Illegal argument"});
+        return Lines(SimText::Refused());
     m_printerSettings.insert(setting.left(equals), setting.mid(equals + 1));
     return {};
 }
@@ -255,8 +256,8 @@ void SimulatedUnit::EndTransmissions(bool delivered)
             QueueReport({ReportRecord::Kind::Info, 81, {"Transmission to LES " + les + " done. File " + sent.outName,
                                                          "Reference number " + QByteArray::number(m_nextReference++)}});
         else
-            QueueReport({ReportRecord::Kind::Info, 80, {"Transmission failed.", "LES " + les + " Destination ", "\x02",
-                                                         "29       File " + sent.outName, "\x03"}});
+            QueueReport({ReportRecord::Kind::Info, 80, {"Transmission failed.", "LES " + les + " Destination ", QByteArray(1, SimText::Stx),
+                                                         "29       File " + sent.outName, QByteArray(1, SimText::Etx)}});
     }
 }
 
@@ -266,7 +267,7 @@ SimReply SimulatedUnit::RaiseReport(const QList<QByteArray> &words)
     bool numeric = false;
     const int code = words.value(2).toInt(&numeric);
     if (!numeric)
-        return Lines({"Illegal argument"});
+        return Lines(SimText::Refused());
     QueueReport({ReportRecord::Kind::Info, code, {"Test report " + QByteArray::number(code)}});
     return {};
 }

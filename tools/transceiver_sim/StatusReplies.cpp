@@ -1,8 +1,10 @@
 #include "StatusReplies.h"
 
+#include "SimText.h"
+
 namespace {
-constexpr char Stx = '\x02';
-constexpr char Etx = '\x03';
+using SimText::Etx;
+using SimText::Stx;
 
 QByteArray Marked(const QByteArray &value)
 {

@@ -4,6 +4,7 @@
 
 #include "ReplyRoutes.h"
 
+#include "addressbook/AddressBookFile.h"
 #include "sent/StaleOutboxCleanUp.h"
 
 namespace
@@ -76,8 +77,9 @@ AppRoot::AppRoot(AppRootOptions options)
                     m_engine.Waits(), m_dnidLists),
       m_enidLists(m_errorQueue, m_errorLog, m_engine.Session(), m_engine.Queue(), m_engine.Format(), m_engine.Waits()),
       m_manualPosition(m_errorQueue, m_texts, m_engine.Session(), m_engine.Queue(), m_engine.Waits()),
-      m_messageReporting({m_errorQueue, m_texts, m_state.Folders}, m_engine.Session(), m_engine.Queue(),
-                         m_engine.Waits()),
+      m_messageReporting({m_errorQueue, m_texts,
+                          [this] { return AddressBookFile::LineFields(m_state.Folders.AddressBookDir); }},
+                         m_engine.Session(), m_engine.Queue(), m_engine.Waits()),
       m_configPassword(m_userSettings),
       m_configGate(m_configPassword),
       m_menuCommands({m_engine.Queue(), m_engine.Session(), m_engine.Waits(), m_engine.Replies(), m_engine.Status(), m_settings,

@@ -11,7 +11,7 @@ LandMobileWindows::LandMobileWindows(Services services, QWidget *owner)
     : QObject(owner), m_services(std::move(services)), m_owner(owner)
 {
     connect(&m_services.alert, &LandMobileAlert::ShowAlertSettingsWindow, this, [this] {
-        auto *form = new Option112Form(m_services.alert, m_services.texts, m_services.dataPath, m_services.prompt, m_owner);
+        auto *form = new Option112Form(m_services.alert, m_services.stations, m_services.texts, m_owner);
         form->show();
     });
     connect(&m_services.alert, &LandMobileAlert::ShowGeneratorWindow, this, [this] {

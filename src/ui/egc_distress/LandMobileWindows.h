@@ -4,8 +4,8 @@
 
 class CSession;
 class DistressGenerator;
-class IUserPrompt;
 class LandMobileAlert;
+class LesLists;
 class Localisation;
 class QWidget;
 
@@ -22,8 +22,7 @@ public:
         const DistressGenerator &generator;
         const CSession &session;
         const Localisation &texts;
-        QString dataPath;
-        IUserPrompt *prompt;
+        LesLists &stations;
     };
 
     LandMobileWindows(Services services, QWidget *owner);

@@ -5,9 +5,10 @@
 #include "ui_support/Caption.h"
 #include "ui_support/CentreOverMainWindow.h"
 
-#include "files/LesListFiles.h"
-#include "l10n/Localisation.h"
 #include "landmobile/LandMobileAlert.h"
+#include "reporting/LesLists.h"
+
+#include "l10n/Localisation.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -48,8 +49,7 @@ const Region Regions[] = {
 };
 }
 
-Option112Form::Option112Form(LandMobileAlert &alert, const Localisation &texts, const QString &dataPath,
-                             IUserPrompt *prompt, QWidget *owner)
+Option112Form::Option112Form(LandMobileAlert &alert, LesLists &stations, const Localisation &texts, QWidget *owner)
     : QDialog(owner), m_alert(alert), m_texts(texts)
 {
     setObjectName(QStringLiteral("Option112Form"));
@@ -63,8 +63,7 @@ Option112Form::Option112Form(LandMobileAlert &alert, const Localisation &texts, 
         combo->setObjectName(QLatin1String(Regions[region].combo));
         combo->setEditable(true);
         combo->addItem(Caption(texts, NoStation, "000, None"));
-        for (const LesEntry &les : LesListFiles::ReadDefaultLesFile(dataPath, region, prompt, texts).value_or(QList<LesEntry>{}))
-            combo->addItem(les.Id + QStringLiteral(", ") + les.Name);
+        combo->addItems(stations.FileItems(region));
         combo->setCurrentText(settings.oceanLes[region]);
         fields->addRow(label, combo);
     }

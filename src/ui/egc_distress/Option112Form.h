@@ -2,8 +2,8 @@
 
 #include <QDialog>
 
-class IUserPrompt;
 class LandMobileAlert;
+class LesLists;
 class Localisation;
 
 // "Landmobile Alert Settings": the alert LES of each ocean region, chosen from the region's
@@ -14,8 +14,8 @@ class Option112Form : public QDialog
     Q_OBJECT
 
 public:
-    Option112Form(LandMobileAlert &alert, const Localisation &texts, const QString &dataPath, IUserPrompt *prompt,
-                  QWidget *owner);
+    // stations: the regions' list files, whose every line the lists offer.
+    Option112Form(LandMobileAlert &alert, LesLists &stations, const Localisation &texts, QWidget *owner);
 
 private:
     void LoadCaptions();

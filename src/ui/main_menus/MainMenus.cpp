@@ -234,8 +234,13 @@ void MainMenus::ConnectProtected()
                     RunHandler(QStringLiteral("ENIDMenu"));
                     return;
                 }
+                // Opened without waiting, as the program's other notices are.
                 const Localisation &texts = m_services.texts;
-                QMessageBox::critical(m_window, texts.LoadResString(InformationTitle), texts.LoadResString(NoTransceiver));
+                auto *box = new QMessageBox(QMessageBox::Critical, texts.LoadResString(InformationTitle),
+                                            texts.LoadResString(NoTransceiver), QMessageBox::Ok, m_window);
+                box->setObjectName(QStringLiteral("NoLinkBox"));
+                box->setAttribute(Qt::WA_DeleteOnClose);
+                box->open();
             },
             [this] { RunHandler(QStringLiteral("ENIDMenu")); });
     Protect("TerminalModeMenu", int(Action::TerminalMode), [&commands] { commands.EnterTerminalModeDirect(); },

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <QDialog>
-
-class Localisation;
+#include "ui_support/NoticeForm.h"
 
 // "Message Reporting": the transceiver has no message reporting.
-class NoMsgRepForm : public QDialog
+class NoMsgRepForm : public NoticeForm
 {
     Q_OBJECT
 
 public:
-    explicit NoMsgRepForm(const Localisation &texts, QWidget *parent = nullptr);
+    NoMsgRepForm(const Localisation &texts, QWidget *mainWindow);
 };

@@ -19,19 +19,10 @@
 #include "engine/ReplyFormat.h"
 #include "session/CSession.h"
 
-#include "l10n/Localisation.h"
 #include "ui_support/CentreOverMainWindow.h"
-
-#include <QMessageBox>
 
 namespace
 {
-enum TextId
-{
-    NoLink = 2695,
-    Information = 2697
-};
-
 // A window made for the run of one opening: released when it closes.
 template <typename Form>
 Form *Made(QPointer<Form> &form, Form *made)
@@ -135,20 +126,6 @@ void ReportingWindows::RefreshPuPrograms()
 void ReportingWindows::RequestDnidList()
 {
     m_services.dnids.RequestDnidList();
-}
-
-void ReportingWindows::ENIDMenu_Click()
-{
-    if (m_services.session.MesConnected()) {
-        RequestEnidList();
-        return;
-    }
-    const Localisation &texts = m_services.texts;
-    auto *box = new QMessageBox(QMessageBox::Critical, texts.LoadResString(Information), texts.LoadResString(NoLink),
-                                QMessageBox::Ok, m_owner);
-    box->setObjectName(QStringLiteral("NoLinkBox"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
 }
 
 void ReportingWindows::RequestEnidList()

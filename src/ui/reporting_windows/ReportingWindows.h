@@ -61,9 +61,7 @@ public:
     void RefreshPuPrograms();
     // "&DNIDs...", also after the configuration password.
     void RequestDnidList();
-    // "ENIDs..." without a configuration password: without a link the operator is told so.
-    void ENIDMenu_Click();
-    // The same after the configuration password.
+    // "ENIDs...", also after the configuration password; the menus check the link first.
     void RequestEnidList();
     // "&Position info".
     void PositionInfoMenu_Click();

@@ -11,19 +11,14 @@
 
 #include "l10n/Localisation.h"
 #include "ui_support/CentreOverMainWindow.h"
+#include "main_menus/MainMenus.h"
 
 #include <QFileDialog>
-#include <QMenu>
 
 namespace
 {
 enum TextId
 {
-    GpsStatusMenu = 2008,
-    DefaultLesMenu = 2026,
-    DefaultIspMenu = 2027,
-    LesMenu = 2033,
-    IspMenu = 2034,
     GpsStatusCaption = 2328
 };
 
@@ -61,19 +56,13 @@ StationWindows::StationWindows(Services services, QWidget *owner, GPSStatusForm:
     connect(&m_services.statusReplies, &StatusReplies::GpsStatusWindowRequested, this, &StationWindows::ShowGpsStatus);
 }
 
-void StationWindows::AddMenuItems(QMenu *setup)
+void StationWindows::SetMenuHandlers(MainMenus &menus)
 {
-    const Localisation &texts = m_services.texts;
-    const auto add = [this, &texts, setup](int caption, const char *name, void (StationWindows::*command)()) {
-        QAction *action = setup->addAction(texts.LoadResString(caption));
-        action->setObjectName(QLatin1String(name));
-        connect(action, &QAction::triggered, this, command);
-    };
-    add(DefaultLesMenu, "SetDefaultLESMenu", &StationWindows::SetDefaultLESMenu_Click);
-    add(DefaultIspMenu, "SetDefaultISPMenu", &StationWindows::SetDefaultISPMenu_Click);
-    add(LesMenu, "LESMenu", &StationWindows::LESMenu_Click);
-    add(IspMenu, "ISPMenu", &StationWindows::ISPMenu_Click);
-    add(GpsStatusMenu, "GPSStatusMenu", &StationWindows::GPSStatusMenu_Click);
+    menus.SetHandler(QStringLiteral("SetDefaultISPMenu"), [this] { SetDefaultISPMenu_Click(); });
+    menus.SetHandler(QStringLiteral("SetDefaultLESMenu"), [this] { SetDefaultLESMenu_Click(); });
+    menus.SetHandler(QStringLiteral("LESMenu"), [this] { LESMenu_Click(); });
+    menus.SetHandler(QStringLiteral("EMailServicesMenu"), [this] { ISPMenu_Click(); });
+    menus.SetHandler(QStringLiteral("GPSStatusMenu"), [this] { GPSStatusMenu_Click(); });
 }
 
 void StationWindows::LESMenu_Click()

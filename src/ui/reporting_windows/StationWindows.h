@@ -17,8 +17,8 @@ class LesLists;
 class LesServices;
 class LesServicesForm;
 class Localisation;
+class MainMenus;
 class ProviderEditor;
-class QMenu;
 class QWidget;
 class StatusReplies;
 
@@ -46,8 +46,8 @@ public:
     // owner: the main window, over which the windows open.
     StationWindows(Services services, QWidget *owner, GPSStatusForm::SavePathChooser choosePath = {});
 
-    // Adds the commands to the "Setup" menu.
-    void AddMenuItems(QMenu *setup);
+    // Gives the menu items of these windows their commands.
+    void SetMenuHandlers(MainMenus &menus);
 
     void LESMenu_Click();
     void SetDefaultLESMenu_Click();

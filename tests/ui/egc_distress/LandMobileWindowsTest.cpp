@@ -6,6 +6,7 @@
 #include "distresstest/DistressTestMode.h"
 
 #include "core/link/engine/EngineOnSim.h"
+#include "support/FileBytes.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -43,9 +44,8 @@ struct LandMobileWindowsOnSim : EngineOnSim
 
     bool settled = false;
     QMainWindow owner;
-    LandMobileWindows windows{{Root().LandMobile(), Root().Distress(), Root().Engine().Session(), Root().Texts(),
-                               Root().Configuration().DataPath(), &t.prompt},
-                              &owner};
+    LandMobileWindows windows{
+        {Root().LandMobile(), Root().Distress(), Root().Engine().Session(), Root().Texts(), Root().Stations()}, &owner};
 };
 }
 
@@ -58,12 +58,19 @@ TEST(LandMobileWindows, TheSettingsWindowOpensFilledAndSendsTheSameInFrench)
         rig.sim.Unit().Distress().oceanLes = {"044", "000", "000", "000"};
         rig.sim.Unit().Distress().nature = "F";
         rig.Root().Engine().Session().SetProductType(5);
+        // Every line of the list file is offered, one that is no station too.
+        ASSERT_TRUE(WriteFileBytes(rig.data.File(QStringLiteral("les_aorw.dat")), "044|Burum\r\n999|Nowhere\r\n"));
 
         rig.windows.LMAlertSetting_Click();
         ASSERT_TRUE(rig.Settle());
         QWidget *form = rig.Shown("Option112Form");
         ASSERT_NE(form, nullptr);
         EXPECT_TRUE(rig.CentredOverTheOwner(form));
+        auto *west = rig.In<QComboBox>(form, "AORWCombo");
+        QStringList westItems;
+        for (int row = 1; row < west->count(); ++row)
+            westItems.append(west->itemText(row));
+        EXPECT_EQ(westItems, (QStringList{"044, Burum", "999, Nowhere"}));
         EXPECT_TRUE(rig.In<QComboBox>(form, "AORWCombo")->currentText().startsWith(QStringLiteral("044")));
         EXPECT_EQ(rig.In<QComboBox>(form, "AORECombo")->currentText(), QStringLiteral("000"));
         auto *nature = rig.In<QComboBox>(form, "DistressNatureCombo");

@@ -9,10 +9,12 @@
 #include "ui/main_window/MainFormServices.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -285,6 +287,40 @@ TEST_F(MainMenusTest, WithAPasswordTheWindowAsksAndTheLastCommandChosenWins)
     ASSERT_NE(Menus().MobileNumberWindow(), nullptr);
     EXPECT_TRUE(Menus().MobileNumberWindow()->isVisible());
     EXPECT_TRUE(Queued().isEmpty()) << "the EGC request was replaced";
+}
+
+// "ENIDs..." chosen straight away asks the transceiver only over a link; without one the
+// operator is told and nothing is asked. After the password it asks in any case.
+TEST_F(MainMenusTest, TheEnidItemWithoutALinkSaysSoInsteadOfAsking)
+{
+    int asked = 0;
+    Menus().SetHandler(QStringLiteral("ENIDMenu"), [&asked] { ++asked; });
+    Menus().UpdateMenu(true);
+    const auto noLinkBox = [this] { return window.findChild<QMessageBox *>(QStringLiteral("NoLinkBox")); };
+
+    Engine().Session().SetMesConnected(true);
+    Choose("ENIDMenu");
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(noLinkBox(), nullptr);
+
+    Engine().Session().SetMesConnected(false);
+    Choose("ENIDMenu");
+    EXPECT_EQ(asked, 1);
+    QMessageBox *box = noLinkBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->text(), QStringLiteral("Error: No transceiver commnuication"));
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("Information!"));
+    box->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(noLinkBox(), nullptr);
+
+    StorePassword(QStringLiteral("Keel"));
+    Choose("ENIDMenu");
+    Menus().PasswordWindow()->findChild<QLineEdit *>(QStringLiteral("Password"))->setText(QStringLiteral("Keel"));
+    Menus().PasswordWindow()->OKButton_Click();
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(noLinkBox(), nullptr);
 }
 
 TEST_F(MainMenusTest, TerminalModeAfterThePasswordStartsWithoutTheWaitWindow)

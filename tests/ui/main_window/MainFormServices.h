@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppRoot.h"
+#include "main_menus/MainMenus.h"
 #include "main_window/MainForm.h"
 
 // What main() hands the window of a root.
@@ -13,4 +14,12 @@ inline MainForm::Services ServicesOf(AppRoot &root)
             root.EgcSetup(), root.InHarbour(), root.Engine(), root.MenuCommands(), root.ConfigGate(),
             root.Configuration().DataPath(), nullptr, root.Settings(), root.User(), root.Font(),
             root.Timers(), hooks};
+}
+
+// What the main window hands its menus, for menus over a window of a test's own.
+inline MainMenus::Services MenuServicesOf(AppRoot &root)
+{
+    CommandEngine &engine = root.Engine();
+    return {root.MenuCommands(), root.ConfigGate(), engine.Session(), root.Settings(),
+            root.Texts(),        engine.Queue(),    engine.Info(),    engine.Format()};
 }

@@ -356,7 +356,7 @@ TEST(ReportingWindowsOnSim, TheEnidWindowSendsExactlyOneCommandPerChangedRow)
     WindowsOnSim w;
     ASSERT_TRUE(w.settled);
     w.sim.Unit().NetworkIds().enids = {{"Fleet", 11111, true}, {"Weather", 22222, false}, {"News", 33333, true}};
-    w.windows.ENIDMenu_Click();
+    w.windows.RequestEnidList();
     EXPECT_EQ(w.Sent(), QList<QByteArray>{"st -g"});
     ENIDForm *form = w.windows.Enids();
     ASSERT_TRUE(form);
@@ -373,11 +373,11 @@ TEST(ReportingWindowsOnSim, TheEnidWindowSendsExactlyOneCommandPerChangedRow)
     EXPECT_TRUE(w.sim.Unit().NetworkIds().enids[1].enabled);
 }
 
-TEST(ReportingWindowsOnSim, AUnitWithoutEnidsShowsTheNoEnidLineAndWithoutALinkTheCommandSaysSo)
+TEST(ReportingWindowsOnSim, AUnitWithoutEnidsShowsTheNoEnidLine)
 {
     WindowsOnSim w;
     ASSERT_TRUE(w.settled);
-    w.windows.ENIDMenu_Click();
+    w.windows.RequestEnidList();
     EXPECT_EQ(w.Sent(), QList<QByteArray>{"st -g"});
     ENIDForm *form = w.windows.Enids();
     ASSERT_TRUE(form);
@@ -385,15 +385,6 @@ TEST(ReportingWindowsOnSim, AUnitWithoutEnidsShowsTheNoEnidLineAndWithoutALinkTh
     EXPECT_FALSE(form->findChild<QCheckBox *>());
     w.Click(form, "OKButton");
     EXPECT_TRUE(w.Sent().isEmpty());
-    w.Released();
-
-    w.Disconnect();
-    w.windows.ENIDMenu_Click();
-    auto *box = w.owner.findChild<QMessageBox *>(QStringLiteral("NoLinkBox"));
-    ASSERT_TRUE(box);
-    EXPECT_EQ(box->text(), "Error: No transceiver commnuication");
-    EXPECT_EQ(box->windowTitle(), "Information!");
-    EXPECT_TRUE(w.Engine().Queue().Text().isEmpty());
 }
 
 TEST(ReportingWindowsOnSim, ThePositionWindowShowsTheReportedPositionAndSendsOneTypedByHand)
@@ -610,6 +601,7 @@ TEST(ReportingWindowsOnSim, AUnitWithoutMessageReportingShowsTheNotSupportedWind
     NoMsgRepForm *form = w.windows.NoReporting();
     ASSERT_TRUE(form);
     EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->windowTitle(), "Message Reporting");
     EXPECT_EQ(w.Text(form, "Label1"), "Message Reporting Not Supported!");
     w.Click(form, "OKButton");
     w.Released();

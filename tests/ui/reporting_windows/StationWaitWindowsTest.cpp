@@ -5,13 +5,13 @@
 #include "reporting_windows/StationWindows.h"
 
 #include "core/link/engine/EngineOnSim.h"
+#include "ui/main_window/MainFormServices.h"
 
 #include "system/NoTextPrinter.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMainWindow>
-#include <QMenu>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -28,12 +28,15 @@ struct StationsOnSim
             StationWindows::Services{root.Stations(), root.StationNames(), root.StationServices(), root.DefaultLes(),
                                      root.DefaultIsp(), root.ProviderEdits(), root.Engine().Replies(), printer, root.Texts()},
             &main, [](QWidget *, const QString &, const QString &) { return QString(); });
-        stations->AddMenuItems(&setup);
+        stations->SetMenuHandlers(menus);
         rig.handlers.StopWatching();
         rig.Engine().Queue().SendCommand(QStringLiteral("st -w"), false, false);
         ok = rig.simStarted && rig.started && rig.Settle() && rig.Engine().Session().MesConnected()
             && rig.Engine().Session().CurrentOcean() == 1;
+        menus.UpdateMenu(true);
     }
+
+    QAction *MenuItem(const char *name) { return menus.Item(QLatin1String(name)); }
 
     // Info pressed in the rename window of the station.
     LesEditForm *AskServicesOf(const QString &lesNo)
@@ -56,7 +59,7 @@ struct StationsOnSim
     EngineOnSim rig;
     NoTextPrinter printer;
     QMainWindow main;
-    QMenu setup;
+    MainMenus menus{MenuServicesOf(*rig.t.root), &main};
     WaitForm wait{rig.Engine().Waits(), rig.t.root->Texts(), &main};
     std::unique_ptr<StationWindows> stations;
     bool ok = false;
@@ -69,7 +72,7 @@ TEST(StationWaitWindows, TheGpsStatusReplyClosesTheWaitWindow)
 {
     StationsOnSim s;
     ASSERT_TRUE(s.ok);
-    s.setup.findChild<QAction *>(QStringLiteral("GPSStatusMenu"))->trigger();
+    s.MenuItem("GPSStatusMenu")->trigger();
     EXPECT_TRUE(s.wait.isVisible());
     EXPECT_EQ(s.main.findChild<GPSStatusForm *>(), nullptr);
 
@@ -123,7 +126,7 @@ TEST(StationWaitWindows, ALostLinkClosesTheWaitWindowAtItsNextCheck)
         SCOPED_TRACE(menuOrStation);
         StationsOnSim s;
         ASSERT_TRUE(s.ok);
-        if (QAction *menu = s.setup.findChild<QAction *>(QLatin1String(menuOrStation)))
+        if (QAction *menu = s.MenuItem(menuOrStation))
             menu->trigger();
         else
             s.AskServicesOf(QLatin1String(menuOrStation));

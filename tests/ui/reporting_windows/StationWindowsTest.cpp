@@ -13,6 +13,7 @@
 
 #include "support/FileBytes.h"
 #include "support/TestRoot.h"
+#include "ui/main_window/MainFormServices.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,7 +24,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -53,9 +53,11 @@ struct Windows
                 askedTitle = title;
                 return data.File(fileName);
             });
-        stations->AddMenuItems(&setup);
+        stations->SetMenuHandlers(menus);
+        // The items as a link leaves them; the transceiver itself stays unconnected.
+        menus.UpdateMenu(true);
     }
-    void Trigger(const char *menuItem) { setup.findChild<QAction *>(QLatin1String(menuItem))->trigger(); }
+    void Trigger(const char *menuItem) { menus.Item(QLatin1String(menuItem))->trigger(); }
     template <typename T> T *Find(const char *name) { return main.findChild<T *>(QLatin1String(name)); }
     QStringList Items(QListWidget *list)
     {
@@ -69,7 +71,7 @@ struct Windows
     TestRoot t{data.Path()};
     NoTextPrinter printer;
     QMainWindow main;
-    QMenu setup;
+    MainMenus menus{MenuServicesOf(*t.root), &main};
     std::unique_ptr<StationWindows> stations;
     QString askedFileName;
     QString askedTitle;
@@ -189,7 +191,7 @@ TEST(DefaultISPForm, ListsTheRegionsProvidersAndStoresTheChoice)
 TEST(EMailServicesForm, AddsRefusesAndCancels)
 {
     Windows w;
-    w.Trigger("ISPMenu");
+    w.Trigger("EMailServicesMenu");
     auto *form = w.Find<EMailServicesForm>("EMailServicesForm");
     ASSERT_TRUE(form);
     auto *list = form->findChild<QListWidget *>("ISPListBox");

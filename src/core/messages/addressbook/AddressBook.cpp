@@ -1,5 +1,6 @@
 #include "AddressBook.h"
 
+#include "AddressBookFile.h"
 #include "AddressBookLine.h"
 
 #include "sending/RecipientMatrix.h"
@@ -54,14 +55,14 @@ AddressBook::AddressBook(Services services, const CSession &session, WholeFile::
 
 QString AddressBook::FilePath() const
 {
-    return FileLookup::ResolveIgnoringCase(m_folders.AddressBookDir, FileName);
+    return AddressBookFile::Path(m_folders.AddressBookDir);
 }
 
 void AddressBook::ReadAddressBookFile()
 {
-    const WholeFile::ReadResult read = WholeFile::Load(FilePath());
+    const AddressBookFile::Contents read = AddressBookFile::Read(m_folders.AddressBookDir);
     m_addressBook.clear();
-    for (const QString &fileLine : TextHelpers::FileLines(TextCodec::Decode(read.contents))) {
+    for (const QString &fileLine : read.lines) {
         const QString line = TextHelpers::TrimBlanks(fileLine);
         if (!line.isEmpty())
             m_addressBook.append(AddressBookLine::Parse(line));

@@ -26,8 +26,6 @@ struct DataFolders;
 class AddressBook
 {
 public:
-    static inline const QString FileName = QStringLiteral("address.dat");
-
     struct Services
     {
         SettingsTable &settings;

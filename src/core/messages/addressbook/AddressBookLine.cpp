@@ -48,9 +48,14 @@ int PresentationFromName(const QString &text)
     return CodeOf(PresentationNames, text);
 }
 
+QStringList Fields(const QString &line)
+{
+    return line.split(Separator);
+}
+
 AddressBookEntry Parse(const QString &line)
 {
-    const QStringList fields = line.split(Separator);
+    const QStringList fields = Fields(line);
     AddressBookEntry entry;
     entry.Name = fields[0];
     if (fields.size() > 1)

@@ -21,9 +21,10 @@ QString PresentationName(int code);
 // 0..2 for "5", "7", "8"; 0 for any other text.
 int PresentationFromName(const QString &text);
 
-// Every ":" starts a new field: a text holding one ends there and its rest moves on. A line
-// short of fields leaves the rest of the entry as a new entry has it; fields after the fifth
-// are ignored.
+// Every ":" starts a new field: a text holding one ends there and its rest moves on.
+QStringList Fields(const QString &line);
+// The entry of a line's fields. A line short of fields leaves the rest of the entry as a new
+// entry has it; fields after the fifth are ignored.
 AddressBookEntry Parse(const QString &line);
 QString Format(const AddressBookEntry &entry);
 // The fields joined by ":"; a last field that is empty is left out with its ":".

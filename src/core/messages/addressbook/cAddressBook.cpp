@@ -1,9 +1,8 @@
 #include "cAddressBook.h"
 
-#include "AddressBook.h"
+#include "AddressBookFile.h"
 #include "AddressBookLine.h"
 
-#include "files/FileLookup.h"
 #include "text/TextCodec.h"
 #include "text/TextHelpers.h"
 
@@ -63,9 +62,9 @@ bool cAddressBook::AddAddress(const QString &name, int networkType, int presenta
     const QString newLine = AddressBookLine::Join(
         {name, AddressBookLine::NetworkTypeName(networkType), QString::number(presentation), address, memberOrPrefix});
 
-    const QString path = FileLookup::ResolveIgnoringCase(m_addressBookFolder, AddressBook::FileName);
+    const QString path = AddressBookFile::Path(m_addressBookFolder);
     if (!QFileInfo(path).isFile()) {
-        Log(FileNotFound.arg(AddressBook::FileName));
+        Log(FileNotFound.arg(AddressBookFile::FileName));
         return false;
     }
     const WholeFile::ReadResult read = WholeFile::Load(path);

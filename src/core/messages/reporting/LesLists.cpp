@@ -8,6 +8,14 @@
 
 #include <algorithm>
 
+namespace
+{
+QString Item(const QString &id, const QString &name)
+{
+    return id + QStringLiteral(", ") + name;
+}
+}
+
 LesLists::LesLists(CConfiguration &configuration, IUserPrompt *prompt, const Localisation &texts)
     : m_configuration(configuration), m_prompt(prompt), m_texts(texts)
 {
@@ -28,12 +36,16 @@ bool LesLists::UpdateAvailableLesLists()
     return true;
 }
 
+QList<LesEntry> LesLists::ReadList(quint8 ocean)
+{
+    return LesListFiles::ReadDefaultLesFile(m_configuration.DataPath(), ocean, m_prompt, m_texts).value_or(QList<LesEntry>());
+}
+
 QStringList LesLists::GetLesNames(const QStringList &ids, quint8 ocean)
 {
     if (ids.isEmpty())
         return {};
-    const QList<LesEntry> list =
-        LesListFiles::ReadDefaultLesFile(m_configuration.DataPath(), ocean, m_prompt, m_texts).value_or(QList<LesEntry>());
+    const QList<LesEntry> list = ReadList(ocean);
     QStringList names;
     for (const QString &id : ids) {
         const auto entry = std::find_if(list.cbegin(), list.cend(), [&id](const LesEntry &e) { return e.Id == id; });
@@ -52,7 +64,15 @@ QStringList LesLists::StationItems(quint8 ocean)
     QStringList items;
     for (qsizetype n = 0; n < ids.size(); ++n)
         if (LesHelpers::IsValidLesCode(Conversions::LeadingInteger(ids[n])))
-            items.append(ids[n] + QStringLiteral(", ") + names.value(n));
+            items.append(Item(ids[n], names.value(n)));
+    return items;
+}
+
+QStringList LesLists::FileItems(quint8 ocean)
+{
+    QStringList items;
+    for (const LesEntry &entry : ReadList(ocean))
+        items.append(Item(entry.Id, entry.Name));
     return items;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "files/LesListFiles.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -27,12 +30,17 @@ public:
     // What a station picker lists for a region: each available id that can be a station, as
     // the id, ", " and its name, in the order of the available list.
     QStringList StationItems(quint8 ocean);
+    // Every line of the region's list file as a picker item, in file order.
+    QStringList FileItems(quint8 ocean);
 
     // The id and the name of a picker item: its first and second "," field, trimmed of blanks.
     static QString ItemId(const QString &item);
     static QString ItemName(const QString &item);
 
 private:
+    // The region's list file; nothing when it cannot be read.
+    QList<LesEntry> ReadList(quint8 ocean);
+
     CConfiguration &m_configuration;
     IUserPrompt *m_prompt;
     const Localisation &m_texts;

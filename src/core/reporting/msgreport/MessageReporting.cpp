@@ -6,15 +6,11 @@
 #include "session/CSession.h"
 #include "session/ICommandSender.h"
 
-#include "files/DataFolders.h"
 #include "l10n/Localisation.h"
 #include "logs/cErrorQueue.h"
 #include "settings/AppName.h"
 #include "text/Conversions.h"
 #include "text/TextHelpers.h"
-
-#include <QDir>
-#include <QFile>
 
 namespace
 {
@@ -67,17 +63,13 @@ MessageReporting::MessageReporting(Services services, const CSession &session, I
 {
 }
 
+// The type and presentation stay as the file spells them: the "rs" lines tell an unknown or
+// missing type or presentation from a known one.
 QList<MessageReporting::AddressEntry> MessageReporting::ReadAddressBook() const
 {
-    QFile file(QDir(m_services.folders.AddressBookDir).filePath(QStringLiteral("address.dat")));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
     QList<AddressEntry> entries;
-    for (const QString &line : TextHelpers::FileLines(QString::fromLatin1(file.readAll()))) {
-        const QString colon = QStringLiteral(":");
-        entries.append({TextHelpers::GetField(1, colon, line), TextHelpers::GetField(2, colon, line),
-                        TextHelpers::GetField(3, colon, line), TextHelpers::GetField(4, colon, line)});
-    }
+    for (const QStringList &fields : m_services.addressBookLines())
+        entries.append({fields.value(0), fields.value(1), fields.value(2), fields.value(3)});
     return entries;
 }
 

@@ -7,9 +7,9 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 class CSession;
-struct DataFolders;
 class ICommandSender;
 class Localisation;
 class WaitWindows;
@@ -26,7 +26,9 @@ public:
     {
         cErrorQueue &messages;
         const Localisation &texts;
-        const DataFolders &folders;   // "address.dat" lies in the address-book folder
+        // The fields of every line of the address book file, blank lines included, as the
+        // address book reads them; nothing when there is no file.
+        std::function<QList<QStringList>()> addressBookLines;
     };
 
     // One line of the address book: name, network type, presentation and address.

@@ -74,6 +74,24 @@ TEST(MessageReportingOnSim, TheReplyFillsTheWindowAndNamesTheReportedDestination
     EXPECT_EQ(rig.Reporting().Destination(), "Office");
 }
 
+// The address book is Windows-1252: a euro sign or curly quotes in a name come out as the
+// crew typed them, and the name picked in the window finds its entry.
+TEST(MessageReportingOnSim, NamesWithWindowsCharactersAreShownAndFoundAsTyped)
+{
+    ReportingRig rig;
+    ASSERT_TRUE(rig.settled);
+    ASSERT_TRUE(rig.WriteAddressBook("Office \x80:Telex:5:004512345\r\n\x93Home\x94:Fax:8:0471234\r\n"));
+    ASSERT_TRUE(rig.Read());
+    const QString office = QStringLiteral("Office \u20ac");
+    const QString home = QStringLiteral("\u201cHome\u201d");
+    EXPECT_EQ(rig.Reporting().DestinationNames(), (QStringList{office, home}));
+    EXPECT_EQ(rig.Reporting().Destination(), office);
+
+    EXPECT_EQ(rig.Reporting().SetUp(rig.Reporting().Settings(), home, DefaultLes), MessageReporting::Outcome::Sent);
+    ASSERT_TRUE(rig.Settle());
+    EXPECT_EQ(rig.ReceivedTexts().value(4), QByteArray("rs -e T30 -t 1 -l 7 -a 471234 -f 1 102 212 305 044"));
+}
+
 TEST(MessageReportingOnSim, OkSendsTheBatchWithTheDestinationLineOfItsEntry)
 {
     const struct

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "logs/RuntimeError.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// "address.dat" in the address-book folder, read the one way every reader of it must: the
+// file found under any spelling of its name, its bytes in Windows-1252, CR LF line ends.
+namespace AddressBookFile
+{
+inline const QString FileName = QStringLiteral("address.dat");
+
+QString Path(const QString &folder);
+
+struct Contents
+{
+    QStringList lines;
+    std::optional<RuntimeError> error;   // a missing file gives no lines and an error
+};
+Contents Read(const QString &folder);
+
+// The fields of every line, blank lines included, as AddressBookLine splits them; nothing
+// when the file cannot be read.
+QList<QStringList> LineFields(const QString &folder);
+}
