@@ -10,8 +10,8 @@
 #include "status/StatusReplies.h"
 
 #include "l10n/Localisation.h"
-#include "ui_support/CentreOverMainWindow.h"
 #include "main_menus/MainMenus.h"
+#include "ui_support/CentreOverMainWindow.h"
 
 #include <QFileDialog>
 
