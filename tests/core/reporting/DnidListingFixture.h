@@ -6,7 +6,8 @@
 #include <QList>
 
 // A DNID listing as the transceiver prints it after "st -d", for scripted replies: a header
-// ending in "Rd", one line of 58 characters per DNID and the closing count.
+// ending in "Rd", one line of 58 characters per DNID and the closing count. The DNID stands in
+// columns 35-39 and column 40 stays blank, where both readers of the listing find it.
 inline QByteArray DnidLine(const QByteArray &provider, int enabled, const QByteArray &les, const QByteArray &dnid,
                            const QByteArray &member)
 {

@@ -1,8 +1,7 @@
 #include "PuProgramSetUp.h"
 
-#include "dnid/DnidListing.h"
-
 #include "text/Conversions.h"
+#include "text/TextHelpers.h"
 
 #include <algorithm>
 
@@ -10,14 +9,19 @@ namespace
 {
 using Conversions::LeadingLong;
 
-QString Padded(int value, int length)
+QString Padded(const QString &text, int length)
 {
-    return QString::number(value).rightJustified(length, u'0');
+    QString value = TextHelpers::RemoveSpaces(text);
+    return TextHelpers::PadLeft(value, length, QStringLiteral("0"));
 }
 
-int Ocean(int les)
+int Ocean(const QString &les)
 {
-    return les > 0 && les < 400 ? les / 100 : -1;
+    bool ok = false;
+    const int value = les.toInt(&ok);
+    if (!ok || value <= 0 || value >= 400)
+        return -1;
+    return value / 100;
 }
 
 void Correct(QString &field, int highest)
@@ -36,12 +40,19 @@ bool Set(const QString &field)
 std::array<QStringList, 4> PuProgramSetUp::ParseDnidRows(const QString &listing, const QString &lineEnd)
 {
     std::array<QStringList, 4> oceans;
-    for (const DnidRecord &dnid : DnidListing::Records(listing, lineEnd)) {
-        const int ocean = Ocean(dnid.Les);
+    if (listing.isEmpty() || lineEnd.isEmpty())
+        return oceans;
+    const int lines = int(listing.count(lineEnd)) + 1;
+    // The header line and the closing line hold no DNID.
+    for (int i = 2; i <= lines - 1; ++i) {
+        const QString line = TextHelpers::GetLine(i, listing, lineEnd);
+        const QString les = Padded(TextHelpers::Columns(line, 31, 33), 3);
+        const int ocean = Ocean(les);
         if (ocean < 0)
             continue;
-        oceans[ocean].append(dnid.Provider.leftJustified(25, u' ', true) + u' ' + Padded(dnid.Les, 3) + u' ' +
-                             Padded(dnid.Dnid, 5) + u' ' + Padded(dnid.Member, 3));
+        oceans[ocean].append(TextHelpers::Columns(line, 1, 25).leftJustified(25) + QLatin1Char(' ') + les +
+                             QLatin1Char(' ') + Padded(TextHelpers::Columns(line, 35, 39), 5) + QLatin1Char(' ') +
+                             Padded(TextHelpers::Columns(line, 43, 45), 3));
     }
     return oceans;
 }

@@ -9,15 +9,15 @@
 // DNID per ocean, a start time and a report interval. Times count in units of 1/10000 of a
 // day (8.64 s).
 //
-// An ocean's entry reads provider (25 characters), LES (3), DNID (5) and member (3), each after
-// one blank and the numbers padded with zeros, so the values stand in columns 27-29, 31-35
-// and 37-39.
+// The listing's data lines are read by their columns here: provider 1-25, LES 31-33, DNID
+// 35-39, member 43-45. An ocean's entry reads provider (25), LES (3), DNID (5) and member (3),
+// each after one blank, so the values stand in columns 27-29, 31-35 and 37-39.
 namespace PuProgramSetUp
 {
 inline constexpr int ShortestInterval = 20;
 
-// The entries of the listing's DNIDs per ocean (West, East, Pacific, Indian), in listing
-// order; a DNID whose LES is not 1 to 399 belongs to no ocean.
+// The entries of the listing per ocean (West, East, Pacific, Indian), in listing order; a line
+// whose LES is not 1 to 399 belongs to no ocean.
 std::array<QStringList, 4> ParseDnidRows(const QString &listing, const QString &lineEnd);
 
 struct Entry
