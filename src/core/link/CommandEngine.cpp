@@ -76,9 +76,9 @@ void CommandEngine::EventTick()
     m_services.settings.SetIniValue(QStringLiteral("[LastEgcNumber]"), QString(), false);
     m_services.settings.SetIniValue(QStringLiteral("[LastEgcDate]"), QString(), false);
     const int model = m_session.ProductModel();
-    if (m_session.SolasType() > 1 && model != 6 && model != 1)
+    if (m_session.IsSolasDistressTerminal() && model != 6 && model != 1)
         m_queue.SendCommand(QStringLiteral("se -g"), true, false);
-    if (m_session.ProductType() == 4 || m_session.ProductType() == 5)
+    if (m_session.Is6450Or6470Family())
         m_queue.SendCommand(QStringLiteral("se -m ALL_OCEANS"), true, false);
 }
 

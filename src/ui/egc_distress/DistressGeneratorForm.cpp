@@ -138,7 +138,7 @@ QLineEdit *DistressGeneratorForm::Field(const char *name) const
 void DistressGeneratorForm::Form_Load()
 {
     const CSession &session = m_services.session;
-    const bool everyOcean = session.ProductType() == 4 || session.ProductType() == 5;
+    const bool everyOcean = session.Is6450Or6470Family();
     // Only "Piracy" is open to a unit with a ship security alert.
     EnableReasonOptions(session.MobileType() != 5);
     const auto lists = DistressSetUp::LesLists(m_services.configuration, session.ProductType(), &m_services.prompt,

@@ -25,10 +25,6 @@ enum TextId
 const QString AllOceans = QStringLiteral("se -m ALL_OCEANS");
 const QString Report = QStringLiteral("se -g");
 
-bool TakesEveryOcean(const CSession &session)
-{
-    return session.ProductType() == 4 || session.ProductType() == 5;
-}
 
 // Land-mobile and aero terminals keep their own window, which this report does not open.
 bool IsLandMobileOrAero(const CSession &session)
@@ -50,7 +46,7 @@ DistressGenerator::RequestOutcome DistressGenerator::RequestReport()
     // One text, so that no other command falls between its lines; the queue's own line end
     // after it makes the last empty line.
     QString request = QStringLiteral("st -i") + TextHelpers::CrLf;
-    if (TakesEveryOcean(m_session))
+    if (m_session.Is6450Or6470Family())
         request += AllOceans + TextHelpers::CrLf;
     request += QStringLiteral("st -n") + TextHelpers::CrLf + TextHelpers::CrLf + Report + TextHelpers::CrLf;
     m_commands.SendCommand(request, true, false);
@@ -132,7 +128,7 @@ DistressSetUp::Outcome DistressGenerator::SetUp(const DistressSetUp::Entry &entr
         configuration.SetDistressGenLes(ocean, 0);
         return automatic;
     };
-    const bool everyOcean = TakesEveryOcean(m_session);
+    const bool everyOcean = m_session.Is6450Or6470Family();
     if (!entry.useGps)
         m_waits.ShowWaitForm();
     m_commands.SendCommand(DistressGeneratorCommand(lesOf(lastOcean, everyOcean ? QStringLiteral("401") : QStringLiteral("0")), entry),

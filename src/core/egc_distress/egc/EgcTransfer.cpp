@@ -228,7 +228,7 @@ void EgcTransfer::Delete(const QString &fileName)
 // Units with their own printer port hand received EGCs to the PC's printer when asked to.
 bool EgcTransfer::PrintingWanted() const
 {
-    if (m_session.ProductType() != 4 && m_session.ProductType() != 5)
+    if (!m_session.Is6450Or6470Family())
         return false;
     return m_services.user.ReadNumberSetting(AppName, QStringLiteral("Settings"), QStringLiteral("PrintEgcs"), QStringLiteral("0")) == 1;
 }

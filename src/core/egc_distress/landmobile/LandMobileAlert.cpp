@@ -45,7 +45,7 @@ bool LandMobileAlert::RequestAlertSettings()
     emit AlertSettingsChanged();
     m_alertSettingsRequested = true;
     m_commands.SendCommand(NatureQuery, true, false);
-    m_allOceansPending = m_session.ProductType() == 4 || m_session.ProductType() == 5;
+    m_allOceansPending = m_session.Is6450Or6470Family();
     if (m_allOceansPending)
         m_commands.SendCommand(AllOceans, true, false);
     return true;

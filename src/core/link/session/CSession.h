@@ -55,6 +55,9 @@ public:
     void SetMobileNumber(qint32 number) { m_mobileNumber = number; }
     int ProductType() const { return m_productType; }        // 0..5
     void SetProductType(int value) { m_productType = InRange(value, 5); }
+    // The 6450 and 6470 families (product types 4 and 5): they print on the PC only, take
+    // every ocean and keep their own EGC and message numbering.
+    bool Is6450Or6470Family() const { return m_productType == 4 || m_productType == 5; }
     int ProductModel() const { return m_productModel; }      // 0..20
     void SetProductModel(int value) { m_productModel = InRange(value, 20); }
     int AtcType() const { return m_atcType; }                // 0..1

@@ -312,7 +312,7 @@ void CInfo::QueueDistressGeneratorQuery()
     if (m_session.SolasType() == NoDistressFunctions)
         return;
     SendFollowUp(QStringLiteral("se -g"));
-    if (m_session.ProductType() == 4 || m_session.ProductType() == 5)
+    if (m_session.Is6450Or6470Family())
         SendFollowUp(QStringLiteral("se -m ALL_OCEANS"));
 }
 

@@ -45,11 +45,6 @@ bool NamesOutFile(const QString &file)
 {
     return file.startsWith(QStringLiteral("OUT."), Qt::CaseInsensitive);
 }
-
-bool HasProductWithOptionPrinting(const CSession &session)
-{
-    return session.ProductType() == 4 || session.ProductType() == 5;
-}
 }
 
 DeliveryReports::DeliveryReports(SettingsTable &settings, UserSettings &user, const CSession &session, const Localisation &texts,
@@ -117,7 +112,7 @@ void DeliveryReports::HandleInfo140_141(const QString &original, bool delivered)
     // A ";" would split the sent-items line it is written to.
     const QString record = QString(original).remove(QLatin1Char(';'));
 
-    if (HasProductWithOptionPrinting(m_session)
+    if (m_session.Is6450Or6470Family()
         && Conversions::LeadingNumber(m_user.ReadSetting(AppName, QStringLiteral("Settings"), QStringLiteral("PrintMsgConf"),
                                                          QStringLiteral("0")))
             == 1)

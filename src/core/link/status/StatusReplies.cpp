@@ -68,8 +68,7 @@ void StatusReplies::HandleIdentity(const QString &reply)
 
 void StatusReplies::ShowIdentityAdvice()
 {
-    const int solas = m_session.SolasType();
-    if ((solas == 2 || solas == 3) && m_showPowerAdvice) {
+    if (m_session.IsSolasDistressTerminal() && m_showPowerAdvice) {
         // A unit with distress functions must be heard: the PC must not sleep or lock.
         const Localisation &texts = m_texts;
         QString advice = texts.LoadResString(PowerAdviceFirst) + CrLf + CrLf;

@@ -136,7 +136,7 @@ EgcReceiverSetup::NavareaLayout EgcReceiverSetup::UpdateEGCForm() const
 
 bool EgcReceiverSetup::EgcOnlyVisible() const
 {
-    return m_session.ProductType() != 4 && m_session.ProductType() != 5;
+    return !m_session.Is6450Or6470Family();
 }
 
 int EgcReceiverSetup::CoastalAreasMaxLength() const

@@ -196,7 +196,7 @@ void InMessageTransfer::Announce(const InboxIndexLine &line)
 // Units with their own printer port hand received texts to the PC's printer when asked to.
 bool InMessageTransfer::PrintingWanted() const
 {
-    if (m_session.ProductType() != 4 && m_session.ProductType() != 5)
+    if (!m_session.Is6450Or6470Family())
         return false;
     return NumberSetting(QStringLiteral("PrintIncomingMsg"), QStringLiteral("0")) == 1;
 }
