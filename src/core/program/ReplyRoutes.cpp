@@ -62,7 +62,7 @@ std::vector<ReplyRoute> ReplyRoutes::Table(AppRoot &root)
         // Whatever follows: with positions or without.
         {R::Prefix, "fx ", Step("HandleFixedPositions", egcSetup, &EgcReceiverSetup::HandleFixedPositions)},
         // A print on the transceiver's printer is done.
-        {R::Echo, "print brevprnt.txt -d", Step("HandlePrinted", printer, &TransceiverPrinter::HandlePrinted)},
+        {R::Echo, TransceiverPrinter::PrintCommand, Step("HandlePrinted", printer, &TransceiverPrinter::HandlePrinted)},
         // The status report without its closing prompt.
         {R::Echo, "st -w", {"ParseTransceiverStatus", [&status, &format](const QString &reply) {
              status.ParseTransceiverStatus(reply.chopped(std::min(reply.size(), format.LastPrompt().size())));

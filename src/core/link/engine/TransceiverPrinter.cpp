@@ -10,11 +10,11 @@
 #include "settings/UserSettings.h"
 #include "text/Conversions.h"
 #include "text/TextCodec.h"
+#include "text/TextHelpers.h"
 
 namespace
 {
 const QString SettingsSection = QStringLiteral("Settings");
-const QString CrLf = QStringLiteral("\r\n");
 }
 
 TransceiverPrinter::TransceiverPrinter(ICommandSender &commands, const CSession &session, const UserSettings &user,
@@ -26,16 +26,15 @@ TransceiverPrinter::TransceiverPrinter(ICommandSender &commands, const CSession 
 bool TransceiverPrinter::IsChosen() const
 {
     const bool useMesPrinter = m_user.ReadNumberSetting(AppName, SettingsSection, QStringLiteral("UseMesPrinter"), QStringLiteral("0")) != 0;
-    const int productType = m_session.ProductType();
-    return useMesPrinter && productType != 4 && productType != 5;
+    return useMesPrinter && !m_session.Is6450Or6470Family();
 }
 
 QString TransceiverPrinter::PrinterSetupScript(const QString &pageLines, const QString &lineWidth, const QString &wrapMargin)
 {
-    const QString status = QStringLiteral("st -w") + CrLf;
-    return QStringLiteral("se -z PRINTER=YES") + CrLf + status + QStringLiteral("se -z FFEED=NO") + CrLf + status
-        + QStringLiteral("se -z PLINES=") + pageLines + CrLf + status + QStringLiteral("se -z PRTYPEMAX=") + lineWidth + CrLf
-        + status + QStringLiteral("se -z PRTYPEREM=") + wrapMargin + CrLf + status;
+    const QString status = QStringLiteral("st -w") + TextHelpers::CrLf;
+    return QStringLiteral("se -z PRINTER=YES") + TextHelpers::CrLf + status + QStringLiteral("se -z FFEED=NO") + TextHelpers::CrLf + status
+        + QStringLiteral("se -z PLINES=") + pageLines + TextHelpers::CrLf + status + QStringLiteral("se -z PRTYPEMAX=") + lineWidth + TextHelpers::CrLf
+        + status + QStringLiteral("se -z PRTYPEREM=") + wrapMargin + TextHelpers::CrLf + status;
 }
 
 QString TransceiverPrinter::Clamped(const QString &key, const QString &defaultValue, int lowest, int highest) const
@@ -73,8 +72,8 @@ bool TransceiverPrinter::PrintText(const QString &text)
     const CodePage page = m_texts.TextCodePage();
     const QByteArray bytes = TextCodec::Encode(text, page);
     const QString setup = m_setupSent ? QString() : PrinterSetupScript(PageLines(), LineWidth(), WrapMargin());
-    const QString job = QStringLiteral("tr ") + PrintFileName + QStringLiteral(" -b ") + QString::number(bytes.size()) + CrLf
-        + QStringLiteral("print ") + PrintFileName + QStringLiteral(" -d");
+    const QString job = QStringLiteral("tr ") + PrintFileName + QStringLiteral(" -b ") + QString::number(bytes.size()) + TextHelpers::CrLf
+        + PrintCommand;
     if (!m_commands.SendCommand(setup + job, true, false))
         return false;
     m_jobs.append(bytes);

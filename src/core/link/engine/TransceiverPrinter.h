@@ -23,6 +23,7 @@ class TransceiverPrinter
 {
 public:
     static inline const QString PrintFileName = QStringLiteral("brevprnt.txt");
+    static inline const QString PrintCommand = QStringLiteral("print ") + PrintFileName + QStringLiteral(" -d");
 
     TransceiverPrinter(ICommandSender &commands, const CSession &session, const UserSettings &user,
                        const Localisation &texts, WaitWindows &waits);
