@@ -67,14 +67,14 @@ bool cAddressBook::AddAddress(const QString &name, int networkType, int presenta
         Log(FileNotFound.arg(AddressBookFile::FileName));
         return false;
     }
-    const WholeFile::ReadResult read = WholeFile::Load(path);
+    AddressBookFile::Contents read = AddressBookFile::Read(m_addressBookFolder);
     if (read.error) {
         Log(UnknownError);
         return false;
     }
 
     // Only the first entry of a name is ever found, so only that one is replaced.
-    QStringList lines = TextHelpers::FileLines(TextCodec::Decode(read.contents));
+    QStringList &lines = read.lines;
     const auto existing = std::find_if(lines.begin(), lines.end(),
                                        [&](const QString &line) { return NameOf(line).compare(name, Qt::CaseInsensitive) == 0; });
     if (existing == lines.end()) {
