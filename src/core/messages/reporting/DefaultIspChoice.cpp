@@ -26,7 +26,7 @@ DefaultIspChoice::DefaultIspChoice(IspList &isps, SendingProviders &providers, S
 DefaultIspChoice::Offer DefaultIspChoice::Fill()
 {
     m_isps.ReadIspFileShowingError();
-    Offer offer{{}, m_settings.GetIniValue(EntryName)};
+    Offer offer{{}, m_settings.GetIniValue(IspList::DefaultIspEntry)};
     const quint8 ocean = m_session.CurrentOcean();
     bool defaultFound = false;
     for (const IspRecord &record : m_isps.Records()) {
@@ -36,13 +36,13 @@ DefaultIspChoice::Offer DefaultIspChoice::Fill()
     }
     if (!defaultFound)
         offer.defaultName.clear();
-    m_settings.SetIniValue(EntryName, offer.defaultName, true);
+    m_settings.SetIniValue(IspList::DefaultIspEntry, offer.defaultName, true);
     return offer;
 }
 
 void DefaultIspChoice::Store(const QString &name, bool setDefaultLes)
 {
-    m_settings.SetIniValue(EntryName, name, true);
+    m_settings.SetIniValue(IspList::DefaultIspEntry, name, true);
     m_providers.ApplyDefaultIsp(name);
     if (setDefaultLes) {
         m_isps.ReadIspFileShowingError();

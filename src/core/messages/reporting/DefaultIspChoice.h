@@ -3,11 +3,10 @@
 #include <QString>
 #include <QStringList>
 
-#include "settings/IspList.h"
-
 struct CcBccFields;
 class CConfiguration;
 class CSession;
+class IspList;
 class SendingProviders;
 class SettingsTable;
 
@@ -26,7 +25,6 @@ public:
     DefaultIspChoice(IspList &isps, SendingProviders &providers, SettingsTable &settings, CConfiguration &configuration,
                      const CSession &session, CcBccFields &recipientFields);
 
-    static inline const QString EntryName = IspList::DefaultIspEntry;
 
     // Reads "isp.dat" again and offers the providers with a station in the transceiver's
     // region, every provider while it is in none. A stored default that names no provider

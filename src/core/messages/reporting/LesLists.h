@@ -1,13 +1,12 @@
 #pragma once
 
-#include "files/LesListFiles.h"
-
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 class CConfiguration;
 class IUserPrompt;
+struct LesEntry;
 class Localisation;
 
 // The stations each ocean region offers for selection: the ids of the region's list file, as
