@@ -109,17 +109,7 @@ NoMsgRepForm *ReportingWindows::NoReporting() const
 
 void ReportingWindows::PositionReportingMenu_Click()
 {
-    PreparePositionReporting();
-    RefreshPuPrograms();
-}
-
-void ReportingWindows::PreparePositionReporting()
-{
     SetUpForm()->StartImmediately();
-}
-
-void ReportingWindows::RefreshPuPrograms()
-{
     m_services.programs.RefreshPuPrograms();
 }
 

@@ -54,11 +54,8 @@ public:
     ~ReportingWindows() override;
 
     // "&Position reporting...": prepares the set-up to start a new program at once, then asks
-    // for the listing. With a configuration password, the preparation comes before the
-    // password and RefreshPuPrograms after it.
+    // for the listing.
     void PositionReportingMenu_Click();
-    void PreparePositionReporting();
-    void RefreshPuPrograms();
     // "&DNIDs...", also after the configuration password.
     void RequestDnidList();
     // "ENIDs...", also after the configuration password; the menus check the link first.
