@@ -62,7 +62,7 @@ MainMenus::MainMenus(Services services, QMainWindow *window) : QObject(window), 
     ConnectCommands();
     ConnectProtected();
     ConnectDebugAndTest();
-    m_items.value(m_preferredOcean)->setChecked(true);
+    CheckOnlyPreferred();
     connect(&services.gate, &ConfigPasswordGate::PasswordAsked, this, &MainMenus::AskPassword);
 }
 
@@ -179,8 +179,7 @@ void MainMenus::SetPreferredOcean(const char *name, int ocean)
         if (m_services.commands.SetPreferredOcean(Ocean(ocean)))
             m_preferredOcean = QLatin1String(name);
         // The check mark moves only when the transceiver was told.
-        UpdatePreferredOceanChecks(false);
-        m_items.value(m_preferredOcean)->setChecked(true);
+        CheckOnlyPreferred();
     });
 }
 
@@ -192,14 +191,13 @@ void MainMenus::CheckStoredPreferredOcean()
         if (stored == QLatin1String(item.stored))
             m_preferredOcean = QLatin1String(item.name);
     }
-    UpdatePreferredOceanChecks(false);
-    m_items.value(m_preferredOcean)->setChecked(true);
+    CheckOnlyPreferred();
 }
 
-void MainMenus::UpdatePreferredOceanChecks(bool checked)
+void MainMenus::CheckOnlyPreferred()
 {
     for (const auto &item : PreferredItems)
-        m_items.value(QLatin1String(item.name))->setChecked(checked);
+        m_items.value(QLatin1String(item.name))->setChecked(m_preferredOcean == QLatin1String(item.name));
 }
 
 void MainMenus::CheckPreferredOcean(QChar letter)
@@ -207,8 +205,7 @@ void MainMenus::CheckPreferredOcean(QChar letter)
     for (const auto &item : PreferredItems) {
         if (item.letter == letter) {
             m_preferredOcean = QLatin1String(item.name);
-            UpdatePreferredOceanChecks(false);
-            m_items.value(m_preferredOcean)->setChecked(true);
+            CheckOnlyPreferred();
         }
     }
 }

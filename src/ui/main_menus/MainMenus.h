@@ -66,7 +66,6 @@ public:
     void CheckStoredPreferredOcean();
     // The transceiver's preferred ocean ('E', 'W', 'I', 'P', 'N') as its status report gives it.
     void CheckPreferredOcean(QChar letter);
-    void UpdatePreferredOceanChecks(bool checked);
 
     // Null while closed.
     MobileNoChangeForm *MobileNumberWindow() const;
@@ -76,6 +75,8 @@ signals:
     void DebugModeChanged(bool on);
 
 private:
+    // The check mark on the preferred ocean's item alone.
+    void CheckOnlyPreferred();
     void Build();
     void Connect(const char *name, std::function<void()> handler);
     void ConnectCommands();
