@@ -63,8 +63,8 @@ class MainForm : public QMainWindow
 
 public:
     // What the window shows and starts: the program's start (with its timers) and close, the
-    // queued user messages, the link status, the status text, and the received messages and
-    // EGCs it announces.
+    // queued user messages, the link status, the status text, the received messages and EGCs
+    // it announces, and what its menus, views, fonts and placement work with.
     struct Services
     {
         ProgramStart &start;
@@ -275,7 +275,6 @@ private:
     View m_view = View::Editor;
     QStringList m_savedComposeTexts{QString(), QString(), QString(), QString()};   // To, Cc, Bcc, Subject
     CcBccFields m_recipientFields{true, true};
-    MainFormLayout::Result m_layout;
     int m_logFrameBottom = 0;        // twips; where the view-button column last stood
     int m_inboxOutboxButtonHeight = MainFormLayout::ViewButtonHeight;
     bool m_bannerShown = false;

@@ -5,8 +5,8 @@
 #include <functional>
 
 // What the main window starts but does not do itself: the editor's compose controls, the
-// send command, the distress editor, the hot list, the lists of the list views and the
-// captions of the menus and the status panel. An operation not given does nothing.
+// send command, the distress editor, the hot list and the lists of the list views. An
+// operation not given does nothing.
 struct MainFormHooks
 {
     std::function<void(bool editable)> enableEditorGui;

@@ -108,7 +108,7 @@ void MainForm::ApplyLayout()
 {
     // The client area takes its size from the window before the window is first shown too.
     layout()->activate();
-    m_layout = MainFormLayout::LayOut(LayoutInput());
+    const MainFormLayout::Result layout = MainFormLayout::LayOut(LayoutInput());
     const double tx = TwipsPerPixelX();
     const double ty = TwipsPerPixelY();
     const auto pixels = [tx, ty](const QRect &twips) {
@@ -116,18 +116,18 @@ void MainForm::ApplyLayout()
     };
     for (const QString &name : MainFormLayout::PlacedControls()) {
         QWidget *control = m_clientArea->findChild<QWidget *>(name);
-        const auto place = m_layout.shown.constFind(name);
-        if (place == m_layout.shown.constEnd()) {
+        const auto place = layout.shown.constFind(name);
+        if (place == layout.shown.constEnd()) {
             control->hide();
             continue;
         }
         control->setGeometry(pixels(*place));
         control->show();
     }
-    if (const auto frame = m_layout.shown.constFind(QStringLiteral("LogFrame")); frame != m_layout.shown.constEnd())
+    if (const auto frame = layout.shown.constFind(QStringLiteral("LogFrame")); frame != layout.shown.constEnd())
         m_logFrameBottom = frame->top() + frame->height();
-    m_statusBarPanel1->setFixedWidth(qRound(m_layout.statusPanelWidths[0] / tx));
-    m_statusBarPanel3->setFixedWidth(qRound(m_layout.statusPanelWidths[2] / tx));
+    m_statusBarPanel1->setFixedWidth(qRound(layout.statusPanelWidths[0] / tx));
+    m_statusBarPanel3->setFixedWidth(qRound(layout.statusPanelWidths[2] / tx));
 }
 
 void MainForm::SetCompactMode(bool compact, bool save)
