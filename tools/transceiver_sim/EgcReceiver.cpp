@@ -3,10 +3,7 @@
 #include "SimText.h"
 
 namespace {
-QByteArray Flag(bool on)
-{
-    return on ? "1" : "0";
-}
+using SimText::Flag;
 
 // "." stands for an empty list.
 QByteArray Letters(const QByteArray &letters)

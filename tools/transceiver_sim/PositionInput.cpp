@@ -1,5 +1,6 @@
 #include "PositionInput.h"
 
+#include "SimText.h"
 #include "TransceiverStatus.h"
 
 #include <QList>
@@ -14,7 +15,7 @@ bool Number(const QByteArray &text, int highest, int &value)
 
 QByteArray Two(int value)
 {
-    return QByteArray::number(value).rightJustified(2, '0');
+    return SimText::Digits(value, 2, '0');
 }
 }
 

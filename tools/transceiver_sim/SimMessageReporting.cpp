@@ -3,10 +3,7 @@
 #include "SimText.h"
 
 namespace {
-QByteArray Flag(bool on)
-{
-    return on ? "1" : "0";
-}
+using SimText::Flag;
 
 // Every value follows its 19-character label and stands before the words that name it.
 QByteArray Row(const char *option, const char *kind, const QByteArray &value, const char *name)

@@ -3,13 +3,9 @@
 #include "SimText.h"
 
 namespace {
+using SimText::Digits;
 using SimText::Etx;
 using SimText::Stx;
-
-QByteArray Digits(int value, int width, char fill)
-{
-    return QByteArray::number(value).rightJustified(width, fill);
-}
 }
 
 std::optional<QList<QByteArray>> SimNetworkIds::Answer(const QByteArray &command)

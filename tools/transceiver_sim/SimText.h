@@ -16,4 +16,16 @@ inline QList<QByteArray> Refused()
 {
     return {IllegalArgument};
 }
+
+// A setting that is on or off, as "1" or "0".
+inline QByteArray Flag(bool on)
+{
+    return on ? "1" : "0";
+}
+
+// A number right-aligned in width characters, filled with fill.
+inline QByteArray Digits(int value, int width, char fill)
+{
+    return QByteArray::number(value).rightJustified(width, fill);
+}
 }
