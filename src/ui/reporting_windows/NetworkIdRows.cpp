@@ -1,5 +1,6 @@
 #include "NetworkIdRows.h"
 
+#include "NamedLabel.h"
 #include "OkCancelButtons.h"
 
 #include "l10n/Localisation.h"
@@ -41,8 +42,7 @@ private:
 
 QLabel *NetworkIdRows::Label(const QString &name, const QString &text)
 {
-    auto *label = new QLabel(text, m_window);
-    label->setObjectName(name);
+    QLabel *label = NamedLabel(name, text, m_window);
     label->setTextFormat(Qt::PlainText);
     return label;
 }
