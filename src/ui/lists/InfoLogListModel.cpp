@@ -1,6 +1,7 @@
 #include "InfoLogListModel.h"
 
 #include "logs/InfoLogEntry.h"
+#include "logs/cInfoLog.h"
 #include "text/Conversions.h"
 #include "text/TextHelpers.h"
 
@@ -37,7 +38,7 @@ ListRow InfoLogListModel::RowOf(const InfoLogEntry &entry)
     const bool distress = std::find(DistressCodes.begin(), DistressCodes.end(), entry.Code) != DistressCodes.end()
         || text.contains(SearchAndRescue, Qt::CaseInsensitive);
     ListRow row{{}, distress, distress};
-    row.cells.Add(Conversions::FormatDate(entry.Time, QStringLiteral("yyyy-mm-dd hh:nn:ss")));
+    row.cells.Add(Conversions::FormatDate(entry.Time, cInfoLog::TimeFormat));
     row.cells.Add(SeverityName(entry.Severity));
     row.cells.Add(QString::number(entry.Code));
     row.cells.Add(text);

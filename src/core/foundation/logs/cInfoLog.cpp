@@ -17,7 +17,6 @@
 namespace
 {
 const QChar FieldSeparator(2);
-const QString TimeFormat = QStringLiteral("yyyy-mm-dd hh:nn:ss");
 
 enum TextId
 {
@@ -40,7 +39,7 @@ QByteArray KeptOldLines(const QByteArray &old, qsizetype count)
 
 QString LogLine(const InfoLogEntry &entry)
 {
-    return Conversions::FormatDate(entry.Time, TimeFormat) + FieldSeparator + QString::number(entry.Severity) + FieldSeparator
+    return Conversions::FormatDate(entry.Time, cInfoLog::TimeFormat) + FieldSeparator + QString::number(entry.Severity) + FieldSeparator
         + QString::number(entry.Code) + FieldSeparator + TextHelpers::CleanStatusText(entry.Text) + QStringLiteral("\r\n");
 }
 

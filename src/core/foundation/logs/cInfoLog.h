@@ -21,6 +21,8 @@ class cInfoLog
 public:
     static inline const QString FileName = QStringLiteral("InfoLog.txt");
     static constexpr int MaxLines = 500;
+    // How a line gives its time, and how the info-log list shows it.
+    static inline const QString TimeFormat = QStringLiteral("yyyy-mm-dd hh:nn:ss");
     static constexpr quint8 InfoSeverity = 1;
     static constexpr quint8 ErrorSeverity = 2;
 
