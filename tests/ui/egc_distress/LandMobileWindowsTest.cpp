@@ -6,6 +6,7 @@
 #include "distresstest/DistressTestMode.h"
 
 #include "core/link/engine/EngineOnSim.h"
+#include "support/CentredOver.h"
 #include "support/FileBytes.h"
 
 #include <QApplication>
@@ -36,11 +37,7 @@ struct LandMobileWindowsOnSim : EngineOnSim
         return nullptr;
     }
     template <typename T> T *In(QWidget *window, const char *name) const { return window->findChild<T *>(QLatin1String(name)); }
-    // Within the few pixels of the window frame.
-    bool CentredOverTheOwner(const QWidget *window) const
-    {
-        return (window->frameGeometry().center() - owner.frameGeometry().center()).manhattanLength() <= 4;
-    }
+    testing::AssertionResult CentredOverTheOwner(const QWidget *window) const { return CentredOver(*window, owner.frameGeometry()); }
 
     bool settled = false;
     QMainWindow owner;

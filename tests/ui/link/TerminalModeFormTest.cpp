@@ -1,6 +1,7 @@
 #include "link/TerminalModeForm.h"
 
 #include "core/link/engine/EngineOnSim.h"
+#include "support/CentredOver.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -114,9 +115,7 @@ TEST(TerminalModeForm, EachOpeningIsCentredOverTheMainWindow)
         t.Terminal().Enter();
         ASSERT_TRUE(t.Shows(QStringLiteral("can0:/$ ")));
         ASSERT_TRUE(t.form.isVisible());
-        // Within the few pixels of the window frame.
-        const QPoint offset = t.form.frameGeometry().center() - main.center();
-        EXPECT_LE(offset.manhattanLength(), 4) << offset.x() << ',' << offset.y();
+        EXPECT_TRUE(CentredOver(t.form, main));
         QTest::keyClick(t.box, Qt::Key_Escape);
         ASSERT_FALSE(t.form.isVisible());
     }

@@ -12,6 +12,7 @@
 #include "reporting_windows/VesselDataForm.h"
 
 #include "core/reporting/ReportingOnSim.h"
+#include "support/CentredOver.h"
 #include "support/FileBytes.h"
 
 #include "settings/AppName.h"
@@ -633,8 +634,6 @@ TEST(ReportingWindowsOnSim, TheWindowsAppearCentredOverTheMainWindowAtTheirFille
         QWidget *form = c.shown();
         ASSERT_TRUE(form && form->isVisible()) << c.window;
         EXPECT_GE(form->height(), form->sizeHint().height()) << c.window;
-        // Within the few pixels of the window frame.
-        const QPoint offset = form->frameGeometry().center() - w.owner.frameGeometry().center();
-        EXPECT_LE(offset.manhattanLength(), 4) << c.window << ' ' << offset.x() << ',' << offset.y();
+        EXPECT_TRUE(CentredOver(*form, w.owner.frameGeometry())) << c.window;
     }
 }

@@ -11,6 +11,7 @@
 
 #include "system/NoTextPrinter.h"
 
+#include "support/CentredOver.h"
 #include "support/FileBytes.h"
 #include "support/TestRoot.h"
 #include "ui/main_window/MainFormServices.h"
@@ -146,9 +147,7 @@ TEST(LesServicesForm, ShowsTheServicesOfTheShownStation)
     EXPECT_EQ(form->findChild<QLabel *>("ServicesText")->text(), services);
     // Placed in the middle of the main window at the size the services give it.
     EXPECT_GE(form->width(), form->sizeHint().width());
-    // Within the few pixels of the window frame.
-    const QPoint offset = form->frameGeometry().center() - w.main.frameGeometry().center();
-    EXPECT_LE(offset.manhattanLength(), 4) << offset.x() << ',' << offset.y();
+    EXPECT_TRUE(CentredOver(*form, w.main.frameGeometry()));
 }
 
 // The default-LES window shows the stored defaults and OK stores the picked stations.
