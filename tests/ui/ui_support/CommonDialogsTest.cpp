@@ -3,13 +3,13 @@
 
 #include "settings/AppName.h"
 #include "support/FileBytes.h"
+#include "support/PdfPrint.h"
 #include "support/TestRoot.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QPaintEngine>
 #include <QPrinter>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace
@@ -40,20 +40,6 @@ struct ScriptedDialogs final : IPlatformDialogs
         return printAccepted;
     }
 };
-
-std::unique_ptr<QPrinter> PdfPrinter(const QString &path)
-{
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(path);
-    return printer;
-}
-
-int PdfPageCount(const QByteArray &pdf)
-{
-    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
-    return static_cast<int>(QString::fromLatin1(pdf).count(page));
-}
 
 QFontMetrics PrintMetrics(QPrinter &printer)
 {

@@ -1,27 +1,19 @@
 #include "ui_support/PcTextPrinter.h"
 
 #include "support/FileBytes.h"
+#include "support/PdfPrint.h"
 #include "support/TempDataFolder.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QPaintEngine>
 #include <QPrinter>
-#include <QRegularExpression>
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace
 {
-std::unique_ptr<QPrinter> PdfPrinter(const QString &path)
-{
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(path);
-    return printer;
-}
-
 // How many lines of the print font fit below the half-inch margin of one page.
 int LinesPerPage()
 {
@@ -31,12 +23,6 @@ int LinesPerPage()
     const QFontMetrics metrics(font, printer.get());
     const int top = printer->logicalDpiY() / 2;
     return (printer->height() - top) / metrics.lineSpacing();
-}
-
-int PdfPageCount(const QByteArray &pdf)
-{
-    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
-    return static_cast<int>(QString::fromLatin1(pdf).count(page));
 }
 
 // The number of pages the text takes when printed to a PDF file.
