@@ -27,7 +27,6 @@ enum TextId
     ControlUnit = 3250
 };
 
-constexpr int ConnectedToMobile = 3;
 // A signal strength fills the antenna bar in steps of 20; "no strength" still shows a step.
 constexpr int StrengthStep = 20;
 constexpr int FullBar = 100;
@@ -179,7 +178,7 @@ void StatusPanel::Refresh()
     m_shown = shown;
     m_redrawAll = false;
     m_edgeTold = true;
-    FollowLinkStatus(shown.connected);
+    m_services.mobileStatus.FollowConnection(shown.connected);
     if (edge)
         emit ConnectionChanged(shown.connected);
 }
@@ -213,15 +212,6 @@ void StatusPanel::Draw(const Shown &shown, bool all)
 
 // The link status follows the answering: "Connected to mobile" once the transceiver answers
 // with no other status shown, and back to "Mobile not connected" when it stops.
-void StatusPanel::FollowLinkStatus(bool connected)
-{
-    MobileStatusField &status = m_services.mobileStatus;
-    if (connected && status.Status() == MobileStatusField::NotConnected)
-        status.SetMobileStatus(ConnectedToMobile);
-    else if (!connected && status.Status() == ConnectedToMobile)
-        status.SetMobileStatus(MobileStatusField::NotConnected);
-}
-
 QLabel *StatusPanel::PictureOf(Picture picture) const
 {
     return picture == Picture::None ? nullptr : m_pictures.value(int(picture) - 1);

@@ -83,7 +83,6 @@ private:
 
     Shown Read() const;
     void Draw(const Shown &shown, bool all);
-    void FollowLinkStatus(bool connected);
     QLabel *AddLabel(const char *name);
     QLabel *PictureOf(Picture picture) const;
 

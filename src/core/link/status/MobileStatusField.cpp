@@ -19,3 +19,11 @@ void MobileStatusField::SetMobileStatus(int status)
     m_text = text;
     emit Changed(m_text);
 }
+
+void MobileStatusField::FollowConnection(bool connected)
+{
+    if (connected && m_status == NotConnected)
+        SetMobileStatus(ConnectedToMobile);
+    else if (!connected && m_status == ConnectedToMobile)
+        SetMobileStatus(NotConnected);
+}

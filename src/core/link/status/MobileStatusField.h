@@ -14,6 +14,7 @@ class MobileStatusField : public QObject
 public:
     // The first link status, shown while no transceiver answers.
     static constexpr int NotConnected = 0;
+    static constexpr int ConnectedToMobile = 3;
 
     explicit MobileStatusField(const Localisation &texts, QObject *parent = nullptr);
 
@@ -22,6 +23,9 @@ public:
     QString Text() const { return m_text; }
     // The link status last shown; NotConnected until a status is set.
     int Status() const { return m_status; }
+    // Whether the transceiver answers: "Connected to mobile" replaces "Mobile not connected"
+    // and the other way round; any other status stays until the transceiver reports anew.
+    void FollowConnection(bool connected);
 
 signals:
     void Changed(const QString &text);
