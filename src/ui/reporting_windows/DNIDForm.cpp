@@ -63,8 +63,7 @@ DNIDForm::DNIDForm(DnidLists &lists, const Localisation &texts, QWidget *parent)
 
 void DNIDForm::OKButton_Click()
 {
-    // Nothing changed is nothing to send, with or without a link.
-    if (m_rows->AnyChanged() && !m_lists.SendChanges(m_records, m_rows->Enabled())) {
+    if (!m_lists.SendChanges(m_records, m_rows->Enabled())) {
         ShowNotSentBox(this, m_texts);
         return;
     }

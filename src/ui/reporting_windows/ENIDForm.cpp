@@ -49,8 +49,7 @@ ENIDForm::ENIDForm(EnidLists &lists, const Localisation &texts, QWidget *parent)
 
 void ENIDForm::OKButton_Click()
 {
-    // Nothing changed is nothing to send, with or without a link.
-    if (m_rows->AnyChanged() && !m_lists.SendChanges(m_records, m_rows->Enabled())) {
+    if (!m_lists.SendChanges(m_records, m_rows->Enabled())) {
         ShowNotSentBox(this, m_texts);
         return;
     }

@@ -63,7 +63,6 @@ void NetworkIdRows::Add(int i, bool enabled, const QString &provider, const QLis
     box->setObjectName(QStringLiteral("CheckEnabled") + index);
     box->setChecked(enabled);
     m_boxes.append(box);
-    m_built.append(enabled);
     m_grid.addWidget(box, row, 1);
     // Plain text shows an "&" as written, never as an access key.
     auto *name = new ProviderLabel(provider, [box] { box->toggle(); }, m_window);

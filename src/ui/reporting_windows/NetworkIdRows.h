@@ -37,8 +37,6 @@ public:
 
     // The boxes as the operator left them, row by row.
     QList<bool> Enabled() const;
-    // Whether any box differs from the state its row was built with.
-    bool AnyChanged() const { return Enabled() != m_built; }
 
 private:
     QLabel *Label(const QString &name, const QString &text);
@@ -46,5 +44,4 @@ private:
     QGridLayout &m_grid;
     QDialog *m_window;
     QList<QCheckBox *> m_boxes;
-    QList<bool> m_built;
 };

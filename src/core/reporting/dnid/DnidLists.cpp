@@ -68,10 +68,15 @@ void DnidLists::HandleDnidList(const QString &reply)
 
 bool DnidLists::SendChanges(const QList<DnidRecord> &shown, const QList<bool> &enabled)
 {
-    if (!m_session.MesConnected())
-        return false;
+    QStringList commands;
     for (qsizetype i = 0; i < shown.size() && i < enabled.size(); ++i)
         if (enabled[i] != (shown[i].Enabled == 1))
-            m_commands.SendCommand(cDnid::SwitchCommand(shown[i], enabled[i]), true, false);
+            commands.append(cDnid::SwitchCommand(shown[i], enabled[i]));
+    if (commands.isEmpty())
+        return true;
+    if (!m_session.MesConnected())
+        return false;
+    for (const QString &command : std::as_const(commands))
+        m_commands.SendCommand(command, true, false);
     return true;
 }

@@ -47,7 +47,8 @@ public:
     void HandleDnidList(const QString &reply);
 
     // The DNID window's OK: one switch command per row whose box differs from the record it
-    // was built from. False, and nothing queued, while the transceiver is not connected.
+    // was built from. Nothing changed is nothing to send, with or without a link; otherwise
+    // false, and nothing queued, while the transceiver is not connected.
     bool SendChanges(const QList<DnidRecord> &shown, const QList<bool> &enabled);
 
 signals:

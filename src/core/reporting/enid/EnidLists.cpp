@@ -39,12 +39,15 @@ void EnidLists::HandleEnidList(const QString &reply)
 
 bool EnidLists::SendChanges(const QList<EnidRecord> &shown, const QList<bool> &enabled)
 {
-    if (!m_session.MesConnected())
-        return false;
+    QStringList commands;
     for (qsizetype i = 0; i < shown.size() && i < enabled.size(); ++i)
         if (enabled[i] != (shown[i].Enabled == 1))
-            m_commands.SendCommand((enabled[i] ? QStringLiteral("st -g e") : QStringLiteral("st -g d")) +
-                                       QString::number(shown[i].Enid),
-                                   true, false);
+            commands.append((enabled[i] ? QStringLiteral("st -g e") : QStringLiteral("st -g d")) + QString::number(shown[i].Enid));
+    if (commands.isEmpty())
+        return true;
+    if (!m_session.MesConnected())
+        return false;
+    for (const QString &command : std::as_const(commands))
+        m_commands.SendCommand(command, true, false);
     return true;
 }

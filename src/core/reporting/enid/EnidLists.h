@@ -29,7 +29,8 @@ public:
     void HandleEnidList(const QString &reply);
 
     // The window's OK: one command per row whose box differs from the record it was built
-    // from. False, and nothing queued, while the transceiver is not connected.
+    // from. Nothing changed is nothing to send, with or without a link; otherwise false, and
+    // nothing queued, while the transceiver is not connected.
     bool SendChanges(const QList<EnidRecord> &shown, const QList<bool> &enabled);
 
 signals:
