@@ -99,7 +99,8 @@ bool ReadTimeOfPosition(const QString &block, DistressGeneratorValues &values, L
     return true;
 }
 
-// Eight tokens or none: a position split otherwise is no position.
+// Eight tokens, however many blanks stand between them. Anything else is no position: the
+// fields are emptied and the read fails, so an empty position is never shown as read.
 bool ReadPosition(const QString &block, const QString &lineEnd, DistressGeneratorValues &values,
                   LandMobileDisplayValues &display)
 {
@@ -107,8 +108,9 @@ bool ReadPosition(const QString &block, const QString &lineEnd, DistressGenerato
     const qsizetype end = block.indexOf(lineEnd, a);
     if (end < 0)
         return false;
-    QStringList tokens = TextHelpers::TrimBlanks(block.mid(a, end - a)).split(u' ');
-    if (tokens.size() != 8)
+    QStringList tokens = block.mid(a, end - a).split(u' ', Qt::SkipEmptyParts);
+    const bool whole = tokens.size() == 8;
+    if (!whole)
         tokens = QStringList(8, QString());
     QString *fields[] = {&values.LatDeg, &values.LatMin, &values.LatHund, &values.NordSyd,
                          &values.LonDeg, &values.LonMin, &values.LonHund, &values.OestVest};
@@ -116,7 +118,7 @@ bool ReadPosition(const QString &block, const QString &lineEnd, DistressGenerato
                         &display.LonDegText, &display.LonMinText, &display.LonHundText, &display.OestVestText};
     for (int i = 0; i < 8; ++i)
         *fields[i] = *shown[i] = tokens.at(i);
-    return true;
+    return whole;
 }
 
 bool ReadCourseAndSpeed(const QString &block, DistressGeneratorValues &values, LandMobileDisplayValues &display)

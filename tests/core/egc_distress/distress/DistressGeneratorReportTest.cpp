@@ -107,14 +107,28 @@ TEST(DistressGeneratorReport, ALesOutsideTheRegionsStoresNothingAndOneThatIsNoNu
     }
 }
 
-TEST(DistressGeneratorReport, APositionOfOtherThanEightTokensIsNoPosition)
+TEST(DistressGeneratorReport, ThePositionIsReadWhateverTheSpacingAndOtherwiseTheReadFails)
 {
-    for (const QString &position : {QStringLiteral("55 40 12 N  012 35 50 E"), QStringLiteral("55 40 12 N 012 35 50")}) {
+    const QStringList eight{"55", "40", "12", "N", "012", "35", "50", "E"};
+    const struct
+    {
+        QString position;
+        Outcome outcome;
+        QStringList read;
+    } cases[] = {
+        {QStringLiteral("55 40 12 N  012 35 50 E"), Outcome::Read, eight},
+        {QStringLiteral("55  40   12 N 012 35 50  E  "), Outcome::Read, eight},
+        {QStringLiteral("55 40 12 N 012 35 50"), Outcome::Unreadable, QStringList(8, QString())},
+        {QStringLiteral("55 40 12 N 012 35 50 E 7"), Outcome::Unreadable, QStringList(8, QString())},
+        {QString(), Outcome::Unreadable, QStringList(8, QString())},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.position.toStdString());
         Reader r;
         r.values.LatDeg = QStringLiteral("old");
-        EXPECT_EQ(r.Read({Report(QStringLiteral("044"), position)}).outcome, Outcome::Read);
-        EXPECT_EQ(r.Position(), QStringList(8, QString()));
-        EXPECT_EQ(r.display.LatDegText, QString());
+        EXPECT_EQ(r.Read({Report(QStringLiteral("044"), c.position)}).outcome, c.outcome);
+        EXPECT_EQ(r.Position(), c.read);
+        EXPECT_EQ(r.display.LatDegText, c.read.first());
     }
 }
 
