@@ -2,6 +2,7 @@
 
 #include "LandMobileNatureCodes.h"
 
+#include "engine/ReplyFormat.h"
 #include "engine/WaitWindows.h"
 #include "session/CSession.h"
 #include "session/ICommandSender.h"
@@ -30,9 +31,9 @@ void PostFailure(cErrorQueue &messages, const char *procedure, const RuntimeErro
 }
 }
 
-LandMobileAlert::LandMobileAlert(Services services, CSession &session, ICommandSender &commands, WaitWindows &waits,
-                                 QObject *parent)
-    : QObject(parent), m_services(services), m_session(session), m_commands(commands), m_waits(waits)
+LandMobileAlert::LandMobileAlert(Services services, CSession &session, ICommandSender &commands,
+                                 const ReplyFormat &format, WaitWindows &waits, QObject *parent)
+    : QObject(parent), m_services(services), m_session(session), m_commands(commands), m_format(format), m_waits(waits)
 {
 }
 
@@ -57,7 +58,9 @@ void LandMobileAlert::RequestGenerator()
     emit GeneratorChanged();
     m_waits.ShowWaitForm();
     m_generatorRequested = true;
-    m_commands.SendCommand(NatureQuery + TextHelpers::CrLf + QStringLiteral("st -n") + TextHelpers::CrLf, true, true);
+    // Before the first status reply has shown the transceiver's line ending, CR LF.
+    const QString lineEnd = m_format.LineEnd().isEmpty() ? TextHelpers::CrLf : m_format.LineEnd();
+    m_commands.SendCommand(NatureQuery + lineEnd + QStringLiteral("st -n") + lineEnd, true, true);
 }
 
 void LandMobileAlert::ExtractNatureOfDistress(const QString &reply)

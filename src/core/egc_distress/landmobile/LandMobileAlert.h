@@ -12,6 +12,7 @@ class CConfiguration;
 class CSession;
 class ICommandSender;
 class Localisation;
+class ReplyFormat;
 class WaitWindows;
 class cErrorQueue;
 
@@ -51,8 +52,8 @@ public:
         Refused        // the window stays open and says why (RefusalText)
     };
 
-    LandMobileAlert(Services services, CSession &session, ICommandSender &commands, WaitWindows &waits,
-                    QObject *parent = nullptr);
+    LandMobileAlert(Services services, CSession &session, ICommandSender &commands, const ReplyFormat &format,
+                    WaitWindows &waits, QObject *parent = nullptr);
 
     const AlertSettings &Settings() const { return m_settings; }
     const GeneratorChoice &Generator() const { return m_generator; }
@@ -63,7 +64,8 @@ public:
     // types 4 and 5, "se -m ALL_OCEANS"; the window opens with their replies.
     bool RequestAlertSettings();
     // The distress generator menu of a land-mobile or aero terminal: "se -m " and "st -n" as
-    // one urgent entry; the window opens with the "se -m " reply.
+    // one urgent entry, each line ended as the transceiver ends its own; the window opens with
+    // the "se -m " reply.
     void RequestGenerator();
 
     // The reply to "se -m ".
@@ -94,6 +96,7 @@ private:
     Services m_services;
     CSession &m_session;
     ICommandSender &m_commands;
+    const ReplyFormat &m_format;
     WaitWindows &m_waits;
     AlertSettings m_settings;
     GeneratorChoice m_generator;

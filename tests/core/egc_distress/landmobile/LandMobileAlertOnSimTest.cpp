@@ -15,7 +15,7 @@ constexpr int Fire = 2;
 
 struct LandMobileOnSim : EngineOnSim
 {
-    LandMobileOnSim()
+    explicit LandMobileOnSim(LineEnding ending = LineEnding::CrLf) : EngineOnSim(ending)
     {
         handlers.StopWatching();
         settled = Settle();
@@ -158,6 +158,28 @@ TEST(LandMobileOnSim, WithoutAnAllOceansQueryTheNatureReplyOpensEachWindow)
     EXPECT_EQ(rig.Alert().Generator().les, QStringLiteral("044, Southbury"));
     EXPECT_EQ(rig.Alert().Generator().natureRow, 7);
     EXPECT_EQ(settingsOpened.count(), 1) << "the settings window was not asked for again";
+}
+
+TEST(LandMobileOnSim, TheGeneratorQueryEndsItsLinesAsTheTransceiverEndsItsOwn)
+{
+    const struct
+    {
+        LineEnding ending;
+        QString queued;
+    } cases[] = {{LineEnding::Lf, QStringLiteral("se -m \nst -n\n")},
+                 {LineEnding::CrCrLf, QStringLiteral("se -m \r\r\nst -n\r\r\n")}};
+    for (const auto &c : cases) {
+        LandMobileOnSim rig(c.ending);
+        ASSERT_TRUE(rig.settled);
+        rig.sim.Unit().Distress().les = "044";
+        rig.sim.Unit().Distress().nature = "D";
+        QSignalSpy generatorOpened(&rig.Alert(), &LandMobileAlert::ShowGeneratorWindow);
+        rig.Alert().RequestGenerator();
+        EXPECT_TRUE(rig.Engine().Queue().Text().contains(c.queued)) << rig.Engine().Queue().Text().toStdString();
+        ASSERT_TRUE(rig.Settle());
+        EXPECT_EQ(generatorOpened.count(), 1);
+        EXPECT_EQ(rig.Alert().Generator().les, QStringLiteral("044, Southbury"));
+    }
 }
 
 TEST(LandMobileOnSim, WithoutATransceiverTheMenuAsksNothing)
