@@ -21,7 +21,7 @@ DEFAULT_OUTPUT = HERE.parents[1] / "src/core/foundation/l10n/strings/strings_103
 # texts read by hand where the wording of the documents defeats the patterns below
 EXTRA_TEXTS = HERE / "extra_1033.txt"
 
-MAX_ID = 3250  # the highest string id in use
+MAX_ID = 3251  # the highest string id in use
 QUOTED = r'"([^"]*)"'
 NUM = r'(\d{1,4})'
 

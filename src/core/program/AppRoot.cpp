@@ -53,7 +53,7 @@ AppRoot::AppRoot(AppRootOptions options)
       m_egc({m_settings, m_userSettings, m_configuration, m_texts, m_errorQueue, m_errorLog, m_statusText, *m_clock, m_state.Folders},
             m_engine.Session(), m_engine.Queue(), m_engine.Format()),
       m_egcSetup({m_userSettings, m_configuration, m_texts}, m_engine.Session(), m_engine.Queue(), m_engine.Format()),
-      m_distressGenerator({m_configuration, m_texts, m_errorQueue}, m_engine.Session(), m_engine.Queue(), m_engine.Format(),
+      m_distressGenerator({m_configuration, m_texts, m_errorQueue, m_prompt}, m_engine.Session(), m_engine.Queue(), m_engine.Format(),
                           m_engine.Waits()),
       m_latestDistress(m_engine.Queue(), m_engine.Waits(), m_texts),
       m_stations(m_configuration, m_prompt, m_texts),
@@ -66,7 +66,8 @@ AppRoot::AppRoot(AppRootOptions options)
                  m_sentItems, m_state.Folders, *m_clock, m_texts},
                 m_errorQueue),
       m_distressTest({m_texts, m_errorQueue, *m_clock}, m_engine.Session(), m_engine.Queue(), m_engine.Format()),
-      m_landMobile({m_configuration, m_texts, m_errorQueue}, m_engine.Session(), m_engine.Queue(), m_engine.Waits()),
+      m_landMobile({m_configuration, m_texts, m_errorQueue}, m_engine.Session(), m_engine.Queue(), m_engine.Format(),
+                   m_engine.Waits()),
       m_inHarbour({m_settings, m_engine.Session(), m_texts, m_statusText, m_infoLog, m_errorQueue, *m_clock},
                   options.parallelPort ? std::move(options.parallelPort) : [](const QString &device) -> std::unique_ptr<IParallelPort> {
                       return std::make_unique<PpdevParallelPort>(device);

@@ -4,6 +4,7 @@
 #include "CommandEngine.h"
 
 #include "distress/DistressGenerator.h"
+#include "engine/WaitWindows.h"
 #include "distress/LatestDistress.h"
 #include "distresstest/DistressTestMode.h"
 #include "dnid/DnidLists.h"
@@ -57,6 +58,7 @@ std::vector<ReplyRoute> ReplyRoutes::Table(AppRoot &root)
     UploadChecks &uploads = sending.Uploads();
     TransmitReplies &transmitReplies = sending.Replies();
     TransceiverPrinter &printer = link.Printer();
+    WaitWindows &waits = link.Waits();
     return {
         {R::Echo, "ver", Step("HandleControlUnitVersion", status, &StatusReplies::HandleControlUnitVersion)},
         // Whatever follows: with positions or without.
@@ -84,6 +86,10 @@ std::vector<ReplyRoute> ReplyRoutes::Table(AppRoot &root)
         {R::Echo, "se -x", Step("HandleEgcExtended", egcSetup, &EgcReceiverSetup::HandleEgcExtended)},
         {R::Echo, "se -sn", Step("HandleSpareNavareas", egcSetup, &EgcReceiverSetup::HandleSpareNavareas)},
         {R::Echo, "set -z", Step("HandlePrinterSetting", status, &StatusReplies::HandlePrinterSetting)},
+        // The answer to a position set: its "Please wait" has done its work.
+        {R::Prefix, "se -p ", {"HidePleaseWait", [&waits](const QString &) { waits.HidePleaseWait(); }}},
+        // The answer to the distress generator's setting line, refused or taken.
+        {R::Prefix, "se -g ", Step("HandleDistressSetUpReply", distressGenerator, &DistressGenerator::HandleSetUpReply)},
         {R::Echo, "ls EGC.*", Step("DecodeEGCs", egc, &CEGC::HandleEgcList), endEgcFetch},
         {R::Echo, "st -e", Step("HandleEGCLog", egc, &CEGC::HandleEgcLogReply), endEgcFetch},
         {R::Prefix, "ty EGC.", Step("Transfer", egc, &CEGC::Transfer), endEgcFetch},

@@ -116,6 +116,18 @@ TEST(DistressWindows, ABadFieldIsShownInItsBoxAndKeepsTheWindowOpen)
         EXPECT_EQ(field->text(), t.shown) << t.field;
         field->clear();
     }
+    // An empty field is refused and named like one out of range.
+    rig.In<QPushButton>(form, "OKButton")->click();
+    ASSERT_EQ(rig.t.prompt.shown.size(), 1);
+    EXPECT_EQ(rig.t.prompt.shown[0].text, QStringLiteral("Error: Latitude degrees field must contain a value between 0 and 90"));
+    EXPECT_TRUE(rig.Engine().Queue().Text().isEmpty());
+    rig.t.prompt.shown.clear();
+
+    const std::pair<const char *, const char *> good[] = {
+        {"LatDegText", "55"}, {"LatMinText", "40"}, {"LatHundText", "12"}, {"LonDegText", "12"}, {"LonMinText", "35"},
+        {"LonHundText", "50"}, {"SpeedText", "12"}, {"CourseText", "270"}, {"TOPMinText", "05"}};
+    for (const auto &[name, value] : good)
+        rig.In<QLineEdit>(form, name)->setText(QLatin1String(value));
     auto *hour = rig.In<QLineEdit>(form, "TOPHourText");
     hour->setText(QStringLiteral("24"));
     rig.In<QPushButton>(form, "OKButton")->click();

@@ -6,6 +6,7 @@
 #include "engine/WaitWindows.h"
 #include "session/CSession.h"
 #include "session/ICommandSender.h"
+#include "status/ShowReplyError.h"
 
 #include "l10n/Localisation.h"
 #include "logs/cErrorQueue.h"
@@ -17,9 +18,12 @@ namespace
 enum TextId
 {
     Info = 12,
+    DistressGeneratorCaption = 2076,
     Error = 2544,
     NoOceanRegion = 2631,
-    ValuesNotLoaded = 2806
+    NotUpdated = 2718,
+    ValuesNotLoaded = 2806,
+    NothingSentWithoutTransceiver = 3251
 };
 
 const QString AllOceans = QStringLiteral("se -m ALL_OCEANS");
@@ -114,8 +118,7 @@ DistressSetUp::Outcome DistressGenerator::SetUp(const DistressSetUp::Entry &entr
     }
     const Localisation &texts = m_services.texts;
     if (!m_session.MesConnected())
-        return {false, Notice{QStringLiteral("No transceiver is connected: the distress generator settings were not sent."),
-                              texts.LoadResString(Info), PromptButtons::Ok, {}}};
+        return {false, Notice{texts.LoadResString(NothingSentWithoutTransceiver), texts.LoadResString(Info), PromptButtons::Ok, {}}};
     CConfiguration &configuration = m_services.configuration;
     const quint8 lastOcean = configuration.LastOcean();
     if (lastOcean > 3)
@@ -143,4 +146,11 @@ DistressSetUp::Outcome DistressGenerator::SetUp(const DistressSetUp::Entry &entr
     // The report that answers this shows what the transceiver now holds.
     m_commands.SendCommand(Report, true, false);
     return {true, std::nullopt};
+}
+
+void DistressGenerator::HandleSetUpReply(const QString &reply)
+{
+    m_waits.UnloadWaitForm();
+    ShowReplyError(m_services.prompt, reply, m_services.texts.LoadResString(DistressGeneratorCaption),
+                   m_services.texts.LoadResString(NotUpdated));
 }

@@ -8,6 +8,7 @@
 class CConfiguration;
 class CSession;
 class ICommandSender;
+class IUserPrompt;
 class Localisation;
 class ReplyFormat;
 class WaitWindows;
@@ -26,6 +27,7 @@ public:
         CConfiguration &configuration;
         const Localisation &texts;
         cErrorQueue &messages;
+        IUserPrompt *prompt;   // shows the transceiver's refusal of the settings at once
     };
 
     DistressGenerator(Services services, CSession &session, ICommandSender &commands, const ReplyFormat &format,
@@ -50,6 +52,8 @@ public:
 
     // The set-up window's OK: sends the entry when it passes every check.
     DistressSetUp::Outcome SetUp(const DistressSetUp::Entry &entry);
+    // The reply to the setting line "se -g ...": the wait window goes, and a refusal is shown.
+    void HandleSetUpReply(const QString &reply);
 
 signals:
     void OpenSetUpWindow();

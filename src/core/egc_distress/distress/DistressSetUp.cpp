@@ -131,8 +131,10 @@ std::optional<Notice> ValidateFields(const Entry &entry, const Localisation &tex
 {
     const QString title = texts.LoadResString(ValidationError);
     for (const FieldCheck &check : FieldChecks) {
-        const double value = Value(entry.*check.field);
-        if (value >= 0 && value <= check.upper)
+        // An empty field would go to the transceiver as an empty value between two commas.
+        const QString &text = entry.*check.field;
+        const double value = Value(text);
+        if (!TextHelpers::TrimBlanks(text).isEmpty() && value >= 0 && value <= check.upper)
             continue;
         return Notice{texts.LoadResString(check.message) + u'0' + texts.LoadResString(check.and_)
                           + QString::number(check.upper),

@@ -211,6 +211,38 @@ TEST(DistressOnSim, TypedValuesGoOutAsTheSettingLineAndTheNewReportShowsThem)
     EXPECT_FALSE(rig.Waits().WaitFormShown()) << "the report closes the wait window";
 }
 
+TEST(DistressOnSim, ARefusedSettingLineIsShownToTheOperatorAndClosesTheWaitWindow)
+{
+    DistressOnSim rig;
+    ASSERT_TRUE(rig.settled);
+    rig.Engine().Session().SetProductType(1);
+    rig.t.root->Configuration().SetLastOcean(0);
+    rig.sim.FailCommand("se -g 044,E,N,55,40,12,E,012,35,50,14,05,270,12", 121, "Illegal value");
+
+    ASSERT_TRUE(rig.Distress().SetUp(ExampleEntry()).sent);
+    EXPECT_TRUE(rig.Waits().WaitFormShown());
+    ASSERT_TRUE(rig.TickUntil([&rig] { return !rig.t.prompt.shown.isEmpty(); }));
+
+    ASSERT_EQ(rig.t.prompt.shown.size(), 1);
+    EXPECT_EQ(rig.t.prompt.shown[0].title, QStringLiteral("Distress Generator Error"));
+    EXPECT_EQ(rig.t.prompt.shown[0].text, QStringLiteral("ERROR 121: Illegal value\r\n\r\nDistress generator not updated."));
+    EXPECT_FALSE(rig.Waits().WaitFormShown());
+    ASSERT_TRUE(rig.Settle());
+    EXPECT_EQ(rig.ReceivedTexts().last(), QByteArray("se -g")) << "the report still shows what the unit holds";
+}
+
+TEST(DistressOnSim, AnAcceptedSettingLineShowsNothing)
+{
+    DistressOnSim rig;
+    ASSERT_TRUE(rig.settled);
+    rig.Engine().Session().SetProductType(1);
+    rig.t.root->Configuration().SetLastOcean(0);
+    ASSERT_TRUE(rig.Distress().SetUp(ExampleEntry()).sent);
+    ASSERT_TRUE(rig.Settle());
+    EXPECT_TRUE(rig.t.prompt.shown.isEmpty());
+    EXPECT_FALSE(rig.Waits().WaitFormShown());
+}
+
 TEST(DistressOnSim, TheGpsOptionOnProductType4SendsTheGpsLineAndTheLesOfEveryOcean)
 {
     DistressOnSim rig;

@@ -62,6 +62,10 @@ TEST(DistressSetUp, EachCheckShowsItsBoxAndTheFirstFailingOneWins)
         {With(&Entry::CourseText, "361"), "CourseText", "Error: Course field must contain a value between0 and 360"},
         {With(&Entry::TOPMinText, "60"), "TOPMinText", "Error: Minutes field must contain a value between 0 and 59"},
         {With(&Entry::TOPHourText, "24"), "TOPHourText", "Error: Hour field must contain a value between 0 and 23"},
+        // An empty field is refused like one out of range: it names the field.
+        {With(&Entry::LatMinText, ""), "LatMinText", "Error: Latitude minutes field must contain a value between 0 and 59"},
+        {With(&Entry::SpeedText, " "), "SpeedText", "Error: Speed field must contain a value between 0 and 200"},
+        {With(&Entry::TOPHourText, ""), "TOPHourText", "Error: Hour field must contain a value between 0 and 23"},
     };
     for (const auto &c : cases) {
         const std::optional<Notice> notice = ValidateFields(c.entry, Texts());
@@ -77,7 +81,7 @@ TEST(DistressSetUp, EachCheckShowsItsBoxAndTheFirstFailingOneWins)
     EXPECT_EQ(ValidateFields(both, Texts())->field, QStringLiteral("LatDegText"));
 }
 
-TEST(DistressSetUp, TheLimitsThemselvesAndEmptyFieldsPass)
+TEST(DistressSetUp, TheLimitsThemselvesPass)
 {
     Entry limits = Good();
     limits.CourseText = QStringLiteral("360");
@@ -87,7 +91,6 @@ TEST(DistressSetUp, TheLimitsThemselvesAndEmptyFieldsPass)
     limits.LatHundText = QStringLiteral("00");
     limits.TOPHourText = QStringLiteral("23");
     EXPECT_FALSE(ValidateFields(limits, Texts()));
-    EXPECT_FALSE(ValidateFields(Entry{}, Texts()));
 }
 
 TEST(DistressSetUp, APositionBeyondThePoleOrTheDateLineIsRefused)

@@ -60,7 +60,7 @@ TEST_F(Routes, EachReplyReachesTheHandlerOfItsEcho)
         {"ti -u", {"HandleTransceiverTime"}},
         {"ti u", {"InsertUtcTime"}},
         {"se -p", {"HandlePosition"}},
-        {"se -p 55 40", {}},
+        {"se -p 55 40", {"HidePleaseWait"}},
         {"set -z", {"HandlePrinterSetting"}},
         {"ls IN.*", {"HandleInList", "CheckUploadedFileSize"}},
         {"ls 26121401.out", {"CheckUploadedFileSize"}},
@@ -70,8 +70,8 @@ TEST_F(Routes, EachReplyReachesTheHandlerOfItsEcho)
         {"type IN.3", {"Print_Fetched_File"}},
         {"st -n", {"UpdateLESList"}},
         {"se -g", {"ParseDistressGenerator"}},
-        // The answer to the setting line is no report.
-        {"se -g 044,E,N,55,40,12,E,012,35,50,14,05,270,12", {}},
+        // The answer to the setting line is no report: only a refusal in it is shown.
+        {"se -g 044,E,N,55,40,12,E,012,35,50,14,05,270,12", {"HandleDistressSetUpReply"}},
         {"st -a", {"HandleLatestDistress"}},
         {"status -n", {"HandleLesServices"}},
         {"se -m ", {"ExtractNatureOfDistress"}},
@@ -106,6 +106,15 @@ TEST_F(Routes, TheStatusParserGetsTheReplyWithoutItsPrompt)
     EXPECT_FALSE(parsed[0].contains(QStringLiteral("can0:/$")));
     Run("st -w\r\n");   // shorter than the prompt, at a time-out
     EXPECT_EQ(parsed.size(), 2);
+}
+
+TEST_F(Routes, TheAnswerToAPositionSetHidesPleaseWait)
+{
+    e.handlers.StopWatching();
+    WaitWindows &waits = e.Engine().Waits();
+    waits.ShowPleaseWait(QStringLiteral("Saving"));
+    Run("se -p 55 40 12 N" + Prompt);
+    EXPECT_FALSE(waits.PleaseWaitVisible());
 }
 
 TEST_F(Routes, TheMessageFetchRunsFromItsListingToItsLastDelete)
