@@ -252,20 +252,36 @@ void PollLoop::Receiving()
 
 bool PollLoop::ReadWaiting()
 {
+    if (!TakeWaitingBytes())
+        return false;
+    MarkReceived();
+    m_lastByteMs = m_clock.ElapsedMs();
+    m_bytesSinceTick = true;
+    if (ReplyTooLong()) {
+        HandOnCut();
+        return true;
+    }
+    m_quietTimer.start(QuietPeriodMs);
+    return true;
+}
+
+// What waits on the link goes through the communication log into the reply.
+bool PollLoop::TakeWaitingBytes()
+{
     const QByteArray chunk = m_link && m_link->IsOpen() ? m_link->ReadAll() : QByteArray();
     m_commLog.Append(chunk);
     if (chunk.isEmpty())
         return false;
     m_reply += TextCodec::Decode(chunk);
-    MarkReceived();
-    m_lastByteMs = m_clock.ElapsedMs();
-    m_bytesSinceTick = true;
-    if (m_reply.size() > MaxReplyLength) {
-        m_errorLog.AddLine(QStringLiteral("Reply of %1 characters without a prompt handed on").arg(m_reply.size()));
-        HandOnCut();
-        return true;
-    }
-    m_quietTimer.start(QuietPeriodMs);
+    return true;
+}
+
+// A reply that never reaches a prompt is not held without end, in a handler or the terminal.
+bool PollLoop::ReplyTooLong()
+{
+    if (m_reply.size() <= MaxReplyLength)
+        return false;
+    m_errorLog.AddLine(QStringLiteral("Reply of %1 characters without a prompt handed on").arg(m_reply.size()));
     return true;
 }
 
@@ -404,13 +420,16 @@ void PollLoop::Relay()
     }
     if (const QChar key = m_terminal.TakeKey(); !key.isNull())
         Write(TextCodec::Encode(QString(key)));
-    if (m_link && m_link->IsOpen())
-        m_reply += TextCodec::Decode(m_link->ReadAll());
-    if (!m_reply.endsWith(m_format.LastPrompt()))
+    TakeWaitingBytes();
+    const bool tooLong = ReplyTooLong();
+    if (!tooLong && !m_reply.endsWith(m_format.LastPrompt()))
         return;
     m_relaying = false;
     m_uploadStreamed = true;
-    Finish();
+    if (tooLong)
+        HandOnCut();
+    else
+        Finish();
 }
 
 QByteArray PollLoop::UploadContent()

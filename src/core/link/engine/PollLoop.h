@@ -129,6 +129,8 @@ private:
     void OnCommandQueued();
     // Reads what waits on the link; true when something came.
     bool ReadWaiting();
+    bool TakeWaitingBytes();
+    bool ReplyTooLong();
     // Whether the reply collected so far is over; if so it is handed on at once.
     void JudgeReply();
     // The reply is handed on: the routes run and, when idle again, the next command goes out.

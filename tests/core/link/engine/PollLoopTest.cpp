@@ -307,9 +307,12 @@ TEST(PollLoop, TheDebugDisplayShowsTheQueueWithPasswordsMaskedAndCountsTheTicks)
 
 // The terminal's upload: each key goes out as it is typed, and the answer counts once it
 // ends with the prompt, even when the prompt comes in two reads.
-TEST(PollLoop, TheTerminalsUploadRelaysKeysUntilThePromptIsBack)
+namespace
 {
-    EngineWithScriptedLink e;
+// The terminal open and an upload typed in it, its echo in: the keys now go to the
+// transceiver one by one. Returns how many replies had reached a handler by then.
+qsizetype StartTerminalUpload(EngineWithScriptedLink &e)
+{
     TerminalSession &terminal = e.Engine().Terminal();
     e.Engine().Session().SetMesConnected(true);
     e.Engine().Queue().SendCommand(QStringLiteral("st -l"), false, false);
@@ -320,7 +323,7 @@ TEST(PollLoop, TheTerminalsUploadRelaysKeysUntilThePromptIsBack)
     e.Poll().tick();
     e.Poll().tick();
     e.Answer("\r\ncan0:/$ ");
-    ASSERT_EQ(terminal.Text(), QStringLiteral("\r\ncan0:/$ "));
+    EXPECT_EQ(terminal.Text(), QStringLiteral("\r\ncan0:/$ "));
 
     for (const QChar key : QStringLiteral("tr A.TXT -b 2"))
         terminal.KeyPress(key);
@@ -332,6 +335,15 @@ TEST(PollLoop, TheTerminalsUploadRelaysKeysUntilThePromptIsBack)
     e.t.clock->AdvanceMs(500);
     e.Poll().tick();
     e.Poll().tick();
+    return handled;
+}
+}
+
+TEST(PollLoop, TheTerminalsUploadRelaysKeysUntilThePromptIsBack)
+{
+    EngineWithScriptedLink e;
+    TerminalSession &terminal = e.Engine().Terminal();
+    const qsizetype handled = StartTerminalUpload(e);
     ASSERT_EQ(e.State(), State::Transfer);
     const qsizetype writes = e.link.written.size();
 
@@ -345,4 +357,22 @@ TEST(PollLoop, TheTerminalsUploadRelaysKeysUntilThePromptIsBack)
     EXPECT_EQ(e.State(), State::Idle);
     EXPECT_TRUE(terminal.Text().endsWith(QStringLiteral("tr A.TXT -b 2\r\nokcan0:/$ ")));
     EXPECT_EQ(e.handlers.calls.size(), handled) << "no reply reached a handler";
+}
+
+TEST(PollLoop, WhatTheTerminalRelaysIsHeldNoLongerThanAnyOtherReply)
+{
+    EngineWithScriptedLink e;
+    StartTerminalUpload(e);
+    ASSERT_EQ(e.State(), State::Transfer);
+    const QByteArray stream(64 * 1024, 'x');
+    for (int i = 0; i < 16 && e.State() == State::Transfer; ++i) {
+        e.link.Say(stream);
+        e.Poll().tick();
+    }
+    EXPECT_EQ(e.State(), State::Transfer);   // exactly the limit is still a reply
+    e.link.Say("x");
+    e.Poll().tick();
+    EXPECT_NE(e.State(), State::Transfer) << "handed on as soon as it is too long";
+    EXPECT_TRUE(QFile(e.data.File("ErrorLog.txt")).exists());
+    EXPECT_LE(e.Engine().Terminal().Text().size(), TerminalSession::KeptText + (1 << 20) + 1);
 }
