@@ -1,6 +1,10 @@
 #include "AlarmWindows.h"
 
+#include "AlarmPlacement.h"
 #include "TestSoundForm.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace
 {
@@ -40,8 +44,16 @@ TestSoundForm *AlarmWindows::OpenTestSound()
 
 AlarmPopup *AlarmWindows::Open(const AlarmPopup::Design &design, std::function<void()> acknowledged)
 {
-    return new AlarmPopup(design, m_services.texts, m_services.sound, m_services.mainWindow, m_services.closeScreenSaver,
-                          std::move(acknowledged));
+    auto *popup = new AlarmPopup(design, m_services.texts, m_services.sound, m_services.mainWindow,
+                                 m_services.closeScreenSaver, std::move(acknowledged));
+    // Two alarms raised together must both be seen: the new one goes beside the one standing.
+    const AlarmPopup *standing = m_egcAlarm ? m_egcAlarm.data() : m_messageAlarm.data();
+    if (standing) {
+        const QScreen *screen = standing->screen() ? standing->screen() : QGuiApplication::primaryScreen();
+        const QRect available = screen ? screen->availableGeometry() : QRect();
+        popup->move(PlaceBesideStandingAlarm(standing->frameGeometry(), popup->frameGeometry().size(), available));
+    }
+    return popup;
 }
 
 void AlarmWindows::RaiseEgcAlarm()

@@ -1,3 +1,4 @@
+#include "alarms/AlarmPlacement.h"
 #include "alarms/AlarmPopup.h"
 #include "alarms/AlarmWindows.h"
 #include "alarms/TestSoundForm.h"
@@ -9,7 +10,9 @@
 #include "support/RecordingSoundOutput.h"
 #include "support/TempDataFolder.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -216,4 +219,45 @@ TEST(AlarmWindows, TheSoundTestPlaysEachSecondBetweenStartAndStopAndReopensStopp
     timer = form->findChild<QTimer *>(QStringLiteral("Timer1"));
     EXPECT_EQ(status(), QStringLiteral("Sound stopped")) << "closed while playing, reopened stopped";
     EXPECT_FALSE(timer->isActive());
+}
+
+TEST(AlarmPlacement, TheNewAlarmGoesBesideTheStandingOneAndStaysOnTheScreen)
+{
+    const QSize size(560, 260);
+    const struct
+    {
+        const char *what;
+        QRect standing;
+        QRect available;
+        QPoint expected;
+    } cases[] = {
+        {"right", QRect(100, 100, 560, 260), QRect(0, 0, 1280, 800), QPoint(668, 100)},
+        {"left", QRect(700, 100, 560, 260), QRect(0, 0, 1280, 800), QPoint(132, 100)},
+        {"below", QRect(360, 100, 560, 260), QRect(0, 0, 1280, 800), QPoint(360, 368)},
+        {"above", QRect(360, 500, 560, 260), QRect(0, 0, 1280, 800), QPoint(360, 232)},
+        // No room beside it: below, pushed up to the screen's edge over a strip of it.
+        {"below, kept on the screen", QRect(120, 170, 560, 260), QRect(0, 0, 800, 600), QPoint(120, 340)},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(PlaceBesideStandingAlarm(c.standing, size, c.available), c.expected) << c.what;
+}
+
+TEST(AlarmWindows, TwoAlarmsRaisedTogetherAreBothInSight)
+{
+    AlarmRig r;
+    r.alarms.RaiseMessageAlarm(AlarmWindows::DistressPriority, Distress);
+    r.alarms.RaiseEgcAlarm();
+    AlarmPopup *message = r.alarms.MessageAlarm();
+    AlarmPopup *egc = r.alarms.EgcAlarm();
+    ASSERT_TRUE(message && egc);
+    message->FlashTick();
+    egc->FlashTick();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const AlarmPopup *popup : {message, egc})
+        EXPECT_TRUE(screen.contains(popup->geometry()));
+    // Each shows its headline and its OK, whichever stands on top.
+    for (const QWidget *part : {static_cast<QWidget *>(HeadlineOf(message)), static_cast<QWidget *>(message->findChild<QPushButton *>(QStringLiteral("OKButton")))}) {
+        const QRect onScreen(part->mapToGlobal(QPoint(0, 0)), part->size());
+        EXPECT_FALSE(onScreen.intersects(egc->frameGeometry())) << part->objectName().toStdString();
+    }
 }
