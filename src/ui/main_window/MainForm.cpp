@@ -209,7 +209,8 @@ void MainForm::BuildControls()
                    Named<QTableView>(m_clientArea, "EGCMSGrid"), Named<QTableView>(m_clientArea, "MessageGrid")};
     Named<QTextBrowser>(m_clientArea, "oWebBrowser");
 
-    m_statusBarPanel1 = Named<QLabel>(this, "StatusBarPanel1");
+    // The first panel is the transceiver's UTC time, which the status panel keeps.
+    m_statusBarPanel1 = m_indicators->findChild<QLabel *>(QStringLiteral("StatusBarPanel1"));
     statusBar()->insertWidget(0, m_statusBarPanel1);
     m_statusBarPanel3 = Named<QLabel>(this, "StatusBarPanel3");
     statusBar()->addPermanentWidget(m_statusBarPanel3);
@@ -304,6 +305,8 @@ void MainForm::ConnectStatusPanelAndMenus()
     connect(m_indicators, &StatusPanel::MobileNumberClicked, this, trigger("mobileNoMenu"));
     connect(m_indicators, &StatusPanel::ModelPictureClicked, this, trigger("SystemInfoMenu"));
     connect(m_indicators, &StatusPanel::UtcTimeClicked, this, trigger("SetPcTimeMenu"));
+    m_indicators->WatchStatusMessagePanel(m_statusPanel);
+    connect(m_indicators, &StatusPanel::StatusMessageClicked, this, [this] { mnuInfoLog_Click(); });
     m_menus->SetHandler(QStringLiteral("mnuExit"), [this] { close(); });
     m_menus->SetHandler(QStringLiteral("InboxMenu"), [this] { InboxButtonClick(); });
     m_menus->SetHandler(QStringLiteral("EgcMenu"), [this] { EGCButtonClick(); });

@@ -49,7 +49,7 @@ StatusPanel::StatusPanel(Services services, QWidget *parent)
       m_statusField(AddLabel("MobileStatusField")),
       m_mobileNumber(AddLabel("MobileNumberLabel")),
       m_ocean(AddLabel("OceanLabel")),
-      m_utcTime(AddLabel("UtcTimeLabel"))
+      m_utcTime(AddLabel("StatusBarPanel1"))
 {
     setObjectName(QStringLiteral("StatusPanelIndicators"));
     m_statusField->setText(services.mobileStatus.Text());
@@ -76,16 +76,13 @@ StatusPanel::StatusPanel(Services services, QWidget *parent)
         lamps->addWidget(rows[row].first, row, 0);
         lamps->addWidget(rows[row].second, row, 1);
     }
-    auto *timeColumn = new QVBoxLayout;
-    timeColumn->addWidget(m_ocean);
-    timeColumn->addWidget(m_utcTime);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addLayout(linkColumn);
     for (QLabel *picture : std::as_const(m_pictures))
         layout->addWidget(picture);
     layout->addLayout(lamps);
-    layout->addLayout(timeColumn);
+    layout->addWidget(m_ocean);
     layout->addStretch(1);
 
     for (QWidget *clickable : std::initializer_list<QWidget *>{m_antenna, m_antennaLabel, m_statusField, m_gps, m_gpsLabel,
@@ -94,6 +91,12 @@ StatusPanel::StatusPanel(Services services, QWidget *parent)
     for (QLabel *picture : std::as_const(m_pictures))
         picture->installEventFilter(this);
     SetCaptions();
+}
+
+void StatusPanel::WatchStatusMessagePanel(QLabel *panel)
+{
+    m_statusMessage = panel;
+    panel->installEventFilter(this);
 }
 
 QLabel *StatusPanel::AddLabel(const char *name)
@@ -231,8 +234,12 @@ bool StatusPanel::eventFilter(QObject *watched, QEvent *event)
     } else if (watched == m_mobileNumber) {
         if (connected)
             emit MobileNumberClicked();
-    } else if (watched == m_utcTime) {
-        emit UtcTimeClicked();
+    } else if (watched == m_utcTime || (m_statusMessage && watched == m_statusMessage)) {
+        const QString clicked = static_cast<QLabel *>(watched)->text();
+        if (m_statusMessage && clicked == m_statusMessage->text())
+            emit StatusMessageClicked();
+        if (clicked == m_utcTime->text())
+            emit UtcTimeClicked();
     } else if (auto *picture = qobject_cast<QLabel *>(watched);
                m_pictures.contains(picture) && picture != PictureOf(Picture::Picture6440A)) {
         emit ModelPictureClicked();

@@ -14,7 +14,8 @@ class QLabel;
 
 // The strip of indicators at the top of the main window: whether the PC reaches the
 // transceiver and the control unit, synchronisation and signal strength, GPS, the model, the
-// mobile number, the link status, the ocean region and the transceiver's UTC time. It is a
+// mobile number, the link status and the ocean region; and the transceiver's UTC time, which
+// the main window shows as the first panel of its status bar ("StatusBarPanel1"). It is a
 // view of the session: Refresh, every 100 ms, redraws only what changed since the last tick.
 // Lamps and labels are short cuts to the windows that explain them.
 class StatusPanel final : public QWidget
@@ -48,6 +49,9 @@ public:
     void SetCaptions();
 
     Picture ShownPicture() const { return m_shown.picture; }
+    // The status bar's panel of the last status message: a click on either panel is known by
+    // its text, so one click on panels that read alike does what each of them does.
+    void WatchStatusMessagePanel(QLabel *panel);
 
 signals:
     // Once per edge of the transceiver's answering.
@@ -58,6 +62,7 @@ signals:
     void GpsStatusClicked();
     void MobileNumberClicked();
     void ModelPictureClicked();
+    void StatusMessageClicked();
     void UtcTimeClicked();
 
 protected:
@@ -100,6 +105,7 @@ private:
     QLabel *m_mobileNumber;
     QLabel *m_ocean;
     QLabel *m_utcTime;
+    QLabel *m_statusMessage = nullptr;
     QList<QLabel *> m_pictures;
     Shown m_shown;
     bool m_redrawAll = true;

@@ -57,7 +57,8 @@ const Expected English[] = {
     {"StatusFrame", "Mobile status:", nullptr},
     {"LogFrame", "Views:", nullptr},
     {"Infofield", "Automatic test mode: Normal communication disabled. Do not press any distress button unless you are in distress.", nullptr},
-    {"StatusBarPanel1", "No GPS info", "No GPS info"},
+    // The transceiver's time, empty until it is known: the first refresh replaced "No GPS info".
+    {"StatusBarPanel1", "", ""},
     {"StatusPanel", "No infos received", nullptr},
     {"StatusBarPanel3", "0", nullptr},
 };

@@ -3,10 +3,12 @@
 
 #include "support/TestRoot.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -263,4 +265,24 @@ TEST(MainFormViews, F12OpensTheHotListOnTheTimersFirstTick)
     ASSERT_TRUE(QMetaObject::invokeMethod(timer, "timeout"));
     EXPECT_EQ(w.recorded.hotList, 1);
     EXPECT_FALSE(timer->isActive()) << "once";
+}
+
+TEST(MainFormViews, TheStatusBarShowsTheTransceiversTimeAndItsMessagePanelLeadsToTheInfoLog)
+{
+    Window w;
+    ASSERT_TRUE(w.window.Start({}, [] { return true; }));
+    auto *timePanel = w.window.statusBar()->findChild<QLabel *>(QStringLiteral("StatusBarPanel1"));
+    ASSERT_NE(timePanel, nullptr);
+    CSession &session = w.t.root->Engine().Session();
+    session.SetGpsStatus(QStringLiteral("OK"));
+    session.SetSystemTime(QDateTime(QDate(2026, 12, 14), QTime(9, 5, 30), Qt::UTC));
+    session.SetSystemTimeSet(true);
+    ASSERT_TRUE(QMetaObject::invokeMethod(w.window.findChild<QTimer *>(QStringLiteral("GUITimer")), "timeout"));
+    EXPECT_EQ(timePanel->text(), QStringLiteral("09:05 UTC"));
+    EXPECT_EQ(timePanel->toolTip(), QStringLiteral("2026-12-14 09:05 UTC"));
+
+    auto *messagePanel = w.window.statusBar()->findChild<QLabel *>(QStringLiteral("StatusPanel"));
+    ASSERT_NE(messagePanel, nullptr);
+    QTest::mouseClick(messagePanel, Qt::LeftButton);
+    EXPECT_EQ(w.window.ShownView(), MainForm::View::InfoLog);
 }

@@ -134,16 +134,16 @@ TEST_F(StatusPanelTest, TheModelPictureFollowsTheProductTypeAndNamesTheModel)
 TEST_F(StatusPanelTest, TheMobileNumberAndTheUtcTimeShowWhatTheTransceiverGave)
 {
     EXPECT_EQ(Label("MobileNumberLabel")->text(), QStringLiteral("IMN: <unknown>"));
-    EXPECT_TRUE(Label("UtcTimeLabel")->text().isEmpty());
-    EXPECT_TRUE(Label("UtcTimeLabel")->toolTip().isEmpty());
+    EXPECT_TRUE(Label("StatusBarPanel1")->text().isEmpty());
+    EXPECT_TRUE(Label("StatusBarPanel1")->toolTip().isEmpty());
 
     Session().SetMobileNumber(412345678);
     Session().SetSystemTime(QDateTime(QDate(2026, 12, 14), QTime(9, 5, 30), Qt::UTC));
     Session().SetSystemTimeSet(true);
     panel.Refresh();
     EXPECT_EQ(Label("MobileNumberLabel")->text(), QStringLiteral("IMN: 412345678"));
-    EXPECT_EQ(Label("UtcTimeLabel")->text(), QStringLiteral("09:05 UTC"));
-    EXPECT_EQ(Label("UtcTimeLabel")->toolTip(), QStringLiteral("2026-12-14 09:05 UTC"));
+    EXPECT_EQ(Label("StatusBarPanel1")->text(), QStringLiteral("09:05 UTC"));
+    EXPECT_EQ(Label("StatusBarPanel1")->toolTip(), QStringLiteral("2026-12-14 09:05 UTC"));
 }
 
 TEST_F(StatusPanelTest, ATickRedrawsOnlyWhatChanged)
@@ -173,7 +173,7 @@ TEST_F(StatusPanelTest, ClicksLeadToTheirWindowsAndTheLinkOnesOnlyWhileConnected
     const auto clickAll = [this] {
         for (QWidget *target : std::initializer_list<QWidget *>{Lamp("AntenneBar"), Label("MobileStatusField"), Lamp("GPSBar"),
                                                                 Label("MobileNumberLabel"), Label("Picture6410"),
-                                                                Label("Picture6440A"), Label("UtcTimeLabel")})
+                                                                Label("Picture6440A"), Label("StatusBarPanel1")})
             Click(target);
     };
     clickAll();
@@ -187,6 +187,32 @@ TEST_F(StatusPanelTest, ClicksLeadToTheirWindowsAndTheLinkOnesOnlyWhileConnected
     EXPECT_EQ(gps.count(), 1);
     EXPECT_EQ(number.count(), 1);
     EXPECT_EQ(model.count(), 2);
+}
+
+TEST_F(StatusPanelTest, AStatusBarPanelClickIsKnownByItsText)
+{
+    QLabel message(QStringLiteral("Message received"));
+    panel.WatchStatusMessagePanel(&message);
+    QSignalSpy infoLog{&panel, &StatusPanel::StatusMessageClicked};
+    QSignalSpy time{&panel, &StatusPanel::UtcTimeClicked};
+    Session().SetSystemTime(QDateTime(QDate(2026, 12, 14), QTime(9, 5, 30), Qt::UTC));
+    Session().SetSystemTimeSet(true);
+    panel.Refresh();
+
+    Click(&message);
+    EXPECT_EQ(infoLog.count(), 1);
+    EXPECT_EQ(time.count(), 0);
+    Click(Label("StatusBarPanel1"));
+    EXPECT_EQ(infoLog.count(), 1);
+    EXPECT_EQ(time.count(), 1);
+
+    // Two panels that read alike: a click on either does what each does, the info log first.
+    Session().SetSystemTimeSet(false);
+    panel.Refresh();
+    message.clear();
+    Click(&message);
+    EXPECT_EQ(infoLog.count(), 2);
+    EXPECT_EQ(time.count(), 2);
 }
 
 TEST_F(StatusPanelTest, TheControlUnitLampFollowsTheIndicator)
