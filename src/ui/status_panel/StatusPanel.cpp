@@ -49,6 +49,7 @@ StatusPanel::StatusPanel(Services services, QWidget *parent)
       m_statusField(AddLabel("MobileStatusField")),
       m_mobileNumber(AddLabel("MobileNumberLabel")),
       m_ocean(AddLabel("OceanLabel")),
+      m_fetching(AddLabel("Label6")),
       m_utcTime(AddLabel("StatusBarPanel1"))
 {
     setObjectName(QStringLiteral("StatusPanelIndicators"));
@@ -83,6 +84,7 @@ StatusPanel::StatusPanel(Services services, QWidget *parent)
         layout->addWidget(picture);
     layout->addLayout(lamps);
     layout->addWidget(m_ocean);
+    layout->addWidget(m_fetching);
     layout->addStretch(1);
 
     for (QWidget *clickable : std::initializer_list<QWidget *>{m_antenna, m_antennaLabel, m_statusField, m_gps, m_gpsLabel,
@@ -168,6 +170,8 @@ StatusPanel::Shown StatusPanel::Read() const
         shown.utcTip = time.toString(QStringLiteral("yyyy-MM-dd ")) + shown.utcTime;
     }
     shown.ocean = m_names.OceanName(session.CurrentOcean());
+    // Always three characters: "E" or a blank, a comma, "M" or a blank.
+    shown.fetching = QString(session.ProcessingEgcs() ? u'E' : u' ') + u',' + QChar(session.ProcessingMsgs() ? u'M' : u' ');
     return shown;
 }
 
@@ -211,6 +215,8 @@ void StatusPanel::Draw(const Shown &shown, bool all)
     }
     if (changed(&Shown::ocean))
         m_ocean->setText(shown.ocean);
+    if (changed(&Shown::fetching))
+        m_fetching->setText(shown.fetching);
 }
 
 // The link status follows the answering: "Connected to mobile" once the transceiver answers

@@ -14,7 +14,7 @@ class QLabel;
 
 // The strip of indicators at the top of the main window: whether the PC reaches the
 // transceiver and the control unit, synchronisation and signal strength, GPS, the model, the
-// mobile number, the link status and the ocean region; and the transceiver's UTC time, which
+// mobile number, the link status, the ocean region, which fetches run ("E,M"); and the transceiver's UTC time, which
 // the main window shows as the first panel of its status bar ("StatusBarPanel1"). It is a
 // view of the session: Refresh, every 100 ms, redraws only what changed since the last tick.
 // Lamps and labels are short cuts to the windows that explain them.
@@ -83,6 +83,7 @@ private:
         QString utcTime;
         QString utcTip;
         QString ocean;
+        QString fetching;
         bool operator==(const Shown &) const = default;
     };
 
@@ -104,6 +105,7 @@ private:
     QLabel *m_statusField;
     QLabel *m_mobileNumber;
     QLabel *m_ocean;
+    QLabel *m_fetching;
     QLabel *m_utcTime;
     QLabel *m_statusMessage = nullptr;
     QList<QLabel *> m_pictures;

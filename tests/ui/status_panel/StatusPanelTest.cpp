@@ -189,6 +189,22 @@ TEST_F(StatusPanelTest, ClicksLeadToTheirWindowsAndTheLinkOnesOnlyWhileConnected
     EXPECT_EQ(model.count(), 2);
 }
 
+TEST_F(StatusPanelTest, TheFetchIndicatorNamesTheFetchesThatRun)
+{
+    const struct
+    {
+        bool egcs;
+        bool messages;
+        const char *shown;
+    } cases[] = {{false, false, " , "}, {true, false, "E, "}, {false, true, " ,M"}, {true, true, "E,M"}};
+    for (const auto &c : cases) {
+        Session().SetProcessingEgcs(c.egcs);
+        Session().SetProcessingMsgs(c.messages);
+        panel.Refresh();
+        EXPECT_EQ(Label("Label6")->text(), QLatin1String(c.shown));
+    }
+}
+
 TEST_F(StatusPanelTest, AStatusBarPanelClickIsKnownByItsText)
 {
     QLabel message(QStringLiteral("Message received"));
