@@ -14,6 +14,7 @@ struct RecordingSoundOutput final : ISoundOutput
         played << path;
         endings.push_back(std::move(ended));
     }
+    bool CanPlay() const override { return canPlay; }
     // Ends the sound asked for last.
     void EndSound()
     {
@@ -22,6 +23,7 @@ struct RecordingSoundOutput final : ISoundOutput
         ended();
     }
 
+    bool canPlay = true;
     QStringList played;
     std::vector<std::function<void()>> endings;
 };

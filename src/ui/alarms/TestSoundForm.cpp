@@ -59,7 +59,13 @@ void TestSoundForm::LoadCaptions()
     m_start->setText(QStringLiteral("Start sound"));
     m_stop->setText(QStringLiteral("Stop sound"));
     m_cancel->setText(QStringLiteral("Cancel"));
-    m_status->setText(m_timer->isActive() ? QStringLiteral("Sound playing...") : QStringLiteral("Sound stopped"));
+    // Without an audio device nothing is heard: the window says so rather than "playing".
+    if (!m_timer->isActive())
+        m_status->setText(QStringLiteral("Sound stopped"));
+    else if (m_sound.CanPlay())
+        m_status->setText(QStringLiteral("Sound playing..."));
+    else
+        m_status->setText(QStringLiteral("No audio device: the sound cannot be heard."));
 }
 
 void TestSoundForm::SetPlaying(bool playing)

@@ -11,9 +11,14 @@ WaveSoundOutput::WaveSoundOutput(QObject *parent) : QObject(parent)
 
 WaveSoundOutput::~WaveSoundOutput() = default;
 
+bool WaveSoundOutput::CanPlay() const
+{
+    return !QMediaDevices::audioOutputs().isEmpty();
+}
+
 void WaveSoundOutput::PlayWaveFile(const QString &path, std::function<void()> ended)
 {
-    if (QMediaDevices::audioOutputs().isEmpty()) {
+    if (!CanPlay()) {
         ended();
         return;
     }

@@ -20,6 +20,7 @@ public:
     ~WaveSoundOutput() override;
 
     void PlayWaveFile(const QString &path, std::function<void()> ended) override;
+    bool CanPlay() const override;
 
 private:
     struct Request

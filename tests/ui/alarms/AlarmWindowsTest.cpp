@@ -221,6 +221,16 @@ TEST(AlarmWindows, TheSoundTestPlaysEachSecondBetweenStartAndStopAndReopensStopp
     EXPECT_FALSE(timer->isActive());
 }
 
+TEST(AlarmWindows, WithoutAnAudioDeviceTheSoundTestSaysSo)
+{
+    AlarmRig r;
+    r.sound.canPlay = false;
+    TestSoundForm *form = r.alarms.OpenTestSound();
+    QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("StartButton")), Qt::LeftButton);
+    EXPECT_EQ(form->findChild<QLabel *>(QStringLiteral("StatusLabel"))->text(),
+              QStringLiteral("No audio device: the sound cannot be heard."));
+}
+
 TEST(AlarmPlacement, TheNewAlarmGoesBesideTheStandingOneAndStaysOnTheScreen)
 {
     const QSize size(560, 260);

@@ -11,4 +11,6 @@ class ISoundOutput
 public:
     virtual ~ISoundOutput() = default;
     virtual void PlayWaveFile(const QString &path, std::function<void()> ended) = 0;
+    // Whether a sound can be heard at all: false without an audio device.
+    virtual bool CanPlay() const = 0;
 };

@@ -12,6 +12,11 @@ SoundFilePlayer::SoundFilePlayer(QString programFolder, ISoundOutput &output)
 {
 }
 
+bool SoundFilePlayer::CanPlay() const
+{
+    return m_output.CanPlay();
+}
+
 QString SoundFilePlayer::PlaySoundFile(const QString &name, std::function<void()> ended)
 {
     const QString path = FileLookup::ResolvePathIgnoringCase(QDir(m_programFolder).filePath(name));

@@ -15,6 +15,8 @@ public:
     // there; otherwise nothing is played, nothing is reported and ended runs at once. ended
     // runs when the sound is over. Returns the full path.
     QString PlaySoundFile(const QString &name, std::function<void()> ended = [] {});
+    // Whether the output can be heard at all.
+    bool CanPlay() const;
 
 private:
     QString m_programFolder;
