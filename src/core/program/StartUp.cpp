@@ -7,6 +7,7 @@
 
 #include "reporting/DefaultLesChoice.h"
 #include "sent/StaleOutboxCleanUp.h"
+#include "templates/cDefaultMessage.h"
 
 #include "files/CrashMarker.h"
 #include "files/FileLookup.h"
@@ -82,6 +83,10 @@ StartUpOutcome StartUp::Run(const QStringList &arguments, const std::function<bo
     settings.ReadIniFile();
     state.Folders = m_root.Files().FoldersFromSettings();
     m_root.Files().CheckWorkingFiles(state.Folders);
+    // Templates an older version kept among the drafts move to their own folder. The start goes
+    // on whatever happens; a move that failed is only logged.
+    if (const auto failed = cDefaultMessage(dataPath).Upgrade(state.Folders.DraftsDir))
+        m_root.ErrorLog().AddLine(QStringLiteral("Error %1: %2").arg(failed->number).arg(failed->description));
 
     if (settings.GetIniValue(QStringLiteral("[AS IS Accepted?]")).toUpper() != QStringLiteral("YES")) {
         if (!acceptDisclaimer || !acceptDisclaimer())

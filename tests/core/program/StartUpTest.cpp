@@ -460,3 +460,20 @@ TEST(StartUp, TheSerialLinkNormalisesItsEntriesInMemoryOnly)
     EXPECT_FALSE(t.root->Engine().Serial().IsOpen());
     EXPECT_EQ(t.root->Engine().Queue().Text(), QStringLiteral("st -l\r\r\nst -l\r\nse -p\r\n"));
 }
+
+TEST(StartUp, TemplatesAnOlderVersionKeptAmongTheDraftsMoveToTheirOwnFolder)
+{
+    TempDataFolder data;
+    Write(data.File("Brevanto.ini"), "[AS IS Accepted?]\r\nYES\r\n");
+    ASSERT_TRUE(QDir().mkpath(data.File("Drafts")));
+    ASSERT_TRUE(QDir().mkpath(data.File("DefaultMessages")));
+    Write(data.File("Drafts/DefaultMsg2.txt"), "old two");
+    Write(data.File("Drafts/DefaultMsg5.txt"), "old five");
+    Write(data.File("DefaultMessages/DefaultMsg5.txt"), "new five");
+    TestRoot t(data.Path());
+    ASSERT_EQ(StartUp(*t.root).Run({}, Accept), StartUpOutcome::Started);
+    EXPECT_EQ(Read(data.File("DefaultMessages/DefaultMsg2.txt")), "old two");
+    EXPECT_FALSE(QFileInfo::exists(data.File("Drafts/DefaultMsg2.txt")));
+    EXPECT_EQ(Read(data.File("DefaultMessages/DefaultMsg5.txt")), "new five") << "a template already there stays";
+    EXPECT_EQ(Read(data.File("Drafts/DefaultMsg5.txt")), "old five");
+}
