@@ -339,6 +339,13 @@ bool CTransmission::SaveFile(const QString &fileName, const QString &text) const
     return !WholeFile::Save(path, TextCodec::Encode(text + CrLf, page)).has_value();
 }
 
+// The upload announces the bytes of the saved text without its line end: the transceiver
+// counts bytes, and a character the code page has no byte for is saved as one "?".
+qsizetype CTransmission::SavedLength(const QString &text) const
+{
+    return TextCodec::Encode(text, m_services.texts.TextCodePage()).size();
+}
+
 bool CTransmission::SaveFileInOutBox()
 {
     return !m_outFileName.isEmpty() && SaveFile(m_outFileName, m_message.TextField());
@@ -366,7 +373,7 @@ bool CTransmission::TransferMessage()
 {
     if (m_status < FormattedStep || !Command().IsSafe())
         return false;
-    QueueUpload(m_outFileName, m_message.TextField().size());
+    QueueUpload(m_outFileName, SavedLength(m_message.TextField()));
     return true;
 }
 
@@ -547,7 +554,7 @@ bool CTransmission::TransferMessageNew(const QString &text, const QString &fileN
 {
     if (!SendableAddress::IsCommandWord(fileName) || fileName.isEmpty() || !SaveFile(fileName, text))
         return false;
-    QueueUpload(fileName, text.size());
+    QueueUpload(fileName, SavedLength(text));
     return true;
 }
 

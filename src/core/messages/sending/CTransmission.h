@@ -135,6 +135,7 @@ private:
     // The upload of the text under fileName and the listing that checks its size.
     void QueueUpload(const QString &fileName, qsizetype length);
     bool SaveFile(const QString &fileName, const QString &text) const;
+    qsizetype SavedLength(const QString &text) const;
     int SendToAddress(const QString &address, quint8 network, quint8 presentationIndex, const QString &member,
                       const QString &subject, const QString &text, QString &outFileName);
     QString DefaultIsp() const;

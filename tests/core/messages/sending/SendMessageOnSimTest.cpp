@@ -172,6 +172,23 @@ TEST(SendMessageOnSim, TheUploadCarriesTheCodePageChosenForRussianText)
     }
 }
 
+// The upload announces the bytes it sends: a character the code page has no byte for is one
+// byte on the wire, whatever its length in the text.
+TEST(SendMessageOnSim, TheUploadLengthIsTheNumberOfBytesSaved)
+{
+    SendingOnSim s;
+    ASSERT_TRUE(s.ready);
+    const QString body = QStringLiteral("Ship \U0001F6A2 in port, caf\u00e9 \u20ac");
+    ASSERT_EQ(s.Send(s.Names({"Harbour"}), {}, body).sentFiles, QStringList{"26121401.out"});
+    const QByteArray saved = s.SentFile("26121401.out");
+    ASSERT_TRUE(saved.endsWith("\r\n"));
+    ASSERT_TRUE(s.rig.Settle(TickMs));
+    EXPECT_EQ(s.ReceivedLines().first(), "tr 26121401.out -b " + QByteArray::number(saved.size() - 2) + "\r");
+    EXPECT_EQ(s.Stored("26121401.out"), saved.chopped(2));
+    EXPECT_EQ(s.Unit().TransmissionsUnderWay(), 1) << "not taken for a damaged upload";
+    EXPECT_TRUE(s.Posted().isEmpty());
+}
+
 // From the 100th message of a day the out-file name has nine characters before its extension,
 // more than the transceiver's names hold: the file goes up, is listed and is transmitted under
 // its shorter name, and a refusal of that name still fails the message's line.
