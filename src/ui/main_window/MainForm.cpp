@@ -69,7 +69,16 @@ constexpr int ScreenSaverInterval = 2000;
 constexpr int ProgressInterval = 100;
 constexpr int StatusPanelInterval = 100;
 constexpr int HotListInterval = 100;
-const QString QueuedMessageTitle = QStringLiteral("Brevanto Info");
+QMessageBox::Icon QueuedMessageIcon(int style)
+{
+    switch (style) {
+    case cErrorQueue::Critical: return QMessageBox::Critical;
+    case cErrorQueue::Question: return QMessageBox::Question;
+    case cErrorQueue::Exclamation: return QMessageBox::Warning;
+    case cErrorQueue::Information: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
 
 template <class Control>
 Control *Named(QWidget *parent, const char *name)
@@ -453,9 +462,11 @@ void MainForm::ShowNextQueuedMessage()
         return;
     m_messageBoxTimer->stop();   // one box at a time
     m_queuedBoxOpen = true;
-    const QString text = m_services.messages.Dequeue();
-    // Opened, not run: the link and every timer go on while the crew reads it.
-    auto *box = new QMessageBox(QMessageBox::NoIcon, QueuedMessageTitle, text, QMessageBox::Ok, this);
+    const cErrorQueue::Message message = m_services.messages.DequeueMessage();
+    // Opened, not run: the link and every timer go on while the crew reads it. The text may
+    // carry what the transceiver said: it is shown as it stands, never as markup.
+    auto *box = new QMessageBox(QueuedMessageIcon(message.style), message.title, message.text, QMessageBox::Ok, this);
+    box->setTextFormat(Qt::PlainText);
     box->setObjectName(QStringLiteral("QueuedMessageBox"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     connect(box, &QMessageBox::finished, this, [this] {

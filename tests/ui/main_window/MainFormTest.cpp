@@ -11,6 +11,7 @@
 #include "support/TestRoot.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHostAddress>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <tuple>
 
 TEST(ASISForm, ShowsTheDisclaimerAndAcceptsOrRefuses)
 {
@@ -219,6 +221,29 @@ TEST(MainForm, AQueuedMessageIsOpenedWithoutHoldingUpTheProgram)
     EXPECT_FALSE(screenSaverTimer->isActive());
     t.prompt.answers = {PromptAnswer::Yes};
     EXPECT_TRUE(window.close());
+}
+
+TEST(MainForm, AQueuedMessageIsShownUnderItsOwnTitleAsPlainText)
+{
+    TempDataFolder data;
+    TestRoot t(data.Path());
+    MainForm window(ServicesOf(*t.root));
+    ASSERT_TRUE(window.Start({}, [] { return true; }));
+    const QString reported = QStringLiteral("ERROR 121: <b>Illegal</b> value");
+    t.root->ErrorQueue().PostMessageBox(reported, QStringLiteral("Error"), cErrorQueue::Exclamation);
+    t.root->ErrorQueue().PostMessageBox(QStringLiteral("Notice"));
+    for (const auto &[text, title, icon] : {std::tuple{reported, QStringLiteral("Error"), QMessageBox::Warning},
+                                            std::tuple{QStringLiteral("Notice"), QStringLiteral("Brevanto Info"), QMessageBox::NoIcon}}) {
+        window.ShowNextQueuedMessage();
+        auto *box = window.findChild<QMessageBox *>("QueuedMessageBox");
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->windowTitle(), title);
+        EXPECT_EQ(box->text(), text);
+        EXPECT_EQ(box->textFormat(), Qt::PlainText);
+        EXPECT_EQ(box->icon(), icon);
+        box->accept();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 namespace

@@ -1,24 +1,30 @@
 #include "cErrorQueue.h"
 
+#include <algorithm>
+
 void cErrorQueue::PostMessageBox(const QString &text, const QString &title, int style)
 {
-    Q_UNUSED(title);
-    Q_UNUSED(style);
     if (Seekelement(text) == -1)
-        Enqueue(text);
+        m_messages.prepend({text, title, style});
 }
 
 void cErrorQueue::Enqueue(const QString &text)
 {
-    m_texts.prepend(text);
+    m_messages.prepend({text, {}, Plain});
 }
 
-QString cErrorQueue::Dequeue()
+cErrorQueue::Message cErrorQueue::DequeueMessage()
 {
-    return m_texts.isEmpty() ? QString() : m_texts.takeLast();
+    if (m_messages.isEmpty())
+        return {};
+    Message message = m_messages.takeLast();
+    if (message.title.isEmpty())
+        message.title = QLatin1String(DefaultTitle);
+    return message;
 }
 
 int cErrorQueue::Seekelement(const QString &text) const
 {
-    return static_cast<int>(m_texts.indexOf(text));
+    const auto found = std::find_if(m_messages.cbegin(), m_messages.cend(), [&text](const Message &m) { return m.text == text; });
+    return found == m_messages.cend() ? -1 : static_cast<int>(found - m_messages.cbegin());
 }

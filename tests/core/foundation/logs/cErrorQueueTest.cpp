@@ -40,3 +40,18 @@ TEST(cErrorQueue, ATextThatCouldNotBeShownGoesBackAsTheNewest)
     EXPECT_EQ(queue.Dequeue(), QStringLiteral("second"));
     EXPECT_EQ(queue.Dequeue(), QStringLiteral("first"));
 }
+
+TEST(cErrorQueue, AMessageKeepsTheTitleAndStyleItWasPostedWith)
+{
+    cErrorQueue queue;
+    queue.PostMessageBox(QStringLiteral("(cFile.Save) Error '76': Path not found."), QStringLiteral("Error 76"),
+                         cErrorQueue::Critical);
+    queue.PostMessageBox(QStringLiteral("Message received"));
+    cErrorQueue::Message first = queue.DequeueMessage();
+    EXPECT_EQ(first.text, QStringLiteral("(cFile.Save) Error '76': Path not found."));
+    EXPECT_EQ(first.title, QStringLiteral("Error 76"));
+    EXPECT_EQ(first.style, cErrorQueue::Critical);
+    cErrorQueue::Message second = queue.DequeueMessage();
+    EXPECT_EQ(second.title, QStringLiteral("Brevanto Info")) << "no title given";
+    EXPECT_EQ(second.style, cErrorQueue::Plain);
+}
