@@ -69,9 +69,6 @@ public:
     // came of it; nothing is told while the card stays open for a failed check.
     void OKButton_Click(const AddressCardFields &card);
 
-    // The entry the card's fields make; the name trimmed.
-    static AddressBookEntry EntryOf(const AddressCardFields &card);
-
 signals:
     // The entry is in the book and its file written. oldName is the name it had when the
     // card opened, empty for a new entry.
@@ -80,6 +77,8 @@ signals:
     void NameRefused();
 
 private:
+    // The entry the card's fields make; the name trimmed.
+    static AddressBookEntry EntryOf(const AddressCardFields &card);
     void StoreAddressCard(const AddressCardFields &card);
     void RefuseName(const QString &name);
 
