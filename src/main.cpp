@@ -7,6 +7,7 @@
 #include "main_window/MainForm.h"
 #include "main_window/MessageBoxPrompt.h"
 #include "main_menus/MainMenus.h"
+#include "message_windows/AddressBookWindows.h"
 #include "reporting_windows/ReportingWindows.h"
 #include "reporting_windows/StationWindows.h"
 #include "ui_support/PcTextPrinter.h"
@@ -66,6 +67,10 @@ int main(int argc, char *argv[])
     menus.SetHandler(QStringLiteral("PositionInfoMenu"), [&reporting] { reporting.PositionInfoMenu_Click(); });
     menus.SetHandler(QStringLiteral("mnuVesselData"), [&reporting] { reporting.mnuVesselData_Click(); });
     stations.SetMenuHandlers(menus);
+    auto *addressBook = new AddressBookWindows({root.Book(), root.Texts(), root.ErrorQueue(), [&window] { window.ChangeToEditor(); },
+                                                [&root] { return root.ReadDefaultIsp(); }, {}},
+                                               &window);
+    addressBook->SetMenuHandlers(menus);
     menus.SetHandler(QStringLiteral("DistressGeneratorMenu"), [distressWindows, landMobileWindows] {
         distressWindows->DistressGeneratorMenu_Click();
         landMobileWindows->DistressGeneratorMenu_Click();

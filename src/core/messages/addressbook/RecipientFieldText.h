@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The text of a To, Cc or Bcc field: every name that is not blank, trimmed, each followed by
+// ";" ("Office;Owner;"); no names give the empty text.
+QString RecipientFieldText(const QStringList &names);
