@@ -1,5 +1,6 @@
 #include "AppRoot.h"
 
+#include "compose/ComposeWindows.h"
 #include "egc_distress/DistressModeForm.h"
 #include "egc_distress/DistressWindows.h"
 #include "egc_distress/LandMobileWindows.h"
@@ -7,9 +8,12 @@
 #include "main_window/MainForm.h"
 #include "main_window/MessageBoxPrompt.h"
 #include "main_menus/MainMenus.h"
+#include "password_windows/PasswordWindows.h"
 #include "reporting_windows/ReportingWindows.h"
 #include "reporting_windows/StationWindows.h"
+#include "ui_support/CommonDialogs.h"
 #include "ui_support/PcTextPrinter.h"
+#include "ui_support/QtPlatformDialogs.h"
 
 #include "files/DataPath.h"
 #include "settings/AppName.h"
@@ -34,6 +38,15 @@ int main(int argc, char *argv[])
 
     MainFormHooks hooks;
     hooks.readDefaultIsp = [&root] { return root.ReadDefaultIsp(); };
+    std::unique_ptr<ComposeWindows> compose;
+    hooks.send = [&compose] {
+        if (compose)
+            compose->SendMessage_Click();
+    };
+    hooks.enableEditorGui = [&compose](bool editable) {
+        if (compose)
+            compose->EnableEditorGUI(editable);
+    };
     MainForm window({root.Starter(), root.ShutDownSteps(), root.ErrorQueue(), root.Engine().MobileStatus(), root.Status(),
                      root.Texts(), root.Messages(), root.Engine().Terminal(), root.Engine().Waits(), root.Engine().Poll(), root.Egc(),
                      root.EgcSetup(), root.InHarbour(), root.Engine(), root.MenuCommands(), root.ConfigGate(),
@@ -60,6 +73,21 @@ int main(int argc, char *argv[])
                                 root.Texts()},
                                &window);
     MainMenus &menus = window.Menus();
+    QtPlatformDialogs platformDialogs;
+    CommonDialogs dialogs(platformDialogs, root.Saved(), root.Engine().Printer(), root.User(), root.Texts(), root.ErrorQueue());
+    // The address book's chooser and card are not joined yet: typed names stay as typed.
+    compose = std::make_unique<ComposeWindows>(
+        ComposeWindows::Services{
+            {root.Engine().Session(), root.Book(), nullptr, &prompt, root.Texts()},
+            {root.Engine().Session(), root.Texts(), root.Settings(), root.User(), root.State().Folders, &prompt, dialogs,
+             root.Commands(), root.Engine().Waits(), root.Engine().Replies(), root.Clock(), {}, {}},
+            {root.Engine().MobileStatus(), root.Configuration(), root.Settings(), root.Passwords(), {},
+             {root.Sending(), root.Engine().Session(), root.User(), root.Texts(), &prompt, root.Messages().Printer(),
+              root.State().Folders.DraftsDir, {}}}},
+        window);
+    compose->SetMenuHandlers(menus);
+    PasswordWindows passwordWindows({root.Passwords(), root.Texts(), &prompt}, &window);
+    passwordWindows.SetMenuHandlers(menus);
     menus.SetHandler(QStringLiteral("DNID"), [&reporting] { reporting.PositionReportingMenu_Click(); });
     menus.SetHandler(QStringLiteral("DNIDMenu"), [&reporting] { reporting.RequestDnidList(); });
     menus.SetHandler(QStringLiteral("ENIDMenu"), [&reporting] { reporting.RequestEnidList(); });
