@@ -18,14 +18,20 @@
 #include <QTableView>
 #include <QTest>
 
-// Stands in for the platform's dialogs; nothing here saves or prints through them.
-class NoPlatformDialogs final : public IPlatformDialogs
+// Stands in for the platform's dialogs: Save-as answers savePath (cancelled while empty);
+// there is no printer.
+class ScriptedPlatformDialogs final : public IPlatformDialogs
 {
 public:
-    std::optional<QString> SaveFileName(QWidget *, const QString &, const QString &) override { return std::nullopt; }
+    std::optional<QString> SaveFileName(QWidget *, const QString &, const QString &) override
+    {
+        return savePath.isEmpty() ? std::nullopt : std::optional<QString>(savePath);
+    }
     QString FolderName(QWidget *, const QString &, const QString &) override { return {}; }
     bool HasPrinter() override { return false; }
     bool ChoosePrinter(QWidget *, QPrinter &) override { return false; }
+
+    QString savePath;
 };
 
 // Stands in for the address book's chooser and card: the chooser picks the candidate named
@@ -141,7 +147,7 @@ struct ComposeOnSim
     SendingOnSim s;
     bool ready = false;
     ScriptedAddressWindows addressWindows;
-    NoPlatformDialogs platformDialogs;
+    ScriptedPlatformDialogs platformDialogs;
     CommonDialogs dialogs{platformDialogs, s.Root().Saved(), s.Root().Engine().Printer(), s.Root().User(), s.Root().Texts(),
                           s.Root().ErrorQueue()};
     QList<std::pair<int, int>> uses;

@@ -167,7 +167,15 @@ TEST(EditorCommandsOnSim, TheCodePageGovernsFilesAndNeverRewritesTheEditor)
     Trigger(c, "mnuOpenMsg");
     EXPECT_EQ(c.Editor()->toPlainText(), letters);
 
+    // Saved from the editor, the text goes out in the code page chosen, with CR LF line ends.
+    c.Editor()->setPlainText(QStringLiteral(u"Привет\nмир"));
+    c.platformDialogs.savePath = c.s.rig.data.File(QStringLiteral("saved.txt"));
+    Trigger(c, "mnuSaveMsg");
+    EXPECT_EQ(FileBytes(c.platformDialogs.savePath), TextCodec::Encode(QStringLiteral(u"Привет\r\nмир"), CodePage::Dos866));
+
     Trigger(c, "mnuWindows1251Cyrillic");
+    Trigger(c, "mnuSaveMsg");
+    EXPECT_EQ(FileBytes(c.platformDialogs.savePath), TextCodec::Encode(QStringLiteral(u"Привет\r\nмир"), CodePage::Windows1251));
     ASSERT_TRUE(WriteFileBytes(c.chosenFile, TextCodec::Encode(letters, CodePage::Windows1251)));
     Trigger(c, "mnuOpenMsg");
     EXPECT_EQ(c.Editor()->toPlainText(), letters);
