@@ -83,3 +83,42 @@ TEST(WriteAndSendOnSim, AMessageTypedInTheWindowGoesOutPerGroupAndIsFollowedToDe
     EXPECT_EQ(rows[1][StatusColumn], QStringLiteral("Delivered"));
     EXPECT_TRUE(c.Shown().isEmpty());
 }
+
+// The transceiver damages the second group's upload after the send dialog has queued both: that
+// file is deleted on the transceiver and never transmitted, its row fails, and the crew is told
+// which file it was. Sending to its recipient again sends that message alone.
+TEST(WriteAndSendOnSim, AnUploadTheTransceiverDamagesIsNotTransmittedAndIsSentAgainAlone)
+{
+    ComposeOnSim c;
+    ASSERT_TRUE(c.s.ready && c.ready);
+    c.s.Root().Engine().MobileStatus().SetMobileStatus(3);
+    c.s.Unit().DamageUploads(1, 1);
+    const auto send = [&c](const QString &to) {
+        c.Field("ToFieldText")->setText(to);
+        c.Field("SubjectFieldText")->setText(QStringLiteral("Noon report"));
+        c.Editor()->setPlainText(QStringLiteral("All well"));
+        c.compose->SendMessage_Click();
+        ASSERT_NE(c.Dialog(), nullptr);
+        c.Dialog()->findChild<QPushButton *>(QStringLiteral("OKButton"))->click();
+        ASSERT_TRUE(c.s.rig.Settle(ComposeOnSim::TickMs));
+    };
+
+    send(QStringLiteral("Alice;Tx1;"));
+    EXPECT_EQ(c.Uploads(), (QList<QByteArray>{"26121401.out", "26121402.out"}));
+    QList<QByteArray> transmitted;
+    for (const QByteArray &line : c.s.ReceivedLines())
+        if (line.startsWith("tx "))
+            transmitted.append(line.split(' ').at(1));
+    EXPECT_EQ(transmitted, QList<QByteArray>{"26121401.out"});
+    EXPECT_EQ(c.s.ReceivedLines().last(), "delete 26121402.out\r\n");
+    EXPECT_EQ(c.s.Posted(), QStringList{"Error: The message '26121402.out' was possibly sent with errors."});
+    const QList<QStringList> rows = c.SentRows();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0][0] + u' ' + rows[0][1] + u' ' + rows[0][StatusColumn], QStringLiteral("26121402.out Tx1 Failed"));
+    EXPECT_EQ(rows[1][StatusColumn], QStringLiteral("Initiated"));
+
+    send(QStringLiteral("Tx1;"));
+    EXPECT_EQ(c.Uploads(), (QList<QByteArray>{"26121401.out", "26121402.out", "26121403.out"}));
+    EXPECT_EQ(c.s.Stored("26121403.out"), "47555123+\r\n\r\nSubject: Noon report\r\nAll well");
+    EXPECT_EQ(c.s.Unit().TransmissionsUnderWay(), 2);
+}
