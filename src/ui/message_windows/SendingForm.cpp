@@ -293,7 +293,8 @@ void SendingForm::Completed(const QString &text)
     const auto field = [this](const char *name) { return m_window.findChild<QLineEdit *>(QLatin1String(name)); };
     if (m_print->isChecked()) {
         const QString subject = field("SubjectFieldText")->text();
-        m_services.printer.Print_Fetched_File((subject.isEmpty() ? QString() : subject + TextHelpers::CrLf) + text);
+        // The whole copy: unlike a fetched file it has no header line to leave out.
+        m_services.printer.PrintStoredText((subject.isEmpty() ? QString() : subject + TextHelpers::CrLf) + text);
     }
     m_services.session.SetMessagePriority(0);
     m_window.findChild<QPlainTextEdit *>(QStringLiteral("Editor"))->clear();

@@ -2,6 +2,8 @@
 // how, the transmit password in front of the send dialog, and the send dialog's own refusals.
 #include "ComposeOnSim.h"
 
+#include "support/RecordingPrinter.h"
+
 #include "passwords/AccessPasswords.h"
 #include "status/MobileStatusField.h"
 
@@ -252,4 +254,26 @@ TEST(SendCommandOnSim, TheConfirmationBoxIsPresetOnceAndStoredByOk)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_NE(c.Dialog(), nullptr);
     EXPECT_TRUE(c.Dialog()->isVisible());
+}
+
+// With "Print Message upon sending" ticked the copy holds the subject line, when there is a
+// subject, and then the whole text sent.
+TEST(SendCommandOnSim, ThePrintedCopyHoldsTheSubjectAndTheWholeText)
+{
+    for (const auto &[subject, printed] : {std::pair{QStringLiteral("Noon report"), QStringLiteral("Noon report\r\nAll well\r\nMaster")},
+                                           std::pair{QString(), QStringLiteral("All well\r\nMaster")}}) {
+        ComposeOnSim c;
+        ASSERT_TRUE(c.s.ready && c.ready);
+        RecordingPrinter printer;
+        c.s.Root().Messages().Printer().SetPrinter(&printer);
+        c.s.Root().Engine().MobileStatus().SetMobileStatus(3);
+        Compose(c, QStringLiteral("Tx1;"), QStringLiteral("All well\nMaster"));
+        c.Field("SubjectFieldText")->setText(subject);
+        c.compose->SendMessage_Click();
+        ASSERT_NE(c.Dialog(), nullptr);
+        c.Dialog()->findChild<QCheckBox *>(QStringLiteral("PrintCheck"))->setChecked(true);
+        Ok(c.Dialog())->click();
+        EXPECT_EQ(printer.printed, QStringList{printed});
+        c.s.Root().Messages().Printer().SetPrinter(nullptr);
+    }
 }
