@@ -1,5 +1,6 @@
 #include "AppRoot.h"
 
+#include "compose/ComposeWindows.h"
 #include "egc_distress/DistressModeForm.h"
 #include "egc_distress/DistressWindows.h"
 #include "egc_distress/LandMobileWindows.h"
@@ -8,9 +9,12 @@
 #include "main_window/MessageBoxPrompt.h"
 #include "main_menus/MainMenus.h"
 #include "message_windows/AddressBookWindows.h"
+#include "password_windows/PasswordWindows.h"
 #include "reporting_windows/ReportingWindows.h"
 #include "reporting_windows/StationWindows.h"
+#include "ui_support/CommonDialogs.h"
 #include "ui_support/PcTextPrinter.h"
+#include "ui_support/QtPlatformDialogs.h"
 
 #include "files/DataPath.h"
 #include "settings/AppName.h"
@@ -35,6 +39,15 @@ int main(int argc, char *argv[])
 
     MainFormHooks hooks;
     hooks.readDefaultIsp = [&root] { return root.ReadDefaultIsp(); };
+    std::unique_ptr<ComposeWindows> compose;
+    hooks.send = [&compose] {
+        if (compose)
+            compose->SendMessage_Click();
+    };
+    hooks.enableEditorGui = [&compose](bool editable) {
+        if (compose)
+            compose->EnableEditorGUI(editable);
+    };
     MainForm window({root.Starter(), root.ShutDownSteps(), root.ErrorQueue(), root.Engine().MobileStatus(), root.Status(),
                      root.Texts(), root.Messages(), root.Engine().Terminal(), root.Engine().Waits(), root.Engine().Poll(), root.Egc(),
                      root.EgcSetup(), root.InHarbour(), root.Engine(), root.MenuCommands(), root.ConfigGate(),
@@ -61,16 +74,30 @@ int main(int argc, char *argv[])
                                 root.Texts()},
                                &window);
     MainMenus &menus = window.Menus();
+    QtPlatformDialogs platformDialogs;
+    CommonDialogs dialogs(platformDialogs, root.Saved(), root.Engine().Printer(), root.User(), root.Texts(), root.ErrorQueue());
+    auto *addressBook = new AddressBookWindows({root.Book(), root.Texts(), root.ErrorQueue(), [&window] { window.ChangeToEditor(); },
+                                                [&root] { return root.ReadDefaultIsp(); }, {}},
+                                               &window);
+    addressBook->SetMenuHandlers(menus);
+    compose = std::make_unique<ComposeWindows>(
+        ComposeWindows::Services{
+            {root.Engine().Session(), root.Book(), addressBook, &prompt, root.Texts()},
+            {root.Engine().Session(), root.Texts(), root.Settings(), root.User(), root.State().Folders, &prompt, dialogs,
+             root.Commands(), root.Engine().Waits(), root.Engine().Replies(), root.Clock(), {}, {}},
+            {root.Engine().MobileStatus(), root.Configuration(), root.Settings(), root.Passwords(), {},
+             {root.Sending(), root.Engine().Session(), root.User(), root.Texts(), &prompt, root.Messages().Printer(),
+              root.State().Folders.DraftsDir, {}}}},
+        window);
+    compose->SetMenuHandlers(menus);
+    PasswordWindows passwordWindows({root.Passwords(), root.Texts(), &prompt}, &window);
+    passwordWindows.SetMenuHandlers(menus);
     menus.SetHandler(QStringLiteral("DNID"), [&reporting] { reporting.PositionReportingMenu_Click(); });
     menus.SetHandler(QStringLiteral("DNIDMenu"), [&reporting] { reporting.RequestDnidList(); });
     menus.SetHandler(QStringLiteral("ENIDMenu"), [&reporting] { reporting.RequestEnidList(); });
     menus.SetHandler(QStringLiteral("PositionInfoMenu"), [&reporting] { reporting.PositionInfoMenu_Click(); });
     menus.SetHandler(QStringLiteral("mnuVesselData"), [&reporting] { reporting.mnuVesselData_Click(); });
     stations.SetMenuHandlers(menus);
-    auto *addressBook = new AddressBookWindows({root.Book(), root.Texts(), root.ErrorQueue(), [&window] { window.ChangeToEditor(); },
-                                                [&root] { return root.ReadDefaultIsp(); }, {}},
-                                               &window);
-    addressBook->SetMenuHandlers(menus);
     menus.SetHandler(QStringLiteral("DistressGeneratorMenu"), [distressWindows, landMobileWindows] {
         distressWindows->DistressGeneratorMenu_Click();
         landMobileWindows->DistressGeneratorMenu_Click();

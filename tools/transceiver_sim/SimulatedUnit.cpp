@@ -43,7 +43,9 @@ QByteArray SimulatedUnit::AddEgc(EgcBroadcast egc)
 
 void SimulatedUnit::StoreUpload(const QByteArray &name, const QByteArray &content)
 {
-    if (m_damagedUploads > 0 && !content.isEmpty()) {
+    if (m_soundUploads > 0 && !content.isEmpty()) {
+        --m_soundUploads;
+    } else if (m_damagedUploads > 0 && !content.isEmpty()) {
         --m_damagedUploads;
         m_files.Store(name, content.chopped(1), Now());
         return;

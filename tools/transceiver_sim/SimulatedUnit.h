@@ -52,9 +52,13 @@ public:
     int TypeCount(const QByteArray &name) const { return m_typeCounts.value(name.toUpper()); }
     QByteArray AddEgc(EgcBroadcast egc);
 
-    // The next `times` uploads lose their last byte on the way into the file system, so the
-    // listing shows one byte fewer than was announced.
-    void DamageUploads(int times) { m_damagedUploads = times; }
+    // The next `times` uploads, after `sound` whole ones, lose their last byte on the way into
+    // the file system, so the listing shows one byte fewer than was announced.
+    void DamageUploads(int times, int sound = 0)
+    {
+        m_damagedUploads = times;
+        m_soundUploads = sound;
+    }
 
     // What the unit's own printer printed, oldest first.
     const QList<QByteArray> &Printed() const { return m_printed; }
@@ -112,6 +116,7 @@ private:
     QHash<QByteArray, int> m_typeCounts;
     std::optional<Refusal> m_refusal;
     int m_damagedUploads = 0;
+    int m_soundUploads = 0;
     QList<QByteArray> m_printed;
     QHash<QByteArray, QByteArray> m_printerSettings;
     struct Transmission

@@ -7,6 +7,9 @@
 #include "addressbook/AddressBookFile.h"
 #include "sent/StaleOutboxCleanUp.h"
 
+#include <QFileInfo>
+#include <QStandardPaths>
+
 namespace
 {
 enum TextId
@@ -20,6 +23,14 @@ CConfiguration ConfigurationFor(const QString &dataPath)
     CConfiguration configuration;
     configuration.SetDataPath(dataPath);
     return configuration;
+}
+
+// The remote password's file stands beside the per-user settings.
+QString RemotePasswordPath(const QString &userSettingsFile)
+{
+    const QString folder = userSettingsFile.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+                                                      : QFileInfo(userSettingsFile).absolutePath();
+    return folder + QStringLiteral("/RemotePassword");
 }
 }
 
@@ -81,8 +92,8 @@ AppRoot::AppRoot(AppRootOptions options)
       m_messageReporting({m_errorQueue, m_texts,
                           [this] { return AddressBookFile::LineFields(m_state.Folders.AddressBookDir); }},
                          m_engine.Session(), m_engine.Queue(), m_engine.Waits()),
-      m_configPassword(m_userSettings),
-      m_configGate(m_configPassword),
+      m_passwords(m_userSettings, RemotePasswordPath(options.userSettingsFile)),
+      m_configGate(m_passwords.Config()),
       m_menuCommands({m_engine.Queue(), m_engine.Session(), m_engine.Waits(), m_engine.Replies(), m_engine.Status(), m_settings,
                       m_engine.Terminal()}),
       m_participants({{[this] { return m_egc.FetchRunning(); }, DownloadingEgcs},

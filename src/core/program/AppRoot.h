@@ -50,8 +50,8 @@
 #include "settings/ConfigPasswordGate.h"
 #include "settings/IspList.h"
 #include "settings/SettingsTable.h"
-#include "settings/StoredConfigPassword.h"
 #include "settings/UserSettings.h"
+#include "passwords/AccessPasswords.h"
 #include "system/Clock.h"
 #include "system/cFont.h"
 #include "system/StatusText.h"
@@ -164,6 +164,8 @@ public:
     // The configuration password in front of the protected menu commands, and the menu
     // commands that talk to the transceiver.
     ConfigPasswordGate &ConfigGate() { return m_configGate; }
+    // The configuration, transmit and remote passwords.
+    AccessPasswords &Passwords() { return m_passwords; }
     LinkMenuCommands &MenuCommands() { return m_menuCommands; }
 
     // What closing asks, in order; the first busy one names the wait.
@@ -223,7 +225,7 @@ private:
     EnidLists m_enidLists;
     ManualPosition m_manualPosition;
     MessageReporting m_messageReporting;
-    StoredConfigPassword m_configPassword;
+    AccessPasswords m_passwords;
     ConfigPasswordGate m_configGate;
     LinkMenuCommands m_menuCommands;
     std::vector<ShutDownParticipant> m_participants;

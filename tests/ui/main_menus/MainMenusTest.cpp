@@ -3,7 +3,6 @@
 #include "main_menus/VerifyConfigPasswordForm.h"
 #include "main_window/MainForm.h"
 
-#include "settings/PasswordEncoding.h"
 
 #include "support/TestRoot.h"
 #include "ui/main_window/MainFormServices.h"
@@ -39,8 +38,7 @@ struct MainMenusTest : testing::Test
     }
     void StorePassword(const QString &password)
     {
-        t.root->User().WriteSetting(QStringLiteral("Brevanto"), QStringLiteral("Config"), QStringLiteral("Config Password"),
-                                    PasswordEncoding::EncodePassword(password).value());
+        ASSERT_TRUE(t.root->Passwords().Config().Store(password));
     }
     // The names of a menu's items in order, "-" for a separator.
     QStringList ItemsOf(const char *menu)

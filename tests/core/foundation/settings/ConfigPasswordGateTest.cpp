@@ -1,6 +1,6 @@
 #include "settings/ConfigPasswordGate.h"
-#include "settings/PasswordEncoding.h"
-#include "settings/StoredConfigPassword.h"
+
+#include "passwords/StoredPassword.h"
 
 #include "support/TestRoot.h"
 
@@ -13,10 +13,9 @@ using Action = ConfigPasswordGate::Action;
 
 struct ConfigPasswordGateTest : testing::Test
 {
-    void StorePassword(const QString &password)
+    void StorePassword(const QString &typed)
     {
-        t.root->User().WriteSetting(QStringLiteral("Brevanto"), QStringLiteral("Config"), QStringLiteral("Config Password"),
-                                    PasswordEncoding::EncodePassword(password).value());
+        ASSERT_TRUE(password.Store(typed));
     }
 
     // Every protected action records its code when it runs after the password.
@@ -29,7 +28,7 @@ struct ConfigPasswordGateTest : testing::Test
 
     TempDataFolder data;
     TestRoot t{data.Path()};
-    StoredConfigPassword password{t.root->User()};
+    StoredPassword password{t.root->User(), StoredPassword::ConfigKey};
     ConfigPasswordGate gate{password};
     QSignalSpy asked{&gate, &ConfigPasswordGate::PasswordAsked};
     QList<int> ran;
