@@ -23,6 +23,7 @@
 #include "msgreport/MessageReporting.h"
 #include "position/ManualPosition.h"
 #include "pu/PuReporting.h"
+#include "remoteconfig/RemoteConfigHandOff.h"
 #include "reporting/DefaultIspChoice.h"
 #include "reporting/DefaultLesChoice.h"
 #include "reporting/LesListEditor.h"
@@ -51,6 +52,7 @@
 #include "settings/IspList.h"
 #include "settings/SettingsTable.h"
 #include "settings/StoredConfigPassword.h"
+#include "settings/StoredRemotePassword.h"
 #include "settings/UserSettings.h"
 #include "system/Clock.h"
 #include "system/cFont.h"
@@ -226,6 +228,8 @@ private:
     StoredConfigPassword m_configPassword;
     ConfigPasswordGate m_configGate;
     LinkMenuCommands m_menuCommands;
+    StoredRemotePassword m_remotePassword;
+    RemoteConfigHandOff m_remoteConfig;
     std::vector<ShutDownParticipant> m_participants;
     StartUp m_startUp;
     ShutDown m_shutDown;
