@@ -4,13 +4,17 @@
 // parsers of a message fetch, whose output decides what is stored: the listing, the In Log
 // and the typed file, each also between its echo and the prompt, and the index line made
 // from what they read. The first byte also picks the line ending learnt and the prompt, so
-// that every reply shape is reached.
+// that every reply shape is reached. A fetched text may hold a remote-configuration packet:
+// each input also goes to the packet decoder as it stands and as the commands of a packet
+// whose digest holds, and every first parameter to the reading of a page's path.
 
 #include "FuzzRoot.h"
 
 #include "inbox/InFileListing.h"
 #include "inbox/InLogListing.h"
 #include "inbox/InboxIndexLine.h"
+#include "remoteconfig/FormPageName.h"
+#include "remoteconfig/cRemoteConfig.h"
 
 #include "engine/ReplyEnvelope.h"
 #include "status/CInfo.h"
@@ -18,6 +22,7 @@
 #include "status/StatusReport.h"
 #include "status/TransceiverIdentification.h"
 
+#include "logs/ILog.h"
 #include "text/LesHelpers.h"
 #include "text/TextCodec.h"
 
@@ -90,6 +95,28 @@ void ParseFetchReplies(const QString &listingReply, const QString &inLogReply, c
     }
 }
 
+// The decoder's lines would only fill a file: they are dropped.
+class DroppedLog final : public ILog
+{
+public:
+    void SetLogFile(const QString &) override {}
+    bool Log(const QString &) override { return true; }
+};
+
+void DecodePacket(const QString &text)
+{
+    DroppedLog log;
+    cRemoteConfig config(log);
+    config.SetPassword(QStringLiteral("secret"));
+    config.SetUTCDate(QDate(2013, 3, 1));
+    config.SetUTCTime(QTime(14, 37));
+    const RemoteConfigPacket packet = config.DecodeConfig(text);
+    for (const RemoteConfigCommand &command : packet.Commands) {
+        if (command.ParamCount > 0)
+            FormPageName::Parse(command.Params[0]);
+    }
+}
+
 // What a run leaves behind goes, so that memory and the data folder do not grow and the
 // next input starts as this one did.
 void ClearState(FuzzRoot &fuzz)
@@ -145,6 +172,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     ParseFetchReplies(text, text, text, format);
     ParseFetchReplies(QStringLiteral("ls IN.*") + echoEnd + text + prompt, QStringLiteral("st -r") + echoEnd + text + prompt,
                       QStringLiteral("ty IN.001 -b -k") + echoEnd + text + prompt, format);
+
+    DecodePacket(text);
+    // The digest of 2013-03-01 14h and "secret", so that the commands are checked too.
+    DecodePacket(cRemoteConfig::StartMarkerText + QStringLiteral("b64a26e68de3ca62e95b9e2ce85f572e") + text + cRemoteConfig::EndMarkerText
+                 + QStringLiteral("\r\nbody"));
 
     ClearState(*Fuzz);
     return 0;

@@ -96,6 +96,8 @@ AppRoot::AppRoot(AppRootOptions options)
       m_configGate(m_passwords.Config()),
       m_menuCommands({m_engine.Queue(), m_engine.Session(), m_engine.Waits(), m_engine.Replies(), m_engine.Status(), m_settings,
                       m_engine.Terminal()}),
+      m_remoteConfig({m_userSettings, m_passwords.Remote(), m_engine.Session(), m_errorQueue},
+                     {m_settings, m_configuration, m_state.Folders, m_addressChecks, m_texts, *m_clock, m_sending}),
       m_participants({{[this] { return m_egc.FetchRunning(); }, DownloadingEgcs},
                       {[this] { return m_messages.FetchRunning(); }, DownloadingMessages},
                       {{}, 0, [this] { return CountUnsentMessages(m_sentItems); },
@@ -115,6 +117,8 @@ AppRoot::AppRoot(AppRootOptions options)
     m_engine.Router().SetStatusPollReaders(ReplyRoutes::StatusPollReaders(m_engine));
     m_engine.Router().SetRoutes(ReplyRoutes::Table(*this));
     m_engine.Info().SetOutBox(&m_sentItems);
+    m_messages.Transfer().SetRemoteConfigHandOff(&m_remoteConfig);
+    m_egc.Storing().SetRemoteConfigHandOff(&m_remoteConfig);
     QObject::connect(&m_engine, &CommandEngine::ConnectionLost, [this] {
         m_egc.OnConnectionLost();
         m_messages.OnConnectionLost();

@@ -23,6 +23,7 @@
 #include "msgreport/MessageReporting.h"
 #include "position/ManualPosition.h"
 #include "pu/PuReporting.h"
+#include "remoteconfig/RemoteConfigHandOff.h"
 #include "reporting/DefaultIspChoice.h"
 #include "reporting/DefaultLesChoice.h"
 #include "reporting/LesListEditor.h"
@@ -228,6 +229,7 @@ private:
     AccessPasswords m_passwords;
     ConfigPasswordGate m_configGate;
     LinkMenuCommands m_menuCommands;
+    RemoteConfigHandOff m_remoteConfig;
     std::vector<ShutDownParticipant> m_participants;
     StartUp m_startUp;
     ShutDown m_shutDown;

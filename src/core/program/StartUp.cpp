@@ -83,6 +83,7 @@ StartUpOutcome StartUp::Run(const QStringList &arguments, const std::function<bo
     settings.ReadIniFile();
     state.Folders = m_root.Files().FoldersFromSettings();
     m_root.Files().CheckWorkingFiles(state.Folders);
+    m_root.Passwords().TakeOverOldRemotePassword();
     // Templates an older version kept among the drafts move to their own folder. The start goes
     // on whatever happens; a move that failed is only logged.
     if (const auto failed = cDefaultMessage(dataPath).Upgrade(state.Folders.DraftsDir))

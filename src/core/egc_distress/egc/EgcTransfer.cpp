@@ -48,7 +48,6 @@ QString FirstOutputLine(const QString &reply)
 EgcTransfer::EgcTransfer(Services services, CSession &session, CommandQueue &queue, const ReplyFormat &format, EgcFetch &fetch)
     : m_services(services), m_session(session), m_queue(queue), m_format(format), m_fetch(fetch),
       m_standInWindows(services.messages), m_windows(&m_standInWindows),
-      m_remoteConfiguration({services.user, services.configuration, services.messages, services.clock}),
       m_printer(services.texts, services.messages), m_names(services.clock), m_freeSpace(GetFreeDiskSpaceKB)
 {
 }
@@ -74,9 +73,11 @@ void EgcTransfer::Transfer(const QString &reply)
     }
     const QString text = ReplyEnvelope::StripReplyEnvelope(reply, m_format.LineEnd(), m_format.LastPrompt());
 
-    if (m_remoteConfiguration.Takes(text)) {
-        m_remoteConfiguration.HandOff(text, m_session.SystemTime());
-        m_windows->UpdateElectronicFormsMenu();
+    // A packet is never stored, and its file goes whatever becomes of it, so that it is not
+    // fetched again at every status poll.
+    if (m_remoteConfig && m_remoteConfig->ExistConfig(text)) {
+        if (m_remoteConfig->HandOff(text, PacketOriginOf(fileName)))
+            m_windows->UpdateElectronicFormsMenu();
         Delete(fileName);
         m_fetch.EndCycleWhenIdle();
         return;
@@ -137,6 +138,17 @@ void EgcTransfer::FailedReception(const QString &fileName, const QString &reply)
     }
     m_fetch.HoldMark();
     m_fetch.EndCycleWhenIdle();
+}
+
+PacketOrigin EgcTransfer::PacketOriginOf(const QString &fileName) const
+{
+    PacketOrigin origin{fileName, {}, {}};
+    if (const auto logged = m_fetch.LoggedReception(fileName)) {
+        QString les = QString::number(logged->LES);
+        origin.les = LesHelpers::FormatLesCode(les);
+        origin.reference = QString::number(logged->MsgSeq);
+    }
+    return origin;
 }
 
 // The log's line for the file. Without a log the index lines written meanwhile are completed

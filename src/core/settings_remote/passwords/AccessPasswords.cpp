@@ -1,7 +1,18 @@
 #include "AccessPasswords.h"
 
+#include "settings/AppName.h"
+#include "settings/PasswordEncoding.h"
+#include "settings/UserSettings.h"
+
+namespace
+{
+const QString OldRemoteSection = QStringLiteral("Config");
+const QString OldRemoteKey = QStringLiteral("Remote Password");
+}
+
 AccessPasswords::AccessPasswords(UserSettings &settings, const QString &remotePasswordFile)
-    : m_config(settings, StoredPassword::ConfigKey),
+    : m_settings(settings),
+      m_config(settings, StoredPassword::ConfigKey),
       m_transmit(settings, StoredPassword::TransmitKey),
       m_remote(remotePasswordFile)
 {
@@ -23,4 +34,16 @@ AccessPasswords::ChangeResult AccessPasswords::Change(Which which, const QString
     case Which::Remote: stored = m_remote.Write(newPassword); break;
     }
     return stored ? ChangeResult::Changed : ChangeResult::NotStored;
+}
+
+void AccessPasswords::TakeOverOldRemotePassword()
+{
+    const QString stored = m_settings.ReadSetting(AppName, OldRemoteSection, OldRemoteKey, QString());
+    if (stored.isEmpty())
+        return;
+    // A password the file already holds wins; a value that does not decode is no password.
+    // The setting is emptied only once the password is safely in the file.
+    const QString old = PasswordEncoding::HexDecodeInverted(stored).value_or(QString());
+    if (old.isEmpty() || !m_remote.Read().isEmpty() || m_remote.Write(old))
+        m_settings.WriteSetting(AppName, OldRemoteSection, OldRemoteKey, QString());
 }

@@ -40,7 +40,13 @@ public:
     // and confirmation equals newPassword; an empty newPassword removes it.
     ChangeResult Change(Which which, const QString &oldPassword, const QString &newPassword, const QString &confirmation);
 
+    // A remote password that an older version kept in the per-user settings in its scrambled
+    // form moves into the password file, once, unless the file already holds one; the setting
+    // is emptied.
+    void TakeOverOldRemotePassword();
+
 private:
+    UserSettings &m_settings;
     StoredPassword m_config;
     StoredPassword m_transmit;
     RemotePasswordFile m_remote;
