@@ -13,7 +13,6 @@
 #include "reporting_windows/ReportingWindows.h"
 #include "reporting_windows/StationWindows.h"
 #include "ui_support/CommonDialogs.h"
-#include "ui_support/PcTextPrinter.h"
 #include "ui_support/QtPlatformDialogs.h"
 
 #include "files/DataPath.h"
@@ -63,9 +62,10 @@ int main(int argc, char *argv[])
     // The distress windows open as the transceiver's reports say; the window releases them.
     auto *distressWindows = new DistressWindows(
         {root.Distress(), root.Latest(), root.Engine().Session(), root.Configuration(), root.Texts(), prompt}, &window);
-    PcTextPrinter printer;
+    QtPlatformDialogs platformDialogs;
+    CommonDialogs dialogs(platformDialogs, root.Saved(), root.Engine().Printer(), root.User(), root.Texts(), root.ErrorQueue());
     StationWindows stations({root.Stations(), root.StationNames(), root.StationServices(), root.DefaultLes(), root.DefaultIsp(),
-                             root.ProviderEdits(), root.Engine().Replies(), printer, root.Texts()},
+                             root.ProviderEdits(), root.Engine().Replies(), dialogs, root.Texts()},
                             &window);
     auto *landMobileWindows = new LandMobileWindows(
         {root.LandMobile(), root.Distress(), root.Engine().Session(), root.Texts(), root.Stations()}, &window);
@@ -74,8 +74,6 @@ int main(int argc, char *argv[])
                                 root.Texts()},
                                &window);
     MainMenus &menus = window.Menus();
-    QtPlatformDialogs platformDialogs;
-    CommonDialogs dialogs(platformDialogs, root.Saved(), root.Engine().Printer(), root.User(), root.Texts(), root.ErrorQueue());
     auto *addressBook = new AddressBookWindows({root.Book(), root.Texts(), root.ErrorQueue(), [&window] { window.ChangeToEditor(); },
                                                 [&root] { return root.ReadDefaultIsp(); }, {}},
                                                &window);

@@ -13,7 +13,6 @@
 #include "main_menus/MainMenus.h"
 #include "ui_support/CentreOverMainWindow.h"
 
-#include <QFileDialog>
 
 namespace
 {
@@ -36,15 +35,10 @@ Form *Raise(QPointer<Form> &form, Make make)
     form->activateWindow();
     return form;
 }
-
-QString ChooseSavePath(QWidget *owner, const QString &fileName, const QString &title)
-{
-    return QFileDialog::getSaveFileName(owner, title, fileName);
-}
 }
 
-StationWindows::StationWindows(Services services, QWidget *owner, GPSStatusForm::SavePathChooser choosePath)
-    : QObject(owner), m_services(services), m_owner(owner), m_choosePath(choosePath ? std::move(choosePath) : ChooseSavePath),
+StationWindows::StationWindows(Services services, QWidget *owner)
+    : QObject(owner), m_services(services), m_owner(owner),
       m_gpsCaption(services.texts.LoadResString(GpsStatusCaption))
 {
     connect(&m_services.services, &LesServices::ServicesShown, this, &StationWindows::ShowServices);
@@ -97,7 +91,7 @@ void StationWindows::GPSStatusMenu_Click()
 void StationWindows::ShowGpsStatus()
 {
     Raise(m_gpsStatus, [this] {
-        auto *form = new GPSStatusForm(m_services.texts, m_services.printer, m_choosePath, m_owner);
+        auto *form = new GPSStatusForm(m_services.texts, m_services.dialogs, m_owner);
         form->SetStatus(m_services.statusReplies.GpsStatusText(), m_gpsCaption);
         return form;
     });

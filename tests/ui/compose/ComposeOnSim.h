@@ -6,10 +6,10 @@
 #include "message_windows/SendingForm.h"
 #include "password_windows/VerifyTransmitPasswordForm.h"
 #include "ui_support/CommonDialogs.h"
-#include "ui_support/IPlatformDialogs.h"
 
 #include "core/messages/sending/SendingOnSim.h"
 #include "ui/main_window/MainFormServices.h"
+#include "ui/ui_support/ScriptedDialogs.h"
 
 #include "addressbook/IAddressWindows.h"
 
@@ -17,22 +17,6 @@
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QTest>
-
-// Stands in for the platform's dialogs: Save-as answers savePath (cancelled while empty);
-// there is no printer.
-class ScriptedPlatformDialogs final : public IPlatformDialogs
-{
-public:
-    std::optional<QString> SaveFileName(QWidget *, const QString &, const QString &) override
-    {
-        return savePath.isEmpty() ? std::nullopt : std::optional<QString>(savePath);
-    }
-    QString FolderName(QWidget *, const QString &, const QString &) override { return {}; }
-    bool HasPrinter() override { return false; }
-    bool ChoosePrinter(QWidget *, QPrinter &) override { return false; }
-
-    QString savePath;
-};
 
 // Stands in for the address book's chooser and card: the chooser picks the candidate named
 // in chosenName (none when empty), the card keeps the text it was opened with when
@@ -69,6 +53,7 @@ struct ComposeOnSim
 
     ComposeOnSim()
     {
+        platformDialogs.hasPrinter = false;   // a print goes nowhere unasked
         if (!s.ready)
             return;
         AppRoot &root = s.Root();
@@ -147,7 +132,7 @@ struct ComposeOnSim
     SendingOnSim s;
     bool ready = false;
     ScriptedAddressWindows addressWindows;
-    ScriptedPlatformDialogs platformDialogs;
+    ScriptedDialogs platformDialogs;
     CommonDialogs dialogs{platformDialogs, s.Root().Saved(), s.Root().Engine().Printer(), s.Root().User(), s.Root().Texts(),
                           s.Root().ErrorQueue()};
     QList<std::pair<int, int>> uses;

@@ -171,11 +171,11 @@ TEST(EditorCommandsOnSim, TheCodePageGovernsFilesAndNeverRewritesTheEditor)
     c.Editor()->setPlainText(QStringLiteral(u"Привет\nмир"));
     c.platformDialogs.savePath = c.s.rig.data.File(QStringLiteral("saved.txt"));
     Trigger(c, "mnuSaveMsg");
-    EXPECT_EQ(FileBytes(c.platformDialogs.savePath), TextCodec::Encode(QStringLiteral(u"Привет\r\nмир"), CodePage::Dos866));
+    EXPECT_EQ(FileBytes(*c.platformDialogs.savePath), TextCodec::Encode(QStringLiteral(u"Привет\r\nмир"), CodePage::Dos866));
 
     Trigger(c, "mnuWindows1251Cyrillic");
     Trigger(c, "mnuSaveMsg");
-    EXPECT_EQ(FileBytes(c.platformDialogs.savePath), TextCodec::Encode(QStringLiteral(u"Привет\r\nмир"), CodePage::Windows1251));
+    EXPECT_EQ(FileBytes(*c.platformDialogs.savePath), TextCodec::Encode(QStringLiteral(u"Привет\r\nмир"), CodePage::Windows1251));
     ASSERT_TRUE(WriteFileBytes(c.chosenFile, TextCodec::Encode(letters, CodePage::Windows1251)));
     Trigger(c, "mnuOpenMsg");
     EXPECT_EQ(c.Editor()->toPlainText(), letters);
