@@ -7,6 +7,8 @@
 #include "addressbook/AddressBookFile.h"
 #include "sent/StaleOutboxCleanUp.h"
 
+#include "l10n/LanguageChoice.h"
+
 namespace
 {
 enum TextId
@@ -100,6 +102,8 @@ AppRoot::AppRoot(AppRootOptions options)
                 [this] { m_engine.Status().MinuteTick(); }, [this] { m_engine.LanLinkTick(); }}),
       m_programStart(m_startUp, m_timers)
 {
+    // The language chosen for this start, before anything shows a text.
+    m_texts.SetLanguage(LanguageChoice(m_userSettings).StoredLanguage());
     m_engine.Router().SetStatusPollReaders(ReplyRoutes::StatusPollReaders(m_engine));
     m_engine.Router().SetRoutes(ReplyRoutes::Table(*this));
     m_engine.Info().SetOutBox(&m_sentItems);
