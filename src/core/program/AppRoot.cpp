@@ -86,6 +86,8 @@ AppRoot::AppRoot(AppRootOptions options)
       m_configGate(m_configPassword),
       m_menuCommands({m_engine.Queue(), m_engine.Session(), m_engine.Waits(), m_engine.Replies(), m_engine.Status(), m_settings,
                       m_engine.Terminal()}),
+      m_routing({m_engine.Queue(), m_engine.Session(), m_engine.Format(), m_engine.Waits(), m_settings, m_state.Folders,
+                 m_errorQueue, m_texts, [this] { m_engine.DiskWatch().ForgetWarning(); }}),
       m_participants({{[this] { return m_egc.FetchRunning(); }, DownloadingEgcs},
                       {[this] { return m_messages.FetchRunning(); }, DownloadingMessages},
                       {{}, 0, [this] { return CountUnsentMessages(m_sentItems); },
@@ -107,6 +109,7 @@ AppRoot::AppRoot(AppRootOptions options)
     m_engine.Router().SetStatusPollReaders(ReplyRoutes::StatusPollReaders(m_engine));
     m_engine.Router().SetRoutes(ReplyRoutes::Table(*this));
     m_engine.Info().SetOutBox(&m_sentItems);
+    QObject::connect(&m_engine.Replies(), &StatusReplies::PrinterChoicesChanged, &m_routing, &RoutingSetup::SetPrinterChoices);
     QObject::connect(&m_engine, &CommandEngine::ConnectionLost, [this] {
         m_egc.OnConnectionLost();
         m_messages.OnConnectionLost();

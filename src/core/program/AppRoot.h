@@ -29,6 +29,7 @@
 #include "reporting/LesLists.h"
 #include "reporting/LesServices.h"
 #include "reporting/ProviderEditor.h"
+#include "routing/RoutingSetup.h"
 #include "sending/MessageSending.h"
 #include "sending/SendingProviders.h"
 #include "sent/ConfirmationRequest.h"
@@ -165,6 +166,8 @@ public:
     // commands that talk to the transceiver.
     ConfigPasswordGate &ConfigGate() { return m_configGate; }
     LinkMenuCommands &MenuCommands() { return m_menuCommands; }
+    // The routing of the transceiver's streams, with the program's folders.
+    RoutingSetup &Routing() { return m_routing; }
 
     // What closing asks, in order; the first busy one names the wait.
     std::vector<ShutDownParticipant> &ShutDownParticipants() { return m_participants; }
@@ -226,6 +229,7 @@ private:
     StoredConfigPassword m_configPassword;
     ConfigPasswordGate m_configGate;
     LinkMenuCommands m_menuCommands;
+    RoutingSetup m_routing;
     std::vector<ShutDownParticipant> m_participants;
     StartUp m_startUp;
     ShutDown m_shutDown;

@@ -16,6 +16,7 @@
 #include "position/ManualPosition.h"
 #include "pu/PuReporting.h"
 #include "reporting/LesServices.h"
+#include "routing/RoutingSetup.h"
 #include "sending/MessageSending.h"
 #include "sent/StaleOutboxCleanUp.h"
 #include "sent/cOutBox.h"
@@ -48,6 +49,7 @@ std::vector<ReplyRoute> ReplyRoutes::Table(AppRoot &root)
     EnidLists &enids = root.Enids();
     ManualPosition &position = root.Position();
     MessageReporting &reporting = root.Reporting();
+    RoutingSetup &routing = root.Routing();
     using R = ReplyRoute::Rule;
     StatusReplies &status = link.Replies();
     const ReplyFormat &format = link.Format();
@@ -84,6 +86,7 @@ std::vector<ReplyRoute> ReplyRoutes::Table(AppRoot &root)
         {R::Echo, "se -x", Step("HandleEgcExtended", egcSetup, &EgcReceiverSetup::HandleEgcExtended)},
         {R::Echo, "se -sn", Step("HandleSpareNavareas", egcSetup, &EgcReceiverSetup::HandleSpareNavareas)},
         {R::Echo, "set -z", Step("HandlePrinterSetting", status, &StatusReplies::HandlePrinterSetting)},
+        {R::Echo, "ro", Step("HandleRoutingConfiguration", routing, &RoutingSetup::HandleRoutingConfiguration)},
         {R::Echo, "ls EGC.*", Step("DecodeEGCs", egc, &CEGC::HandleEgcList), endEgcFetch},
         {R::Echo, "st -e", Step("HandleEGCLog", egc, &CEGC::HandleEgcLogReply), endEgcFetch},
         {R::Prefix, "ty EGC.", Step("Transfer", egc, &CEGC::Transfer), endEgcFetch},
