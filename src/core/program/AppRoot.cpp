@@ -88,6 +88,7 @@ AppRoot::AppRoot(AppRootOptions options)
                       m_engine.Terminal()}),
       m_routing({m_engine.Queue(), m_engine.Session(), m_engine.Format(), m_engine.Waits(), m_settings, m_state.Folders,
                  m_errorQueue, m_texts, [this] { m_engine.DiskWatch().ForgetWarning(); }}),
+      m_options({m_userSettings, m_settings, m_engine.Session(), m_engine.Queue(), m_engine.Printer()}),
       m_participants({{[this] { return m_egc.FetchRunning(); }, DownloadingEgcs},
                       {[this] { return m_messages.FetchRunning(); }, DownloadingMessages},
                       {{}, 0, [this] { return CountUnsentMessages(m_sentItems); },

@@ -34,6 +34,7 @@
 #include "sending/SendingProviders.h"
 #include "sent/ConfirmationRequest.h"
 #include "sent/cOutBox.h"
+#include "setupvalues/ProgramSettings.h"
 
 #include "files/cFile.h"
 #include "files/InstanceLock.h"
@@ -168,6 +169,8 @@ public:
     LinkMenuCommands &MenuCommands() { return m_menuCommands; }
     // The routing of the transceiver's streams, with the program's folders.
     RoutingSetup &Routing() { return m_routing; }
+    // The program's own options behind the settings window.
+    ProgramSettings &Options() { return m_options; }
 
     // What closing asks, in order; the first busy one names the wait.
     std::vector<ShutDownParticipant> &ShutDownParticipants() { return m_participants; }
@@ -230,6 +233,7 @@ private:
     ConfigPasswordGate m_configGate;
     LinkMenuCommands m_menuCommands;
     RoutingSetup m_routing;
+    ProgramSettings m_options;
     std::vector<ShutDownParticipant> m_participants;
     StartUp m_startUp;
     ShutDown m_shutDown;
