@@ -9,6 +9,7 @@
 #include "main_menus/MainMenus.h"
 #include "reporting_windows/ReportingWindows.h"
 #include "reporting_windows/StationWindows.h"
+#include "setup_windows/SetupWindows.h"
 #include "ui_support/PcTextPrinter.h"
 
 #include "files/DataPath.h"
@@ -66,6 +67,11 @@ int main(int argc, char *argv[])
     menus.SetHandler(QStringLiteral("PositionInfoMenu"), [&reporting] { reporting.PositionInfoMenu_Click(); });
     menus.SetHandler(QStringLiteral("mnuVesselData"), [&reporting] { reporting.mnuVesselData_Click(); });
     stations.SetMenuHandlers(menus);
+    SetupWindows setup({root.Engine().Setup(), root.Engine().Discovery(), root.Configuration(), root.Settings(), root.Options(),
+                        root.Routing(), root.ConfigGate(), root.User(), root.Texts(), root.ShutDownSteps()},
+                       &window);
+    setup.SetMenuHandlers(menus);
+    QObject::connect(&setup, &SetupWindows::SettingsSaved, &window, &MainForm::MainFormSetUp);
     menus.SetHandler(QStringLiteral("DistressGeneratorMenu"), [distressWindows, landMobileWindows] {
         distressWindows->DistressGeneratorMenu_Click();
         landMobileWindows->DistressGeneratorMenu_Click();
