@@ -14,6 +14,7 @@
 #include "reporting_windows/StationWindows.h"
 #include "ui_support/CommonDialogs.h"
 #include "ui_support/QtPlatformDialogs.h"
+#include "setup_windows/SetupWindows.h"
 
 #include "files/DataPath.h"
 #include "settings/AppName.h"
@@ -96,6 +97,11 @@ int main(int argc, char *argv[])
     menus.SetHandler(QStringLiteral("PositionInfoMenu"), [&reporting] { reporting.PositionInfoMenu_Click(); });
     menus.SetHandler(QStringLiteral("mnuVesselData"), [&reporting] { reporting.mnuVesselData_Click(); });
     stations.SetMenuHandlers(menus);
+    SetupWindows setup({root.Engine().Setup(), root.Engine().Discovery(), root.Configuration(), root.Settings(), root.Options(),
+                        root.Routing(), root.ConfigGate(), root.User(), root.Texts(), root.ShutDownSteps()},
+                       &window);
+    setup.SetMenuHandlers(menus);
+    QObject::connect(&setup, &SetupWindows::SettingsSaved, &window, &MainForm::MainFormSetUp);
     menus.SetHandler(QStringLiteral("DistressGeneratorMenu"), [distressWindows, landMobileWindows] {
         distressWindows->DistressGeneratorMenu_Click();
         landMobileWindows->DistressGeneratorMenu_Click();

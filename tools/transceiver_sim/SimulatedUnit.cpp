@@ -65,6 +65,9 @@ SimReply SimulatedUnit::Answer(const QByteArray &line)
         m_alertAnswers = -1;
         return {};
     }
+    // The file number the routing listing asked for, whatever the line holds.
+    if (auto routing = m_routing.Answer(command, words))
+        return *routing;
     if (command.isEmpty())
         return {};
     if (auto status = AnswerStatusCommand(command))
@@ -75,6 +78,8 @@ SimReply SimulatedUnit::Answer(const QByteArray &line)
         return *reporting;
     if (words.size() == 3 && words.at(0) == "se" && words.at(1) == "-z")
         return SetPrinter(words.at(2));
+    if (command == "set -z")
+        return PrinterSettingsListing();
     if (auto egc = m_egcReceiver.Answer(words))
         return Lines(*egc);
 
@@ -236,6 +241,19 @@ SimReply SimulatedUnit::SetPrinter(const QByteArray &setting)
         return Lines(SimText::Refused());
     m_printerSettings.insert(setting.left(equals), setting.mid(equals + 1));
     return {};
+}
+
+SimReply SimulatedUnit::PrinterSettingsListing() const
+{
+    const struct
+    {
+        const char *name;
+        const char *value;   // before anything was set
+    } settings[] = {{"PRINTER", "YES"}, {"FFEED", "YES"}, {"PLINES", "66"}, {"PRTYPEMAX", "80"}, {"PRTYPEREM", "0"}};
+    QList<QByteArray> lines;
+    for (const auto &setting : settings)
+        lines.append(QByteArray(setting.name) + '=' + m_printerSettings.value(setting.name, setting.value));
+    return Lines(lines);
 }
 
 // "print <name>" prints the file on the unit's printer; "-d" deletes it afterwards.

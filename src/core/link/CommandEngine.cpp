@@ -25,7 +25,10 @@ CommandEngine::CommandEngine(Services services)
       m_poll(m_queue, m_session, m_format, m_router, m_terminal, m_printer, services.clock, services.commLog, services.errorLog,
              services.folders, [this] { ReportLostConnection(); }),
       m_diskWatch(services.folders, services.texts, services.messages, services.user),
-      m_statusPoll(m_queue, m_session, m_format, services.settings, m_diskWatch, m_terminal, [this] { OpenComPort(); })
+      m_statusPoll(m_queue, m_session, m_format, services.settings, m_diskWatch, m_terminal, [this] { OpenComPort(); }),
+      m_setup({services.settings, m_session, m_serial, m_tcp, m_lan, m_discovery, m_queue, services.texts,
+               {[this] { ReportLostConnection(); }, [this] { m_poll.GoIdle(); }, [this] { UseActiveLink(); },
+                [this](const QString &caption) { m_mobileStatus.ShowCaption(caption); }}})
 {
     m_poll.SetLink(&m_serial);
     connect(&m_serial, &Link::Lost, this, &CommandEngine::OnLinkLost);

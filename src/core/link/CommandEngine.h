@@ -15,6 +15,7 @@
 #include "status/StatusPoll.h"
 #include "status/StatusReplies.h"
 #include "transport/ControlUnitIndicator.h"
+#include "transport/ConnectionSetup.h"
 #include "transport/ControlUnitLink.h"
 #include "transport/DeviceDiscovery.h"
 #include "transport/SerialLink.h"
@@ -81,7 +82,11 @@ public:
     ControlUnitLink &Lan() { return m_lan; }
     ControlUnitIndicator &Indicator() { return m_indicator; }
     MobileStatusField &MobileStatus() { return m_mobileStatus; }
+    LowDiskWatch &DiskWatch() { return m_diskWatch; }
     SlpClient &Slp() { return m_slp; }
+    DeviceDiscovery &Discovery() { return m_discovery; }
+    // The connection set-up window's work on the link.
+    ConnectionSetup &Setup() { return m_setup; }
 
     // Opens the serial port that "[COM port]" and "[COM Settings]" name; false when it
     // could not be opened (the status poll tries again).
@@ -136,4 +141,5 @@ private:
     LowDiskWatch m_diskWatch;
     StatusPoll m_statusPoll;
     IdentitySnapshot m_identitySnapshot;
+    ConnectionSetup m_setup;
 };

@@ -9,6 +9,7 @@
 
 #include <QFileInfo>
 #include <QStandardPaths>
+#include "l10n/LanguageChoice.h"
 
 namespace
 {
@@ -98,6 +99,9 @@ AppRoot::AppRoot(AppRootOptions options)
                       m_engine.Terminal()}),
       m_remoteConfig({m_userSettings, m_passwords.Remote(), m_engine.Session(), m_errorQueue},
                      {m_settings, m_configuration, m_state.Folders, m_addressChecks, m_texts, *m_clock, m_sending}),
+      m_routing({m_engine.Queue(), m_engine.Session(), m_engine.Format(), m_engine.Waits(), m_settings, m_state.Folders,
+                 m_errorQueue, m_texts, [this] { m_engine.DiskWatch().ForgetWarning(); }}),
+      m_options({m_userSettings, m_settings, m_engine.Session(), m_engine.Queue(), m_engine.Printer()}),
       m_participants({{[this] { return m_egc.FetchRunning(); }, DownloadingEgcs},
                       {[this] { return m_messages.FetchRunning(); }, DownloadingMessages},
                       {{}, 0, [this] { return CountUnsentMessages(m_sentItems); },
@@ -114,11 +118,14 @@ AppRoot::AppRoot(AppRootOptions options)
                 [this] { m_engine.Status().MinuteTick(); }, [this] { m_engine.LanLinkTick(); }}),
       m_programStart(m_startUp, m_timers)
 {
+    // The language chosen for this start, before anything shows a text.
+    m_texts.SetLanguage(LanguageChoice(m_userSettings).StoredLanguage());
     m_engine.Router().SetStatusPollReaders(ReplyRoutes::StatusPollReaders(m_engine));
     m_engine.Router().SetRoutes(ReplyRoutes::Table(*this));
     m_engine.Info().SetOutBox(&m_sentItems);
     m_messages.Transfer().SetRemoteConfigHandOff(&m_remoteConfig);
     m_egc.Storing().SetRemoteConfigHandOff(&m_remoteConfig);
+    QObject::connect(&m_engine.Replies(), &StatusReplies::PrinterChoicesChanged, &m_routing, &RoutingSetup::SetPrinterChoices);
     QObject::connect(&m_engine, &CommandEngine::ConnectionLost, [this] {
         m_egc.OnConnectionLost();
         m_messages.OnConnectionLost();

@@ -30,10 +30,12 @@
 #include "reporting/LesLists.h"
 #include "reporting/LesServices.h"
 #include "reporting/ProviderEditor.h"
+#include "routing/RoutingSetup.h"
 #include "sending/MessageSending.h"
 #include "sending/SendingProviders.h"
 #include "sent/ConfirmationRequest.h"
 #include "sent/cOutBox.h"
+#include "setupvalues/ProgramSettings.h"
 
 #include "files/cFile.h"
 #include "files/InstanceLock.h"
@@ -168,6 +170,10 @@ public:
     // The configuration, transmit and remote passwords.
     AccessPasswords &Passwords() { return m_passwords; }
     LinkMenuCommands &MenuCommands() { return m_menuCommands; }
+    // The routing of the transceiver's streams, with the program's folders.
+    RoutingSetup &Routing() { return m_routing; }
+    // The program's own options behind the settings window.
+    ProgramSettings &Options() { return m_options; }
 
     // What closing asks, in order; the first busy one names the wait.
     std::vector<ShutDownParticipant> &ShutDownParticipants() { return m_participants; }
@@ -230,6 +236,8 @@ private:
     ConfigPasswordGate m_configGate;
     LinkMenuCommands m_menuCommands;
     RemoteConfigHandOff m_remoteConfig;
+    RoutingSetup m_routing;
+    ProgramSettings m_options;
     std::vector<ShutDownParticipant> m_participants;
     StartUp m_startUp;
     ShutDown m_shutDown;

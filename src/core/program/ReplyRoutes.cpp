@@ -17,6 +17,7 @@
 #include "position/ManualPosition.h"
 #include "pu/PuReporting.h"
 #include "reporting/LesServices.h"
+#include "routing/RoutingSetup.h"
 #include "sending/MessageSending.h"
 #include "sent/StaleOutboxCleanUp.h"
 #include "sent/cOutBox.h"
@@ -49,6 +50,7 @@ std::vector<ReplyRoute> ReplyRoutes::Table(AppRoot &root)
     EnidLists &enids = root.Enids();
     ManualPosition &position = root.Position();
     MessageReporting &reporting = root.Reporting();
+    RoutingSetup &routing = root.Routing();
     using R = ReplyRoute::Rule;
     StatusReplies &status = link.Replies();
     const ReplyFormat &format = link.Format();
@@ -90,6 +92,7 @@ std::vector<ReplyRoute> ReplyRoutes::Table(AppRoot &root)
         {R::Prefix, "se -p ", {"HidePleaseWait", [&waits](const QString &) { waits.HidePleaseWait(); }}},
         // The answer to the distress generator's setting line, refused or taken.
         {R::Prefix, "se -g ", Step("HandleDistressSetUpReply", distressGenerator, &DistressGenerator::HandleSetUpReply)},
+        {R::Echo, "ro", Step("HandleRoutingConfiguration", routing, &RoutingSetup::HandleRoutingConfiguration)},
         {R::Echo, "ls EGC.*", Step("DecodeEGCs", egc, &CEGC::HandleEgcList), endEgcFetch},
         {R::Echo, "st -e", Step("HandleEGCLog", egc, &CEGC::HandleEgcLogReply), endEgcFetch},
         {R::Prefix, "ty EGC.", Step("Transfer", egc, &CEGC::Transfer), endEgcFetch},

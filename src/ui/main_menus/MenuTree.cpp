@@ -94,7 +94,8 @@ QList<MenuRow> BuildTree()
         {1, "ConfigEGCMenu", 2028, "&EGCs...", "", F::Plain},
         {1, "DNIDMenu", 2029, "&DNIDs...", "", F::Plain},
         {1, "ENIDMenu", 2030, "ENIDs...", "", F::Plain},
-        {1, "RoutingMenu", 2031, "&Routing...", "Ctrl+R", F::Hidden},
+        // Shown: the EGC folder warning sends the crew to it.
+        {1, "RoutingMenu", 2031, "&Routing...", "Ctrl+R", F::Plain},
         {1, "LMAlertSetting", 2032, "Landmobile Alert settings...", "", F::Plain},
         {1, "LESMenu", 2033, "&Land Earth Stations (LES)...", "", F::Plain},
         {1, "EMailServicesMenu", 2034, "&Inmarsat Service Providers (ISP)...", "", F::Plain},

@@ -124,8 +124,9 @@ TEST_F(MainMenusTest, ItemsCarryTheirShortcutsCaptionsAndFirstStates)
         EXPECT_EQ(item->shortcut(), QKeySequence(QLatin1String(i.shortcut))) << i.name;
         EXPECT_EQ(item->text(), QLatin1String(i.caption)) << i.name;
     }
-    for (const char *hidden : {"mnuViewDistressEditor", "RoutingMenu", "mnuSelectCodePage", "mnuDebug", "mnuTest"})
+    for (const char *hidden : {"mnuViewDistressEditor", "mnuSelectCodePage", "mnuDebug", "mnuTest"})
         EXPECT_FALSE(Item(hidden)->isVisible()) << hidden;
+    EXPECT_TRUE(Item("RoutingMenu")->isVisible()) << "the EGC folder warning names it";
     EXPECT_TRUE(Item("OffMenu")->isChecked());
     EXPECT_FALSE(Item("OnMenu")->isChecked());
     EXPECT_TRUE(Item("PreferredNoneMenu")->isChecked());

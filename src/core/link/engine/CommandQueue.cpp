@@ -62,6 +62,15 @@ void CommandQueue::AppendLine(const QString &line, bool secret)
         m_queued();
 }
 
+void CommandQueue::PrependLine(const QString &line)
+{
+    m_queue.prepend(line);
+    for (Span &secret : m_secrets)
+        secret.start += line.size();
+    if (m_queued)
+        m_queued();
+}
+
 int CommandQueue::RemoveLines(const std::function<bool(const QString &line)> &match)
 {
     QString kept;

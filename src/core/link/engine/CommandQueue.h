@@ -35,6 +35,9 @@ public:
     // typed in the terminal, or a transmit command (ended by LF alone, behind the upload of its
     // file). A secret line (a password) is masked wherever the queue is shown.
     void AppendLine(const QString &line, bool secret = false);
+    // Puts text that ends in its own line break before everything that waits, without the
+    // checks of SendCommand: the answer to a question the transceiver is waiting on.
+    void PrependLine(const QString &line);
     // Takes out every waiting line (without its line ending) that match accepts; gives how
     // many went.
     int RemoveLines(const std::function<bool(const QString &line)> &match);

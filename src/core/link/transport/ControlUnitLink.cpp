@@ -29,6 +29,8 @@ ControlUnitLink::ControlUnitLink(CSession &session, ICommandSender &commands, Tc
 
 void ControlUnitLink::tick()
 {
+    if (m_held)
+        return;
     if (m_slpPollCount == SlpPollTicks)
         m_slpPollCount = 0;
     switch (m_state) {
@@ -66,6 +68,21 @@ void ControlUnitLink::tick()
         ProbeShell();
         return;
     }
+}
+
+void ControlUnitLink::AdoptStartedTerminal()
+{
+    m_session.LanLinkActive = true;
+    m_lanRxText.clear();
+    m_lanTickCount = 0;
+    m_state = State::WaitForTransceiver;
+}
+
+void ControlUnitLink::StartOver()
+{
+    m_session.LanLinkActive = false;
+    m_lanTickCount = 0;
+    m_state = State::Connect;
 }
 
 // The connection is made afresh, so it no longer carries the commands: the poll loop must not

@@ -43,9 +43,20 @@ public:
 
     // The port used when the address names none.
     void SetDefaultPort(quint16 port) { m_defaultPort = port; }
+    quint16 DefaultPort() const { return m_defaultPort; }
 
     void tick();
     State LanState() const { return m_state; }
+
+    // While the connection set-up window talks to the control unit itself, the link makes no
+    // step; it goes on from where it stood once released.
+    void SetHeld(bool held) { m_held = held; }
+    bool Held() const { return m_held; }
+    // The set-up window started the terminal program on a connection of its own: the link
+    // carries the commands from now on and waits for the transceiver to answer.
+    void AdoptStartedTerminal();
+    // The connection can no longer be trusted: the link is made afresh at its next step.
+    void StartOver();
 
 private:
     void Connect();
@@ -71,6 +82,7 @@ private:
     quint16 m_defaultPort = ShellPort;
 
     State m_state = State::Connect;
+    bool m_held = false;
     int m_lanTickCount = 0;
     QString m_lanRxText;
     int m_slpPollCount = 0;
