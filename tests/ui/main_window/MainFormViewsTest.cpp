@@ -271,8 +271,11 @@ TEST(MainFormViews, F12OpensTheHotListOnTheTimersFirstTick)
 
 TEST(MainFormViews, TheStatusBarShowsTheTransceiversTimeAndItsMessagePanelLeadsToTheInfoLog)
 {
-    Window w;
+    int hotListLoads = 0;
+    Window w([&](MainForm::Services &services) { services.hooks.loadHotList = [&] { ++hotListLoads; }; });
+    EXPECT_EQ(hotListLoads, 0);
     ASSERT_TRUE(w.window.Start({}, [] { return true; }));
+    EXPECT_EQ(hotListLoads, 1) << "the start reads the hot list";
     auto *timePanel = w.window.statusBar()->findChild<QLabel *>(QStringLiteral("StatusBarPanel1"));
     ASSERT_NE(timePanel, nullptr);
     CSession &session = w.t.root->Engine().Session();
