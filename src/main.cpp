@@ -10,6 +10,7 @@
 #include "main_menus/MainMenus.h"
 #include "message_windows/AddressBookWindows.h"
 #include "password_windows/PasswordWindows.h"
+#include "quick_access/QuickAccessWindows.h"
 #include "reporting_windows/ReportingWindows.h"
 #include "reporting_windows/StationWindows.h"
 #include "ui_support/CommonDialogs.h"
@@ -48,6 +49,24 @@ int main(int argc, char *argv[])
         if (compose)
             compose->EnableEditorGUI(editable);
     };
+    QuickAccessWindows *quick = nullptr;   // made after the window, which owns it
+    hooks.countUse = [&root](int itemId, int parentId) { root.HotList().add(itemId, parentId); };
+    hooks.distressEditor = [&quick] {
+        if (quick)
+            quick->DistressEditorButton_Click();
+    };
+    hooks.showHotList = [&quick] {
+        if (quick)
+            quick->ShowHotList();
+    };
+    hooks.functionKey = [&quick](int n) {
+        if (quick)
+            quick->Defaults().LoadDefaultMessage(n);
+    };
+    hooks.loadHotList = [&quick] {
+        if (quick)
+            quick->LoadHotList();
+    };
     MainForm window({root.Starter(), root.ShutDownSteps(), root.ErrorQueue(), root.Engine().MobileStatus(), root.Status(),
                      root.Texts(), root.Messages(), root.Engine().Terminal(), root.Engine().Waits(), root.Engine().Poll(), root.Egc(),
                      root.EgcSetup(), root.InHarbour(), root.Engine(), root.MenuCommands(), root.ConfigGate(),
@@ -76,19 +95,23 @@ int main(int argc, char *argv[])
                                &window);
     MainMenus &menus = window.Menus();
     auto *addressBook = new AddressBookWindows({root.Book(), root.Texts(), root.ErrorQueue(), [&window] { window.ChangeToEditor(); },
-                                                [&root] { return root.ReadDefaultIsp(); }, {}},
+                                                [&root] { return root.ReadDefaultIsp(); }, hooks.countUse},
                                                &window);
     addressBook->SetMenuHandlers(menus);
     compose = std::make_unique<ComposeWindows>(
         ComposeWindows::Services{
             {root.Engine().Session(), root.Book(), addressBook, &prompt, root.Texts()},
             {root.Engine().Session(), root.Texts(), root.Settings(), root.User(), root.State().Folders, &prompt, dialogs,
-             root.Commands(), root.Engine().Waits(), root.Engine().Replies(), root.Clock(), {}, {}},
-            {root.Engine().MobileStatus(), root.Configuration(), root.Settings(), root.Passwords(), {},
+             root.Commands(), root.Engine().Waits(), root.Engine().Replies(), root.Clock(), hooks.countUse, {}},
+            {root.Engine().MobileStatus(), root.Configuration(), root.Settings(), root.Passwords(), hooks.countUse,
              {root.Sending(), root.Engine().Session(), root.User(), root.Texts(), &prompt, root.Messages().Printer(),
               root.State().Folders.DraftsDir, {}}}},
         window);
     compose->SetMenuHandlers(menus);
+    quick = new QuickAccessWindows({root.HotList(), root.Engine().Session(), root.Texts(), &prompt,
+                                    root.Configuration().DataPath(), compose->Editor(), hooks.enableEditorGui},
+                                   window);
+    quick->SetMenuHandlers(menus);
     PasswordWindows passwordWindows({root.Passwords(), root.Texts(), &prompt}, &window);
     passwordWindows.SetMenuHandlers(menus);
     menus.SetHandler(QStringLiteral("DNID"), [&reporting] { reporting.PositionReportingMenu_Click(); });

@@ -7,6 +7,7 @@
 #include "addressbook/AddressBookFile.h"
 #include "sent/StaleOutboxCleanUp.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include "l10n/LanguageChoice.h"
@@ -59,6 +60,7 @@ AppRoot::AppRoot(AppRootOptions options)
       m_messages({{m_userSettings, m_configuration, m_texts, m_errorQueue, *m_clock, m_state.Folders}, m_errorLog},
                  m_engine.Session(), m_engine.Queue(), m_engine.Format()),
       m_addressBook({m_settings, m_state.Folders, m_configuration, m_texts, m_errorQueue, m_prompt}, m_engine.Session()),
+      m_hotList(m_texts),
       m_providers(m_isps, m_configuration, m_settings),
       m_sentItems({m_state.Folders, m_files, m_configuration, m_texts, m_errorQueue, m_prompt, *m_clock}),
       m_confirmationRequest({m_sentItems, m_settings, m_engine.Queue(), m_prompt, m_texts}),
@@ -121,6 +123,7 @@ AppRoot::AppRoot(AppRootOptions options)
     // The language chosen for this start, before anything shows a text.
     m_texts.SetLanguage(LanguageChoice(m_userSettings).StoredLanguage());
     m_engine.Router().SetStatusPollReaders(ReplyRoutes::StatusPollReaders(m_engine));
+    m_hotList.SetFilePath(QDir(options.dataPath).filePath(QStringLiteral("Hotlist.xml")));
     m_engine.Router().SetRoutes(ReplyRoutes::Table(*this));
     m_engine.Info().SetOutBox(&m_sentItems);
     m_messages.Transfer().SetRemoteConfigHandOff(&m_remoteConfig);

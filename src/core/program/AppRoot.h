@@ -17,6 +17,7 @@
 #include "egcsetup/EgcReceiverSetup.h"
 #include "enid/EnidLists.h"
 #include "harbour/InHarbourOutput.h"
+#include "hotlist/cHotList.h"
 #include "menu/LinkMenuCommands.h"
 #include "inbox/ReceivedMessages.h"
 #include "landmobile/LandMobileAlert.h"
@@ -125,6 +126,8 @@ public:
     ReceivedMessages &Messages() { return m_messages; }
     // What a send is built from: the address book and the sending side of the providers.
     AddressBook &Book() { return m_addressBook; }
+    // The main window's commands ranked by use, kept in "Hotlist.xml".
+    cHotList &HotList() { return m_hotList; }
     SendingProviders &Providers() { return m_providers; }
     // Which recipient rows the default service provider allows, asked again.
     const CcBccFields &ReadDefaultIsp()
@@ -210,6 +213,7 @@ private:
     CommandEngine m_engine;
     ReceivedMessages m_messages;
     AddressBook m_addressBook;
+    cHotList m_hotList;
     SendingProviders m_providers;
     cOutBox m_sentItems;
     ConfirmationRequest m_confirmationRequest;

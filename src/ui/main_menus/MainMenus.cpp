@@ -359,6 +359,7 @@ void MainMenus::UpdateMenu(bool enabled)
     SetVisible("DistressGeneratorMenu", distressClass && enabled);
     SetVisible("mnuDebug", m_debugMenusOpen);
     SetVisible("mnuTest", m_debugMenusOpen);
+    emit MenuUpdated(enabled);
 }
 
 void MainMenus::UpdateModelDependentControls()

@@ -73,6 +73,8 @@ public:
 
 signals:
     void DebugModeChanged(bool on);
+    // UpdateMenu has set the items that follow the link.
+    void MenuUpdated(bool enabled);
 
 private:
     // The check mark on the preferred ocean's item alone.

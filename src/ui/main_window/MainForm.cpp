@@ -69,6 +69,7 @@ constexpr int ScreenSaverInterval = 2000;
 constexpr int ProgressInterval = 100;
 constexpr int StatusPanelInterval = 100;
 constexpr int HotListInterval = 100;
+constexpr int InHarbourHotListId = 1914;
 QMessageBox::Icon QueuedMessageIcon(int style)
 {
     switch (style) {
@@ -185,8 +186,12 @@ void MainForm::BuildControls()
             m_services.hooks.send();
     });
     button("AddrbookButton", m_clientArea);
-    connect(button("InHarbourButton", m_clientArea), &QPushButton::clicked, this,
-            [this] { m_services.inHarbour.InHarbourButton_Click(); });
+    connect(button("InHarbourButton", m_clientArea), &QPushButton::clicked, this, [this] {
+        m_services.inHarbour.InHarbourButton_Click();
+        // F11 presses the output too, but only the button counts as a use.
+        if (m_services.inHarbour.Enabled())
+            CountUse(InHarbourHotListId);
+    });
     Named<QGroupBox>(m_clientArea, "StatusFrame");
     m_banner = Named<QFrame>(m_clientArea, "InfoBox");
     m_bannerText = Named<QLabel>(m_banner, "Infofield");
@@ -427,6 +432,8 @@ void MainForm::ApplyStart()
     RestoreWindowPlacement();
     UpdateDistressEditorButton();
     ApplyStartCompactMode();
+    if (m_services.hooks.loadHotList)
+        m_services.hooks.loadHotList();
 }
 
 bool MainForm::EndsTheProgram(StartUpOutcome outcome)

@@ -205,8 +205,8 @@ private:
     void BringToFront();
     void BuildControls();
     void BuildTimers();
-    // Ctrl+Enter sends, F11 presses the in-harbour output, F12 opens the hot list; true when
-    // the key was taken.
+    // Ctrl+Enter sends, F11 presses the in-harbour output, F12 opens the hot list, F1 to F8
+    // load their default message; true when the key was taken.
     bool Form_KeyDown(const QKeyEvent &event);
     // What the window applies once the program has started.
     void ApplyStart();

@@ -109,7 +109,9 @@ TEST(MainFormViews, EachViewCommandShowsExactlyItsControl)
         EXPECT_EQ(w.t.root->Engine().Session().MessagePriority(), 0) << "a view switch ends distress priority";
     }
     EXPECT_EQ(w.recorded.lists, (QList<int>{1, 2, 3, 4, 3, 1}));
-    EXPECT_EQ(w.recorded.uses, (QList<QPair<int, int>>{{2001, 0}})) << "only the editor button counts its use here";
+    // Each view command counts its use, whichever road reached it; the forms button and the
+    // editor view the other commands open count nothing.
+    EXPECT_EQ(w.recorded.uses, (QList<QPair<int, int>>{{2003, 0}, {2004, 0}, {2005, 0}, {2006, 0}, {2001, 0}, {2005, 0}, {2003, 0}}));
     EXPECT_EQ(w.window.ListView(MainForm::View::SentItems), w.window.findChild<QTableView *>("OutboxMSGrid"));
     EXPECT_EQ(w.window.ListView(MainForm::View::Editor), nullptr);
 }
@@ -269,8 +271,11 @@ TEST(MainFormViews, F12OpensTheHotListOnTheTimersFirstTick)
 
 TEST(MainFormViews, TheStatusBarShowsTheTransceiversTimeAndItsMessagePanelLeadsToTheInfoLog)
 {
-    Window w;
+    int hotListLoads = 0;
+    Window w([&](MainForm::Services &services) { services.hooks.loadHotList = [&] { ++hotListLoads; }; });
+    EXPECT_EQ(hotListLoads, 0);
     ASSERT_TRUE(w.window.Start({}, [] { return true; }));
+    EXPECT_EQ(hotListLoads, 1) << "the start reads the hot list";
     auto *timePanel = w.window.statusBar()->findChild<QLabel *>(QStringLiteral("StatusBarPanel1"));
     ASSERT_NE(timePanel, nullptr);
     CSession &session = w.t.root->Engine().Session();
