@@ -76,7 +76,7 @@ struct QuickAccessOnSim
     SendingOnSim s;
     bool ready = false;
     ScriptedAddressWindows addressWindows;
-    ScriptedPlatformDialogs platformDialogs;
+    ScriptedDialogs platformDialogs;
     CommonDialogs dialogs{platformDialogs, s.Root().Saved(), s.Root().Engine().Printer(), s.Root().User(), s.Root().Texts(),
                           s.Root().ErrorQueue()};
     MainForm window{WindowServices()};
