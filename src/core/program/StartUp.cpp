@@ -82,6 +82,8 @@ StartUpOutcome StartUp::Run(const QStringList &arguments, const std::function<bo
     settings.ReadIniFile();
     state.Folders = m_root.Files().FoldersFromSettings();
     m_root.Files().CheckWorkingFiles(state.Folders);
+    m_root.Messages().FinishInterruptedStore();
+    m_root.Egc().FinishInterruptedStore();
 
     if (settings.GetIniValue(QStringLiteral("[AS IS Accepted?]")).toUpper() != QStringLiteral("YES")) {
         if (!acceptDisclaimer || !acceptDisclaimer())

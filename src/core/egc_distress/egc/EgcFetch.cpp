@@ -27,10 +27,10 @@ bool MarkedForSaving(const QString &flags)
 }
 
 EgcFetch::EgcFetch(CSession &session, CommandQueue &queue, const ReplyFormat &format, FetchWatchdog &watchdog,
-                   SettingsTable &settings, cErrorLog &errorLog)
+                   SettingsTable &settings, cErrorLog &errorLog, StoredUnder storedUnder)
     : m_session(session), m_queue(queue),
       m_cycle({&CSession::SetProcessingEgcs, QStringLiteral("EGC."), QStringLiteral("EGC")}, session, queue, format, watchdog, errorLog),
-      m_errorLog(errorLog), m_mark(settings)
+      m_errorLog(errorLog), m_storedUnder(std::move(storedUnder)), m_mark(settings)
 {
 }
 
@@ -59,7 +59,7 @@ bool EgcFetch::DecodeEGCs(const QString &reply)
                 m_queue.SendCommand(DeleteCommand + entry.Name, false, false);
             continue;
         }
-        if (m_mark.IsNewer(entry))
+        if (m_mark.IsNewer(entry) || m_storedUnder(entry.Name))
             m_fileList.append(entry);
     }
     return !m_fileList.isEmpty();
@@ -124,9 +124,10 @@ void EgcFetch::MarkStored(const QString &fileName)
 
 void EgcFetch::HandleDeleteReply(const QString &reply)
 {
-    // An unconfirmed file stays marked: the next listing that still shows it asks for the delete again.
-    if (const auto fileName = m_cycle.ConfirmedDelete(reply))
-        m_awaitingDelete.remove(*fileName);
+    // A refused file stays marked: the next listing that still shows it asks for the delete again.
+    const FetchCycleEnd::DeleteReply deleted = m_cycle.ReadDeleteReply(reply);
+    if (deleted.outcome != FetchCycleEnd::DeleteOutcome::Refused)
+        m_awaitingDelete.remove(deleted.fileName);
 }
 
 bool EgcFetch::IsEgcFileName(const QString &fileName)

@@ -42,14 +42,18 @@ QByteArray LineEndOf(const QByteArray &raw)
 }
 }
 
-EgcStore::EgcStore(QString egcDir, const Localisation &texts, cErrorLog &errorLog)
-    : m_folder(std::move(egcDir), IndexFileName), m_texts(texts), m_errorLog(errorLog)
+EgcStore::EgcStore(QString egcDir, const Localisation &texts, cErrorLog &errorLog, IndexedFolder::StepObserver observer)
+    : m_folder(std::move(egcDir), IndexFileName, {EgcIndexLine::PartCount, EgcIndexLine::Extension}, std::move(observer)),
+      m_texts(texts), m_errorLog(errorLog)
 {
 }
 
-bool EgcStore::HoldsEgc(const QString &indexLine) const
+bool EgcStore::HoldsEgc(const QString &indexLine, const QByteArray &text) const
 {
-    return m_folder.HoldsRecentLine(EgcIndexLine::IdentityOf(indexLine));
+    const QStringList candidates = m_folder.RecentLines(indexLine.section(u':', 0, 0) + u':');
+    return std::any_of(candidates.cbegin(), candidates.cend(), [&](const QString &stored) {
+        return EgcIndexLine::SameReception(stored, indexLine) && m_folder.FileHolds(IndexedFolder::DiskFileOf(stored), text);
+    });
 }
 
 EgcStore::IndexLines EgcStore::ReadIndex() const

@@ -26,17 +26,23 @@ class EgcStore
 public:
     static inline const QString IndexFileName = QStringLiteral("egc.idx");
 
-    EgcStore(QString egcDir, const Localisation &texts, cErrorLog &errorLog);
+    EgcStore(QString egcDir, const Localisation &texts, cErrorLog &errorLog, IndexedFolder::StepObserver observer = {});
 
-    // Writes the text as the file diskName and then appends its index line, both forced onto
-    // the disk. On an error nothing of the broadcast stays in the folder.
+    // Stores the text as the file diskName with its index line, both forced onto the disk. On
+    // an error nothing of the broadcast stays in the folder.
     std::optional<RuntimeError> Store(const QString &diskName, const QByteArray &text, const QString &indexLine)
     {
         return m_folder.Store(diskName, text, indexLine);
     }
-    // Whether one of the newest lines of the index is the same broadcast: the same fields up
-    // to the read mark.
-    bool HoldsEgc(const QString &indexLine) const;
+    // Whether the broadcast is stored already: one of the newest lines of the index gives the
+    // same reception (EgcIndexLine::SameReception) and its file holds exactly these bytes.
+    // Anything less is another broadcast.
+    bool HoldsEgc(const QString &indexLine, const QByteArray &text) const;
+    // Whether one of the newest lines of the index is of a broadcast the transceiver kept
+    // under that file name.
+    bool StoredUnder(const QString &transceiverFile) const { return !m_folder.RecentLines(transceiverFile + u':').isEmpty(); }
+    // Puts right what a crash left of a store (see IndexedFolder).
+    IndexedFolder::Recovery FinishInterruptedStore() { return m_folder.FinishInterruptedStore(); }
     QString IndexPath() const { return m_folder.IndexPath(); }
 
     // Deletes the oldest stored broadcast of the lowest priority that has one, up to the

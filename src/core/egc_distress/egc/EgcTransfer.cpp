@@ -93,17 +93,21 @@ void EgcTransfer::Transfer(const QString &reply)
         return;
 
     const QString egcDir = m_services.folders.EgcDir;
-    EgcStore store(egcDir, m_services.texts, m_services.errorLog);
-    if (store.HoldsEgc(EgcIndexLine::Text(egc, QString()))) {
-        // Stored before, but the transceiver never confirmed its delete (a restart, a lost
-        // link or a refused delete came in between): only the delete is asked for again.
-        MoveMark(fileName, egc);
+    EgcStore store(egcDir, m_services.texts, m_services.errorLog, m_storeSteps);
+    const QByteArray bytes = TextCodec::Encode(text);
+    if (store.HoldsEgc(EgcIndexLine::Text(egc, QString()), bytes)) {
+        // Stored before, but the transceiver never confirmed its delete (a restart or a lost
+        // link came in between): only the delete is asked for again. The mark never goes
+        // back to it.
+        const auto listed = m_fetch.ListedFile(fileName);
+        if (!listed || m_fetch.Mark().IsNewer(*listed))
+            MoveMark(fileName, egc);
         Delete(fileName);
         return;
     }
     MakeRoom(store, egc.Priority);
-    const QString diskFile = m_names.MakeDatedFileName(egcDir, QStringLiteral("egc"));
-    if (const auto error = store.Store(diskFile, TextCodec::Encode(text), EgcIndexLine::Text(egc, diskFile))) {
+    const QString diskFile = m_names.MakeDatedFileName(egcDir, EgcIndexLine::Extension);
+    if (const auto error = store.Store(diskFile, bytes, EgcIndexLine::Text(egc, diskFile))) {
         // The transceiver keeps its copy; the next cycle tries again.
         ReportStoreError(*error, diskFile);
         m_fetch.HoldMark();

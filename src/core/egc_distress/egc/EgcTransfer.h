@@ -4,6 +4,7 @@
 #include "StandInEgcWindows.h"
 
 #include "files/DatedFileName.h"
+#include "files/IndexedFolder.h"
 #include "settings/RemoteConfigurationHandOff.h"
 #include "system/StoredTextPrinter.h"
 
@@ -64,6 +65,8 @@ public:
     void SetFreeSpace(FreeSpace freeSpace) { m_freeSpace = std::move(freeSpace); }
     // The test menu's simulated receive error: every text counts as one byte short.
     void SetSimulateRxError(bool on) { m_simulateRxError = on; }
+    // Told of each step of every store as it reaches the disk.
+    void SetStoreStepObserver(IndexedFolder::StepObserver observer) { m_storeSteps = std::move(observer); }
 
     void Transfer(const QString &reply);
 
@@ -93,6 +96,7 @@ private:
     RemoteConfigurationHandOff m_remoteConfiguration;
     StoredTextPrinter m_printer;
     DatedFileName m_names;
+    IndexedFolder::StepObserver m_storeSteps;
     FreeSpace m_freeSpace;
     bool m_simulateRxError = false;
     QSet<QString> m_unknownLines;

@@ -4,6 +4,7 @@
 #include "StandInReceivedMessageWindows.h"
 
 #include "files/DatedFileName.h"
+#include "files/IndexedFolder.h"
 #include "settings/RemoteConfigurationHandOff.h"
 
 #include <QString>
@@ -53,6 +54,8 @@ public:
 
     // The test menu's simulated receive error: every text counts as one byte short.
     void SetSimulateRxError(bool on) { m_simulateRxError = on; }
+    // Told of each step of every store as it reaches the disk.
+    void SetStoreStepObserver(IndexedFolder::StepObserver observer) { m_storeSteps = std::move(observer); }
 
 private:
     enum class SizeCheck
@@ -78,5 +81,6 @@ private:
     IReceivedMessageWindows *m_windows;
     RemoteConfigurationHandOff m_remoteConfiguration;
     DatedFileName m_names;
+    IndexedFolder::StepObserver m_storeSteps;
     bool m_simulateRxError = false;
 };
