@@ -116,6 +116,8 @@ void EgcTransfer::Transfer(const QString &reply)
     }
     if (!m_fetch.IsLogLoaded())
         m_unknownLines.insert(diskFile);
+    if (m_storeFailure.Recovered())
+        m_services.messages.PostMessageBox(QStringLiteral("EGCs are stored again."), Info);
 
     Announce(egc, diskFile);
     MoveMark(fileName, egc);
@@ -237,8 +239,11 @@ bool EgcTransfer::PrintingWanted() const
     return m_services.user.ReadNumberSetting(AppName, QStringLiteral("Settings"), QStringLiteral("PrintEgcs"), QStringLiteral("0")) == 1;
 }
 
+// A store that fails at every cycle for the same cause says so once.
 void EgcTransfer::ReportStoreError(const RuntimeError &error, const QString &diskFile)
 {
+    if (!m_storeFailure.IsNewCause(error))
+        return;
     if (error.IsDiskFull()) {
         m_services.messages.PostMessageBox(QStringLiteral("(EGC.Transfer) Error: Not enough disk space.") + CrLf + MightNotHaveSaved,
                                            QStringLiteral("Error"));

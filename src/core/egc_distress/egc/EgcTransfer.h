@@ -5,6 +5,7 @@
 
 #include "files/DatedFileName.h"
 #include "files/IndexedFolder.h"
+#include "logs/RecurringFailure.h"
 #include "settings/RemoteConfigurationHandOff.h"
 #include "system/StoredTextPrinter.h"
 
@@ -97,6 +98,7 @@ private:
     StoredTextPrinter m_printer;
     DatedFileName m_names;
     IndexedFolder::StepObserver m_storeSteps;
+    RecurringFailure m_storeFailure;
     FreeSpace m_freeSpace;
     bool m_simulateRxError = false;
     QSet<QString> m_unknownLines;

@@ -114,6 +114,8 @@ void InMessageTransfer::Transfer_IN_To_PC(const QString &reply)
         return;
     }
 
+    if (m_storeFailure.Recovered())
+        m_services.messages.PostMessageBox(QStringLiteral("Received messages are stored again."), Info);
     m_queue.SendCommand(QStringLiteral("delete ") + fileName, false, false);
     m_fetch.MarkStored(fileName);
     Announce(line);
@@ -202,8 +204,11 @@ bool InMessageTransfer::PrintingWanted() const
     return NumberSetting(QStringLiteral("PrintIncomingMsg"), QStringLiteral("0")) == 1;
 }
 
+// A store that fails at every cycle for the same cause says so once.
 void InMessageTransfer::ReportStoreError(const RuntimeError &error)
 {
+    if (!m_storeFailure.IsNewCause(error))
+        return;
     const Localisation &texts = m_services.texts;
     if (error.IsDiskFull()) {
         m_services.messages.PostMessageBox(QStringLiteral("(TransferInToPC) Error: Not enough disk space.") + CrLf

@@ -5,6 +5,7 @@
 
 #include "files/DatedFileName.h"
 #include "files/IndexedFolder.h"
+#include "logs/RecurringFailure.h"
 #include "settings/RemoteConfigurationHandOff.h"
 
 #include <QString>
@@ -82,5 +83,6 @@ private:
     RemoteConfigurationHandOff m_remoteConfiguration;
     DatedFileName m_names;
     IndexedFolder::StepObserver m_storeSteps;
+    RecurringFailure m_storeFailure;
     bool m_simulateRxError = false;
 };

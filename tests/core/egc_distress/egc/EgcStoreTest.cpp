@@ -175,3 +175,29 @@ TEST(EgcRepair, OnlyLinesWrittenWithoutTheLogInThisRunAndOfTheLoggedSizeAreCompl
                                   QStringLiteral("EGC.002:Unk:-1:-1:-1:2026-12-13 09:41:5:-1:Unknown:No:") + stored[1]}))
         << "the earlier run's line and the one of another size stay";
 }
+
+// A store that fails at every cycle for the same cause is told once; the first EGC stored
+// afterwards says that EGCs are stored again.
+TEST(EgcTransfer, AStoreThatKeepsFailingIsToldOncePerCauseAndOnceWhenItWorksAgain)
+{
+    EgcFetchRig f;
+    f.Posted();
+    ASSERT_TRUE(QDir(f.folder).removeRecursively());
+    ASSERT_TRUE(WriteFileBytes(f.folder, "not a folder"));
+    QStringList posted;
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        f.Receive(QStringLiteral("001"), QStringLiteral("routine"), 0);
+        f.ClearQueue();
+        posted += f.Posted();
+    }
+    ASSERT_EQ(posted.size(), 1) << posted.join(u'|').toStdString();
+    EXPECT_TRUE(posted[0].startsWith(QStringLiteral("(EGC.Transfer) Error '76': Path not found."))) << posted[0].toStdString();
+
+    ASSERT_TRUE(QFile::remove(f.folder));
+    ASSERT_TRUE(QDir().mkpath(f.folder));
+    f.Receive(QStringLiteral("001"), QStringLiteral("routine"), 0);
+    EXPECT_EQ(f.Posted(), QStringList{QStringLiteral("EGCs are stored again.")});
+    f.Receive(QStringLiteral("002"), QStringLiteral("safety"), 1);
+    EXPECT_TRUE(f.Posted().isEmpty());
+    EXPECT_EQ(f.Stored().size(), 2);
+}
