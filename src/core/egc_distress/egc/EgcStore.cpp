@@ -81,23 +81,31 @@ QString EgcStore::FilePath(const QString &diskFile) const
     return FileLookup::ResolveIgnoringCase(m_folder.Folder(), diskFile);
 }
 
-bool EgcStore::DiskCleanUp(int highestPriority)
+std::optional<EgcStore::Cleaned> EgcStore::DiskCleanUp(int highestPriority)
 {
     for (int priority = 0; priority <= std::min(highestPriority, 3); ++priority)
-        if (Clean(static_cast<quint8>(priority)))
-            return true;
-    return false;
+        if (auto cleaned = Clean(static_cast<quint8>(priority)))
+            return cleaned;
+    return std::nullopt;
 }
 
-bool EgcStore::Clean(quint8 priority)
+std::optional<EgcStore::Cleaned> EgcStore::Clean(quint8 priority)
 {
-    const QString oldest = FindOldestEGC(priority);
-    return !oldest.isEmpty() && DeleteEGC(oldest);
+    const auto oldest = OldestOpened(priority);
+    if (!oldest || !DeleteEGC(oldest->diskFile))
+        return std::nullopt;
+    return oldest;
 }
 
 QString EgcStore::FindOldestEGC(quint8 priority) const
 {
-    QString oldestFile;
+    const auto oldest = OldestOpened(priority);
+    return oldest ? oldest->diskFile : QString();
+}
+
+std::optional<EgcStore::Cleaned> EgcStore::OldestOpened(quint8 priority) const
+{
+    std::optional<Cleaned> found;
     QDateTime oldest;
     for (const QByteArray &raw : ReadIndex().raw) {
         const QStringList parts = PartsOf(raw);
@@ -105,6 +113,8 @@ QString EgcStore::FindOldestEGC(quint8 priority) const
             continue;
         const QString linePriority = parts[EgcIndexLine::Priority];
         if (!Conversions::IsNumeric(linePriority) || Conversions::LeadingNumber(linePriority) != priority)
+            continue;
+        if (parts[EgcIndexLine::ReadMark].trimmed().compare(QStringLiteral("Yes"), Qt::CaseInsensitive) != 0)
             continue;
         QString dateTime = parts[EgcIndexLine::Hour] + u':' + parts[EgcIndexLine::Minute];
         const QString year = dateTime.section(u'-', 0, 0);
@@ -114,12 +124,12 @@ QString EgcStore::FindOldestEGC(quint8 priority) const
         const auto when = EgcIndexLine::ReadDateTime(dateTime);
         if (!when)
             continue;
-        if (oldestFile.isEmpty() || *when < oldest) {
+        if (!found || *when < oldest) {
             oldest = *when;
-            oldestFile = parts[EgcIndexLine::DiskFile];
+            found = Cleaned{parts[EgcIndexLine::DiskFile], parts[EgcIndexLine::TransceiverFile], priority, dateTime};
         }
     }
-    return oldestFile;
+    return found;
 }
 
 bool EgcStore::DeleteEGC(const QString &diskFile)

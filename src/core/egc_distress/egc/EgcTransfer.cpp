@@ -16,9 +16,11 @@
 #include "l10n/EgcCodeNames.h"
 #include "logs/cErrorLog.h"
 #include "logs/cErrorQueue.h"
+#include "logs/cInfoLog.h"
 #include "logs/ErrorReport.h"
 #include "settings/AppName.h"
 #include "settings/UserSettings.h"
+#include "system/Clock.h"
 #include "system/StatusText.h"
 #include "text/Conversions.h"
 #include "text/FormatMsg.h"
@@ -37,6 +39,9 @@ constexpr int EnidService = 33;
 constexpr int UrgentPriority = 2;
 constexpr int DistressPriority = 3;
 constexpr qint32 LowDiskKB = 512;
+// The program's own info-log code for an EGC deleted to make room, beside the in-harbour
+// button's 10000.
+constexpr qint16 EgcDeletedForSpace = 10001;
 
 // The first line the transceiver wrote after the echo.
 QString FirstOutputLine(const QString &reply)
@@ -190,17 +195,34 @@ bool EgcTransfer::AskedAgain(const QString &fileName, qsizetype received)
     return false;
 }
 
-// While the disk is low, the oldest broadcasts of the lowest priorities go, one at a time and
-// never one more urgent than this one. The broadcast is stored whatever room remains.
+// While the disk is low, the oldest broadcasts of the lowest priorities that the operator has
+// opened go, one at a time and never one more urgent than this one; each is named in the info
+// log, and one notice tells the operator what went and why. The broadcast is stored whatever
+// room remains.
 void EgcTransfer::MakeRoom(EgcStore &store, int priority)
 {
-    bool cleaned = false;
+    QStringList cleaned;
     for (auto free = m_freeSpace(m_services.folders.EgcDir); free && *free <= LowDiskKB; free = m_freeSpace(m_services.folders.EgcDir)) {
-        if (!store.DiskCleanUp(priority))
+        const auto egc = store.DiskCleanUp(priority);
+        if (!egc)
             break;
-        cleaned = true;
+        const QString named = QStringLiteral("%1 (%2, %3, %4)")
+                                  .arg(egc->diskFile, egc->transceiverFile, EgcCodeNames::ConvertEGCPriorityNo(qint16(egc->priority)),
+                                       egc->dateTime);
+        m_services.infoLog.AddInfo(m_services.clock.Now(), cInfoLog::InfoSeverity, EgcDeletedForSpace,
+                                   QStringLiteral("EGC %1 deleted: %2 kB or less free on the disk").arg(named).arg(LowDiskKB));
+        cleaned.append(named);
     }
-    if (cleaned && m_windows->EgcListShown())
+    if (cleaned.isEmpty())
+        return;
+    m_services.messages.PostMessageBox(
+        QStringLiteral("%1 kB or less is free on the disk of the EGC folder. To make room, %2 stored EGC(s) already opened were "
+                       "deleted, the oldest of the lowest priority first:")
+                .arg(LowDiskKB)
+                .arg(cleaned.size())
+            + CrLf + cleaned.join(CrLf),
+        Info);
+    if (m_windows->EgcListShown())
         m_windows->ReloadEgcList();
 }
 

@@ -26,6 +26,7 @@ class SettingsTable;
 class StatusText;
 class UserSettings;
 class cErrorLog;
+class cInfoLog;
 class cErrorQueue;
 struct DataFolders;
 struct RuntimeError;
@@ -49,6 +50,7 @@ public:
         const Localisation &texts;
         cErrorQueue &messages;
         cErrorLog &errorLog;
+        cInfoLog &infoLog;
         StatusText &status;
         const IClock &clock;
         const DataFolders &folders;
