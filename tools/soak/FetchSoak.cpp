@@ -211,8 +211,9 @@ int main(int argc, char *argv[])
     };
     const auto waiting = [&] { return sim.Unit().Files().Matching("IN.*").size() + sim.Unit().Files().Matching("EGC.*").size(); };
 
-    // The kill falls on a command of the fetch, as the simulator receives it, with a random
-    // delay after it: before, during and after each typing, storing and delete.
+    // The kill falls on a command of either fetch, as the simulator receives it (the listings
+    // and logs of both fetches come first), with a random delay after it: before, during and
+    // after each typing, storing and delete.
     int commandsToKill = -1;
     bool killNow = false;
     QObject::connect(&sim, &TransceiverSim::CommandReceived, &app, [&](const QByteArray &command) {
@@ -248,7 +249,7 @@ int main(int argc, char *argv[])
             return 1;
         }
         killNow = false;
-        commandsToKill = int(random.bounded(1, 10));
+        commandsToKill = int(random.bounded(1, 16));
         QDeadlineTimer limit(60000);
         while (!killNow && !limit.hasExpired() && process.state() == QProcess::Running)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
