@@ -156,15 +156,31 @@ bool EgcStore::DeleteEGC(const QString &diskFile)
         else
             kept += raw;
     }
-    // The line goes first: an index never names a file that is gone.
+    // The text goes under its working name before its line goes: a crash before the index is
+    // written leaves the line, and the start renames the text back; a crash after it leaves no
+    // line, and the start removes the text. An index never names a file that is gone.
+    const bool bare = IsBareFileName(diskFile);
+    const QString path = bare ? FilePath(diskFile) : QString();
+    const QString working = path + IndexedFolder::WorkingSuffix;
+    const bool parked = found && bare && QFileInfo::exists(path);
+    if (parked) {
+        QFile::remove(working);
+        errno = 0;
+        if (!QFile::rename(path, working)) {
+            report(RuntimeError::FromErrno(errno, path));
+            return false;
+        }
+    }
     if (found) {
         if (const auto error = WholeFile::Save(IndexPath(), kept)) {
+            if (parked)
+                QFile::rename(working, path);
             report(*error);
             return false;
         }
     }
-    if (IsBareFileName(diskFile)) {
-        QFile text(FilePath(diskFile));
+    if (bare) {
+        QFile text(parked ? working : path);
         errno = 0;
         if (text.exists() && !text.remove()) {
             report(RuntimeError::FromFile(text, errno));

@@ -166,17 +166,17 @@ IndexedFolder::Recovery IndexedFolder::FinishInterruptedStore()
     QFile index(indexPath);
     if (index.open(QIODevice::ReadOnly))
         for (const QByteArray &line : index.readAll().split('\n'))
-            named.insert(DiskFileOf(WithoutLineEnd(TextCodec::Decode(line))));
+            named.insert(DiskFileOf(WithoutLineEnd(TextCodec::Decode(line))).toLower());
     for (const QString &name : working) {
         const QString diskName = name.chopped(WorkingSuffix.size());
-        const QString path = folder.filePath(diskName);
+        const bool lineNamesIt = named.contains(diskName.toLower());
         errno = 0;
-        const bool done = named.contains(diskName) ? RenameOver(folder.filePath(name), path) : QFile::remove(folder.filePath(name));
+        const bool done = lineNamesIt ? RenameOver(folder.filePath(name), folder.filePath(diskName)) : QFile::remove(folder.filePath(name));
         if (!done) {
             recovery.error = RuntimeError::FromErrno(errno, folder.filePath(name));
             continue;
         }
-        (named.contains(diskName) ? recovery.finished : recovery.undone).append(diskName);
+        (lineNamesIt ? recovery.finished : recovery.undone).append(diskName);
     }
     errno = 0;
     if (!SyncFolderToDisk(m_folder) && !recovery.error)

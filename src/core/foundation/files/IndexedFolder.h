@@ -18,7 +18,9 @@ class QFile;
 // a crash leaves at most one working file; FinishInterruptedStore, at the next start, renames
 // it when its line made it into the index and removes it when not. Either way every line names
 // a file and every text file has its line, and the transceiver, which deletes its copy only
-// once Store has returned, still holds whatever was not stored.
+// once Store has returned, still holds whatever was not stored. A store that deletes a text
+// puts it under its working name before it rewrites the index without its line, so the same
+// rule completes or takes back a deletion.
 class IndexedFolder
 {
 public:

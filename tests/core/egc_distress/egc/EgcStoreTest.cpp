@@ -125,6 +125,46 @@ TEST(EgcStore, DeletingANameTheIndexDoesNotHoldLeavesTheIndexAsItWas)
     EXPECT_TRUE(f.Egc().DeleteEGC(QStringLiteral("a00.egc")));
     EXPECT_EQ(f.Index(), Line("b00.egc", 0, "2026-11-02 08:00").toLatin1() + "\r\n") << "the damaged line goes with a deletion";
     EXPECT_EQ(f.Stored(), QStringList{"b00.egc"});
+    EXPECT_EQ(QDir(f.folder).entryList(QDir::Files, QDir::Name), (QStringList{"EGC.IDX", "b00.egc"})) << "nothing else is left behind";
+}
+
+// A deletion cut off by a crash: before the index was rewritten the broadcast is still listed
+// and comes back under its name; after, it is gone for good.
+TEST(EgcStore, TheStartTakesBackOrCompletesADeletionACrashCutOff)
+{
+    const struct
+    {
+        const char *when;
+        bool indexRewritten;
+    } cases[] = {{"before the index was rewritten", false}, {"after the index was rewritten", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.when);
+        EgcFetchRig f;
+        const QString kept = Line("b00.egc", 0, "2026-11-02 08:00");
+        Fill(f, {Line("a00.egc", 0, "2026-11-01 08:00"), kept});
+        ASSERT_TRUE(QFile::rename(f.folder + QStringLiteral("/a00.egc"), f.folder + QStringLiteral("/a00.egc.part")));
+        if (c.indexRewritten)
+            ASSERT_TRUE(WriteFileBytes(f.IndexPath(), kept.toLatin1() + "\r\n"));
+        const QByteArray index = f.Index();
+        f.Egc().FinishInterruptedStore();
+        EXPECT_EQ(f.Index(), index);
+        EXPECT_EQ(f.Stored(), c.indexRewritten ? QStringList{"b00.egc"} : (QStringList{"a00.egc", "b00.egc"}));
+        EXPECT_TRUE(QDir(f.folder).entryList({QStringLiteral("*.part")}, QDir::Files).isEmpty());
+    }
+}
+
+// An index that cannot be rewritten keeps the broadcast, line and file.
+TEST(EgcStore, ADeletionWhoseIndexCannotBeWrittenKeepsTheBroadcast)
+{
+    EgcFetchRig f;
+    Fill(f, {Line("a00.egc", 0, "2026-11-01 08:00"), Line("b00.egc", 0, "2026-11-02 08:00")});
+    const QByteArray index = f.Index();
+    {
+        FileSizeLimit full(10);
+        EXPECT_FALSE(f.Egc().DeleteEGC(QStringLiteral("a00.egc")));
+    }
+    EXPECT_EQ(f.Index(), index);
+    EXPECT_EQ(QDir(f.folder).entryList(QDir::Files, QDir::Name), (QStringList{"EGC.IDX", "a00.egc", "b00.egc"}));
 }
 
 TEST(EgcTransfer, LowDiskMakesRoomOnlyWhenTheFreeSpaceIsKnownAndNeverAtAMoreUrgentOnesCost)
