@@ -13,9 +13,7 @@
 CEGC::CEGC(EgcTransfer::Services services, CSession &session, CommandQueue &queue, const ReplyFormat &format)
     : m_services(services), m_session(session), m_queue(queue), m_watchdog(services.clock),
       m_fetch(session, queue, format, m_watchdog, services.settings, services.errorLog,
-              [this](const QString &transceiverFile) {
-                  return EgcStore(m_services.folders.EgcDir, m_services.texts, m_services.errorLog).StoredUnder(transceiverFile);
-              }),
+              [this] { return EgcStore(m_services.folders.EgcDir, m_services.texts, m_services.errorLog).RecentTransceiverFiles(); }),
       m_transfer(services, session, queue, format, m_fetch)
 {
 }

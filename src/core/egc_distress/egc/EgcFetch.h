@@ -36,11 +36,11 @@ class cErrorLog;
 class EgcFetch
 {
 public:
-    // Whether the store holds a broadcast the transceiver kept under that file name.
-    using StoredUnder = std::function<bool(const QString &transceiverFile)>;
+    // The transceiver's file names of the broadcasts stored lately.
+    using StoredNames = std::function<QSet<QString>()>;
 
     EgcFetch(CSession &session, CommandQueue &queue, const ReplyFormat &format, FetchWatchdog &watchdog, SettingsTable &settings,
-             cErrorLog &errorLog, StoredUnder storedUnder);
+             cErrorLog &errorLog, StoredNames storedNames);
 
     // The listing that started a cycle: the files after the mark, and those under a name the
     // store holds, stay in the file list, in fetch order; a listing without files clears the
@@ -100,7 +100,7 @@ private:
     CommandQueue &m_queue;
     FetchCycleEnd m_cycle;
     cErrorLog &m_errorLog;
-    StoredUnder m_storedUnder;
+    StoredNames m_storedNames;
     EgcHighWaterMark m_mark;
     QList<EgcFileListEntry> m_fileList;
     int m_countFiles = 0;

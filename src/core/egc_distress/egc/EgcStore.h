@@ -38,9 +38,8 @@ public:
     // same reception (EgcIndexLine::SameReception) and its file holds exactly these bytes.
     // Anything less is another broadcast.
     bool HoldsEgc(const QString &indexLine, const QByteArray &text) const;
-    // Whether one of the newest lines of the index is of a broadcast the transceiver kept
-    // under that file name.
-    bool StoredUnder(const QString &transceiverFile) const { return !m_folder.RecentLines(transceiverFile + u':').isEmpty(); }
+    // The transceiver's file names of the broadcasts the newest lines of the index give.
+    QSet<QString> RecentTransceiverFiles() const { return m_folder.RecentFirstParts(); }
     // Puts right what a crash left of a store (see IndexedFolder).
     IndexedFolder::Recovery FinishInterruptedStore() { return m_folder.FinishInterruptedStore(); }
     QString IndexPath() const { return m_folder.IndexPath(); }

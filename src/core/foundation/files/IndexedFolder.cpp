@@ -107,22 +107,39 @@ std::optional<RuntimeError> IndexedFolder::Store(const QString &diskName, const 
     return std::nullopt;
 }
 
+QList<QByteArray> IndexedFolder::RecentRawLines() const
+{
+    QFile index(IndexPath());
+    if (!index.open(QIODevice::ReadOnly))
+        return {};
+    const qint64 start = std::max<qint64>(0, index.size() - RecentIndexBytes);
+    if (!index.seek(start))
+        return {};
+    QList<QByteArray> lines = index.readAll().split('\n');
+    // The first bytes read may be the end of an older line.
+    if (start > 0 && !lines.isEmpty())
+        lines.removeFirst();
+    return lines;
+}
+
 QStringList IndexedFolder::RecentLines(const QString &lineStart) const
 {
     QStringList found;
-    QFile index(IndexPath());
-    if (!index.open(QIODevice::ReadOnly))
-        return found;
-    const qint64 start = std::max<qint64>(0, index.size() - RecentIndexBytes);
-    if (!index.seek(start))
-        return found;
     const QByteArray wanted = TextCodec::Encode(lineStart);
-    const QList<QByteArray> lines = index.readAll().split('\n');
-    // The first bytes read may be the end of an older line.
-    for (qsizetype i = lines.size() - 1; i >= (start == 0 ? 0 : 1); --i)
+    const QList<QByteArray> lines = RecentRawLines();
+    for (qsizetype i = lines.size() - 1; i >= 0; --i)
         if (lines[i].startsWith(wanted))
             found.append(WithoutLineEnd(TextCodec::Decode(lines[i])));
     return found;
+}
+
+QSet<QString> IndexedFolder::RecentFirstParts() const
+{
+    QSet<QString> parts;
+    for (const QByteArray &line : RecentRawLines())
+        if (line.contains(':'))
+            parts.insert(TextCodec::Decode(line.left(line.indexOf(':'))));
+    return parts;
 }
 
 bool IndexedFolder::FileHolds(const QString &diskName, const QByteArray &contents) const

@@ -3,6 +3,7 @@
 #include "logs/RuntimeError.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -57,6 +58,8 @@ public:
     // line ends. A text whose delete the transceiver never confirmed is met again only soon
     // after it was stored, so the end of the index is enough, however large it grows.
     QStringList RecentLines(const QString &lineStart) const;
+    // The first part of each of the newest lines of the index.
+    QSet<QString> RecentFirstParts() const;
     // Whether the text file diskName holds exactly these bytes.
     bool FileHolds(const QString &diskName, const QByteArray &contents) const;
 
@@ -88,6 +91,7 @@ private:
     };
     std::optional<Tail> ReadTail(QFile &index) const;
     bool IsWholeLine(const QByteArray &raw) const;
+    QList<QByteArray> RecentRawLines() const;
     std::optional<RuntimeError> AppendIndexLine(const QString &line, qint64 &sizeBefore);
     void Observe(Step step) const;
 
