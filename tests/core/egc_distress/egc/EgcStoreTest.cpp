@@ -283,5 +283,5 @@ TEST(EgcTransfer, AStoreThatKeepsFailingIsToldOncePerCauseAndOnceWhenItWorksAgai
     EXPECT_EQ(f.Posted(), QStringList{QStringLiteral("EGCs are stored again.")});
     f.Receive(QStringLiteral("002"), QStringLiteral("safety"), 1);
     EXPECT_TRUE(f.Posted().isEmpty());
-    EXPECT_EQ(f.Stored().size(), 2);
+    EXPECT_EQ(f.Stored(), (QStringList{"26121401.egc", "26121402.egc"})) << "the first free names of the day, after the failures";
 }

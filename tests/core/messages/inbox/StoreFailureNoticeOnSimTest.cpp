@@ -81,6 +81,7 @@ TEST(StoreFailureNoticeOnSim, EachCauseIsToldOnceAndTheRecoveryOnce)
     EXPECT_EQ(FilesOnTransceiver(rig.sim), 0);
     posted = Posted(root);
     EXPECT_EQ(posted.count(QStringLiteral("Received messages are stored again.")), 1);
+    EXPECT_TRUE(QFile::exists(inbox + QStringLiteral("/26121401.in"))) << "the first free name of the day, after six failed stores";
     rig.sim.Unit().AddReceivedMessage(Message("the next one\r\n"));
     ASSERT_TRUE(burst());
     EXPECT_EQ(FilesOnTransceiver(rig.sim), 0);
