@@ -88,6 +88,8 @@ StartUpOutcome StartUp::Run(const QStringList &arguments, const std::function<bo
     // on whatever happens; a move that failed is only logged.
     if (const auto failed = cDefaultMessage(dataPath).Upgrade(state.Folders.DraftsDir))
         m_root.ErrorLog().AddLine(QStringLiteral("Error %1: %2").arg(failed->number).arg(failed->description));
+    m_root.Messages().FinishInterruptedStore();
+    m_root.Egc().FinishInterruptedStore();
 
     if (settings.GetIniValue(QStringLiteral("[AS IS Accepted?]")).toUpper() != QStringLiteral("YES")) {
         if (!acceptDisclaimer || !acceptDisclaimer())

@@ -167,8 +167,8 @@ TEST(SendCommandOnSim, APartWayFailureLeavesAResendOfWhatWasNotSent)
     Ok(c.Dialog())->click();
     EXPECT_TRUE(c.Field("ToFieldText")->text().isEmpty());
     ASSERT_TRUE(c.s.rig.Settle(ComposeOnSim::TickMs));
-    EXPECT_EQ(c.Uploads(), (QList<QByteArray>{"26121401.out", "26121403.out"}));
-    EXPECT_EQ(c.s.Stored("26121403.out"), "47555123+\r\n47555+\r\n\r\nSubject: Noon report\r\nAll well");
+    EXPECT_EQ(c.Uploads(), (QList<QByteArray>{"26121401.out", "26121402.out"}));
+    EXPECT_EQ(c.s.Stored("26121402.out"), "47555123+\r\n47555+\r\n\r\nSubject: Noon report\r\nAll well");
 }
 
 // A file to send that is missing, or a message without text, is settled before anything is

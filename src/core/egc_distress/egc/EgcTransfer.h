@@ -4,6 +4,8 @@
 #include "StandInEgcWindows.h"
 
 #include "files/DatedFileName.h"
+#include "files/IndexedFolder.h"
+#include "logs/RecurringFailure.h"
 #include "remote_handoff/IRemoteConfigHandOff.h"
 #include "system/StoredTextPrinter.h"
 
@@ -24,6 +26,7 @@ class SettingsTable;
 class StatusText;
 class UserSettings;
 class cErrorLog;
+class cInfoLog;
 class cErrorQueue;
 struct DataFolders;
 struct RuntimeError;
@@ -48,6 +51,7 @@ public:
         const Localisation &texts;
         cErrorQueue &messages;
         cErrorLog &errorLog;
+        cInfoLog &infoLog;
         StatusText &status;
         const IClock &clock;
         const DataFolders &folders;
@@ -66,6 +70,8 @@ public:
     void SetFreeSpace(FreeSpace freeSpace) { m_freeSpace = std::move(freeSpace); }
     // The test menu's simulated receive error: every text counts as one byte short.
     void SetSimulateRxError(bool on) { m_simulateRxError = on; }
+    // Told of each step of every store as it reaches the disk.
+    void SetStoreStepObserver(IndexedFolder::StepObserver observer) { m_storeSteps = std::move(observer); }
 
     void Transfer(const QString &reply);
 
@@ -96,6 +102,8 @@ private:
     IRemoteConfigHandOff *m_remoteConfig = nullptr;
     StoredTextPrinter m_printer;
     DatedFileName m_names;
+    IndexedFolder::StepObserver m_storeSteps;
+    RecurringFailure m_storeFailure;
     FreeSpace m_freeSpace;
     bool m_simulateRxError = false;
     QSet<QString> m_unknownLines;

@@ -95,23 +95,26 @@ void InMessageTransfer::Transfer_IN_To_PC(const QString &reply)
     InboxIndexLine line = IndexLineFor(fileName, text);
     line.FileDate = m_fetch.InFileList().at(listIndex).FileDate;
     const QString inboxDir = m_services.folders.InboxDir;
-    InboxStore store(inboxDir);
-    if (store.HoldsMessage(line)) {
-        // Stored before, but the transceiver never confirmed its delete (a restart, a lost
-        // link or a refused delete came in between): only the delete is asked for again.
+    InboxStore store(inboxDir, m_storeSteps);
+    const QByteArray bytes = TextCodec::Encode(text);
+    if (store.HoldsMessage(line, bytes)) {
+        // Stored before, but the transceiver never confirmed its delete (a restart or a lost
+        // link came in between): only the delete is asked for again.
         m_queue.SendCommand(QStringLiteral("delete ") + fileName, false, false);
         m_fetch.MarkStored(fileName);
         m_fetch.EndCycleWhenIdle();
         return;
     }
-    line.DiskFile = m_names.MakeDatedFileName(inboxDir, QStringLiteral("in"));
-    if (const auto error = store.Store(line.DiskFile, TextCodec::Encode(text), line.Text())) {
+    line.DiskFile = m_names.MakeDatedFileName(inboxDir, InboxIndexLine::Extension);
+    if (const auto error = store.Store(line.DiskFile, bytes, line.Text())) {
         // The transceiver keeps its copy; the next cycle tries again.
         ReportStoreError(*error);
         m_fetch.EndCycleWhenIdle();
         return;
     }
 
+    if (m_storeFailure.Recovered())
+        m_services.messages.PostMessageBox(QStringLiteral("Received messages are stored again."), Info);
     m_queue.SendCommand(QStringLiteral("delete ") + fileName, false, false);
     m_fetch.MarkStored(fileName);
     Announce(line);
@@ -213,8 +216,11 @@ bool InMessageTransfer::PrintingWanted() const
     return NumberSetting(QStringLiteral("PrintIncomingMsg"), QStringLiteral("0")) == 1;
 }
 
+// A store that fails at every cycle for the same cause says so once.
 void InMessageTransfer::ReportStoreError(const RuntimeError &error)
 {
+    if (!m_storeFailure.IsNewCause(error))
+        return;
     const Localisation &texts = m_services.texts;
     if (error.IsDiskFull()) {
         m_services.messages.PostMessageBox(QStringLiteral("(TransferInToPC) Error: Not enough disk space.") + CrLf

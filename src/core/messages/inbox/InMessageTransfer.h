@@ -4,6 +4,8 @@
 #include "StandInReceivedMessageWindows.h"
 
 #include "files/DatedFileName.h"
+#include "files/IndexedFolder.h"
+#include "logs/RecurringFailure.h"
 #include "remote_handoff/IRemoteConfigHandOff.h"
 
 #include <QString>
@@ -55,6 +57,8 @@ public:
 
     // The test menu's simulated receive error: every text counts as one byte short.
     void SetSimulateRxError(bool on) { m_simulateRxError = on; }
+    // Told of each step of every store as it reaches the disk.
+    void SetStoreStepObserver(IndexedFolder::StepObserver observer) { m_storeSteps = std::move(observer); }
 
 private:
     enum class SizeCheck
@@ -81,5 +85,7 @@ private:
     IReceivedMessageWindows *m_windows;
     IRemoteConfigHandOff *m_remoteConfig = nullptr;
     DatedFileName m_names;
+    IndexedFolder::StepObserver m_storeSteps;
+    RecurringFailure m_storeFailure;
     bool m_simulateRxError = false;
 };

@@ -24,3 +24,9 @@ QString InboxIndexLine::Text() const
                             field(DiskFile)};
     return parts.join(u':');
 }
+
+QString InboxIndexLine::IdentityOf(const QString &lineText)
+{
+    constexpr int ReadMarkPart = 9;
+    return lineText.section(u':', 0, ReadMarkPart - 1) + u':';
+}

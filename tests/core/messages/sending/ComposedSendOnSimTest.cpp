@@ -61,10 +61,10 @@ TEST(ComposedSendOnSim, ASendThatStopsPartWayLeavesOnlyWhatWasNotSent)
     book.ReadAddressBookFile();
     result = SendComposedMessage(s.Root().Sending().ForTransmission(), Composed(result.fields[0], result.fields[1]), {});
     EXPECT_EQ(result.outcome.stoppedAt, SendOutcome::Step::None);
-    EXPECT_EQ(result.outcome.sentFiles, QStringList{"26121403.out"});
+    EXPECT_EQ(result.outcome.sentFiles, QStringList{"26121402.out"});
     ASSERT_TRUE(s.rig.Settle(TickMs));
-    EXPECT_EQ(Uploads(s), (QList<QByteArray>{"26121401.out", "26121403.out"}));
-    EXPECT_EQ(s.Stored("26121403.out"), "47123456+\r\n47555+\r\n\r\nSubject: Noon report\r\nAll well");
+    EXPECT_EQ(Uploads(s), (QList<QByteArray>{"26121401.out", "26121402.out"}));
+    EXPECT_EQ(s.Stored("26121402.out"), "47123456+\r\n47555+\r\n\r\nSubject: Noon report\r\nAll well");
     EXPECT_EQ(s.Index().count('\n'), 2);
     EXPECT_EQ(s.Unit().TransmissionsUnderWay(), 2);
 }
