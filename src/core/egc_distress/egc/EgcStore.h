@@ -2,6 +2,7 @@
 
 #include "EgcLogEntry.h"
 
+#include "files/IndexReadMark.h"
 #include "files/IndexedFolder.h"
 
 #include <QByteArray>
@@ -38,6 +39,9 @@ public:
     // to the read mark.
     bool HoldsEgc(const QString &indexLine) const;
     QString IndexPath() const { return m_folder.IndexPath(); }
+    // The broadcast stored as diskFile has been read: its line's read mark becomes "Yes",
+    // every other byte of the index staying as it was.
+    IndexReadMark::Result MarkRead(const QString &diskFile) const;
 
     // Deletes the oldest stored broadcast of the lowest priority that has one, up to the
     // priority given and never above it; true when one was deleted. A broadcast of unknown

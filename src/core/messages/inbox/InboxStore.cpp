@@ -14,3 +14,9 @@ bool InboxStore::HoldsMessage(const InboxIndexLine &line) const
     // read mark.
     return m_folder.HoldsRecentLine(line.Text().section(u':', 0, IdentityFields - 1) + u':');
 }
+
+IndexReadMark::Result InboxStore::MarkRead(const QString &diskFile) const
+{
+    // The read mark is the part right after the fields of the message.
+    return IndexReadMark::MarkRead(IndexPath(), diskFile, IdentityFields);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/IndexReadMark.h"
 #include "files/IndexedFolder.h"
 
 #include <QByteArray>
@@ -27,6 +28,10 @@ public:
     // Whether one of the newest lines of the index is the same message: the same transceiver
     // file, LES, priority, presentation, date, size, reference and routing.
     bool HoldsMessage(const InboxIndexLine &line) const;
+
+    // The message stored as diskFile has been read: its line's read mark becomes "Yes", every
+    // other byte of the index staying as it was.
+    IndexReadMark::Result MarkRead(const QString &diskFile) const;
 
     // The index file under whatever letter case it has on disk; "in.idx" when there is none.
     QString IndexPath() const { return m_folder.IndexPath(); }
