@@ -9,6 +9,7 @@
 #include "main_window/MessageBoxPrompt.h"
 #include "main_menus/MainMenus.h"
 #include "message_windows/AddressBookWindows.h"
+#include "message_windows/MessageWindows.h"
 #include "password_windows/PasswordWindows.h"
 #include "reporting_windows/ReportingWindows.h"
 #include "reporting_windows/StationWindows.h"
@@ -54,12 +55,18 @@ int main(int argc, char *argv[])
                      QApplication::applicationDirPath(), nullptr, root.Settings(), root.User(),
                      root.Font(), root.Timers(), hooks});
     prompt.SetOwner(&window);
-    // No message viewer yet: the lists open nothing and their open commands stay disabled.
-    window.AttachLists(std::make_unique<MainLists>(
+    QtPlatformDialogs platformDialogs;
+    CommonDialogs dialogs(platformDialogs, root.Saved(), root.Engine().Printer(), root.User(), root.Texts(), root.ErrorQueue());
+    auto *messageWindows = new MessageWindows({root.Texts(), root.User(), root.Settings(), root.ErrorQueue(), root.ErrorLog(),
+                                               &prompt, dialogs, root.Font(), root.State().Folders, {}},
+                                              window);
+    auto lists = std::make_unique<MainLists>(
         MainLists::Services{root.Texts(), root.User(), root.State().Folders, root.SentItems(), root.InfoLog(),
-                            root.ErrorLog(), root.ErrorQueue(), &prompt, root.Confirmation(), nullptr},
+                            root.ErrorLog(), root.ErrorQueue(), &prompt, root.Confirmation(), messageWindows},
         MainLists::Tables{*window.ListView(MainForm::View::Inbox), *window.ListView(MainForm::View::SentItems),
-                          *window.ListView(MainForm::View::EgcList), *window.ListView(MainForm::View::InfoLog)}));
+                          *window.ListView(MainForm::View::EgcList), *window.ListView(MainForm::View::InfoLog)});
+    messageWindows->SetLists(*lists);
+    window.AttachLists(std::move(lists));
     // The distress windows open as the transceiver's reports say; the window releases them.
     auto *distressWindows = new DistressWindows(
         {root.Distress(), root.Latest(), root.Engine().Session(), root.Configuration(), root.Texts(), prompt}, &window);
@@ -74,8 +81,7 @@ int main(int argc, char *argv[])
                                 root.Texts()},
                                &window);
     MainMenus &menus = window.Menus();
-    QtPlatformDialogs platformDialogs;
-    CommonDialogs dialogs(platformDialogs, root.Saved(), root.Engine().Printer(), root.User(), root.Texts(), root.ErrorQueue());
+    messageWindows->SetMenuHandlers(menus);
     auto *addressBook = new AddressBookWindows({root.Book(), root.Texts(), root.ErrorQueue(), [&window] { window.ChangeToEditor(); },
                                                 [&root] { return root.ReadDefaultIsp(); }, {}},
                                                &window);
