@@ -6,6 +6,7 @@
 #include "main_window/MainForm.h"
 #include "ui_support/Caption.h"
 #include "ui_support/CommonDialogs.h"
+#include "ui_support/SavedWindowState.h"
 
 #include "egc/EgcStore.h"
 #include "inbox/InboxStore.h"
@@ -85,24 +86,6 @@ const QStringList CodePageItems{QStringLiteral("Windows 1251 Cyrillic"), QString
 const QStringList SaveFileTypes{QStringLiteral("Text Files (*.txt)"), QStringLiteral("In Files (*.in)"),
                                 QStringLiteral("Out Files (*.out)"), QStringLiteral("EGC Files (*.egc)"),
                                 QStringLiteral("All Files (*)")};
-
-int StateOf(Qt::WindowStates states)
-{
-    if (states & Qt::WindowMinimized)
-        return FormPlacement::Minimised;
-    if (states & Qt::WindowMaximized)
-        return FormPlacement::Maximised;
-    return FormPlacement::Normal;
-}
-
-Qt::WindowState WindowStateOf(int state)
-{
-    switch (state) {
-    case FormPlacement::Minimised: return Qt::WindowMinimized;
-    case FormPlacement::Maximised: return Qt::WindowMaximized;
-    default: return Qt::WindowNoState;
-    }
-}
 
 // Puts a window's frame, not only its inside, at the place given (pixels).
 void PlaceFrame(QWidget &window, const QRect &frame)
@@ -522,14 +505,14 @@ QRect MessageForm::NormalGeometryTwips() const
 void MessageForm::RestoreFormPlacement()
 {
     const std::optional<FormPlacement::Placement> saved =
-        FormPlacement::Read(m_services.user, SectionName, {NormalGeometryTwips(), StateOf(windowState())});
+        FormPlacement::Read(m_services.user, SectionName, {NormalGeometryTwips(), SavedWindowState::From(windowState())});
     if (!saved) {
         DefaultPlacement();
         return;
     }
     setWindowState(Qt::WindowNoState);
     setGeometry(PixelsOf(saved->twips));
-    setWindowState(WindowStateOf(saved->windowState));
+    setWindowState(SavedWindowState::ToQt(saved->windowState));
 }
 
 void MessageForm::DefaultPlacement()
@@ -542,7 +525,7 @@ void MessageForm::DefaultPlacement()
 
 void MessageForm::SaveFormPlacement()
 {
-    FormPlacement::Save(m_services.user, SectionName, {NormalGeometryTwips(), StateOf(windowState())});
+    FormPlacement::Save(m_services.user, SectionName, {NormalGeometryTwips(), SavedWindowState::From(windowState())});
 }
 
 double MessageForm::TwipsPerPixelX() const
