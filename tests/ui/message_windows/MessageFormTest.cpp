@@ -15,7 +15,9 @@
 #include "support/FileSizeLimit.h"
 
 #include <QGuiApplication>
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -118,6 +120,31 @@ TEST(MessageForm, OpeningARowShowsItsFileAndMarksItReadInItsIndexOnly)
         }
         EXPECT_TRUE(rig.Posted().isEmpty());
     }
+}
+
+// With the viewer there, the lists' Open commands are enabled and open the current row.
+TEST(MessageForm, TheListsOpenCommandsOpenTheCurrentRow)
+{
+    InboxRig rig;
+    const struct
+    {
+        List list;
+        const char *menu;
+        const char *item;
+    } commands[] = {{List::Inbox, "InboxPopup", "OpenMessage"},
+                    {List::SentItems, "SentItemsPopup", "OpenSentMessage"},
+                    {List::Egc, "EGCPopup", "OpenEgc"}};
+    for (const auto &c : commands) {
+        auto *menu = rig.Table(c.list).findChild<QMenu *>(QLatin1String(c.menu));
+        ASSERT_TRUE(menu) << c.menu;
+        QAction *open = menu->findChild<QAction *>(QLatin1String(c.item));
+        ASSERT_TRUE(open) << c.item;
+        EXPECT_TRUE(open->isEnabled()) << c.item;
+    }
+    rig.lists->ListOf(List::Inbox).SelectRow(2);
+    rig.Table(List::Inbox).findChild<QMenu *>("InboxPopup")->findChild<QAction *>("OpenMessage")->trigger();
+    ASSERT_TRUE(rig.Viewer());
+    EXPECT_EQ(rig.Shown(), "First message\r\n");
 }
 
 // A message is only ever shown as text: markup in it is neither read nor rendered.
@@ -448,6 +475,12 @@ TEST(MessageForm, ThePlacementIsTheDefaultAtFirstAndThenTheOneLeftLastTime)
     EXPECT_TRUE(rig.Viewer()->isMaximized());
     rig.Viewer()->showNormal();
     EXPECT_EQ(rig.Viewer()->geometry(), QRect(40, 30, 520, 300));
+
+    // A minimised viewer comes back for the next message.
+    rig.Viewer()->showMinimized();
+    ASSERT_FALSE(rig.OpenRow(0));
+    EXPECT_FALSE(rig.Viewer()->isMinimized());
+    EXPECT_EQ(rig.Shown(), "Third message");
 }
 
 TEST(MessageForm, TheTileButtonsPlaceTheViewerBesideOrBelowTheMainWindow)
