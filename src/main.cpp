@@ -40,6 +40,11 @@ int main(int argc, char *argv[])
 
     MainFormHooks hooks;
     hooks.readDefaultIsp = [&root] { return root.ReadDefaultIsp(); };
+    MessageWindows *messageWindows = nullptr;
+    hooks.textSizeChanged = [&messageWindows](int size) {
+        if (messageWindows)
+            messageWindows->TextSizeChanged(size);
+    };
     std::unique_ptr<ComposeWindows> compose;
     hooks.send = [&compose] {
         if (compose)
@@ -57,7 +62,7 @@ int main(int argc, char *argv[])
     prompt.SetOwner(&window);
     QtPlatformDialogs platformDialogs;
     CommonDialogs dialogs(platformDialogs, root.Saved(), root.Engine().Printer(), root.User(), root.Texts(), root.ErrorQueue());
-    auto *messageWindows = new MessageWindows({root.Texts(), root.User(), root.Settings(), root.ErrorQueue(), root.ErrorLog(),
+    messageWindows = new MessageWindows({root.Texts(), root.User(), root.Settings(), root.ErrorQueue(), root.ErrorLog(),
                                                &prompt, dialogs, root.Font(), root.State().Folders, {}},
                                               window);
     auto lists = std::make_unique<MainLists>(

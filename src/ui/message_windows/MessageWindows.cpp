@@ -7,8 +7,6 @@
 #include "main_menus/MainMenus.h"
 #include "main_window/MainForm.h"
 
-#include "system/cFont.h"
-
 namespace
 {
 constexpr int DefineSignatureHotListId = 1998;
@@ -26,11 +24,12 @@ MainLists::List ListOf(IMessageOpener::Kind kind)
 MessageWindows::MessageWindows(Services services, MainForm &mainWindow)
     : QObject(&mainWindow), m_services(std::move(services)), m_mainWindow(mainWindow)
 {
-    // Each step of the text size ends with the menus told; an open viewer takes the new size.
-    connect(&mainWindow, &MainForm::TextSizeMenuChanged, this, [this] {
-        if (m_viewer)
-            m_viewer->SetTextSize(m_services.font.Size());
-    });
+}
+
+void MessageWindows::TextSizeChanged(int size)
+{
+    if (m_viewer)
+        m_viewer->SetTextSize(size);
 }
 
 void MessageWindows::SetMenuHandlers(MainMenus &menus)

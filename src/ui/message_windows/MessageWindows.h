@@ -23,7 +23,7 @@ struct DataFolders;
 
 // The message viewer as the lists open it, and the signature editor of the Edit menu. Each
 // window has one instance at a time, made when it opens and released when it closes; the
-// viewer steps through the list it was opened from and follows the message text size.
+// viewer steps through the list it was opened from.
 class MessageWindows final : public QObject, public IMessageOpener
 {
     Q_OBJECT
@@ -54,6 +54,8 @@ public:
     bool LoadText(const QString &folder, const QString &fileName, bool nextAvailable, bool previousAvailable,
                   Kind kind) override;
     void DefineSignature_Click();
+    // The main window's text size changed: an open viewer takes it (the main window's hook).
+    void TextSizeChanged(int size);
 
     // Null while closed.
     MessageForm *Viewer() const;

@@ -61,7 +61,7 @@ struct ViewerRig
     using List = MainLists::List;
     using Kind = IMessageOpener::Kind;
 
-    ViewerRig() : t(std::make_unique<TestRoot>(data.Path())), window(ServicesOf(Root()))
+    ViewerRig() : t(std::make_unique<TestRoot>(data.Path())), window(WindowServices(Root()))
     {
         DataFolders &folders = Root().State().Folders;
         folders.InboxDir = data.File(QStringLiteral("Inbox"));
@@ -74,7 +74,8 @@ struct ViewerRig
     }
 
     // A rig over a root started elsewhere (on the simulated transceiver), keeping its folders.
-    ViewerRig(AppRoot &started, RecordingPrompt &prompt) : external(&started), externalPrompt(&prompt), window(ServicesOf(started))
+    ViewerRig(AppRoot &started, RecordingPrompt &prompt)
+        : external(&started), externalPrompt(&prompt), window(WindowServices(started))
     {
         Build();
     }
@@ -143,6 +144,17 @@ struct ViewerRig
     QList<std::pair<int, int>> uses;
 
 private:
+    // What main() hands the window, the text size reaching the viewer.
+    MainForm::Services WindowServices(AppRoot &root)
+    {
+        MainForm::Services services = ServicesOf(root);
+        services.hooks.textSizeChanged = [this](int size) {
+            if (windows)
+                windows->TextSizeChanged(size);
+        };
+        return services;
+    }
+
     void Build()
     {
         AppRoot &root = Root();
