@@ -459,8 +459,10 @@ TEST(MessageForm, ThePlacementIsTheDefaultAtFirstAndThenTheOneLeftLastTime)
     EXPECT_EQ(first.size(), QSize(626, 562));
     EXPECT_EQ(first.center(), screen.center());
 
+    // Esc closes the viewer as Cancel does.
     rig.Viewer()->setGeometry(40, 30, 520, 300);
-    rig.Click("CancelButton");
+    QTest::keyClick(rig.InViewer<QPlainTextEdit>("MessageText"), Qt::Key_Escape);
+    rig.Flush();
     ASSERT_FALSE(rig.Viewer());
     EXPECT_EQ(rig.Root().User().ReadSetting(AppName, "MessageForm", "Width", {}), "7800");
     ASSERT_FALSE(rig.OpenRow(0));
