@@ -4,6 +4,7 @@
 
 #include "ui_support/Caption.h"
 #include "ui_support/CentreOverMainWindow.h"
+#include "ui_support/ScreenTwips.h"
 
 #include "l10n/Localisation.h"
 #include "logs/ErrorReport.h"
@@ -15,7 +16,6 @@
 #include <QCloseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 
 namespace
 {
@@ -29,7 +29,6 @@ enum TextId
     NotSaved = 2608
 };
 
-constexpr int TwipsPerInch = 1440;
 const QRect SignatureTextPlace(120, 120, 5655, 2415);
 const QRect OkButtonPlace(3480, 2760, 1095, 375);
 const QRect CancelButtonPlace(4680, 2760, 1095, 375);
@@ -51,16 +50,11 @@ DefineSignatureForm::DefineSignatureForm(Services services, QWidget *mainWindow)
     m_okButton->setAutoDefault(false);
     m_cancelButton->setAutoDefault(false);
 
-    const double perPixelX = TwipsPerInch / (screen() ? screen()->logicalDotsPerInchX() : 96.0);
-    const double perPixelY = TwipsPerInch / (screen() ? screen()->logicalDotsPerInchY() : 96.0);
-    const auto pixels = [perPixelX, perPixelY](const QRect &twips) {
-        return QRect(qRound(twips.left() / perPixelX), qRound(twips.top() / perPixelY), qRound(twips.width() / perPixelX),
-                     qRound(twips.height() / perPixelY));
-    };
-    m_signatureText->setGeometry(pixels(SignatureTextPlace));
-    m_okButton->setGeometry(pixels(OkButtonPlace));
-    m_cancelButton->setGeometry(pixels(CancelButtonPlace));
-    setFixedSize(pixels(QRect(QPoint(), ClientSize)).size());
+    const ScreenTwips twips(*this);
+    m_signatureText->setGeometry(twips.PixelsOf(SignatureTextPlace));
+    m_okButton->setGeometry(twips.PixelsOf(OkButtonPlace));
+    m_cancelButton->setGeometry(twips.PixelsOf(CancelButtonPlace));
+    setFixedSize(twips.PixelsOf(QRect(QPoint(), ClientSize)).size());
 
     connect(m_okButton, &QPushButton::clicked, this, &DefineSignatureForm::OKButton_Click);
     connect(m_cancelButton, &QPushButton::clicked, this, &DefineSignatureForm::CancelButton_Click);

@@ -2,11 +2,12 @@
 
 #include "NamedControl.h"
 #include "ViewerButtonIcons.h"
+#include "ViewerWindowPlacement.h"
 
 #include "main_window/MainForm.h"
 #include "ui_support/Caption.h"
 #include "ui_support/CommonDialogs.h"
-#include "ui_support/SavedWindowState.h"
+#include "ui_support/ScreenTwips.h"
 
 #include "egc/EgcStore.h"
 #include "inbox/InboxStore.h"
@@ -20,7 +21,6 @@
 #include "logs/cErrorQueue.h"
 #include "settings/AppName.h"
 #include "settings/UserSettings.h"
-#include "system/FormPlacement.h"
 #include "system/UserPrompt.h"
 #include "system/cFont.h"
 #include "text/Conversions.h"
@@ -35,7 +35,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QToolButton>
 
 namespace
@@ -70,7 +69,6 @@ enum TextId
 
 using TextHelpers::CrLf;
 
-constexpr int TwipsPerInch = 1440;
 constexpr int Margin = 120;
 constexpr QSize ButtonSize(1095, 375);
 constexpr QSize TileButtonSize(495, 375);
@@ -86,16 +84,6 @@ const QStringList CodePageItems{QStringLiteral("Windows 1251 Cyrillic"), QString
 const QStringList SaveFileTypes{QStringLiteral("Text Files (*.txt)"), QStringLiteral("In Files (*.in)"),
                                 QStringLiteral("Out Files (*.out)"), QStringLiteral("EGC Files (*.egc)"),
                                 QStringLiteral("All Files (*)")};
-
-// Puts a window's frame, not only its inside, at the place given (pixels).
-void PlaceFrame(QWidget &window, const QRect &frame)
-{
-    const QRect outside = window.frameGeometry();
-    const QRect inside = window.geometry();
-    const QMargins margins(inside.left() - outside.left(), inside.top() - outside.top(), outside.right() - inside.right(),
-                           outside.bottom() - inside.bottom());
-    window.setGeometry(frame.marginsRemoved(margins));
-}
 
 QSize FrameExtent(const QWidget &window)
 {
@@ -121,7 +109,7 @@ MessageForm::MessageForm(Services services, MainForm &mainWindow)
     }
     const QString wrap = m_services.user.ReadSetting(AppName, SectionName, WrapTextKey, QStringLiteral("0"));
     m_checkWrap->setChecked(Conversions::IsNumeric(wrap) && Conversions::LeadingNumber(wrap) == 1);
-    DefaultPlacement();
+    ViewerWindowPlacement::SetDefault(*this);
     LayOutControls();
     SetTextSize(m_services.font.Size());
 }
@@ -217,7 +205,7 @@ bool MessageForm::LoadText(const QString &folder, const QString &fileName, bool 
         ReportLoadError(*error);
     } else {
         if (!isVisible()) {
-            RestoreFormPlacement();
+            ViewerWindowPlacement::Restore(*this, m_services.user);
             LayOutControls();
         }
         SetCodePage(m_selectCodePage->currentIndex());
@@ -272,7 +260,7 @@ void MessageForm::ShowText(bool wrap)
 
 void MessageForm::CalcNewTextWidth()
 {
-    m_text.Wrap(ViewedText::WrapWidthOf(TwipsOf(m_messageText->rect()).width(), m_messageText->font().pointSize()));
+    m_text.Wrap(ViewedText::WrapWidthOf(ScreenTwips(*this).TwipsOf(m_messageText->rect()).width(), m_messageText->font().pointSize()));
     ApplyWrap();
 }
 
@@ -388,7 +376,7 @@ void MessageForm::Form_Unload()
     if (m_unloaded)
         return;
     m_unloaded = true;
-    SaveFormPlacement();
+    ViewerWindowPlacement::Save(*this, m_services.user);
 }
 
 void MessageForm::resizeEvent(QResizeEvent *event)
@@ -407,14 +395,15 @@ void MessageForm::LayOutControls()
 {
     // The window, frame and all, never gets smaller than the viewer's smallest size nor
     // larger than the screen.
+    const ScreenTwips twips(*this);
     const QSize frame = FrameExtent(*this);
-    setMinimumSize(PixelsOf(QRect(QPoint(), QSize(ViewerPlacement::MinimumWidth, ViewerPlacement::MinimumHeight))).size() - frame);
+    setMinimumSize(twips.PixelsOf(QRect(QPoint(), QSize(ViewerPlacement::MinimumWidth, ViewerPlacement::MinimumHeight))).size() - frame);
     if (const QScreen *shown = screen())
         setMaximumSize(shown->geometry().size() - frame);
 
-    const QSize client = TwipsOf(rect()).size();
-    const auto place = [this](QWidget *control, int left, int top, QSize size) {
-        control->setGeometry(PixelsOf(QRect(QPoint(left, top), size)));
+    const QSize client = twips.TwipsOf(rect()).size();
+    const auto place = [&twips](QWidget *control, int left, int top, QSize size) {
+        control->setGeometry(twips.PixelsOf(QRect(QPoint(left, top), size)));
     };
     const int top = Margin;
     place(m_printButton, Margin, top, ButtonSize);
@@ -423,7 +412,7 @@ void MessageForm::LayOutControls()
     const int hTileLeft = client.width() - Margin - TileButtonSize.width();
     place(m_hTileButton, hTileLeft, top, TileButtonSize);
     place(m_vTileButton, hTileLeft - TileButtonSize.width() - 100, top, TileButtonSize);
-    const int checkWrapWidth = std::max(CheckWrapSize.width(), TwipsOf(QRect(QPoint(), m_checkWrap->sizeHint())).width());
+    const int checkWrapWidth = std::max(CheckWrapSize.width(), twips.TwipsOf(QRect(QPoint(), m_checkWrap->sizeHint())).width());
     place(m_checkWrap, CheckWrapLeft, top + 85, QSize(checkWrapWidth, CheckWrapSize.height()));
 
     const int bottom = client.height() - ButtonSize.height() - Margin;
@@ -472,20 +461,7 @@ void MessageForm::VTileButton_Click()
 
 void MessageForm::Tile(bool sideBySide)
 {
-    const QScreen *shown = screen();
-    if (!shown)
-        return;
-    ViewerPlacement::Screen measured;
-    measured.twips = TwipsOf(shown->geometry()).size();
-    measured.twipsPerPixelY = TwipsPerPixelY();
-    const QRect workArea = shown->availableGeometry();
-    measured.workAreaBottom = workArea.y() + workArea.height();
-    const ViewerPlacement::Tiles tiles = sideBySide ? ViewerPlacement::SideBySide(measured) : ViewerPlacement::Stacked(measured);
-    if (isMaximized())
-        setWindowState(windowState() & ~Qt::WindowMaximized);
-    PlaceFrame(*this, PixelsOf(tiles.viewer));
-    m_mainWindow.setWindowState(Qt::WindowNoState);
-    PlaceFrame(m_mainWindow, PixelsOf(tiles.main));
+    ViewerWindowPlacement::Tile(*this, m_mainWindow, sideBySide);
     FocusStepButton();
 }
 
@@ -495,59 +471,4 @@ void MessageForm::FocusStepButton()
         m_nextButton->setFocus();
     else if (m_prevButton->isEnabled())
         m_prevButton->setFocus();
-}
-
-QRect MessageForm::NormalGeometryTwips() const
-{
-    return TwipsOf(isMinimized() || isMaximized() ? normalGeometry() : geometry());
-}
-
-void MessageForm::RestoreFormPlacement()
-{
-    const std::optional<FormPlacement::Placement> saved =
-        FormPlacement::Read(m_services.user, SectionName, {NormalGeometryTwips(), SavedWindowState::From(windowState())});
-    if (!saved) {
-        DefaultPlacement();
-        return;
-    }
-    setWindowState(Qt::WindowNoState);
-    setGeometry(PixelsOf(saved->twips));
-    setWindowState(SavedWindowState::ToQt(saved->windowState));
-}
-
-void MessageForm::DefaultPlacement()
-{
-    const QScreen *shown = screen();
-    if (!shown)
-        return;
-    setGeometry(PixelsOf(ViewerPlacement::DefaultPlacement(TwipsOf(shown->geometry()).size())));
-}
-
-void MessageForm::SaveFormPlacement()
-{
-    FormPlacement::Save(m_services.user, SectionName, {NormalGeometryTwips(), SavedWindowState::From(windowState())});
-}
-
-double MessageForm::TwipsPerPixelX() const
-{
-    return TwipsPerInch / (screen() ? screen()->logicalDotsPerInchX() : 96.0);
-}
-
-double MessageForm::TwipsPerPixelY() const
-{
-    return TwipsPerInch / (screen() ? screen()->logicalDotsPerInchY() : 96.0);
-}
-
-QRect MessageForm::TwipsOf(const QRect &pixels) const
-{
-    const double x = TwipsPerPixelX();
-    const double y = TwipsPerPixelY();
-    return QRect(qRound(pixels.left() * x), qRound(pixels.top() * y), qRound(pixels.width() * x), qRound(pixels.height() * y));
-}
-
-QRect MessageForm::PixelsOf(const QRect &twips) const
-{
-    const double x = TwipsPerPixelX();
-    const double y = TwipsPerPixelY();
-    return QRect(qRound(twips.left() / x), qRound(twips.top() / y), qRound(twips.width() / x), qRound(twips.height() / y));
 }

@@ -105,16 +105,8 @@ private:
     // A full disk leaves the index as it was and the message is shown all the same.
     bool MarkRead(const QString &folder, const QString &fileName, Kind kind);
     void ReportLoadError(const RuntimeError &error);
-    void RestoreFormPlacement();
-    void DefaultPlacement();
-    void SaveFormPlacement();
     void Tile(bool sideBySide);
     void FocusStepButton();
-    QRect NormalGeometryTwips() const;
-    double TwipsPerPixelX() const;
-    double TwipsPerPixelY() const;
-    QRect TwipsOf(const QRect &pixels) const;
-    QRect PixelsOf(const QRect &twips) const;
 
     Services m_services;
     MainForm &m_mainWindow;
