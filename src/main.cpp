@@ -9,6 +9,7 @@
 #include "main_window/MessageBoxPrompt.h"
 #include "main_menus/MainMenus.h"
 #include "message_windows/AddressBookWindows.h"
+#include "message_windows/MessageWindows.h"
 #include "password_windows/PasswordWindows.h"
 #include "quick_access/QuickAccessWindows.h"
 #include "reporting_windows/ReportingWindows.h"
@@ -40,6 +41,11 @@ int main(int argc, char *argv[])
 
     MainFormHooks hooks;
     hooks.readDefaultIsp = [&root] { return root.ReadDefaultIsp(); };
+    MessageWindows *messageWindows = nullptr;
+    hooks.textSizeChanged = [&messageWindows](int size) {
+        if (messageWindows)
+            messageWindows->TextSizeChanged(size);
+    };
     std::unique_ptr<ComposeWindows> compose;
     hooks.send = [&compose] {
         if (compose)
@@ -73,17 +79,21 @@ int main(int argc, char *argv[])
                      QApplication::applicationDirPath(), nullptr, root.Settings(), root.User(),
                      root.Font(), root.Timers(), hooks});
     prompt.SetOwner(&window);
-    // No message viewer yet: the lists open nothing and their open commands stay disabled.
-    window.AttachLists(std::make_unique<MainLists>(
+    QtPlatformDialogs platformDialogs;
+    CommonDialogs dialogs(platformDialogs, root.Saved(), root.Engine().Printer(), root.User(), root.Texts(), root.ErrorQueue());
+    messageWindows = new MessageWindows({root.Texts(), root.User(), root.Settings(), root.ErrorQueue(), root.ErrorLog(),
+                                               &prompt, dialogs, root.Font(), root.State().Folders, {}},
+                                              window);
+    auto lists = std::make_unique<MainLists>(
         MainLists::Services{root.Texts(), root.User(), root.State().Folders, root.SentItems(), root.InfoLog(),
-                            root.ErrorLog(), root.ErrorQueue(), &prompt, root.Confirmation(), nullptr},
+                            root.ErrorLog(), root.ErrorQueue(), &prompt, root.Confirmation(), messageWindows},
         MainLists::Tables{*window.ListView(MainForm::View::Inbox), *window.ListView(MainForm::View::SentItems),
-                          *window.ListView(MainForm::View::EgcList), *window.ListView(MainForm::View::InfoLog)}));
+                          *window.ListView(MainForm::View::EgcList), *window.ListView(MainForm::View::InfoLog)});
+    messageWindows->SetLists(*lists);
+    window.AttachLists(std::move(lists));
     // The distress windows open as the transceiver's reports say; the window releases them.
     auto *distressWindows = new DistressWindows(
         {root.Distress(), root.Latest(), root.Engine().Session(), root.Configuration(), root.Texts(), prompt}, &window);
-    QtPlatformDialogs platformDialogs;
-    CommonDialogs dialogs(platformDialogs, root.Saved(), root.Engine().Printer(), root.User(), root.Texts(), root.ErrorQueue());
     StationWindows stations({root.Stations(), root.StationNames(), root.StationServices(), root.DefaultLes(), root.DefaultIsp(),
                              root.ProviderEdits(), root.Engine().Replies(), dialogs, root.Texts()},
                             &window);
@@ -94,6 +104,7 @@ int main(int argc, char *argv[])
                                 root.Texts()},
                                &window);
     MainMenus &menus = window.Menus();
+    messageWindows->SetMenuHandlers(menus);
     auto *addressBook = new AddressBookWindows({root.Book(), root.Texts(), root.ErrorQueue(), [&window] { window.ChangeToEditor(); },
                                                 [&root] { return root.ReadDefaultIsp(); }, hooks.countUse},
                                                &window);

@@ -289,6 +289,11 @@ void MainForm::TrayIconActivated()
     icon.RemoveTrayIcon();
 }
 
+void MainForm::RemoveNewMessageIcon()
+{
+    m_messageWindows->TrayIcon().RemoveTrayIcon();
+}
+
 // The panel's lamps and labels lead to the menu commands that explain them; the menus follow
 // the link as the panel sees it, and a lost link shows in both at once.
 void MainForm::ConnectStatusPanelAndMenus()

@@ -181,6 +181,8 @@ public:
     MainMenus &Menus() { return *m_menus; }
     // A click on the new-message icon: the inbox comes up and the icon goes, once.
     void TrayIconActivated();
+    // A message is being read: the new-message icon goes.
+    void RemoveNewMessageIcon();
 
 signals:
     // What the menus show of the window's state.

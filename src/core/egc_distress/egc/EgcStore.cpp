@@ -233,3 +233,8 @@ EgcStore::Repair EgcStore::RepairEgcLog(const QSet<QString> &diskFiles, const Lo
         repair.repaired.clear();
     return repair;
 }
+
+IndexReadMark::Result EgcStore::MarkRead(const QString &diskFile) const
+{
+    return IndexReadMark::MarkRead(IndexPath(), diskFile, EgcIndexLine::ReadMark);
+}

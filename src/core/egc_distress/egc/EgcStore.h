@@ -2,6 +2,7 @@
 
 #include "EgcLogEntry.h"
 
+#include "files/IndexReadMark.h"
 #include "files/IndexedFolder.h"
 
 #include <QByteArray>
@@ -43,6 +44,9 @@ public:
     // Puts right what a crash left of a store (see IndexedFolder).
     IndexedFolder::Recovery FinishInterruptedStore() { return m_folder.FinishInterruptedStore(); }
     QString IndexPath() const { return m_folder.IndexPath(); }
+    // The broadcast stored as diskFile has been read: its line's read mark becomes "Yes",
+    // every other byte of the index staying as it was.
+    IndexReadMark::Result MarkRead(const QString &diskFile) const;
 
     // A broadcast the low-disk cleaning deleted, as its index line gave it.
     struct Cleaned

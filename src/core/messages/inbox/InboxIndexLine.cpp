@@ -27,6 +27,5 @@ QString InboxIndexLine::Text() const
 
 QString InboxIndexLine::IdentityOf(const QString &lineText)
 {
-    constexpr int ReadMarkPart = 9;
     return lineText.section(u':', 0, ReadMarkPart - 1) + u':';
 }

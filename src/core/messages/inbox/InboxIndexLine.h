@@ -9,6 +9,8 @@
 struct InboxIndexLine
 {
     static constexpr qsizetype PartCount = 11;
+    // The read mark's part, counted from 0: the parts before it name the message.
+    static constexpr int ReadMarkPart = 9;
     // The extension of the message files the lines name.
     static inline const QString Extension = QStringLiteral("in");
 

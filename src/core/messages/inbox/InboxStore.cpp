@@ -13,3 +13,9 @@ bool InboxStore::HoldsMessage(const InboxIndexLine &line, const QByteArray &mess
     return std::any_of(candidates.cbegin(), candidates.cend(),
                        [&](const QString &stored) { return m_folder.FileHolds(IndexedFolder::DiskFileOf(stored), message); });
 }
+
+IndexReadMark::Result InboxStore::MarkRead(const QString &diskFile) const
+{
+    // The read mark is the part right after the fields of the message.
+    return IndexReadMark::MarkRead(IndexPath(), diskFile, InboxIndexLine::ReadMarkPart);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/IndexReadMark.h"
 #include "files/IndexedFolder.h"
 
 #include <QByteArray>
@@ -31,6 +32,10 @@ public:
 
     // Puts right what a crash left of a store (see IndexedFolder).
     IndexedFolder::Recovery FinishInterruptedStore() { return m_folder.FinishInterruptedStore(); }
+
+    // The message stored as diskFile has been read: its line's read mark becomes "Yes", every
+    // other byte of the index staying as it was.
+    IndexReadMark::Result MarkRead(const QString &diskFile) const;
 
     // The index file under whatever letter case it has on disk; "in.idx" when there is none.
     QString IndexPath() const { return m_folder.IndexPath(); }
