@@ -83,7 +83,7 @@ AppRoot::AppRoot(AppRootOptions options)
       m_configPassword(m_userSettings),
       m_configGate(m_configPassword),
       m_menuCommands({m_engine.Queue(), m_engine.Session(), m_engine.Waits(), m_engine.Replies(), m_engine.Status(), m_settings,
-                      m_engine.Terminal()}),
+                      m_engine.Terminal(), m_errorQueue, m_texts}),
       m_participants({{[this] { return m_egc.FetchRunning(); }, DownloadingEgcs},
                       {[this] { return m_messages.FetchRunning(); }, DownloadingMessages},
                       {{}, 0, [this] { return CountUnsentMessages(m_sentItems); },

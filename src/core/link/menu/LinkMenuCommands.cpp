@@ -7,6 +7,8 @@
 #include "status/StatusPoll.h"
 #include "status/StatusReplies.h"
 
+#include "l10n/Localisation.h"
+#include "logs/cErrorQueue.h"
 #include "settings/SettingsTable.h"
 
 #include <QRegularExpression>
@@ -14,6 +16,12 @@
 
 namespace
 {
+enum TextId
+{
+    LinkTestRequestSent = 2658,
+    LinkTestTitle = 2659
+};
+
 struct OceanCodes
 {
     const char *station;   // network coordination station, empty for none
@@ -78,6 +86,15 @@ bool LinkMenuCommands::LinkTest()
     return true;
 }
 
+bool LinkMenuCommands::StartLinkTest()
+{
+    if (!m_services.commands.SendCommand(QStringLiteral("test"), true, false))
+        return false;
+    const Localisation &texts = m_services.texts;
+    m_services.messages.PostMessageBox(texts.LoadResString(LinkTestRequestSent), texts.LoadResString(LinkTestTitle));
+    return true;
+}
+
 void LinkMenuCommands::AbortTransmission()
 {
     m_services.commands.SendCommand(QStringLiteral("cl"), true, false);
@@ -89,6 +106,7 @@ bool LinkMenuCommands::TransceiverStatus()
         return false;
     m_services.replies.SetTransceiverStatusRequested(true);
     m_services.waits.ShowWaitForm();
+    m_services.replies.ClearStatusReport();
     m_services.commands.SendCommand(QStringLiteral("st -w"), true, true);
     return true;
 }

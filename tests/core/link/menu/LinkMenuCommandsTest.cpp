@@ -25,10 +25,13 @@ struct RecordingSender final : ICommandSender
 {
     bool SendCommand(const QString &command, bool allowDuplicate, bool urgent) override
     {
+        if (!takes)
+            return false;
         sent.append({command, allowDuplicate, urgent});
         return true;
     }
     QList<Sent> sent;
+    bool takes = true;   // false: the queue refuses, as while the program closes
 };
 
 std::ostream &operator<<(std::ostream &out, const Sent &s)
@@ -46,7 +49,7 @@ struct LinkMenuCommandsTest : testing::Test
     TestRoot t{data.Path()};
     RecordingSender sink;
     LinkMenuCommands commands{{sink, Engine().Session(), Engine().Waits(), Engine().Replies(), Engine().Status(),
-                               t.root->Settings(), Engine().Terminal()}};
+                               t.root->Settings(), Engine().Terminal(), t.root->ErrorQueue(), t.root->Texts()}};
 };
 }
 
@@ -69,6 +72,7 @@ TEST_F(LinkMenuCommandsTest, EachActionQueuesItsExactCommandWhileConnected)
         {[](LinkMenuCommands &c) { c.SetPreferredOcean(Ocean::West); }, {"se -o w", true, false}},
         {[](LinkMenuCommands &c) { c.SetPreferredOcean(Ocean::None); }, {"se -o n", true, false}},
         {[](LinkMenuCommands &c) { c.LinkTest(); }, {"st -m", true, true}},
+        {[](LinkMenuCommands &c) { c.StartLinkTest(); }, {"test", true, false}},
         {[](LinkMenuCommands &c) { c.AbortTransmission(); }, {"cl", true, false}},
         {[](LinkMenuCommands &c) { c.TransceiverStatus(); }, {"st -w", true, true}},
         {[](LinkMenuCommands &c) { c.ChangeTerminalType(1); }, {"cfg -t 1", false, true}},
@@ -117,6 +121,22 @@ TEST_F(LinkMenuCommandsTest, TheStatusRequestWaitsBehindTheWaitWindowForTheStatu
     ASSERT_TRUE(commands.TransceiverStatus());
     EXPECT_TRUE(Engine().Waits().WaitFormShown());
     EXPECT_TRUE(Engine().Replies().TransceiverStatusRequested());
+}
+
+TEST_F(LinkMenuCommandsTest, TheLinkTestRequestIsAnnouncedOnlyWhenTheQueueTookIt)
+{
+    cErrorQueue &notices = t.root->ErrorQueue();
+    sink.takes = false;
+    EXPECT_FALSE(commands.StartLinkTest());
+    EXPECT_EQ(notices.Count(), 0);
+
+    sink.takes = true;
+    EXPECT_TRUE(commands.StartLinkTest());
+    ASSERT_EQ(notices.Count(), 1);
+    EXPECT_EQ(notices.Dequeue(), QStringLiteral("The Link test Request has been sent."));
+    // A second test goes too: the command may wait in the queue twice.
+    EXPECT_TRUE(commands.StartLinkTest());
+    EXPECT_EQ(sink.sent, (QList<Sent>{{"test", true, false}, {"test", true, false}}));
 }
 
 TEST_F(LinkMenuCommandsTest, OnlyANineDigitNumberFrom400000000To499999999IsAMobileNumber)
