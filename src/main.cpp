@@ -3,13 +3,16 @@
 #include "egc_distress/DistressModeForm.h"
 #include "egc_distress/DistressWindows.h"
 #include "egc_distress/LandMobileWindows.h"
+#include "info_windows/InfoWindows.h"
 #include "lists/MainLists.h"
 #include "main_window/MainForm.h"
 #include "main_window/MessageBoxPrompt.h"
 #include "main_menus/MainMenus.h"
 #include "reporting_windows/ReportingWindows.h"
 #include "reporting_windows/StationWindows.h"
+#include "ui_support/CommonDialogs.h"
 #include "ui_support/PcTextPrinter.h"
+#include "ui_support/QtPlatformDialogs.h"
 
 #include "files/DataPath.h"
 #include "settings/AppName.h"
@@ -73,6 +76,9 @@ int main(int argc, char *argv[])
     menus.SetHandler(QStringLiteral("mnuLatestDistress"), [distressWindows] { distressWindows->mnuLatestDistress_Click(); });
     menus.SetHandler(QStringLiteral("LMAlertSetting"), [landMobileWindows] { landMobileWindows->LMAlertSetting_Click(); });
     menus.SetHandler(QStringLiteral("DistressTestModeMenu"), [&root] { root.DistressTest().StartFromMenu(); });
+    QtPlatformDialogs platformDialogs;
+    CommonDialogs dialogs(platformDialogs, root.Saved(), root.Engine().Printer(), root.User(), root.Texts(), root.ErrorQueue());
+    InfoWindows infoWindows({root.MenuCommands(), root.Engine().Replies(), dialogs, root.Texts()}, &window);
     // The distress test window lives for the run, shown and hidden as the test says.
     new DistressModeForm(root.DistressTest(), root.Texts(), &window);
     if (!window.Start(QApplication::arguments().mid(1))) {

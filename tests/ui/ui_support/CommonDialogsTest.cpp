@@ -4,6 +4,7 @@
 #include "settings/AppName.h"
 #include "support/FileBytes.h"
 #include "support/PdfPrint.h"
+#include "support/ScriptedDialogs.h"
 #include "support/TestRoot.h"
 
 #include <QFont>
@@ -14,33 +15,6 @@
 
 namespace
 {
-// Answers every dialog from its script and notes what it was asked.
-struct ScriptedDialogs final : IPlatformDialogs
-{
-    std::optional<QString> savePath;
-    QString folder;
-    bool hasPrinter = true;
-    bool printAccepted = true;
-    QStringList asked;
-
-    std::optional<QString> SaveFileName(QWidget *, const QString &title, const QString &proposedPath) override
-    {
-        asked.append(QStringLiteral("save ") + title + u' ' + proposedPath);
-        return savePath;
-    }
-    QString FolderName(QWidget *, const QString &title, const QString &startFolder) override
-    {
-        asked.append(QStringLiteral("folder ") + title + u' ' + startFolder);
-        return folder;
-    }
-    bool HasPrinter() override { return hasPrinter; }
-    bool ChoosePrinter(QWidget *, QPrinter &) override
-    {
-        asked.append(QStringLiteral("print"));
-        return printAccepted;
-    }
-};
-
 QFontMetrics PrintMetrics(QPrinter &printer)
 {
     QFont font(QStringLiteral("Courier"), 10);

@@ -79,8 +79,10 @@ bool LinkMenuCommands::SetPreferredOcean(Ocean ocean)
 
 bool LinkMenuCommands::LinkTest()
 {
-    if (!m_services.session.MesConnected())
+    if (!m_services.session.MesConnected()) {
+        m_services.replies.OpenLinkTestView();
         return false;
+    }
     m_services.commands.SendCommand(QStringLiteral("st -m"), true, true);
     m_services.waits.ShowWaitForm();
     return true;
@@ -102,8 +104,10 @@ void LinkMenuCommands::AbortTransmission()
 
 bool LinkMenuCommands::TransceiverStatus()
 {
-    if (!m_services.session.MesConnected())
+    if (!m_services.session.MesConnected()) {
+        m_services.replies.OpenStatusView();
         return false;
+    }
     m_services.replies.SetTransceiverStatusRequested(true);
     m_services.waits.ShowWaitForm();
     m_services.replies.ClearStatusReport();

@@ -62,7 +62,7 @@ public:
     // so the menu moves its check mark.
     bool SetPreferredOcean(Ocean ocean);
     // While connected: asks for the link-test results behind the wait window; false when
-    // not connected (the last results are shown as they are).
+    // not connected (the view opens with the last results).
     bool LinkTest();
     // The link-test window's Execute, after the warning: the transceiver starts a link test,
     // which may take half an hour; its results are asked for later. The crew is told the
@@ -70,8 +70,8 @@ public:
     bool StartLinkTest();
     void AbortTransmission();
     // While connected: the status view starts afresh and asks for the status report behind
-    // the wait window, and its reply opens the view; false when not connected (the view shows
-    // what it holds).
+    // the wait window, and its reply opens the view; false when not connected (the view opens
+    // with what it holds).
     bool TransceiverStatus();
     // Terminal mode without the configuration password asked: the wait window stands until
     // the terminal opens.

@@ -66,6 +66,9 @@ public:
     const QString &StatusReportCaption() const { return m_statusCaption; }
     // The status view starts afresh: no report kept, no caption.
     void ClearStatusReport();
+    // The views shown as they are, without asking the transceiver.
+    void OpenStatusView() { emit TransceiverStatusWindowRequested(); }
+    void OpenLinkTestView() { emit LinkTestWindowRequested(m_linkTestText); }
     // A command went into the queue: while a status report is on its way the status view
     // says it is updating.
     void OnCommandQueued(const QString &command);

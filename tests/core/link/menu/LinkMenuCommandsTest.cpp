@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace
@@ -90,11 +91,16 @@ TEST_F(LinkMenuCommandsTest, WithoutTheTransceiverOnlyScanAndAbortAreQueued)
 {
     Engine().Session().SetMesConnected(false);
     t.root->Settings().SetIniValue(QStringLiteral("[Preferred Ocean]"), QStringLiteral("West"), true);
+    QSignalSpy statusView(&Engine().Replies(), &StatusReplies::TransceiverStatusWindowRequested);
+    QSignalSpy linkTestView(&Engine().Replies(), &StatusReplies::LinkTestWindowRequested);
     commands.Login(Ocean::East);
     commands.Logout();
     EXPECT_FALSE(commands.SetPreferredOcean(Ocean::None));
     EXPECT_FALSE(commands.LinkTest());
     EXPECT_FALSE(commands.TransceiverStatus());
+    // The two views open at once with what they hold.
+    EXPECT_EQ(statusView.count(), 1);
+    EXPECT_EQ(linkTestView.count(), 1);
     commands.ScanPreferredOcean();
     commands.AbortTransmission();
     EXPECT_EQ(sink.sent, (QList<Sent>{{"nc -s", true, true}, {"cl", true, false}}));
