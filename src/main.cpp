@@ -78,7 +78,10 @@ int main(int argc, char *argv[])
     menus.SetHandler(QStringLiteral("DistressTestModeMenu"), [&root] { root.DistressTest().StartFromMenu(); });
     QtPlatformDialogs platformDialogs;
     CommonDialogs dialogs(platformDialogs, root.Saved(), root.Engine().Printer(), root.User(), root.Texts(), root.ErrorQueue());
-    InfoWindows infoWindows({root.MenuCommands(), root.Engine().Replies(), dialogs, root.Texts()}, &window);
+    InfoWindows infoWindows({root.MenuCommands(), root.Engine().Replies(), dialogs, root.Texts(), root.Engine().Session(),
+                             root.Settings(), root.Engine().Serial(), root.State().VersionText},
+                            &window);
+    infoWindows.SetMenuHandlers(menus);
     // The distress test window lives for the run, shown and hidden as the test says.
     new DistressModeForm(root.DistressTest(), root.Texts(), &window);
     if (!window.Start(QApplication::arguments().mid(1))) {

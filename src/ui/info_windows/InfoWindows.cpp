@@ -1,9 +1,13 @@
 #include "InfoWindows.h"
 
 #include "LinkTestForm.h"
+#include "SystemInfoForm.h"
 #include "TransceiverStatusForm.h"
 
+#include "main_menus/MainMenus.h"
+
 #include "status/StatusReplies.h"
+#include "transport/SerialLink.h"
 
 namespace
 {
@@ -27,6 +31,27 @@ InfoWindows::InfoWindows(Services services, QWidget *owner) : QObject(owner), m_
 {
     connect(&services.replies, &StatusReplies::TransceiverStatusWindowRequested, this, &InfoWindows::ShowTransceiverStatus);
     connect(&services.replies, &StatusReplies::LinkTestWindowRequested, this, &InfoWindows::ShowLinkTest);
+    // An open window follows every identity the transceiver gives; a closed one reads it
+    // when it opens.
+    connect(&services.replies, &StatusReplies::IdentityChanged, this, [this] {
+        if (m_systemInfo)
+            m_systemInfo->Update();
+    });
+}
+
+void InfoWindows::SetMenuHandlers(MainMenus &menus)
+{
+    menus.SetHandler(QStringLiteral("SystemInfoMenu"), [this] { SystemInfoMenu_Click(); });
+}
+
+void InfoWindows::SystemInfoMenu_Click()
+{
+    Raise(m_systemInfo, [this] {
+        const Services &s = m_services;
+        return new SystemInfoForm(
+            [&s] { return SystemInformation::Read(s.session, s.settings, s.serial.IsOpen(), s.versionText, s.texts); }, s.texts,
+            m_owner);
+    });
 }
 
 TransceiverStatusForm *InfoWindows::StatusWindow() const
@@ -37,6 +62,11 @@ TransceiverStatusForm *InfoWindows::StatusWindow() const
 LinkTestForm *InfoWindows::LinkTestWindow() const
 {
     return m_linkTest;
+}
+
+SystemInfoForm *InfoWindows::SystemInfoWindow() const
+{
+    return m_systemInfo;
 }
 
 void InfoWindows::ShowTransceiverStatus()

@@ -46,7 +46,9 @@ struct WindowsOnSim
     MainForm window{ServicesOf(*rig.t.root)};
     ScriptedDialogs platform;
     CommonDialogs dialogs{platform, Root().Saved(), Root().Engine().Printer(), Root().User(), Root().Texts(), Root().ErrorQueue()};
-    InfoWindows windows{{Root().MenuCommands(), Root().Engine().Replies(), dialogs, Root().Texts()}, &window};
+    InfoWindows windows{{Root().MenuCommands(), Root().Engine().Replies(), dialogs, Root().Texts(), Root().Engine().Session(),
+                         Root().Settings(), Root().Engine().Serial(), Root().State().VersionText},
+                        &window};
     bool ok = false;
 };
 }

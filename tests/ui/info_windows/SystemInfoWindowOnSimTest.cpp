@@ -1,0 +1,86 @@
+// The system information window on the simulated transceiver: opened from the Help menu, it
+// shows what the program knows and follows the transceiver's identity while it is open.
+#include "info_windows/InfoWindows.h"
+#include "info_windows/SystemInfoForm.h"
+#include "main_menus/MainMenus.h"
+#include "main_window/MainForm.h"
+#include "ui_support/CommonDialogs.h"
+
+#include "core/link/engine/EngineOnSim.h"
+#include "support/CentredOver.h"
+#include "support/ScriptedDialogs.h"
+#include "ui/main_window/MainFormServices.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace
+{
+struct SystemInfoOnSim
+{
+    SystemInfoOnSim()
+    {
+        rig.handlers.StopWatching();
+        ok = rig.simStarted && rig.started && rig.Settle();
+        window.resize(900, 640);
+        windows.SetMenuHandlers(window.Menus());
+    }
+
+    QString Value(const char *name) { return windows.SystemInfoWindow()->findChild<QLabel *>(QLatin1String(name))->text(); }
+    AppRoot &Root() { return *rig.t.root; }
+
+    EngineOnSim rig;
+    MainForm window{ServicesOf(*rig.t.root)};
+    ScriptedDialogs platform;
+    CommonDialogs dialogs{platform, Root().Saved(), Root().Engine().Printer(), Root().User(), Root().Texts(), Root().ErrorQueue()};
+    InfoWindows windows{{Root().MenuCommands(), Root().Engine().Replies(), dialogs, Root().Texts(), Root().Engine().Session(),
+                         Root().Settings(), Root().Engine().Serial(), Root().State().VersionText},
+                        &window};
+    bool ok = false;
+};
+}
+
+TEST(SystemInfoWindowOnSim, ShowsTheProgramAndTheTransceiverAndFollowsItsIdentityWhileOpen)
+{
+    SystemInfoOnSim s;
+    ASSERT_TRUE(s.ok);
+    QAction *item = s.window.Menus().Item(QStringLiteral("SystemInfoMenu"));
+    ASSERT_TRUE(item->isEnabled());
+    item->trigger();
+    SystemInfoForm *form = s.windows.SystemInfoWindow();
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(CentredOver(*form, s.window.frameGeometry()));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("System Information"));
+    EXPECT_EQ(form->findChild<QGroupBox *>(QStringLiteral("Frame1"))->title(), QStringLiteral("Info"));
+    EXPECT_EQ(form->findChild<QLabel *>(QStringLiteral("ComPortLabel"))->text(), QStringLiteral("Connection"));
+    EXPECT_EQ(form->findChild<QLabel *>(QStringLiteral("Label1_7"))->text(), QStringLiteral(":"));
+    // The identity is not asked for yet: only the program and the link are known.
+    EXPECT_EQ(s.Value("SwVersion"), s.Root().State().VersionText);
+    EXPECT_EQ(s.Value("Solas"), QStringLiteral("<unknown>"));
+    EXPECT_EQ(s.Value("ComPort"), QStringLiteral("COM port ") + s.rig.data.File(QStringLiteral("ttySIM")) + QStringLiteral(" @ 115200,n,8,1"));
+
+    // The status burst reads the identity: the open window follows.
+    s.rig.Engine().Status().tick();
+    ASSERT_TRUE(s.rig.Settle());
+    EXPECT_EQ(s.Value("MobileType"), QStringLiteral("Maritime"));
+    EXPECT_EQ(s.Value("Product"), QStringLiteral("6470C "));
+    EXPECT_EQ(s.Value("Solas"), QStringLiteral("SOLAS"));
+    // The firmware and the numbers come with the status report that follows the identity in
+    // the burst: the window has them from the next identity on.
+    EXPECT_EQ(s.Value("SerieNr"), QStringLiteral("<unknown>"));
+    s.rig.Engine().Status().tick();
+    ASSERT_TRUE(s.rig.Settle());
+    EXPECT_EQ(s.Value("TransceiverSw"), QStringLiteral("2.05"));
+    EXPECT_EQ(s.Value("SerieNr"), QStringLiteral("62315"));
+    EXPECT_EQ(s.Value("MobileNumber"), QStringLiteral("492512345"));
+
+    // OK closes it; a later identity opens nothing.
+    form->findChild<QPushButton *>(QStringLiteral("OKButton"))->click();
+    EXPECT_FALSE(form->isVisible());
+    emit s.Root().Engine().Replies().IdentityChanged();
+    EXPECT_TRUE(s.windows.SystemInfoWindow() == nullptr || !s.windows.SystemInfoWindow()->isVisible());
+}
