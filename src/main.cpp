@@ -79,7 +79,8 @@ int main(int argc, char *argv[])
     QtPlatformDialogs platformDialogs;
     CommonDialogs dialogs(platformDialogs, root.Saved(), root.Engine().Printer(), root.User(), root.Texts(), root.ErrorQueue());
     InfoWindows infoWindows({root.MenuCommands(), root.Engine().Replies(), dialogs, root.Texts(), root.Engine().Session(),
-                             root.Settings(), root.Engine().Serial(), root.State().VersionText},
+                             root.Settings(), root.Engine().Serial(), root.State().VersionText,
+                             root.State().BuildText},
                             &window);
     infoWindows.SetMenuHandlers(menus);
     // The distress test window lives for the run, shown and hidden as the test says.

@@ -56,6 +56,7 @@ StartUpOutcome StartUp::Run(const QStringList &arguments, const std::function<bo
     state.VersionDigits = QString::number(BREVANTO_VERSION_MAJOR) + QString::number(BREVANTO_VERSION_MINOR).rightJustified(2, u'0');
     state.VersionText = QString::number(BREVANTO_VERSION_MAJOR) + u'.'
         + QString::number(BREVANTO_VERSION_MINOR).rightJustified(2, u'0') + u' ';
+    state.BuildText = QString::number(BREVANTO_VERSION_REVISION).rightJustified(3, u'0');
     const double fontSize = Conversions::LeadingNumber(user.ReadSetting(AppName, SettingsSection, QStringLiteral("MsgFontSize"), QStringLiteral("11")));
     // Any stored number is taken; the font rounds it to a size of its list.
     m_root.Font().SetSize(static_cast<int>(Conversions::RoundHalfEven(std::clamp(fontSize, -1.0, 1000.0))));

@@ -1,5 +1,6 @@
 #include "InfoWindows.h"
 
+#include "AboutBrevanto.h"
 #include "LinkTestForm.h"
 #include "SystemInfoForm.h"
 #include "TransceiverStatusForm.h"
@@ -42,6 +43,14 @@ InfoWindows::InfoWindows(Services services, QWidget *owner) : QObject(owner), m_
 void InfoWindows::SetMenuHandlers(MainMenus &menus)
 {
     menus.SetHandler(QStringLiteral("SystemInfoMenu"), [this] { SystemInfoMenu_Click(); });
+    menus.SetHandler(QStringLiteral("mnuAbout"), [this] { mnuAbout_Click(); });
+}
+
+void InfoWindows::mnuAbout_Click()
+{
+    Raise(m_about, [this] {
+        return new AboutBrevanto(m_services.versionText, m_services.buildText, m_services.texts, m_owner);
+    });
 }
 
 void InfoWindows::SystemInfoMenu_Click()
@@ -67,6 +76,11 @@ LinkTestForm *InfoWindows::LinkTestWindow() const
 SystemInfoForm *InfoWindows::SystemInfoWindow() const
 {
     return m_systemInfo;
+}
+
+AboutBrevanto *InfoWindows::AboutWindow() const
+{
+    return m_about;
 }
 
 void InfoWindows::ShowTransceiverStatus()

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 
+class AboutBrevanto;
 class CSession;
 class CommonDialogs;
 class LinkMenuCommands;
@@ -18,7 +19,7 @@ class TransceiverStatusForm;
 
 // The windows that tell what the transceiver and the program are: the transceiver status and
 // the link test, opened when their replies come in or by their menu items without a link,
-// and the system information. Each has one instance at a time, made when it is opened and
+// the system information and the About window. Each has one instance at a time, made when it is opened and
 // released when it closes.
 class InfoWindows final : public QObject
 {
@@ -34,7 +35,8 @@ public:
         const CSession &session;
         SettingsTable &settings;
         const SerialLink &serial;
-        const QString &versionText;   // the program's version as shown
+        const QString &versionText;   // the program's version and revision as shown
+        const QString &buildText;
     };
 
     // owner: the main window, over which the windows open.
@@ -44,11 +46,13 @@ public:
     void SetMenuHandlers(MainMenus &menus);
 
     void SystemInfoMenu_Click();
+    void mnuAbout_Click();
 
     // Null while closed.
     TransceiverStatusForm *StatusWindow() const;
     LinkTestForm *LinkTestWindow() const;
     SystemInfoForm *SystemInfoWindow() const;
+    AboutBrevanto *AboutWindow() const;
 
 private:
     void ShowTransceiverStatus();
@@ -59,4 +63,5 @@ private:
     QPointer<TransceiverStatusForm> m_status;
     QPointer<LinkTestForm> m_linkTest;
     QPointer<SystemInfoForm> m_systemInfo;
+    QPointer<AboutBrevanto> m_about;
 };

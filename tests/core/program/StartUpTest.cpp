@@ -86,6 +86,7 @@ TEST(StartUp, AFirstRunCreatesTheDataFolderAndACleanExitLeavesTheCleanMarker)
 
     EXPECT_EQ(t.root->State().VersionDigits, QStringLiteral("104"));
     EXPECT_EQ(t.root->State().VersionText, QStringLiteral("1.04 "));
+    EXPECT_EQ(t.root->State().BuildText, QStringLiteral("000"));
     EXPECT_EQ(t.root->Engine().Poll().CommandTimeOut(), 4);
     ASSERT_NE(t.root->Names(), nullptr);
     EXPECT_EQ(t.root->Names()->StatusText(0), QStringLiteral("Mobile not connected"));

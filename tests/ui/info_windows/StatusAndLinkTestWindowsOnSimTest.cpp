@@ -13,6 +13,7 @@
 #include "core/link/engine/EngineOnSim.h"
 #include "support/FileBytes.h"
 #include "support/ScriptedDialogs.h"
+#include "ui/info_windows/InfoWindowsServices.h"
 #include "ui/main_window/MainFormServices.h"
 
 #include <QAction>
@@ -46,9 +47,7 @@ struct WindowsOnSim
     MainForm window{ServicesOf(*rig.t.root)};
     ScriptedDialogs platform;
     CommonDialogs dialogs{platform, Root().Saved(), Root().Engine().Printer(), Root().User(), Root().Texts(), Root().ErrorQueue()};
-    InfoWindows windows{{Root().MenuCommands(), Root().Engine().Replies(), dialogs, Root().Texts(), Root().Engine().Session(),
-                         Root().Settings(), Root().Engine().Serial(), Root().State().VersionText},
-                        &window};
+    InfoWindows windows{InfoWindowsServicesOf(Root(), dialogs), &window};
     bool ok = false;
 };
 }
