@@ -4,6 +4,7 @@
 #include "egc_distress/DistressWindows.h"
 #include "egc_distress/LandMobileWindows.h"
 #include "info_windows/InfoWindows.h"
+#include "link/DeveloperWindows.h"
 #include "lists/MainLists.h"
 #include "main_window/MainForm.h"
 #include "main_window/MessageBoxPrompt.h"
@@ -83,6 +84,8 @@ int main(int argc, char *argv[])
                              root.State().BuildText},
                             &window);
     infoWindows.SetMenuHandlers(menus);
+    DeveloperWindows developerWindows({root.Debug(), root.User(), root.Egc().Storing(), root.Messages().Transfer()}, &window);
+    developerWindows.SetMenuHandlers(menus);
     // The distress test window lives for the run, shown and hidden as the test says.
     new DistressModeForm(root.DistressTest(), root.Texts(), &window);
     if (!window.Start(QApplication::arguments().mid(1))) {

@@ -200,19 +200,20 @@ TEST_F(LinkMenuCommandsTest, TheTenDistressReportsGoAsOneCommandAtTheEndEachTime
 TEST(SimulatedReports, EachReportIsTheStatusReplyTheTransceiverWouldGive)
 {
     const QString le = QStringLiteral("\r\n");
-    EXPECT_EQ(SimulatedReports::Text(QStringLiteral("mnuSimInfo21"), le),
+    const QString prompt = QStringLiteral(":");
+    EXPECT_EQ(SimulatedReports::Text(QStringLiteral("mnuSimInfo21"), le, prompt),
               QStringLiteral(": st-l\r\nINFO 21: Distress Acknowledgement received\r\n:"));
-    EXPECT_EQ(SimulatedReports::Text(QStringLiteral("mnuSimInfo325Double"), le),
+    EXPECT_EQ(SimulatedReports::Text(QStringLiteral("mnuSimInfo325Double"), le, prompt),
               QStringLiteral(": st-l\r\nERROR 325: Hardware problems. Distress button failure.\r\nDistress button may no longer "
                              "work.\r\nERROR 325: Hardware problems. Distress button failure.\r\nDistress button may no longer "
                              "work.\r\n:"));
-    EXPECT_EQ(SimulatedReports::Text(QStringLiteral("mnuSimInfo80_811_393_221"), QStringLiteral("\n")),
+    EXPECT_EQ(SimulatedReports::Text(QStringLiteral("mnuSimInfo80_811_393_221"), QStringLiteral("\n"), prompt),
               QStringLiteral(": st -l\n\nINFO   80: Transmission failed.\n\n\nLES 21 Destination \x02"
                              "29       File OUT.021\x03\nINFO  811: Message from Land Station: Call rejected:\n"
                              "You are not allowed to use the system.\nINFO 393: TXLOG Updated\n"
                              "INFO 221: Synchronization successful\n:"));
-    EXPECT_TRUE(SimulatedReports::Text(QStringLiteral("mnuUnknown"), le).isEmpty());
+    EXPECT_TRUE(SimulatedReports::Text(QStringLiteral("mnuUnknown"), le, prompt).isEmpty());
     EXPECT_EQ(SimulatedReports::All().size(), 13);
     for (const SimulatedReports::Report &report : SimulatedReports::All())
-        EXPECT_FALSE(SimulatedReports::Text(QLatin1String(report.name), le).isEmpty()) << report.name;
+        EXPECT_FALSE(SimulatedReports::Text(QLatin1String(report.name), le, prompt).isEmpty()) << report.name;
 }
