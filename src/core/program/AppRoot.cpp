@@ -84,6 +84,8 @@ AppRoot::AppRoot(AppRootOptions options)
       m_configGate(m_configPassword),
       m_menuCommands({m_engine.Queue(), m_engine.Session(), m_engine.Waits(), m_engine.Replies(), m_engine.Status(), m_settings,
                       m_engine.Terminal(), m_errorQueue, m_texts}),
+      m_pcTime({m_settings, m_engine.Queue(), m_engine.Session(), *m_clock, QTimeZone::systemTimeZone(), options.pcClock,
+                m_errorLog, m_errorQueue, m_texts}),
       m_participants({{[this] { return m_egc.FetchRunning(); }, DownloadingEgcs},
                       {[this] { return m_messages.FetchRunning(); }, DownloadingMessages},
                       {{}, 0, [this] { return CountUnsentMessages(m_sentItems); },
@@ -96,6 +98,7 @@ AppRoot::AppRoot(AppRootOptions options)
                     m_messages.EventTick();
                     m_engine.EventTick();
                     m_distressTest.Tick();
+                    m_pcTime.EventTick();
                 },
                 [this] { m_engine.Status().MinuteTick(); }, [this] { m_engine.LanLinkTick(); }}),
       m_programStart(m_startUp, m_timers)

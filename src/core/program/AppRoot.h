@@ -34,6 +34,8 @@
 #include "sent/ConfirmationRequest.h"
 #include "sent/cOutBox.h"
 
+#include "pctime/PcTimeFromTransceiver.h"
+
 #include "files/cFile.h"
 #include "files/InstanceLock.h"
 #include "files/PathHelpers.h"
@@ -61,6 +63,7 @@
 #include <memory>
 #include <vector>
 
+class IPcClock;
 class IUserPrompt;
 
 // What the composition root is built from. main() fills it for the real run; every test
@@ -73,6 +76,7 @@ struct AppRootOptions
     IUserPrompt *prompt = nullptr;  // shows errors and asks questions; not owned
     InHarbourOutput::PortFactory parallelPort;   // null: the Linux parallel port device
     QString siblingDir;             // a sibling installation to take over at start; empty: none
+    IPcClock *pcClock = nullptr;    // sets the PC's clock; not owned. null: it cannot be set
 };
 
 // Owns every object that lives for the whole run and wires them together: the foundation,
@@ -165,6 +169,8 @@ public:
     // commands that talk to the transceiver.
     ConfigPasswordGate &ConfigGate() { return m_configGate; }
     LinkMenuCommands &MenuCommands() { return m_menuCommands; }
+    // The PC's clock set from the transceiver's, as the crew chose.
+    PcTimeFromTransceiver &PcTime() { return m_pcTime; }
 
     // What closing asks, in order; the first busy one names the wait.
     std::vector<ShutDownParticipant> &ShutDownParticipants() { return m_participants; }
@@ -226,6 +232,7 @@ private:
     StoredConfigPassword m_configPassword;
     ConfigPasswordGate m_configGate;
     LinkMenuCommands m_menuCommands;
+    PcTimeFromTransceiver m_pcTime;
     std::vector<ShutDownParticipant> m_participants;
     StartUp m_startUp;
     ShutDown m_shutDown;

@@ -15,7 +15,6 @@ struct RunState
     DataFolders Folders;
     bool Closing = false;                // the user has confirmed closing
     bool ForceExit = false;              // close without questions (after a language change)
-    bool SetPcTime = false;              // set the PC clock from the next "ti -u" reply
     bool ElectronicFormsAvailable = false;
     CcBccFields RecipientFields;         // as the default service provider allows
 };

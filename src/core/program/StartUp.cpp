@@ -144,9 +144,7 @@ void StartUp::ReadRunOptions(const QStringList &arguments)
     const QString formsFolder = m_root.User().ReadSetting(AppName, QStringLiteral("ElectronicForms"), QStringLiteral("Dir"), QStringLiteral("html"));
     state.ElectronicFormsAvailable = QFileInfo(FileLookup::ResolvePathIgnoringCase(QDir(dataPath).filePath(formsFolder))).isDir();
 
-    state.SetPcTime = settings.GetIniValue(QStringLiteral("[SETPCTIME]")) == QStringLiteral("Yes");
-    if (state.SetPcTime)
-        m_root.Commands().SendCommand(QStringLiteral("ti -u"), true, false);
+    m_root.PcTime().StartUp();
 
     m_codePage = settings.GetIniValue(QStringLiteral("[CodePage]")) == QStringLiteral("866") ? QStringLiteral("866") : QStringLiteral("1251");
     m_preferredOcean = settings.GetIniValue(QStringLiteral("[Preferred Ocean]"));

@@ -286,7 +286,7 @@ TEST(StartUp, ReadsTheRunOptionsWithTheirExactComparisons)
         ASSERT_EQ(startUp.Run(c.arguments, Accept), StartUpOutcome::Started);
         const RunState &state = t.root->State();
         EXPECT_EQ(t.root->Comm().IsEnabled(), c.commLog) << c.ini.toStdString();
-        EXPECT_EQ(state.SetPcTime, c.setPcTime) << c.ini.toStdString();
+        EXPECT_EQ(t.root->PcTime().SetPcTime(), c.setPcTime) << c.ini.toStdString();
         EXPECT_EQ(t.root->Engine().Poll().CommandTimeOut(), c.timeOut) << c.commandTimeOut.toStdString();
         EXPECT_EQ(startUp.CodePage(), c.codePage);
         EXPECT_EQ(t.root->Engine().Queue().Text().contains(QStringLiteral("ti -u\r\n")), c.setPcTime);
