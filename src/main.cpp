@@ -9,11 +9,13 @@
 #include "main_window/MainForm.h"
 #include "main_window/MessageBoxPrompt.h"
 #include "main_menus/MainMenus.h"
+#include "pc_time/PcTimeWindows.h"
 #include "reporting_windows/ReportingWindows.h"
 #include "reporting_windows/StationWindows.h"
 #include "ui_support/CommonDialogs.h"
 #include "ui_support/PcTextPrinter.h"
 #include "ui_support/QtPlatformDialogs.h"
+#include "ui_support/SystemPcClock.h"
 
 #include "files/DataPath.h"
 #include "settings/AppName.h"
@@ -34,6 +36,8 @@ int main(int argc, char *argv[])
                                               QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     options.prompt = &prompt;
     options.siblingDir = SiblingInstallation::DefaultSiblingDir();
+    SystemPcClock pcClock;
+    options.pcClock = &pcClock;
     AppRoot root(std::move(options));
 
     MainFormHooks hooks;
@@ -86,6 +90,8 @@ int main(int argc, char *argv[])
     infoWindows.SetMenuHandlers(menus);
     DeveloperWindows developerWindows({root.Debug(), root.User(), root.Egc().Storing(), root.Messages().Transfer()}, &window);
     developerWindows.SetMenuHandlers(menus);
+    PcTimeWindows pcTimeWindows(root.PcTime(), root.Texts(), &window);
+    pcTimeWindows.SetMenuHandlers(menus);
     // The distress test window lives for the run, shown and hidden as the test says.
     new DistressModeForm(root.DistressTest(), root.Texts(), &window);
     if (!window.Start(QApplication::arguments().mid(1))) {
