@@ -6,27 +6,10 @@
 #include "TransceiverStatusForm.h"
 
 #include "main_menus/MainMenus.h"
+#include "ui_support/RaiseWindow.h"
 
 #include "status/StatusReplies.h"
 #include "transport/SerialLink.h"
-
-namespace
-{
-// The window is made, or brought forward when it is open. A closed window is released
-// later, so it is made afresh, never shown again.
-template <typename Form, typename Make>
-Form *Raise(QPointer<Form> &form, Make make)
-{
-    if (!form || !form->isVisible()) {
-        form = make();
-        form->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    form->show();
-    form->raise();
-    form->activateWindow();
-    return form;
-}
-}
 
 InfoWindows::InfoWindows(Services services, QWidget *owner) : QObject(owner), m_services(services), m_owner(owner)
 {
@@ -48,14 +31,14 @@ void InfoWindows::SetMenuHandlers(MainMenus &menus)
 
 void InfoWindows::mnuAbout_Click()
 {
-    Raise(m_about, [this] {
+    RaiseWindow(m_about, [this] {
         return new AboutBrevanto(m_services.versionText, m_services.buildText, m_services.texts, m_owner);
     });
 }
 
 void InfoWindows::SystemInfoMenu_Click()
 {
-    Raise(m_systemInfo, [this] {
+    RaiseWindow(m_systemInfo, [this] {
         const Services &s = m_services;
         return new SystemInfoForm(
             [&s] { return SystemInformation::Read(s.session, s.settings, s.serial.IsOpen(), s.versionText, s.texts); }, s.texts,
@@ -85,14 +68,14 @@ AboutBrevanto *InfoWindows::AboutWindow() const
 
 void InfoWindows::ShowTransceiverStatus()
 {
-    Raise(m_status, [this] {
+    RaiseWindow(m_status, [this] {
         return new TransceiverStatusForm(m_services.replies, m_services.dialogs, m_services.texts, m_owner);
     });
 }
 
 void InfoWindows::ShowLinkTest(const QString &result)
 {
-    Raise(m_linkTest, [this] {
+    RaiseWindow(m_linkTest, [this] {
         return new LinkTestForm(m_services.commands, m_services.dialogs, m_services.texts, m_owner);
     })->SetResult(result);
 }

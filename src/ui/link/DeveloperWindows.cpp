@@ -4,28 +4,12 @@
 #include "TestForm.h"
 
 #include "main_menus/MainMenus.h"
+#include "ui_support/RaiseWindow.h"
 
 #include "egc/EgcTransfer.h"
 #include "inbox/InMessageTransfer.h"
 
 #include <QAction>
-
-namespace
-{
-// The window is made, or brought forward when it is open. A closed window is released
-// later, so it is made afresh, never shown again.
-template <typename Form, typename Make>
-void Raise(QPointer<Form> &form, Make make)
-{
-    if (!form || !form->isVisible()) {
-        form = make();
-        form->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    form->show();
-    form->raise();
-    form->activateWindow();
-}
-}
 
 DeveloperWindows::DeveloperWindows(Services services, QWidget *owner) : QObject(owner), m_services(services), m_owner(owner) {}
 
@@ -43,12 +27,12 @@ void DeveloperWindows::SetMenuHandlers(MainMenus &menus)
 
 void DeveloperWindows::mnuLogWindow_Click()
 {
-    Raise(m_log, [this] { return new DebugLogForm(m_services.debugLog, m_owner); });
+    RaiseWindow(m_log, [this] { return new DebugLogForm(m_services.debugLog, m_owner); });
 }
 
 void DeveloperWindows::mnuTestRxError_Click()
 {
-    Raise(m_rxErrors, [this] { return new TestForm(m_services.user, m_owner); });
+    RaiseWindow(m_rxErrors, [this] { return new TestForm(m_services.user, m_owner); });
 }
 
 DebugLogForm *DeveloperWindows::LogWindow() const
