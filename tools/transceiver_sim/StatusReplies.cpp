@@ -113,8 +113,7 @@ QList<QByteArray> StatusReplies::DistressQuery() const
     return {m_status.distressTestMode ? "Distress functionality disabled" : "Distress functionality enabled"};
 }
 
-// The results of the last link test, with the time it ran; a line follows the time, as the
-// program reads one character past its line end.
+// The results of the last link test, with the time it ran and a line after it.
 QList<QByteArray> StatusReplies::LinkTestResults() const
 {
     if (!m_status.linkTestAt.isValid())

@@ -138,8 +138,8 @@ TEST(LinkTestWindowOnSim, TheLinkTestShowsItsResultsAndStartsATestAfterTheWarnin
     ASSERT_TRUE(w.rig.Settle());
     EXPECT_FALSE(w.WaitShown());
     ASSERT_NE(w.windows.LinkTestWindow(), nullptr);
-    EXPECT_TRUE(w.windows.LinkTestWindow()->findChild<QLabel *>(QStringLiteral("LinkTestResult"))->text().startsWith(
-        QStringLiteral("Latest Link Test results\r\nResult      : Passed\r\nTest at UTC : 26-12-14 08:20\r\n")));
+    EXPECT_EQ(w.windows.LinkTestWindow()->findChild<QLabel *>(QStringLiteral("LinkTestResult"))->text(),
+              QStringLiteral("Latest Link Test results\r\nResult      : Passed\r\nTest at UTC : 26-12-14 08:20\r\n"));
 }
 
 TEST(LinkTestWindowOnSim, WithoutTheLinkTheWindowsOpenAtOnceWithWhatTheyHold)

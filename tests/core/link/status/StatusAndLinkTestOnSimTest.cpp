@@ -96,7 +96,7 @@ TEST(LinkTestOnSim, TheResultsCloseTheWaitWindowAndATestStartedIsAnnounced)
     ASSERT_TRUE(m.rig.Settle());
     EXPECT_FALSE(m.Waits().WaitFormShown());
     ASSERT_EQ(shown.count(), 2);
-    EXPECT_TRUE(shown[1].at(0).toString().startsWith(
-        QStringLiteral("Latest Link Test results\r\nResult      : Passed\r\nTest at UTC : 26-12-14 08:05\r\n")))
-        << shown[1].at(0).toString().toStdString();
+    // Through the line of the test time, nothing of the line after it.
+    EXPECT_EQ(shown[1].at(0).toString(),
+              QStringLiteral("Latest Link Test results\r\nResult      : Passed\r\nTest at UTC : 26-12-14 08:05\r\n"));
 }
