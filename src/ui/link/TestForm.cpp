@@ -43,7 +43,6 @@ TestForm::TestForm(UserSettings &settings, QWidget *owner)
     m_count->setObjectName(QStringLiteral("CountLabel"));
     QPushButton *add = Button(this, "AddError", "Add error");
     QPushButton *del = Button(this, "DelError", "Del error");
-    // The window's OK does nothing; the window is closed by its frame.
     QPushButton *ok = Button(this, "Command3", "OK");
     ok->setAutoDefault(false);
 
@@ -64,6 +63,7 @@ TestForm::TestForm(UserSettings &settings, QWidget *owner)
 
     connect(add, &QPushButton::clicked, this, &TestForm::AddError_Click);
     connect(del, &QPushButton::clicked, this, &TestForm::DelError_Click);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     resize(420, sizeHint().height());
     CentreOverMainWindow(*this, owner);
 }

@@ -183,6 +183,8 @@ TEST(TestMenuOnSim, TheReceiveErrorWindowCountsFailuresPerFileAndKind)
     EXPECT_EQ(count->text(), QStringLiteral("0"));
     EXPECT_EQ(counters.GetRxErrorCount(RxErrorCounters::MessageFiles, 7), 0);
     EXPECT_EQ(counters.GetRxErrorCount(RxErrorCounters::EgcFiles, 100), 1) << "the other kind is left alone";
+    click("Command3");
+    EXPECT_FALSE(form->isVisible());
 }
 
 TEST(TestMenuOnSim, TheLogWindowShowsTheDebugLogAndFollowsIt)
