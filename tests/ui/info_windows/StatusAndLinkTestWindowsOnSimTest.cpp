@@ -1,60 +1,23 @@
 // The transceiver status and link test windows of the main window on the simulated
 // transceiver: chosen from the menus, they stand behind the wait window until the reply is
 // in, and the reply closes it.
-#include "info_windows/InfoWindows.h"
+#include "InfoWindowsOnSim.h"
+
 #include "info_windows/LinkTestForm.h"
 #include "info_windows/TransceiverStatusForm.h"
-#include "main_menus/MainMenus.h"
-#include "main_window/MainForm.h"
-#include "main_window/WaitForm.h"
-#include "status_panel/StatusPanel.h"
-#include "ui_support/CommonDialogs.h"
 
-#include "core/link/engine/EngineOnSim.h"
 #include "support/FileBytes.h"
-#include "support/ScriptedDialogs.h"
-#include "ui/info_windows/InfoWindowsServices.h"
-#include "ui/main_window/MainFormServices.h"
 
-#include <QAction>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <gtest/gtest.h>
-
-namespace
-{
-struct WindowsOnSim
-{
-    WindowsOnSim()
-    {
-        rig.handlers.StopWatching();
-        rig.sim.Unit().SetClock(QDateTime(QDate(2026, 12, 14), QTime(8, 5, 30), Qt::UTC));
-        ok = rig.simStarted && rig.started && rig.Settle();
-        window.Indicators().Refresh();   // the menus follow the link that came up
-    }
-
-    void Choose(const char *item) { window.Menus().Item(QLatin1String(item))->trigger(); }
-    bool WaitShown() { return window.findChild<WaitForm *>(QStringLiteral("WaitForm"))->isVisible(); }
-    QPushButton *Button(QWidget *form, const char *name) { return form->findChild<QPushButton *>(QLatin1String(name)); }
-    qsizetype Sent(const QByteArray &command) { return rig.ReceivedTexts().count(command); }
-    AppRoot &Root() { return *rig.t.root; }
-
-    EngineOnSim rig;
-    MainForm window{ServicesOf(*rig.t.root)};
-    ScriptedDialogs platform;
-    CommonDialogs dialogs{platform, Root().Saved(), Root().Engine().Printer(), Root().User(), Root().Texts(), Root().ErrorQueue()};
-    InfoWindows windows{InfoWindowsServicesOf(Root(), dialogs), &window};
-    bool ok = false;
-};
-}
 
 TEST(StatusWindowOnSim, TheStatusMenuShowsTheTransceiversAnswerAndItCanBeSaved)
 {
-    WindowsOnSim w;
+    InfoWindowsOnSim w;
     ASSERT_TRUE(w.ok);
     w.rig.Engine().Status().tick();   // a status burst: the transceiver's time is known
     ASSERT_TRUE(w.rig.Settle());
@@ -92,7 +55,7 @@ TEST(StatusWindowOnSim, TheStatusMenuShowsTheTransceiversAnswerAndItCanBeSaved)
 
 TEST(LinkTestWindowOnSim, TheLinkTestShowsItsResultsAndStartsATestAfterTheWarning)
 {
-    WindowsOnSim w;
+    InfoWindowsOnSim w;
     ASSERT_TRUE(w.ok);
     w.rig.sim.SetCannedReply("st -m", {"No test results available"});
     w.Choose("LinktestMenu");
@@ -144,7 +107,7 @@ TEST(LinkTestWindowOnSim, TheLinkTestShowsItsResultsAndStartsATestAfterTheWarnin
 
 TEST(LinkTestWindowOnSim, WithoutTheLinkTheWindowsOpenAtOnceWithWhatTheyHold)
 {
-    WindowsOnSim w;
+    InfoWindowsOnSim w;
     ASSERT_TRUE(w.ok);
     w.rig.Engine().ReportLostConnection();
     w.Root().MenuCommands().LinkTest();

@@ -1,50 +1,26 @@
 // The system information window on the simulated transceiver: opened from the Help menu, it
 // shows what the program knows and follows the transceiver's identity while it is open.
-#include "info_windows/InfoWindows.h"
+#include "InfoWindowsOnSim.h"
+
 #include "info_windows/SystemInfoForm.h"
-#include "main_menus/MainMenus.h"
-#include "main_window/MainForm.h"
-#include "ui_support/CommonDialogs.h"
 
-#include "core/link/engine/EngineOnSim.h"
 #include "support/CentredOver.h"
-#include "support/ScriptedDialogs.h"
-#include "ui/info_windows/InfoWindowsServices.h"
-#include "ui/main_window/MainFormServices.h"
 
-#include <QAction>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace
 {
-struct SystemInfoOnSim
+QString Value(InfoWindowsOnSim &s, const char *name)
 {
-    SystemInfoOnSim()
-    {
-        rig.handlers.StopWatching();
-        ok = rig.simStarted && rig.started && rig.Settle();
-        window.resize(900, 640);
-        windows.SetMenuHandlers(window.Menus());
-    }
-
-    QString Value(const char *name) { return windows.SystemInfoWindow()->findChild<QLabel *>(QLatin1String(name))->text(); }
-    AppRoot &Root() { return *rig.t.root; }
-
-    EngineOnSim rig;
-    MainForm window{ServicesOf(*rig.t.root)};
-    ScriptedDialogs platform;
-    CommonDialogs dialogs{platform, Root().Saved(), Root().Engine().Printer(), Root().User(), Root().Texts(), Root().ErrorQueue()};
-    InfoWindows windows{InfoWindowsServicesOf(Root(), dialogs), &window};
-    bool ok = false;
-};
+    return s.windows.SystemInfoWindow()->findChild<QLabel *>(QLatin1String(name))->text();
+}
 }
 
 TEST(SystemInfoWindowOnSim, ShowsTheProgramAndTheTransceiverAndFollowsItsIdentityWhileOpen)
 {
-    SystemInfoOnSim s;
+    InfoWindowsOnSim s;
     ASSERT_TRUE(s.ok);
     QAction *item = s.window.Menus().Item(QStringLiteral("SystemInfoMenu"));
     ASSERT_TRUE(item->isEnabled());
@@ -58,24 +34,24 @@ TEST(SystemInfoWindowOnSim, ShowsTheProgramAndTheTransceiverAndFollowsItsIdentit
     EXPECT_EQ(form->findChild<QLabel *>(QStringLiteral("ComPortLabel"))->text(), QStringLiteral("Connection"));
     EXPECT_EQ(form->findChild<QLabel *>(QStringLiteral("Label1_7"))->text(), QStringLiteral(":"));
     // The identity is not asked for yet: only the program and the link are known.
-    EXPECT_EQ(s.Value("SwVersion"), s.Root().State().VersionText);
-    EXPECT_EQ(s.Value("Solas"), QStringLiteral("<unknown>"));
-    EXPECT_EQ(s.Value("ComPort"), QStringLiteral("COM port ") + s.rig.data.File(QStringLiteral("ttySIM")) + QStringLiteral(" @ 115200,n,8,1"));
+    EXPECT_EQ(Value(s, "SwVersion"), s.Root().State().VersionText);
+    EXPECT_EQ(Value(s, "Solas"), QStringLiteral("<unknown>"));
+    EXPECT_EQ(Value(s, "ComPort"), QStringLiteral("COM port ") + s.rig.data.File(QStringLiteral("ttySIM")) + QStringLiteral(" @ 115200,n,8,1"));
 
     // The status burst reads the identity: the open window follows.
     s.rig.Engine().Status().tick();
     ASSERT_TRUE(s.rig.Settle());
-    EXPECT_EQ(s.Value("MobileType"), QStringLiteral("Maritime"));
-    EXPECT_EQ(s.Value("Product"), QStringLiteral("6470C "));
-    EXPECT_EQ(s.Value("Solas"), QStringLiteral("SOLAS"));
+    EXPECT_EQ(Value(s, "MobileType"), QStringLiteral("Maritime"));
+    EXPECT_EQ(Value(s, "Product"), QStringLiteral("6470C "));
+    EXPECT_EQ(Value(s, "Solas"), QStringLiteral("SOLAS"));
     // The firmware and the numbers come with the status report that follows the identity in
     // the burst: the window has them from the next identity on.
-    EXPECT_EQ(s.Value("SerieNr"), QStringLiteral("<unknown>"));
+    EXPECT_EQ(Value(s, "SerieNr"), QStringLiteral("<unknown>"));
     s.rig.Engine().Status().tick();
     ASSERT_TRUE(s.rig.Settle());
-    EXPECT_EQ(s.Value("TransceiverSw"), QStringLiteral("2.05"));
-    EXPECT_EQ(s.Value("SerieNr"), QStringLiteral("62315"));
-    EXPECT_EQ(s.Value("MobileNumber"), QStringLiteral("492512345"));
+    EXPECT_EQ(Value(s, "TransceiverSw"), QStringLiteral("2.05"));
+    EXPECT_EQ(Value(s, "SerieNr"), QStringLiteral("62315"));
+    EXPECT_EQ(Value(s, "MobileNumber"), QStringLiteral("492512345"));
 
     // OK closes it; a later identity opens nothing.
     form->findChild<QPushButton *>(QStringLiteral("OKButton"))->click();

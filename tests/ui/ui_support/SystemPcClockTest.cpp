@@ -1,12 +1,11 @@
 #include "ui_support/SystemPcClock.h"
 
+#include "support/BusFixture.h"
+
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusMessage>
 #include <QDateTime>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QThread>
 #include <gtest/gtest.h>
 #include <mutex>
 
@@ -48,40 +47,11 @@ private:
     QString m_errorMessage;
 };
 
-struct SystemPcClockOnBus : testing::Test
+struct SystemPcClockOnBus : BusFixture
 {
-    void SetUp() override
-    {
-        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-        if (daemon.isEmpty())
-            GTEST_SKIP() << "no dbus-daemon to run a bus of the test's own";
-        bus.start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
-                           QStringLiteral("--print-address=1")});
-        ASSERT_TRUE(bus.waitForStarted());
-        ASSERT_TRUE(bus.waitForReadyRead(5000));
-        address = QString::fromUtf8(bus.readLine().trimmed());
-        client = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(address, QStringLiteral("clock client")));
-        ASSERT_TRUE(client->isConnected());
-    }
-
     void StartService()
     {
-        fake.moveToThread(&serviceThread);
-        serviceThread.start();
-        QDBusConnection service = QDBusConnection::connectToBus(address, QStringLiteral("clock service"));
-        ASSERT_TRUE(service.registerObject(QStringLiteral("/org/freedesktop/timedate1"), &fake, QDBusConnection::ExportAllSlots));
-        ASSERT_TRUE(service.registerService(QStringLiteral("org.freedesktop.timedate1")));
-    }
-
-    void TearDown() override
-    {
-        serviceThread.quit();
-        serviceThread.wait();
-        client.reset();
-        QDBusConnection::disconnectFromBus(QStringLiteral("clock client"));
-        QDBusConnection::disconnectFromBus(QStringLiteral("clock service"));
-        bus.kill();
-        bus.waitForFinished();
+        BusFixture::StartService(fake, QStringLiteral("/org/freedesktop/timedate1"), QStringLiteral("org.freedesktop.timedate1"));
     }
 
     // The system call as the clock would make it: noted, never made.
@@ -93,11 +63,7 @@ struct SystemPcClockOnBus : testing::Test
         };
     }
 
-    QProcess bus;
-    QString address;
-    std::unique_ptr<QDBusConnection> client;
     FakeTimeDate fake;
-    QThread serviceThread;
     QList<qint64> systemCalls;
     std::optional<QString> systemCallAnswer;
 };
