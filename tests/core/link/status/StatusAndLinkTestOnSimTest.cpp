@@ -1,6 +1,7 @@
 // The transceiver status and the link test, asked for from the menus, on the simulated
 // transceiver: each reply closes the wait window and gives its view what to show.
 #include "core/link/engine/EngineOnSim.h"
+#include "support/QueuedMessages.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -81,14 +82,12 @@ TEST(LinkTestOnSim, TheResultsCloseTheWaitWindowAndATestStartedIsAnnounced)
     EXPECT_EQ(shown[0].at(0).toString(), QStringLiteral("No LINK Test results available"));
 
     cErrorQueue &notices = m.rig.t.root->ErrorQueue();
-    while (notices.Count() > 0)
-        notices.Dequeue();
+    TakeQueuedMessages(notices);
     ASSERT_TRUE(m.Commands().StartLinkTest());
     ASSERT_TRUE(m.Commands().StartLinkTest());
     ASSERT_TRUE(m.rig.Settle());
     EXPECT_EQ(m.Sent("test"), 2);
-    ASSERT_EQ(notices.Count(), 1);
-    EXPECT_EQ(notices.Dequeue(), QStringLiteral("The Link test Request has been sent."));
+    EXPECT_EQ(TakeQueuedMessages(notices), QStringList{QStringLiteral("The Link test Request has been sent.")});
 
     m.rig.sim.SetCannedReply("st -m", {"Latest Link Test results", "Result      : \x02Passed\x03", "Test at UTC : 26-12-14 08:05",
                                        "BER         : 0.0"});

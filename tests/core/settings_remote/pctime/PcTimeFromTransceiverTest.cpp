@@ -1,6 +1,7 @@
 #include "pctime/PcTimeFromTransceiver.h"
 
 #include "support/FileBytes.h"
+#include "support/QueuedMessages.h"
 #include "support/RecordingPcClock.h"
 #include "support/TestRoot.h"
 
@@ -39,13 +40,7 @@ struct PcTimeRig
     {
         return QString::fromLatin1(FileBytes(data.File(QStringLiteral("ErrorLog.txt")))).count(text);
     }
-    QStringList Notices()
-    {
-        QStringList texts;
-        while (t.root->ErrorQueue().Count() > 0)
-            texts.append(t.root->ErrorQueue().Dequeue());
-        return texts;
-    }
+    QStringList Notices() { return TakeQueuedMessages(t.root->ErrorQueue()); }
 
     TempDataFolder data;
     TestRoot t{data.Path()};
