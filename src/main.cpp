@@ -4,6 +4,8 @@
 #include "egc_distress/DistressModeForm.h"
 #include "egc_distress/DistressWindows.h"
 #include "egc_distress/LandMobileWindows.h"
+#include "info_windows/InfoWindows.h"
+#include "link/DeveloperWindows.h"
 #include "lists/MainLists.h"
 #include "main_window/MainForm.h"
 #include "main_window/MessageBoxPrompt.h"
@@ -17,6 +19,10 @@
 #include "ui_support/CommonDialogs.h"
 #include "ui_support/QtPlatformDialogs.h"
 #include "setup_windows/SetupWindows.h"
+#include "info_windows/InfoWindows.h"
+#include "link/DeveloperWindows.h"
+#include "pc_time/PcTimeWindows.h"
+#include "ui_support/SystemPcClock.h"
 
 #include "files/DataPath.h"
 #include "settings/AppName.h"
@@ -37,6 +43,8 @@ int main(int argc, char *argv[])
                                               QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     options.prompt = &prompt;
     options.siblingDir = SiblingInstallation::DefaultSiblingDir();
+    SystemPcClock pcClock;
+    options.pcClock = &pcClock;
     AppRoot root(std::move(options));
 
     MainFormHooks hooks;
@@ -143,6 +151,15 @@ int main(int argc, char *argv[])
     menus.SetHandler(QStringLiteral("mnuLatestDistress"), [distressWindows] { distressWindows->mnuLatestDistress_Click(); });
     menus.SetHandler(QStringLiteral("LMAlertSetting"), [landMobileWindows] { landMobileWindows->LMAlertSetting_Click(); });
     menus.SetHandler(QStringLiteral("DistressTestModeMenu"), [&root] { root.DistressTest().StartFromMenu(); });
+    InfoWindows infoWindows({root.MenuCommands(), root.Engine().Replies(), dialogs, root.Texts(), root.Engine().Session(),
+                             root.Settings(), root.Engine().Serial(), root.State().VersionText,
+                             root.State().BuildText},
+                            &window);
+    infoWindows.SetMenuHandlers(menus);
+    DeveloperWindows developerWindows({root.Debug(), root.User(), root.Egc().Storing(), root.Messages().Transfer()}, &window);
+    developerWindows.SetMenuHandlers(menus);
+    PcTimeWindows pcTimeWindows(root.PcTime(), root.Texts(), &window);
+    pcTimeWindows.SetMenuHandlers(menus);
     // The distress test window lives for the run, shown and hidden as the test says.
     new DistressModeForm(root.DistressTest(), root.Texts(), &window);
     if (!window.Start(QApplication::arguments().mid(1))) {

@@ -252,6 +252,16 @@ TEST_F(UnitFixture, RaisesATestReportOnRequest)
     EXPECT_EQ(unit.Answer("db usrrep x 1").lines, QList<QByteArray>{"Illegal argument"});
 }
 
+TEST_F(UnitFixture, ReportsTheLastLinkTestWithItsTime)
+{
+    EXPECT_EQ(unit.Answer("st -m").lines, QList<QByteArray>{"No test results available"});
+    EXPECT_TRUE(unit.Answer("test").lines.isEmpty());
+    const QList<QByteArray> results = unit.Answer("st -m").lines;
+    ASSERT_GE(results.size(), 3);
+    EXPECT_EQ(results.front(), "Latest Link Test results");
+    EXPECT_EQ(LineValue(results, "Test at UTC"), "\x02" "13-12-26 09:41\x03");
+}
+
 TEST_F(UnitFixture, TransmittingAnUploadedFileIsReportedWithTheUnitsOwnName)
 {
     EXPECT_EQ(unit.Answer("tx 13122601.out -c 112 -s 0").lines, QList<QByteArray>{"13122601.out: file not found"});

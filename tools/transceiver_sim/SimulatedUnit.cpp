@@ -99,6 +99,11 @@ SimReply SimulatedUnit::Answer(const QByteArray &line)
         return Print(words);
     if (verb == "db" && argument == "usrrep")
         return RaiseReport(words);
+    // The link test runs at once here; its results are there for the next "st -m".
+    if (command == "test") {
+        m_status.linkTestAt = Now();
+        return {};
+    }
     if (!KnownCommandWords.contains(verb))
         return Lines({verb + ": command not found"});
     // A command the unit knows but this simulation does not model: it does its work silently.
@@ -114,7 +119,7 @@ std::optional<SimReply> SimulatedUnit::AnswerStatusCommand(const QByteArray &com
         {"st -n", &StatusReplies::LesList},         {"ti -u", &StatusReplies::UtcTime},
         {"ti u", &StatusReplies::UtcTime},          {"se -p", &StatusReplies::Position},
         {"ru -g", &StatusReplies::GpsTest},         {"ver", &StatusReplies::ControlUnitVersion},
-        {"status -n", &StatusReplies::LesServices},
+        {"status -n", &StatusReplies::LesServices}, {"st -m", &StatusReplies::LinkTestResults},
     };
     if (command.startsWith("se -q") && !m_status.distressTestRefusal.isEmpty())
         return Lines({m_status.distressTestRefusal});

@@ -112,3 +112,15 @@ QList<QByteArray> StatusReplies::DistressQuery() const
 {
     return {m_status.distressTestMode ? "Distress functionality disabled" : "Distress functionality enabled"};
 }
+
+// The results of the last link test, with the time it ran and a line after it.
+QList<QByteArray> StatusReplies::LinkTestResults() const
+{
+    if (!m_status.linkTestAt.isValid())
+        return {"No test results available"};
+    return {"Latest Link Test results",
+            Row("Test result", Marked("Passed")),
+            Row("Signal strength", Marked(QByteArray::number(m_status.signalStrength))),
+            Row("Test at UTC", Marked(m_status.linkTestAt.toString(QStringLiteral("yy-MM-dd hh:mm")).toLatin1())),
+            Row("LES", Marked(QByteArray::number(m_status.tdmOrigin)))};
+}

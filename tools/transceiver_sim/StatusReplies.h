@@ -24,6 +24,7 @@ public:
     QList<QByteArray> GpsTest() const;           // "ru -g"
     QList<QByteArray> ControlUnitVersion() const;   // "ver"
     QList<QByteArray> DistressQuery() const;     // "se -q"
+    QList<QByteArray> LinkTestResults() const;   // "st -m"
 
 private:
     const TransceiverIdentity &m_identity;

@@ -34,6 +34,7 @@ CommandEngine::CommandEngine(Services services)
     connect(&m_serial, &Link::Lost, this, &CommandEngine::OnLinkLost);
     connect(&m_tcp, &Link::Lost, this, &CommandEngine::OnLinkLost);
     connect(&m_replies, &StatusReplies::MobileStatusChanged, &m_mobileStatus, &MobileStatusField::SetMobileStatus);
+    connect(&m_poll, &PollLoop::CommandQueued, &m_replies, &StatusReplies::OnCommandQueued);
 }
 
 // A link that closes while the engine is taken apart is not a lost connection: nothing may

@@ -99,12 +99,14 @@ AppRoot::AppRoot(AppRootOptions options)
       m_passwords(m_userSettings, RemotePasswordPath(options.userSettingsFile)),
       m_configGate(m_passwords.Config()),
       m_menuCommands({m_engine.Queue(), m_engine.Session(), m_engine.Waits(), m_engine.Replies(), m_engine.Status(), m_settings,
-                      m_engine.Terminal()}),
+                      m_engine.Terminal(), m_errorQueue, m_texts}),
       m_remoteConfig({m_userSettings, m_passwords.Remote(), m_engine.Session(), m_errorQueue},
                      {m_settings, m_configuration, m_state.Folders, m_addressChecks, m_texts, *m_clock, m_sending}),
       m_routing({m_engine.Queue(), m_engine.Session(), m_engine.Format(), m_engine.Waits(), m_settings, m_state.Folders,
                  m_errorQueue, m_texts, [this] { m_engine.DiskWatch().ForgetWarning(); }}),
       m_options({m_userSettings, m_settings, m_engine.Session(), m_engine.Queue(), m_engine.Printer()}),
+      m_pcTime({m_settings, m_engine.Queue(), m_engine.Session(), *m_clock, QTimeZone::systemTimeZone(), options.pcClock,
+                m_errorLog, m_errorQueue, m_texts}),
       m_participants({{[this] { return m_egc.FetchRunning(); }, DownloadingEgcs},
                       {[this] { return m_messages.FetchRunning(); }, DownloadingMessages},
                       {{}, 0, [this] { return CountUnsentMessages(m_sentItems); },
@@ -117,6 +119,7 @@ AppRoot::AppRoot(AppRootOptions options)
                     m_messages.EventTick();
                     m_engine.EventTick();
                     m_distressTest.Tick();
+                    m_pcTime.EventTick();
                 },
                 [this] { m_engine.Status().MinuteTick(); }, [this] { m_engine.LanLinkTick(); }}),
       m_programStart(m_startUp, m_timers)

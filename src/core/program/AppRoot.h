@@ -38,6 +38,8 @@
 #include "sent/cOutBox.h"
 #include "setupvalues/ProgramSettings.h"
 
+#include "pctime/PcTimeFromTransceiver.h"
+
 #include "files/cFile.h"
 #include "files/InstanceLock.h"
 #include "files/PathHelpers.h"
@@ -65,6 +67,7 @@
 #include <memory>
 #include <vector>
 
+class IPcClock;
 class IUserPrompt;
 
 // What the composition root is built from. main() fills it for the real run; every test
@@ -77,6 +80,7 @@ struct AppRootOptions
     IUserPrompt *prompt = nullptr;  // shows errors and asks questions; not owned
     InHarbourOutput::PortFactory parallelPort;   // null: the Linux parallel port device
     QString siblingDir;             // a sibling installation to take over at start; empty: none
+    IPcClock *pcClock = nullptr;    // sets the PC's clock; not owned. null: it cannot be set
 };
 
 // Owns every object that lives for the whole run and wires them together: the foundation,
@@ -177,6 +181,8 @@ public:
     RoutingSetup &Routing() { return m_routing; }
     // The program's own options behind the settings window.
     ProgramSettings &Options() { return m_options; }
+    // The PC's clock set from the transceiver's, as the crew chose.
+    PcTimeFromTransceiver &PcTime() { return m_pcTime; }
 
     // What closing asks, in order; the first busy one names the wait.
     std::vector<ShutDownParticipant> &ShutDownParticipants() { return m_participants; }
@@ -242,6 +248,7 @@ private:
     RemoteConfigHandOff m_remoteConfig;
     RoutingSetup m_routing;
     ProgramSettings m_options;
+    PcTimeFromTransceiver m_pcTime;
     std::vector<ShutDownParticipant> m_participants;
     StartUp m_startUp;
     ShutDown m_shutDown;

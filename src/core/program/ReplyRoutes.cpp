@@ -61,6 +61,7 @@ std::vector<ReplyRoute> ReplyRoutes::Table(AppRoot &root)
     TransmitReplies &transmitReplies = sending.Replies();
     TransceiverPrinter &printer = link.Printer();
     WaitWindows &waits = link.Waits();
+    PcTimeFromTransceiver &pcTime = root.PcTime();
     return {
         {R::Echo, "ver", Step("HandleControlUnitVersion", status, &StatusReplies::HandleControlUnitVersion)},
         // Whatever follows: with positions or without.
@@ -76,7 +77,11 @@ std::vector<ReplyRoute> ReplyRoutes::Table(AppRoot &root)
         {R::Echo, "st -i", Step("HandleIdentity", status, &StatusReplies::HandleIdentity)},
         {R::Echo, "st -v", Step("ParseSoftwareVersion", status, &StatusReplies::ParseSoftwareVersion)},
         {R::Echo, "ru -g", Step("HandleGpsStatus", status, &StatusReplies::HandleGpsStatus)},
-        {R::Echo, "ti -u", Step("HandleTransceiverTime", status, &StatusReplies::HandleTransceiverTime)},
+        // The time is read first; the PC's clock, while it is to be set, follows it.
+        {R::Echo, "ti -u", {"HandleTransceiverTime", [&status, &pcTime](const QString &reply) {
+             status.HandleTransceiverTime(reply);
+             pcTime.SetPcTimeFromTransceiver(reply);
+         }}},
         {R::Echo, "ti u", Step("InsertUtcTime", status, &StatusReplies::InsertUtcTime)},
         // The position is stored first; the position window, while asked for, shows it.
         {R::Echo, "se -p", {"HandlePosition", [&status, &position](const QString &reply) {

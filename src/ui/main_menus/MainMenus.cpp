@@ -264,8 +264,9 @@ void MainMenus::ConnectDebugAndTest()
     LinkMenuCommands &commands = m_services.commands;
     Connect("OnMenu", [this] { SetDebugMode(true); });
     Connect("OffMenu", [this] { SetDebugMode(false); });
-    // The developers' switches that only keep their own check mark.
-    for (const char *toggle : {"mnuEnableMenus", "mnuSimDistressGenerator", "mnuSim_st_e", "mnuSimEnids"})
+    // The developers' switches whose check mark is all they hold: the transceiver's own replies
+    // to the distress generator, EGC log and ENID commands are read whatever they say.
+    for (const char *toggle : {"mnuSimDistressGenerator", "mnuSim_st_e", "mnuSimEnids"})
         Connect(toggle, [] {});
     const struct
     {
@@ -286,7 +287,7 @@ void MainMenus::ConnectDebugAndTest()
     Connect("mnuSimDistressInfos", [&commands] { commands.SimulateDistressInfos(); });
     for (const SimulatedReports::Report &report : SimulatedReports::All()) {
         Connect(report.name, [this, name = QLatin1String(report.name)] {
-            SimulatedReports::Feed(name, m_services.format.LineEnd(), m_services.info);
+            SimulatedReports::Feed(name, m_services.format, m_services.info);
         });
     }
     Connect("mnuSendCommand", [this] {

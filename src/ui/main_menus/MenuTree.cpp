@@ -145,7 +145,6 @@ QList<MenuRow> BuildTree()
         {1, "DebugMenu", 0, "DebugMode", "", F::Plain},
         {2, "OnMenu", 2067, "On", "", F::Checkable},
         {2, "OffMenu", 2068, "Off", "", F::Checked},
-        {1, "mnuEnableMenus", 0, "Enable all menus", "", F::Checkable},
         {1, "mnuChangeTo6450L", 0, "Change to Landmobile", "", F::Plain},
         {1, "mnuChangeTo6450M", 0, "Change to Maritime", "", F::Plain},
         {1, "mnuChangeTo6450D", 0, "Change to Non Solas Distress", "", F::Plain},

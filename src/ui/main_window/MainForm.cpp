@@ -9,6 +9,7 @@
 #include "ReceivedMessageWindows.h"
 #include "ShutDown.h"
 #include "WaitForm.h"
+#include "frmSplash.h"
 
 #include "alarms/AlarmWindows.h"
 #include "egcsetup/EgcSetupWindow.h"
@@ -434,11 +435,20 @@ void MainForm::ApplyStart()
     m_menus->CheckStoredPreferredOcean();
     ApplyTextSize();
     EnableTimers(true);
+    m_splash = new frmSplash(m_services.texts, this);
+    m_splash->show();
+    m_splash->repaint();
     RestoreWindowPlacement();
     UpdateDistressEditorButton();
     ApplyStartCompactMode();
     if (m_services.hooks.loadHotList)
         m_services.hooks.loadHotList();
+    m_splash->StartUpDone();
+}
+
+frmSplash *MainForm::Splash() const
+{
+    return m_splash;
 }
 
 bool MainForm::EndsTheProgram(StartUpOutcome outcome)

@@ -6,6 +6,7 @@
 #include "StartUp.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <array>
 #include <functional>
@@ -54,6 +55,7 @@ class TerminalSession;
 class WaitForm;
 class WaitWindows;
 class cErrorQueue;
+class frmSplash;
 
 // The main window. It runs the start-up, shows the queued user messages one at a time, the
 // link status and the status text, and closes the program through the closing questions.
@@ -179,6 +181,8 @@ public:
     AlarmWindows &Alarms() { return *m_alarms; }
     StatusPanel &Indicators() { return *m_indicators; }
     MainMenus &Menus() { return *m_menus; }
+    // The window that stands while the program starts; null once it has gone.
+    frmSplash *Splash() const;
     // A click on the new-message icon: the inbox comes up and the icon goes, once.
     void TrayIconActivated();
     // A message is being read: the new-message icon goes.
@@ -273,6 +277,7 @@ private:
     QTimer *m_hotListTimer = nullptr;
     StatusPanel *m_indicators;
     MainMenus *m_menus;
+    QPointer<frmSplash> m_splash;
     ProgressSweep *m_progress;
     View m_view = View::Editor;
     QStringList m_savedComposeTexts{QString(), QString(), QString(), QString()};   // To, Cc, Bcc, Subject

@@ -87,6 +87,7 @@ TEST(StartUp, AFirstRunCreatesTheDataFolderAndACleanExitLeavesTheCleanMarker)
 
     EXPECT_EQ(t.root->State().VersionDigits, QStringLiteral("104"));
     EXPECT_EQ(t.root->State().VersionText, QStringLiteral("1.04 "));
+    EXPECT_EQ(t.root->State().BuildText, QStringLiteral("000"));
     EXPECT_EQ(t.root->Engine().Poll().CommandTimeOut(), 4);
     ASSERT_NE(t.root->Names(), nullptr);
     EXPECT_EQ(t.root->Names()->StatusText(0), QStringLiteral("Mobile not connected"));
@@ -286,7 +287,7 @@ TEST(StartUp, ReadsTheRunOptionsWithTheirExactComparisons)
         ASSERT_EQ(startUp.Run(c.arguments, Accept), StartUpOutcome::Started);
         const RunState &state = t.root->State();
         EXPECT_EQ(t.root->Comm().IsEnabled(), c.commLog) << c.ini.toStdString();
-        EXPECT_EQ(state.SetPcTime, c.setPcTime) << c.ini.toStdString();
+        EXPECT_EQ(t.root->PcTime().SetPcTime(), c.setPcTime) << c.ini.toStdString();
         EXPECT_EQ(t.root->Engine().Poll().CommandTimeOut(), c.timeOut) << c.commandTimeOut.toStdString();
         EXPECT_EQ(startUp.CodePage(), c.codePage);
         EXPECT_EQ(t.root->Engine().Queue().Text().contains(QStringLiteral("ti -u\r\n")), c.setPcTime);

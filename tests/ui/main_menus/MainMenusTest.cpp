@@ -87,7 +87,7 @@ TEST_F(MainMenusTest, TheMenuBarHoldsTheWholeTreeInOrder)
         {"LoginMenu", "LoginEastMenu LoginPacificMenu LoginIndianMenu LoginWestMenu"},
         {"SetPreferredOceanMenu", "PreferredEastMenu PreferredPacificMenu PreferredIndianMenu PreferredWestMenu PreferredNoneMenu"},
         {"HelpMenu", "SystemInfoMenu mnuAbout"},
-        {"mnuDebug", "DebugMenu mnuEnableMenus mnuChangeTo6450L mnuChangeTo6450M mnuChangeTo6450D mnuChangeTo6450SSA"},
+        {"mnuDebug", "DebugMenu mnuChangeTo6450L mnuChangeTo6450M mnuChangeTo6450D mnuChangeTo6450SSA"},
         {"mnuTest", "mnuLogWindow mnuDistressGenerator mnuTestEGC muEnid mnuSimMessage mnuSimulateInfos mnuSendCommand"},
     };
     for (const auto &m : menus)

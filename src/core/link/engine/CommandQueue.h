@@ -20,8 +20,8 @@ public:
 
     // The user has confirmed closing: from now on only the commands of a running fetch go out.
     void SetClosing(bool closing) { m_closing = closing; }
-    // Told after each command that was queued.
-    void SetQueuedListener(std::function<void()> listener) { m_queued = std::move(listener); }
+    // Told after each command that was queued, with the command's text (none for a secret line).
+    void SetQueuedListener(std::function<void(const QString &command)> listener) { m_queued = std::move(listener); }
 
     bool CanSendCommand(const QString &command) const;
     // Refused while closing (see above), when empty and not urgent, and without
@@ -51,7 +51,7 @@ public:
 private:
     const CSession &m_session;
     bool m_closing = false;
-    std::function<void()> m_queued;
+    std::function<void(const QString &command)> m_queued;
     QString m_queue;
     // Where the secret lines stand in the queue, line breaks left out; they move as lines are
     // put in front or taken.

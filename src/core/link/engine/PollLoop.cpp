@@ -52,7 +52,10 @@ PollLoop::PollLoop(CommandQueue &queue, CSession &session, ReplyFormat &format, 
     m_quietTimer.setSingleShot(true);
     m_quietTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_quietTimer, &QTimer::timeout, this, &PollLoop::QuietPeriodOver);
-    m_queue.SetQueuedListener([this] { OnCommandQueued(); });
+    m_queue.SetQueuedListener([this](const QString &command) {
+        OnCommandQueued();
+        emit CommandQueued(command);
+    });
     // Typing in the terminal restarts the wait for the reply, as new bytes would.
     connect(&m_terminal, &TerminalSession::KeyTyped, this, &PollLoop::MarkReceived);
     connect(&m_terminal, &TerminalSession::KeyWaiting, this, &PollLoop::OnRelayEvent);

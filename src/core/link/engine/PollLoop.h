@@ -109,6 +109,8 @@ signals:
     void UploadStarted(int maximum);
     void UploadProgress(int value);
     void UploadEnded();
+    // A command went into the queue.
+    void CommandQueued(const QString &command);
 
 private:
     void UpdateTicking();

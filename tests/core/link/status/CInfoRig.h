@@ -7,6 +7,7 @@
 #include "session/CSession.h"
 #include "status/CInfo.h"
 
+#include "support/QueuedMessages.h"
 #include "support/TestRoot.h"
 
 #include <QStringList>
@@ -46,13 +47,7 @@ struct CInfoRig
         return lines;
     }
     // The queued user messages, oldest first; the queue is emptied.
-    QStringList Messages()
-    {
-        QStringList texts;
-        while (t.root->ErrorQueue().Count() > 0)
-            texts.append(t.root->ErrorQueue().Dequeue());
-        return texts;
-    }
+    QStringList Messages() { return TakeQueuedMessages(t.root->ErrorQueue()); }
 
     TempDataFolder data;
     TestRoot t{data.Path()};

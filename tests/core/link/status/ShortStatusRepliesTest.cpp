@@ -322,8 +322,8 @@ TEST(LinkTestReply, TheLatestResultsBecomeTheViewsText)
         rig.Reply(QStringLiteral("st -m"), {"Latest Link Test results", "Result : " + Marked("Passed"),
                                             "Test at UTC : 13-03-01 14:05", "Other line"});
         ASSERT_EQ(view.count(), 1);
-        // Through the line end after the test time and one character more.
-        const QString expected = QStringLiteral("Latest Link Test results\r\nResult : Passed\r\nTest at UTC : 13-03-01 14:05\r\nO");
+        // Through the line end after the test time: nothing of the line after it.
+        const QString expected = QStringLiteral("Latest Link Test results\r\nResult : Passed\r\nTest at UTC : 13-03-01 14:05\r\n");
         EXPECT_EQ(view[0].at(0).toString().toStdString(), expected.toStdString()) << le.size();
 
         rig.Reply(QStringLiteral("st -m"), {"No test results available"});
