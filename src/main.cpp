@@ -72,7 +72,7 @@ int main(int argc, char *argv[])
     });
     menus.SetHandler(QStringLiteral("mnuLatestDistress"), [distressWindows] { distressWindows->mnuLatestDistress_Click(); });
     menus.SetHandler(QStringLiteral("LMAlertSetting"), [landMobileWindows] { landMobileWindows->LMAlertSetting_Click(); });
-    menus.SetHandler(QStringLiteral("DistressTestModeMenu"), [&root] { root.DistressTest().StartFromMenu(); });
+    menus.SetHandler(QStringLiteral("DistressTestModeMenu"), [&root] { root.DistressTest().StartTest(); });
     // The distress test window lives for the run, shown and hidden as the test says.
     new DistressModeForm(root.DistressTest(), root.Texts(), &window);
     if (!window.Start(QApplication::arguments().mid(1))) {

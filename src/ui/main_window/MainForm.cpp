@@ -176,8 +176,7 @@ void MainForm::BuildControls()
             m_services.hooks.send();
     });
     button("AddrbookButton", m_clientArea);
-    connect(button("InHarbourButton", m_clientArea), &QPushButton::clicked, this,
-            [this] { m_services.inHarbour.InHarbourButton_Click(); });
+    connect(button("InHarbourButton", m_clientArea), &QPushButton::clicked, this, &MainForm::InHarbourButton_Click);
     Named<QGroupBox>(m_clientArea, "StatusFrame");
     m_banner = Named<QFrame>(m_clientArea, "InfoBox");
     m_bannerText = Named<QLabel>(m_banner, "Infofield");

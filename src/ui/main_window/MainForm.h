@@ -174,6 +174,9 @@ public:
     // Every caption and tool tip of the window in the current language.
     void SetMainFormCaptions();
 
+    // The in-harbour button and F11 press the in-harbour output.
+    void InHarbourButton_Click();
+
     // "Test Brevanto sound...": opens the sound test.
     void mnuTestSound_Click();
     AlarmWindows &Alarms() { return *m_alarms; }

@@ -138,7 +138,7 @@ TEST(EgcSetupOnSim, AUnitWithoutFixedPositionsOrSpareNavareasGetsNoFxAndShowsOne
     EXPECT_FALSE(s.Setup().Values().fixedPositionsEnabled);
     EXPECT_FALSE(s.rig.t.root->Configuration().Support4ExtraNavAreas());
     EXPECT_FALSE(s.Setup().Values().addNavarea);
-    const EgcReceiverSetup::NavareaLayout layout = s.Setup().UpdateEGCForm();
+    const EgcReceiverSetup::NavareaLayout layout = s.Setup().CurrentNavareaLayout();
     EXPECT_FALSE(layout.firstEnabled || layout.othersVisible);
 
     s.User().WriteSetting(AppName, Config, FixedPositionsKey, QString());
@@ -276,7 +276,7 @@ TEST(EgcReceiverSetup, TheNavareaListsFollowTheBoxAndTheSpareNavareas)
         values.addNavarea = c.ticked;
         setup.SetValues(values);
         t.root->Configuration().SetSupport4ExtraNavAreas(c.spare);
-        const EgcReceiverSetup::NavareaLayout layout = setup.UpdateEGCForm();
+        const EgcReceiverSetup::NavareaLayout layout = setup.CurrentNavareaLayout();
         EXPECT_EQ(layout.firstEnabled, c.layout.firstEnabled) << c.ticked << c.spare;
         EXPECT_EQ(layout.othersVisible, c.layout.othersVisible) << c.ticked << c.spare;
         EXPECT_EQ(layout.othersEnabled, c.layout.othersEnabled) << c.ticked << c.spare;
