@@ -182,6 +182,8 @@ public:
     AlarmWindows &Alarms() { return *m_alarms; }
     StatusPanel &Indicators() { return *m_indicators; }
     MainMenus &Menus() { return *m_menus; }
+    // What the window starts but does not do itself, given by the windows that do it.
+    MainFormHooks &Hooks() { return m_services.hooks; }
     // A click on the new-message icon: the inbox comes up and the icon goes, once.
     void TrayIconActivated();
 

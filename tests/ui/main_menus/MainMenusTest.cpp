@@ -6,12 +6,14 @@
 #include "settings/PasswordEncoding.h"
 
 #include "support/TestRoot.h"
-#include "ui/main_window/MainFormServices.h"
+#include "ui/main_menus/MenuServicesOf.h"
+#include "ui/main_window/TestWindowOptions.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -20,6 +22,12 @@
 
 namespace
 {
+void StorePassword(AppRoot &root, const QString &password)
+{
+    root.User().WriteSetting(QStringLiteral("Brevanto"), QStringLiteral("Config"), QStringLiteral("Config Password"),
+                             PasswordEncoding::EncodePassword(password).value());
+}
+
 struct MainMenusTest : testing::Test
 {
     CommandEngine &Engine() { return t.root->Engine(); }
@@ -37,11 +45,7 @@ struct MainMenusTest : testing::Test
         while (!Engine().Queue().TakeLine().isEmpty()) {
         }
     }
-    void StorePassword(const QString &password)
-    {
-        t.root->User().WriteSetting(QStringLiteral("Brevanto"), QStringLiteral("Config"), QStringLiteral("Config Password"),
-                                    PasswordEncoding::EncodePassword(password).value());
-    }
+    void StorePassword(const QString &password) { ::StorePassword(*t.root, password); }
     // The names of a menu's items in order, "-" for a separator.
     QStringList ItemsOf(const char *menu)
     {
@@ -53,7 +57,19 @@ struct MainMenusTest : testing::Test
 
     TempDataFolder data;
     TestRoot t{data.Path()};
-    MainForm window{ServicesOf(*t.root)};
+    MainWindowAssembly program{*t.root, TestWindowOptions(*t.root)};
+    MainForm &window = program.Window();
+};
+
+// The menus alone over a window of the test's own: no other window gave them a handler.
+struct BareMainMenus : testing::Test
+{
+    QAction *Item(const char *name) { return menus.Item(QLatin1String(name)); }
+
+    TempDataFolder data;
+    TestRoot t{data.Path()};
+    QMainWindow main;
+    MainMenus menus{MenuServicesOf(*t.root), &main};
 };
 
 QStringList Names(const char *names)
@@ -213,12 +229,12 @@ TEST_F(MainMenusTest, ALostLinkDisablesTheLinkItemsAndHidesTheDistressSetUp)
         EXPECT_TRUE(Item(name)->isEnabled()) << name;
 }
 
-TEST_F(MainMenusTest, ItemsOfWindowsNotBuiltStayDisabledWhateverTheLink)
+TEST_F(BareMainMenus, ItemsOfWindowsNotBuiltStayDisabledWhateverTheLink)
 {
-    Menus().UpdateMenu(true);
+    menus.UpdateMenu(true);
     for (const char *name : {"PositionInfoMenu", "DNIDMenu", "ENIDMenu", "DNID", "SystemInfoMenu", "mnuSettings", "mnuLogWindow"})
         EXPECT_FALSE(Item(name)->isEnabled()) << name;
-    Menus().SetHandler(QStringLiteral("DNIDMenu"), [] {});
+    menus.SetHandler(QStringLiteral("DNIDMenu"), [] {});
     EXPECT_TRUE(Item("DNIDMenu")->isEnabled());
 }
 
@@ -291,20 +307,20 @@ TEST_F(MainMenusTest, WithAPasswordTheWindowAsksAndTheLastCommandChosenWins)
 
 // "ENIDs..." chosen straight away asks the transceiver only over a link; without one the
 // operator is told and nothing is asked. After the password it asks in any case.
-TEST_F(MainMenusTest, TheEnidItemWithoutALinkSaysSoInsteadOfAsking)
+TEST_F(BareMainMenus, TheEnidItemWithoutALinkSaysSoInsteadOfAsking)
 {
     int asked = 0;
-    Menus().SetHandler(QStringLiteral("ENIDMenu"), [&asked] { ++asked; });
-    Menus().UpdateMenu(true);
-    const auto noLinkBox = [this] { return window.findChild<QMessageBox *>(QStringLiteral("NoLinkBox")); };
+    menus.SetHandler(QStringLiteral("ENIDMenu"), [&asked] { ++asked; });
+    menus.UpdateMenu(true);
+    const auto noLinkBox = [this] { return main.findChild<QMessageBox *>(QStringLiteral("NoLinkBox")); };
 
-    Engine().Session().SetMesConnected(true);
-    Choose("ENIDMenu");
+    t.root->Engine().Session().SetMesConnected(true);
+    Item("ENIDMenu")->trigger();
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(noLinkBox(), nullptr);
 
-    Engine().Session().SetMesConnected(false);
-    Choose("ENIDMenu");
+    t.root->Engine().Session().SetMesConnected(false);
+    Item("ENIDMenu")->trigger();
     EXPECT_EQ(asked, 1);
     QMessageBox *box = noLinkBox();
     ASSERT_NE(box, nullptr);
@@ -315,10 +331,10 @@ TEST_F(MainMenusTest, TheEnidItemWithoutALinkSaysSoInsteadOfAsking)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(noLinkBox(), nullptr);
 
-    StorePassword(QStringLiteral("Keel"));
-    Choose("ENIDMenu");
-    Menus().PasswordWindow()->findChild<QLineEdit *>(QStringLiteral("Password"))->setText(QStringLiteral("Keel"));
-    Menus().PasswordWindow()->OKButton_Click();
+    StorePassword(*t.root, QStringLiteral("Keel"));
+    Item("ENIDMenu")->trigger();
+    menus.PasswordWindow()->findChild<QLineEdit *>(QStringLiteral("Password"))->setText(QStringLiteral("Keel"));
+    menus.PasswordWindow()->OKButton_Click();
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(noLinkBox(), nullptr);
 }

@@ -2,7 +2,7 @@
 
 #include "main_window/ASISForm.h"
 #include "main_window/MainForm.h"
-#include "MainFormServices.h"
+#include "TestWindowOptions.h"
 #include "main_window/WaitForm.h"
 
 #include "link/TerminalModeForm.h"
@@ -47,7 +47,8 @@ TEST(MainForm, StartsAcceptsTheDisclaimerAndClosesCleanly)
 {
     TempDataFolder data;
     TestRoot t(data.Path());
-    MainForm window(ServicesOf(*t.root));
+    MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
+    MainForm &window = program.Window();
     // The real disclaimer window, answered by a click once it is open.
     QTimer::singleShot(0, [&] {
         auto *form = window.findChild<ASISForm *>("ASISForm");
@@ -71,7 +72,8 @@ TEST(MainForm, NoAtTheQuestionKeepsTheWindowOpen)
 {
     TempDataFolder data;
     TestRoot t(data.Path());
-    MainForm window(ServicesOf(*t.root));
+    MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
+    MainForm &window = program.Window();
     ASSERT_TRUE(window.Start({}, [] { return true; }));
     window.show();
     t.prompt.answers = {PromptAnswer::No};
@@ -86,12 +88,14 @@ TEST(MainForm, RefusingTheDisclaimerEndsTheProgram)
 {
     TempDataFolder data;
     TestRoot t(data.Path());
-    MainForm window(ServicesOf(*t.root));
+    MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
+    MainForm &window = program.Window();
     EXPECT_FALSE(window.Start({}, [] { return false; }));
     EXPECT_TRUE(t.prompt.shown.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(data.File("#Brevanto.tmp")));
     TestRoot next(data.Path());   // the data folder is free again
-    MainForm nextWindow(ServicesOf(*next.root));
+    MainWindowAssembly nextProgram(*next.root, TestWindowOptions(*next.root));
+    MainForm &nextWindow = nextProgram.Window();
     EXPECT_TRUE(nextWindow.Start({}, [] { return true; }));
 }
 
@@ -99,7 +103,8 @@ TEST(MainForm, TheLinkTimersRunFromAStartedProgramUntilItCloses)
 {
     TempDataFolder data;
     TestRoot t(data.Path());
-    MainForm window(ServicesOf(*t.root));
+    MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
+    MainForm &window = program.Window();
     const struct
     {
         const char *name;
@@ -131,7 +136,8 @@ TEST(MainForm, AStartOnAFullDiskKeepsTheWindowOpenAndTheLinkStartsOnceTheDiskHas
 {
     TempDataFolder data;
     TestRoot t(data.Path());
-    MainForm window(ServicesOf(*t.root));
+    MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
+    MainForm &window = program.Window();
     {
         FileSizeLimit full(0);
         ASSERT_TRUE(window.Start({}, [] { return true; }));
@@ -161,7 +167,8 @@ TEST(MainForm, ADisclaimerRefusedWhenTheStartIsTriedAgainClosesTheWindow)
     TempDataFolder parent;
     const QString dataPath = QDir(parent.Path()).filePath(QStringLiteral("later"));
     TestRoot t(dataPath);
-    MainForm window(ServicesOf(*t.root));
+    MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
+    MainForm &window = program.Window();
     ASSERT_TRUE(window.Start({}, [] { return false; }));
     window.show();
     ASSERT_TRUE(QDir().mkpath(dataPath));
@@ -178,7 +185,8 @@ TEST(MainForm, TheStatusBarShowsTheLinkStatusAsItChanges)
     TestRoot t(data.Path());
     MobileStatusField &mobileStatus = t.root->Engine().MobileStatus();
     mobileStatus.SetMobileStatus(22);
-    MainForm window(ServicesOf(*t.root));
+    MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
+    MainForm &window = program.Window();
     auto *field = window.findChild<QLabel *>("MobileStatusField");
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(field->text(), QStringLiteral("East Atlantic"));
@@ -195,7 +203,8 @@ TEST(MainForm, AQueuedMessageIsOpenedWithoutHoldingUpTheProgram)
 {
     TempDataFolder data;
     TestRoot t(data.Path());
-    MainForm window(ServicesOf(*t.root));
+    MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
+    MainForm &window = program.Window();
     ASSERT_TRUE(window.Start({}, [] { return true; }));
     window.show();
     auto *queueTimer = window.findChild<QTimer *>("MBoxTimer");
@@ -254,7 +263,8 @@ TEST(MainForm, ClosingAsksWithoutHoldingUpTheProgram)
     options.prompt = &prompt;
     AppRoot root(std::move(options));
     root.Engine().Slp().SetTarget(QHostAddress::LocalHost, SlpClient::Port);
-    MainForm window(ServicesOf(root));
+    MainWindowAssembly program(root, TestWindowOptions(root));
+    MainForm &window = program.Window();
     ASSERT_TRUE(window.Start({}, [] { return true; }));
     window.show();
 
@@ -279,7 +289,8 @@ TEST(MainForm, TheDebugDisplayShowsTheQueueWithATypedPasswordMasked)
 {
     TempDataFolder data;
     TestRoot t(data.Path());
-    MainForm window(ServicesOf(*t.root));
+    MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
+    MainForm &window = program.Window();
     auto *queue = window.findChild<QLabel *>("Label4");
     auto *ticks = window.findChild<QLabel *>("Label10");
     ASSERT_TRUE(queue && ticks);
@@ -303,7 +314,8 @@ TEST(MainForm, TerminalModeTakesTheWaitWindowAwayAndOpensTheTerminalAtTheIdleTic
 {
     TempDataFolder data;
     TestRoot t(data.Path());
-    MainForm window(ServicesOf(*t.root));
+    MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
+    MainForm &window = program.Window();
     auto *wait = window.findChild<WaitForm *>("WaitForm");
     auto *terminal = window.findChild<TerminalModeForm *>("TerminalModeForm");
     ASSERT_TRUE(wait && terminal);
@@ -322,7 +334,8 @@ TEST(MainForm, TheEgcSetUpCommandOpensTheEgcSetUpWindow)
 {
     TempDataFolder data;
     TestRoot t(data.Path());
-    MainForm window(ServicesOf(*t.root));
+    MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
+    MainForm &window = program.Window();
     window.RequestEgcConfiguration();
     // Without a transceiver it shows at once, over the main window.
     auto *form = window.findChild<QDialog *>(QStringLiteral("EGCForm"));

@@ -1,5 +1,5 @@
 #include "main_window/MainForm.h"
-#include "MainFormServices.h"
+#include "TestWindowOptions.h"
 
 #include "support/TestRoot.h"
 
@@ -30,20 +30,15 @@ struct Recorded
 
 struct Window
 {
-    explicit Window(const std::function<void(MainForm::Services &)> &adjust = {})
-        : t(data.Path()), window([&] {
-              MainForm::Services services = ServicesOf(*t.root);
-              services.hooks.enableEditorGui = [this](bool editable) { recorded.editorGui << editable; };
-              services.hooks.loadList = [this](int view) { recorded.lists << view; };
-              services.hooks.countUse = [this](int item, int parent) { recorded.uses << qMakePair(item, parent); };
-              services.hooks.send = [this] { ++recorded.sends; };
-              services.hooks.distressEditor = [this] { ++recorded.distressEditor; };
-              services.hooks.showHotList = [this] { ++recorded.hotList; };
-              if (adjust)
-                  adjust(services);
-              return services;
-          }())
+    Window() : t(data.Path()), program(*t.root, TestWindowOptions(*t.root)), window(program.Window())
     {
+        MainFormHooks &hooks = window.Hooks();
+        hooks.enableEditorGui = [this](bool editable) { recorded.editorGui << editable; };
+        hooks.loadList = [this](int view) { recorded.lists << view; };
+        hooks.countUse = [this](int item, int parent) { recorded.uses << qMakePair(item, parent); };
+        hooks.send = [this] { ++recorded.sends; };
+        hooks.distressEditor = [this] { ++recorded.distressEditor; };
+        hooks.showHotList = [this] { ++recorded.hotList; };
         window.resize(780, 580);
         window.show();
     }
@@ -61,7 +56,8 @@ struct Window
     TempDataFolder data;
     TestRoot t;
     Recorded recorded;
-    MainForm window;
+    MainWindowAssembly program;
+    MainForm &window;
 };
 }
 

@@ -1,5 +1,5 @@
 #include "main_window/MainForm.h"
-#include "ui/main_window/MainFormServices.h"
+#include "ui/main_window/TestWindowOptions.h"
 #include "messages/NewMessageForm.h"
 
 #include "core/link/engine/EngineOnSim.h"
@@ -36,7 +36,8 @@ TEST(NewMessageForm, IsMadeHiddenWhenAFetchedMessageFirstShowsTheNotificationIco
     EngineOnSim rig;
     ASSERT_TRUE(rig.simStarted && rig.started);
     rig.handlers.StopWatching();
-    MainForm window(ServicesOf(*rig.t.root));
+    MainWindowAssembly program(*rig.t.root, TestWindowOptions(*rig.t.root));
+    MainForm &window = program.Window();
     ASSERT_TRUE(rig.Settle());
     EXPECT_EQ(window.findChild<NewMessageForm *>(), nullptr);
 

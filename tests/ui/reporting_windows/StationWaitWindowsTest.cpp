@@ -5,7 +5,7 @@
 #include "reporting_windows/StationWindows.h"
 
 #include "core/link/engine/EngineOnSim.h"
-#include "ui/main_window/MainFormServices.h"
+#include "ui/main_menus/MenuServicesOf.h"
 
 #include "system/NoTextPrinter.h"
 

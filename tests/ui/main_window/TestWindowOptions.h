@@ -1,0 +1,14 @@
+#pragma once
+
+#include "AppRoot.h"
+#include "main_window/MainForm.h"
+#include "main_window/MainWindowAssembly.h"
+
+class ISoundOutput;
+
+// How a test builds the program's main window over its root: "alarm.wav" is looked for in
+// the data folder, and alarms sound on the output given, the desktop's audio without one.
+inline MainWindowOptions TestWindowOptions(AppRoot &root, ISoundOutput *alarmSound = nullptr)
+{
+    return {.programFolder = root.Configuration().DataPath(), .alarmSound = alarmSound};
+}
