@@ -236,6 +236,37 @@ TEST_F(BareMainMenus, ItemsOfWindowsNotBuiltStayDisabledWhateverTheLink)
         EXPECT_FALSE(Item(name)->isEnabled()) << name;
     menus.SetHandler(QStringLiteral("DNIDMenu"), [] {});
     EXPECT_TRUE(Item("DNIDMenu")->isEnabled());
+    EXPECT_TRUE(menus.HasWork(QStringLiteral("DNIDMenu")));
+    EXPECT_FALSE(menus.HasWork(QStringLiteral("DNID")));
+}
+
+// A handler that names no item, has nothing to run or comes second for one item is a fault
+// of the wiring: it stops the program's start instead of leaving a dead or wrong item.
+TEST_F(BareMainMenus, AHandlerForNoItemOrASecondHandlerFailsTheWiring)
+{
+    menus.SetHandler(QStringLiteral("LESMenu"), [] {});
+    int run = 0;
+    const struct
+    {
+        const char *name;
+        std::function<void()> handler;
+        const char *message;
+    } cases[] = {{"NoSuchMenu", [&run] { ++run; }, "No menu item is named NoSuchMenu"},
+                 {"lesmenu", [&run] { ++run; }, "No menu item is named lesmenu"},
+                 {"", [&run] { ++run; }, "No menu item is named "},
+                 {"DNIDMenu", {}, "The menu item DNIDMenu is given no handler"},
+                 {"LESMenu", [&run] { ++run; }, "The menu item LESMenu already has a handler"}};
+    for (const auto &c : cases) {
+        try {
+            menus.SetHandler(QLatin1String(c.name), c.handler);
+            ADD_FAILURE() << "accepted: " << c.name;
+        } catch (const std::logic_error &error) {
+            EXPECT_STREQ(error.what(), c.message);
+        }
+    }
+    EXPECT_FALSE(Item("DNIDMenu")->isEnabled());
+    Item("LESMenu")->trigger();
+    EXPECT_EQ(run, 0) << "the first handler stays";
 }
 
 TEST_F(MainMenusTest, TheModelDecidesTheDistressMenuTheAlertSettingsAndTheLanguageTheCodePages)

@@ -1,6 +1,7 @@
-// The program's main window as the program builds it: the items of the windows it wires
-// open those windows.
+// The program's main window as the program builds it: every menu item it enables runs
+// something, and the items of the windows it wires open those windows.
 #include "main_menus/MainMenus.h"
+#include "main_menus/MenuTree.h"
 #include "main_window/MainForm.h"
 #include "main_window/MainWindowAssembly.h"
 
@@ -20,6 +21,21 @@ struct ProgramWindow
         started = window.Start({}, [] { return true; });
     }
 
+    // The command items of the whole tree, with the link up and the developers' menus open,
+    // that are enabled (true) or not (false) and have nothing to run.
+    QStringList WithoutWork(bool enabled) const
+    {
+        QStringList names;
+        for (const MenuRow &row : MainMenuTree()) {
+            if (!row.name)
+                continue;
+            const QString name = QLatin1String(row.name);
+            if (menus.Item(name)->isEnabled() == enabled && !menus.HasWork(name))
+                names << name;
+        }
+        return names;
+    }
+
     TempDataFolder data;
     TestRoot t{data.Path()};
     MainWindowAssembly program;
@@ -27,6 +43,43 @@ struct ProgramWindow
     MainMenus &menus;
     bool started = false;
 };
+}
+
+TEST(MainWindowAssembly, EveryEnabledMenuItemHasSomethingToRun)
+{
+    ProgramWindow p;
+    ASSERT_TRUE(p.started);
+    p.t.root->Engine().Session().SetSolasType(3);
+    for (bool link : {false, true}) {
+        p.menus.UpdateMenu(link);
+        EXPECT_EQ(p.WithoutWork(true).join(u' ').toStdString(), "") << "link " << link;
+    }
+    p.menus.OpenDebugMenus();
+    EXPECT_EQ(p.WithoutWork(true).join(u' ').toStdString(), "") << "developers' menus";
+}
+
+// The items no window of the program runs yet; they stay disabled until one does.
+TEST(MainWindowAssembly, TheItemsWithoutAHandlerAreThese)
+{
+    ProgramWindow p;
+    ASSERT_TRUE(p.started);
+    p.menus.UpdateMenu(true);
+    p.menus.OpenDebugMenus();
+    QStringList expected = QStringLiteral(
+                               "mnuNewMsg mnuOpenMsg mnuSaveMsg mnuMergeMsg mnuPrintEditor "
+                               "mnuCut mnuCopy mnuPaste InsertPosition mnuInsertSpeedCourse InsertSignature insertmobilenumber "
+                               "Insertutcdatetime InsertLocalDateTime mnuInsertVesselName mnuInsertVesselData DefineSignature "
+                               "mnuViewDistressEditor "
+                               "mnuNewMessage mnuContacts mnuFunctionKeySetup mnuF(0) mnuF(1) mnuF(2) mnuF(3) mnuF(4) mnuF(5) "
+                               "mnuF(6) mnuF(7) SendMessage "
+                               "RoutingMenu SetPcTimeMenu TransmitPasswordMenu ConfigPasswordMenu mnuRemoteConfigPassword "
+                               "mnuLanguage mnuWindows1251Cyrillic mnuDos866Cyrillic CommSettings mnuSettings")
+                               .split(u' ');
+    for (int form = 0; form < 54; ++form)
+        expected << QStringLiteral("mnuForm(%1)").arg(form);
+    expected << QStringLiteral("SystemInfoMenu mnuAbout mnuLogWindow mnuSimEgcRxError mnuSimMsgRxError mnuTestRxError mnuDontSendMsg")
+                    .split(u' ');
+    EXPECT_EQ(p.WithoutWork(false).join(u' ').toStdString(), expected.join(u' ').toStdString());
 }
 
 // Each window-openers class the program wires answers its own items: the window opens over
