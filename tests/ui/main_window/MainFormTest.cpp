@@ -7,6 +7,8 @@
 
 #include "link/TerminalModeForm.h"
 
+#include "l10n/Localisation.h"
+
 #include "support/FileSizeLimit.h"
 #include "support/TestRoot.h"
 
@@ -23,9 +25,8 @@
 
 TEST(ASISForm, ShowsTheDisclaimerAndAcceptsOrRefuses)
 {
-    TempDataFolder data;
-    TestRoot t(data.Path());
-    ASISForm form(t.root->Texts());
+    const Localisation texts(Localisation::BuiltInTables());
+    ASISForm form(texts);
     form.LoadText();
     EXPECT_EQ(form.windowTitle(), QStringLiteral("IMPORTANT Agreement."));
     EXPECT_TRUE(form.findChild<QPlainTextEdit *>("DisclaimerTextBox")->toPlainText().startsWith(QStringLiteral("Disclaimer of Warranty!")));

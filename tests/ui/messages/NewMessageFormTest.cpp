@@ -2,6 +2,8 @@
 #include "ui/main_window/TestWindowOptions.h"
 #include "messages/NewMessageForm.h"
 
+#include "l10n/Localisation.h"
+
 #include "core/link/engine/EngineOnSim.h"
 
 #include <QLabel>
@@ -13,10 +15,9 @@
 // shows it, and OK would release it.
 TEST(NewMessageForm, HasItsTextsAndAnIconAndOkReleasesIt)
 {
-    TempDataFolder data;
-    TestRoot t(data.Path());
+    const Localisation texts(Localisation::BuiltInTables());
     QWidget main;
-    QPointer<NewMessageForm> form = new NewMessageForm(t.root->Texts(), &main);
+    QPointer<NewMessageForm> form = new NewMessageForm(texts, &main);
     EXPECT_EQ(form->objectName(), QStringLiteral("NewMessageForm"));
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Message Notification!"));

@@ -2,7 +2,7 @@
 #include "settings/PasswordEncoding.h"
 #include "settings/StoredConfigPassword.h"
 
-#include "support/TestRoot.h"
+#include "support/TestSettings.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ struct ConfigPasswordGateTest : testing::Test
 {
     void StorePassword(const QString &password)
     {
-        t.root->User().WriteSetting(QStringLiteral("Brevanto"), QStringLiteral("Config"), QStringLiteral("Config Password"),
+        stored.user.WriteSetting(QStringLiteral("Brevanto"), QStringLiteral("Config"), QStringLiteral("Config Password"),
                                     PasswordEncoding::EncodePassword(password).value());
     }
 
@@ -28,8 +28,8 @@ struct ConfigPasswordGateTest : testing::Test
     }
 
     TempDataFolder data;
-    TestRoot t{data.Path()};
-    StoredConfigPassword password{t.root->User()};
+    TestSettings stored{data.Path()};
+    StoredConfigPassword password{stored.user};
     ConfigPasswordGate gate{password};
     QSignalSpy asked{&gate, &ConfigPasswordGate::PasswordAsked};
     QList<int> ran;
@@ -67,7 +67,7 @@ TEST_F(ConfigPasswordGateTest, WithAPasswordOnlyTheLastCommandChosenRunsAfterThe
 
 TEST_F(ConfigPasswordGateTest, AStoredValueThatDoesNotDecodeIsAPasswordThatNothingMatches)
 {
-    t.root->User().WriteSetting(QStringLiteral("Brevanto"), QStringLiteral("Config"), QStringLiteral("Config Password"),
+    stored.user.WriteSetting(QStringLiteral("Brevanto"), QStringLiteral("Config"), QStringLiteral("Config Password"),
                                 QStringLiteral("not a stored form"));
     RecordActions();
     gate.Open(Action::MobileNumber, [] { FAIL() << "the password is set"; });
