@@ -4,15 +4,13 @@
 #include "main_window/MainForm.h"
 #include "message_windows/MessageForm.h"
 #include "message_windows/MessageWindows.h"
-#include "ui_support/CommonDialogs.h"
-#include "ui_support/QtPlatformDialogs.h"
 
 #include "inbox/InboxStore.h"
 #include "settings/AppName.h"
 
 #include "support/FileBytes.h"
 #include "support/TestRoot.h"
-#include "ui/main_window/MainFormServices.h"
+#include "ui/main_window/TestWindowOptions.h"
 
 #include <QApplication>
 #include <QDir>
@@ -70,12 +68,9 @@ struct ViewerOnFullInbox
     QByteArray index;
     TempDataFolder data;
     TestRoot t{data.Path()};
-    MainForm window{ServicesOf(*t.root)};
-    QtPlatformDialogs platform;
-    CommonDialogs dialogs{platform, t.root->Saved(), t.root->Engine().Printer(), t.root->User(), t.root->Texts(), t.root->ErrorQueue()};
-    MessageWindows *windows = new MessageWindows({t.root->Texts(), t.root->User(), t.root->Settings(), t.root->ErrorQueue(),
-                                                  t.root->ErrorLog(), &t.prompt, dialogs, t.root->Font(), t.root->State().Folders, {}},
-                                                 window);
+    MainWindowAssembly program{*t.root, TestWindowOptions(*t.root)};
+    MainForm &window = program.Window();
+    MessageWindows *windows = &program.Messages();
     bool written = false;
 };
 

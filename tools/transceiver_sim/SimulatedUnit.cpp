@@ -3,7 +3,7 @@
 #include "PositionInput.h"
 #include "ReceptionLogs.h"
 #include "SimText.h"
-#include "StatusReplies.h"
+#include "SimStatusReplies.h"
 
 #include <QHash>
 
@@ -112,20 +112,20 @@ SimReply SimulatedUnit::Answer(const QByteArray &line)
 
 std::optional<SimReply> SimulatedUnit::AnswerStatusCommand(const QByteArray &command)
 {
-    using Query = QList<QByteArray> (StatusReplies::*)() const;
+    using Query = QList<QByteArray> (SimStatusReplies::*)() const;
     static const QHash<QByteArray, Query> queries{
-        {"st -v", &StatusReplies::SoftwareVersion}, {"st -i", &StatusReplies::Identity},
-        {"st -w", &StatusReplies::Status},          {"st -s", &StatusReplies::SignalStrength},
-        {"st -n", &StatusReplies::LesList},         {"ti -u", &StatusReplies::UtcTime},
-        {"ti u", &StatusReplies::UtcTime},          {"se -p", &StatusReplies::Position},
-        {"ru -g", &StatusReplies::GpsTest},         {"ver", &StatusReplies::ControlUnitVersion},
-        {"status -n", &StatusReplies::LesServices}, {"st -m", &StatusReplies::LinkTestResults},
+        {"st -v", &SimStatusReplies::SoftwareVersion}, {"st -i", &SimStatusReplies::Identity},
+        {"st -w", &SimStatusReplies::Status},          {"st -s", &SimStatusReplies::SignalStrength},
+        {"st -n", &SimStatusReplies::LesList},         {"ti -u", &SimStatusReplies::UtcTime},
+        {"ti u", &SimStatusReplies::UtcTime},          {"se -p", &SimStatusReplies::Position},
+        {"ru -g", &SimStatusReplies::GpsTest},         {"ver", &SimStatusReplies::ControlUnitVersion},
+        {"status -n", &SimStatusReplies::LesServices}, {"st -m", &SimStatusReplies::LinkTestResults},
     };
     if (command.startsWith("se -q") && !m_status.distressTestRefusal.isEmpty())
         return Lines({m_status.distressTestRefusal});
     if (command == "se -q 1" || command == "se -q 0")
         m_status.distressTestMode = command.endsWith('1');
-    const StatusReplies replies(m_identity, m_status, Now());
+    const SimStatusReplies replies(m_identity, m_status, Now());
     if (const Query query = queries.value(command))
         return Lines((replies.*query)());
     if (command.startsWith("se -q"))

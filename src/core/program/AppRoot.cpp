@@ -142,7 +142,7 @@ AppRoot::AppRoot(AppRootOptions options)
     m_engine.Poll().SetUploadSource([this](const QString &fileName) { return m_sending.UploadContent(fileName); });
     QObject::connect(&m_engine.Info(), &CInfo::DistressModeEvent, &m_distressTest, &DistressTestMode::HandleReport);
     QObject::connect(&m_engine.Info(), &CInfo::DistressButtonsTestWindowRequested, &m_distressTest,
-                     &DistressTestMode::ShowDistressButtonsTestWindow);
+                     &DistressTestMode::RequestWindow);
     QObject::connect(&m_engine.Poll(), &PollLoop::TicksWanted, &m_timers, &ProgramTimers::SetPollTicking);
     QObject::connect(&m_engine.Terminal(), &TerminalSession::ModeChanged, &m_timers,
                      [this](bool terminalMode) { m_timers.SetStatusPolling(!terminalMode); });

@@ -327,9 +327,11 @@ void EditorCommands::SetMenuHandlers(MainMenus &menus)
     for (const auto &[name, handler] : handlers)
         menus.SetHandler(QLatin1String(name), [this, handler] { (this->*handler)(); });
     // The vessel name may have been stored since: the menus that show the item look again.
+    // The settings behind these items are read when their menu opens, never before the start
+    // has read the settings file.
     for (const char *menu : {"Edit", "mnuInsert"})
         if (QMenu *shown = menus.Item(QLatin1String(menu))->menu())
             connect(shown, &QMenu::aboutToShow, this, &EditorCommands::UpdateMnuInsertVesselName);
-    ShowCodePageChecks();
-    UpdateMnuInsertVesselName();
+    if (QMenu *codePages = menus.Item(QStringLiteral("mnuSelectCodePage"))->menu())
+        connect(codePages, &QMenu::aboutToShow, this, &EditorCommands::ShowCodePageChecks);
 }

@@ -22,6 +22,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 
+#include <stdexcept>
+
 namespace
 {
 using Action = ConfigPasswordGate::Action;
@@ -135,15 +137,26 @@ void MainMenus::Connect(const char *name, std::function<void()> handler)
 
 void MainMenus::SetHandler(const QString &name, std::function<void()> handler)
 {
+    // A wrong name, a missing handler or a second handler for one item is a fault of the
+    // wiring: it stops the program as it starts instead of leaving an item that does nothing
+    // or the wrong thing.
     QAction *action = m_items.value(name);
-    if (!action || !handler)
-        return;
-    const bool first = !m_handlers.contains(name);
+    if (!action)
+        throw std::logic_error("No menu item is named " + name.toStdString());
+    if (!handler)
+        throw std::logic_error("The menu item " + name.toStdString() + " is given no handler");
+    if (m_handlers.contains(name))
+        throw std::logic_error("The menu item " + name.toStdString() + " already has a handler");
     m_handlers.insert(name, std::move(handler));
     m_runnable.insert(name);
     action->setEnabled(!IsLinkItem(name) || m_linkUp);
-    if (first && !m_protected.contains(name))
+    if (!m_protected.contains(name))
         connect(action, &QAction::triggered, this, [this, name] { RunHandler(name); });
+}
+
+bool MainMenus::HasWork(const QString &name) const
+{
+    return m_runnable.contains(name);
 }
 
 bool MainMenus::IsLinkItem(const QString &name)

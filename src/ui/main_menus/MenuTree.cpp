@@ -169,7 +169,6 @@ QList<MenuRow> BuildTree()
         {2, "mnuSimInDistMsg6450", 0, "Simulate incoming distress message", "", F::Plain},
         {2, "mnuSimMsgRxError", 0, "Simulate message rx error", "", F::Checkable},
         {2, "mnuTestRxError", 0, "Test Rx error", "", F::Plain},
-        {2, "mnuDontSendMsg", 0, "Dont send message (tx not in queue)", "", F::Checkable},
         {1, "mnuSimulateInfos", 0, "Infos / Errors", "", F::Plain},
         {2, "mnuSimInfoBrev", 0, "Simulate in Brevanto", "", F::Plain},
     });

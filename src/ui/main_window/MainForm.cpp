@@ -112,17 +112,29 @@ MainForm::MainForm(Services services, QWidget *parent)
       m_desktopSound(services.alarmSound ? nullptr : std::make_unique<WaveSoundOutput>()),
       m_soundPlayer(std::make_unique<SoundFilePlayer>(services.programFolder,
                                                       services.alarmSound ? *services.alarmSound : *m_desktopSound)),
-      m_alarms(std::make_unique<AlarmWindows>(AlarmWindows::Services{
-          services.texts, *m_soundPlayer, this, [this] { m_screenSaver->CloseScreenSaver(); }, [this] { EGCButtonClick(); },
-          [this] { InboxButtonClick(); }})),
+      m_alarms(std::make_unique<AlarmWindows>(AlarmWindows::Services{.texts = services.texts,
+                                                                     .sound = *m_soundPlayer,
+                                                                     .mainWindow = this,
+                                                                     .closeScreenSaver = [this] { m_screenSaver->CloseScreenSaver(); },
+                                                                     .showEgcList = [this] { EGCButtonClick(); },
+                                                                     .showInbox = [this] { InboxButtonClick(); }})),
       m_messageWindows(std::make_unique<ReceivedMessageWindows>(services.messages, *m_trayIcon, *m_alarms)),
       m_egcWindows(std::make_unique<EgcWindows>(services.messages, *m_alarms)),
       m_printer(std::make_unique<PcTextPrinter>()),
       m_egcSetupWindow(new EgcSetupWindow(services.egcSetup, services.texts, this)),
-      m_indicators(new StatusPanel({services.engine.Session(), services.mobileStatus, services.engine.Indicator(), services.texts},
+      m_indicators(new StatusPanel({.session = services.engine.Session(),
+                                    .mobileStatus = services.mobileStatus,
+                                    .indicator = services.engine.Indicator(),
+                                    .texts = services.texts},
                                    this)),
-      m_menus(new MainMenus({services.menuCommands, services.configGate, services.engine.Session(), services.settings,
-                             services.texts, services.engine.Queue(), services.engine.Info(), services.engine.Format()},
+      m_menus(new MainMenus({.commands = services.menuCommands,
+                             .gate = services.configGate,
+                             .session = services.engine.Session(),
+                             .settings = services.settings,
+                             .texts = services.texts,
+                             .sender = services.engine.Queue(),
+                             .info = services.engine.Info(),
+                             .format = services.engine.Format()},
                             this)),
       m_progress(new ProgressSweep(*m_pleaseWait->findChild<QProgressBar *>(QStringLiteral("ProgressBar")), *m_heartbeat, this))
 {
@@ -188,7 +200,7 @@ void MainForm::BuildControls()
     });
     button("AddrbookButton", m_clientArea);
     connect(button("InHarbourButton", m_clientArea), &QPushButton::clicked, this, [this] {
-        m_services.inHarbour.InHarbourButton_Click();
+        InHarbourButton_Click();
         // F11 presses the output too, but only the button counts as a use.
         if (m_services.inHarbour.Enabled())
             CountUse(InHarbourHotListId);

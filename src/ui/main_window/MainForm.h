@@ -176,6 +176,9 @@ public:
     // Every caption and tool tip of the window in the current language.
     void SetMainFormCaptions();
 
+    // The in-harbour button and F11 press the in-harbour output.
+    void InHarbourButton_Click();
+
     // "Test Brevanto sound...": opens the sound test.
     void mnuTestSound_Click();
     AlarmWindows &Alarms() { return *m_alarms; }
@@ -183,6 +186,8 @@ public:
     MainMenus &Menus() { return *m_menus; }
     // The window that stands while the program starts; null once it has gone.
     frmSplash *Splash() const;
+    // What the window starts but does not do itself, given by the windows that do it.
+    MainFormHooks &Hooks() { return m_services.hooks; }
     // A click on the new-message icon: the inbox comes up and the icon goes, once.
     void TrayIconActivated();
     // A message is being read: the new-message icon goes.

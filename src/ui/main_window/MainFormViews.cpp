@@ -162,6 +162,11 @@ bool MainForm::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+void MainForm::InHarbourButton_Click()
+{
+    m_services.inHarbour.Press();
+}
+
 bool MainForm::Form_KeyDown(const QKeyEvent &event)
 {
     const Qt::KeyboardModifiers held = event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
@@ -174,7 +179,7 @@ bool MainForm::Form_KeyDown(const QKeyEvent &event)
             m_services.hooks.send();
         return true;
     case Qt::Key_F11:
-        m_services.inHarbour.InHarbourButton_Click();
+        InHarbourButton_Click();
         return true;
     case Qt::Key_F12:
         m_hotListTimer->start();

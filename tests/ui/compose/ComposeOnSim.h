@@ -1,14 +1,13 @@
 #pragma once
 
 #include "compose/ComposeWindows.h"
-#include "lists/MainLists.h"
+#include "main_menus/MainMenus.h"
 #include "main_window/MainForm.h"
 #include "message_windows/SendingForm.h"
 #include "password_windows/VerifyTransmitPasswordForm.h"
-#include "ui_support/CommonDialogs.h"
 
 #include "core/messages/sending/SendingOnSim.h"
-#include "ui/main_window/MainFormServices.h"
+#include "ui/main_window/TestWindowOptions.h"
 #include "ui/ui_support/ScriptedDialogs.h"
 
 #include "addressbook/IAddressWindows.h"
@@ -53,53 +52,23 @@ struct ComposeOnSim
 
     ComposeOnSim()
     {
-        platformDialogs.hasPrinter = false;   // a print goes nowhere unasked
+        window.Hooks().countUse = [this](int item, int parent) { uses.append({item, parent}); };
         if (!s.ready)
             return;
         AppRoot &root = s.Root();
         root.Settings().SetIniValue(QStringLiteral("[Default LES West]"), QStringLiteral("002"), true);
         ready = root.Book().AddEntry({QStringLiteral("Tx1"), 1, 1, QStringLiteral("0047555123"), {}})
             == AddressBook::AddResult::Added;
-        window.AttachLists(std::make_unique<MainLists>(
-            MainLists::Services{root.Texts(), root.User(), root.State().Folders, root.SentItems(), root.InfoLog(),
-                                root.ErrorLog(), root.ErrorQueue(), root.Prompt(), root.Confirmation(), nullptr},
-            MainLists::Tables{*window.ListView(MainForm::View::Inbox), *window.ListView(MainForm::View::SentItems),
-                              *window.ListView(MainForm::View::EgcList), *window.ListView(MainForm::View::InfoLog)}));
-        compose = std::make_unique<ComposeWindows>(
-            ComposeWindows::Services{
-                {root.Engine().Session(), root.Book(), &addressWindows, root.Prompt(), root.Texts()},
-                {root.Engine().Session(), root.Texts(), root.Settings(), root.User(), root.State().Folders, root.Prompt(),
-                 dialogs, root.Commands(), root.Engine().Waits(), root.Engine().Replies(), root.Clock(),
-                 [this](int item, int parent) { uses.append({item, parent}); },
-                 [this](QWidget *, const QString &, const QString &) { return chosenFile; }},
-                {root.Engine().MobileStatus(), root.Configuration(), root.Settings(), root.Passwords(),
-                 [this](int item, int parent) { uses.append({item, parent}); },
-                 {root.Sending(), root.Engine().Session(), root.User(), root.Texts(), root.Prompt(), root.Messages().Printer(),
-                  root.State().Folders.DraftsDir, [this](QWidget *, const QString &, const QString &) { return chosenFile; }}}},
-            window);
-        compose->SetMenuHandlers(window.Menus());
         window.show();
         s.rig.sim.ClearCommandLog();
     }
 
-    MainFormHooks Hooks()
+    MainWindowOptions Options()
     {
-        MainFormHooks hooks = ServicesOf(s.Root()).hooks;
-        hooks.send = [this] {
-            if (compose)
-                compose->SendMessage_Click();
-        };
-        hooks.enableEditorGui = [this](bool editable) {
-            if (compose)
-                compose->EnableEditorGUI(editable);
-        };
-        return hooks;
-    }
-    MainForm::Services WindowServices()
-    {
-        MainForm::Services services = ServicesOf(s.Root());
-        services.hooks = Hooks();
-        return services;
+        MainWindowOptions options = TestWindowOptions(s.Root(), platformDialogs);
+        options.addressWindows = &addressWindows;
+        options.chooseFile = [this](QWidget *, const QString &, const QString &) { return chosenFile; };
+        return options;
     }
 
     QLineEdit *Field(const char *name) { return window.findChild<QLineEdit *>(QLatin1String(name)); }
@@ -132,11 +101,15 @@ struct ComposeOnSim
     SendingOnSim s;
     bool ready = false;
     ScriptedAddressWindows addressWindows;
-    ScriptedDialogs platformDialogs;
-    CommonDialogs dialogs{platformDialogs, s.Root().Saved(), s.Root().Engine().Printer(), s.Root().User(), s.Root().Texts(),
-                          s.Root().ErrorQueue()};
+    // No printer: a print goes nowhere unasked.
+    ScriptedDialogs platformDialogs = [] {
+        ScriptedDialogs dialogs;
+        dialogs.hasPrinter = false;
+        return dialogs;
+    }();
     QList<std::pair<int, int>> uses;
     QString chosenFile;
-    MainForm window{WindowServices()};
-    std::unique_ptr<ComposeWindows> compose;
+    MainWindowAssembly program{s.Root(), Options()};
+    MainForm &window = program.Window();
+    ComposeWindows *compose = &program.Compose();
 };

@@ -7,8 +7,7 @@
 #include "support/CentredOver.h"
 #include "ui/ui_support/ScriptedDialogs.h"
 #include "support/TestRoot.h"
-#include "ui/info_windows/InfoWindowsServices.h"
-#include "ui/main_window/MainFormServices.h"
+#include "ui/main_window/TestWindowOptions.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -23,11 +22,7 @@ namespace
 {
 struct AboutTest : testing::Test
 {
-    AboutTest()
-    {
-        window.Start({}, [] { return true; });
-        windows.SetMenuHandlers(window.Menus());
-    }
+    AboutTest() { window.Start({}, [] { return true; }); }
 
     AboutBrevanto *Open()
     {
@@ -38,11 +33,10 @@ struct AboutTest : testing::Test
 
     TempDataFolder data;
     TestRoot t{data.Path()};
-    MainForm window{ServicesOf(*t.root)};
     ScriptedDialogs platform;
-    CommonDialogs dialogs{platform, t.root->Saved(), t.root->Engine().Printer(), t.root->User(), t.root->Texts(),
-                          t.root->ErrorQueue()};
-    InfoWindows windows{InfoWindowsServicesOf(*t.root, dialogs), &window};
+    MainWindowAssembly program{*t.root, TestWindowOptions(*t.root, platform)};
+    MainForm &window = program.Window();
+    InfoWindows &windows = program.Windows<InfoWindows>();
 };
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "InfoWindowsServices.h"
-
 #include "info_windows/InfoWindows.h"
 #include "main_menus/MainMenus.h"
 #include "main_window/MainForm.h"
@@ -11,7 +9,7 @@
 
 #include "core/link/engine/EngineOnSim.h"
 #include "ui/ui_support/ScriptedDialogs.h"
-#include "ui/main_window/MainFormServices.h"
+#include "ui/main_window/TestWindowOptions.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -26,7 +24,6 @@ struct InfoWindowsOnSim
         rig.sim.Unit().SetClock(QDateTime(QDate(2026, 12, 14), QTime(8, 5, 30), Qt::UTC));
         ok = rig.simStarted && rig.started && rig.Settle();
         window.Indicators().Refresh();
-        windows.SetMenuHandlers(window.Menus());
     }
 
     void Choose(const char *item) { window.Menus().Item(QLatin1String(item))->trigger(); }
@@ -36,9 +33,9 @@ struct InfoWindowsOnSim
     AppRoot &Root() { return *rig.t.root; }
 
     EngineOnSim rig;
-    MainForm window{ServicesOf(*rig.t.root)};
     ScriptedDialogs platform;
-    CommonDialogs dialogs{platform, Root().Saved(), Root().Engine().Printer(), Root().User(), Root().Texts(), Root().ErrorQueue()};
-    InfoWindows windows{InfoWindowsServicesOf(Root(), dialogs), &window};
+    MainWindowAssembly program{Root(), TestWindowOptions(Root(), platform)};
+    MainForm &window = program.Window();
+    InfoWindows &windows = program.Windows<InfoWindows>();
     bool ok = false;
 };

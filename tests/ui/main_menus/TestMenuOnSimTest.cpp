@@ -11,7 +11,7 @@
 #include "status/RxErrorCounters.h"
 
 #include "core/link/engine/EngineOnSim.h"
-#include "ui/main_window/MainFormServices.h"
+#include "ui/main_window/TestWindowOptions.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -30,7 +30,6 @@ struct TestMenuOnSim
         if (!recordReplies)
             rig.handlers.StopWatching();
         ok = rig.simStarted && rig.started && rig.Settle();
-        windows.SetMenuHandlers(window.Menus());
         window.Menus().OpenDebugMenus();   // no password is set: they open at once
     }
 
@@ -48,8 +47,9 @@ struct TestMenuOnSim
     }
 
     EngineOnSim rig;
-    MainForm window{ServicesOf(*rig.t.root)};
-    DeveloperWindows windows{{Root().Debug(), Root().User(), Root().Egc().Storing(), Root().Messages().Transfer()}, &window};
+    MainWindowAssembly program{*rig.t.root, TestWindowOptions(*rig.t.root)};
+    MainForm &window = program.Window();
+    DeveloperWindows &windows = program.Windows<DeveloperWindows>();
     qsizetype seenLogLines = 0;
     bool ok = false;
 };

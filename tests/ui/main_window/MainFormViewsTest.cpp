@@ -1,5 +1,5 @@
 #include "main_window/MainForm.h"
-#include "MainFormServices.h"
+#include "TestWindowOptions.h"
 
 #include "support/TestRoot.h"
 
@@ -32,20 +32,15 @@ struct Recorded
 
 struct Window
 {
-    explicit Window(const std::function<void(MainForm::Services &)> &adjust = {})
-        : t(data.Path()), window([&] {
-              MainForm::Services services = ServicesOf(*t.root);
-              services.hooks.enableEditorGui = [this](bool editable) { recorded.editorGui << editable; };
-              services.hooks.loadList = [this](int view) { recorded.lists << view; };
-              services.hooks.countUse = [this](int item, int parent) { recorded.uses << qMakePair(item, parent); };
-              services.hooks.send = [this] { ++recorded.sends; };
-              services.hooks.distressEditor = [this] { ++recorded.distressEditor; };
-              services.hooks.showHotList = [this] { ++recorded.hotList; };
-              if (adjust)
-                  adjust(services);
-              return services;
-          }())
+    Window() : t(data.Path()), program(*t.root, TestWindowOptions(*t.root)), window(program.Window())
     {
+        MainFormHooks &hooks = window.Hooks();
+        hooks.enableEditorGui = [this](bool editable) { recorded.editorGui << editable; };
+        hooks.loadList = [this](int view) { recorded.lists << view; };
+        hooks.countUse = [this](int item, int parent) { recorded.uses << qMakePair(item, parent); };
+        hooks.send = [this] { ++recorded.sends; };
+        hooks.distressEditor = [this] { ++recorded.distressEditor; };
+        hooks.showHotList = [this] { ++recorded.hotList; };
         window.resize(780, 580);
         window.show();
     }
@@ -63,7 +58,8 @@ struct Window
     TempDataFolder data;
     TestRoot t;
     Recorded recorded;
-    MainForm window;
+    MainWindowAssembly program;
+    MainForm &window;
 };
 }
 
@@ -272,7 +268,8 @@ TEST(MainFormViews, F12OpensTheHotListOnTheTimersFirstTick)
 TEST(MainFormViews, TheStatusBarShowsTheTransceiversTimeAndItsMessagePanelLeadsToTheInfoLog)
 {
     int hotListLoads = 0;
-    Window w([&](MainForm::Services &services) { services.hooks.loadHotList = [&] { ++hotListLoads; }; });
+    Window w;
+    w.window.Hooks().loadHotList = [&] { ++hotListLoads; };
     EXPECT_EQ(hotListLoads, 0);
     ASSERT_TRUE(w.window.Start({}, [] { return true; }));
     EXPECT_EQ(hotListLoads, 1) << "the start reads the hot list";

@@ -3,7 +3,7 @@
 #include "main_window/ASISForm.h"
 #include "main_window/MainForm.h"
 #include "main_window/frmSplash.h"
-#include "MainFormServices.h"
+#include "TestWindowOptions.h"
 
 #include "support/CentredOver.h"
 #include "support/FileBytes.h"
@@ -33,7 +33,8 @@ TEST(frmSplash, StandsWhileTheProgramStartsAndGoesASecondAfterOrAtAClickOrKey)
         SCOPED_TRACE(e.how);
         TempDataFolder data;
         TestRoot t(data.Path());
-        MainForm window(ServicesOf(*t.root));
+        MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
+        MainForm &window = program.Window();
         ASSERT_TRUE(window.Start({}, [] { return true; }));
         frmSplash *splash = window.Splash();
         ASSERT_NE(splash, nullptr);
@@ -53,7 +54,8 @@ TEST(ASISForm, StandsInTheMiddleOfTheScreenBeforeTheMainWindowIsShown)
 {
     TempDataFolder data;
     TestRoot t(data.Path());
-    MainForm window(ServicesOf(*t.root));
+    MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
+    MainForm &window = program.Window();
     ASISForm form(t.root->Texts(), &window);
     form.show();
     EXPECT_TRUE(CentredOver(form, QGuiApplication::primaryScreen()->geometry()));
@@ -64,7 +66,8 @@ TEST(MainForm, IDontAcceptEndsTheProgramAndTheNextStartAsksAgain)
     TempDataFolder data;
     {
         TestRoot t(data.Path());
-        MainForm window(ServicesOf(*t.root));
+        MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
+        MainForm &window = program.Window();
         QTimer::singleShot(0, [&] {
             auto *form = window.findChild<ASISForm *>(QStringLiteral("ASISForm"));
             ASSERT_NE(form, nullptr);
@@ -77,7 +80,8 @@ TEST(MainForm, IDontAcceptEndsTheProgramAndTheNextStartAsksAgain)
     EXPECT_FALSE(QFileInfo::exists(data.File(QStringLiteral("#Brevanto.tmp"))));
 
     TestRoot next(data.Path());
-    MainForm window(ServicesOf(*next.root));
+    MainWindowAssembly program(*next.root, TestWindowOptions(*next.root));
+    MainForm &window = program.Window();
     bool asked = false;
     EXPECT_TRUE(window.Start({}, [&] { return asked = true; }));
     EXPECT_TRUE(asked);

@@ -27,11 +27,13 @@ TEST(AddressBookForm, ShowsTheEntriesBesideTheRecipientsAndOkWritesTheFieldsBack
     rig.Field("ToFieldText")->setText(QStringLiteral("Boris; ;"));
     rig.Field("CCFieldText")->setText(QStringLiteral("Gone;"));
     rig.Field("BccFieldText")->setText(QStringLiteral("Carl;Bob"));
+    rig.window.InboxButtonClick();
+    rig.uses.clear();
     rig.Click("AddrbookButton");
     ASSERT_TRUE(rig.Book());
     EXPECT_TRUE(rig.Book()->isVisible());
     EXPECT_EQ(rig.uses, (QList<QPair<int, int>>{{2014, 0}}));
-    EXPECT_EQ(rig.editorViews, 1);
+    EXPECT_EQ(rig.window.ShownView(), MainForm::View::Editor) << "the book is for the editor's fields";
     EXPECT_EQ(rig.Book()->windowTitle(), "Address Book");
     EXPECT_EQ(rig.InBook<QLabel>("Label1")->text(), "Address Book entries:");
 
@@ -57,13 +59,14 @@ TEST(AddressBookForm, ShowsTheEntriesBesideTheRecipientsAndOkWritesTheFieldsBack
     QTest::keyClick(cc, Qt::Key_Delete);
     EXPECT_EQ(rig.Items(cc), QStringList());
 
+    rig.window.InboxButtonClick();
     rig.InBook<QPushButton>("OKButton")->click();
     rig.Flush();
     EXPECT_FALSE(rig.Book());
     EXPECT_EQ(rig.Field("ToFieldText")->text(), "Boris;alice;Bob;Bob;");
     EXPECT_EQ(rig.Field("CCFieldText")->text(), "");
     EXPECT_EQ(rig.Field("BccFieldText")->text(), "Carl;Bob;");
-    EXPECT_EQ(rig.editorViews, 2);
+    EXPECT_EQ(rig.window.ShownView(), MainForm::View::Editor) << "OK shows the fields it wrote";
     EXPECT_EQ(rig.BookBytes(), Fixture);
 }
 
@@ -102,10 +105,8 @@ TEST(AddressBookForm, ADoubleClickAddsToTheFieldTheBookWasOpenedForAndCancelWrit
 TEST(AddressBookForm, TheContactsMenuItemOpensTheBookForTo)
 {
     AddressBookRig rig(Fixture);
-    MainMenus menus(MenuServicesOf(*rig.t.root), &rig.window);
-    rig.windows.SetMenuHandlers(menus);
-    menus.UpdateMenu(true);
-    QAction *contacts = menus.Item(QStringLiteral("mnuContacts"));
+    rig.window.Menus().UpdateMenu(true);
+    QAction *contacts = rig.window.Menus().Item(QStringLiteral("mnuContacts"));
     ASSERT_TRUE(contacts && contacts->isEnabled());
     contacts->trigger();
     ASSERT_TRUE(rig.Book());

@@ -2,31 +2,31 @@
 #include "message_windows/AddressBookWindows.h"
 #include "message_windows/AddressCard.h"
 
-#include "main_window/MainForm.h"
+#include "compose/ComposeWindows.h"
+#include "message_windows/SendingForm.h"
 
 #include "core/messages/sending/SendingOnSim.h"
-#include "ui/main_window/MainFormServices.h"
-
-#include "addressbook/SplitList.h"
+#include "ui/main_window/TestWindowOptions.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
-// A name added through the address card and chosen in the book for To is sent to: the
-// transceiver receives the message for the address typed into the card.
-TEST(AddressBookOnSim, ANameAddedThroughTheCardReachesTheTransceiverAsItsAddress)
+// A name added through the address card and chosen in the book for To is sent to from the
+// main window: the transceiver receives the message for the address typed into the card.
+TEST(AddressBookOnSim, ANameAddedThroughTheCardIsSentToFromTheMainWindow)
 {
     SendingOnSim s;
     ASSERT_TRUE(s.ready);
     AppRoot &root = s.Root();
-    MainForm window(ServicesOf(root));
-    AddressBookWindows windows({root.Book(), root.Texts(), root.ErrorQueue(), [&window] { window.ChangeToEditor(); },
-                                [&root] { return root.ReadDefaultIsp(); }, {}},
-                               &window);
+    root.Settings().SetIniValue(QStringLiteral("[Default LES West]"), QStringLiteral("002"), true);
+    MainWindowAssembly program(root, TestWindowOptions(root));
+    MainForm &window = program.Window();
+    AddressBookWindows &windows = program.Windows<AddressBookWindows>();
 
     window.findChild<QPushButton *>(QStringLiteral("ToButton"))->click();
     AddressBookForm *book = windows.BookWindow();
@@ -46,14 +46,14 @@ TEST(AddressBookOnSim, ANameAddedThroughTheCardReachesTheTransceiverAsItsAddress
     entries->setCurrentItem(pilot.front());
     book->findChild<QPushButton *>(QStringLiteral("ToButton"))->click();
     book->findChild<QPushButton *>(QStringLiteral("OKButton"))->click();
-    const QString to = window.findChild<QLineEdit *>(QStringLiteral("ToFieldText"))->text();
-    EXPECT_EQ(to, "Pilot;");
+    EXPECT_EQ(window.findChild<QLineEdit *>(QStringLiteral("ToFieldText"))->text(), "Pilot;");
 
-    QStringList names = SplitList(to, QStringLiteral(";"));
-    names.removeAll(QString());
-    const SendOutcome outcome = s.Send(s.Names(names), QStringLiteral("Arrival"), QStringLiteral("ETA 0600"));
-    EXPECT_EQ(outcome.stoppedAt, SendOutcome::Step::None);
-    ASSERT_EQ(outcome.sentFiles, QStringList{"26121401.out"});
+    QTest::keyClicks(window.findChild<QLineEdit *>(QStringLiteral("SubjectFieldText")), QStringLiteral("Arrival"));
+    QTest::keyClicks(window.findChild<QPlainTextEdit *>(QStringLiteral("Editor")), QStringLiteral("ETA 0600"));
+    window.findChild<QPushButton *>(QStringLiteral("SendButton"))->click();
+    SendingForm *dialog = program.Compose().Send().SendDialog();
+    ASSERT_TRUE(dialog);
+    dialog->findChild<QPushButton *>(QStringLiteral("OKButton"))->click();
     // Time moves on while the upload pauses, as it does on a real link.
     ASSERT_TRUE(s.rig.Settle(20));
     EXPECT_EQ(s.Stored("26121401.out"), "TO+pilot@example.org\r\nSUBJ+Arrival\r\nETA 0600");

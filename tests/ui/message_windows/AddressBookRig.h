@@ -5,11 +5,10 @@
 #include "message_windows/AddressCard.h"
 #include "message_windows/AddressListForm.h"
 
-#include "main_window/MainForm.h"
 
 #include "support/FileBytes.h"
 #include "support/TestRoot.h"
-#include "ui/main_window/MainFormServices.h"
+#include "ui/main_window/TestWindowOptions.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,8 +18,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-// The address-book windows over a main window, on a data folder whose address book holds
-// the bytes given.
+// The address-book windows over the program's main window, on a data folder whose address
+// book holds the bytes given; the uses counted for the hot list are noted.
 struct AddressBookRig
 {
     explicit AddressBookRig(const QByteArray &book)
@@ -30,6 +29,7 @@ struct AddressBookRig
         t.root->State().Folders.AddressBookDir = folder + u'/';
         EXPECT_TRUE(WriteFileBytes(BookFile(), book));
         t.root->Book().ReadAddressBookFile();
+        window.Hooks().countUse = [this](int item, int parent) { uses << qMakePair(item, parent); };
         window.resize(900, 640);
         window.show();
     }
@@ -82,15 +82,8 @@ struct AddressBookRig
 
     TempDataFolder data;
     TestRoot t{data.Path()};
-    MainForm window{ServicesOf(*t.root)};
+    MainWindowAssembly program{*t.root, TestWindowOptions(*t.root)};
+    MainForm &window = program.Window();
+    AddressBookWindows &windows = program.Windows<AddressBookWindows>();
     QList<QPair<int, int>> uses;
-    int editorViews = 0;
-    AddressBookWindows windows{{t.root->Book(), t.root->Texts(), t.root->ErrorQueue(),
-                                [this] {
-                                    ++editorViews;
-                                    window.ChangeToEditor();
-                                },
-                                [this] { return t.root->ReadDefaultIsp(); },
-                                [this](int item, int parent) { uses << qMakePair(item, parent); }},
-                               &window};
 };

@@ -12,7 +12,7 @@
 #include "support/FileBytes.h"
 #include "support/PdfPrint.h"
 #include "support/TestRoot.h"
-#include "ui/main_window/MainFormServices.h"
+#include "ui/main_window/TestWindowOptions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -61,7 +61,7 @@ struct ViewerRig
     using List = MainLists::List;
     using Kind = IMessageOpener::Kind;
 
-    ViewerRig() : t(std::make_unique<TestRoot>(data.Path())), window(WindowServices(Root()))
+    ViewerRig() : t(std::make_unique<TestRoot>(data.Path()))
     {
         DataFolders &folders = Root().State().Folders;
         folders.InboxDir = data.File(QStringLiteral("Inbox"));
@@ -74,8 +74,7 @@ struct ViewerRig
     }
 
     // A rig over a root started elsewhere (on the simulated transceiver), keeping its folders.
-    ViewerRig(AppRoot &started, RecordingPrompt &prompt)
-        : external(&started), externalPrompt(&prompt), window(WindowServices(started))
+    ViewerRig(AppRoot &started, RecordingPrompt &prompt) : external(&started), externalPrompt(&prompt)
     {
         Build();
     }
@@ -136,43 +135,24 @@ struct ViewerRig
     std::unique_ptr<TestRoot> t;
     AppRoot *external = nullptr;
     RecordingPrompt *externalPrompt = nullptr;
-    MainForm window;
     RecordingPlatformDialogs platformDialogs;
-    std::unique_ptr<CommonDialogs> dialogs;
-    MessageWindows *windows = nullptr;
-    MainLists *lists = nullptr;
     QList<std::pair<int, int>> uses;
+    MainWindowAssembly program{Root(), Options()};
+    MainForm &window = program.Window();
+    MessageWindows *windows = &program.Messages();
+    MainLists *lists = &program.Lists();
 
 private:
-    // What main() hands the window, the text size reaching the viewer.
-    MainForm::Services WindowServices(AppRoot &root)
+    MainWindowOptions Options()
     {
-        MainForm::Services services = ServicesOf(root);
-        services.hooks.textSizeChanged = [this](int size) {
-            if (windows)
-                windows->TextSizeChanged(size);
-        };
-        return services;
+        MainWindowOptions options = TestWindowOptions(Root(), platformDialogs);
+        options.makePrinter = [this] { return PdfPrinter(PdfPath()); };
+        return options;
     }
 
     void Build()
     {
-        AppRoot &root = Root();
-        dialogs = std::make_unique<CommonDialogs>(platformDialogs, root.Saved(), root.Engine().Printer(), root.User(), root.Texts(),
-                                                  root.ErrorQueue(), [this] { return PdfPrinter(PdfPath()); });
-        windows = new MessageWindows({root.Texts(), root.User(), root.Settings(), root.ErrorQueue(), root.ErrorLog(), &Prompt(),
-                                      *dialogs, root.Font(), root.State().Folders,
-                                      [this](int item, int parent) { uses.append({item, parent}); }},
-                                     window);
-        auto made = std::make_unique<MainLists>(
-            MainLists::Services{root.Texts(), root.User(), root.State().Folders, root.SentItems(), root.InfoLog(),
-                                root.ErrorLog(), root.ErrorQueue(), &Prompt(), root.Confirmation(), windows},
-            MainLists::Tables{*window.ListView(MainForm::View::Inbox), *window.ListView(MainForm::View::SentItems),
-                              *window.ListView(MainForm::View::EgcList), *window.ListView(MainForm::View::InfoLog)});
-        lists = made.get();
-        windows->SetLists(*lists);
-        window.AttachLists(std::move(made));
-        windows->SetMenuHandlers(window.Menus());
+        window.Hooks().countUse = [this](int item, int parent) { uses.append({item, parent}); };
         window.resize(900, 640);
         window.show();
     }

@@ -8,7 +8,7 @@
 #include "passwords/AccessPasswords.h"
 
 #include "support/TestRoot.h"
-#include "ui/main_window/MainFormServices.h"
+#include "ui/main_window/TestWindowOptions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,8 +21,6 @@ namespace
 {
 struct PasswordRig
 {
-    PasswordRig() { windows.SetMenuHandlers(window.Menus()); }
-
     PasswordChangeForm *Open(const char *item, const char *form)
     {
         window.Menus().Item(QLatin1String(item))->trigger();
@@ -36,8 +34,8 @@ struct PasswordRig
 
     TempDataFolder data;
     TestRoot t{data.Path()};
-    MainForm window{ServicesOf(*t.root)};
-    PasswordWindows windows{{t.root->Passwords(), t.root->Texts(), &t.prompt}, &window};
+    MainWindowAssembly program{*t.root, TestWindowOptions(*t.root)};
+    MainForm &window = program.Window();
 };
 }
 

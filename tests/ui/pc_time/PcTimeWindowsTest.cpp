@@ -8,7 +8,7 @@
 
 #include "core/link/engine/EngineOnSim.h"
 #include "support/FileBytes.h"
-#include "ui/main_window/MainFormServices.h"
+#include "ui/main_window/TestWindowOptions.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -27,7 +27,6 @@ struct PcTimeWindowsOnSim
         rig.handlers.StopWatching();
         rig.sim.Unit().SetClock(QDateTime(QDate(2013, 1, 31), QTime(23, 30, 5), Qt::UTC));
         ok = rig.simStarted && rig.started && rig.Settle();
-        windows.SetMenuHandlers(window.Menus());
         window.Menus().UpdateMenu(true);
     }
 
@@ -37,8 +36,9 @@ struct PcTimeWindowsOnSim
     static QString Label(QWidget *form, const char *name) { return form->findChild<QLabel *>(QLatin1String(name))->text(); }
 
     EngineOnSim rig;
-    MainForm window{ServicesOf(*rig.t.root)};
-    PcTimeWindows windows{rig.t.root->PcTime(), rig.t.root->Texts(), &window};
+    MainWindowAssembly program{*rig.t.root, TestWindowOptions(*rig.t.root)};
+    MainForm &window = program.Window();
+    PcTimeWindows &windows = program.Windows<PcTimeWindows>();
     bool ok = false;
 };
 }

@@ -6,7 +6,7 @@
 #include "ui_support/CommonDialogs.h"
 
 #include "core/link/engine/EngineOnSim.h"
-#include "ui/main_window/MainFormServices.h"
+#include "ui/main_menus/MenuServicesOf.h"
 #include "ui/ui_support/ScriptedDialogs.h"
 
 

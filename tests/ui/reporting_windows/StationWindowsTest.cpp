@@ -14,7 +14,7 @@
 #include "support/CentredOver.h"
 #include "support/FileBytes.h"
 #include "support/TestRoot.h"
-#include "ui/main_window/MainFormServices.h"
+#include "ui/main_menus/MenuServicesOf.h"
 #include "ui/ui_support/ScriptedDialogs.h"
 
 #include <QAction>

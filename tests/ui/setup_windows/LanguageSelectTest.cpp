@@ -5,7 +5,7 @@
 
 #include "main_menus/MainMenus.h"
 #include "main_window/MainForm.h"
-#include "ui/main_window/MainFormServices.h"
+#include "ui/main_window/TestWindowOptions.h"
 
 #include "support/StoredUserValue.h"
 #include "support/TestRoot.h"
@@ -57,11 +57,11 @@ TEST(LanguageSelect, ChoosingFrenchClosesTheProgramWithoutQuestionsAndTheNextSta
     TempDataFolder data;
     {
         TestRoot t(data.Path());
-        MainForm window(ServicesOf(*t.root));
+        MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
+        MainForm &window = program.Window();
         ASSERT_TRUE(window.Start({}, [] { return true; }));
         window.show();
-        SetupWindows windows(SetupServicesOf(*t.root), &window);
-        windows.SetMenuHandlers(window.Menus());
+        SetupWindows &windows = program.Windows<SetupWindows>();
         window.Menus().Item(QStringLiteral("mnuLanguage"))->trigger();
         LanguageSelect *form = windows.LanguageWindow();
         ASSERT_NE(form, nullptr);
@@ -83,8 +83,8 @@ TEST(LanguageSelect, ChoosingFrenchClosesTheProgramWithoutQuestionsAndTheNextSta
     EXPECT_EQ(Stored(data, "ShowDialog"), QStringLiteral("0"));
 
     TestRoot next(data.Path());
-    MainForm window(ServicesOf(*next.root));
-    MainMenus &menus = window.Menus();
+    MainWindowAssembly program(*next.root, TestWindowOptions(*next.root));
+    MainMenus &menus = program.Window().Menus();
     EXPECT_EQ(menus.Item(QStringLiteral("ConfigMenu"))->text(), QStringLiteral("&Configuration"));
     EXPECT_EQ(menus.Item(QStringLiteral("mnuLanguage"))->text(), QStringLiteral("Langue..."));
     EXPECT_EQ(menus.Item(QStringLiteral("CommSettings"))->text(), QStringLiteral("Configuration de la communication..."));

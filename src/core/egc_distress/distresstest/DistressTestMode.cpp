@@ -100,12 +100,12 @@ QString DistressTestMode::StateText() const
     }
 }
 
-void DistressTestMode::StartFromMenu()
+void DistressTestMode::StartTest()
 {
     if (!m_session.MesConnected())
         return;
     HandleEvent(StartEvent);
-    ShowDistressButtonsTestWindow();
+    RequestWindow();
 }
 
 void DistressTestMode::HandleDistressQuery(const QString &reply)
@@ -134,7 +134,7 @@ void DistressTestMode::HandleDistressQuery(const QString &reply)
             return;
         HandleEvent(ReportedOn);
         SetDistressFunctionality(true);
-        ShowDistressButtonsTestWindow();
+        RequestWindow();
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "passwords/StoredPassword.h"
 
-#include "support/TestRoot.h"
+#include "support/TestSettings.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -27,8 +27,8 @@ struct ConfigPasswordGateTest : testing::Test
     }
 
     TempDataFolder data;
-    TestRoot t{data.Path()};
-    StoredPassword password{t.root->User(), StoredPassword::ConfigKey};
+    TestSettings stored{data.Path()};
+    StoredPassword password{stored.user, StoredPassword::ConfigKey};
     ConfigPasswordGate gate{password};
     QSignalSpy asked{&gate, &ConfigPasswordGate::PasswordAsked};
     QList<int> ran;
@@ -66,7 +66,7 @@ TEST_F(ConfigPasswordGateTest, WithAPasswordOnlyTheLastCommandChosenRunsAfterThe
 
 TEST_F(ConfigPasswordGateTest, AStoredValueThatDoesNotDecodeIsAPasswordThatNothingMatches)
 {
-    t.root->User().WriteSetting(QStringLiteral("Brevanto"), QStringLiteral("Config"), QStringLiteral("Config Password"),
+    stored.user.WriteSetting(QStringLiteral("Brevanto"), QStringLiteral("Config"), QStringLiteral("Config Password"),
                                 QStringLiteral("not a stored form"));
     RecordActions();
     gate.Open(Action::MobileNumber, [] { FAIL() << "the password is set"; });

@@ -1,7 +1,7 @@
 #include "menu/LinkMenuCommands.h"
 #include "menu/SimulatedReports.h"
 
-#include "support/TestRoot.h"
+#include "support/TestEngine.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -44,13 +44,13 @@ struct LinkMenuCommandsTest : testing::Test
 {
     LinkMenuCommandsTest() { Engine().Session().SetMesConnected(true); }
 
-    CommandEngine &Engine() { return t.root->Engine(); }
+    CommandEngine &Engine() { return e.engine; }
 
     TempDataFolder data;
-    TestRoot t{data.Path()};
+    TestEngine e{data.Path()};
     RecordingSender sink;
     LinkMenuCommands commands{{sink, Engine().Session(), Engine().Waits(), Engine().Replies(), Engine().Status(),
-                               t.root->Settings(), Engine().Terminal(), t.root->ErrorQueue(), t.root->Texts()}};
+                               e.stored.table, Engine().Terminal(), e.stored.messages, e.stored.texts}};
 };
 }
 
@@ -90,7 +90,7 @@ TEST_F(LinkMenuCommandsTest, EachActionQueuesItsExactCommandWhileConnected)
 TEST_F(LinkMenuCommandsTest, WithoutTheTransceiverOnlyScanAndAbortAreQueued)
 {
     Engine().Session().SetMesConnected(false);
-    t.root->Settings().SetIniValue(QStringLiteral("[Preferred Ocean]"), QStringLiteral("West"), true);
+    e.stored.table.SetIniValue(QStringLiteral("[Preferred Ocean]"), QStringLiteral("West"), true);
     QSignalSpy statusView(&Engine().Replies(), &StatusReplies::TransceiverStatusWindowRequested);
     QSignalSpy linkTestView(&Engine().Replies(), &StatusReplies::LinkTestWindowRequested);
     commands.Login(Ocean::East);
@@ -104,13 +104,13 @@ TEST_F(LinkMenuCommandsTest, WithoutTheTransceiverOnlyScanAndAbortAreQueued)
     commands.ScanPreferredOcean();
     commands.AbortTransmission();
     EXPECT_EQ(sink.sent, (QList<Sent>{{"nc -s", true, true}, {"cl", true, false}}));
-    EXPECT_EQ(t.root->Settings().GetIniValue(QStringLiteral("[Preferred Ocean]")), QStringLiteral("West"));
+    EXPECT_EQ(e.stored.table.GetIniValue(QStringLiteral("[Preferred Ocean]")), QStringLiteral("West"));
     EXPECT_FALSE(Engine().Waits().WaitFormShown());
 }
 
 TEST_F(LinkMenuCommandsTest, PreferredOceanNoneIsStoredAndWrittenAtOnce)
 {
-    SettingsTable &settings = t.root->Settings();
+    SettingsTable &settings = e.stored.table;
     ASSERT_TRUE(settings.SetIniValue(QStringLiteral("[Preferred Ocean]"), QStringLiteral("West"), true));
     ASSERT_TRUE(commands.SetPreferredOcean(Ocean::None));
     EXPECT_EQ(settings.GetIniValue(QStringLiteral("[Preferred Ocean]")), QStringLiteral("None"));
@@ -131,7 +131,7 @@ TEST_F(LinkMenuCommandsTest, TheStatusRequestWaitsBehindTheWaitWindowForTheStatu
 
 TEST_F(LinkMenuCommandsTest, TheLinkTestRequestIsAnnouncedOnlyWhenTheQueueTookIt)
 {
-    cErrorQueue &notices = t.root->ErrorQueue();
+    cErrorQueue &notices = e.stored.messages;
     sink.takes = false;
     EXPECT_FALSE(commands.StartLinkTest());
     EXPECT_EQ(notices.Count(), 0);

@@ -1,7 +1,7 @@
 #include "session/CSession.h"
 #include "transport/ControlUnitIndicator.h"
 
-#include "support/TestRoot.h"
+#include "l10n/Localisation.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -18,10 +18,9 @@ struct ControlUnitIndicatorTest : testing::Test
         return texts.isEmpty() ? QString() : texts.constLast().first().toString();
     }
 
-    TempDataFolder data;
-    TestRoot t{data.Path()};
+    const Localisation localisation{Localisation::BuiltInTables()};
     CSession session;
-    ControlUnitIndicator indicator{session, t.root->Texts()};
+    ControlUnitIndicator indicator{session, localisation};
     QSignalSpy texts{&indicator, &ControlUnitIndicator::LinkStatusText};
 };
 }

@@ -1,4 +1,4 @@
-#include "StatusReplies.h"
+#include "SimStatusReplies.h"
 
 #include "SimText.h"
 
@@ -24,23 +24,23 @@ QByteArray Row(const char *label, const QByteArray &value)
 }
 }
 
-StatusReplies::StatusReplies(const TransceiverIdentity &identity, const TransceiverStatus &status, const QDateTime &now)
+SimStatusReplies::SimStatusReplies(const TransceiverIdentity &identity, const TransceiverStatus &status, const QDateTime &now)
     : m_identity(identity), m_status(status), m_now(now)
 {
 }
 
-QList<QByteArray> StatusReplies::SoftwareVersion() const
+QList<QByteArray> SimStatusReplies::SoftwareVersion() const
 {
     return {m_identity.softwareTitle + " version " + m_identity.softwareVersion};
 }
 
-QList<QByteArray> StatusReplies::Identity() const
+QList<QByteArray> SimStatusReplies::Identity() const
 {
     return {"Terminal type    : " + m_identity.model, "Terminal class   : " + m_identity.terminalClass,
             "Mobile number    : " + m_identity.mobileNumber};
 }
 
-QList<QByteArray> StatusReplies::Status() const
+QList<QByteArray> SimStatusReplies::Status() const
 {
     return {Row("Software version", m_identity.softwareVersion),
             Row("Synchronization", YesNo(m_status.synchronized)),
@@ -53,12 +53,12 @@ QList<QByteArray> StatusReplies::Status() const
             Row("Mobile no", m_identity.mobileNumber)};
 }
 
-QList<QByteArray> StatusReplies::SignalStrength() const
+QList<QByteArray> SimStatusReplies::SignalStrength() const
 {
     return {"Signal strength  : " + Marked(QByteArray::number(m_status.signalStrength))};
 }
 
-QList<QByteArray> StatusReplies::LesList() const
+QList<QByteArray> SimStatusReplies::LesList() const
 {
     QList<QByteArray> lines;
     for (const QByteArray &id : m_status.lesIds)
@@ -68,7 +68,7 @@ QList<QByteArray> StatusReplies::LesList() const
 
 // One block per station, headed by its id without leading zeros right-aligned in three
 // characters, each block closed by an empty line.
-QList<QByteArray> StatusReplies::LesServices() const
+QList<QByteArray> SimStatusReplies::LesServices() const
 {
     QList<QByteArray> lines;
     for (const QByteArray &id : m_status.lesIds) {
@@ -80,12 +80,12 @@ QList<QByteArray> StatusReplies::LesServices() const
     return lines;
 }
 
-QList<QByteArray> StatusReplies::UtcTime() const
+QList<QByteArray> SimStatusReplies::UtcTime() const
 {
     return {m_now.toString(QStringLiteral("yy-MM-dd  hh:mm:ss")).toLatin1()};
 }
 
-QList<QByteArray> StatusReplies::Position() const
+QList<QByteArray> SimStatusReplies::Position() const
 {
     const auto three = [](int n) { return QByteArray::number(n).rightJustified(3, '0'); };
     QList<QByteArray> lines{
@@ -97,24 +97,24 @@ QList<QByteArray> StatusReplies::Position() const
     return lines;
 }
 
-QList<QByteArray> StatusReplies::GpsTest() const
+QList<QByteArray> SimStatusReplies::GpsTest() const
 {
     return {"GPS receiver self test", "Test Summary: " + m_status.gpsStatus, "Satellites in use : 7",
             "Speed over ground : " + QByteArray::number(m_status.speed) + " mph"};
 }
 
-QList<QByteArray> StatusReplies::ControlUnitVersion() const
+QList<QByteArray> SimStatusReplies::ControlUnitVersion() const
 {
     return {"Control unit CPU software " + m_identity.controlUnitVersion};
 }
 
-QList<QByteArray> StatusReplies::DistressQuery() const
+QList<QByteArray> SimStatusReplies::DistressQuery() const
 {
     return {m_status.distressTestMode ? "Distress functionality disabled" : "Distress functionality enabled"};
 }
 
 // The results of the last link test, with the time it ran and a line after it.
-QList<QByteArray> StatusReplies::LinkTestResults() const
+QList<QByteArray> SimStatusReplies::LinkTestResults() const
 {
     if (!m_status.linkTestAt.isValid())
         return {"No test results available"};

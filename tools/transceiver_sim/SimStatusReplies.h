@@ -8,10 +8,10 @@
 
 // The reply lines of the status and query commands, in the layouts the program's parsers
 // read: labels followed by ": " and a value, some values framed by STX and ETX.
-class StatusReplies
+class SimStatusReplies
 {
 public:
-    StatusReplies(const TransceiverIdentity &identity, const TransceiverStatus &status, const QDateTime &now);
+    SimStatusReplies(const TransceiverIdentity &identity, const TransceiverStatus &status, const QDateTime &now);
 
     QList<QByteArray> SoftwareVersion() const;   // "st -v"
     QList<QByteArray> Identity() const;          // "st -i"
