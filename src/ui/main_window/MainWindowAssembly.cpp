@@ -279,7 +279,8 @@ void MainWindowAssembly::BuildWindowOpeners(AppRoot &root, const MainWindowOptio
                                     .gate = root.ConfigGate(),
                                     .user = root.User(),
                                     .texts = root.Texts(),
-                                    .shutDown = root.ShutDownSteps()},
+                                    .shutDown = root.ShutDownSteps(),
+                                    .resetHotList = [this] { m_quickAccess->ResetHotList(); }},
                                    &window);
     setup->SetMenuHandlers(menus);
     QObject::connect(setup, &SetupWindows::SettingsSaved, &window, &MainForm::MainFormSetUp);
