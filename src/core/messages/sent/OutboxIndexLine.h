@@ -32,6 +32,8 @@ struct OutboxIndexLine
     // A line with fewer fields was not written by a sending step: it is kept, never changed.
     static constexpr int UpdatableFieldCount = 10;
     static inline const QChar Separator = QLatin1Char(';');
+    // The file name of every distress alert entry, and the message file they share.
+    static inline const QString DistressAlertFileName = QStringLiteral("-");
 
     QString FileName;             // the message file in the sent-items folder; "-" for a distress alert
     QString Destination;          // the converted addresses joined by ","
@@ -63,4 +65,6 @@ struct OutboxIndexLine
     // become blanks), so a subject or a name the user typed can neither shift the fields
     // nor break the index into two lines.
     QString Text() const;
+    // A value as a field of the line holds it, by the same rule.
+    static QString FieldText(const QString &value);
 };

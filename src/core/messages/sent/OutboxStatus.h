@@ -18,6 +18,11 @@ inline const QString PcCleared = QStringLiteral("PC Cleared");
 inline const QString MesCleared = QStringLiteral("MES Cleared");
 // The Ref.No. of a line the transceiver has not named yet.
 inline const QString None = QStringLiteral("<None>");
+// The Ref.No. of every distress alert entry.
+inline const QString DistressAlertRefNo = QStringLiteral("-");
+// The Ref.No. of a transmission the transceiver refused: an error, or a unit that only receives.
+inline const QString TransmitErrorRefNo = QStringLiteral("TX-Error");
+inline const QString EgcOnlyRefNo = QStringLiteral("EGC only");
 // A distress alert whose status the transceiver did not tell.
 inline const QString Unknown = QStringLiteral("Unknown");
 

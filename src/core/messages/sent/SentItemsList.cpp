@@ -1,7 +1,7 @@
 #include "SentItemsList.h"
 
-#include "OutboxIndexLine.h"
 #include "OutboxStatus.h"
+#include "StoredOutboxLine.h"
 #include "cOutBox.h"
 
 #include "text/TextHelpers.h"
@@ -11,29 +11,12 @@
 
 namespace
 {
-using Line = OutboxIndexLine;
-
-// Whether text reads expected once every colon is left out.
-bool ReadsWithoutColons(QStringView text, QStringView expected)
-{
-    qsizetype matched = 0;
-    for (const QChar c : text) {
-        if (c == u':')
-            continue;
-        if (matched == expected.size() || c != expected[matched])
-            return false;
-        ++matched;
-    }
-    return matched == expected.size();
-}
-
 // The names as typed, colons left out: To, then Cc, then Bcc, with a "," only between lists
 // that hold names.
-void AppendAddresses(PackedCells &cells, const QList<QStringView> &fields)
+void AppendAddresses(PackedCells &cells, const StoredOutboxLine &line)
 {
     bool first = true;
-    for (const int field : {Line::ToNamesField, Line::CcNamesField, Line::BccNamesField}) {
-        const QStringView names = fields.value(field);
+    for (const QStringView names : {line.ToNames(), line.CcNames(), line.BccNames()}) {
         if (names.count(u':') == names.size())
             continue;
         if (!first)
@@ -44,27 +27,23 @@ void AppendAddresses(PackedCells &cells, const QList<QStringView> &fields)
     cells.EndCell();
 }
 
-SentItemsRow RowOf(QStringView line, const Localisation &texts)
+SentItemsRow RowOf(QStringView text, const Localisation &texts)
 {
-    // The line is split into views and the row built from them: a long sent-items list has a
-    // hundred thousand lines of twenty-odd fields, and a copy of each would cost more than
-    // the row.
-    const QList<QStringView> fields = line.split(Line::Separator);
-    const auto field = [&fields](int number) { return fields.value(number); };
+    const StoredOutboxLine line(text);
     SentItemsRow row;
-    row.distressAlert = ReadsWithoutColons(field(Line::ToNamesField), u"SEARCH & RESCUE");
+    row.distressAlert = line.IsDistressAlert();
     PackedCells &cells = row.cells;
-    cells.Reserve(line.size() + 32);
-    cells.AppendWithout(field(Line::FileNameField), u':').EndCell();
-    AppendAddresses(cells, fields);
-    cells.AppendWithout(field(Line::DestinationField), u':').EndCell();
-    cells.AppendWithout(field(Line::LesField), u' ').EndCell();
-    cells.Add(field(Line::NetworkField));
-    cells.Append(field(Line::DateField)).Append(u' ').Append(field(Line::TimeField)).EndCell();
-    cells.Add(field(Line::TimeField));
-    cells.AppendWithout(field(Line::SizeField), u' ').EndCell();
-    cells.AppendWithout(field(Line::RefNoField), u' ').EndCell();
-    cells.Add(OutboxStatus::Shown(field(Line::StatusField).toString(), texts));
+    cells.Reserve(text.size() + 32);
+    cells.AppendWithout(line.FileName(), u':').EndCell();
+    AppendAddresses(cells, line);
+    cells.AppendWithout(line.Destination(), u':').EndCell();
+    cells.AppendWithout(line.Les(), u' ').EndCell();
+    cells.Add(line.Network());
+    cells.Append(line.Date()).Append(u' ').Append(line.Time()).EndCell();
+    cells.Add(line.Time());
+    cells.AppendWithout(line.Size(), u' ').EndCell();
+    cells.AppendWithout(line.RefNo(), u' ').EndCell();
+    cells.Add(OutboxStatus::Shown(line.Status().toString(), texts));
     return row;
 }
 }

@@ -23,8 +23,6 @@ bool IsIndex(const QString &indexName, const char *kind)
 // The stored file's name in one line of the index; nothing for an index of another kind.
 std::optional<QString> FileNameOf(const QString &line, const QString &indexName)
 {
-    if (IsIndex(indexName, "out"))
-        return line.section(u';', 0, 0);
     if (IsIndex(indexName, "in") || IsIndex(indexName, "egc"))
         return line.section(u':', -1);
     return std::nullopt;

@@ -5,6 +5,7 @@
 #include "support/FileSizeLimit.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <functional>
 #include <gtest/gtest.h>
@@ -204,4 +205,56 @@ TEST(SentItemsIndex, ControlCharactersInASubjectOrNameAreWrittenAsBlanks)
     EXPECT_EQ(bytes.count('\r'), 2);
     EXPECT_EQ(f.Store().UpdateOutBox("", "<None>", "Initiated", "<None>", "PC Cleared", true), 2);
     EXPECT_EQ(f.IndexBytes().split('\n').first().split(';').size(), OutboxIndexLine::FieldCount);
+}
+
+// The line removed is the first whose file name is the name, never one that merely holds it
+// (the distress alert's "-" is in every date); the message file of that name goes in any case.
+TEST(SentItemsIndex, DeletingAMessageRemovesItsFirstLineAndThenItsFile)
+{
+    const QByteArray alert = IndexOf({OutboxIndexLine::DistressAlert("Auto", QDateTime(QDate(2026, 12, 14), QTime(8, 0)), "Sending")});
+    OutboxIndexLine mentioning = SentLine(B);
+    mentioning.Subject = QStringLiteral("see 26121401.out");
+    const struct
+    {
+        const char *entry;
+        QByteArray before;
+        QByteArray after;
+    } cases[] = {
+        {"-", L(A, "021", "4711", "Delivered") + alert + alert, L(A, "021", "4711", "Delivered") + alert},
+        {A, IndexOf({mentioning}) + L(A, "021", "4711", "Delivered") + L(A, "021", "4712", "Delivered"),
+         IndexOf({mentioning}) + L(A, "021", "4712", "Delivered")},
+        {"26121401.OUT", L(A, "021", "4711", "Delivered"), L(A, "021", "4711", "Delivered")},
+        {"", L(A, "021", "4711", "Delivered"), L(A, "021", "4711", "Delivered")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.entry);
+        SentItemsFolder f;
+        ASSERT_TRUE(f.WriteIndex(c.before));
+        const QString file = f.folder + QLatin1Char('/') + QLatin1String(c.entry);
+        if (*c.entry) {
+            ASSERT_TRUE(WriteFileBytes(file, "text"));
+        }
+        ASSERT_TRUE(WriteFileBytes(f.folder + "/" + B, "another message"));
+        EXPECT_EQ(f.Store().DeleteMessage(QLatin1String(c.entry)), std::nullopt);
+        EXPECT_EQ(f.IndexBytes(), c.after);
+        if (*c.entry) {
+            EXPECT_FALSE(QFile::exists(file));
+        }
+        EXPECT_TRUE(QFile::exists(f.folder + "/" + B));
+    }
+}
+
+// A full disk keeps both the index and the file: nothing is half deleted.
+TEST(SentItemsIndex, AnIndexThatCannotBeWrittenKeepsTheMessageFileToo)
+{
+    SentItemsFolder f;
+    const QByteArray before = L(A, "021", "4711", "Delivered") + L(B, "021", "4712", "Delivered");
+    ASSERT_TRUE(f.WriteIndex(before));
+    ASSERT_TRUE(WriteFileBytes(f.folder + "/" + A, "text"));
+    FileSizeLimit full(8);
+    const std::optional<RuntimeError> error = f.Store().DeleteMessage(A);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->number, RuntimeError::DiskFull);
+    EXPECT_EQ(f.IndexBytes(), before);
+    EXPECT_TRUE(QFile::exists(f.folder + "/" + A));
 }
