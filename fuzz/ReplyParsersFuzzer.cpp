@@ -8,9 +8,12 @@
 
 #include "FuzzRoot.h"
 
+#include "ReplyRoutes.h"
+
 #include "inbox/InFileListing.h"
 #include "inbox/InLogListing.h"
 #include "inbox/InboxIndexLine.h"
+#include "sent/OutboxIndex.h"
 
 #include "engine/ReplyEnvelope.h"
 #include "status/CInfo.h"
@@ -102,6 +105,9 @@ void ClearState(FuzzRoot &fuzz)
         root.ErrorQueue().Dequeue();
     QFile::remove(fuzz.DataFile(cInfoLog::FileName));
     QFile::remove(fuzz.DataFile(cErrorLog::FileName));
+    // The reports' sent-items entries (a distress alert adds one) go with the rest.
+    if (const QString index = OutboxIndex::PathIn(root.State().Folders.OutboxDir); !index.isEmpty())
+        QFile::remove(index);
     engine.Session().Reset();
 }
 }
@@ -128,8 +134,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!lineEnd.isEmpty())
         format.LearnFrom(QStringLiteral("st -l") + lineEnd);
     format.SetLastPrompt(prompt);
-    CInfo info({root.Settings(), root.User(), root.Texts(), root.ErrorQueue(), root.InfoLog(), root.Status(), root.Clock()},
-               session, engine.Queue(), format);
+    CInfo info({root.ErrorQueue(), root.InfoLog(), root.Status(), root.Clock()}, session, format);
+    info.SetReportRoutes(ReplyRoutes::ReportTable(root));
 
     const QString text = TextCodec::Decode(QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
     // Before the line ending is learnt an echo still ends in the usual CR LF.

@@ -1,12 +1,10 @@
 #include "CInfo.h"
 
-#include "IOutBox.h"
+#include "ReportCodes.h"
 
-#include "engine/CommandQueue.h"
 #include "engine/ReplyFormat.h"
 #include "session/CSession.h"
 
-#include "l10n/Localisation.h"
 #include "logs/cErrorQueue.h"
 #include "logs/cInfoLog.h"
 #include "system/Clock.h"
@@ -21,10 +19,8 @@ namespace
 {
 const QString InfoTitle = QStringLiteral("INFO");
 const QString ErrorTitle = QStringLiteral("ERROR");
-const QString StatusReport = QStringLiteral("st -w");
 constexpr int InfoMessageStyle = 1;
 constexpr int ErrorMessageStyle = 2;
-constexpr int TestModeNoticeId = 105;
 // A reply full of reports must not bury the crew in boxes: after this many the rest are
 // only counted, in one last message.
 constexpr int MaxMessagesPerReply = 10;
@@ -37,7 +33,6 @@ constexpr int InfosForTheUser[] = {20,  21,  22,  30,  40,  50,  60,  61,  62,  
 constexpr int MaritimeInfosForTheUser[] = {111, 193};
 constexpr int ErrorsForTheUser[] = {111, 125, 255, 325, 333, 906};
 constexpr int LandMobile = 1;
-constexpr int NoDistressFunctions = 1;
 
 template <std::size_t N>
 bool OneOf(const int (&codes)[N], int code)
@@ -62,17 +57,9 @@ QString HeldBackText(qsizetype count, bool logged)
 }
 }
 
-CInfo::CInfo(Services services, CSession &session, CommandQueue &queue, const ReplyFormat &format, QObject *parent)
-    : QObject(parent), m_services(services), m_session(session), m_queue(queue), m_format(format),
-      m_delivery(services.settings, services.user, session, services.texts, services.messages,
-                 [this](const QString &text) { emit PrintRequested(text); })
+CInfo::CInfo(Services services, const CSession &session, const ReplyFormat &format, QObject *parent)
+    : QObject(parent), m_services(services), m_session(session), m_format(format)
 {
-}
-
-void CInfo::SetOutBox(IOutBox *outbox)
-{
-    m_outbox = outbox;
-    m_delivery.SetOutBox(outbox);
 }
 
 bool CInfo::CheckInfos(const QString &reply)
@@ -136,7 +123,7 @@ void CInfo::HandleInfo(const TransceiverReport &report)
     if (!OneOf(QuietInfos, report.Code))
         LogEntry(cInfoLog::InfoSeverity, m_code, m_text, Shown(QStringLiteral("INFO "), m_code, m_text));
     ShowToUser(report);
-    ActOnInfo(report);
+    Act(ReportRoute::Kind::Info, report);
 }
 
 void CInfo::HandleError(const TransceiverReport &report)
@@ -151,8 +138,14 @@ void CInfo::HandleError(const TransceiverReport &report)
     LogEntry(cInfoLog::ErrorSeverity, m_code, m_text, Shown(QStringLiteral("ERROR "), m_code, m_text));
     if (OneOf(ErrorsForTheUser, m_code))
         PostToUser(Shown(QStringLiteral("ERROR "), m_code, m_text), ErrorTitle, ErrorMessageStyle);
-    if (m_code == 253)
-        HandleError253(report.Record);
+    Act(ReportRoute::Kind::Error, report);
+}
+
+void CInfo::Act(ReportRoute::Kind kind, const TransceiverReport &report)
+{
+    for (const ReportRoute &route : m_routes)
+        if (route.kind == kind && route.codes.contains(report.Code))
+            route.step.act(report);
 }
 
 void CInfo::LogEntry(quint8 severity, qint16 code, const QString &text, const QString &statusText)
@@ -166,7 +159,10 @@ void CInfo::LogEntry(quint8 severity, qint16 code, const QString &text, const QS
 
 void CInfo::ShowToUser(const TransceiverReport &report)
 {
-    const bool once = report.Code == 116 && !m_info116Shown;
+    // A text for the crew is shown as it stands, under its own title.
+    if (report.Code == ReportCodes::NoticeForTheCrew)
+        PostToUser(report.Record, QStringLiteral("Info"), 0);
+    const bool once = report.Code == ReportCodes::TestSoftware && !m_info116Shown;
     const bool show = OneOf(InfosForTheUser, report.Code) || once
                       || (OneOf(MaritimeInfosForTheUser, report.Code) && m_session.MobileType() != LandMobile);
     // Once per run, but only once it has really been queued.
@@ -193,153 +189,4 @@ void CInfo::FinishReply(const QString &title, int style)
         m_services.messages.PostMessageBox(HeldBackText(m_messagesHeldBack, logged), title, style);
     m_messagesPosted = 0;
     m_messagesHeldBack = 0;
-}
-
-void CInfo::ActOnInfo(const TransceiverReport &report)
-{
-    switch (report.Code) {
-    case 20:
-        HandleDistressOutcome(3, QStringLiteral("Failed"), false);
-        break;
-    case 21:
-        HandleDistressOutcome(2, QStringLiteral("Conf.Ok"), true);
-        break;
-    case 22:
-        EnterDistressAlert(1);
-        m_indicators.HideNotice();
-        emit MainFormSetUpRequested();
-        break;
-    case 30:
-    case 60:
-    case 61:
-    case 500:
-    case 501:
-        QueueStatusReport(Qt::CaseSensitive);
-        break;
-    case 220:
-    case 221:
-        QueueStatusReport(Qt::CaseInsensitive);
-        break;
-    case 80:
-        m_indicators.CountDownAlarm();
-        m_delivery.HandleInfo80(report.Record);
-        break;
-    case 81:
-        m_indicators.CountDownAlarm();
-        m_delivery.HandleInfo81(report.Record);
-        break;
-    case 82:
-        m_delivery.HandleInfo82(report.Record);
-        break;
-    case 119:
-        QueueDistressGeneratorQuery();
-        break;
-    case 130:
-    case 131:
-        m_delivery.HandleInfo130_131();
-        break;
-    case 132:
-        PostToUser(report.Record, QStringLiteral("Info"), 0);
-        break;
-    case 140:
-    case 141:
-        m_delivery.HandleInfo140_141(report.Record, report.Code == 141);
-        break;
-    case 353:
-        m_indicators.HideNotice();
-        emit MainFormSetUpRequested();
-        break;
-    case 363:
-        QueueStatusReport(Qt::CaseInsensitive);
-        m_indicators.HideNotice();
-        emit MainFormSetUpRequested();
-        break;
-    case 502:
-        m_indicators.ShowNotice(m_services.texts.LoadResString(TestModeNoticeId));
-        emit MainFormSetUpRequested();
-        break;
-    case 552:
-        m_indicators.RaiseAlarm();
-        break;
-    case 733:
-        emit DistressModeEvent(1);
-        emit DistressButtonsTestWindowRequested();
-        break;
-    case 803:
-        emit DistressModeEvent(3);
-        break;
-    default:
-        break;
-    }
-}
-
-// INFO 20 (failed, alert status 3) and 21 (acknowledged, 2): the distress alert lines are
-// those with the Ref.No. "-".
-void CInfo::HandleDistressOutcome(quint8 alertStatus, const QString &newStatus, bool all)
-{
-    if (m_outbox && m_outbox->UpdateOutBox({}, QStringLiteral("-"), QStringLiteral("Sending"), {}, newStatus, all) > 0) {
-        emit OutboxChanged();
-        return;
-    }
-    EnterDistressAlert(alertStatus);
-}
-
-// While the transceiver is connected the alert enters the sent items with the reply to the
-// distress generator query, which names its LES; otherwise it is entered at once.
-void CInfo::EnterDistressAlert(quint8 alertStatus)
-{
-    m_session.SetDistressAlertStatus(alertStatus);
-    m_session.SetAddDistressAlertToOutbox(true);
-    if (m_session.MesConnected())
-        QueueDistressGeneratorQuery();
-    else
-        AddPendingDistressAlert();
-}
-
-void CInfo::AddPendingDistressAlert()
-{
-    if (!m_session.AddDistressAlertToOutbox())
-        return;
-    m_session.SetAddDistressAlertToOutbox(false);
-    if (!m_outbox)
-        return;
-    m_outbox->AddDistressAlert(m_session.DistressAlertStatus());
-    emit OutboxChanged();
-}
-
-void CInfo::QueueDistressGeneratorQuery()
-{
-    if (m_session.SolasType() == NoDistressFunctions)
-        return;
-    SendFollowUp(QStringLiteral("se -g"));
-    if (m_session.Is6450Or6470Family())
-        SendFollowUp(QStringLiteral("se -m ALL_OCEANS"));
-}
-
-void CInfo::QueueStatusReport(Qt::CaseSensitivity sensitivity)
-{
-    if (!m_queue.Text().contains(StatusReport, sensitivity))
-        SendFollowUp(StatusReport);
-}
-
-void CInfo::SendFollowUp(const QString &command)
-{
-    m_queue.SendCommand(command, true, false);
-}
-
-// A report file on the transceiver: typed (which prints it where report printing is on),
-// then deleted there.
-void CInfo::HandleError253(const QString &record)
-{
-    const qsizetype at = record.indexOf(QStringLiteral("REPORT."));
-    if (at < 0)
-        return;
-    // The name ends at a blank or line end, so nothing of the reply can become a command line.
-    const QString candidate = record.mid(at, 10);
-    const auto end = std::find_if(candidate.cbegin(), candidate.cend(), [](QChar c) { return c.unicode() <= u' '; });
-    const QString name = candidate.left(end - candidate.cbegin());
-    if (name.size() == QStringLiteral("REPORT.").size())
-        return;
-    SendFollowUp(QStringLiteral("type ") + name);
-    SendFollowUp(QStringLiteral("delete ") + name);
 }

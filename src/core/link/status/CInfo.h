@@ -1,7 +1,6 @@
 #pragma once
 
-#include "DeliveryReports.h"
-#include "ReportIndicators.h"
+#include "ReportRoute.h"
 #include "ReportScanner.h"
 #include "TransceiverReport.h"
 
@@ -11,56 +10,44 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <vector>
 
 class CSession;
-class CommandQueue;
 class IClock;
-class IOutBox;
-class Localisation;
 class ReplyFormat;
-class SettingsTable;
 class StatusText;
-class UserSettings;
 class cErrorQueue;
 class cInfoLog;
 
-// The transceiver's INFO and ERROR reports in the reply to the status poll "st -l": each
-// record goes to the status bar, the info log and the info-log list, selected ones to the
-// user, and known codes move sent messages along, record distress alert outcomes, queue
-// follow-up commands and set the main window's status colours and test-mode notice.
-// Nothing in a reply, however malformed, raises out of here.
+// Reads the transceiver's INFO and ERROR reports in the reply to the status poll "st -l":
+// each record goes to the status bar, the info log and the info-log list, and selected ones
+// to the user; then the report routes hand it to whatever acts on its code. Which code goes
+// where is the program's table; nothing here knows what a report changes. Nothing in a
+// reply, however malformed, raises out of here.
 class CInfo : public QObject
 {
     Q_OBJECT
 
 public:
-    // The foundation parts the reports reach: the settings the delivery reports read and
-    // write, the texts and the user's messages, the info log and the status bar.
+    // Where the records are told: the user's messages, the info log and the status bar.
     struct Services
     {
-        SettingsTable &settings;
-        UserSettings &user;
-        const Localisation &texts;
         cErrorQueue &messages;
         cInfoLog &infoLog;
         StatusText &status;
         const IClock &clock;
     };
 
-    CInfo(Services services, CSession &session, CommandQueue &queue, const ReplyFormat &format, QObject *parent = nullptr);
+    CInfo(Services services, const CSession &session, const ReplyFormat &format, QObject *parent = nullptr);
 
-    // The sent items the reports move along; null while the program keeps none.
-    void SetOutBox(IOutBox *outbox);
+    void SetReportRoutes(std::vector<ReportRoute> routes) { m_routes = std::move(routes); }
+    const std::vector<ReportRoute> &ReportRoutes() const { return m_routes; }
 
     // Every INFO record of the reply; a record must start a line. Always true.
     bool CheckInfos(const QString &reply);
     // Every ERROR record of the reply; one may also start the text. Always true.
     bool CheckErrors(const QString &reply);
-    // After the distress generator's report: an alert waiting for its LES enters the sent
-    // items now.
-    void AddPendingDistressAlert();
 
-    ReportIndicators &Indicators() { return m_indicators; }
     // The record handled last.
     qint16 Code() const { return m_code; }
     QString Text() const { return m_text; }
@@ -68,14 +55,6 @@ public:
 signals:
     // A line for the main window's info-log list, as written to "InfoLog.txt".
     void InfoEntryAdded(const QDateTime &time, quint8 severity, qint16 code, const QString &text);
-    void OutboxChanged();
-    // The main window arranges its panels again.
-    void MainFormSetUpRequested();
-    // The distress test mode as reported: 1 on, 3 off; the distress functions are usable.
-    void DistressModeEvent(int event);
-    void DistressButtonsTestWindowRequested();
-    // A delivery report to print on a model that prints them.
-    void PrintRequested(const QString &text);
 
 private:
     void HandleInfos(const ReportScanner::Result &found);
@@ -92,21 +71,13 @@ private:
     // The reply's lines go to "InfoLog.txt" in one write, and one message tells how many
     // reports of the reply were not queued.
     void FinishReply(const QString &title, int style);
-    void ActOnInfo(const TransceiverReport &report);
-    void HandleDistressOutcome(quint8 alertStatus, const QString &newStatus, bool all);
-    void EnterDistressAlert(quint8 alertStatus);
-    void QueueDistressGeneratorQuery();
-    void QueueStatusReport(Qt::CaseSensitivity sensitivity);
-    void SendFollowUp(const QString &command);
-    void HandleError253(const QString &record);
+    // Every route that takes the report, in the order of the table.
+    void Act(ReportRoute::Kind kind, const TransceiverReport &report);
 
     Services m_services;
-    CSession &m_session;
-    CommandQueue &m_queue;
+    const CSession &m_session;
     const ReplyFormat &m_format;
-    IOutBox *m_outbox = nullptr;
-    ReportIndicators m_indicators;
-    DeliveryReports m_delivery;
+    std::vector<ReportRoute> m_routes;
     qint16 m_code = 0;
     QString m_text;
     QList<InfoLogEntry> m_logLines;   // of the reply in hand, oldest first

@@ -32,6 +32,8 @@ struct OutboxIndexLine
     // A line with fewer fields was not written by a sending step: it is kept, never changed.
     static constexpr int UpdatableFieldCount = 10;
     static inline const QChar Separator = QLatin1Char(';');
+    // The confirmation field of a message whose delivery confirmation was asked for.
+    static inline const QString ConfirmationAsked = QStringLiteral("1");
     // The file name of every distress alert entry, and the message file they share.
     static inline const QString DistressAlertFileName = QStringLiteral("-");
 
@@ -44,7 +46,7 @@ struct OutboxIndexLine
     QString Size;                 // the transmitted length with one leading blank
     QString RefNo = OutboxStatus::None;
     QString Status = OutboxStatus::Initiated;
-    QString Confirmation = QStringLiteral("0");   // "1": a delivery confirmation was asked for
+    QString Confirmation = QStringLiteral("0");   // ConfirmationAsked: a delivery confirmation was asked for
     QString Print = QStringLiteral("0");
     QString Reserved11 = QStringLiteral("0");
     QString Reserved12 = QStringLiteral("0");

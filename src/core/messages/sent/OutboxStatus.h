@@ -26,6 +26,9 @@ inline const QString EgcOnlyRefNo = QStringLiteral("EGC only");
 // A distress alert whose status the transceiver did not tell.
 inline const QString Unknown = QStringLiteral("Unknown");
 
+// A delivery report's status with the failure code it gave: "Failed. Error code: '12'".
+QString WithErrorCode(const QString &status, const QString &code);
+
 // The stored text in the current language; a text outside the vocabulary (a status with an
 // error code appended, "Unknown") as it stands.
 QString Shown(const QString &stored, const Localisation &texts);

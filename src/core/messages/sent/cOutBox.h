@@ -3,8 +3,6 @@
 #include "OutboxIndex.h"
 #include "OutboxIndexLine.h"
 
-#include "status/IOutBox.h"
-
 #include "logs/RuntimeError.h"
 
 #include <QObject>
@@ -26,7 +24,7 @@ struct DataFolders;
 // lands at once or not at all, so there is never a moment without an index, and a failed
 // one (a full disk) leaves the old index as it was. While a batch is open (the reports of
 // one status reply) the index is read once, changed in memory and written once at its end.
-class cOutBox : public QObject, public IOutBox
+class cOutBox : public QObject
 {
     Q_OBJECT
 
@@ -64,15 +62,15 @@ public:
     };
 
     explicit cOutBox(Services services, QObject *parent = nullptr);
-    ~cOutBox() override;
+    ~cOutBox();
 
     // Lines shorter than 10 fields are never changed; a line matches when its Ref.No. equals
     // refNo exactly, its LES has the number of les unless les is empty ("1" is "001"), and
     // its status is oldStatus unless that is empty. Empty lines go at the next rewrite.
     int UpdateOutBox(const QString &les, const QString &refNo, const QString &oldStatus, const QString &newRefNo,
-                     const QString &newStatus, bool all) override;
+                     const QString &newStatus, bool all);
     // Every line whose file name is fileName, whatever all says: the name is the key.
-    int UpdateOutBoxFile(const QString &fileName, const QString &newRefNo, const QString &newStatus, bool all) override;
+    int UpdateOutBoxFile(const QString &fileName, const QString &newRefNo, const QString &newStatus, bool all);
     // Every line of at least 10 fields that match accepts gets newStatus, and newRefNo
     // unless that is empty. Gives the number of lines changed.
     int UpdateOutBoxWhere(const std::function<bool(const StoredOutboxLine &line)> &match, const QString &newStatus,
@@ -80,11 +78,11 @@ public:
 
     // Field valueField, blanks around it removed, of the first line of at least 8 fields
     // whose field keyField is key; "not found" when there is none or it has no such field.
-    QString GetIndexValue(int keyField, const QString &key, int valueField) override;
+    QString GetIndexValue(int keyField, const QString &key, int valueField);
 
     // The entry of a distress alert: 1 "Sending", 2 "Conf.Ok", 3 "Failed", any other
     // "Unknown", through the distress generator's LES of the last ocean region.
-    void AddDistressAlert(quint8 alertStatus) override;
+    void AddDistressAlert(quint8 alertStatus);
     // The outcome of the distress alerts under way ("Sending"): 2 acknowledged, 3 failed;
     // only the first such entry unless all. Gives the number of entries changed.
     int UpdateDistressAlerts(quint8 alertStatus, bool all);
