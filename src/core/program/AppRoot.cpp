@@ -105,7 +105,7 @@ AppRoot::AppRoot(AppRootOptions options)
                 [this] { m_engine.Status().MinuteTick(); }, [this] { m_engine.LanLinkTick(); }}),
       m_programStart(m_startUp, m_timers)
 {
-    m_engine.Router().SetStatusPollReaders(ReplyRoutes::StatusPollReaders(m_engine));
+    m_engine.Router().SetStatusPollReaders(ReplyRoutes::StatusPollReaders(*this));
     m_engine.Router().SetRoutes(ReplyRoutes::Table(*this));
     m_engine.Info().SetReportRoutes(ReplyRoutes::ReportTable(*this));
     QObject::connect(&m_engine, &CommandEngine::ConnectionLost, [this] {

@@ -133,10 +133,15 @@ std::vector<ReplyRoute> ReplyRoutes::Table(AppRoot &root)
     };
 }
 
-std::vector<ReplyStep> ReplyRoutes::StatusPollReaders(CommandEngine &link)
+std::vector<ReplyStep> ReplyRoutes::StatusPollReaders(AppRoot &root)
 {
-    CInfo &info = link.Info();
-    return {{QStringLiteral("CheckInfos"), [&info](const QString &reply) { info.CheckInfos(reply); }},
+    CInfo &info = root.Engine().Info();
+    cOutBox &sent = root.SentItems();
+    return {{QStringLiteral("CheckInfos"),
+             [&info, &sent](const QString &reply) {
+                 const cOutBox::Batch batch(sent);
+                 info.CheckInfos(reply);
+             }},
             {QStringLiteral("CheckErrors"), [&info](const QString &reply) { info.CheckErrors(reply); }}};
 }
 

@@ -18,6 +18,8 @@
 namespace
 {
 const QString InfoTitle = QStringLiteral("INFO");
+const QString InfoWord = QStringLiteral("INFO ");
+const QString ErrorWord = QStringLiteral("ERROR ");
 const QString ErrorTitle = QStringLiteral("ERROR");
 constexpr int InfoMessageStyle = 1;
 constexpr int ErrorMessageStyle = 2;
@@ -83,14 +85,14 @@ void CInfo::HandleInfos(const ReportScanner::Result &found)
             HandleInfo(report);
         } catch (const std::exception &) {
             // The rest of this reply is left; the record in hand is at least in the log.
-            LogEntry(cInfoLog::InfoSeverity, m_code, m_text, Shown(QStringLiteral("INFO "), m_code, m_text));
+            LogEntry(cInfoLog::InfoSeverity, m_code, m_text, StatusLine{InfoWord, m_code, m_text});
             return;
         }
     }
     if (found.Unread) {
         m_code = 0;
         m_text = QStringLiteral("Unknown Info(s)");
-        LogEntry(cInfoLog::InfoSeverity, 0, m_text, QStringLiteral("INFO 000: ") + m_text);
+        LogEntry(cInfoLog::InfoSeverity, 0, m_text, StatusLine{QStringLiteral("INFO 000: "), std::nullopt, m_text});
     }
 }
 
@@ -100,14 +102,14 @@ void CInfo::HandleErrors(const ReportScanner::Result &found)
         try {
             HandleError(report);
         } catch (const std::exception &) {
-            LogEntry(cInfoLog::ErrorSeverity, 0, m_text, QString());
+            LogEntry(cInfoLog::ErrorSeverity, 0, m_text, std::nullopt);
             return;
         }
     }
     if (found.Unread) {
         m_code = 0;
         m_text = QStringLiteral("Unknown error(s) received from mobile");
-        LogEntry(cInfoLog::ErrorSeverity, 0, m_text, QStringLiteral("ERROR 000: ") + m_text);
+        LogEntry(cInfoLog::ErrorSeverity, 0, m_text, StatusLine{QStringLiteral("ERROR 000: "), std::nullopt, m_text});
     }
 }
 
@@ -115,13 +117,13 @@ void CInfo::HandleInfo(const TransceiverReport &report)
 {
     if (report.Code == 0) {
         const QString unknown = QStringLiteral("Unknown info received from mobile");
-        LogEntry(cInfoLog::InfoSeverity, 0, unknown, QStringLiteral("INFO 0: ") + unknown);
+        LogEntry(cInfoLog::InfoSeverity, 0, unknown, StatusLine{QStringLiteral("INFO 0: "), std::nullopt, unknown});
         return;
     }
     m_code = report.Code;
     m_text = report.Text;
     if (!OneOf(QuietInfos, report.Code))
-        LogEntry(cInfoLog::InfoSeverity, m_code, m_text, Shown(QStringLiteral("INFO "), m_code, m_text));
+        LogEntry(cInfoLog::InfoSeverity, m_code, m_text, StatusLine{InfoWord, m_code, m_text});
     ShowToUser(report);
     Act(ReportRoute::Kind::Info, report);
 }
@@ -130,29 +132,42 @@ void CInfo::HandleError(const TransceiverReport &report)
 {
     if (report.Code == 0) {
         PostToUser(QStringLiteral("Unknown error received from mobile: ") + report.CodeText, ErrorTitle, ErrorMessageStyle);
-        LogEntry(cInfoLog::ErrorSeverity, 0, QStringLiteral("Unknown error received from mobile"), QString());
+        LogEntry(cInfoLog::ErrorSeverity, 0, QStringLiteral("Unknown error received from mobile"), std::nullopt);
         return;
     }
     m_code = report.Code;
     m_text = report.Text;
-    LogEntry(cInfoLog::ErrorSeverity, m_code, m_text, Shown(QStringLiteral("ERROR "), m_code, m_text));
+    LogEntry(cInfoLog::ErrorSeverity, m_code, m_text, StatusLine{ErrorWord, m_code, m_text});
     if (OneOf(ErrorsForTheUser, m_code))
-        PostToUser(Shown(QStringLiteral("ERROR "), m_code, m_text), ErrorTitle, ErrorMessageStyle);
+        PostToUser([this] { return Shown(ErrorWord, m_code, m_text); }, ErrorTitle, ErrorMessageStyle);
     Act(ReportRoute::Kind::Error, report);
+}
+
+void CInfo::SetReportRoutes(std::vector<ReportRoute> routes)
+{
+    m_routes = std::move(routes);
+    m_infoRoutes.clear();
+    m_errorRoutes.clear();
+    for (const ReportRoute &route : m_routes)
+        for (const qint16 code : route.codes)
+            (route.kind == ReportRoute::Kind::Info ? m_infoRoutes : m_errorRoutes)[code].append(&route);
 }
 
 void CInfo::Act(ReportRoute::Kind kind, const TransceiverReport &report)
 {
-    for (const ReportRoute &route : m_routes)
-        if (route.kind == kind && route.codes.contains(report.Code))
-            route.step.act(report);
+    const auto &routes = kind == ReportRoute::Kind::Info ? m_infoRoutes : m_errorRoutes;
+    const auto found = routes.constFind(report.Code);
+    if (found == routes.cend())
+        return;
+    for (const ReportRoute *route : *found)
+        route->step.act(report);
 }
 
-void CInfo::LogEntry(quint8 severity, qint16 code, const QString &text, const QString &statusText)
+void CInfo::LogEntry(quint8 severity, qint16 code, const QString &text, std::optional<StatusLine> status)
 {
     const QDateTime now = m_services.clock.Now();
-    if (!statusText.isEmpty())
-        m_services.status.ShowStatusText(statusText);
+    if (status)
+        m_statusLine = std::move(status);
     m_logLines.append(InfoLogEntry{severity, code, text, now});
     emit InfoEntryAdded(now, severity, code, text);
 }
@@ -166,23 +181,35 @@ void CInfo::ShowToUser(const TransceiverReport &report)
     const bool show = OneOf(InfosForTheUser, report.Code) || once
                       || (OneOf(MaritimeInfosForTheUser, report.Code) && m_session.MobileType() != LandMobile);
     // Once per run, but only once it has really been queued.
-    if (show && PostToUser(Shown(QStringLiteral("INFO "), report.Code, report.Text), InfoTitle, InfoMessageStyle) && once)
+    if (show && PostToUser([&report] { return Shown(InfoWord, report.Code, report.Text); }, InfoTitle, InfoMessageStyle) && once)
         m_info116Shown = true;
 }
 
 bool CInfo::PostToUser(const QString &text, const QString &title, int style)
+{
+    return PostToUser([&text] { return text; }, title, style);
+}
+
+bool CInfo::PostToUser(const std::function<QString()> &text, const QString &title, int style)
 {
     if (m_messagesPosted == MaxMessagesPerReply) {
         ++m_messagesHeldBack;
         return false;
     }
     ++m_messagesPosted;
-    m_services.messages.PostMessageBox(text, title, style);
+    m_services.messages.PostMessageBox(text(), title, style);
     return true;
 }
 
 void CInfo::FinishReply(const QString &title, int style)
 {
+    // The status bar shows one record after the other, so the last is what stays; nothing
+    // between them shows the others.
+    if (m_statusLine) {
+        const StatusLine &line = *m_statusLine;
+        m_services.status.ShowStatusText(line.code ? Shown(line.prefix, *line.code, line.text) : line.prefix + line.text);
+        m_statusLine.reset();
+    }
     const bool logged = m_services.infoLog.AddInfos(m_logLines);
     m_logLines.clear();
     if (m_messagesHeldBack > 0)

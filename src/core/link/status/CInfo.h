@@ -7,9 +7,12 @@
 #include "logs/InfoLogEntry.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <functional>
+#include <optional>
 #include <vector>
 
 class CSession;
@@ -40,7 +43,7 @@ public:
 
     CInfo(Services services, const CSession &session, const ReplyFormat &format, QObject *parent = nullptr);
 
-    void SetReportRoutes(std::vector<ReportRoute> routes) { m_routes = std::move(routes); }
+    void SetReportRoutes(std::vector<ReportRoute> routes);
     const std::vector<ReportRoute> &ReportRoutes() const { return m_routes; }
 
     // Every INFO record of the reply; a record must start a line. Always true.
@@ -61,15 +64,24 @@ private:
     void HandleErrors(const ReportScanner::Result &found);
     void HandleInfo(const TransceiverReport &report);
     void HandleError(const TransceiverReport &report);
-    // statusText: what the status bar shows; empty for nothing there. The line waits for
-    // FinishReply.
-    void LogEntry(quint8 severity, qint16 code, const QString &text, const QString &statusText);
+    // What the status bar shows of a record: the prefix ("INFO " or a fixed one), the code
+    // after it when there is one, ": " and the text.
+    struct StatusLine
+    {
+        QString prefix;
+        std::optional<qint16> code;
+        QString text;
+    };
+    // status: what the status bar shows; nothing there without it. The line and the status
+    // wait for FinishReply.
+    void LogEntry(quint8 severity, qint16 code, const QString &text, std::optional<StatusLine> status);
     void ShowToUser(const TransceiverReport &report);
     // Queues a report for the user, up to MaxMessagesPerReply of one reply; the rest are
-    // counted. True when queued.
+    // counted. True when queued. A text is only made for a report that is queued.
     bool PostToUser(const QString &text, const QString &title, int style);
-    // The reply's lines go to "InfoLog.txt" in one write, and one message tells how many
-    // reports of the reply were not queued.
+    bool PostToUser(const std::function<QString()> &text, const QString &title, int style);
+    // The reply's lines go to "InfoLog.txt" in one write, the status bar shows the last
+    // record, and one message tells how many reports of the reply were not queued.
     void FinishReply(const QString &title, int style);
     // Every route that takes the report, in the order of the table.
     void Act(ReportRoute::Kind kind, const TransceiverReport &report);
@@ -78,9 +90,13 @@ private:
     const CSession &m_session;
     const ReplyFormat &m_format;
     std::vector<ReportRoute> m_routes;
+    // The routes of each code, by keyword, in the order of the table.
+    QHash<qint16, QList<const ReportRoute *>> m_infoRoutes;
+    QHash<qint16, QList<const ReportRoute *>> m_errorRoutes;
     qint16 m_code = 0;
     QString m_text;
     QList<InfoLogEntry> m_logLines;   // of the reply in hand, oldest first
+    std::optional<StatusLine> m_statusLine;
     bool m_info116Shown = false;
     int m_messagesPosted = 0;     // of the reply in hand
     qsizetype m_messagesHeldBack = 0;

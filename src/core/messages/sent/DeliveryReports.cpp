@@ -32,10 +32,10 @@ qsizetype LineEndFrom(const QString &text, qsizetype from)
 }
 
 // The transceiver's out-file name after "File "; empty when the record names none.
-QString FileOf(const QString &record)
+QString FileOf(QStringView record)
 {
-    const qsizetype at = record.indexOf(QStringLiteral("File "), 0, Qt::CaseInsensitive);
-    return at < 0 ? QString() : record.mid(at + 5, OutFileNameLength);
+    const qsizetype at = record.indexOf(u"File ", 0, Qt::CaseInsensitive);
+    return at < 0 ? QString() : record.mid(at + 5, OutFileNameLength).toString();
 }
 
 // Only a record that names the transceiver's file may fall back to the oldest waiting
@@ -54,7 +54,7 @@ void DeliveryReports::HandleInfo80(const QString &record)
     const qsizetype etx = record.indexOf(Etx);
     if (etx < 0)
         return;
-    const QString file = FileOf(record.left(etx));
+    const QString file = FileOf(QStringView(record).left(etx));
     if (!NamesOutFile(file))
         return;
     cOutBox &outbox = m_services.outbox;

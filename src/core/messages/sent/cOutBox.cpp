@@ -107,12 +107,12 @@ void cOutBox::EndBatch()
     emit SentItemsChanged();
 }
 
-int cOutBox::Rewrite(const OutboxIndex::Change &change, bool all, int errorTextId)
+int cOutBox::Rewrite(const std::function<int(OutboxIndex &index)> &update, int errorTextId)
 {
     OutboxIndex *index = Open(errorTextId);
     if (!index)
         return 0;
-    const int count = index->Update(change, all);
+    const int count = update(*index);
     const QString path = index->Path();
     const auto report = [this, errorTextId, path](const RuntimeError &error) { ShowError(errorTextId, error, path); };
     if (const auto error = Close(report)) {
@@ -125,40 +125,37 @@ int cOutBox::Rewrite(const OutboxIndex::Change &change, bool all, int errorTextI
 int cOutBox::UpdateOutBox(const QString &les, const QString &refNo, const QString &oldStatus, const QString &newRefNo,
                           const QString &newStatus, bool all)
 {
-    return Rewrite(
-        [&](const StoredOutboxLine &line) -> std::optional<QString> {
-            if (line.RefNo() != refNo)
-                return std::nullopt;
-            if (!les.isEmpty() && Conversions::LeadingNumber(les) != Conversions::LeadingNumber(line.Les().toString()))
-                return std::nullopt;
-            if (!oldStatus.isEmpty() && line.Status() != oldStatus)
-                return std::nullopt;
-            return line.WithRefNoAndStatus(newRefNo, newStatus);
-        },
-        all, UpdateOutBoxFailed);
+    const OutboxIndex::Change change = [&](const StoredOutboxLine &line) -> std::optional<QString> {
+        if (line.RefNo() != refNo)
+            return std::nullopt;
+        if (!les.isEmpty() && Conversions::LeadingNumber(les) != Conversions::LeadingNumber(line.Les().toString()))
+            return std::nullopt;
+        if (!oldStatus.isEmpty() && line.Status() != oldStatus)
+            return std::nullopt;
+        return line.WithRefNoAndStatus(newRefNo, newStatus);
+    };
+    return Rewrite([&](OutboxIndex &index) { return index.UpdateByRefNo(refNo, change, all); }, UpdateOutBoxFailed);
 }
 
 int cOutBox::UpdateOutBoxFile(const QString &fileName, const QString &newRefNo, const QString &newStatus, bool)
 {
-    return Rewrite(
-        [&](const StoredOutboxLine &line) -> std::optional<QString> {
-            if (line.FileName() != fileName)
-                return std::nullopt;
-            return line.WithRefNoAndStatus(newRefNo, newStatus);
-        },
-        true, UpdateOutBoxFileFailed);
+    const OutboxIndex::Change change = [&](const StoredOutboxLine &line) -> std::optional<QString> {
+        if (line.FileName() != fileName)
+            return std::nullopt;
+        return line.WithRefNoAndStatus(newRefNo, newStatus);
+    };
+    return Rewrite([&](OutboxIndex &index) { return index.Update(change, true); }, UpdateOutBoxFileFailed);
 }
 
 int cOutBox::UpdateOutBoxWhere(const std::function<bool(const StoredOutboxLine &line)> &match, const QString &newStatus,
                                const QString &newRefNo)
 {
-    return Rewrite(
-        [&](const StoredOutboxLine &line) -> std::optional<QString> {
-            if (!match(line))
-                return std::nullopt;
-            return line.WithRefNoAndStatus(newRefNo, newStatus);
-        },
-        true, UpdateOutBoxFailed);
+    const OutboxIndex::Change change = [&](const StoredOutboxLine &line) -> std::optional<QString> {
+        if (!match(line))
+            return std::nullopt;
+        return line.WithRefNoAndStatus(newRefNo, newStatus);
+    };
+    return Rewrite([&](OutboxIndex &index) { return index.Update(change, true); }, UpdateOutBoxFailed);
 }
 
 QString cOutBox::GetIndexValue(int keyField, const QString &key, int valueField)

@@ -119,8 +119,9 @@ private:
     std::optional<RuntimeError> Close(const std::function<void(const RuntimeError &error)> &reportLater);
     void EndBatch();
 
-    // Applies change through the index, only up to the first counted line unless all.
-    int Rewrite(const OutboxIndex::Change &change, bool all, int errorTextId);
+    // Applies update to the index and gives the number of lines it took; 0 after a failure,
+    // which is shown as errorTextId.
+    int Rewrite(const std::function<int(OutboxIndex &index)> &update, int errorTextId);
     void ShowError(int errorTextId, const RuntimeError &error, const QString &fileName) const;
     void PostAppendError(const RuntimeError &error) const;
     // The folder and an empty index exist again; false when no folder can be used.

@@ -40,7 +40,7 @@ SortableTable OutboxPages::LoadIndexTable() const
     OutboxIndex index(OutboxIndex::PathIn(m_folders.OutboxDir));
     index.Load();
     SortableTable table;
-    for (const QStringView text : index.Lines()) {
+    for (const QString &text : index.Lines()) {
         // A line cut short (a crash while it was written, a hand edit) is passed over, so the
         // page still shows every whole line.
         const StoredOutboxLine line(text);

@@ -6,6 +6,7 @@
 #include "engine/ReplyFormat.h"
 #include "session/CSession.h"
 #include "sent/StoredOutboxLine.h"
+#include "sent/cOutBox.h"
 #include "status/CInfo.h"
 
 #include "core/messages/sent/SentItemsFolder.h"
@@ -54,8 +55,10 @@ struct CInfoRig
             reply += line + le;
         return reply + format.LastPrompt();
     }
+    // As the program reads the status poll's reply: the sent items read and written once.
     void Check(const QString &reply)
     {
+        const cOutBox::Batch batch(t.root->SentItems());
         info.CheckInfos(reply);
         info.CheckErrors(reply);
     }

@@ -258,3 +258,57 @@ TEST(SentItemsIndex, AnIndexThatCannotBeWrittenKeepsTheMessageFileToo)
     EXPECT_EQ(f.IndexBytes(), before);
     EXPECT_TRUE(QFile::exists(f.folder + "/" + A));
 }
+
+// While a batch is open every operation sees the changes before it, and the index is written
+// once, at its end.
+TEST(SentItemsIndex, ABatchWritesTheIndexOnceAtItsEnd)
+{
+    SentItemsFolder f;
+    const QByteArray before = L(A, "021", "<None>", "Initiated") + L(B, "021", "<None>", "Initiated", "1");
+    ASSERT_TRUE(f.WriteIndex(before));
+    QSignalSpy changed(&f.Store(), &cOutBox::SentItemsChanged);
+    {
+        const cOutBox::Batch batch(f.Store());
+        EXPECT_EQ(f.Store().UpdateOutBox("", "<None>", "Initiated", "OUT.001", "Sending", false), 1);
+        EXPECT_EQ(f.Store().UpdateOutBox("", "<None>", "Initiated", "OUT.002", "Sending", false), 1);
+        {
+            const cOutBox::Batch inner(f.Store());
+            EXPECT_EQ(f.Store().GetIndexValue(7, "OUT.002", 9), QStringLiteral("1"));
+            EXPECT_EQ(f.Store().UpdateOutBox("", "OUT.002", "Sending", "4712", "ConfReq", true), 1);
+        }
+        f.Store().AddDistressAlert(1);
+        EXPECT_EQ(f.IndexBytes(), before);
+        EXPECT_EQ(changed.size(), 0);
+    }
+    EXPECT_EQ(f.IndexBytes(), L(A, "021", "OUT.001", "Sending") + L(B, "021", "4712", "ConfReq", "1")
+                                  + "-;MRCC;Auto;Distress Alert;26-12-14;08:00;-;-;Sending;0;0;0;0;0;0;0;0;SEARCH & RESCUE;;;SEARCH & RESCUE\r\n");
+    EXPECT_EQ(changed.size(), 1);
+
+    // A batch that changes nothing writes nothing.
+    {
+        const cOutBox::Batch batch(f.Store());
+        EXPECT_EQ(f.Store().UpdateOutBox("", "OUT.999", "", "1", "Delivered", true), 0);
+    }
+    EXPECT_EQ(changed.size(), 1);
+}
+
+// A full disk at the batch's end keeps the old index and is told once, as the first change
+// would have told it.
+TEST(SentItemsIndex, ABatchThatCannotBeWrittenKeepsTheOldIndex)
+{
+    SentItemsFolder f;
+    const QByteArray before = L(A, "021", "<None>", "Initiated") + L(B, "021", "OUT.002", "Sending");
+    ASSERT_TRUE(f.WriteIndex(before));
+    QSignalSpy changed(&f.Store(), &cOutBox::SentItemsChanged);
+    {
+        FileSizeLimit full(8);
+        const cOutBox::Batch batch(f.Store());
+        EXPECT_EQ(f.Store().UpdateOutBoxFile(B, "", "Failed", false), 1);
+        EXPECT_EQ(f.Store().UpdateOutBox("", "<None>", "Initiated", "OUT.001", "Sending", false), 1);
+    }
+    EXPECT_EQ(f.IndexBytes(), before);
+    EXPECT_EQ(changed.size(), 0);
+    ASSERT_EQ(f.t.prompt.shown.size(), 1);
+    EXPECT_TRUE(f.t.prompt.shown[0].text.startsWith(QStringLiteral("(UpdateOutBoxFile) Error '61': ")));
+    EXPECT_EQ(QDir(f.folder).entryList(QDir::Files), QStringList{"OUT.IDX"});
+}
