@@ -3,13 +3,14 @@
 // usual roads: shown to the user, quiet, moving sent messages along, asking for the status
 // report. The program runs on one thread, so this is how long it stands still.
 //
-// ReadFloodOfInfoRecords hands the reply to the report handler alone. NextCommandAfterAFlood
-// goes end to end through the link: the simulated transceiver sends the reply over loopback
+// ReadFloodOfInfoRecords hands the reply to the report handler alone, with the sent items
+// read and written once as the program does. NextCommandAfterAFlood goes end to end through
+// the link: the simulated transceiver, on a thread of its own, sends the reply over loopback
 // TCP, the poll loop collects it and waits its quiet period, the reports are read and acted
 // on against the sent items on disk, and the time counted runs from the reply's last byte
-// reaching the program to the next command reaching the transceiver. It runs once with an
-// index of 1,000 sent messages that the reports move along, and once with no index at all in
-// a folder of 1,000 sent message files.
+// reaching the program to the next command reaching the transceiver. Each runs once with an
+// index of 1,000 sent messages that the reports move along, and once with no index at all (in
+// a folder of 1,000 sent message files end to end).
 #include "LiveProgram.h"
 
 #include "core/link/status/CInfoRig.h"
@@ -17,9 +18,13 @@
 
 #include "transceiver_sim/ReportRecord.h"
 
-#include <QDir>
 #include <QFile>
+#include <QThread>
+#include <atomic>
 #include <benchmark/benchmark.h>
+#include <functional>
+#include <memory>
+#include <optional>
 
 namespace
 {
@@ -69,9 +74,24 @@ QList<ReportRecord> Flood(qsizetype frame)
     }
 }
 
+// An index of SentMessages lines: the first half waiting for the transceiver, the second half
+// taken by it under the names the flood's reports give.
+QByteArray SentIndex()
+{
+    QList<OutboxIndexLine> lines;
+    for (int n = 0; n < SentMessages; ++n) {
+        const QString file = QStringLiteral("2612%1.out").arg(n, 4, 10, QLatin1Char('0'));
+        lines.append(n < SentMessages / 2 ? SentLine(file)
+                                          : SentLine(file, QStringLiteral("021"), QString::fromLatin1(OutFile(n)), QStringLiteral("Sending")));
+    }
+    return IndexOf(lines);
+}
+
 void ReadFloodOfInfoRecords(benchmark::State &state)
 {
+    const bool withIndex = state.range(0) == 1;
     CInfoRig rig;
+    const QString index = rig.sentFolder + QStringLiteral("/OUT.IDX");
     QStringList lines;
     for (const ReportRecord &record : Flood(rig.Reply({}).size()))
         for (const QByteArray &line : record.Render())
@@ -80,6 +100,10 @@ void ReadFloodOfInfoRecords(benchmark::State &state)
     const qsizetype records = lines.filter(QStringLiteral("INFO ")).size();
 
     for (auto _ : state) {
+        state.PauseTiming();
+        if (withIndex)
+            WriteFileBytes(index, SentIndex());
+        state.ResumeTiming();
         rig.Check(reply);
         state.PauseTiming();
         rig.Messages();
@@ -97,49 +121,111 @@ void ReadFloodOfInfoRecords(benchmark::State &state)
     state.counters["records"] = benchmark::Counter(double(records));
 }
 // The info log is written through to the disk, so the time counted is wall-clock time.
-BENCHMARK(ReadFloodOfInfoRecords)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadFloodOfInfoRecords)->ArgName("index")->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// An index of SentMessages lines: the first half waiting for the transceiver, the second half
-// taken by it under the names the flood's reports give.
-QByteArray SentIndex()
+// The simulated transceiver on a thread of its own, as a real one works beside the program:
+// it takes a command the moment it arrives, whatever the program does after writing it.
+class SimulatorApart
 {
-    QList<OutboxIndexLine> lines;
-    for (int n = 0; n < SentMessages; ++n) {
-        const QString file = QStringLiteral("2612%1.out").arg(n, 4, 10, QLatin1Char('0'));
-        lines.append(n < SentMessages / 2 ? SentLine(file)
-                                          : SentLine(file, QStringLiteral("021"), QString::fromLatin1(OutFile(n)), QStringLiteral("Sending")));
+public:
+    SimulatorApart()
+    {
+        m_anchor.moveToThread(&m_thread);
+        m_thread.start();
+        OnItsThread([this] {
+            m_sim = std::make_unique<TransceiverSim>();
+            m_started = m_sim->StartTcp();
+            QObject::connect(m_sim.get(), &TransceiverSim::CommandReceived, m_sim.get(), [this](const QByteArray &command) {
+                if (m_afterStatusPoll.load() && m_nextCommandNs.load() < 0)
+                    m_nextCommandNs = m_clock.nsecsElapsed();
+                m_afterStatusPoll = command == "st -l";
+            });
+        });
+        m_clock.start();
     }
-    return IndexOf(lines);
-}
+    ~SimulatorApart()
+    {
+        OnItsThread([this] { m_sim.reset(); });
+        m_thread.quit();
+        m_thread.wait();
+    }
+
+    bool Started() const { return m_started; }
+    quint16 Port()
+    {
+        quint16 port = 0;
+        OnItsThread([&] { port = m_sim->TcpPort(); });
+        return port;
+    }
+    QByteArray Prompt()
+    {
+        QByteArray prompt;
+        OnItsThread([&] { prompt = m_sim->Prompt(); });
+        return prompt;
+    }
+    void QueueReports(const QList<ReportRecord> &records)
+    {
+        m_nextCommandNs = -1;
+        OnItsThread([this, &records] {
+            for (const ReportRecord &record : records)
+                m_sim->Unit().QueueReport(record);
+        });
+    }
+    // When the first command after the last status poll arrived, in ns on Clock(); none yet.
+    std::optional<qint64> NextCommandNs() const
+    {
+        const qint64 at = m_nextCommandNs.load();
+        return at < 0 ? std::nullopt : std::optional<qint64>(at);
+    }
+    const QElapsedTimer &Clock() const { return m_clock; }
+
+private:
+    // Runs work on the simulator's thread and waits for it.
+    void OnItsThread(const std::function<void()> &work) { QMetaObject::invokeMethod(&m_anchor, work, Qt::BlockingQueuedConnection); }
+
+    QThread m_thread;
+    QObject m_anchor;
+    std::unique_ptr<TransceiverSim> m_sim;
+    bool m_started = false;
+    QElapsedTimer m_clock;
+    std::atomic<bool> m_afterStatusPoll = false;
+    std::atomic<qint64> m_nextCommandNs = -1;
+};
 
 void NextCommandAfterAFlood(benchmark::State &state)
 {
     const bool withIndex = state.range(0) == 1;
-    LiveProgram program(Line::Network);
-    if (!program.started) {
-        state.SkipWithError("the simulator did not start");
+    SimulatorApart sim;
+    TempDataFolder data;
+    RecordingPrompt prompt;
+    AppRootOptions options;
+    options.dataPath = data.Path();
+    options.userSettingsFile = data.File(QStringLiteral("user-settings.ini"));
+    options.prompt = &prompt;
+    AppRoot root(std::move(options));
+    root.Engine().Slp().SetTarget(QHostAddress::LocalHost, SlpClient::Port);
+    SettingsTable &settings = root.Settings();
+    settings.SetIniValue(QStringLiteral("[AS IS Accepted?]"), QStringLiteral("YES"), true);
+    settings.SetIniValue(QStringLiteral("[HOST Interface]"), QStringLiteral("LAN"), true);
+    settings.SetIniValue(QStringLiteral("[IP Settings]"), QStringLiteral("127.0.0.1:%1").arg(sim.Port()), true);
+    CommandEngine &engine = root.Engine();
+    const auto idle = [&engine] { return engine.Queue().Text().isEmpty() && engine.Poll().CurrentState() == PollLoop::State::Idle; };
+    if (!sim.Started() || root.Starter().Run({}, nullptr) != StartUpOutcome::Started
+        || !RunUntil([&] { return engine.Session().MesConnected() && idle(); }, WaitLimitMs)) {
+        state.SkipWithError("the program did not start on the simulator");
         return;
     }
-    AppRoot &root = *program.root;
-    // As the program runs unless started with "-log".
-    root.Comm().SetEnabled(false);
+
     const QString sent = root.State().Folders.OutboxDir;
     for (int n = 0; n < SentMessages; ++n)
         WriteFileBytes(sent + QStringLiteral("/2612%1.out").arg(n, 4, 10, QLatin1Char('0')), "Noon report\r\n");
     const QString index = sent + QStringLiteral("/OUT.IDX");
-    const QList<ReportRecord> records = Flood(QByteArray("st -l\r\n").size() + program.sim.Prompt().size());
+    const QList<ReportRecord> records = Flood(QByteArray("st -l\r\n").size() + sim.Prompt().size());
 
-    double lastByteMs = 0;
-    bool afterStatusPoll = false;
-    std::optional<double> nextCommandMs;
-    QObject::connect(&root.Engine().Tcp(), &Link::BytesArrived, [&] {
-        if (!nextCommandMs)
-            lastByteMs = program.clock.nsecsElapsed() / 1e6;
-    });
-    QObject::connect(&program.sim, &TransceiverSim::CommandReceived, [&](const QByteArray &command) {
-        if (afterStatusPoll && !nextCommandMs)
-            nextCommandMs = program.clock.nsecsElapsed() / 1e6;
-        afterStatusPoll = command == "st -l";
+    std::optional<qint64> lastByteNs;
+    QObject::connect(&engine.Tcp(), &Link::BytesArrived, [&] {
+        if (!sim.NextCommandNs())
+            lastByteNs = sim.Clock().nsecsElapsed();
     });
 
     double worst = 0;
@@ -147,36 +233,30 @@ void NextCommandAfterAFlood(benchmark::State &state)
         const bool prepared = withIndex ? WriteFileBytes(index, SentIndex()) : (!QFile::exists(index) || QFile::remove(index));
         if (!prepared) {
             state.SkipWithError("the sent items could not be prepared");
-            return;
+            break;
         }
-        for (const ReportRecord &record : records)
-            program.sim.Unit().QueueReport(record);
-        nextCommandMs.reset();
-        program.Restart();
-        root.Engine().Status().tick();
+        sim.QueueReports(records);
+        engine.Status().tick();
         // A slow handler may hold the program for minutes; that is a figure too.
-        if (!RunUntil([&] { return nextCommandMs.has_value(); }, 10 * WaitLimitMs)) {
+        if (!RunUntil([&] { return sim.NextCommandNs().has_value(); }, 10 * WaitLimitMs) || !lastByteNs) {
             state.SkipWithError("no command followed the status poll");
-            return;
+            break;
         }
-        const double afterReply = *nextCommandMs - lastByteMs;
-        worst = std::max(worst, afterReply);
-        state.SetIterationTime(afterReply / 1000);
-        if (!program.Settle()) {
+        const double afterReplyMs = (*sim.NextCommandNs() - *lastByteNs) / 1e6;
+        worst = std::max(worst, afterReplyMs);
+        state.SetIterationTime(afterReplyMs / 1000);
+        if (!RunUntil(idle, WaitLimitMs)) {
             state.SkipWithError("the status burst did not end");
-            return;
+            break;
         }
         while (root.ErrorQueue().Count() > 0)
             root.ErrorQueue().Dequeue();
     }
-    if (withIndex && FileBytes(index).count(";Initiated;") >= SentMessages / 2) {
+    root.Starter().Stop();
+    if (withIndex && FileBytes(index).count(";Initiated;") >= SentMessages / 2)
         state.SkipWithError("the reports moved no sent message along");
-        return;
-    }
-    if (!withIndex && QFile::exists(index)) {
+    else if (!withIndex && QFile::exists(index))
         state.SkipWithError("the reports made an index");
-        return;
-    }
     state.counters["records"] = benchmark::Counter(double(records.size()));
     state.counters["worst_ms"] = worst;
 }

@@ -23,6 +23,8 @@
 #include "sent/cOutBox.h"
 #include "status/ReportCodes.h"
 
+#include <memory>
+
 namespace
 {
 // A step that hands the reply to a member of the object that handles it.
@@ -135,12 +137,15 @@ std::vector<ReplyRoute> ReplyRoutes::Table(AppRoot &root)
 
 std::vector<ReplyStep> ReplyRoutes::StatusPollReaders(AppRoot &root)
 {
-    CInfo &info = root.Engine().Info();
+    CommandEngine &link = root.Engine();
+    CInfo &info = link.Info();
     cOutBox &sent = root.SentItems();
     return {{QStringLiteral("CheckInfos"),
-             [&info, &sent](const QString &reply) {
-                 const cOutBox::Batch batch(sent);
+             [&link, &info, &sent](const QString &reply) {
+                 // The batch ends, and the sent items are written, once the next command is out.
+                 auto batch = std::make_shared<cOutBox::Batch>(sent);
                  info.CheckInfos(reply);
+                 link.Poll().RunAfterReply([batch = std::move(batch)]() mutable { batch.reset(); });
              }},
             {QStringLiteral("CheckErrors"), [&info](const QString &reply) { info.CheckErrors(reply); }}};
 }

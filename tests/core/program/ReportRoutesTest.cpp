@@ -1,3 +1,4 @@
+#include "core/link/engine/EngineWithScriptedLink.h"
 #include "core/link/status/CInfoRig.h"
 
 #include "distresstest/DistressTestMode.h"
@@ -211,4 +212,39 @@ TEST(ReportRoutes, DistressTestModeReportsReachTheTest)
     rig.session.SetSolasType(1);   // no distress functions: nothing to ask
     rig.Check(rig.Reply({"INFO 119: Distress settings changed"}));
     EXPECT_TRUE(rig.queue.Text().isEmpty());
+}
+
+// The files a status reply's reports change are written once the next command has gone out,
+// so the transceiver works on it meanwhile; with nothing queued they are written at once.
+TEST(ReportRoutes, TheFilesAReplyChangesAreWrittenOnceTheNextCommandIsOut)
+{
+    for (const bool nextQueued : {true, false}) {
+        SCOPED_TRACE(nextQueued);
+        EngineWithScriptedLink e;
+        e.handlers.StopWatching();
+        AppRoot &root = *e.t.root;
+        const QString sent = e.data.File(QStringLiteral("sent items"));
+        ASSERT_TRUE(QDir().mkpath(sent));
+        root.State().Folders.OutboxDir = sent;
+        ASSERT_TRUE(WriteFileBytes(sent + "/OUT.IDX", IndexOf({SentLine("26121401.out")})));
+        QList<qsizetype> indexWrittenAfter;
+        QObject::connect(&root.SentItems(), &cOutBox::SentItemsChanged, [&] { indexWrittenAfter.append(e.link.written.size()); });
+        QList<qsizetype> logWrittenAfter;
+        root.InfoLog().SetEntryAdded([&](const InfoLogEntry &) { logWrittenAfter.append(e.link.written.size()); });
+
+        e.Engine().Queue().SendCommand("st -l", false, false);
+        if (nextQueued)
+            e.Engine().Queue().SendCommand("ver", false, false);
+        e.Poll().tick();
+        e.link.Say("st -l\r\nINFO 82: Message queued as OUT.001\r\nINFO 40: Scanning\r\ncan0:/$ ");
+        e.Poll().tick();
+        e.Poll().tick();
+
+        const qsizetype commands = nextQueued ? 2 : 1;
+        EXPECT_EQ(e.link.written.size(), commands);
+        EXPECT_EQ(indexWrittenAfter, QList<qsizetype>{commands});
+        EXPECT_EQ(logWrittenAfter, (QList<qsizetype>{commands, commands}));
+        EXPECT_EQ(FileBytes(sent + "/OUT.IDX"), IndexOf({SentLine("26121401.out", "021", "OUT.001", "Sending")}));
+        EXPECT_EQ(root.InfoLog().ReadLog().size(), 2);
+    }
 }

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace
 {
@@ -210,10 +211,16 @@ void CInfo::FinishReply(const QString &title, int style)
         m_services.status.ShowStatusText(line.code ? Shown(line.prefix, *line.code, line.text) : line.prefix + line.text);
         m_statusLine.reset();
     }
-    const bool logged = m_services.infoLog.AddInfos(m_logLines);
-    m_logLines.clear();
-    if (m_messagesHeldBack > 0)
-        m_services.messages.PostMessageBox(HeldBackText(m_messagesHeldBack, logged), title, style);
     m_messagesPosted = 0;
-    m_messagesHeldBack = 0;
+    // Whether the count of the reports held back may say they are in the log is known once
+    // the log is written.
+    auto writeLog = [this, lines = std::exchange(m_logLines, {}), heldBack = std::exchange(m_messagesHeldBack, 0), title, style] {
+        const bool logged = m_services.infoLog.AddInfos(lines);
+        if (heldBack > 0)
+            m_services.messages.PostMessageBox(HeldBackText(heldBack, logged), title, style);
+    };
+    if (m_services.later)
+        m_services.later(std::move(writeLog));
+    else
+        writeLog();
 }

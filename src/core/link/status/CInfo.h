@@ -33,12 +33,15 @@ class CInfo : public QObject
 
 public:
     // Where the records are told: the user's messages, the info log and the status bar.
+    // later, when given, runs the writing of the info log once the next command has gone
+    // out; without it the log is written at once.
     struct Services
     {
         cErrorQueue &messages;
         cInfoLog &infoLog;
         StatusText &status;
         const IClock &clock;
+        std::function<void(std::function<void()> work)> later = {};
     };
 
     CInfo(Services services, const CSession &session, const ReplyFormat &format, QObject *parent = nullptr);

@@ -72,8 +72,8 @@ const QList<int> &OutboxIndex::LinesWithRefNo(const QString &key)
         for (int line = 0; line < m_lines.size(); ++line)
             Remember(line);
     }
-    const auto found = m_byRefNo->constFind(key);
-    return found == m_byRefNo->cend() ? None : *found;
+    const auto found = m_byRefNo->find(key);
+    return found == m_byRefNo->end() ? None : found->second;
 }
 
 void OutboxIndex::Remember(int line)
@@ -92,7 +92,7 @@ void OutboxIndex::Forget(int line)
         return;
     const auto found = m_byRefNo->find(Trimmed(fields.RefNo()));
     if (found != m_byRefNo->end())
-        found->removeOne(line);
+        found->second.removeOne(line);
 }
 
 void OutboxIndex::Take(int line, const QString &text)

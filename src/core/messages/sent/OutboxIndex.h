@@ -5,12 +5,12 @@
 
 #include "logs/RuntimeError.h"
 
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <unordered_map>
 
 // The sent-items index "OUT.IDX" of one folder: where it is, how it reads and how it is
 // written back. It is read whole into memory, changed there line by line and rewritten
@@ -80,5 +80,6 @@ private:
     bool m_rewrite = false;             // written line by line, not as the file and what was appended
     bool m_dropEmptyLines = false;
     bool m_changed = false;
-    std::optional<QHash<QString, QList<int>>> m_byRefNo;
+    // The lines of each Ref.No.; a standard map, which finds short keys faster here.
+    std::optional<std::unordered_map<QString, QList<int>>> m_byRefNo;
 };
