@@ -15,9 +15,7 @@
 #include "text/Conversions.h"
 #include "text/TextCodec.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <cerrno>
 
 namespace
 {
@@ -234,13 +232,11 @@ std::optional<RuntimeError> cOutBox::DeleteMessage(const QString &fileName)
     if (index.Remove(fileName))
         if (const auto error = index.Save())
             return error;
-    QFile file(FileLookup::ResolveIgnoringCase(folder, fileName));
-    if (!QFileInfo(file.fileName()).isFile())
+    // The name comes from the index, which anyone may have edited: only a file of the folder
+    // itself goes.
+    if (fileName.contains(u'/') || fileName.contains(u'\\') || fileName == QStringLiteral(".") || fileName == QStringLiteral(".."))
         return std::nullopt;
-    errno = 0;
-    if (!file.remove())
-        return RuntimeError::FromFile(file, errno);
-    return std::nullopt;
+    return WholeFile::Remove(FileLookup::ResolveIgnoringCase(folder, fileName));
 }
 
 QString cOutBox::ReadSentItems()

@@ -244,6 +244,22 @@ TEST(SentItemsIndex, DeletingAMessageRemovesItsFirstLineAndThenItsFile)
     }
 }
 
+// A file name in the index that leads out of the folder takes its line away and never a file
+// elsewhere.
+TEST(SentItemsIndex, DeletingANameThatLeadsOutOfTheFolderRemovesNoFile)
+{
+    for (const char *name : {"../outside.txt", "..\\outside.txt", "sub/../../outside.txt", ".."}) {
+        SCOPED_TRACE(name);
+        SentItemsFolder f;
+        ASSERT_TRUE(WriteFileBytes(f.data.File("outside.txt"), "not a sent message"));
+        ASSERT_TRUE(f.WriteIndex(IndexOf({SentLine(QLatin1String(name))}) + L(A, "021", "4711", "Delivered")));
+        EXPECT_EQ(f.Store().DeleteMessage(QLatin1String(name)), std::nullopt);
+        EXPECT_EQ(f.IndexBytes(), L(A, "021", "4711", "Delivered"));
+        EXPECT_EQ(FileBytes(f.data.File("outside.txt")), QByteArray("not a sent message"));
+        EXPECT_TRUE(QDir(f.folder).exists());
+    }
+}
+
 // A full disk keeps both the index and the file: nothing is half deleted.
 TEST(SentItemsIndex, AnIndexThatCannotBeWrittenKeepsTheMessageFileToo)
 {
