@@ -17,6 +17,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace
 {
 enum TextId
@@ -28,6 +30,13 @@ enum TextId
     UpdateOutBoxFailed = 2578,
     SaveMessageFailed = 2579
 };
+
+// A name of a file in the folder itself: no path, no control character.
+bool IsPlainFileName(const QString &name)
+{
+    return name != QStringLiteral(".") && name != QStringLiteral("..")
+        && std::none_of(name.cbegin(), name.cend(), [](QChar c) { return c == u'/' || c == u'\\' || c.unicode() < 0x20; });
+}
 
 // A distress alert's status by the transceiver's alert status: 1 under way, 2 acknowledged,
 // 3 failed.
@@ -234,7 +243,7 @@ std::optional<RuntimeError> cOutBox::DeleteMessage(const QString &fileName)
             return error;
     // The name comes from the index, which anyone may have edited: only a file of the folder
     // itself goes.
-    if (fileName.contains(u'/') || fileName.contains(u'\\') || fileName == QStringLiteral(".") || fileName == QStringLiteral(".."))
+    if (!IsPlainFileName(fileName))
         return std::nullopt;
     return WholeFile::Remove(FileLookup::ResolveIgnoringCase(folder, fileName));
 }
