@@ -67,6 +67,7 @@ CInfo::CInfo(Services services, const CSession &session, const ReplyFormat &form
 
 bool CInfo::CheckInfos(const QString &reply)
 {
+    m_replyTime = m_services.clock.Now();
     HandleInfos(ReportScanner::Scan(reply, ReportScanner::Keyword::Info, m_format.LineEnd(), m_format.LastPrompt()));
     FinishReply(InfoTitle, InfoMessageStyle);
     return true;
@@ -74,6 +75,7 @@ bool CInfo::CheckInfos(const QString &reply)
 
 bool CInfo::CheckErrors(const QString &reply)
 {
+    m_replyTime = m_services.clock.Now();
     HandleErrors(ReportScanner::Scan(reply, ReportScanner::Keyword::Error, m_format.LineEnd(), m_format.LastPrompt()));
     FinishReply(ErrorTitle, ErrorMessageStyle);
     return true;
@@ -166,11 +168,10 @@ void CInfo::Act(ReportRoute::Kind kind, const TransceiverReport &report)
 
 void CInfo::LogEntry(quint8 severity, qint16 code, const QString &text, std::optional<StatusLine> status)
 {
-    const QDateTime now = m_services.clock.Now();
     if (status)
         m_statusLine = std::move(status);
-    m_logLines.append(InfoLogEntry{severity, code, text, now});
-    emit InfoEntryAdded(now, severity, code, text);
+    m_logLines.append(InfoLogEntry{severity, code, text, m_replyTime});
+    emit InfoEntryAdded(m_replyTime, severity, code, text);
 }
 
 void CInfo::ShowToUser(const TransceiverReport &report)

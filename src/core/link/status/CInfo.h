@@ -98,6 +98,8 @@ private:
     QHash<qint16, QList<const ReportRoute *>> m_errorRoutes;
     qint16 m_code = 0;
     QString m_text;
+    // When the reply in hand arrived: the time of each of its records, all read at once.
+    QDateTime m_replyTime;
     QList<InfoLogEntry> m_logLines;   // of the reply in hand, oldest first
     std::optional<StatusLine> m_statusLine;
     bool m_info116Shown = false;
