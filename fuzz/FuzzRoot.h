@@ -3,7 +3,7 @@
 #include "AppRoot.h"
 #include "CommandEngine.h"
 
-#include "system/UserPrompt.h"
+#include "desktop/UserPrompt.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "system/ITextPrinter.h"
+#include "desktop/ITextPrinter.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "system/UserPrompt.h"
+#include "desktop/UserPrompt.h"
 
 #include <QList>
 #include <QString>

@@ -45,7 +45,7 @@ AppRoot::AppRoot(AppRootOptions options)
       m_settings(options.dataPath, m_prompt, m_errorQueue, m_texts),
       m_userSettings(options.userSettingsFile, m_settings, m_errorQueue, m_texts),
       m_isps(options.dataPath, m_prompt, m_errorQueue, m_texts),
-      m_files(options.dataPath, m_settings, m_isps, m_errorQueue, m_texts),
+      m_files(options.dataPath, m_settings, m_errorQueue, m_texts),
       m_errorLog(options.dataPath, *m_clock),
       m_infoLog(options.dataPath, m_texts, m_errorQueue, m_errorLog),
       m_debugLog(options.dataPath, *m_clock),

@@ -9,7 +9,7 @@
 #include "distresstest/DistressTestMode.h"
 #include "dnid/DnidLists.h"
 #include "egc/CEGC.h"
-#include "egcsetup/EgcReceiverSetup.h"
+#include "egcreceiver/EgcReceiverSetup.h"
 #include "engine/WaitWindows.h"
 #include "enid/EnidLists.h"
 #include "inbox/ReceivedMessages.h"

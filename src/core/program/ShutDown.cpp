@@ -4,7 +4,7 @@
 #include "ShutDownParticipant.h"
 
 #include "files/CrashMarker.h"
-#include "system/UserPrompt.h"
+#include "desktop/UserPrompt.h"
 #include "text/FormatMsg.h"
 
 namespace

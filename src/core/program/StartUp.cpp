@@ -16,7 +16,7 @@
 #include "logs/ErrorReport.h"
 #include "settings/AppName.h"
 #include "sibling/SiblingInstallation.h"
-#include "system/UserPrompt.h"
+#include "desktop/UserPrompt.h"
 #include "text/Conversions.h"
 #include "text/FormatMsg.h"
 #include "text/TextCodec.h"
@@ -84,6 +84,7 @@ StartUpOutcome StartUp::Run(const QStringList &arguments, const std::function<bo
     settings.ReadIniFile();
     state.Folders = m_root.Files().FoldersFromSettings();
     m_root.Files().CheckWorkingFiles(state.Folders);
+    m_root.Isps().WriteDefaultFileIfMissing();
     m_root.Passwords().TakeOverOldRemotePassword();
     // Templates an older version kept among the drafts move to their own folder. The start goes
     // on whatever happens; a move that failed is only logged.

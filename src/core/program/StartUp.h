@@ -1,7 +1,7 @@
 #pragma once
 
 #include "logs/ErrorReport.h"
-#include "system/ScreenCheck.h"
+#include "desktop/ScreenCheck.h"
 
 #include <QStringList>
 #include <functional>

@@ -4,7 +4,7 @@
 
 #include "ui_support/CentreOverMainWindow.h"
 
-#include "system/SoundFilePlayer.h"
+#include "desktop/SoundFilePlayer.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

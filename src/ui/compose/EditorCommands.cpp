@@ -22,7 +22,7 @@
 #include "settings/SettingsTable.h"
 #include "settings/UserSettings.h"
 #include "system/Clock.h"
-#include "system/UserPrompt.h"
+#include "desktop/UserPrompt.h"
 #include "text/TextCodec.h"
 
 #include <QAction>

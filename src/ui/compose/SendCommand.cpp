@@ -12,7 +12,7 @@
 
 #include "l10n/Localisation.h"
 #include "settings/CConfiguration.h"
-#include "system/UserPrompt.h"
+#include "desktop/UserPrompt.h"
 #include "text/TextHelpers.h"
 
 #include <QLineEdit>

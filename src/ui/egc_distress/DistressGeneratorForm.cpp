@@ -7,7 +7,7 @@
 #include "session/CSession.h"
 
 #include "l10n/Localisation.h"
-#include "system/UserPrompt.h"
+#include "desktop/UserPrompt.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

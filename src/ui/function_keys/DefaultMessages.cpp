@@ -8,7 +8,7 @@
 
 #include "l10n/Localisation.h"
 #include "session/CSession.h"
-#include "system/UserPrompt.h"
+#include "desktop/UserPrompt.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -7,7 +7,7 @@
 #include "templates/cDefaultMessage.h"
 
 #include "l10n/Localisation.h"
-#include "system/UserPrompt.h"
+#include "desktop/UserPrompt.h"
 #include "text/FormatMsg.h"
 
 #include <QGridLayout>

@@ -4,7 +4,7 @@
 #include "ListRow.h"
 #include "MessageList.h"
 
-#include "system/UserPrompt.h"
+#include "desktop/UserPrompt.h"
 
 #include <QList>
 #include <QObject>

@@ -13,7 +13,7 @@
 #include "session/CSession.h"
 
 #include "l10n/Localisation.h"
-#include "settings/ConfigPasswordGate.h"
+#include "passwords/ConfigPasswordGate.h"
 #include "settings/SettingsTable.h"
 
 #include <QAction>

@@ -6,7 +6,7 @@
 #include "ui_support/Caption.h"
 
 #include "l10n/Localisation.h"
-#include "settings/ConfigPasswordGate.h"
+#include "passwords/ConfigPasswordGate.h"
 
 #include <QLabel>
 #include <QLineEdit>

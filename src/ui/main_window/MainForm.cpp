@@ -39,7 +39,7 @@
 #include "l10n/Localisation.h"
 #include "logs/cErrorQueue.h"
 #include "settings/AppName.h"
-#include "system/SoundFilePlayer.h"
+#include "desktop/SoundFilePlayer.h"
 #include "system/StatusText.h"
 
 #include <QAction>

@@ -8,7 +8,7 @@
 #include "l10n/Localisation.h"
 #include "settings/AppName.h"
 #include "settings/UserSettings.h"
-#include "system/cFont.h"
+#include "desktop/cFont.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "system/FormPlacement.h"
+#include "desktop/FormPlacement.h"
 
 #include <QRect>
 #include <QSize>

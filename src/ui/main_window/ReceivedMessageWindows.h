@@ -2,7 +2,7 @@
 
 #include "inbox/StandInReceivedMessageWindows.h"
 
-#include "system/NewMessageTrayIcon.h"
+#include "desktop/NewMessageTrayIcon.h"
 
 class AlarmWindows;
 class ITrayIcon;

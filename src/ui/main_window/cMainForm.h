@@ -1,6 +1,6 @@
 #pragma once
 
-#include "system/IMainForm.h"
+#include "desktop/IMainForm.h"
 
 class QMenu;
 

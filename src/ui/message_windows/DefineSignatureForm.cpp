@@ -9,7 +9,7 @@
 #include "l10n/Localisation.h"
 #include "logs/ErrorReport.h"
 #include "settings/SettingsTable.h"
-#include "system/UserPrompt.h"
+#include "desktop/UserPrompt.h"
 #include "text/FormatMsg.h"
 #include "text/TextHelpers.h"
 

@@ -21,8 +21,8 @@
 #include "logs/cErrorQueue.h"
 #include "settings/AppName.h"
 #include "settings/UserSettings.h"
-#include "system/UserPrompt.h"
-#include "system/cFont.h"
+#include "desktop/UserPrompt.h"
+#include "desktop/cFont.h"
 #include "text/Conversions.h"
 #include "text/TextHelpers.h"
 

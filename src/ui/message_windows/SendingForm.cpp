@@ -14,7 +14,7 @@
 #include "l10n/Localisation.h"
 #include "settings/AppName.h"
 #include "settings/UserSettings.h"
-#include "system/UserPrompt.h"
+#include "desktop/UserPrompt.h"
 #include "text/TextCodec.h"
 #include "text/TextHelpers.h"
 

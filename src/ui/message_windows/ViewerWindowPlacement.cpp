@@ -7,7 +7,7 @@
 
 #include "viewer/ViewerPlacement.h"
 
-#include "system/FormPlacement.h"
+#include "desktop/FormPlacement.h"
 
 #include <QScreen>
 #include <QWidget>

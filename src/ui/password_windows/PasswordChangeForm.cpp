@@ -7,7 +7,7 @@
 
 #include "l10n/Localisation.h"
 #include "settings/AppName.h"
-#include "system/UserPrompt.h"
+#include "desktop/UserPrompt.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

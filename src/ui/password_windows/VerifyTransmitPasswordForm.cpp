@@ -10,7 +10,7 @@
 
 #include "l10n/Localisation.h"
 #include "settings/AppName.h"
-#include "system/UserPrompt.h"
+#include "desktop/UserPrompt.h"
 
 #include <QKeyEvent>
 #include <QLabel>

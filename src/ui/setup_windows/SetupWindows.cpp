@@ -9,7 +9,7 @@
 
 #include "ShutDown.h"
 
-#include "settings/ConfigPasswordGate.h"
+#include "passwords/ConfigPasswordGate.h"
 
 #include <QFileDialog>
 

@@ -6,7 +6,7 @@
 #include "files/SavedFiles.h"
 #include "l10n/Localisation.h"
 #include "logs/cErrorQueue.h"
-#include "system/PcPrintLayout.h"
+#include "desktop/PcPrintLayout.h"
 
 #include <QDir>
 #include <QPrinter>

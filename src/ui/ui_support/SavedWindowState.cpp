@@ -1,6 +1,6 @@
 #include "SavedWindowState.h"
 
-#include "system/FormPlacement.h"
+#include "desktop/FormPlacement.h"
 
 int SavedWindowState::From(Qt::WindowStates states)
 {

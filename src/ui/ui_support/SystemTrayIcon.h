@@ -1,6 +1,6 @@
 #pragma once
 
-#include "system/ITrayIcon.h"
+#include "desktop/ITrayIcon.h"
 
 #include <QIcon>
 #include <QObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "system/ISoundOutput.h"
+#include "desktop/ISoundOutput.h"
 
 #include <QObject>
 #include <QQueue>

@@ -6,7 +6,7 @@
 
 #include "files/CrashMarker.h"
 #include "settings/AppName.h"
-#include "settings/PasswordEncoding.h"
+#include "passwords/PasswordEncoding.h"
 
 #include "support/FileSizeLimit.h"
 #include "support/TestRoot.h"

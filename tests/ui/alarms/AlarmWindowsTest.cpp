@@ -4,7 +4,7 @@
 #include "alarms/TestSoundForm.h"
 
 #include "l10n/Localisation.h"
-#include "system/SoundFilePlayer.h"
+#include "desktop/SoundFilePlayer.h"
 
 #include "support/FileBytes.h"
 #include "support/RecordingSoundOutput.h"

@@ -2,7 +2,7 @@
 #include "egcsetup/EgcSetupWindow.h"
 
 #include "core/link/status/StatusReplyRig.h"
-#include "core/messages/egcsetup/EgcSetupWithoutTransceiver.h"
+#include "core/egc_distress/egcreceiver/EgcSetupWithoutTransceiver.h"
 
 #include "settings/AppName.h"
 

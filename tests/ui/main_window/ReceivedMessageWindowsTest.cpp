@@ -5,8 +5,8 @@
 
 #include "l10n/Localisation.h"
 #include "logs/cErrorQueue.h"
-#include "system/ITrayIcon.h"
-#include "system/SoundFilePlayer.h"
+#include "desktop/ITrayIcon.h"
+#include "desktop/SoundFilePlayer.h"
 
 #include "support/RecordingSoundOutput.h"
 #include "support/TempDataFolder.h"

@@ -9,7 +9,7 @@
 #include "viewer/ViewerPlacement.h"
 
 #include "settings/AppName.h"
-#include "system/cFont.h"
+#include "desktop/cFont.h"
 #include "text/TextCodec.h"
 
 #include "support/FileSizeLimit.h"

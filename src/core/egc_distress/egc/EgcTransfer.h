@@ -7,7 +7,7 @@
 #include "files/IndexedFolder.h"
 #include "logs/RecurringFailure.h"
 #include "remote_handoff/IRemoteConfigHandOff.h"
-#include "system/StoredTextPrinter.h"
+#include "desktop/StoredTextPrinter.h"
 
 #include <QSet>
 #include <QString>

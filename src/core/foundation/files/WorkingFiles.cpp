@@ -5,7 +5,6 @@
 
 #include "l10n/Localisation.h"
 #include "logs/cErrorQueue.h"
-#include "settings/IspList.h"
 #include "settings/SettingsTable.h"
 #include "text/LesHelpers.h"
 
@@ -33,9 +32,9 @@ void CreateEmptyWhenMissing(const QString &folder, const QString &name)
 }
 }
 
-WorkingFiles::WorkingFiles(QString dataPath, SettingsTable &settings, IspList &isps, cErrorQueue &messages,
+WorkingFiles::WorkingFiles(QString dataPath, SettingsTable &settings, cErrorQueue &messages,
                            const Localisation &texts)
-    : m_dataPath(std::move(dataPath)), m_settings(settings), m_isps(isps), m_messages(messages), m_texts(texts)
+    : m_dataPath(std::move(dataPath)), m_settings(settings), m_messages(messages), m_texts(texts)
 {
 }
 
@@ -85,11 +84,6 @@ void WorkingFiles::CheckWorkingFiles(DataFolders &folders)
         const QString path = FileLookup::ResolveIgnoringCase(m_dataPath, name);
         if (!QFileInfo::exists(path))
             LesListFiles::SaveLesList(path, *LesListFiles::GetDefaultLesList(ocean));
-    }
-
-    if (!QFileInfo::exists(m_isps.FilePath())) {
-        m_isps.ReadDefaultIspData();
-        m_isps.WriteIspFile();
     }
 
     CheckFolder(folders.AddressBookDir, QStringLiteral("[addressbook]"), QStringLiteral("Addressbook"), ContactsFolderChanged);

@@ -4,7 +4,6 @@
 
 #include <QString>
 
-class IspList;
 class Localisation;
 class SettingsTable;
 class cErrorQueue;
@@ -16,7 +15,7 @@ class cErrorQueue;
 class WorkingFiles
 {
 public:
-    WorkingFiles(QString dataPath, SettingsTable &settings, IspList &isps, cErrorQueue &messages,
+    WorkingFiles(QString dataPath, SettingsTable &settings, cErrorQueue &messages,
                  const Localisation &texts);
 
     // The folders as the settings name them.
@@ -35,7 +34,6 @@ private:
 
     QString m_dataPath;
     SettingsTable &m_settings;
-    IspList &m_isps;
     cErrorQueue &m_messages;
     const Localisation &m_texts;
 };

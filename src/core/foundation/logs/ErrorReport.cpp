@@ -1,7 +1,7 @@
 #include "ErrorReport.h"
 
 #include "l10n/Localisation.h"
-#include "system/UserPrompt.h"
+#include "desktop/UserPrompt.h"
 #include "text/FormatMsg.h"
 #include "text/TextHelpers.h"
 

@@ -2,7 +2,7 @@
 
 #include "l10n/Localisation.h"
 #include "logs/cErrorQueue.h"
-#include "system/UserPrompt.h"
+#include "desktop/UserPrompt.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "ShowReplyError.h"
 
-#include "system/UserPrompt.h"
+#include "desktop/UserPrompt.h"
 #include "text/TextHelpers.h"
 
 bool ShowReplyError(IUserPrompt *prompt, const QString &reply, const QString &caption, const QString &text)

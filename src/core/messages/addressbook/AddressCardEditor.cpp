@@ -8,7 +8,7 @@
 
 #include "l10n/Localisation.h"
 #include "settings/AppName.h"
-#include "system/UserPrompt.h"
+#include "desktop/UserPrompt.h"
 #include "text/AddressChecks.h"
 #include "text/FormatMsg.h"
 #include "text/TextHelpers.h"

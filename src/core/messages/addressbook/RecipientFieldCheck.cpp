@@ -5,7 +5,7 @@
 #include "SplitList.h"
 
 #include "l10n/Localisation.h"
-#include "system/UserPrompt.h"
+#include "desktop/UserPrompt.h"
 #include "text/FormatMsg.h"
 #include "text/TextHelpers.h"
 

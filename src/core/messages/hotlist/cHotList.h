@@ -2,7 +2,7 @@
 
 #include "HotListItem.h"
 
-#include "system/IMainForm.h"
+#include "desktop/IMainForm.h"
 
 #include <QList>
 #include <QString>

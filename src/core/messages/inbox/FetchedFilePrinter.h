@@ -1,6 +1,6 @@
 #pragma once
 
-#include "system/StoredTextPrinter.h"
+#include "desktop/StoredTextPrinter.h"
 
 #include <QString>
 

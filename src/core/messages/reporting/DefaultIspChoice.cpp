@@ -7,7 +7,7 @@
 #include "session/CSession.h"
 
 #include "settings/CConfiguration.h"
-#include "settings/IspList.h"
+#include "reporting/IspList.h"
 #include "settings/SettingsTable.h"
 
 namespace

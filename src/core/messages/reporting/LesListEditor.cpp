@@ -4,7 +4,7 @@
 #include "files/LesListFiles.h"
 #include "files/WholeFile.h"
 #include "l10n/Localisation.h"
-#include "system/UserPrompt.h"
+#include "desktop/UserPrompt.h"
 #include "text/LesHelpers.h"
 #include "text/TextCodec.h"
 #include "text/TextHelpers.h"

@@ -4,9 +4,9 @@
 
 #include "l10n/Localisation.h"
 #include "logs/cErrorQueue.h"
-#include "settings/IspList.h"
+#include "reporting/IspList.h"
 #include "settings/LineBreakMarkers.h"
-#include "system/UserPrompt.h"
+#include "desktop/UserPrompt.h"
 #include "text/TextHelpers.h"
 
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/IspRecord.h"
+#include "reporting/IspRecord.h"
 
 #include <QString>
 #include <QStringList>

@@ -19,7 +19,7 @@
 #include "l10n/FixedNames.h"
 #include "l10n/Localisation.h"
 #include "settings/CConfiguration.h"
-#include "settings/IspList.h"
+#include "reporting/IspList.h"
 #include "settings/LineBreakMarkers.h"
 #include "settings/SettingsTable.h"
 #include "system/Clock.h"

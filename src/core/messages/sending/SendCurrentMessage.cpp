@@ -2,11 +2,11 @@
 
 #include "l10n/Localisation.h"
 #include "settings/AppName.h"
-#include "settings/IspList.h"
+#include "reporting/IspList.h"
 #include "settings/CConfiguration.h"
 #include "settings/SettingsTable.h"
 #include "settings/UserSettings.h"
-#include "system/UserPrompt.h"
+#include "desktop/UserPrompt.h"
 #include "text/LesHelpers.h"
 
 namespace

@@ -7,7 +7,7 @@
 
 #include "files/DataFolders.h"
 #include "files/DatedFileName.h"
-#include "settings/IspList.h"
+#include "reporting/IspList.h"
 #include "settings/SettingsTable.h"
 
 namespace

@@ -7,7 +7,7 @@
 
 #include "l10n/Localisation.h"
 #include "settings/SettingsTable.h"
-#include "system/UserPrompt.h"
+#include "desktop/UserPrompt.h"
 
 namespace
 {

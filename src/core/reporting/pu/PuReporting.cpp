@@ -13,7 +13,7 @@
 #include "l10n/Localisation.h"
 #include "logs/cErrorQueue.h"
 #include "settings/AppName.h"
-#include "system/UserPrompt.h"
+#include "desktop/UserPrompt.h"
 
 namespace
 {

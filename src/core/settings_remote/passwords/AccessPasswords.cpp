@@ -1,7 +1,7 @@
 #include "AccessPasswords.h"
 
 #include "settings/AppName.h"
-#include "settings/PasswordEncoding.h"
+#include "passwords/PasswordEncoding.h"
 #include "settings/UserSettings.h"
 
 namespace

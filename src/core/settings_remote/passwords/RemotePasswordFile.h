@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/IRemotePassword.h"
+#include "passwords/IRemotePassword.h"
 
 #include <QString>
 

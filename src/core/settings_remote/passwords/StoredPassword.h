@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/IConfigPassword.h"
+#include "passwords/IConfigPassword.h"
 
 #include <QString>
 

@@ -9,7 +9,7 @@
 #include "logs/cLog.h"
 #include "settings/AppName.h"
 #include "settings/CConfiguration.h"
-#include "settings/IRemotePassword.h"
+#include "passwords/IRemotePassword.h"
 #include "settings/UserSettings.h"
 #include "text/TextHelpers.h"
 

@@ -1,7 +1,6 @@
 #include "files/WorkingFiles.h"
 #include "l10n/Localisation.h"
 #include "logs/cErrorQueue.h"
-#include "settings/IspList.h"
 #include "settings/SettingsTable.h"
 
 #include "support/RecordingPrompt.h"
@@ -27,8 +26,7 @@ protected:
     cErrorQueue messages;
     Localisation texts{Localisation::BuiltInTables()};
     SettingsTable settings{data.Path(), &prompt, messages, texts};
-    IspList isps{data.Path(), &prompt, messages, texts};
-    WorkingFiles files{data.Path(), settings, isps, messages, texts};
+    WorkingFiles files{data.Path(), settings, messages, texts};
 };
 }
 
@@ -38,13 +36,12 @@ TEST_F(WorkingFilesTest, AFirstRunCreatesEveryFileAndFolder)
     DataFolders folders = files.FoldersFromSettings();
     files.CheckWorkingFiles(folders);
 
-    for (const char *name : {"Brevanto.ini", "les_aorw.dat", "les_aore.dat", "les_por.dat", "les_ior.dat", "isp.dat",
+    for (const char *name : {"Brevanto.ini", "les_aorw.dat", "les_aore.dat", "les_por.dat", "les_ior.dat",
                              "egc/EGC.IDX", "inbox/IN.IDX", "sent items/OUT.IDX", "addressbook/address.dat"})
         EXPECT_TRUE(QFileInfo::exists(data.File(name))) << name;
     for (const char *name : {"egc/EGC.IDX", "inbox/IN.IDX", "sent items/OUT.IDX", "addressbook/address.dat"})
         EXPECT_EQ(Read(name), QByteArray()) << name;
     EXPECT_TRUE(Read("les_ior.dat").startsWith("301|Southbury\r\n302|Burum\r\n"));
-    EXPECT_TRUE(Read("isp.dat").startsWith("VERSION 116\r\n"));
 
     // A new settings file names no drafts and saved-files folders: their fallbacks are taken
     // and written back, without a notice.

@@ -2,7 +2,7 @@
 
 #include "engine/ReplyFormat.h"
 #include "engine/ReplyRouter.h"
-#include "system/ITextPrinter.h"
+#include "desktop/ITextPrinter.h"
 
 #include <QDir>
 #include <QRegularExpression>

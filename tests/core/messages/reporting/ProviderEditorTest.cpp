@@ -1,6 +1,6 @@
 #include "reporting/ProviderEditor.h"
 
-#include "settings/IspList.h"
+#include "reporting/IspList.h"
 
 #include "support/FileBytes.h"
 #include "StationsAndProviders.h"

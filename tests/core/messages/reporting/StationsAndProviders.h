@@ -10,7 +10,7 @@
 #include "session/CSession.h"
 
 #include "settings/CConfiguration.h"
-#include "settings/IspList.h"
+#include "reporting/IspList.h"
 
 #include "support/TestSettings.h"
 

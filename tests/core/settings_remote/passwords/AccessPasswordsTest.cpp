@@ -1,7 +1,7 @@
 #include "passwords/AccessPasswords.h"
 #include "passwords/PasswordDigest.h"
 
-#include "settings/PasswordEncoding.h"
+#include "passwords/PasswordEncoding.h"
 
 #include "support/FileBytes.h"
 #include "support/TestRoot.h"

@@ -2,7 +2,7 @@
 #include "remoteconfig/cRemoteConfigProcess.h"
 
 #include "logs/DebugLog.h"
-#include "settings/IspList.h"
+#include "reporting/IspList.h"
 
 #include "core/messages/sending/TransmissionRig.h"
 #include "support/RemotePacket.h"

@@ -1,4 +1,4 @@
-#include "system/SoundFilePlayer.h"
+#include "desktop/SoundFilePlayer.h"
 
 #include "support/FileBytes.h"
 #include "support/RecordingSoundOutput.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "egcsetup/EgcReceiverSetup.h"
+#include "egcreceiver/EgcReceiverSetup.h"
 
 #include "support/TestEngine.h"
 

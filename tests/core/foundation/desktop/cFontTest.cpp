@@ -1,4 +1,4 @@
-#include "system/cFont.h"
+#include "desktop/cFont.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "IspList.h"
 
-#include "LineBreakMarkers.h"
+#include "settings/LineBreakMarkers.h"
 
 #include "files/FileLookup.h"
 #include "files/WholeFile.h"
@@ -218,6 +218,14 @@ bool IspList::WriteIspFile()
                                   error->number);
     }
     return false;
+}
+
+void IspList::WriteDefaultFileIfMissing()
+{
+    if (QFileInfo::exists(FilePath()))
+        return;
+    ReadDefaultIspData();
+    WriteIspFile();
 }
 
 void IspList::ReadDefaultIspData()

@@ -1,5 +1,5 @@
-#include "system/ITrayIcon.h"
-#include "system/NewMessageTrayIcon.h"
+#include "desktop/ITrayIcon.h"
+#include "desktop/NewMessageTrayIcon.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "l10n/Localisation.h"
 #include "logs/cErrorQueue.h"
-#include "system/ScreenCheck.h"
+#include "desktop/ScreenCheck.h"
 
 #include <gtest/gtest.h>
 

@@ -60,6 +60,8 @@ public:
     bool WriteIspFile();
     // Replaces the list by the 13 built-in providers.
     void ReadDefaultIspData();
+    // On a first run: the file of the built-in providers, when none is there.
+    void WriteDefaultFileIfMissing();
     // Parses one file line into the record at index.
     void LineToIsp(const QString &line, int index);
     // Whether a text is a whole file of the current layout, as it may replace the file: the

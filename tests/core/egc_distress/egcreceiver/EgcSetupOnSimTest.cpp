@@ -1,6 +1,6 @@
 // The EGC receiver set-up against the simulated transceiver: opening asks for the settings,
 // the replies fill the window's values, and OK sets the transceiver to them.
-#include "egcsetup/EgcReceiverSetup.h"
+#include "egcreceiver/EgcReceiverSetup.h"
 
 #include "EgcSetupWithoutTransceiver.h"
 

@@ -1,4 +1,4 @@
-#include "settings/ConfigPasswordGate.h"
+#include "passwords/ConfigPasswordGate.h"
 
 #include "passwords/StoredPassword.h"
 

@@ -1,4 +1,4 @@
-#include "settings/PasswordEncoding.h"
+#include "passwords/PasswordEncoding.h"
 #include "text/TextCodec.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "system/FormPlacement.h"
+#include "desktop/FormPlacement.h"
 
 #include "l10n/Localisation.h"
 #include "logs/cErrorQueue.h"

@@ -1,5 +1,5 @@
-#include "egcsetup/EgcSettingCommands.h"
-#include "egcsetup/FixedPositions.h"
+#include "egcreceiver/EgcSettingCommands.h"
+#include "egcreceiver/FixedPositions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "system/PcPrintLayout.h"
+#include "desktop/PcPrintLayout.h"
 
 #include "settings/AppName.h"
 #include "support/TestSettings.h"

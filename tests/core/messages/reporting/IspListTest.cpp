@@ -1,6 +1,6 @@
 #include "l10n/Localisation.h"
 #include "logs/cErrorQueue.h"
-#include "settings/IspList.h"
+#include "reporting/IspList.h"
 
 #include "support/FileSizeLimit.h"
 #include "support/RecordingPrompt.h"
@@ -97,6 +97,19 @@ TEST_F(IspListTest, AMissingFileIsCreatedFromTheBuiltInProviders)
     EXPECT_EQ(messages.Count(), 0);
     EXPECT_TRUE(prompt.shown.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(data.File(IspList::BackupFileName)));
+}
+
+TEST_F(IspListTest, AFirstRunWritesTheBuiltInProvidersAndLeavesAnOperatorsFileAlone)
+{
+    isps.WriteDefaultFileIfMissing();
+    EXPECT_EQ(Read(IspList::FileName), DefaultFile);
+
+    const QByteArray own = "VERSION 116\r\nOwn Provider|001|101|201|301|TO:|CC:||SUBJECT:|STX:|SAC|28|;||||\r\n";
+    QFile file(data.File(IspList::FileName));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(own) == own.size());
+    file.close();
+    isps.WriteDefaultFileIfMissing();
+    EXPECT_EQ(Read(IspList::FileName), own);
 }
 
 TEST_F(IspListTest, BuiltInProvidersHoldTheirPublishedFields)

@@ -1,4 +1,4 @@
-#include "egcsetup/EgcSetupReplies.h"
+#include "egcreceiver/EgcSetupReplies.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
