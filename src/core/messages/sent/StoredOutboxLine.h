@@ -15,6 +15,8 @@ class StoredOutboxLine
 public:
     StoredOutboxLine() = default;
     explicit StoredOutboxLine(QStringView text);
+    // A temporary text would be gone before its fields are read.
+    explicit StoredOutboxLine(QString &&) = delete;
 
     QStringView Text() const { return m_text; }
     // The number of fields the line splits into.

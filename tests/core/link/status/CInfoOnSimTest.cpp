@@ -50,8 +50,8 @@ TEST(CInfoOnSim, ReportsInTheStatusPollReplyBecomeLogEntriesMessagesAndFollowUps
         EXPECT_EQ(log[1].Code, 253);
         EXPECT_EQ(log[0].Code, 325);
         EXPECT_EQ(log[0].Severity, 2);
-        const QString index = QString::fromLatin1(FileBytes(sent + QStringLiteral("/OUT.IDX")));
-        EXPECT_EQ(StoredOutboxLine(index.trimmed()).Status(), QStringLiteral("Failed"));
+        const QString index = QString::fromLatin1(FileBytes(sent + QStringLiteral("/OUT.IDX"))).trimmed();
+        EXPECT_EQ(StoredOutboxLine(index).Status(), QStringLiteral("Failed"));
 
         const QString le = engine.Format().LineEnd();
         QStringList messages;
