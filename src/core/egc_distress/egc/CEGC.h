@@ -27,12 +27,13 @@ public:
     void HandleEgcLogReply(const QString &reply);
     // "ty EGC."
     void Transfer(const QString &reply);
-    // "delete EGC.": the reply to the last delete command ends the cycle.
+    // "delete EGC.": the reply to the last delete command ends the cycle, once no file is left
+    // to ask for.
     void HandleEgcDeleted(const QString &reply);
     // A handler failed on a reply of the cycle: it ends, the next listing starts it again.
     void EndFetch() { m_fetch.EndCycle(); }
 
-    // Every 100 ms: a cycle that began a minute ago ends.
+    // Every 100 ms: a cycle that has asked for no file for a minute ends.
     void EventTick();
     // The transceiver is no longer reached: nothing stored waits for its delete any more.
     void OnConnectionLost() { m_fetch.ForgetStoredFiles(); }

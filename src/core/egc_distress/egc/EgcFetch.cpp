@@ -29,7 +29,7 @@ bool MarkedForSaving(const QString &flags)
 EgcFetch::EgcFetch(CSession &session, CommandQueue &queue, const ReplyFormat &format, FetchWatchdog &watchdog,
                    SettingsTable &settings, cErrorLog &errorLog)
     : m_session(session), m_queue(queue),
-      m_cycle({&CSession::SetProcessingEgcs, QStringLiteral("EGC."), QStringLiteral("EGC")}, session, queue, format, watchdog, errorLog),
+      m_cycle({&CSession::SetProcessingEgcs, &CSession::ProcessingEgcs, QStringLiteral("EGC."), QStringLiteral("EGC")}, session, queue, format, watchdog, errorLog),
       m_errorLog(errorLog), m_mark(settings)
 {
 }
@@ -85,6 +85,7 @@ void EgcFetch::HandleEGCLog(const QString &reply)
     if (!std::exchange(m_fileListQueued, true)) {
         const QString options = m_session.ProductModel() == 1 || m_session.ProductModel() == 6 ? QStringLiteral(" -b")
                                                                                                 : QStringLiteral(" -b -k");
+        QStringList typeCommands;
         for (const EgcFileListEntry &entry : m_fileList) {
             if (!IsEgcFileName(entry.Name) || m_queue.IsCommandQueued(TypeCommand + entry.Name + u' ')
                 || m_queue.IsCommandQueued(DeleteCommand + entry.Name))
@@ -95,8 +96,9 @@ void EgcFetch::HandleEGCLog(const QString &reply)
                         entry.Name + QStringLiteral(" not saved: EGC not marked for saving"));
                 continue;
             }
-            m_queue.SendCommand(TypeCommand + entry.Name + options, true, false);
+            typeCommands.append(TypeCommand + entry.Name + options);
         }
+        m_cycle.RequestFiles(std::move(typeCommands));
     }
     EndCycleWhenIdle();
 }
@@ -120,6 +122,7 @@ std::optional<EgcLogEntry> EgcFetch::LoggedReception(const QString &fileName) co
 void EgcFetch::MarkStored(const QString &fileName)
 {
     m_awaitingDelete.insert(fileName.toUpper(), ListedFile(fileName).value_or(EgcFileListEntry{}));
+    m_cycle.RequestNextFiles();
 }
 
 void EgcFetch::HandleDeleteReply(const QString &reply)

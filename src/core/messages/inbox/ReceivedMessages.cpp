@@ -1,13 +1,12 @@
 #include "ReceivedMessages.h"
 
-#include "engine/CommandQueue.h"
 #include "session/CSession.h"
 
 #include "settings/AppName.h"
 #include "settings/UserSettings.h"
 
 ReceivedMessages::ReceivedMessages(Services services, CSession &session, CommandQueue &queue, const ReplyFormat &format)
-    : m_session(session), m_queue(queue), m_user(services.storing.user), m_watchdog(services.storing.clock),
+    : m_session(session), m_user(services.storing.user), m_watchdog(services.storing.clock),
       m_printer(format, services.storing.texts, services.storing.messages),
       m_fetch(session, queue, format, m_watchdog, services.errorLog, services.storing.texts, services.storing.messages),
       m_transfer(services.storing, session, queue, format, m_fetch, m_printer)
@@ -39,8 +38,7 @@ void ReceivedMessages::HandleInFileDeleted(const QString &reply)
 {
     KeepFetchAlive();
     m_fetch.HandleDeleteReply(reply);
-    if (!m_queue.IsCommandQueued(QStringLiteral("delete IN.")))
-        m_fetch.EndCycle();
+    m_fetch.EndCycleWhenIdle();
 }
 
 void ReceivedMessages::PrintTypedReport(const QString &reply)
