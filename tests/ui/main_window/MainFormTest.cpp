@@ -101,12 +101,18 @@ TEST(MainForm, TheLinkTimersRunFromAStartedProgramUntilItCloses)
 {
     TempDataFolder data;
     TestRoot t(data.Path());
+    t.root->Settings().SetIniValue(QStringLiteral("[HOST Interface]"), QStringLiteral("COM"), true);
     MainForm window(ServicesOf(*t.root));
     const struct
     {
         const char *name;
         int interval;
-    } timers[] = {{"Timer1", 60}, {"Timer2", 10000}, {"EventTimer", 100}, {"Timer_60S", 60000}, {"Winsock_timer", 500}};
+        bool runs;   // on the serial link, right after the start
+    } timers[] = {{"Timer1", 60, true},
+                  {"Timer2", 10000, true},
+                  {"EventTimer", 100, true},
+                  {"Timer_60S", 60000, true},
+                  {"Winsock_timer", 500, false}};
     for (const auto &timer : timers)
         EXPECT_FALSE(t.root->Timers().findChild<QTimer *>(timer.name)->isActive()) << timer.name;
 
@@ -114,7 +120,7 @@ TEST(MainForm, TheLinkTimersRunFromAStartedProgramUntilItCloses)
     for (const auto &timer : timers) {
         auto *found = t.root->Timers().findChild<QTimer *>(timer.name);
         ASSERT_NE(found, nullptr) << timer.name;
-        EXPECT_TRUE(found->isActive()) << timer.name;
+        EXPECT_EQ(found->isActive(), timer.runs) << timer.name;
         EXPECT_EQ(found->interval(), timer.interval) << timer.name;
     }
     // The poll loop's timer takes the first command out of the queue.
@@ -148,7 +154,7 @@ TEST(MainForm, AStartOnAFullDiskKeepsTheWindowOpenAndTheLinkStartsOnceTheDiskHas
 
     // The disk has room again when the retry timer next fires.
     ASSERT_TRUE(QMetaObject::invokeMethod(retry, "timeout"));
-    EXPECT_TRUE(t.root->Timers().findChild<QTimer *>("Timer1")->isActive());
+    EXPECT_TRUE(t.root->Timers().findChild<QTimer *>("Timer2")->isActive());
     EXPECT_FALSE(retry->isActive());
     EXPECT_TRUE(QFileInfo::exists(data.File("#Brevanto.tmp")));
 
@@ -285,18 +291,18 @@ TEST(MainForm, ClosingAsksWithoutHoldingUpTheProgram)
 
     EXPECT_FALSE(window.close()) << "the question is open";
     ASSERT_EQ(prompt.pending.size(), 1);
-    EXPECT_TRUE(root.Timers().findChild<QTimer *>("Timer1")->isActive());
+    EXPECT_TRUE(root.Timers().findChild<QTimer *>("Timer2")->isActive());
     EXPECT_FALSE(window.close()) << "a second request waits for the first answer";
     EXPECT_EQ(prompt.pending.size(), 1);
 
     prompt.Answer(PromptAnswer::No);
     EXPECT_TRUE(window.isVisible());
-    EXPECT_TRUE(root.Timers().findChild<QTimer *>("Timer1")->isActive());
+    EXPECT_TRUE(root.Timers().findChild<QTimer *>("Timer2")->isActive());
 
     EXPECT_FALSE(window.close());
     prompt.Answer(PromptAnswer::Yes);
     EXPECT_FALSE(window.isVisible());
-    EXPECT_FALSE(root.Timers().findChild<QTimer *>("Timer1")->isActive());
+    EXPECT_FALSE(root.Timers().findChild<QTimer *>("Timer2")->isActive());
     EXPECT_TRUE(QFileInfo::exists(data.File(QStringLiteral("Brevanto.tmp")))) << "a clean end";
 }
 

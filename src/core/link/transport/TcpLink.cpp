@@ -6,7 +6,10 @@ TcpLink::TcpLink(QObject *parent) : Link(parent)
     connect(&m_socket, &QTcpSocket::disconnected, this, &TcpLink::OnDisconnected);
     // A command line is a few bytes the unit waits for: it goes out at once, not held back to
     // be joined with the next.
-    connect(&m_socket, &QTcpSocket::connected, this, [this] { m_socket.setSocketOption(QAbstractSocket::LowDelayOption, 1); });
+    connect(&m_socket, &QTcpSocket::connected, this, [this] {
+        m_socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        emit Connected();
+    });
 }
 
 void TcpLink::ConnectToHost(const QString &host, quint16 port)

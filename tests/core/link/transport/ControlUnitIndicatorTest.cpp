@@ -21,7 +21,7 @@ struct ControlUnitIndicatorTest : testing::Test
     TempDataFolder data;
     TestRoot t{data.Path()};
     CSession session;
-    ControlUnitIndicator indicator{session, t.root->Texts()};
+    ControlUnitIndicator indicator{session, t.root->Texts(), *t.clock};
     QSignalSpy texts{&indicator, &ControlUnitIndicator::LinkStatusText};
 };
 }
@@ -52,13 +52,27 @@ TEST_F(ControlUnitIndicatorTest, OnTheSerialLinkAShellPromptKeepsItLitForTenSeco
     EXPECT_FALSE(indicator.IsLit());
 
     session.PromptSeen = true;
-    for (int tick = 0; tick < ControlUnitIndicator::PromptHoldTicks; ++tick) {
-        EXPECT_EQ(TextOfTick(false), QStringLiteral("Connected to TCU")) << tick;
+    for (int second = 0; second < 10; ++second) {
+        EXPECT_EQ(TextOfTick(false), QStringLiteral("Connected to TCU")) << second;
         EXPECT_TRUE(indicator.IsLit());
         EXPECT_FALSE(session.PromptSeen) << "taken by the indicator";
+        EXPECT_EQ(indicator.HoldLeftMs(), ControlUnitIndicator::PromptHoldMs - second * 1000);
+        t.clock->AdvanceSecs(1);
     }
     EXPECT_EQ(TextOfTick(false), QStringLiteral("Mobile not connected"));
     EXPECT_FALSE(indicator.IsLit());
+    EXPECT_EQ(indicator.HoldLeftMs(), std::nullopt);
+
+    // A prompt seen again starts the ten seconds afresh.
+    session.PromptSeen = true;
+    TextOfTick(false);
+    t.clock->AdvanceSecs(9);
+    session.PromptSeen = true;
+    TextOfTick(false);
+    t.clock->AdvanceSecs(9);
+    EXPECT_EQ(TextOfTick(false), QStringLiteral("Connected to TCU"));
+    t.clock->AdvanceSecs(1);
+    EXPECT_EQ(TextOfTick(false), QStringLiteral("Mobile not connected"));
 
     session.PromptSeen = true;
     session.SetMesConnected(true);
