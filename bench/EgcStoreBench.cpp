@@ -173,7 +173,7 @@ void CleanOneEgc(benchmark::State &state)
     for (int i = 0; i < StoredForCleaning; ++i) {
         const QString diskFile = QStringLiteral("%1.egc").arg(i, 8, 10, QLatin1Char('0'));
         const QString when = QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC).addSecs(qint64(i) * 60).toString(QStringLiteral("yyyy-MM-dd hh:mm"));
-        index += QStringLiteral("EGC.%1:044:31:%2:0:%3:480:%4:+M:No:%5\r\n")
+        index += QStringLiteral("EGC.%1:044:31:%2:0:%3:480:%4:+M:Yes:%5\r\n")
                      .arg(i % 1000, 3, 10, QLatin1Char('0'))
                      .arg(i % 4)
                      .arg(when)

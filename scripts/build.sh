@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
 # Configures and builds everything into build/. A debug build compiles markedly faster, which
 # is what the tests want; BREVANTO_BUILD_TYPE=Release gives figures worth comparing.
+# BREVANTO_BUILD_DIR names another build folder, and BREVANTO_SANITIZE=ON builds with
+# AddressSanitizer and UndefinedBehaviorSanitizer and without the benchmarks, as the tests do.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="${BREVANTO_BUILD_TYPE:-Debug}"
+dir="${BREVANTO_BUILD_DIR:-build}"
+sanitize="${BREVANTO_SANITIZE:-OFF}"
+benchmarks=ON
+[ "$sanitize" = "ON" ] && benchmarks=OFF
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="${BREVANTO_BUILD_TYPE:-Debug}" \
+    -DBREVANTO_SANITIZE="$sanitize" -DBREVANTO_BUILD_BENCHMARKS="$benchmarks"
 # moc does not look at a header that is new since the last build on its own; its step is
 # cheap and checks every file itself, so let it run each time.
-find build -path '*_autogen/timestamp' -delete
-cmake --build build --parallel
+find "$dir" -path '*_autogen/timestamp' -delete
+cmake --build "$dir" --parallel

@@ -3,13 +3,15 @@
 #include "AppRoot.h"
 #include "CommandEngine.h"
 
+#include "support/RecordingPcClock.h"
 #include "support/RecordingPrompt.h"
 #include "support/TempDataFolder.h"
 
 #include <memory>
 
 // A composition root on a temporary data folder, with its own per-user settings file, a
-// clock set by the test, a prompt that answers from a script and discovery on loopback.
+// clock set by the test, a PC clock that only notes what it is set to, a prompt that answers
+// from a script and discovery on loopback.
 struct TestRoot
 {
     // parallelPort: the device the in-harbour output writes to; siblingDir: a sibling
@@ -26,12 +28,14 @@ struct TestRoot
         clock = manualClock.get();
         options.clock = std::move(manualClock);
         options.prompt = &prompt;
+        options.pcClock = &pcClock;
         root = std::make_unique<AppRoot>(std::move(options));
         // A new settings file selects the network link; its discovery must not leave the machine.
         root->Engine().Slp().SetTarget(QHostAddress::LocalHost, SlpClient::Port);
     }
 
     RecordingPrompt prompt;
+    RecordingPcClock pcClock;
     ManualClock *clock = nullptr;
     std::unique_ptr<AppRoot> root;
 };

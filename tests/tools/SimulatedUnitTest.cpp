@@ -252,6 +252,16 @@ TEST_F(UnitFixture, RaisesATestReportOnRequest)
     EXPECT_EQ(unit.Answer("db usrrep x 1").lines, QList<QByteArray>{"Illegal argument"});
 }
 
+TEST_F(UnitFixture, ReportsTheLastLinkTestWithItsTime)
+{
+    EXPECT_EQ(unit.Answer("st -m").lines, QList<QByteArray>{"No test results available"});
+    EXPECT_TRUE(unit.Answer("test").lines.isEmpty());
+    const QList<QByteArray> results = unit.Answer("st -m").lines;
+    ASSERT_GE(results.size(), 3);
+    EXPECT_EQ(results.front(), "Latest Link Test results");
+    EXPECT_EQ(LineValue(results, "Test at UTC"), "\x02" "13-12-26 09:41\x03");
+}
+
 TEST_F(UnitFixture, TransmittingAnUploadedFileIsReportedWithTheUnitsOwnName)
 {
     EXPECT_EQ(unit.Answer("tx 13122601.out -c 112 -s 0").lines, QList<QByteArray>{"13122601.out: file not found"});
@@ -500,4 +510,35 @@ TEST_F(UnitFixture, TakesPrinterSettingsByNameAndValue)
     EXPECT_TRUE(unit.Answer("se -z PRINTER=YES").lines.isEmpty());
     EXPECT_EQ(unit.Answer("se -z PLINES").lines, QList<QByteArray>{"Illegal argument"});
     EXPECT_EQ(unit.PrinterSettings(), (QHash<QByteArray, QByteArray>{{"PLINES", "60"}, {"PRINTER", "YES"}}));
+}
+
+TEST_F(UnitFixture, ListsItsRoutingAsksForAFileNumberAndSetsAStreamsMask)
+{
+    const SimReply listing = unit.Answer("ro");
+    ASSERT_EQ(listing.prompt, std::optional<QByteArray>(SimRouting::FileNumberPrompt));
+    ASSERT_EQ(listing.lines.size(), 7);
+    EXPECT_TRUE(listing.lines[0].contains("Configuration"));
+    // Each value's colon stands 36 characters after the start of its stream's label.
+    EXPECT_EQ(listing.lines[2], QByteArray("10 : Mail                           : 1"));
+    EXPECT_TRUE(unit.Routing().WaitsForFileNumber());
+    // Whatever comes next is the file number, a command word too.
+    EXPECT_EQ(unit.Answer("st -v").lines, QList<QByteArray>{"Invalid file number"});
+    EXPECT_FALSE(unit.Routing().WaitsForFileNumber());
+    unit.Answer("ro");
+    EXPECT_TRUE(unit.Answer("0").lines.isEmpty());
+    EXPECT_EQ(unit.Routing().FileNumbers(), (QList<QByteArray>{"st -v", "0"}));
+
+    EXPECT_TRUE(unit.Answer("ro 32  3").lines.isEmpty());
+    EXPECT_EQ(unit.Routing().Mask(32), 3);
+    EXPECT_FALSE(unit.Answer("ro 12 3").lines.isEmpty());
+    EXPECT_FALSE(unit.Answer("ro 10 9").lines.isEmpty());
+    EXPECT_EQ(unit.Routing().Mask(10), 1);
+}
+
+TEST_F(UnitFixture, ListsItsPrinterSettingsAsSet)
+{
+    EXPECT_EQ(unit.Answer("set -z").lines,
+              (QList<QByteArray>{"PRINTER=YES", "FFEED=YES", "PLINES=66", "PRTYPEMAX=80", "PRTYPEREM=0"}));
+    unit.Answer("se -z PRINTER=NO");
+    EXPECT_EQ(unit.Answer("set -z").lines.first(), QByteArray("PRINTER=NO"));
 }

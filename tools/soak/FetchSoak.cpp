@@ -1,6 +1,7 @@
 // Starts the program against a simulated transceiver, kills it (SIGKILL) at random points of
-// its message fetches while new messages keep arriving, and at the end checks the inbox: every
-// message stored exactly once with its exact text, and every index line whole.
+// its message and EGC fetches while new messages and EGCs keep arriving, and at the end checks
+// the inbox and the EGC folder: every message and EGC stored exactly once with its exact text,
+// every index line whole, and no file without its line.
 #include "transceiver_sim/TransceiverSim.h"
 
 #include <QCommandLineParser>
@@ -56,25 +57,36 @@ QByteArray Settings(const QString &folder, const QString &device)
     return text + "[End Of File]\r\n";
 }
 
+// One store as the program keeps it: its folder, its index and the shape of a line.
+struct StoreKind
+{
+    QString folder;
+    QString index;       // "in.idx", matched without regard to case
+    qsizetype parts;     // a whole line splits into this many parts at ":"
+    QString extension;   // of the stored texts
+};
+
 struct Figures
 {
     int sent = 0;
     int lost = 0;
-    int duplicated = 0;   // messages stored more than once
+    int duplicated = 0;   // texts stored more than once
     int extraCopies = 0;
     int wrongText = 0;
     int torn = 0;         // index lines that are not whole
-    int orphans = 0;      // message files no index line names
-    int left = 0;         // messages still on the transceiver at the end
+    int orphans = 0;      // stored files no index line names
+    int missing = 0;      // index lines whose file is not there
+    int working = 0;      // working files of a store a crash cut off, not yet put right
+    int left = 0;         // still on the transceiver at the end
 };
 
-Figures Check(const QString &inbox, const QHash<QByteArray, int> &sent, int leftOnTransceiver)
+Figures Check(const StoreKind &kind, const QHash<QByteArray, int> &sent, int leftOnTransceiver)
 {
     Figures f;
     f.sent = int(sent.size());
     f.left = leftOnTransceiver;
-    QDir folder(inbox);
-    const QStringList indexNames = folder.entryList({QStringLiteral("in.idx")}, QDir::Files);
+    QDir folder(kind.folder);
+    const QStringList indexNames = folder.entryList({kind.index}, QDir::Files);
     const QByteArray index = indexNames.isEmpty() ? QByteArray() : ReadFile(folder.filePath(indexNames.first()));
     if (!index.isEmpty() && !index.endsWith("\r\n"))
         ++f.torn;
@@ -85,12 +97,17 @@ Figures Check(const QString &inbox, const QHash<QByteArray, int> &sent, int left
         if (text.isEmpty())
             continue;
         const QList<QByteArray> fields = text.split(':');
-        if (fields.size() != 11 || !line.endsWith('\r')) {
+        if (fields.size() != kind.parts || !line.endsWith('\r')) {
             ++f.torn;
             continue;
         }
-        named.insert(QString::fromLatin1(fields[10]));
-        ++stored[ReadFile(folder.filePath(QString::fromLatin1(fields[10])))];
+        const QString name = QString::fromLatin1(fields.last());
+        named.insert(name);
+        if (!folder.exists(name)) {
+            ++f.missing;
+            continue;
+        }
+        ++stored[ReadFile(folder.filePath(name))];
     }
     for (auto it = sent.cbegin(); it != sent.cend(); ++it) {
         const int copies = stored.value(it.key());
@@ -104,12 +121,22 @@ Figures Check(const QString &inbox, const QHash<QByteArray, int> &sent, int left
     for (auto it = stored.cbegin(); it != stored.cend(); ++it)
         if (!sent.contains(it.key()))
             f.wrongText += it.value();
-    for (const QString &name : folder.entryList({QStringLiteral("*.in")}, QDir::Files))
+    for (const QString &name : folder.entryList({QStringLiteral("*.") + kind.extension}, QDir::Files))
         if (!named.contains(name))
             ++f.orphans;
-    // A message still waiting on the transceiver is not lost yet.
+    f.working = int(folder.entryList({QStringLiteral("*.part")}, QDir::Files).size());
+    // A text still waiting on the transceiver is not lost yet.
     f.lost -= std::min(f.lost, leftOnTransceiver);
     return f;
+}
+
+bool Print(const QString &what, const Figures &f)
+{
+    Out << f.sent << ' ' << what << ": " << f.lost << " lost, " << f.duplicated << " stored more than once (" << f.extraCopies
+        << " extra copies), " << f.wrongText << " stored with a wrong text, " << f.torn << " torn index lines, " << f.orphans
+        << " files without an index line, " << f.missing << " index lines without their file, " << f.working
+        << " working files left, " << f.left << " still on the transceiver" << Qt::endl;
+    return f.lost == 0 && f.duplicated == 0 && f.wrongText == 0 && f.torn == 0 && f.orphans == 0 && f.missing == 0 && f.left == 0;
 }
 }
 
@@ -117,7 +144,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Kills the program at random points of message fetches and checks the inbox."));
+    parser.setApplicationDescription(
+        QStringLiteral("Kills the program at random points of message and EGC fetches and checks the inbox and the EGC folder."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("program"), QStringLiteral("The program to run (build/src/brevanto)."));
     const QCommandLineOption rounds(QStringLiteral("rounds"), QStringLiteral("Rounds of start and kill (default 200)."),
@@ -149,7 +177,9 @@ int main(int argc, char *argv[])
     }
     QRandomGenerator random(parser.value(seed).toUInt());
     QHash<QByteArray, int> sent;
+    QHash<QByteArray, int> broadcast;
     int nextReference = 1;
+    int nextSequence = 1;
     const auto addMessages = [&](int count) {
         for (int i = 0; i < count; ++i) {
             ReceivedMessage m;
@@ -163,14 +193,33 @@ int main(int argc, char *argv[])
             sim.Unit().AddReceivedMessage(m);
         }
     };
+    // EGCs of one length and one LES, service and priority: within a minute, under a reused
+    // number, only the text tells one from another.
+    const auto addEgcs = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            EgcBroadcast egc;
+            egc.les = 44;
+            egc.service = 31;
+            egc.priority = 0;
+            egc.sequence = 2001;
+            egc.content = QByteArray("NAVAREA I ") + QByteArray::number(nextSequence).rightJustified(6, '0') + "\r\n"
+                          + QByteArray(300, char('a' + nextSequence % 26)) + "\r\n";
+            ++nextSequence;
+            broadcast.insert(egc.content, 1);
+            sim.Unit().AddEgc(egc);
+        }
+    };
+    const auto waiting = [&] { return sim.Unit().Files().Matching("IN.*").size() + sim.Unit().Files().Matching("EGC.*").size(); };
 
-    // The kill falls on a command of the fetch, as the simulator receives it, with a random
-    // delay after it: before, during and after each typing, storing and delete.
+    // The kill falls on a command of either fetch, as the simulator receives it (the listings
+    // and logs of both fetches come first), with a random delay after it: before, during and
+    // after each typing, storing and delete.
     int commandsToKill = -1;
     bool killNow = false;
     QObject::connect(&sim, &TransceiverSim::CommandReceived, &app, [&](const QByteArray &command) {
         const bool fetchCommand = command.startsWith("ls IN.") || command.startsWith("st -r") || command.startsWith("ty IN.")
-            || command.startsWith("delete IN.");
+            || command.startsWith("delete IN.") || command.startsWith("ls EGC.") || command.startsWith("st -e")
+            || command.startsWith("ty EGC.") || command.startsWith("delete EGC.");
         if (fetchCommand && commandsToKill > 0 && --commandsToKill == 0)
             killNow = true;
     });
@@ -193,13 +242,14 @@ int main(int argc, char *argv[])
     clock.start();
     for (int round = 1; round <= total; ++round) {
         addMessages(int(random.bounded(1, 4)));
+        addEgcs(int(random.bounded(0, 3)));
         QProcess process;
         if (!start(process)) {
             Out << "The program did not start." << Qt::endl;
             return 1;
         }
         killNow = false;
-        commandsToKill = int(random.bounded(1, 10));
+        commandsToKill = int(random.bounded(1, 16));
         QDeadlineTimer limit(60000);
         while (!killNow && !limit.hasExpired() && process.state() == QProcess::Running)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -207,7 +257,7 @@ int main(int argc, char *argv[])
         process.kill();
         process.waitForFinished(10000);
         if (round % 10 == 0)
-            Out << "round " << round << ", " << sent.size() << " messages sent, " << sim.Unit().Files().Matching("IN.*").size()
+            Out << "round " << round << ", " << sent.size() << " messages and " << broadcast.size() << " EGCs sent, " << waiting()
                 << " waiting, " << clock.elapsed() / 1000 << " s" << Qt::endl;
     }
 
@@ -216,18 +266,21 @@ int main(int argc, char *argv[])
     if (!start(last))
         return 1;
     QDeadlineTimer drain(600000);
-    while (!sim.Unit().Files().Matching("IN.*").isEmpty() && !drain.hasExpired())
+    while (waiting() > 0 && !drain.hasExpired())
         Wait(500);
     Wait(3000);
     last.kill();
     last.waitForFinished(10000);
 
-    const Figures f = Check(folder + QStringLiteral("/inbox"), sent, int(sim.Unit().Files().Matching("IN.*").size()));
-    Out << total << " rounds, " << f.sent << " messages: " << f.lost << " lost, " << f.duplicated << " stored more than once ("
-        << f.extraCopies << " extra copies), " << f.wrongText << " stored with a wrong text, " << f.torn << " torn index lines, "
-        << f.orphans << " message files without an index line, " << f.left << " still on the transceiver; "
-        << clock.elapsed() / 1000 << " s" << Qt::endl;
+    const Figures messages = Check({folder + QStringLiteral("/inbox"), QStringLiteral("in.idx"), 11,
+                                    QStringLiteral("in")},
+                                   sent, int(sim.Unit().Files().Matching("IN.*").size()));
+    const Figures egcs = Check({folder + QStringLiteral("/egc"), QStringLiteral("egc.idx"), 12, QStringLiteral("egc")},
+                               broadcast, int(sim.Unit().Files().Matching("EGC.*").size()));
+    Out << total << " rounds, " << clock.elapsed() / 1000 << " s" << Qt::endl;
+    const bool messagesRight = Print(QStringLiteral("messages"), messages);
+    const bool egcsRight = Print(QStringLiteral("EGCs"), egcs);
     if (parser.isSet(keep))
         Out << "Data folder: " << folder << Qt::endl;
-    return f.lost == 0 && f.duplicated == 0 && f.wrongText == 0 && f.torn == 0 && f.left == 0 ? 0 : 2;
+    return messagesRight && egcsRight ? 0 : 2;
 }

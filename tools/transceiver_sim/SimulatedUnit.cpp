@@ -3,7 +3,7 @@
 #include "PositionInput.h"
 #include "ReceptionLogs.h"
 #include "SimText.h"
-#include "StatusReplies.h"
+#include "SimStatusReplies.h"
 
 #include <QHash>
 
@@ -43,7 +43,9 @@ QByteArray SimulatedUnit::AddEgc(EgcBroadcast egc)
 
 void SimulatedUnit::StoreUpload(const QByteArray &name, const QByteArray &content)
 {
-    if (m_damagedUploads > 0 && !content.isEmpty()) {
+    if (m_soundUploads > 0 && !content.isEmpty()) {
+        --m_soundUploads;
+    } else if (m_damagedUploads > 0 && !content.isEmpty()) {
         --m_damagedUploads;
         m_files.Store(name, content.chopped(1), Now());
         return;
@@ -63,6 +65,9 @@ SimReply SimulatedUnit::Answer(const QByteArray &line)
         m_alertAnswers = -1;
         return {};
     }
+    // The file number the routing listing asked for, whatever the line holds.
+    if (auto routing = m_routing.Answer(command, words))
+        return *routing;
     if (command.isEmpty())
         return {};
     if (auto status = AnswerStatusCommand(command))
@@ -73,6 +78,8 @@ SimReply SimulatedUnit::Answer(const QByteArray &line)
         return *reporting;
     if (words.size() == 3 && words.at(0) == "se" && words.at(1) == "-z")
         return SetPrinter(words.at(2));
+    if (command == "set -z")
+        return PrinterSettingsListing();
     if (auto egc = m_egcReceiver.Answer(words))
         return Lines(*egc);
 
@@ -92,6 +99,11 @@ SimReply SimulatedUnit::Answer(const QByteArray &line)
         return Print(words);
     if (verb == "db" && argument == "usrrep")
         return RaiseReport(words);
+    // The link test runs at once here; its results are there for the next "st -m".
+    if (command == "test") {
+        m_status.linkTestAt = Now();
+        return {};
+    }
     if (!KnownCommandWords.contains(verb))
         return Lines({verb + ": command not found"});
     // A command the unit knows but this simulation does not model: it does its work silently.
@@ -100,20 +112,20 @@ SimReply SimulatedUnit::Answer(const QByteArray &line)
 
 std::optional<SimReply> SimulatedUnit::AnswerStatusCommand(const QByteArray &command)
 {
-    using Query = QList<QByteArray> (StatusReplies::*)() const;
+    using Query = QList<QByteArray> (SimStatusReplies::*)() const;
     static const QHash<QByteArray, Query> queries{
-        {"st -v", &StatusReplies::SoftwareVersion}, {"st -i", &StatusReplies::Identity},
-        {"st -w", &StatusReplies::Status},          {"st -s", &StatusReplies::SignalStrength},
-        {"st -n", &StatusReplies::LesList},         {"ti -u", &StatusReplies::UtcTime},
-        {"ti u", &StatusReplies::UtcTime},          {"se -p", &StatusReplies::Position},
-        {"ru -g", &StatusReplies::GpsTest},         {"ver", &StatusReplies::ControlUnitVersion},
-        {"status -n", &StatusReplies::LesServices},
+        {"st -v", &SimStatusReplies::SoftwareVersion}, {"st -i", &SimStatusReplies::Identity},
+        {"st -w", &SimStatusReplies::Status},          {"st -s", &SimStatusReplies::SignalStrength},
+        {"st -n", &SimStatusReplies::LesList},         {"ti -u", &SimStatusReplies::UtcTime},
+        {"ti u", &SimStatusReplies::UtcTime},          {"se -p", &SimStatusReplies::Position},
+        {"ru -g", &SimStatusReplies::GpsTest},         {"ver", &SimStatusReplies::ControlUnitVersion},
+        {"status -n", &SimStatusReplies::LesServices}, {"st -m", &SimStatusReplies::LinkTestResults},
     };
     if (command.startsWith("se -q") && !m_status.distressTestRefusal.isEmpty())
         return Lines({m_status.distressTestRefusal});
     if (command == "se -q 1" || command == "se -q 0")
         m_status.distressTestMode = command.endsWith('1');
-    const StatusReplies replies(m_identity, m_status, Now());
+    const SimStatusReplies replies(m_identity, m_status, Now());
     if (const Query query = queries.value(command))
         return Lines((replies.*query)());
     if (command.startsWith("se -q"))
@@ -234,6 +246,19 @@ SimReply SimulatedUnit::SetPrinter(const QByteArray &setting)
         return Lines(SimText::Refused());
     m_printerSettings.insert(setting.left(equals), setting.mid(equals + 1));
     return {};
+}
+
+SimReply SimulatedUnit::PrinterSettingsListing() const
+{
+    const struct
+    {
+        const char *name;
+        const char *value;   // before anything was set
+    } settings[] = {{"PRINTER", "YES"}, {"FFEED", "YES"}, {"PLINES", "66"}, {"PRTYPEMAX", "80"}, {"PRTYPEREM", "0"}};
+    QList<QByteArray> lines;
+    for (const auto &setting : settings)
+        lines.append(QByteArray(setting.name) + '=' + m_printerSettings.value(setting.name, setting.value));
+    return Lines(lines);
 }
 
 // "print <name>" prints the file on the unit's printer; "-d" deletes it afterwards.

@@ -9,6 +9,7 @@
 #include "SimNetworkIds.h"
 #include "SimPuPrograms.h"
 #include "SimReply.h"
+#include "SimRouting.h"
 #include "TransceiverIdentity.h"
 #include "TransceiverStatus.h"
 
@@ -34,6 +35,7 @@ public:
     SimPuPrograms &PuPrograms() { return m_puPrograms; }
     SimNetworkIds &NetworkIds() { return m_networkIds; }
     SimMessageReporting &MessageReporting() { return m_messageReporting; }
+    SimRouting &Routing() { return m_routing; }
     void SetListingStyle(ListingStyle style) { m_listingStyle = style; }
 
     // Without a set clock the unit runs on the PC's UTC time.
@@ -52,13 +54,17 @@ public:
     int TypeCount(const QByteArray &name) const { return m_typeCounts.value(name.toUpper()); }
     QByteArray AddEgc(EgcBroadcast egc);
 
-    // The next `times` uploads lose their last byte on the way into the file system, so the
-    // listing shows one byte fewer than was announced.
-    void DamageUploads(int times) { m_damagedUploads = times; }
+    // The next `times` uploads, after `sound` whole ones, lose their last byte on the way into
+    // the file system, so the listing shows one byte fewer than was announced.
+    void DamageUploads(int times, int sound = 0)
+    {
+        m_damagedUploads = times;
+        m_soundUploads = sound;
+    }
 
     // What the unit's own printer printed, oldest first.
     const QList<QByteArray> &Printed() const { return m_printed; }
-    // The printer settings "se -z NAME=VALUE" set, by name.
+    // The printer settings "se -z NAME=VALUE" set, by name; "set -z" lists them.
     const QHash<QByteArray, QByteArray> &PrinterSettings() const { return m_printerSettings; }
 
     // How "tx" is refused from now on: "ERROR <code>: <text>" in its reply and nothing taken
@@ -84,6 +90,7 @@ private:
     SimReply Transmit(const QList<QByteArray> &words);
     SimReply Print(const QList<QByteArray> &words);
     SimReply SetPrinter(const QByteArray &setting);
+    SimReply PrinterSettingsListing() const;
     SimReply RaiseReport(const QList<QByteArray> &words);
     SimReply DrainReports();
     std::optional<SimReply> AnswerStatusCommand(const QByteArray &command);
@@ -98,6 +105,7 @@ private:
     SimPuPrograms m_puPrograms;
     SimNetworkIds m_networkIds;
     SimMessageReporting m_messageReporting;
+    SimRouting m_routing;
     ListingStyle m_listingStyle = ListingStyle::BytesFree;
     std::optional<QDateTime> m_clock;
     QList<ReportRecord> m_reports;
@@ -112,6 +120,7 @@ private:
     QHash<QByteArray, int> m_typeCounts;
     std::optional<Refusal> m_refusal;
     int m_damagedUploads = 0;
+    int m_soundUploads = 0;
     QList<QByteArray> m_printed;
     QHash<QByteArray, QByteArray> m_printerSettings;
     struct Transmission

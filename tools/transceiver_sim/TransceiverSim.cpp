@@ -186,7 +186,7 @@ void TransceiverSim::AnswerUnit(SimEndpoint *endpoint, Session &session, const Q
         endpoint->Write(echo + LineEndingBytes(m_lineEnding) + m_prompt);
         return;
     }
-    endpoint->Write(echo + Framed(reply.lines) + reply.rawTail + m_prompt);
+    endpoint->Write(echo + Framed(reply.lines) + reply.rawTail + reply.prompt.value_or(m_prompt));
 }
 
 QByteArray TransceiverSim::Framed(const QList<QByteArray> &lines) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QMap>
 
@@ -23,4 +24,5 @@ struct TransceiverStatus
     QByteArray gpsStatus = "OK";                  // two characters after "Test Summary: "
     bool distressTestMode = false;
     QByteArray distressTestRefusal;               // a unit without the test mode: its answer to every "se -q"
+    QDateTime linkTestAt;                         // when "test" last ran; none before the first
 };

@@ -13,9 +13,11 @@ CommandEngine::CommandEngine(Services services)
       m_router(m_format, [services](int errorNumber) { PostTickError(services.texts, services.messages, errorNumber); }),
       m_replies(m_session, m_queue, m_format, services.configuration, services.texts, services.messages, services.errorLog,
                 services.clock, m_waits),
-      m_info({services.settings, services.user, services.texts, services.messages, services.infoLog, services.status,
-              services.clock},
-             m_session, m_queue, m_format),
+      m_info({services.messages, services.infoLog, services.status, services.clock,
+              [this](std::function<void()> work) { m_poll.RunAfterReply(std::move(work)); }},
+             m_session, m_format),
+      m_indicators(services.texts),
+      m_followUps(m_queue),
       m_discovery(m_slp, services.configuration, services.clock),
       m_lan(m_session, m_queue, m_tcp, m_discovery, services.settings, services.configuration, services.errorLog),
       m_indicator(m_session, services.texts, services.clock),
@@ -25,7 +27,10 @@ CommandEngine::CommandEngine(Services services)
       m_poll(m_queue, m_session, m_format, m_router, m_terminal, m_printer, services.clock, services.commLog, services.errorLog,
              services.folders, [this] { ReportLostConnection(); }),
       m_diskWatch(services.folders, services.texts, services.messages, services.user),
-      m_statusPoll(m_queue, m_session, m_format, services.settings, m_diskWatch, m_terminal, [this] { OpenComPort(); })
+      m_statusPoll(m_queue, m_session, m_format, services.settings, m_diskWatch, m_terminal, [this] { OpenComPort(); }),
+      m_setup({services.settings, m_session, m_serial, m_tcp, m_lan, m_discovery, m_queue, services.texts,
+               {[this] { ReportLostConnection(); }, [this] { m_poll.GoIdle(); }, [this] { UseActiveLink(); },
+                [this](const QString &caption) { m_mobileStatus.ShowCaption(caption); }}})
 {
     m_poll.SetLink(&m_serial);
     connect(&m_serial, &Link::Lost, this, &CommandEngine::OnLinkLost);
@@ -33,9 +38,12 @@ CommandEngine::CommandEngine(Services services)
     connect(&m_tcp, &TcpLink::Connected, this, &CommandEngine::OnLanEvent);
     connect(&m_tcp, &Link::BytesArrived, this, &CommandEngine::OnLanEvent);
     connect(&m_poll, &PollLoop::ReplyHandled, this, &CommandEngine::OnReplyHandled);
+    // The set-up window may have switched the link or left the network link at another step.
+    connect(&m_setup, &ConnectionSetup::Finished, this, &CommandEngine::FollowHostInterface);
     m_indicatorHold.setSingleShot(true);
     connect(&m_indicatorHold, &QTimer::timeout, this, &CommandEngine::ShowIndicator);
     connect(&m_replies, &StatusReplies::MobileStatusChanged, &m_mobileStatus, &MobileStatusField::SetMobileStatus);
+    connect(&m_poll, &PollLoop::CommandQueued, &m_replies, &StatusReplies::OnCommandQueued);
 }
 
 // A link that closes while the engine is taken apart is not a lost connection: nothing may

@@ -7,6 +7,11 @@
 #include "addressbook/AddressBookFile.h"
 #include "sent/StaleOutboxCleanUp.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include "l10n/LanguageChoice.h"
+
 namespace
 {
 enum TextId
@@ -20,6 +25,14 @@ CConfiguration ConfigurationFor(const QString &dataPath)
     CConfiguration configuration;
     configuration.SetDataPath(dataPath);
     return configuration;
+}
+
+// The remote password's file stands beside the per-user settings.
+QString RemotePasswordPath(const QString &userSettingsFile)
+{
+    const QString folder = userSettingsFile.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+                                                      : QFileInfo(userSettingsFile).absolutePath();
+    return folder + QStringLiteral("/RemotePassword");
 }
 }
 
@@ -47,14 +60,21 @@ AppRoot::AppRoot(AppRootOptions options)
       m_messages({{m_userSettings, m_configuration, m_texts, m_errorQueue, *m_clock, m_state.Folders}, m_errorLog},
                  m_engine.Session(), m_engine.Queue(), m_engine.Format()),
       m_addressBook({m_settings, m_state.Folders, m_configuration, m_texts, m_errorQueue, m_prompt}, m_engine.Session()),
+      m_hotList(m_texts),
       m_providers(m_isps, m_configuration, m_settings),
       m_sentItems({m_state.Folders, m_files, m_configuration, m_texts, m_errorQueue, m_prompt, *m_clock}),
       m_confirmationRequest({m_sentItems, m_settings, m_engine.Queue(), m_prompt, m_texts}),
-      m_egc({m_settings, m_userSettings, m_configuration, m_texts, m_errorQueue, m_errorLog, m_statusText, *m_clock, m_state.Folders},
+      m_deliveryReports({m_sentItems, m_settings, m_userSettings, m_engine.Session(), m_texts, m_errorQueue},
+                        [this](const QString &record) { m_messages.Printer().PrintStoredText(record); }),
+      m_egc({m_settings, m_userSettings, m_configuration, m_texts, m_errorQueue, m_errorLog, m_infoLog, m_statusText, *m_clock,
+             m_state.Folders},
             m_engine.Session(), m_engine.Queue(), m_engine.Format()),
       m_egcSetup({m_userSettings, m_configuration, m_texts}, m_engine.Session(), m_engine.Queue(), m_engine.Format()),
       m_distressGenerator({m_configuration, m_texts, m_errorQueue, m_prompt}, m_engine.Session(), m_engine.Queue(), m_engine.Format(),
                           m_engine.Waits()),
+      m_distressReports(m_engine.Session(), m_engine.Queue(),
+                        {[this](quint8 alertStatus, bool all) { return m_sentItems.UpdateDistressAlerts(alertStatus, all); },
+                         [this](quint8 alertStatus) { m_sentItems.AddDistressAlert(alertStatus); }}),
       m_latestDistress(m_engine.Queue(), m_engine.Waits(), m_texts),
       m_stations(m_configuration, m_prompt, m_texts),
       m_stationNames(options.dataPath, m_prompt, m_texts),
@@ -81,10 +101,17 @@ AppRoot::AppRoot(AppRootOptions options)
       m_messageReporting({m_errorQueue, m_texts,
                           [this] { return AddressBookFile::LineFields(m_state.Folders.AddressBookDir); }},
                          m_engine.Session(), m_engine.Queue(), m_engine.Waits()),
-      m_configPassword(m_userSettings),
-      m_configGate(m_configPassword),
+      m_passwords(m_userSettings, RemotePasswordPath(options.userSettingsFile)),
+      m_configGate(m_passwords.Config()),
       m_menuCommands({m_engine.Queue(), m_engine.Session(), m_engine.Waits(), m_engine.Replies(), m_engine.Status(), m_settings,
-                      m_engine.Terminal()}),
+                      m_engine.Terminal(), m_errorQueue, m_texts}),
+      m_remoteConfig({m_userSettings, m_passwords.Remote(), m_engine.Session(), m_errorQueue},
+                     {m_settings, m_configuration, m_state.Folders, m_addressChecks, m_texts, *m_clock, m_sending}),
+      m_routing({m_engine.Queue(), m_engine.Session(), m_engine.Format(), m_engine.Waits(), m_settings, m_state.Folders,
+                 m_errorQueue, m_texts, [this] { m_engine.DiskWatch().ForgetWarning(); }}),
+      m_options({m_userSettings, m_settings, m_engine.Session(), m_engine.Queue(), m_engine.Printer()}),
+      m_pcTime({m_settings, m_engine.Queue(), m_engine.Session(), *m_clock, QTimeZone::systemTimeZone(), options.pcClock,
+                m_errorLog, m_errorQueue, m_texts}),
       m_participants({{[this] { return m_egc.FetchRunning(); }, DownloadingEgcs},
                       {[this] { return m_messages.FetchRunning(); }, DownloadingMessages},
                       {{}, 0, [this] { return CountUnsentMessages(m_sentItems); },
@@ -101,14 +128,21 @@ AppRoot::AppRoot(AppRootOptions options)
                     m_messages.EventTick();
                     m_engine.EventTick();
                     m_distressTest.Tick();
+                    m_pcTime.EventTick();
                     FollowEvents();
                 },
                 [this] { m_engine.Status().MinuteTick(); }, [this] { m_engine.LanLinkTick(); }}),
       m_programStart(m_startUp, m_timers)
 {
-    m_engine.Router().SetStatusPollReaders(ReplyRoutes::StatusPollReaders(m_engine));
+    // The language chosen for this start, before anything shows a text.
+    m_texts.SetLanguage(LanguageChoice(m_userSettings).StoredLanguage());
+    m_engine.Router().SetStatusPollReaders(ReplyRoutes::StatusPollReaders(*this));
+    m_hotList.SetFilePath(QDir(options.dataPath).filePath(QStringLiteral("Hotlist.xml")));
     m_engine.Router().SetRoutes(ReplyRoutes::Table(*this));
-    m_engine.Info().SetOutBox(&m_sentItems);
+    m_engine.Info().SetReportRoutes(ReplyRoutes::ReportTable(*this));
+    m_messages.Transfer().SetRemoteConfigHandOff(&m_remoteConfig);
+    m_egc.Storing().SetRemoteConfigHandOff(&m_remoteConfig);
+    QObject::connect(&m_engine.Replies(), &StatusReplies::PrinterChoicesChanged, &m_routing, &RoutingSetup::SetPrinterChoices);
     QObject::connect(&m_engine, &CommandEngine::ConnectionLost, [this] {
         m_egc.OnConnectionLost();
         m_messages.OnConnectionLost();
@@ -117,9 +151,6 @@ AppRoot::AppRoot(AppRootOptions options)
         FollowEvents();
     });
     m_engine.Poll().SetUploadSource([this](const QString &fileName) { return m_sending.UploadContent(fileName); });
-    QObject::connect(&m_engine.Info(), &CInfo::DistressModeEvent, &m_distressTest, &DistressTestMode::HandleReport);
-    QObject::connect(&m_engine.Info(), &CInfo::DistressButtonsTestWindowRequested, &m_distressTest,
-                     &DistressTestMode::ShowDistressButtonsTestWindow);
     QObject::connect(&m_engine.Poll(), &PollLoop::TicksWanted, &m_timers, &ProgramTimers::SetPollTicking);
     QObject::connect(&m_engine.Poll(), &PollLoop::ReplyHandled, [this] { FollowEvents(); });
     QObject::connect(&m_distressTest, &DistressTestMode::TickNeeded, [this] { FollowEvents(); });
@@ -130,12 +161,12 @@ AppRoot::AppRoot(AppRootOptions options)
     QObject::connect(&m_engine.Waits(), &WaitWindows::PleaseWaitClosed, [this] { m_shutDown.CancelCloseDown(); });
 }
 
-// The session events' tick runs while a fetch's watchdog, a change of transceiver or the
-// distress test waits for it.
+// The session events' tick runs while a fetch's watchdog, a change of transceiver, the
+// distress test or the PC clock's unanswered question waits for it.
 void AppRoot::FollowEvents()
 {
     m_timers.SetEventTicking(m_egc.FetchRunning() || m_messages.FetchRunning() || m_engine.EventTickWanted()
-                             || m_distressTest.TickWanted());
+                             || m_distressTest.TickWanted() || !m_pcTime.Decided());
 }
 
 void AppRoot::BuildFixedNames()

@@ -10,6 +10,7 @@
 
 #include "addressbook/AddressBook.h"
 #include "distress/DistressGenerator.h"
+#include "distress/DistressReports.h"
 #include "distress/LatestDistress.h"
 #include "distresstest/DistressTestMode.h"
 #include "dnid/DnidLists.h"
@@ -17,22 +18,29 @@
 #include "egcsetup/EgcReceiverSetup.h"
 #include "enid/EnidLists.h"
 #include "harbour/InHarbourOutput.h"
+#include "hotlist/cHotList.h"
 #include "menu/LinkMenuCommands.h"
 #include "inbox/ReceivedMessages.h"
 #include "landmobile/LandMobileAlert.h"
 #include "msgreport/MessageReporting.h"
 #include "position/ManualPosition.h"
 #include "pu/PuReporting.h"
+#include "remoteconfig/RemoteConfigHandOff.h"
 #include "reporting/DefaultIspChoice.h"
 #include "reporting/DefaultLesChoice.h"
 #include "reporting/LesListEditor.h"
 #include "reporting/LesLists.h"
 #include "reporting/LesServices.h"
 #include "reporting/ProviderEditor.h"
+#include "routing/RoutingSetup.h"
 #include "sending/MessageSending.h"
 #include "sending/SendingProviders.h"
 #include "sent/ConfirmationRequest.h"
+#include "sent/DeliveryReports.h"
 #include "sent/cOutBox.h"
+#include "setupvalues/ProgramSettings.h"
+
+#include "pctime/PcTimeFromTransceiver.h"
 
 #include "files/cFile.h"
 #include "files/InstanceLock.h"
@@ -50,8 +58,8 @@
 #include "settings/ConfigPasswordGate.h"
 #include "settings/IspList.h"
 #include "settings/SettingsTable.h"
-#include "settings/StoredConfigPassword.h"
 #include "settings/UserSettings.h"
+#include "passwords/AccessPasswords.h"
 #include "system/Clock.h"
 #include "system/cFont.h"
 #include "system/StatusText.h"
@@ -61,6 +69,7 @@
 #include <memory>
 #include <vector>
 
+class IPcClock;
 class IUserPrompt;
 
 // What the composition root is built from. main() fills it for the real run; every test
@@ -73,6 +82,7 @@ struct AppRootOptions
     IUserPrompt *prompt = nullptr;  // shows errors and asks questions; not owned
     InHarbourOutput::PortFactory parallelPort;   // null: the Linux parallel port device
     QString siblingDir;             // a sibling installation to take over at start; empty: none
+    IPcClock *pcClock = nullptr;    // sets the PC's clock; not owned. null: it cannot be set
 };
 
 // Owns every object that lives for the whole run and wires them together: the foundation,
@@ -122,6 +132,8 @@ public:
     ReceivedMessages &Messages() { return m_messages; }
     // What a send is built from: the address book and the sending side of the providers.
     AddressBook &Book() { return m_addressBook; }
+    // The main window's commands ranked by use, kept in "Hotlist.xml".
+    cHotList &HotList() { return m_hotList; }
     SendingProviders &Providers() { return m_providers; }
     // Which recipient rows the default service provider allows, asked again.
     const CcBccFields &ReadDefaultIsp()
@@ -133,6 +145,9 @@ public:
     cOutBox &SentItems() { return m_sentItems; }
     // "Request Confirmation" of the sent-items list.
     ConfirmationRequest &Confirmation() { return m_confirmationRequest; }
+    // The transceiver's reports on sent messages, and on distress alerts.
+    DeliveryReports &Deliveries() { return m_deliveryReports; }
+    DistressReports &DistressOutcomes() { return m_distressReports; }
     // EGC broadcasts, from the transceiver into the EGC folder.
     CEGC &Egc() { return m_egc; }
     // The EGC receiver set-up behind its window.
@@ -164,7 +179,15 @@ public:
     // The configuration password in front of the protected menu commands, and the menu
     // commands that talk to the transceiver.
     ConfigPasswordGate &ConfigGate() { return m_configGate; }
+    // The configuration, transmit and remote passwords.
+    AccessPasswords &Passwords() { return m_passwords; }
     LinkMenuCommands &MenuCommands() { return m_menuCommands; }
+    // The routing of the transceiver's streams, with the program's folders.
+    RoutingSetup &Routing() { return m_routing; }
+    // The program's own options behind the settings window.
+    ProgramSettings &Options() { return m_options; }
+    // The PC's clock set from the transceiver's, as the crew chose.
+    PcTimeFromTransceiver &PcTime() { return m_pcTime; }
 
     // What closing asks, in order; the first busy one names the wait.
     std::vector<ShutDownParticipant> &ShutDownParticipants() { return m_participants; }
@@ -203,12 +226,15 @@ private:
     CommandEngine m_engine;
     ReceivedMessages m_messages;
     AddressBook m_addressBook;
+    cHotList m_hotList;
     SendingProviders m_providers;
     cOutBox m_sentItems;
     ConfirmationRequest m_confirmationRequest;
+    DeliveryReports m_deliveryReports;
     CEGC m_egc;
     EgcReceiverSetup m_egcSetup;
     DistressGenerator m_distressGenerator;
+    DistressReports m_distressReports;
     LatestDistress m_latestDistress;
     LesLists m_stations;
     LesListEditor m_stationNames;
@@ -225,9 +251,13 @@ private:
     EnidLists m_enidLists;
     ManualPosition m_manualPosition;
     MessageReporting m_messageReporting;
-    StoredConfigPassword m_configPassword;
+    AccessPasswords m_passwords;
     ConfigPasswordGate m_configGate;
     LinkMenuCommands m_menuCommands;
+    RemoteConfigHandOff m_remoteConfig;
+    RoutingSetup m_routing;
+    ProgramSettings m_options;
+    PcTimeFromTransceiver m_pcTime;
     std::vector<ShutDownParticipant> m_participants;
     StartUp m_startUp;
     ShutDown m_shutDown;

@@ -154,6 +154,8 @@ void ShutDown::Unload()
 {
     // A device wired to the in-harbour output must not go on seeing a pressed button.
     m_root.InHarbour().ReleaseAtClose();
+    // This run's uses reach the file once, at its end.
+    m_root.HotList().Close();
     // A run whose settings were not saved did not end cleanly, and the next start says so.
     if (m_root.Settings().WriteIniFile())
         CrashMarker::End(m_root.Configuration().DataPath());

@@ -57,6 +57,7 @@ StartUpOutcome StartUp::Run(const QStringList &arguments, const std::function<bo
     state.VersionDigits = QString::number(BREVANTO_VERSION_MAJOR) + QString::number(BREVANTO_VERSION_MINOR).rightJustified(2, u'0');
     state.VersionText = QString::number(BREVANTO_VERSION_MAJOR) + u'.'
         + QString::number(BREVANTO_VERSION_MINOR).rightJustified(2, u'0') + u' ';
+    state.BuildText = QString::number(BREVANTO_VERSION_REVISION).rightJustified(3, u'0');
     const double fontSize = Conversions::LeadingNumber(user.ReadSetting(AppName, SettingsSection, QStringLiteral("MsgFontSize"), QStringLiteral("11")));
     // Any stored number is taken; the font rounds it to a size of its list.
     m_root.Font().SetSize(static_cast<int>(Conversions::RoundHalfEven(std::clamp(fontSize, -1.0, 1000.0))));
@@ -83,10 +84,13 @@ StartUpOutcome StartUp::Run(const QStringList &arguments, const std::function<bo
     settings.ReadIniFile();
     state.Folders = m_root.Files().FoldersFromSettings();
     m_root.Files().CheckWorkingFiles(state.Folders);
+    m_root.Passwords().TakeOverOldRemotePassword();
     // Templates an older version kept among the drafts move to their own folder. The start goes
     // on whatever happens; a move that failed is only logged.
     if (const auto failed = cDefaultMessage(dataPath).Upgrade(state.Folders.DraftsDir))
         m_root.ErrorLog().AddLine(QStringLiteral("Error %1: %2").arg(failed->number).arg(failed->description));
+    m_root.Messages().FinishInterruptedStore();
+    m_root.Egc().FinishInterruptedStore();
 
     if (settings.GetIniValue(QStringLiteral("[AS IS Accepted?]")).toUpper() != QStringLiteral("YES")) {
         if (!acceptDisclaimer || !acceptDisclaimer())
@@ -148,9 +152,7 @@ void StartUp::ReadRunOptions(const QStringList &arguments)
     const QString formsFolder = m_root.User().ReadSetting(AppName, QStringLiteral("ElectronicForms"), QStringLiteral("Dir"), QStringLiteral("html"));
     state.ElectronicFormsAvailable = QFileInfo(FileLookup::ResolvePathIgnoringCase(QDir(dataPath).filePath(formsFolder))).isDir();
 
-    state.SetPcTime = settings.GetIniValue(QStringLiteral("[SETPCTIME]")) == QStringLiteral("Yes");
-    if (state.SetPcTime)
-        m_root.Commands().SendCommand(QStringLiteral("ti -u"), true, false);
+    m_root.PcTime().StartUp();
 
     m_codePage = settings.GetIniValue(QStringLiteral("[CodePage]")) == QStringLiteral("866") ? QStringLiteral("866") : QStringLiteral("1251");
     m_preferredOcean = settings.GetIniValue(QStringLiteral("[Preferred Ocean]"));

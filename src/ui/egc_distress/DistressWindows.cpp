@@ -4,6 +4,8 @@
 #include "DistressInfoForm.h"
 #include "LatestDistressForm.h"
 
+#include "main_menus/MainMenus.h"
+
 #include "distress/DistressGenerator.h"
 #include "distress/LatestDistress.h"
 
@@ -18,6 +20,11 @@ DistressWindows::DistressWindows(Services services, QWidget *owner) : QObject(ow
         form->ShowOutcomes(outcomes);
         form->show();
     });
+}
+
+void DistressWindows::SetMenuHandlers(MainMenus &menus)
+{
+    menus.SetHandler(QStringLiteral("mnuLatestDistress"), [this] { mnuLatestDistress_Click(); });
 }
 
 void DistressWindows::DistressGeneratorMenu_Click()

@@ -10,6 +10,7 @@ class DistressGeneratorForm;
 class IUserPrompt;
 class LatestDistress;
 class Localisation;
+class MainMenus;
 class QWidget;
 
 // The distress windows over the core's distress generator and latest distress alert: the
@@ -31,6 +32,10 @@ public:
     };
 
     DistressWindows(Services services, QWidget *owner);
+
+    // Gives "latest distress info" its command; the distress generator's item is shared with
+    // the land-mobile windows and set where both are made.
+    void SetMenuHandlers(MainMenus &menus);
 
     // The distress generator menu: maritime terminals see the notice in front of the set-up.
     // Land-mobile and aero terminals have a window of their own.

@@ -3,6 +3,8 @@
 #include "DistressGeneratorLMForm.h"
 #include "Option112Form.h"
 
+#include "main_menus/MainMenus.h"
+
 #include "distress/DistressGenerator.h"
 #include "landmobile/LandMobileAlert.h"
 #include "session/CSession.h"
@@ -19,6 +21,11 @@ LandMobileWindows::LandMobileWindows(Services services, QWidget *owner)
                                                  m_owner);
         form->show();
     });
+}
+
+void LandMobileWindows::SetMenuHandlers(MainMenus &menus)
+{
+    menus.SetHandler(QStringLiteral("LMAlertSetting"), [this] { LMAlertSetting_Click(); });
 }
 
 void LandMobileWindows::LMAlertSetting_Click()

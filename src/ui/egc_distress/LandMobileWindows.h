@@ -7,6 +7,7 @@ class DistressGenerator;
 class LandMobileAlert;
 class LesLists;
 class Localisation;
+class MainMenus;
 class QWidget;
 
 // The land-mobile alert windows over the core's LandMobileAlert: the main window's menus
@@ -26,6 +27,10 @@ public:
     };
 
     LandMobileWindows(Services services, QWidget *owner);
+
+    // Gives the alert settings item its command; the distress generator's item is shared with
+    // the maritime windows and set where both are made.
+    void SetMenuHandlers(MainMenus &menus);
 
     // The land-mobile alert settings menu.
     void LMAlertSetting_Click();

@@ -272,7 +272,7 @@ void EGCForm::TakeValues()
 
 void EGCForm::UpdateEGCForm()
 {
-    const EgcReceiverSetup::NavareaLayout layout = m_setup.UpdateEGCForm();
+    const EgcReceiverSetup::NavareaLayout layout = m_setup.CurrentNavareaLayout();
     m_navareas[0]->setEnabled(layout.firstEnabled);
     for (int i = 1; i < EgcSetupValues::NavareaLists; ++i) {
         m_navareas[i]->setVisible(layout.othersVisible);

@@ -22,6 +22,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 
+#include <stdexcept>
+
 namespace
 {
 using Action = ConfigPasswordGate::Action;
@@ -135,15 +137,26 @@ void MainMenus::Connect(const char *name, std::function<void()> handler)
 
 void MainMenus::SetHandler(const QString &name, std::function<void()> handler)
 {
+    // A wrong name, a missing handler or a second handler for one item is a fault of the
+    // wiring: it stops the program as it starts instead of leaving an item that does nothing
+    // or the wrong thing.
     QAction *action = m_items.value(name);
-    if (!action || !handler)
-        return;
-    const bool first = !m_handlers.contains(name);
+    if (!action)
+        throw std::logic_error("No menu item is named " + name.toStdString());
+    if (!handler)
+        throw std::logic_error("The menu item " + name.toStdString() + " is given no handler");
+    if (m_handlers.contains(name))
+        throw std::logic_error("The menu item " + name.toStdString() + " already has a handler");
     m_handlers.insert(name, std::move(handler));
     m_runnable.insert(name);
     action->setEnabled(!IsLinkItem(name) || m_linkUp);
-    if (first && !m_protected.contains(name))
+    if (!m_protected.contains(name))
         connect(action, &QAction::triggered, this, [this, name] { RunHandler(name); });
+}
+
+bool MainMenus::HasWork(const QString &name) const
+{
+    return m_runnable.contains(name);
 }
 
 bool MainMenus::IsLinkItem(const QString &name)
@@ -264,8 +277,9 @@ void MainMenus::ConnectDebugAndTest()
     LinkMenuCommands &commands = m_services.commands;
     Connect("OnMenu", [this] { SetDebugMode(true); });
     Connect("OffMenu", [this] { SetDebugMode(false); });
-    // The developers' switches that only keep their own check mark.
-    for (const char *toggle : {"mnuEnableMenus", "mnuSimDistressGenerator", "mnuSim_st_e", "mnuSimEnids"})
+    // The developers' switches whose check mark is all they hold: the transceiver's own replies
+    // to the distress generator, EGC log and ENID commands are read whatever they say.
+    for (const char *toggle : {"mnuSimDistressGenerator", "mnuSim_st_e", "mnuSimEnids"})
         Connect(toggle, [] {});
     const struct
     {
@@ -286,7 +300,7 @@ void MainMenus::ConnectDebugAndTest()
     Connect("mnuSimDistressInfos", [&commands] { commands.SimulateDistressInfos(); });
     for (const SimulatedReports::Report &report : SimulatedReports::All()) {
         Connect(report.name, [this, name = QLatin1String(report.name)] {
-            SimulatedReports::Feed(name, m_services.format.LineEnd(), m_services.info);
+            SimulatedReports::Feed(name, m_services.format, m_services.info);
         });
     }
     Connect("mnuSendCommand", [this] {
@@ -359,6 +373,7 @@ void MainMenus::UpdateMenu(bool enabled)
     SetVisible("DistressGeneratorMenu", distressClass && enabled);
     SetVisible("mnuDebug", m_debugMenusOpen);
     SetVisible("mnuTest", m_debugMenusOpen);
+    emit MenuUpdated(enabled);
 }
 
 void MainMenus::UpdateModelDependentControls()

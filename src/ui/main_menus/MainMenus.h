@@ -51,8 +51,11 @@ public:
     // An item or submenu by its control name; null for an unknown name.
     QAction *Item(const QString &name) const;
     // The work of an item that opens another window; a protected item runs it behind the
-    // configuration password.
+    // configuration password. Throws std::logic_error for a name no item has, an empty
+    // handler or an item that has one already.
     void SetHandler(const QString &name, std::function<void()> handler);
+    // Whether the item or submenu has something to run; one without stays disabled.
+    bool HasWork(const QString &name) const;
 
     // The link came up (true) or went down (false).
     void UpdateMenu(bool enabled);
@@ -73,6 +76,8 @@ public:
 
 signals:
     void DebugModeChanged(bool on);
+    // UpdateMenu has set the items that follow the link.
+    void MenuUpdated(bool enabled);
 
 private:
     // The check mark on the preferred ocean's item alone.

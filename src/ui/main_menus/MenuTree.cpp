@@ -94,7 +94,8 @@ QList<MenuRow> BuildTree()
         {1, "ConfigEGCMenu", 2028, "&EGCs...", "", F::Plain},
         {1, "DNIDMenu", 2029, "&DNIDs...", "", F::Plain},
         {1, "ENIDMenu", 2030, "ENIDs...", "", F::Plain},
-        {1, "RoutingMenu", 2031, "&Routing...", "Ctrl+R", F::Hidden},
+        // Shown: the EGC folder warning sends the crew to it.
+        {1, "RoutingMenu", 2031, "&Routing...", "Ctrl+R", F::Plain},
         {1, "LMAlertSetting", 2032, "Landmobile Alert settings...", "", F::Plain},
         {1, "LESMenu", 2033, "&Land Earth Stations (LES)...", "", F::Plain},
         {1, "EMailServicesMenu", 2034, "&Inmarsat Service Providers (ISP)...", "", F::Plain},
@@ -144,7 +145,6 @@ QList<MenuRow> BuildTree()
         {1, "DebugMenu", 0, "DebugMode", "", F::Plain},
         {2, "OnMenu", 2067, "On", "", F::Checkable},
         {2, "OffMenu", 2068, "Off", "", F::Checked},
-        {1, "mnuEnableMenus", 0, "Enable all menus", "", F::Checkable},
         {1, "mnuChangeTo6450L", 0, "Change to Landmobile", "", F::Plain},
         {1, "mnuChangeTo6450M", 0, "Change to Maritime", "", F::Plain},
         {1, "mnuChangeTo6450D", 0, "Change to Non Solas Distress", "", F::Plain},
@@ -169,7 +169,6 @@ QList<MenuRow> BuildTree()
         {2, "mnuSimInDistMsg6450", 0, "Simulate incoming distress message", "", F::Plain},
         {2, "mnuSimMsgRxError", 0, "Simulate message rx error", "", F::Checkable},
         {2, "mnuTestRxError", 0, "Test Rx error", "", F::Plain},
-        {2, "mnuDontSendMsg", 0, "Dont send message (tx not in queue)", "", F::Checkable},
         {1, "mnuSimulateInfos", 0, "Infos / Errors", "", F::Plain},
         {2, "mnuSimInfoBrev", 0, "Simulate in Brevanto", "", F::Plain},
     });

@@ -1,6 +1,7 @@
 #include "ASISForm.h"
 
 #include "ui_support/Caption.h"
+#include "ui_support/CentreOverMainWindow.h"
 
 #include "l10n/DisclaimerText.h"
 #include "l10n/Localisation.h"
@@ -22,32 +23,43 @@ enum TextId
 };
 }
 
-ASISForm::ASISForm(const Localisation &texts, QWidget *parent) : QDialog(parent), m_texts(texts)
+ASISForm::ASISForm(const Localisation &texts, QWidget *parent)
+    : QDialog(parent), m_texts(texts), m_pleaseRead(new QLabel(this)), m_accept(new QPushButton(this)),
+      m_refuse(new QPushButton(this))
 {
     setObjectName(QStringLiteral("ASISForm"));
-    setWindowTitle(Caption(texts, WindowCaption, "IMPORTANT Agreement."));
-
-    auto *label = new QLabel(Caption(texts, PleaseRead, "IMPORTANT!   Please read below agreement!"), this);
-    label->setObjectName(QStringLiteral("Label2"));
+    m_pleaseRead->setObjectName(QStringLiteral("Label2"));
     auto *disclaimer = new QPlainTextEdit(this);
     disclaimer->setObjectName(QStringLiteral("DisclaimerTextBox"));
     disclaimer->setReadOnly(true);
-    auto *accept = new QPushButton(Caption(texts, Accept, "I accept!"), this);
-    accept->setObjectName(QStringLiteral("AcceptButton"));
-    auto *refuse = new QPushButton(Caption(texts, DontAccept, "I don't accept"), this);
-    refuse->setObjectName(QStringLiteral("Command1"));
-    connect(accept, &QPushButton::clicked, this, &QDialog::accept);
-    connect(refuse, &QPushButton::clicked, this, &QDialog::reject);
+    m_accept->setObjectName(QStringLiteral("AcceptButton"));
+    m_refuse->setObjectName(QStringLiteral("Command1"));
+    connect(m_accept, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_refuse, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(accept);
-    buttons->addWidget(refuse);
+    buttons->addWidget(m_accept);
+    buttons->addWidget(m_refuse);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(label);
+    layout->addWidget(m_pleaseRead);
     layout->addWidget(disclaimer);
     layout->addLayout(buttons);
+    connect(&texts, &Localisation::LanguageChanged, this, [this] {
+        SetCaptions();
+        LoadText();
+    });
+    SetCaptions();
     resize(560, 420);
+    CentreOverMainWindow(*this, parent && parent->isVisible() ? parent : nullptr);
+}
+
+void ASISForm::SetCaptions()
+{
+    setWindowTitle(Caption(m_texts, WindowCaption, "IMPORTANT Agreement."));
+    m_pleaseRead->setText(Caption(m_texts, PleaseRead, "IMPORTANT!   Please read below agreement!"));
+    m_accept->setText(Caption(m_texts, Accept, "I accept!"));
+    m_refuse->setText(Caption(m_texts, DontAccept, "I don't accept"));
 }
 
 void ASISForm::LoadText()

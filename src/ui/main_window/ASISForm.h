@@ -3,8 +3,11 @@
 #include <QDialog>
 
 class Localisation;
+class QLabel;
+class QPushButton;
 
-// The disclaimer the user accepts once before the program is used.
+// The disclaimer the user accepts once before the program is used. It stands in the middle
+// of the screen while the main window is not shown yet, otherwise over the main window.
 class ASISForm : public QDialog
 {
     Q_OBJECT
@@ -16,5 +19,10 @@ public:
     void LoadText();
 
 private:
+    void SetCaptions();
+
     const Localisation &m_texts;
+    QLabel *m_pleaseRead;
+    QPushButton *m_accept;
+    QPushButton *m_refuse;
 };

@@ -9,6 +9,7 @@
 #include "ReceivedMessageWindows.h"
 #include "ShutDown.h"
 #include "WaitForm.h"
+#include "frmSplash.h"
 
 #include "alarms/AlarmWindows.h"
 #include "egcsetup/EgcSetupWindow.h"
@@ -44,6 +45,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -70,6 +72,9 @@ constexpr int ScreenSaverInterval = 2000;
 constexpr int ProgressInterval = 100;
 constexpr int StatusPanelInterval = 100;
 constexpr int HotListInterval = 100;
+constexpr int InHarbourHotListId = 1914;
+constexpr int CompactScreenWidth = 800;
+constexpr int CompactScreenHeight = 600;
 QMessageBox::Icon QueuedMessageIcon(int style)
 {
     switch (style) {
@@ -111,17 +116,29 @@ MainForm::MainForm(Services services, QWidget *parent)
       m_desktopSound(services.alarmSound ? nullptr : std::make_unique<WaveSoundOutput>()),
       m_soundPlayer(std::make_unique<SoundFilePlayer>(services.programFolder,
                                                       services.alarmSound ? *services.alarmSound : *m_desktopSound)),
-      m_alarms(std::make_unique<AlarmWindows>(AlarmWindows::Services{
-          services.texts, *m_soundPlayer, this, [this] { m_screenSaver->CloseScreenSaver(); }, [this] { EGCButtonClick(); },
-          [this] { InboxButtonClick(); }})),
+      m_alarms(std::make_unique<AlarmWindows>(AlarmWindows::Services{.texts = services.texts,
+                                                                     .sound = *m_soundPlayer,
+                                                                     .mainWindow = this,
+                                                                     .closeScreenSaver = [this] { m_screenSaver->CloseScreenSaver(); },
+                                                                     .showEgcList = [this] { EGCButtonClick(); },
+                                                                     .showInbox = [this] { InboxButtonClick(); }})),
       m_messageWindows(std::make_unique<ReceivedMessageWindows>(services.messages, *m_trayIcon, *m_alarms)),
       m_egcWindows(std::make_unique<EgcWindows>(services.messages, *m_alarms)),
       m_printer(std::make_unique<PcTextPrinter>()),
       m_egcSetupWindow(new EgcSetupWindow(services.egcSetup, services.texts, this)),
-      m_indicators(new StatusPanel({services.engine.Session(), services.mobileStatus, services.engine.Indicator(), services.texts},
+      m_indicators(new StatusPanel({.session = services.engine.Session(),
+                                    .mobileStatus = services.mobileStatus,
+                                    .indicator = services.engine.Indicator(),
+                                    .texts = services.texts},
                                    this)),
-      m_menus(new MainMenus({services.menuCommands, services.configGate, services.engine.Session(), services.settings,
-                             services.texts, services.engine.Queue(), services.engine.Info(), services.engine.Format()},
+      m_menus(new MainMenus({.commands = services.menuCommands,
+                             .gate = services.configGate,
+                             .session = services.engine.Session(),
+                             .settings = services.settings,
+                             .texts = services.texts,
+                             .sender = services.engine.Queue(),
+                             .info = services.engine.Info(),
+                             .format = services.engine.Format()},
                             this)),
       m_progress(new ProgressSweep(*m_pleaseWait->findChild<QProgressBar *>(QStringLiteral("ProgressBar")), *m_heartbeat, this))
 {
@@ -186,8 +203,12 @@ void MainForm::BuildControls()
             m_services.hooks.send();
     });
     button("AddrbookButton", m_clientArea);
-    connect(button("InHarbourButton", m_clientArea), &QPushButton::clicked, this,
-            [this] { m_services.inHarbour.InHarbourButton_Click(); });
+    connect(button("InHarbourButton", m_clientArea), &QPushButton::clicked, this, [this] {
+        InHarbourButton_Click();
+        // F11 presses the output too, but only the button counts as a use.
+        if (m_services.inHarbour.Enabled())
+            CountUse(InHarbourHotListId);
+    });
     Named<QGroupBox>(m_clientArea, "StatusFrame");
     m_banner = Named<QFrame>(m_clientArea, "InfoBox");
     m_bannerText = Named<QLabel>(m_banner, "Infofield");
@@ -238,12 +259,19 @@ void MainForm::BuildTimers()
         return made;
     };
     m_progressTimer = timer("ProgressTimer", ProgressInterval, [this] { m_progress->ProgressTimer_Timer(); });
-    m_guiTimer = timer("GUITimer", StatusPanelInterval, [this] { m_indicators->Refresh(); });
+    m_guiTimer = timer("GUITimer", StatusPanelInterval, [this] {
+        m_indicators->Refresh();
+        UpdateEditCommands();
+    });
     m_guiTimer->setSingleShot(true);
     CommandEngine &engine = m_services.engine;
     connect(&m_services.poll, &PollLoop::ReplyHandled, this, &MainForm::RefreshStatusPanelSoon);
     connect(&engine.Indicator(), &ControlUnitIndicator::IndicatorChanged, this, &MainForm::RefreshStatusPanelSoon);
     connect(&m_services.timers, &ProgramTimers::EventsTicked, this, &MainForm::RefreshStatusPanelSoon);
+    // The Edit menu follows the editor's selection and the clipboard as they change.
+    connect(m_editor, &QPlainTextEdit::selectionChanged, this, &MainForm::RefreshStatusPanelSoon);
+    if (const QClipboard *clipboard = QGuiApplication::clipboard())
+        connect(clipboard, &QClipboard::dataChanged, this, &MainForm::RefreshStatusPanelSoon);
     connect(&m_services.waits, &WaitWindows::PleaseWaitChanged, this, &MainForm::FollowProgressTimer);
     m_services.messages.SetPostedListener([this] {
         if (std::exchange(m_messageBoxTimerResting, false))
@@ -294,6 +322,11 @@ void MainForm::TrayIconActivated()
     else
         show();
     icon.RemoveTrayIcon();
+}
+
+void MainForm::RemoveNewMessageIcon()
+{
+    m_messageWindows->TrayIcon().RemoveTrayIcon();
 }
 
 // The panel's lamps and labels lead to the menu commands that explain them; the menus follow
@@ -347,6 +380,7 @@ void MainForm::ConnectStatusPanelAndMenus()
         compact->setChecked(checked);
         compact->setEnabled(enabled);
     });
+    connect(m_menus, &MainMenus::MenuUpdated, this, &MainForm::FollowScreenForCompactMode);
     connect(this, &MainForm::TextSizeMenuChanged, m_menus, [this](bool incEnabled, bool decEnabled) {
         m_menus->Item(QStringLiteral("mnuMsgTextSizeInc"))->setEnabled(incEnabled);
         m_menus->Item(QStringLiteral("mnuMsgTextSizeDec"))->setEnabled(decEnabled);
@@ -435,9 +469,20 @@ void MainForm::ApplyStart()
     m_menus->CheckStoredPreferredOcean();
     ApplyTextSize();
     EnableTimers(true);
+    m_splash = new frmSplash(m_services.texts, this);
+    m_splash->show();
+    m_splash->repaint();
     RestoreWindowPlacement();
     UpdateDistressEditorButton();
     ApplyStartCompactMode();
+    if (m_services.hooks.loadHotList)
+        m_services.hooks.loadHotList();
+    m_splash->StartUpDone();
+}
+
+frmSplash *MainForm::Splash() const
+{
+    return m_splash;
 }
 
 bool MainForm::EndsTheProgram(StartUpOutcome outcome)
@@ -593,4 +638,28 @@ void MainForm::Unload()
     m_hotListTimer->stop();
     m_services.start.Stop();
     m_services.shutDown.Unload();
+}
+
+// Cut and Copy need a selection in the editor, Paste a text on the clipboard; outside the
+// editor Paste has nowhere to go, and Cut and Copy keep what they were.
+void MainForm::UpdateEditCommands()
+{
+    QAction *paste = m_menus->Item(QStringLiteral("mnuPaste"));
+    if (m_view != View::Editor) {
+        paste->setEnabled(false);
+        return;
+    }
+    const QClipboard *clipboard = QGuiApplication::clipboard();
+    paste->setEnabled(clipboard && !clipboard->text().isEmpty());
+    const bool selection = m_editor->textCursor().hasSelection();
+    m_menus->Item(QStringLiteral("mnuCut"))->setEnabled(selection);
+    m_menus->Item(QStringLiteral("mnuCopy"))->setEnabled(selection);
+}
+
+// Compact mode is offered only on a screen of at least 800 by 600 pixels.
+void MainForm::FollowScreenForCompactMode()
+{
+    const QSize size = screen()->size();
+    m_compactMenuEnabled = size.width() >= CompactScreenWidth && size.height() >= CompactScreenHeight;
+    emit CompactModeMenuChanged(m_compactChecked, m_compactMenuEnabled);
 }

@@ -6,6 +6,7 @@
 #include "StartUp.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <array>
 #include <functional>
@@ -54,6 +55,7 @@ class TerminalSession;
 class WaitForm;
 class WaitWindows;
 class cErrorQueue;
+class frmSplash;
 
 // The main window. It runs the start-up, shows the queued user messages one at a time, the
 // link status and the status text, and closes the program through the closing questions.
@@ -174,13 +176,22 @@ public:
     // Every caption and tool tip of the window in the current language.
     void SetMainFormCaptions();
 
+    // The in-harbour button and F11 press the in-harbour output.
+    void InHarbourButton_Click();
+
     // "Test Brevanto sound...": opens the sound test.
     void mnuTestSound_Click();
     AlarmWindows &Alarms() { return *m_alarms; }
     StatusPanel &Indicators() { return *m_indicators; }
     MainMenus &Menus() { return *m_menus; }
+    // The window that stands while the program starts; null once it has gone.
+    frmSplash *Splash() const;
+    // What the window starts but does not do itself, given by the windows that do it.
+    MainFormHooks &Hooks() { return m_services.hooks; }
     // A click on the new-message icon: the inbox comes up and the icon goes, once.
     void TrayIconActivated();
+    // A message is being read: the new-message icon goes.
+    void RemoveNewMessageIcon();
 
 signals:
     // What the menus show of the window's state.
@@ -195,6 +206,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void UpdateEditCommands();
+    void FollowScreenForCompactMode();
     bool AcceptDisclaimer();
     // Ends the program after a start that says so; false for any other outcome.
     bool EndsTheProgram(StartUpOutcome outcome);
@@ -211,11 +224,12 @@ private:
     void StopMessageBoxTimer();
     // Switches the status panel's refresh and the busy bar, which then follow their work.
     void SwitchWindowTimers(bool on);
-    // The status panel looks again soon, once for any number of changes meanwhile.
+    // The status panel and the Edit menu look again soon, once for any number of changes
+    // meanwhile.
     void RefreshStatusPanelSoon();
     void FollowProgressTimer();
-    // Ctrl+Enter sends, F11 presses the in-harbour output, F12 opens the hot list; true when
-    // the key was taken.
+    // Ctrl+Enter sends, F11 presses the in-harbour output, F12 opens the hot list, F1 to F8
+    // load their default message; true when the key was taken.
     bool Form_KeyDown(const QKeyEvent &event);
     // What the window applies once the program has started.
     void ApplyStart();
@@ -280,6 +294,7 @@ private:
     QTimer *m_hotListTimer = nullptr;
     StatusPanel *m_indicators;
     MainMenus *m_menus;
+    QPointer<frmSplash> m_splash;
     ProgressSweep *m_progress;
     View m_view = View::Editor;
     QStringList m_savedComposeTexts{QString(), QString(), QString(), QString()};   // To, Cc, Bcc, Subject

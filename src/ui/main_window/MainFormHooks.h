@@ -16,6 +16,10 @@ struct MainFormHooks
     std::function<void()> showHotList;
     // One use of a command, by its caption's string id and its menu's.
     std::function<void(int itemId, int parentId)> countUse;
+    // F1 to F8 without Shift, Ctrl or Alt load their default message.
+    std::function<void(int n)> functionKey;
+    // The last step of the start, once the Forms menu is built.
+    std::function<void()> loadHotList;
     // Whether the default service provider allows Cc and Bcc recipients.
     std::function<CcBccFields()> readDefaultIsp;
     // Fills the list of view 1 to 4 (inbox, sent items, EGCs, info log) with its column titles.

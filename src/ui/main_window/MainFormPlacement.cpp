@@ -35,24 +35,15 @@ std::optional<Placement> Read(const UserSettings &user, const Placement &current
     const std::optional<qint32> top = ReadNumber(user, QStringLiteral("Top"), current.twips.top());
     const std::optional<qint32> width = ReadNumber(user, QStringLiteral("Width"), current.twips.width());
     const std::optional<qint32> state = ReadNumber(user, QStringLiteral("WindowState"), current.windowState);
-    if (!left || !top || !width || !state || *width <= 0 || *height <= 0 || *state < Normal || *state > Maximised)
+    if (!left || !top || !width || !state || *width <= 0 || *height <= 0 || *state < FormPlacement::Normal
+        || *state > FormPlacement::Maximised)
         return std::nullopt;
     return Placement{QRect(*left, *top, *width, *height), *state};
 }
 
 void Save(UserSettings &user, const Placement &placement)
 {
-    const struct
-    {
-        const char *key;
-        int value;
-    } values[] = {{"Left", placement.twips.left()},
-                  {"Top", placement.twips.top()},
-                  {"Width", placement.twips.width()},
-                  {"Height", placement.twips.height()},
-                  {"WindowState", placement.windowState}};
-    for (const auto &value : values)
-        user.WriteSetting(AppName, Section, QLatin1String(value.key), QString::number(value.value));
+    FormPlacement::Save(user, Section, placement);
 }
 
 QRect DefaultGeometry(const QSize &screen)

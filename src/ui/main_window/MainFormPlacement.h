@@ -1,5 +1,7 @@
 #pragma once
 
+#include "system/FormPlacement.h"
+
 #include <QRect>
 #include <QSize>
 
@@ -17,18 +19,7 @@ constexpr int MinimumHeight = 480;
 constexpr int DefaultWidth = 821;
 constexpr int DefaultHeight = 655;
 
-enum WindowState
-{
-    Normal = 0,
-    Minimised = 1,
-    Maximised = 2
-};
-
-struct Placement
-{
-    QRect twips;
-    int windowState = Normal;
-};
+using Placement = FormPlacement::Placement;
 
 // The saved placement; a value missing takes the current one. Nothing when none was ever
 // saved ("Height" is -1) or a value is no number.

@@ -2,6 +2,8 @@
 
 #include "MainFormPlacement.h"
 
+#include "ui_support/SavedWindowState.h"
+
 #include "settings/SettingsTable.h"
 #include "settings/UserSettings.h"
 
@@ -43,6 +45,7 @@ void MainForm::MainFormSetUp()
     Form_Resize();
     if (!m_editor->isHidden() && m_editor->isEnabled())
         m_editor->setFocus();
+    RefreshStatusPanelSoon();
 }
 
 void MainForm::resizeEvent(QResizeEvent *event)
@@ -156,27 +159,6 @@ void MainForm::ApplyStartCompactMode()
     }
 }
 
-namespace
-{
-int StateOf(Qt::WindowStates state)
-{
-    if (state & Qt::WindowMinimized)
-        return MainFormPlacement::Minimised;
-    if (state & Qt::WindowMaximized)
-        return MainFormPlacement::Maximised;
-    return MainFormPlacement::Normal;
-}
-
-Qt::WindowState WindowStateOf(int state)
-{
-    switch (state) {
-    case MainFormPlacement::Minimised: return Qt::WindowMinimized;
-    case MainFormPlacement::Maximised: return Qt::WindowMaximized;
-    default: return Qt::WindowNoState;
-    }
-}
-}
-
 QRect MainForm::NormalGeometryTwips() const
 {
     const QRect normal = isMinimized() || isMaximized() ? normalGeometry() : geometry();
@@ -187,7 +169,7 @@ QRect MainForm::NormalGeometryTwips() const
 
 void MainForm::RestoreWindowPlacement()
 {
-    const auto saved = MainFormPlacement::Read(m_services.user, {NormalGeometryTwips(), StateOf(windowState())});
+    const auto saved = MainFormPlacement::Read(m_services.user, {NormalGeometryTwips(), SavedWindowState::From(windowState())});
     if (!saved) {
         SetDefaultWindowSize();
         return;
@@ -197,7 +179,7 @@ void MainForm::RestoreWindowPlacement()
     setWindowState(Qt::WindowNoState);
     setGeometry(qRound(saved->twips.left() / tx), qRound(saved->twips.top() / ty), qRound(saved->twips.width() / tx),
                 qRound(saved->twips.height() / ty));
-    setWindowState(WindowStateOf(saved->windowState));
+    setWindowState(SavedWindowState::ToQt(saved->windowState));
 }
 
 void MainForm::SetDefaultWindowSize()
@@ -208,5 +190,5 @@ void MainForm::SetDefaultWindowSize()
 
 void MainForm::SaveWindowPlacement()
 {
-    MainFormPlacement::Save(m_services.user, {NormalGeometryTwips(), StateOf(windowState())});
+    MainFormPlacement::Save(m_services.user, {NormalGeometryTwips(), SavedWindowState::From(windowState())});
 }

@@ -18,6 +18,12 @@ namespace
 constexpr quint8 RoutinePriority = 0;
 constexpr quint8 DistressPriority = 1;
 constexpr int EditorHotListId = 2001;
+constexpr int InboxHotListId = 2003;
+constexpr int OutboxHotListId = 2004;
+constexpr int EgcHotListId = 2005;
+constexpr int InfoLogHotListId = 2006;
+constexpr int FirstFunctionKey = 1;
+constexpr int LastFunctionKey = 8;
 const QString DistressAddress = QStringLiteral("SEARCH & RESCUE;");
 }
 
@@ -30,21 +36,25 @@ void MainForm::EditorButton_Click()
 void MainForm::InboxButton_Click()
 {
     ShowListView(View::Inbox);
+    CountUse(InboxHotListId);
 }
 
 void MainForm::OutboxButton_Click()
 {
     ShowListView(View::SentItems);
+    CountUse(OutboxHotListId);
 }
 
 void MainForm::EGCButton_Click()
 {
     ShowListView(View::EgcList);
+    CountUse(EgcHotListId);
 }
 
 void MainForm::mnuInfoLog_Click()
 {
     ShowListView(View::InfoLog);
+    CountUse(InfoLogHotListId);
 }
 
 // The electronic form shown last; the forms themselves come from the forms server.
@@ -151,6 +161,11 @@ bool MainForm::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+void MainForm::InHarbourButton_Click()
+{
+    m_services.inHarbour.Press();
+}
+
 bool MainForm::Form_KeyDown(const QKeyEvent &event)
 {
     const Qt::KeyboardModifiers held = event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
@@ -163,12 +178,18 @@ bool MainForm::Form_KeyDown(const QKeyEvent &event)
             m_services.hooks.send();
         return true;
     case Qt::Key_F11:
-        m_services.inHarbour.InHarbourButton_Click();
+        InHarbourButton_Click();
         return true;
     case Qt::Key_F12:
         m_hotListTimer->start();
         return true;
     default:
-        return false;
+        break;
     }
+    const int functionKey = event.key() - Qt::Key_F1 + 1;
+    if (functionKey < FirstFunctionKey || functionKey > LastFunctionKey || held != Qt::NoModifier)
+        return false;
+    if (m_services.hooks.functionKey)
+        m_services.hooks.functionKey(functionKey);
+    return true;
 }

@@ -63,7 +63,7 @@ void PleaseWait::Follow(bool visible)
 
 void PleaseWait::Check_MES_Timer_Timer()
 {
-    m_waits.PleaseWaitCheck();
+    m_waits.HidePleaseWaitWithoutLink();
 }
 
 void PleaseWait::closeEvent(QCloseEvent *event)

@@ -66,7 +66,7 @@ void WaitForm::Follow(bool shown)
 
 void WaitForm::ProgTimer_Timer()
 {
-    m_waits.WaitFormCheck();
+    m_waits.UnloadWaitFormWithoutLink();
     if (m_waits.WaitFormShown())
         raise();
 }

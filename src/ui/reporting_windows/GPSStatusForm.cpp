@@ -1,12 +1,10 @@
 #include "GPSStatusForm.h"
 
-#include "files/WholeFile.h"
+#include "ui_support/CommonDialogs.h"
+
 #include "l10n/Localisation.h"
-#include "system/ITextPrinter.h"
-#include "text/TextCodec.h"
 
 #include <QDialogButtonBox>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -20,15 +18,14 @@ enum TextId
     Caption = 2328,
     Print = 2329,
     Save = 2330,
-    ErrorTitle = 2544,
     SaveTitle = 2648
 };
 
 const QString ProposedFileName = QStringLiteral("GPSStatus.txt");
 }
 
-GPSStatusForm::GPSStatusForm(const Localisation &texts, ITextPrinter &printer, SavePathChooser choosePath, QWidget *parent)
-    : QDialog(parent), m_texts(texts), m_printer(printer), m_choosePath(std::move(choosePath)), m_output(new QPlainTextEdit(this))
+GPSStatusForm::GPSStatusForm(const Localisation &texts, CommonDialogs &dialogs, QWidget *parent)
+    : QDialog(parent), m_texts(texts), m_dialogs(dialogs), m_output(new QPlainTextEdit(this))
 {
     setObjectName(QStringLiteral("GPSStatusForm"));
     setWindowTitle(texts.LoadResString(Caption));
@@ -61,17 +58,15 @@ void GPSStatusForm::SetStatus(const QString &text, const QString &caption)
     setWindowTitle(caption);
 }
 
+// On the PC's printer or the transceiver's, as the crew chose; a PC without a printer is told so.
 void GPSStatusForm::PrintButton_Click()
 {
-    if (const auto error = m_printer.PrintText(m_text))
-        QMessageBox::warning(this, m_texts.LoadResString(ErrorTitle), error->description);
+    m_dialogs.PrintText(this, m_text);
 }
 
+// The Save-as dialog opens in the folder last used for saved files.
 void GPSStatusForm::SaveButton_Click()
 {
-    const QString path = m_choosePath(this, ProposedFileName, m_texts.LoadResString(SaveTitle));
-    if (path.isEmpty())
-        return;
-    if (const auto error = WholeFile::Save(path, TextCodec::Encode(m_text)))
-        QMessageBox::warning(this, m_texts.LoadResString(ErrorTitle), error->description);
+    QString startFolder;
+    m_dialogs.SaveToFile(this, m_text, ProposedFileName, m_texts.LoadResString(SaveTitle), startFolder);
 }

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
 
-class ITextPrinter;
+class CommonDialogs;
 class Localisation;
 class QPlainTextEdit;
 
@@ -13,11 +12,7 @@ class GPSStatusForm : public QDialog
     Q_OBJECT
 
 public:
-    // Asks where to save: the proposed file name and the dialog's title in, the chosen path
-    // out (empty: not saved).
-    using SavePathChooser = std::function<QString(QWidget *owner, const QString &fileName, const QString &title)>;
-
-    GPSStatusForm(const Localisation &texts, ITextPrinter &printer, SavePathChooser choosePath, QWidget *parent = nullptr);
+    GPSStatusForm(const Localisation &texts, CommonDialogs &dialogs, QWidget *parent = nullptr);
 
     void SetStatus(const QString &text, const QString &caption);
 
@@ -26,8 +21,7 @@ private:
     void SaveButton_Click();
 
     const Localisation &m_texts;
-    ITextPrinter &m_printer;
-    SavePathChooser m_choosePath;
+    CommonDialogs &m_dialogs;
     QPlainTextEdit *m_output;
     QString m_text;   // as the transceiver gave it, line endings included; the view cannot change it
 };

@@ -122,13 +122,17 @@ void PositionForm::UpdatePosition()
     if (p.LatDeg != PositionRecord::NoPosition) {
         setWindowTitle(m_texts.LoadResString(Updating));
         const auto show = [](QLineEdit *field, int value) { field->setText(QString::number(value)); };
+        // Hundredths of a minute take two digits, so 41.05 is never read as 41.5.
+        const auto hundredths = [](QLineEdit *field, int value) {
+            field->setText(QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')));
+        };
         show(m_latDeg, p.LatDeg);
         show(m_latMin, p.LatMin);
-        show(m_latHund, p.LatMinFrac);
+        hundredths(m_latHund, p.LatMinFrac);
         m_nsHem->setCurrentIndex(p.South ? 2 : 1);
         show(m_lonDeg, p.LonDeg);
         show(m_lonMin, p.LonMin);
-        show(m_lonHund, p.LonMinFrac);
+        hundredths(m_lonHund, p.LonMinFrac);
         m_ewHem->setCurrentIndex(p.West ? 2 : 1);
         show(m_course, p.Course);
         show(m_speed, p.Speed);

@@ -19,6 +19,7 @@
 #include "engine/ReplyFormat.h"
 #include "session/CSession.h"
 
+#include "main_menus/MainMenus.h"
 #include "ui_support/CentreOverMainWindow.h"
 
 namespace
@@ -61,6 +62,15 @@ ReportingWindows::ReportingWindows(Services services, QWidget *owner) : QObject(
 }
 
 ReportingWindows::~ReportingWindows() = default;
+
+void ReportingWindows::SetMenuHandlers(MainMenus &menus)
+{
+    menus.SetHandler(QStringLiteral("DNID"), [this] { PositionReportingMenu_Click(); });
+    menus.SetHandler(QStringLiteral("DNIDMenu"), [this] { RequestDnidList(); });
+    menus.SetHandler(QStringLiteral("ENIDMenu"), [this] { RequestEnidList(); });
+    menus.SetHandler(QStringLiteral("PositionInfoMenu"), [this] { PositionInfoMenu_Click(); });
+    menus.SetHandler(QStringLiteral("mnuVesselData"), [this] { mnuVesselData_Click(); });
+}
 
 PUReportingForm *ReportingWindows::Programs() const
 {

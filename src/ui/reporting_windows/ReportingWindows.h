@@ -12,6 +12,7 @@ class ENIDForm;
 class EnidLists;
 class IClock;
 class Localisation;
+class MainMenus;
 class ManualPosition;
 class MessageReporting;
 class MessageReportingForm;
@@ -52,6 +53,9 @@ public:
     // owner: the main window, over which the windows open.
     ReportingWindows(Services services, QWidget *owner);
     ~ReportingWindows() override;
+
+    // Gives the menu items of these windows their commands.
+    void SetMenuHandlers(MainMenus &menus);
 
     // "&Position reporting...": prepares the set-up to start a new program at once, then asks
     // for the listing.

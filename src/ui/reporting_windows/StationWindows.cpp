@@ -12,8 +12,7 @@
 #include "l10n/Localisation.h"
 #include "main_menus/MainMenus.h"
 #include "ui_support/CentreOverMainWindow.h"
-
-#include <QFileDialog>
+#include "ui_support/RaiseWindow.h"
 
 namespace
 {
@@ -21,30 +20,10 @@ enum TextId
 {
     GpsStatusCaption = 2328
 };
-
-// The window is made, or brought forward when it is open. A closed window is released
-// later, so it is made afresh, never shown again.
-template <typename Form, typename Make>
-Form *Raise(QPointer<Form> &form, Make make)
-{
-    if (!form || !form->isVisible()) {
-        form = make();
-        form->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    form->show();
-    form->raise();
-    form->activateWindow();
-    return form;
 }
 
-QString ChooseSavePath(QWidget *owner, const QString &fileName, const QString &title)
-{
-    return QFileDialog::getSaveFileName(owner, title, fileName);
-}
-}
-
-StationWindows::StationWindows(Services services, QWidget *owner, GPSStatusForm::SavePathChooser choosePath)
-    : QObject(owner), m_services(services), m_owner(owner), m_choosePath(choosePath ? std::move(choosePath) : ChooseSavePath),
+StationWindows::StationWindows(Services services, QWidget *owner)
+    : QObject(owner), m_services(services), m_owner(owner),
       m_gpsCaption(services.texts.LoadResString(GpsStatusCaption))
 {
     connect(&m_services.services, &LesServices::ServicesShown, this, &StationWindows::ShowServices);
@@ -67,24 +46,24 @@ void StationWindows::SetMenuHandlers(MainMenus &menus)
 
 void StationWindows::LESMenu_Click()
 {
-    Raise(m_lesConfig, [this] {
+    RaiseWindow(m_lesConfig, [this] {
         return new LESConfigForm({m_services.lists, m_services.listEditor, m_services.services}, m_owner);
     })->Fill();
 }
 
 void StationWindows::SetDefaultLESMenu_Click()
 {
-    Raise(m_defaultLes, [this] { return new DefaultLESForm(m_services.lists, m_services.defaultLes, m_owner); })->Fill();
+    RaiseWindow(m_defaultLes, [this] { return new DefaultLESForm(m_services.lists, m_services.defaultLes, m_owner); })->Fill();
 }
 
 void StationWindows::SetDefaultISPMenu_Click()
 {
-    Raise(m_defaultIsp, [this] { return new DefaultISPForm(m_services.defaultIsp, m_owner); });
+    RaiseWindow(m_defaultIsp, [this] { return new DefaultISPForm(m_services.defaultIsp, m_owner); });
 }
 
 void StationWindows::ISPMenu_Click()
 {
-    Raise(m_providers, [this] { return new EMailServicesForm(m_services.providers, m_services.texts, m_owner); });
+    RaiseWindow(m_providers, [this] { return new EMailServicesForm(m_services.providers, m_services.texts, m_owner); });
 }
 
 void StationWindows::GPSStatusMenu_Click()
@@ -96,8 +75,8 @@ void StationWindows::GPSStatusMenu_Click()
 
 void StationWindows::ShowGpsStatus()
 {
-    Raise(m_gpsStatus, [this] {
-        auto *form = new GPSStatusForm(m_services.texts, m_services.printer, m_choosePath, m_owner);
+    RaiseWindow(m_gpsStatus, [this] {
+        auto *form = new GPSStatusForm(m_services.texts, m_services.dialogs, m_owner);
         form->SetStatus(m_services.statusReplies.GpsStatusText(), m_gpsCaption);
         return form;
     });
@@ -107,7 +86,7 @@ void StationWindows::ShowGpsStatus()
 // its full size; an open one takes the new text where it stands.
 void StationWindows::ShowServices(const QString &text)
 {
-    Raise(m_lesServices, [this, &text] {
+    RaiseWindow(m_lesServices, [this, &text] {
         auto *form = new LesServicesForm(m_owner);
         form->SetServices(text);
         form->adjustSize();

@@ -10,7 +10,7 @@ class DefaultLesChoice;
 class DefaultISPForm;
 class DefaultLESForm;
 class EMailServicesForm;
-class ITextPrinter;
+class CommonDialogs;
 class LESConfigForm;
 class LesListEditor;
 class LesLists;
@@ -39,12 +39,12 @@ public:
         DefaultIspChoice &defaultIsp;
         ProviderEditor &providers;
         StatusReplies &statusReplies;
-        ITextPrinter &printer;
+        CommonDialogs &dialogs;
         const Localisation &texts;
     };
 
     // owner: the main window, over which the windows open.
-    StationWindows(Services services, QWidget *owner, GPSStatusForm::SavePathChooser choosePath = {});
+    StationWindows(Services services, QWidget *owner);
 
     // Gives the menu items of these windows their commands.
     void SetMenuHandlers(MainMenus &menus);
@@ -61,7 +61,6 @@ private:
 
     Services m_services;
     QWidget *m_owner;
-    GPSStatusForm::SavePathChooser m_choosePath;
     QString m_gpsCaption;
     QPointer<LESConfigForm> m_lesConfig;
     QPointer<DefaultLESForm> m_defaultLes;

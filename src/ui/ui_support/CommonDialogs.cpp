@@ -33,10 +33,12 @@ CommonDialogs::CommonDialogs(IPlatformDialogs &dialogs, SavedFiles &saved, Trans
 }
 
 void CommonDialogs::SaveToFile(QWidget *owner, const QString &text, const QString &fileName, const QString &title,
-                               QString &startFolder)
+                               QString &startFolder, const QStringList &fileTypes)
 {
     startFolder = m_saved.StartFolder(startFolder);
-    const std::optional<QString> path = m_dialogs.SaveFileName(owner, title, QDir(startFolder).filePath(fileName));
+    const QString proposed = QDir(startFolder).filePath(fileName);
+    const std::optional<QString> path = fileTypes.isEmpty() ? m_dialogs.SaveFileName(owner, title, proposed)
+                                                            : m_dialogs.SaveFileNameOfTypes(owner, title, proposed, fileTypes);
     if (path)
         m_saved.SaveText(*path, text);
 }

@@ -3,6 +3,7 @@
 #include "PcTextPrinter.h"
 
 #include <QString>
+#include <QStringList>
 
 class IPlatformDialogs;
 class Localisation;
@@ -23,8 +24,10 @@ public:
                   const Localisation &texts, cErrorQueue &messages, PcTextPrinter::PrinterFactory makePrinter = {});
 
     // The Save-as dialog proposes fileName in startFolder, or, when startFolder is empty, in the
-    // folder of the file saved last, which then becomes the caller's startFolder too.
-    void SaveToFile(QWidget *owner, const QString &text, const QString &fileName, const QString &title, QString &startFolder);
+    // folder of the file saved last, which then becomes the caller's startFolder too. fileTypes:
+    // the kinds of file the dialog offers ("Text Files (*.txt)"); all files when none are given.
+    void SaveToFile(QWidget *owner, const QString &text, const QString &fileName, const QString &title, QString &startFolder,
+                    const QStringList &fileTypes = {});
 
     // On the transceiver's printer when it is chosen (the upload waits in the command queue
     // while the transceiver is not connected), otherwise on a PC printer through the print

@@ -7,7 +7,14 @@
 
 std::optional<QString> QtPlatformDialogs::SaveFileName(QWidget *owner, const QString &title, const QString &proposedPath)
 {
-    QFileDialog dialog(owner, title, proposedPath, QStringLiteral("All Files (*)"));
+    return SaveFileNameOfTypes(owner, title, proposedPath, {QStringLiteral("All Files (*)")});
+}
+
+std::optional<QString> QtPlatformDialogs::SaveFileNameOfTypes(QWidget *owner, const QString &title, const QString &proposedPath,
+                                                              const QStringList &fileTypes)
+{
+    QFileDialog dialog(owner, title, proposedPath);
+    dialog.setNameFilters(fileTypes);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // A name typed without an extension gets ".txt".

@@ -79,7 +79,7 @@ TEST(AppRoot, TheBuiltInTablesAnswerInAllThreeLanguages)
 }
 
 // The session events' tick runs only while something waits for it: a fetch's watchdog, a
-// change of transceiver, the distress test's window request.
+// change of transceiver, the distress test's window request, the PC clock's question.
 TEST(AppRoot, TheSessionEventsTickOnlyWhileSomethingWaitsForIt)
 {
     StatusReplyRig rig;
@@ -90,7 +90,13 @@ TEST(AppRoot, TheSessionEventsTickOnlyWhileSomethingWaitsForIt)
     ASSERT_NE(events, nullptr);
     const auto tick = [&] { ASSERT_TRUE(QMetaObject::invokeMethod(events, "timeout")); };
     const auto replyHandled = [&] { emit root.Engine().Poll().ReplyHandled(); };
+    QSignalSpy question(&root.PcTime(), &PcTimeFromTransceiver::QuestionDue);
     tick();
+    EXPECT_EQ(question.count(), 1);
+    EXPECT_TRUE(events->isActive()) << "the PC clock's question is not answered";
+    root.PcTime().AnswerQuestion(false);
+    tick();
+    EXPECT_EQ(question.count(), 1);
     EXPECT_FALSE(events->isActive()) << "nothing waits";
 
     rig.Dispatch(QStringLiteral("ls IN.*\r\n       0 file(s)     1990000 bytes free\r\ncan0:/$ "));
@@ -110,7 +116,7 @@ TEST(AppRoot, TheSessionEventsTickOnlyWhileSomethingWaitsForIt)
     EXPECT_EQ(changed.count(), 1);
     EXPECT_FALSE(events->isActive());
 
-    root.DistressTest().ShowDistressButtonsTestWindow();
+    root.DistressTest().RequestWindow();
     EXPECT_TRUE(events->isActive()) << "the test window's request";
     tick();
     EXPECT_FALSE(events->isActive());

@@ -6,6 +6,7 @@
 
 #include "files/CrashMarker.h"
 #include "settings/AppName.h"
+#include "settings/PasswordEncoding.h"
 
 #include "support/FileSizeLimit.h"
 #include "support/TestRoot.h"
@@ -86,6 +87,7 @@ TEST(StartUp, AFirstRunCreatesTheDataFolderAndACleanExitLeavesTheCleanMarker)
 
     EXPECT_EQ(t.root->State().VersionDigits, QStringLiteral("104"));
     EXPECT_EQ(t.root->State().VersionText, QStringLiteral("1.04 "));
+    EXPECT_EQ(t.root->State().BuildText, QStringLiteral("000"));
     EXPECT_EQ(t.root->Engine().Poll().CommandTimeOut(), 4);
     ASSERT_NE(t.root->Names(), nullptr);
     EXPECT_EQ(t.root->Names()->StatusText(0), QStringLiteral("Mobile not connected"));
@@ -285,7 +287,7 @@ TEST(StartUp, ReadsTheRunOptionsWithTheirExactComparisons)
         ASSERT_EQ(startUp.Run(c.arguments, Accept), StartUpOutcome::Started);
         const RunState &state = t.root->State();
         EXPECT_EQ(t.root->Comm().IsEnabled(), c.commLog) << c.ini.toStdString();
-        EXPECT_EQ(state.SetPcTime, c.setPcTime) << c.ini.toStdString();
+        EXPECT_EQ(t.root->PcTime().SetPcTime(), c.setPcTime) << c.ini.toStdString();
         EXPECT_EQ(t.root->Engine().Poll().CommandTimeOut(), c.timeOut) << c.commandTimeOut.toStdString();
         EXPECT_EQ(startUp.CodePage(), c.codePage);
         EXPECT_EQ(t.root->Engine().Queue().Text().contains(QStringLiteral("ti -u\r\n")), c.setPcTime);
@@ -476,4 +478,33 @@ TEST(StartUp, TemplatesAnOlderVersionKeptAmongTheDraftsMoveToTheirOwnFolder)
     EXPECT_FALSE(QFileInfo::exists(data.File("Drafts/DefaultMsg2.txt")));
     EXPECT_EQ(Read(data.File("DefaultMessages/DefaultMsg5.txt")), "new five") << "a template already there stays";
     EXPECT_EQ(Read(data.File("Drafts/DefaultMsg5.txt")), "old five");
+}
+
+TEST(StartUp, ARemotePasswordKeptInTheOldScrambledFormMovesIntoItsFileOnce)
+{
+    const struct
+    {
+        const char *what;
+        QString stored;    // the old per-user setting
+        QString inFile;    // the password file before the start
+        QString after;     // the password file after it
+    } cases[] = {
+        {"taken over", *PasswordEncoding::HexEncodeInverted(QStringLiteral("sesame")), {}, QStringLiteral("sesame")},
+        {"the file wins", *PasswordEncoding::HexEncodeInverted(QStringLiteral("sesame")), QStringLiteral("newer"),
+         QStringLiteral("newer")},
+        {"edited by hand: no password", QStringLiteral("zz"), {}, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDataFolder data;
+        Write(data.File("Brevanto.ini"), "[AS IS Accepted?]\r\nYES\r\n");
+        TestRoot t(data.Path());
+        ASSERT_TRUE(t.root->User().WriteSetting(AppName, "Config", "Remote Password", c.stored));
+        if (!c.inFile.isEmpty())
+            ASSERT_TRUE(t.root->Passwords().Remote().Write(c.inFile));
+        ASSERT_EQ(StartUp(*t.root).Run({}, Accept), StartUpOutcome::Started);
+        EXPECT_EQ(t.root->Passwords().Remote().RemotePassword(), c.after);
+        EXPECT_EQ(t.root->User().ReadSetting(AppName, "Config", "Remote Password", "none"), QString())
+            << "no scrambled form is left behind";
+    }
 }

@@ -8,7 +8,7 @@
 #include "core/link/engine/EngineOnTcpSim.h"
 #include "support/FileBytes.h"
 #include "support/RecordingSoundOutput.h"
-#include "ui/main_window/MainFormServices.h"
+#include "ui/main_window/TestWindowOptions.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -29,10 +29,10 @@ struct AlarmOnSim
         rig.sim.Unit().Identity().controlUnitVersion = "1.03";
         rig.handlers.StopWatching();
         WriteFileBytes(rig.t.root->Configuration().DataPath() + u'/' + AlarmPopup::SoundFile, "RIFF");
-        MainForm::Services services = ServicesOf(*rig.t.root);
-        services.alarmSound = &sound;
-        window = std::make_unique<MainForm>(services);
+        program = std::make_unique<MainWindowAssembly>(*rig.t.root, TestWindowOptions(*rig.t.root, &sound));
     }
+
+    MainForm &Window() { return program->Window(); }
 
     bool BringUp()
     {
@@ -52,7 +52,7 @@ struct AlarmOnSim
 
     EngineOnTcpSim rig;
     RecordingSoundOutput sound;
-    std::unique_ptr<MainForm> window;
+    std::unique_ptr<MainWindowAssembly> program;
 };
 
 void AddEgc(TransceiverSim &sim, int priority, qint32 sequence, const QByteArray &content)
@@ -93,7 +93,7 @@ TEST(AlarmOnSim, ADistressEgcRaisesTheEgcAlarmThatSoundsUntilOkAndThenShowsTheEg
     AddEgc(a.rig.sim, 3, 2002, "DISTRESS RELAY\r\nMV EXAMPLE 55-40N 012-30E\r\n");
     AddEgc(a.rig.sim, 2, 2003, "STORM WARNING\r\n");
     ASSERT_TRUE(a.FetchAll());
-    AlarmPopup *popup = a.window->Alarms().EgcAlarm();
+    AlarmPopup *popup = a.Window().Alarms().EgcAlarm();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->Headline(), QStringLiteral("DISTRESS / URGENT EGC MESSAGE"));
     for (QString text = a.rig.t.root->ErrorQueue().Dequeue(); !text.isEmpty(); text = a.rig.t.root->ErrorQueue().Dequeue())
@@ -109,7 +109,7 @@ TEST(AlarmOnSim, ADistressEgcRaisesTheEgcAlarmThatSoundsUntilOkAndThenShowsTheEg
         EXPECT_TRUE(popup->findChild<QTimer *>(QStringLiteral("BeepTimer"))->isActive());
     }
     ClickOk(popup);
-    EXPECT_EQ(a.window->ShownView(), MainForm::View::EgcList);
+    EXPECT_EQ(a.Window().ShownView(), MainForm::View::EgcList);
 }
 
 TEST(AlarmOnSim, AnUrgentMessageAfterADistressMessageLeavesTheDistressHeadlineAndOkShowsTheInbox)
@@ -119,15 +119,15 @@ TEST(AlarmOnSim, AnUrgentMessageAfterADistressMessageLeavesTheDistressHeadlineAn
     ASSERT_TRUE(a.BringUp());
     AddMessage(a.rig.sim, 3, 7777, "MAYDAY RELAY position 55-40N 012-30E\r\n");
     ASSERT_TRUE(a.FetchAll());
-    AlarmPopup *popup = a.window->Alarms().MessageAlarm();
+    AlarmPopup *popup = a.Window().Alarms().MessageAlarm();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->Headline(), QStringLiteral("DISTRESS PRIORITY MESSAGE"));
 
     AddMessage(a.rig.sim, 2, 7778, "Urgent: pilot delayed\r\n");
     ASSERT_TRUE(a.FetchAll());
-    EXPECT_EQ(a.window->Alarms().MessageAlarm(), popup);
+    EXPECT_EQ(a.Window().Alarms().MessageAlarm(), popup);
     EXPECT_EQ(popup->Headline(), QStringLiteral("DISTRESS PRIORITY MESSAGE"));
 
     ClickOk(popup);
-    EXPECT_EQ(a.window->ShownView(), MainForm::View::Inbox);
+    EXPECT_EQ(a.Window().ShownView(), MainForm::View::Inbox);
 }

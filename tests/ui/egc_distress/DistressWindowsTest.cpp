@@ -5,6 +5,8 @@
 #include "egc_distress/DistressWindows.h"
 #include "egc_distress/LatestDistressForm.h"
 
+#include "l10n/Localisation.h"
+
 #include "core/link/engine/EngineOnSim.h"
 
 #include <QApplication>
@@ -205,8 +207,7 @@ TEST(DistressWindows, TheLatestDistressWindowShowsTheOutcomesAfreshEachTime)
 
 TEST(DistressEditorInfo, TheAnswerOfEachPrompt)
 {
-    TempDataFolder data;
-    TestRoot t(data.Path());
+    const Localisation texts(Localisation::BuiltInTables());
     const struct
     {
         DistressEditorInfo::Kind kind;
@@ -220,7 +221,7 @@ TEST(DistressEditorInfo, TheAnswerOfEachPrompt)
         {DistressEditorInfo::Kind::YesNo, nullptr, 0, nullptr},
     };
     for (const auto &c : cases) {
-        DistressEditorInfo prompt(c.kind, t.root->Texts());
+        DistressEditorInfo prompt(c.kind, texts);
         prompt.SetText(QStringLiteral("Continue to Distress Message Editor ?"));
         prompt.show();
         EXPECT_EQ(prompt.Result(), 0);
@@ -236,6 +237,6 @@ TEST(DistressEditorInfo, TheAnswerOfEachPrompt)
         EXPECT_EQ(prompt.findChild<QLabel *>(QStringLiteral("DistressEditorInfoText"))->text(),
                   QStringLiteral("Continue to Distress Message Editor ?"));
     }
-    EXPECT_EQ(DistressEditorInfo(DistressEditorInfo::Kind::Notice, t.root->Texts()).findChild<QPushButton *>(QStringLiteral("CancelButton")),
+    EXPECT_EQ(DistressEditorInfo(DistressEditorInfo::Kind::Notice, texts).findChild<QPushButton *>(QStringLiteral("CancelButton")),
               nullptr);
 }

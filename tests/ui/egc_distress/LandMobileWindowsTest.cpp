@@ -117,7 +117,7 @@ TEST(LandMobileWindows, TheTestWindowShowsTheStateAndItsCancelSendsTheTestModeOf
     auto *form = new DistressModeForm(test, rig.Root().Texts(), &rig.owner);
     EXPECT_EQ(rig.In<QLabel>(form, "DistressHeader")->text(), QStringLiteral("DISTRESS TEST MODE"));
 
-    test.StartFromMenu();
+    test.StartTest();
     ASSERT_TRUE(rig.Settle());
     test.Tick();
     ASSERT_EQ(rig.Shown("DistressModeForm"), form);

@@ -2,6 +2,7 @@
 #include "egcsetup/EgcSetupWindow.h"
 
 #include "core/link/status/StatusReplyRig.h"
+#include "core/messages/egcsetup/EgcSetupWithoutTransceiver.h"
 
 #include "settings/AppName.h"
 
@@ -76,10 +77,9 @@ struct UnconnectedEgcForm
 {
     UnconnectedEgcForm() { window.RequestEgcConfiguration(); }
 
-    TempDataFolder data;
-    TestRoot t{data.Path()};
+    EgcSetupWithoutTransceiver s;
     QWidget owner;
-    EgcSetupWindow window{t.root->EgcSetup(), t.root->Texts(), &owner};
+    EgcSetupWindow window{s.setup, s.e.stored.texts, &owner};
 };
 
 // The window's open message box of that name, or null.
@@ -254,13 +254,13 @@ TEST(EGCForm, WithoutATransceiverTheWindowOpensAtOnceAndOkSaysNothingWasSent)
     EXPECT_EQ(box->text(), QStringLiteral("No transceiver connection: the EGC settings were not sent."));
     box->button(QMessageBox::Ok)->click();
     EXPECT_TRUE(form->isVisible());
-    EXPECT_TRUE(u.t.root->Engine().Queue().Text().isEmpty());
+    EXPECT_TRUE(u.s.e.engine.Queue().Text().isEmpty());
 
     // Cancel closes it and nothing stays of it.
     form->findChild<QPushButton *>("CancelButton")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(u.window.Form(), nullptr);
-    EXPECT_EQ(u.t.root->EgcSetup().Values(), EgcSetupValues{});
+    EXPECT_EQ(u.s.setup.Values(), EgcSetupValues{});
 }
 
 // The words of the header over the fixed positions stand over the boxes they name.

@@ -3,15 +3,16 @@
 #include "main_menus/VerifyConfigPasswordForm.h"
 #include "main_window/MainForm.h"
 
-#include "settings/PasswordEncoding.h"
 
 #include "support/TestRoot.h"
-#include "ui/main_window/MainFormServices.h"
+#include "ui/main_menus/MenuServicesOf.h"
+#include "ui/main_window/TestWindowOptions.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -20,6 +21,11 @@
 
 namespace
 {
+void StorePassword(AppRoot &root, const QString &password)
+{
+    ASSERT_TRUE(root.Passwords().Config().Store(password));
+}
+
 struct MainMenusTest : testing::Test
 {
     CommandEngine &Engine() { return t.root->Engine(); }
@@ -37,11 +43,7 @@ struct MainMenusTest : testing::Test
         while (!Engine().Queue().TakeLine().isEmpty()) {
         }
     }
-    void StorePassword(const QString &password)
-    {
-        t.root->User().WriteSetting(QStringLiteral("Brevanto"), QStringLiteral("Config"), QStringLiteral("Config Password"),
-                                    PasswordEncoding::EncodePassword(password).value());
-    }
+    void StorePassword(const QString &password) { ::StorePassword(*t.root, password); }
     // The names of a menu's items in order, "-" for a separator.
     QStringList ItemsOf(const char *menu)
     {
@@ -53,7 +55,19 @@ struct MainMenusTest : testing::Test
 
     TempDataFolder data;
     TestRoot t{data.Path()};
-    MainForm window{ServicesOf(*t.root)};
+    MainWindowAssembly program{*t.root, TestWindowOptions(*t.root)};
+    MainForm &window = program.Window();
+};
+
+// The menus alone over a window of the test's own: no other window gave them a handler.
+struct BareMainMenus : testing::Test
+{
+    QAction *Item(const char *name) { return menus.Item(QLatin1String(name)); }
+
+    TempDataFolder data;
+    TestRoot t{data.Path()};
+    QMainWindow main;
+    MainMenus menus{MenuServicesOf(*t.root), &main};
 };
 
 QStringList Names(const char *names)
@@ -89,7 +103,7 @@ TEST_F(MainMenusTest, TheMenuBarHoldsTheWholeTreeInOrder)
         {"LoginMenu", "LoginEastMenu LoginPacificMenu LoginIndianMenu LoginWestMenu"},
         {"SetPreferredOceanMenu", "PreferredEastMenu PreferredPacificMenu PreferredIndianMenu PreferredWestMenu PreferredNoneMenu"},
         {"HelpMenu", "SystemInfoMenu mnuAbout"},
-        {"mnuDebug", "DebugMenu mnuEnableMenus mnuChangeTo6450L mnuChangeTo6450M mnuChangeTo6450D mnuChangeTo6450SSA"},
+        {"mnuDebug", "DebugMenu mnuChangeTo6450L mnuChangeTo6450M mnuChangeTo6450D mnuChangeTo6450SSA"},
         {"mnuTest", "mnuLogWindow mnuDistressGenerator mnuTestEGC muEnid mnuSimMessage mnuSimulateInfos mnuSendCommand"},
     };
     for (const auto &m : menus)
@@ -118,7 +132,7 @@ TEST_F(MainMenusTest, ItemsCarryTheirShortcutsCaptionsAndFirstStates)
         {"DistressGeneratorMenu", "Ctrl+D", "&Distress Alert setup..."}, {"RoutingMenu", "Ctrl+R", "&Routing..."},
         {"LoginEastMenu", "", "[581] &East Atlantic (AOR-E)"}, {"PreferredNoneMenu", "", "&None"},
         {"SetPcTimeMenu", "", "Set PC t&ime..."}, {"mnuAbortTransmission", "", "Abort Transmission"},
-        {"mnuF(4)", "", "F5"}, {"OffMenu", "", "Off"}, {"mnuChangeTo6450M", "", "Change to Maritime"},
+        {"mnuF(4)", "", "F5 [Empty]"}, {"OffMenu", "", "Off"}, {"mnuChangeTo6450M", "", "Change to Maritime"},
     };
     for (const auto &i : items) {
         QAction *item = Item(i.name);
@@ -126,8 +140,9 @@ TEST_F(MainMenusTest, ItemsCarryTheirShortcutsCaptionsAndFirstStates)
         EXPECT_EQ(item->shortcut(), QKeySequence(QLatin1String(i.shortcut))) << i.name;
         EXPECT_EQ(item->text(), QLatin1String(i.caption)) << i.name;
     }
-    for (const char *hidden : {"mnuViewDistressEditor", "RoutingMenu", "mnuSelectCodePage", "mnuDebug", "mnuTest"})
+    for (const char *hidden : {"mnuViewDistressEditor", "mnuSelectCodePage", "mnuDebug", "mnuTest"})
         EXPECT_FALSE(Item(hidden)->isVisible()) << hidden;
+    EXPECT_TRUE(Item("RoutingMenu")->isVisible()) << "the EGC folder warning names it";
     EXPECT_TRUE(Item("OffMenu")->isChecked());
     EXPECT_FALSE(Item("OnMenu")->isChecked());
     EXPECT_TRUE(Item("PreferredNoneMenu")->isChecked());
@@ -213,13 +228,44 @@ TEST_F(MainMenusTest, ALostLinkDisablesTheLinkItemsAndHidesTheDistressSetUp)
         EXPECT_TRUE(Item(name)->isEnabled()) << name;
 }
 
-TEST_F(MainMenusTest, ItemsOfWindowsNotBuiltStayDisabledWhateverTheLink)
+TEST_F(BareMainMenus, ItemsOfWindowsNotBuiltStayDisabledWhateverTheLink)
 {
-    Menus().UpdateMenu(true);
+    menus.UpdateMenu(true);
     for (const char *name : {"PositionInfoMenu", "DNIDMenu", "ENIDMenu", "DNID", "SystemInfoMenu", "mnuSettings", "mnuLogWindow"})
         EXPECT_FALSE(Item(name)->isEnabled()) << name;
-    Menus().SetHandler(QStringLiteral("DNIDMenu"), [] {});
+    menus.SetHandler(QStringLiteral("DNIDMenu"), [] {});
     EXPECT_TRUE(Item("DNIDMenu")->isEnabled());
+    EXPECT_TRUE(menus.HasWork(QStringLiteral("DNIDMenu")));
+    EXPECT_FALSE(menus.HasWork(QStringLiteral("DNID")));
+}
+
+// A handler that names no item, has nothing to run or comes second for one item is a fault
+// of the wiring: it stops the program's start instead of leaving a dead or wrong item.
+TEST_F(BareMainMenus, AHandlerForNoItemOrASecondHandlerFailsTheWiring)
+{
+    menus.SetHandler(QStringLiteral("LESMenu"), [] {});
+    int run = 0;
+    const struct
+    {
+        const char *name;
+        std::function<void()> handler;
+        const char *message;
+    } cases[] = {{"NoSuchMenu", [&run] { ++run; }, "No menu item is named NoSuchMenu"},
+                 {"lesmenu", [&run] { ++run; }, "No menu item is named lesmenu"},
+                 {"", [&run] { ++run; }, "No menu item is named "},
+                 {"DNIDMenu", {}, "The menu item DNIDMenu is given no handler"},
+                 {"LESMenu", [&run] { ++run; }, "The menu item LESMenu already has a handler"}};
+    for (const auto &c : cases) {
+        try {
+            menus.SetHandler(QLatin1String(c.name), c.handler);
+            ADD_FAILURE() << "accepted: " << c.name;
+        } catch (const std::logic_error &error) {
+            EXPECT_STREQ(error.what(), c.message);
+        }
+    }
+    EXPECT_FALSE(Item("DNIDMenu")->isEnabled());
+    Item("LESMenu")->trigger();
+    EXPECT_EQ(run, 0) << "the first handler stays";
 }
 
 TEST_F(MainMenusTest, TheModelDecidesTheDistressMenuTheAlertSettingsAndTheLanguageTheCodePages)
@@ -291,20 +337,20 @@ TEST_F(MainMenusTest, WithAPasswordTheWindowAsksAndTheLastCommandChosenWins)
 
 // "ENIDs..." chosen straight away asks the transceiver only over a link; without one the
 // operator is told and nothing is asked. After the password it asks in any case.
-TEST_F(MainMenusTest, TheEnidItemWithoutALinkSaysSoInsteadOfAsking)
+TEST_F(BareMainMenus, TheEnidItemWithoutALinkSaysSoInsteadOfAsking)
 {
     int asked = 0;
-    Menus().SetHandler(QStringLiteral("ENIDMenu"), [&asked] { ++asked; });
-    Menus().UpdateMenu(true);
-    const auto noLinkBox = [this] { return window.findChild<QMessageBox *>(QStringLiteral("NoLinkBox")); };
+    menus.SetHandler(QStringLiteral("ENIDMenu"), [&asked] { ++asked; });
+    menus.UpdateMenu(true);
+    const auto noLinkBox = [this] { return main.findChild<QMessageBox *>(QStringLiteral("NoLinkBox")); };
 
-    Engine().Session().SetMesConnected(true);
-    Choose("ENIDMenu");
+    t.root->Engine().Session().SetMesConnected(true);
+    Item("ENIDMenu")->trigger();
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(noLinkBox(), nullptr);
 
-    Engine().Session().SetMesConnected(false);
-    Choose("ENIDMenu");
+    t.root->Engine().Session().SetMesConnected(false);
+    Item("ENIDMenu")->trigger();
     EXPECT_EQ(asked, 1);
     QMessageBox *box = noLinkBox();
     ASSERT_NE(box, nullptr);
@@ -315,10 +361,10 @@ TEST_F(MainMenusTest, TheEnidItemWithoutALinkSaysSoInsteadOfAsking)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(noLinkBox(), nullptr);
 
-    StorePassword(QStringLiteral("Keel"));
-    Choose("ENIDMenu");
-    Menus().PasswordWindow()->findChild<QLineEdit *>(QStringLiteral("Password"))->setText(QStringLiteral("Keel"));
-    Menus().PasswordWindow()->OKButton_Click();
+    StorePassword(*t.root, QStringLiteral("Keel"));
+    Item("ENIDMenu")->trigger();
+    menus.PasswordWindow()->findChild<QLineEdit *>(QStringLiteral("Password"))->setText(QStringLiteral("Keel"));
+    menus.PasswordWindow()->OKButton_Click();
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(noLinkBox(), nullptr);
 }

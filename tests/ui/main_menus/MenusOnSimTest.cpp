@@ -6,7 +6,7 @@
 #include "status_panel/StatusPanel.h"
 
 #include "core/link/engine/EngineOnTcpSim.h"
-#include "ui/main_window/MainFormServices.h"
+#include "ui/main_window/TestWindowOptions.h"
 
 #include <QAction>
 #include <QLabel>
@@ -27,7 +27,8 @@ struct MenusOnSim
     }
 
     EngineOnTcpSim rig;
-    MainForm window{ServicesOf(*rig.t.root)};
+    MainWindowAssembly program{*rig.t.root, TestWindowOptions(*rig.t.root)};
+    MainForm &window = program.Window();
     QSignalSpy edges{&window.Indicators(), &StatusPanel::ConnectionChanged};
 };
 }

@@ -1,6 +1,8 @@
 #include "main_menus/MobileNoChangeForm.h"
 
-#include "support/TestRoot.h"
+#include "menu/LinkMenuCommands.h"
+
+#include "support/TestEngine.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
@@ -10,22 +12,41 @@
 
 namespace
 {
+// The menu commands over the link, as the program makes them.
+struct LinkCommands
+{
+    explicit LinkCommands(const QString &dataPath) : e(dataPath) {}
+
+    CSession &Session() { return e.engine.Session(); }
+
+    TestEngine e;
+    LinkMenuCommands commands{{.commands = e.engine.Queue(),
+                               .session = e.engine.Session(),
+                               .waits = e.engine.Waits(),
+                               .replies = e.engine.Replies(),
+                               .statusPoll = e.engine.Status(),
+                               .settings = e.stored.table,
+                               .terminal = e.engine.Terminal(),
+                               .messages = e.stored.messages,
+                               .texts = e.stored.texts}};
+};
+
 struct MobileNoChangeFormTest : testing::Test
 {
     MobileNoChangeFormTest()
     {
         Session().SetMesConnected(true);
-        form = std::make_unique<MobileNoChangeForm>(t.root->MenuCommands(), Session(), t.root->Texts());
+        form = std::make_unique<MobileNoChangeForm>(link.commands, Session(), link.e.stored.texts);
         form->show();
         box = form->findChild<QLineEdit *>(QStringLiteral("Text1"));
     }
 
-    CSession &Session() { return t.root->Engine().Session(); }
-    QString Queued() { return t.root->Engine().Queue().Text(); }
+    CSession &Session() { return link.Session(); }
+    QString Queued() { return link.e.engine.Queue().Text(); }
     QMessageBox *RefusalBox() { return form->findChild<QMessageBox *>(QStringLiteral("InvalidMobileNumberBox")); }
 
     TempDataFolder data;
-    TestRoot t{data.Path()};
+    LinkCommands link{data.Path()};
     std::unique_ptr<MobileNoChangeForm> form;
     QLineEdit *box = nullptr;
 };
@@ -95,9 +116,9 @@ TEST_F(MobileNoChangeFormTest, WithoutTheTransceiverOkDoesNothing)
 TEST(MobileNoChangeForm, TheKnownNumberIsOffered)
 {
     TempDataFolder data;
-    TestRoot t(data.Path());
-    t.root->Engine().Session().SetMobileNumber(423456789);
-    MobileNoChangeForm form(t.root->MenuCommands(), t.root->Engine().Session(), t.root->Texts());
+    LinkCommands link(data.Path());
+    link.Session().SetMobileNumber(423456789);
+    MobileNoChangeForm form(link.commands, link.Session(), link.e.stored.texts);
     EXPECT_EQ(form.findChild<QLineEdit *>(QStringLiteral("Text1"))->text(), QStringLiteral("423456789"));
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Mobile number"));
 }

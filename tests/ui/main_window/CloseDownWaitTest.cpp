@@ -1,6 +1,6 @@
 #include "main_window/MainForm.h"
 #include "main_window/PleaseWait.h"
-#include "MainFormServices.h"
+#include "TestWindowOptions.h"
 
 #include "CommandEngine.h"
 
@@ -28,7 +28,8 @@ struct ClosingDuringAFetch
 
     TempDataFolder data;
     TestRoot t{data.Path()};
-    MainForm window{ServicesOf(*t.root)};
+    MainWindowAssembly program{*t.root, TestWindowOptions(*t.root)};
+    MainForm &window = program.Window();
     PleaseWait *pleaseWait = window.findChild<PleaseWait *>(QStringLiteral("PleaseWait"));
     QTimer *closeDownTimer = window.findChild<QTimer *>(QStringLiteral("CloseDownTimer"));
     bool started = false;

@@ -1,9 +1,10 @@
 #include "main_window/EgcWindows.h"
 #include "main_window/MainForm.h"
-#include "MainFormServices.h"
+#include "TestWindowOptions.h"
 
 #include "alarms/AlarmPopup.h"
 #include "alarms/AlarmWindows.h"
+#include "lists/EgcListHooks.h"
 
 #include "logs/cErrorQueue.h"
 
@@ -15,7 +16,8 @@ TEST(EgcWindows, AnUrgentOrDistressBroadcastOpensTheAlarmAtOnceAndQueuesNothing)
 {
     TempDataFolder data;
     TestRoot t(data.Path());
-    MainForm window(ServicesOf(*t.root));
+    MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
+    MainForm &window = program.Window();
     IEgcWindows &windows = t.root->Egc().Storing().Windows();
     EXPECT_FALSE(windows.EgcListShown());
 
@@ -32,8 +34,8 @@ TEST(EgcWindows, TheMainWindowTakesTheBroadcastsWhileItLives)
     EgcTransfer &storing = t.root->Egc().Storing();
     IEgcWindows *standIn = &storing.Windows();
     {
-        MainForm window(ServicesOf(*t.root));
-        EXPECT_NE(dynamic_cast<EgcWindows *>(&storing.Windows()), nullptr);
+        MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
+        EXPECT_NE(dynamic_cast<EgcListHooks *>(&storing.Windows()), nullptr);
     }
     EXPECT_EQ(&storing.Windows(), standIn) << "a closed window is never called";
 }

@@ -1,5 +1,5 @@
 #include "main_window/MainForm.h"
-#include "MainFormServices.h"
+#include "TestWindowOptions.h"
 
 #include "harbour/IParallelPort.h"
 #include "settings/SettingsTable.h"
@@ -33,7 +33,8 @@ TEST(MainFormInHarbour, F11PressesTheOutputOnlyWhileTheSettingIsOne)
             return std::make_unique<RecordingParallelPort>(written);
         });
         t.root->Settings().SetIniValue(QStringLiteral("[InHarbourButton]"), QLatin1String(setting), false);
-        MainForm window(ServicesOf(*t.root));
+        MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
+        MainForm &window = program.Window();
         QTest::keyClick(&window, Qt::Key_F11);
         EXPECT_EQ(written, QLatin1String(setting) == QLatin1String("1") ? QList<int>{1} : QList<int>{}) << setting;
     }

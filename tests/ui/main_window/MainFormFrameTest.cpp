@@ -1,5 +1,5 @@
 #include "main_window/MainForm.h"
-#include "MainFormServices.h"
+#include "TestWindowOptions.h"
 
 #include "settings/AppName.h"
 
@@ -30,7 +30,8 @@ TEST(MainFormFrame, TheWindowRefusesSizesBelowTheMinimum)
 {
     TempDataFolder data;
     TestRoot t(data.Path());
-    MainForm window(ServicesOf(*t.root));
+    MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
+    MainForm &window = program.Window();
     window.show();
     window.resize(300, 200);
     EXPECT_EQ(window.size(), QSize(640, 480));
@@ -43,7 +44,8 @@ TEST(MainFormFrame, ThePlacementIsWrittenAtCloseAndRestoredAtTheNextStart)
     TempDataFolder data;
     {
         TestRoot t(data.Path());
-        MainForm window(ServicesOf(*t.root));
+        MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
+        MainForm &window = program.Window();
         ASSERT_TRUE(window.Start({}, [] { return true; }));
         window.setGeometry(40, 30, 700, 500);
         t.prompt.answers = {PromptAnswer::Yes};
@@ -56,7 +58,8 @@ TEST(MainFormFrame, ThePlacementIsWrittenAtCloseAndRestoredAtTheNextStart)
         EXPECT_EQ(Placement(*t.root, "WindowState"), "0");
     }
     TestRoot t(data.Path());
-    MainForm window(ServicesOf(*t.root));
+    MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
+    MainForm &window = program.Window();
     ASSERT_TRUE(window.Start({}, [] { return true; }));
     EXPECT_EQ(window.geometry(), QRect(40, 30, 700, 500));
     EXPECT_FALSE(window.isMaximized());
@@ -81,7 +84,8 @@ TEST(MainFormFrame, ASavedStateAndBadValuesAreRestoredAsThePartSays)
         TempDataFolder data;
         TestRoot t(data.Path());
         SavePlacement(*t.root, c.saved);
-        MainForm window(ServicesOf(*t.root));
+        MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
+        MainForm &window = program.Window();
         ASSERT_TRUE(window.Start({}, [] { return true; }));
         EXPECT_EQ(window.isMaximized(), c.maximised) << c.saved.join(u',').toStdString();
         if (c.geometry) {
@@ -100,9 +104,9 @@ TEST(MainFormFrame, CompactModeFollowsTheWindowSizeUnlessSaved)
     for (const char *saved : {"0", "1"}) {
         TempDataFolder data;
         TestRoot t(data.Path());
-        MainForm::Services services = ServicesOf(*t.root);
-        services.hooks.readDefaultIsp = [] { return CcBccFields{true, true}; };
-        MainForm window(services);
+        MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
+        MainForm &window = program.Window();
+        window.Hooks().readDefaultIsp = [] { return CcBccFields{true, true}; };
         ASSERT_TRUE(window.Start({}, [] { return true; }));
         t.root->Settings().SetIniValue(QStringLiteral("[Compact Mode]"), QLatin1String(saved), false);
         window.SetCompactMode(QLatin1String(saved) == QLatin1String("1"), false);
@@ -132,9 +136,9 @@ TEST(MainFormFrame, TheCompactCommandSavesTheChoiceAndCountsItsUse)
     TempDataFolder data;
     TestRoot t(data.Path());
     QList<QPair<int, int>> uses;
-    MainForm::Services services = ServicesOf(*t.root);
-    services.hooks.countUse = [&](int item, int parent) { uses << qMakePair(item, parent); };
-    MainForm window(services);
+    MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
+    MainForm &window = program.Window();
+    window.Hooks().countUse = [&](int item, int parent) { uses << qMakePair(item, parent); };
     ASSERT_TRUE(window.Start({}, [] { return true; }));
     window.resize(780, 580);
     window.mnuCompactMode_Click();
@@ -152,7 +156,8 @@ TEST(MainFormFrame, TheBannerOfTheAutomaticTestModeMovesTheRowsDown)
 {
     TempDataFolder data;
     TestRoot t(data.Path());
-    MainForm window(ServicesOf(*t.root));
+    MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
+    MainForm &window = program.Window();
     window.resize(780, 580);
     const int rowTop = window.findChild<QWidget *>("ToFieldText")->y();
     emit t.root->Engine().Replies().AutomaticTestModeShown(QStringLiteral("Automatic test mode"));

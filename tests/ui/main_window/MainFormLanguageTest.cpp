@@ -1,7 +1,7 @@
 #include "main_window/MainForm.h"
 #include "main_window/MainFormCaptions.h"
 #include "main_menus/MainMenus.h"
-#include "MainFormServices.h"
+#include "TestWindowOptions.h"
 
 #include "settings/AppName.h"
 
@@ -82,7 +82,8 @@ TEST(MainFormCaptions, EveryControlShowsItsTextInEnglishAndFrench)
 {
     TempDataFolder data;
     TestRoot t(data.Path());
-    MainForm window(ServicesOf(*t.root));
+    MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
+    MainForm &window = program.Window();
     ASSERT_TRUE(window.Start({}, [] { return true; }));
     ExpectCaptions(window, "English");
     QAction *exit = window.Menus().Item(QStringLiteral("mnuExit"));
@@ -105,7 +106,8 @@ TEST(MainFormCaptions, AnEmptyTextKeepsTheCaptionThereWas)
 {
     TempDataFolder data;
     TestRoot t(data.Path());
-    MainForm window(ServicesOf(*t.root));
+    MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
+    MainForm &window = program.Window();
     window.SetMainFormCaptions();
     const Localisation blanks({{Localisation::English, {{1939, QString()}, {1400, QString()}, {1926, QString()}, {1936, "EGCs"}}}});
     SetMainFormControlCaptions(window, blanks);
@@ -121,9 +123,9 @@ TEST(MainFormCaptions, ALanguageChangeRebuildsOnlyTheListShown)
     TempDataFolder data;
     TestRoot t(data.Path());
     QList<int> lists;
-    MainForm::Services services = ServicesOf(*t.root);
-    services.hooks.loadList = [&](int view) { lists << view; };
-    MainForm window(services);
+    MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
+    MainForm &window = program.Window();
+    window.Hooks().loadList = [&](int view) { lists << view; };
     auto *editor = window.findChild<QPlainTextEdit *>("Editor");
     editor->setPlainText("Position 12N 045E");
 
@@ -149,7 +151,8 @@ TEST(MainFormCaptions, FontsAndButtonHeightsFollowTheLanguageOfTheStart)
         TempDataFolder data;
         TestRoot t(data.Path());
         t.root->Texts().SetLanguage(language);
-        MainForm window(ServicesOf(*t.root));
+        MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
+        MainForm &window = program.Window();
         ASSERT_TRUE(window.Start({}, [] { return true; }));
         window.resize(780, 580);
         window.InboxButton_Click();
@@ -171,9 +174,9 @@ TEST(MainFormTextSize, StepsThroughTheSizesAndDisablesOnlyAtTheEnds)
     TestRoot t(data.Path());
     t.root->User().WriteSetting(AppName, "Settings", "MsgFontSize", "13");
     QList<int> viewer;
-    MainForm::Services services = ServicesOf(*t.root);
-    services.hooks.textSizeChanged = [&](int size) { viewer << size; };
-    MainForm window(services);
+    MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
+    MainForm &window = program.Window();
+    window.Hooks().textSizeChanged = [&](int size) { viewer << size; };
     ASSERT_TRUE(window.Start({}, [] { return true; }));
     auto *editor = window.findChild<QPlainTextEdit *>("Editor");
     const auto stored = [&] { return t.root->User().ReadSetting(AppName, "Settings", "MsgFontSize", ""); };

@@ -3,7 +3,7 @@
 #include "lists/ListModel.h"
 #include "lists/MainLists.h"
 #include "main_window/MainForm.h"
-#include "MainFormServices.h"
+#include "TestWindowOptions.h"
 
 #include "support/FileBytes.h"
 #include "support/TestRoot.h"
@@ -20,7 +20,7 @@ using List = MainLists::List;
 
 struct WindowWithLists
 {
-    WindowWithLists() : t(data.Path()), window(ServicesOf(*t.root))
+    WindowWithLists() : t(data.Path()), program(*t.root, TestWindowOptions(*t.root)), window(program.Window()), lists(program.Lists())
     {
         DataFolders &folders = t.root->State().Folders;
         folders.InboxDir = data.File(QStringLiteral("Inbox"));
@@ -30,20 +30,13 @@ struct WindowWithLists
             QDir().mkpath(folder);
         WriteFileBytes(folders.InboxDir + "/IN.IDX", "IN.001:044:0:0:26-12-10 06:00:5:6::Yes:26121001.in\r\n"
                                                      "IN.002:102:3:0:26-12-11 07:00:9:7::No:26121101.in\r\n");
-        AppRoot &root = *t.root;
-        auto made = std::make_unique<MainLists>(
-            MainLists::Services{root.Texts(), root.User(), root.State().Folders, root.SentItems(), root.InfoLog(),
-                                root.ErrorLog(), root.ErrorQueue(), &t.prompt, root.Confirmation(), nullptr},
-            MainLists::Tables{*window.ListView(MainForm::View::Inbox), *window.ListView(MainForm::View::SentItems),
-                              *window.ListView(MainForm::View::EgcList), *window.ListView(MainForm::View::InfoLog)});
-        lists = made.get();
-        window.AttachLists(std::move(made));
     }
 
     TempDataFolder data;
     TestRoot t;
-    MainForm window;
-    MainLists *lists = nullptr;
+    MainWindowAssembly program;
+    MainForm &window;
+    MainLists &lists;
 };
 }
 
@@ -51,7 +44,7 @@ TEST(MainFormLists, EachListViewBuildsItsListAndTheEditorLeavesThem)
 {
     WindowWithLists w;
     w.window.InboxButtonClick();
-    EXPECT_EQ(w.lists->Shown(), List::Inbox);
+    EXPECT_EQ(w.lists.Shown(), List::Inbox);
     QTableView &inbox = *w.window.ListView(MainForm::View::Inbox);
     ASSERT_NE(inbox.model(), nullptr);
     ASSERT_EQ(inbox.model()->rowCount(), 2);
@@ -69,22 +62,17 @@ TEST(MainFormLists, EachListViewBuildsItsListAndTheEditorLeavesThem)
                  {&MainForm::FormsButton_Click, List::None}};
     for (const auto &view : views) {
         (w.window.*view.click)();
-        EXPECT_EQ(w.lists->Shown(), view.shown);
+        EXPECT_EQ(w.lists.Shown(), view.shown);
     }
 }
 
-TEST(MainFormLists, WithoutAMessageViewerTheOpenCommandsAreDisabledAndOpenDoesNothing)
+TEST(MainFormLists, TheOpenCommandsAreThereForTheMessageViewer)
 {
     WindowWithLists w;
     w.window.InboxButtonClick();
-    for (const char *name : {"OpenMessage", "OpenSentMessage", "OpenEgc"}) {
-        auto *open = w.window.findChild<QAction *>(QLatin1String(name));
-        ASSERT_NE(open, nullptr) << name;
-        EXPECT_FALSE(open->isEnabled()) << name;
+    for (const char *name : {"OpenMessage", "OpenSentMessage", "OpenEgc", "InboxDeleteMessage"}) {
+        auto *command = w.window.findChild<QAction *>(QLatin1String(name));
+        ASSERT_NE(command, nullptr) << name;
+        EXPECT_TRUE(command->isEnabled()) << name;
     }
-    EXPECT_TRUE(w.window.findChild<QAction *>(QStringLiteral("InboxDeleteMessage"))->isEnabled());
-    EXPECT_FALSE(w.lists->Open(List::Inbox));
-    EXPECT_TRUE(w.lists->ListOf(List::Inbox).Model().data(w.lists->ListOf(List::Inbox).Model().index(0, 3), Qt::FontRole)
-                    .value<QFont>()
-                    .bold());
 }

@@ -1,7 +1,7 @@
 // The View and Edit menus drive the window's own commands and show its state.
 #include "main_menus/MainMenus.h"
 #include "main_window/MainForm.h"
-#include "MainFormServices.h"
+#include "TestWindowOptions.h"
 
 #include "settings/AppName.h"
 #include "support/TestRoot.h"
@@ -14,13 +14,17 @@ namespace
 {
 struct StartedWindow
 {
-    StartedWindow() : t(data.Path()), window(ServicesOf(*t.root)) { started = window.Start({}, [] { return true; }); }
+    StartedWindow() : t(data.Path()), program(*t.root, TestWindowOptions(*t.root)), window(program.Window())
+    {
+        started = window.Start({}, [] { return true; });
+    }
 
     QAction &Item(const char *name) { return *window.Menus().Item(QLatin1String(name)); }
 
     TempDataFolder data;
     TestRoot t;
-    MainForm window;
+    MainWindowAssembly program;
+    MainForm &window;
     bool started = false;
 };
 }

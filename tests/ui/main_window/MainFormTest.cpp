@@ -2,10 +2,12 @@
 
 #include "main_window/ASISForm.h"
 #include "main_window/MainForm.h"
-#include "MainFormServices.h"
+#include "TestWindowOptions.h"
 #include "main_window/WaitForm.h"
 
 #include "link/TerminalModeForm.h"
+
+#include "l10n/Localisation.h"
 
 #include "support/FileSizeLimit.h"
 #include "support/TestRoot.h"
@@ -25,9 +27,8 @@
 
 TEST(ASISForm, ShowsTheDisclaimerAndAcceptsOrRefuses)
 {
-    TempDataFolder data;
-    TestRoot t(data.Path());
-    ASISForm form(t.root->Texts());
+    const Localisation texts(Localisation::BuiltInTables());
+    ASISForm form(texts);
     form.LoadText();
     EXPECT_EQ(form.windowTitle(), QStringLiteral("IMPORTANT Agreement."));
     EXPECT_TRUE(form.findChild<QPlainTextEdit *>("DisclaimerTextBox")->toPlainText().startsWith(QStringLiteral("Disclaimer of Warranty!")));
@@ -49,7 +50,8 @@ TEST(MainForm, StartsAcceptsTheDisclaimerAndClosesCleanly)
 {
     TempDataFolder data;
     TestRoot t(data.Path());
-    MainForm window(ServicesOf(*t.root));
+    MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
+    MainForm &window = program.Window();
     // The real disclaimer window, answered by a click once it is open.
     QTimer::singleShot(0, [&] {
         auto *form = window.findChild<ASISForm *>("ASISForm");
@@ -73,7 +75,8 @@ TEST(MainForm, NoAtTheQuestionKeepsTheWindowOpen)
 {
     TempDataFolder data;
     TestRoot t(data.Path());
-    MainForm window(ServicesOf(*t.root));
+    MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
+    MainForm &window = program.Window();
     ASSERT_TRUE(window.Start({}, [] { return true; }));
     window.show();
     t.prompt.answers = {PromptAnswer::No};
@@ -88,12 +91,14 @@ TEST(MainForm, RefusingTheDisclaimerEndsTheProgram)
 {
     TempDataFolder data;
     TestRoot t(data.Path());
-    MainForm window(ServicesOf(*t.root));
+    MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
+    MainForm &window = program.Window();
     EXPECT_FALSE(window.Start({}, [] { return false; }));
     EXPECT_TRUE(t.prompt.shown.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(data.File("#Brevanto.tmp")));
     TestRoot next(data.Path());   // the data folder is free again
-    MainForm nextWindow(ServicesOf(*next.root));
+    MainWindowAssembly nextProgram(*next.root, TestWindowOptions(*next.root));
+    MainForm &nextWindow = nextProgram.Window();
     EXPECT_TRUE(nextWindow.Start({}, [] { return true; }));
 }
 
@@ -101,8 +106,11 @@ TEST(MainForm, TheLinkTimersRunFromAStartedProgramUntilItCloses)
 {
     TempDataFolder data;
     TestRoot t(data.Path());
+    // The serial link, on a port that does not exist: the commands wait in the queue.
     t.root->Settings().SetIniValue(QStringLiteral("[HOST Interface]"), QStringLiteral("COM"), true);
-    MainForm window(ServicesOf(*t.root));
+    t.root->Settings().SetIniValue(QStringLiteral("[COM port]"), data.File(QStringLiteral("no-such-port")), true);
+    MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
+    MainForm &window = program.Window();
     const struct
     {
         const char *name;
@@ -139,7 +147,8 @@ TEST(MainForm, AStartOnAFullDiskKeepsTheWindowOpenAndTheLinkStartsOnceTheDiskHas
 {
     TempDataFolder data;
     TestRoot t(data.Path());
-    MainForm window(ServicesOf(*t.root));
+    MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
+    MainForm &window = program.Window();
     {
         FileSizeLimit full(0);
         ASSERT_TRUE(window.Start({}, [] { return true; }));
@@ -169,13 +178,14 @@ TEST(MainForm, ADisclaimerRefusedWhenTheStartIsTriedAgainClosesTheWindow)
     TempDataFolder parent;
     const QString dataPath = QDir(parent.Path()).filePath(QStringLiteral("later"));
     TestRoot t(dataPath);
-    MainForm window(ServicesOf(*t.root));
+    MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
+    MainForm &window = program.Window();
     ASSERT_TRUE(window.Start({}, [] { return false; }));
     window.show();
     ASSERT_TRUE(QDir().mkpath(dataPath));
     ASSERT_TRUE(QMetaObject::invokeMethod(t.root->Starter().findChild<QTimer *>("StartRetryTimer"), "timeout"));
     EXPECT_FALSE(window.isVisible());
-    EXPECT_TRUE(t.prompt.shown.isEmpty());   // closing asked nothing
+    EXPECT_TRUE(t.prompt.shown.isEmpty()) << t.prompt.shown.value(0).text.toStdString();   // closing asked nothing
     EXPECT_FALSE(t.root->Timers().findChild<QTimer *>("Timer1")->isActive());
     EXPECT_FALSE(QFileInfo::exists(QDir(dataPath).filePath("#Brevanto.tmp")));
 }
@@ -186,7 +196,8 @@ TEST(MainForm, TheStatusBarShowsTheLinkStatusAsItChanges)
     TestRoot t(data.Path());
     MobileStatusField &mobileStatus = t.root->Engine().MobileStatus();
     mobileStatus.SetMobileStatus(22);
-    MainForm window(ServicesOf(*t.root));
+    MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
+    MainForm &window = program.Window();
     auto *field = window.findChild<QLabel *>("MobileStatusField");
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(field->text(), QStringLiteral("East Atlantic"));
@@ -203,7 +214,8 @@ TEST(MainForm, AQueuedMessageIsOpenedWithoutHoldingUpTheProgram)
 {
     TempDataFolder data;
     TestRoot t(data.Path());
-    MainForm window(ServicesOf(*t.root));
+    MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
+    MainForm &window = program.Window();
     ASSERT_TRUE(window.Start({}, [] { return true; }));
     window.show();
     auto *queueTimer = window.findChild<QTimer *>("MBoxTimer");
@@ -233,7 +245,8 @@ TEST(MainForm, AQueuedMessageIsShownUnderItsOwnTitleAsPlainText)
 {
     TempDataFolder data;
     TestRoot t(data.Path());
-    MainForm window(ServicesOf(*t.root));
+    MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
+    MainForm &window = program.Window();
     ASSERT_TRUE(window.Start({}, [] { return true; }));
     const QString reported = QStringLiteral("ERROR 121: <b>Illegal</b> value");
     t.root->ErrorQueue().PostMessageBox(reported, QStringLiteral("Error"), cErrorQueue::Exclamation);
@@ -285,7 +298,8 @@ TEST(MainForm, ClosingAsksWithoutHoldingUpTheProgram)
     options.prompt = &prompt;
     AppRoot root(std::move(options));
     root.Engine().Slp().SetTarget(QHostAddress::LocalHost, SlpClient::Port);
-    MainForm window(ServicesOf(root));
+    MainWindowAssembly program(root, TestWindowOptions(root));
+    MainForm &window = program.Window();
     ASSERT_TRUE(window.Start({}, [] { return true; }));
     window.show();
 
@@ -310,7 +324,8 @@ TEST(MainForm, TheDebugDisplayShowsTheQueueWithATypedPasswordMasked)
 {
     TempDataFolder data;
     TestRoot t(data.Path());
-    MainForm window(ServicesOf(*t.root));
+    MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
+    MainForm &window = program.Window();
     auto *queue = window.findChild<QLabel *>("Label4");
     auto *ticks = window.findChild<QLabel *>("Label10");
     ASSERT_TRUE(queue && ticks);
@@ -334,7 +349,8 @@ TEST(MainForm, TerminalModeTakesTheWaitWindowAwayAndOpensTheTerminalAtTheIdleTic
 {
     TempDataFolder data;
     TestRoot t(data.Path());
-    MainForm window(ServicesOf(*t.root));
+    MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
+    MainForm &window = program.Window();
     auto *wait = window.findChild<WaitForm *>("WaitForm");
     auto *terminal = window.findChild<TerminalModeForm *>("TerminalModeForm");
     ASSERT_TRUE(wait && terminal);
@@ -353,11 +369,34 @@ TEST(MainForm, TheEgcSetUpCommandOpensTheEgcSetUpWindow)
 {
     TempDataFolder data;
     TestRoot t(data.Path());
-    MainForm window(ServicesOf(*t.root));
+    MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
+    MainForm &window = program.Window();
     window.RequestEgcConfiguration();
     // Without a transceiver it shows at once, over the main window.
     auto *form = window.findChild<QDialog *>(QStringLiteral("EGCForm"));
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->parentWidget(), &window);
+}
+
+// Whatever a label or a box shows, from the transceiver, a message or a file, is shown as it
+// stands: markup in it is text.
+TEST(MainForm, EveryLabelAndBoxShowsPlainText)
+{
+    TempDataFolder data;
+    TestRoot t(data.Path());
+    MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
+    MainForm &window = program.Window();
+    ASSERT_TRUE(window.Start({}, [] { return true; }));
+    window.show();
+    t.root->ErrorQueue().PostMessageBox(QStringLiteral("<b>ERROR 121:</b> from the unit"), QStringLiteral("Error"));
+    window.ShowNextQueuedMessage();
+    QCoreApplication::processEvents();
+    QList<QLabel *> labels = window.findChildren<QLabel *>();
+    auto *box = window.findChild<QMessageBox *>(QStringLiteral("QueuedMessageBox"));
+    ASSERT_NE(box, nullptr);
+    labels += box->findChildren<QLabel *>();
+    ASSERT_GT(labels.size(), 10);
+    for (const QLabel *label : std::as_const(labels))
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
 }

@@ -1,9 +1,14 @@
+#include "main_menus/MainMenus.h"
 #include "main_window/MainForm.h"
-#include "MainFormServices.h"
+#include "TestWindowOptions.h"
 
 #include "support/TestRoot.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -32,20 +37,15 @@ struct Recorded
 
 struct Window
 {
-    explicit Window(const std::function<void(MainForm::Services &)> &adjust = {})
-        : t(data.Path()), window([&] {
-              MainForm::Services services = ServicesOf(*t.root);
-              services.hooks.enableEditorGui = [this](bool editable) { recorded.editorGui << editable; };
-              services.hooks.loadList = [this](int view) { recorded.lists << view; };
-              services.hooks.countUse = [this](int item, int parent) { recorded.uses << qMakePair(item, parent); };
-              services.hooks.send = [this] { ++recorded.sends; };
-              services.hooks.distressEditor = [this] { ++recorded.distressEditor; };
-              services.hooks.showHotList = [this] { ++recorded.hotList; };
-              if (adjust)
-                  adjust(services);
-              return services;
-          }())
+    Window() : t(data.Path()), program(*t.root, TestWindowOptions(*t.root)), window(program.Window())
     {
+        MainFormHooks &hooks = window.Hooks();
+        hooks.enableEditorGui = [this](bool editable) { recorded.editorGui << editable; };
+        hooks.loadList = [this](int view) { recorded.lists << view; };
+        hooks.countUse = [this](int item, int parent) { recorded.uses << qMakePair(item, parent); };
+        hooks.send = [this] { ++recorded.sends; };
+        hooks.distressEditor = [this] { ++recorded.distressEditor; };
+        hooks.showHotList = [this] { ++recorded.hotList; };
         window.resize(780, 580);
         window.show();
     }
@@ -63,7 +63,8 @@ struct Window
     TempDataFolder data;
     TestRoot t;
     Recorded recorded;
-    MainForm window;
+    MainWindowAssembly program;
+    MainForm &window;
 };
 }
 
@@ -109,7 +110,9 @@ TEST(MainFormViews, EachViewCommandShowsExactlyItsControl)
         EXPECT_EQ(w.t.root->Engine().Session().MessagePriority(), 0) << "a view switch ends distress priority";
     }
     EXPECT_EQ(w.recorded.lists, (QList<int>{1, 2, 3, 4, 3, 1}));
-    EXPECT_EQ(w.recorded.uses, (QList<QPair<int, int>>{{2001, 0}})) << "only the editor button counts its use here";
+    // Each view command counts its use, whichever road reached it; the forms button and the
+    // editor view the other commands open count nothing.
+    EXPECT_EQ(w.recorded.uses, (QList<QPair<int, int>>{{2003, 0}, {2004, 0}, {2005, 0}, {2006, 0}, {2001, 0}, {2005, 0}, {2003, 0}}));
     EXPECT_EQ(w.window.ListView(MainForm::View::SentItems), w.window.findChild<QTableView *>("OutboxMSGrid"));
     EXPECT_EQ(w.window.ListView(MainForm::View::Editor), nullptr);
 }
@@ -204,8 +207,9 @@ TEST(MainFormViews, TheDistressEditorButtonFollowsTheSolasType)
 TEST(MainFormViews, EnableTimersSwitchesExactlyThePartsTimers)
 {
     Window w;
-    // On the serial link a queued command has a line to go out on.
+    // On the serial link a queued command has a line to go out on, here one that does not exist.
     w.t.root->Settings().SetIniValue(QStringLiteral("[HOST Interface]"), QStringLiteral("COM"), true);
+    w.t.root->Settings().SetIniValue(QStringLiteral("[COM port]"), w.data.File(QStringLiteral("no-such-port")), true);
     ASSERT_TRUE(w.window.Start({}, [] { return true; }));
     ProgramTimers &program = w.t.root->Timers();
     const auto timer = [&](const char *name) {
@@ -257,6 +261,13 @@ TEST(MainFormViews, TheWindowsTimersRestWithoutWork)
     panel->stop();
     emit w.t.root->Engine().Poll().ReplyHandled();
     EXPECT_TRUE(panel->isActive()) << "a reply may have changed what it shows";
+    panel->stop();
+    w.window.findChild<QPlainTextEdit *>("Editor")->setPlainText(QStringLiteral("Noon position"));
+    w.window.findChild<QPlainTextEdit *>("Editor")->selectAll();
+    EXPECT_TRUE(panel->isActive()) << "the selection sets Cut and Copy";
+    panel->stop();
+    QGuiApplication::clipboard()->setText(QStringLiteral("copied"));
+    EXPECT_TRUE(panel->isActive()) << "the clipboard sets Paste";
 
     EXPECT_FALSE(progress->isActive());
     waits.ShowPleaseWait(QStringLiteral("Please wait"));
@@ -308,8 +319,12 @@ TEST(MainFormViews, F12OpensTheHotListOnTheTimersFirstTick)
 
 TEST(MainFormViews, TheStatusBarShowsTheTransceiversTimeAndItsMessagePanelLeadsToTheInfoLog)
 {
+    int hotListLoads = 0;
     Window w;
+    w.window.Hooks().loadHotList = [&] { ++hotListLoads; };
+    EXPECT_EQ(hotListLoads, 0);
     ASSERT_TRUE(w.window.Start({}, [] { return true; }));
+    EXPECT_EQ(hotListLoads, 1) << "the start reads the hot list";
     auto *timePanel = w.window.statusBar()->findChild<QLabel *>(QStringLiteral("StatusBarPanel1"));
     ASSERT_NE(timePanel, nullptr);
     CSession &session = w.t.root->Engine().Session();
@@ -324,4 +339,62 @@ TEST(MainFormViews, TheStatusBarShowsTheTransceiversTimeAndItsMessagePanelLeadsT
     ASSERT_NE(messagePanel, nullptr);
     QTest::mouseClick(messagePanel, Qt::LeftButton);
     EXPECT_EQ(w.window.ShownView(), MainForm::View::InfoLog);
+}
+
+// Each tick of the status panel also sets the Edit menu: Cut and Copy follow the editor's
+// selection, Paste the clipboard, and outside the editor Paste is off.
+TEST(MainFormViews, TheEditCommandsFollowTheSelectionAndTheClipboard)
+{
+    Window w;
+    ASSERT_TRUE(w.window.Start({}, [] { return true; }));
+    QAction *cut = w.window.Menus().Item(QStringLiteral("mnuCut"));
+    QAction *copy = w.window.Menus().Item(QStringLiteral("mnuCopy"));
+    QAction *paste = w.window.Menus().Item(QStringLiteral("mnuPaste"));
+    QTimer *tick = w.window.findChild<QTimer *>(QStringLiteral("GUITimer"));
+    auto *editor = w.window.findChild<QPlainTextEdit *>(QStringLiteral("Editor"));
+    editor->setPlainText(QStringLiteral("Position 55N"));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("from elsewhere"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(tick, "timeout"));
+    EXPECT_TRUE(paste->isEnabled());
+    EXPECT_FALSE(cut->isEnabled());
+    EXPECT_FALSE(copy->isEnabled());
+
+    editor->selectAll();
+    QGuiApplication::clipboard()->clear();
+    ASSERT_TRUE(QMetaObject::invokeMethod(tick, "timeout"));
+    EXPECT_FALSE(paste->isEnabled());
+    EXPECT_TRUE(cut->isEnabled());
+    EXPECT_TRUE(copy->isEnabled());
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("again"));
+    w.window.InboxButtonClick();
+    ASSERT_TRUE(QMetaObject::invokeMethod(tick, "timeout"));
+    EXPECT_FALSE(paste->isEnabled()) << "nowhere to paste outside the editor";
+    EXPECT_TRUE(cut->isEnabled()) << "kept as it was";
+}
+
+TEST(MainFormViews, CompactModeIsOfferedByTheScreensSizeWhenTheMenusFollowTheLink)
+{
+    Window w;
+    ASSERT_TRUE(w.window.Start({}, [] { return true; }));
+    QAction *compact = w.window.Menus().Item(QStringLiteral("mnuCompactMode"));
+    compact->setEnabled(false);
+    w.window.Menus().UpdateMenu(true);
+    const QSize screen = w.window.screen()->size();
+    EXPECT_EQ(compact->isEnabled(), screen.width() >= 800 && screen.height() >= 600);
+}
+
+// The vessel-name insert follows the stored vessel data whenever the menus follow the link.
+TEST(MainFormViews, TheVesselNameInsertIsOfferedOnceAVesselNameIsStored)
+{
+    Window w;
+    ASSERT_TRUE(w.window.Start({}, [] { return true; }));
+    QAction *insert = w.window.Menus().Item(QStringLiteral("mnuInsertVesselName"));
+    w.window.Menus().UpdateMenu(true);
+    EXPECT_FALSE(insert->isEnabled());
+    w.t.root->User().WriteSetting(QStringLiteral("Brevanto"), QStringLiteral("Settings"), QStringLiteral("VesselName"),
+                                  QStringLiteral("M/V Example"));
+    w.window.Menus().UpdateMenu(false);
+    EXPECT_TRUE(insert->isEnabled());
 }

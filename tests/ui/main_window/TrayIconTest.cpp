@@ -3,7 +3,7 @@
 #include "main_window/MainForm.h"
 
 #include "core/link/engine/EngineOnTcpSim.h"
-#include "ui/main_window/MainFormServices.h"
+#include "ui/main_window/TestWindowOptions.h"
 #include "ui_support/SystemTrayIcon.h"
 
 #include <QMouseEvent>
@@ -34,7 +34,8 @@ struct TrayOnSim
     SystemTrayIcon *Icon() { return window.findChild<SystemTrayIcon *>(); }
 
     EngineOnTcpSim rig;
-    MainForm window{ServicesOf(*rig.t.root)};
+    MainWindowAssembly program{*rig.t.root, TestWindowOptions(*rig.t.root)};
+    MainForm &window = program.Window();
 };
 }
 

@@ -1,6 +1,8 @@
 #include "main_window/MainForm.h"
-#include "ui/main_window/MainFormServices.h"
+#include "ui/main_window/TestWindowOptions.h"
 #include "messages/NewMessageForm.h"
+
+#include "l10n/Localisation.h"
 
 #include "core/link/engine/EngineOnSim.h"
 
@@ -13,10 +15,9 @@
 // shows it, and OK would release it.
 TEST(NewMessageForm, HasItsTextsAndAnIconAndOkReleasesIt)
 {
-    TempDataFolder data;
-    TestRoot t(data.Path());
+    const Localisation texts(Localisation::BuiltInTables());
     QWidget main;
-    QPointer<NewMessageForm> form = new NewMessageForm(t.root->Texts(), &main);
+    QPointer<NewMessageForm> form = new NewMessageForm(texts, &main);
     EXPECT_EQ(form->objectName(), QStringLiteral("NewMessageForm"));
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Message Notification!"));
@@ -36,7 +37,8 @@ TEST(NewMessageForm, IsMadeHiddenWhenAFetchedMessageFirstShowsTheNotificationIco
     EngineOnSim rig;
     ASSERT_TRUE(rig.simStarted && rig.started);
     rig.handlers.StopWatching();
-    MainForm window(ServicesOf(*rig.t.root));
+    MainWindowAssembly program(*rig.t.root, TestWindowOptions(*rig.t.root));
+    MainForm &window = program.Window();
     ASSERT_TRUE(rig.Settle());
     EXPECT_EQ(window.findChild<NewMessageForm *>(), nullptr);
 

@@ -401,8 +401,9 @@ TEST(ReportingWindowsOnSim, ThePositionWindowShowsTheReportedPositionAndSendsOne
     const auto field = [&](const char *name) { return w.In<QLineEdit>(form, name); };
     EXPECT_EQ((QStringList{field("LatDegText")->text(), field("LatMinText")->text(), field("LatHundText")->text(),
                            w.In<QComboBox>(form, "NSHem")->currentText(), field("LonDegText")->text(),
-                           w.In<QComboBox>(form, "EWHem")->currentText(), field("CourseText")->text()}),
-              (QStringList{"55", "40", "2", "N", "12", "W", "123"}));
+                           field("LonHundText")->text(), w.In<QComboBox>(form, "EWHem")->currentText(),
+                           field("CourseText")->text()}),
+              (QStringList{"55", "40", "02", "N", "12", "45", "W", "123"}));
     EXPECT_EQ(w.Text(form, "StatusText"), "valid");
     EXPECT_EQ(w.Text(form, "TimeZone"), "UTC");
     EXPECT_TRUE(form->windowTitle().startsWith("Position updated at "));

@@ -3,13 +3,15 @@
 #include "reporting_windows/LesEditForm.h"
 #include "reporting_windows/LesServicesForm.h"
 #include "reporting_windows/StationWindows.h"
+#include "ui_support/CommonDialogs.h"
 
 #include "core/link/engine/EngineOnSim.h"
-#include "ui/main_window/MainFormServices.h"
+#include "ui/main_menus/MenuServicesOf.h"
+#include "ui/ui_support/ScriptedDialogs.h"
 
-#include "system/NoTextPrinter.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
@@ -26,8 +28,8 @@ struct StationsOnSim
         AppRoot &root = *rig.t.root;
         stations = std::make_unique<StationWindows>(
             StationWindows::Services{root.Stations(), root.StationNames(), root.StationServices(), root.DefaultLes(),
-                                     root.DefaultIsp(), root.ProviderEdits(), root.Engine().Replies(), printer, root.Texts()},
-            &main, [](QWidget *, const QString &, const QString &) { return QString(); });
+                                     root.DefaultIsp(), root.ProviderEdits(), root.Engine().Replies(), dialogs, root.Texts()},
+            &main);
         stations->SetMenuHandlers(menus);
         rig.handlers.StopWatching();
         rig.Engine().Queue().SendCommand(QStringLiteral("st -w"), false, false);
@@ -57,7 +59,9 @@ struct StationsOnSim
     int SentCount(const char *command) const { return rig.ReceivedTexts().count(command); }
 
     EngineOnSim rig;
-    NoTextPrinter printer;
+    ScriptedDialogs platformDialogs;
+    CommonDialogs dialogs{platformDialogs, rig.t.root->Saved(), rig.Engine().Printer(), rig.t.root->User(), rig.t.root->Texts(),
+                          rig.t.root->ErrorQueue()};
     QMainWindow main;
     MainMenus menus{MenuServicesOf(*rig.t.root), &main};
     WaitForm wait{rig.Engine().Waits(), rig.t.root->Texts(), &main};

@@ -6,17 +6,19 @@
 #include "reporting_windows/LesEditForm.h"
 #include "reporting_windows/LesServicesForm.h"
 #include "reporting_windows/StationWindows.h"
+#include "ui_support/CommonDialogs.h"
 
 #include "CommandEngine.h"
 
-#include "system/NoTextPrinter.h"
 
 #include "support/CentredOver.h"
 #include "support/FileBytes.h"
 #include "support/TestRoot.h"
-#include "ui/main_window/MainFormServices.h"
+#include "ui/main_menus/MenuServicesOf.h"
+#include "ui/ui_support/ScriptedDialogs.h"
 
 #include <QAction>
+#include <QDir>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCheckBox>
@@ -48,12 +50,8 @@ struct Windows
         root.Stations().UpdateAvailableLesLists();
         stations = std::make_unique<StationWindows>(
             StationWindows::Services{root.Stations(), root.StationNames(), root.StationServices(), root.DefaultLes(),
-                                     root.DefaultIsp(), root.ProviderEdits(), root.Engine().Replies(), printer, root.Texts()},
-            &main, [this](QWidget *, const QString &fileName, const QString &title) {
-                askedFileName = fileName;
-                askedTitle = title;
-                return data.File(fileName);
-            });
+                                     root.DefaultIsp(), root.ProviderEdits(), root.Engine().Replies(), dialogs, root.Texts()},
+            &main);
         stations->SetMenuHandlers(menus);
         // The items as a link leaves them; the transceiver itself stays unconnected.
         menus.UpdateMenu(true);
@@ -70,12 +68,12 @@ struct Windows
 
     TempDataFolder data;
     TestRoot t{data.Path()};
-    NoTextPrinter printer;
+    ScriptedDialogs platformDialogs;
+    CommonDialogs dialogs{platformDialogs, t.root->Saved(), t.root->Engine().Printer(), t.root->User(), t.root->Texts(),
+                          t.root->ErrorQueue()};
     QMainWindow main;
     MainMenus menus{MenuServicesOf(*t.root), &main};
     std::unique_ptr<StationWindows> stations;
-    QString askedFileName;
-    QString askedTitle;
 };
 }
 
@@ -228,8 +226,9 @@ TEST(EMailServicesForm, AddsRefusesAndCancels)
 }
 
 // Without a link the GPS status menu shows the last reply's text and caption; Save writes
-// exactly that text to the file the crew chooses, "GPSStatus.txt" proposed.
-TEST(GPSStatusForm, ShowsTheLastReplyAndSavesIt)
+// exactly that text to the file the crew chooses, "GPSStatus.txt" proposed in the saved-files
+// folder; Print without a printer says so.
+TEST(GPSStatusForm, ShowsTheLastReplySavesAndPrintsIt)
 {
     Windows w;
     StatusReplies &replies = w.t.root->Engine().Replies();
@@ -242,10 +241,16 @@ TEST(GPSStatusForm, ShowsTheLastReplyAndSavesIt)
     EXPECT_EQ(form->findChild<QPlainTextEdit *>("statusoutput")->toPlainText(),
               QStringLiteral("Test Summary: OK\nSpeed over ground : 12 mph"));
 
+    const QString savedFolder = w.t.root->State().Folders.SavedFilesDir;
+    w.platformDialogs.savePath = QDir(savedFolder).filePath(QStringLiteral("gps.txt"));
     form->findChild<QPushButton *>("SaveButton")->click();
-    EXPECT_EQ(w.askedFileName, QStringLiteral("GPSStatus.txt"));
-    EXPECT_EQ(w.askedTitle, QStringLiteral("Save GPS status"));
-    EXPECT_EQ(FileBytes(w.data.File(QStringLiteral("GPSStatus.txt"))), QByteArray("Test Summary: OK\r\nSpeed over ground : 12 mph"));
+    EXPECT_EQ(w.platformDialogs.asked,
+              QStringList{QStringLiteral("save Save GPS status ") + QDir(savedFolder).filePath(QStringLiteral("GPSStatus.txt"))});
+    EXPECT_EQ(FileBytes(*w.platformDialogs.savePath), QByteArray("Test Summary: OK\r\nSpeed over ground : 12 mph"));
+
+    w.platformDialogs.hasPrinter = false;
+    form->findChild<QPushButton *>("PrintButton")->click();
+    EXPECT_EQ(w.t.root->ErrorQueue().Dequeue(), QStringLiteral("No PC printers available. Please add printer in Windows printer settings."));
 
     // A later reply refreshes the open window.
     replies.HandleGpsStatus(QStringLiteral("ru -g\r\nTest Summary: NO\r\n1 mph\r\ncan0:/$ "));

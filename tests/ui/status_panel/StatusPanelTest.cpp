@@ -1,6 +1,6 @@
 #include "status_panel/StatusPanel.h"
 
-#include "support/TestRoot.h"
+#include "support/TestEngine.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -25,15 +25,18 @@ struct StatusPanelTest : testing::Test
 {
     StatusPanelTest() { panel.Refresh(); }
 
-    CommandEngine &Engine() { return t.root->Engine(); }
+    CommandEngine &Engine() { return e.engine; }
     CSession &Session() { return Engine().Session(); }
     IndicatorLamp *Lamp(const char *name) { return panel.findChild<IndicatorLamp *>(QLatin1String(name)); }
     QLabel *Label(const char *name) { return panel.findChild<QLabel *>(QLatin1String(name)); }
     QString StatusText() { return Label("MobileStatusField")->text(); }
 
     TempDataFolder data;
-    TestRoot t{data.Path()};
-    StatusPanel panel{{Engine().Session(), Engine().MobileStatus(), Engine().Indicator(), t.root->Texts()}};
+    TestEngine e{data.Path()};
+    StatusPanel panel{{.session = Engine().Session(),
+                       .mobileStatus = Engine().MobileStatus(),
+                       .indicator = Engine().Indicator(),
+                       .texts = e.stored.texts}};
     QSignalSpy edges{&panel, &StatusPanel::ConnectionChanged};
 };
 }
@@ -237,7 +240,7 @@ TEST_F(StatusPanelTest, TheControlUnitLampFollowsTheIndicator)
     Engine().Indicator().Tick(false);
     panel.Refresh();
     EXPECT_TRUE(Lamp("TCUConnBar")->Good());
-    t.clock->AdvanceMs(ControlUnitIndicator::PromptHoldMs);
+    e.clock.AdvanceMs(ControlUnitIndicator::PromptHoldMs);
     Engine().Indicator().Tick(false);
     panel.Refresh();
     EXPECT_FALSE(Lamp("TCUConnBar")->Good());

@@ -1,10 +1,12 @@
 #include "ui_support/CommonDialogs.h"
-#include "ui_support/IPlatformDialogs.h"
+#include "ui/ui_support/ScriptedDialogs.h"
 
 #include "settings/AppName.h"
 #include "support/FileBytes.h"
 #include "support/PdfPrint.h"
-#include "support/TestRoot.h"
+#include "files/SavedFiles.h"
+
+#include "support/TestEngine.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -14,33 +16,6 @@
 
 namespace
 {
-// Answers every dialog from its script and notes what it was asked.
-struct ScriptedDialogs final : IPlatformDialogs
-{
-    std::optional<QString> savePath;
-    QString folder;
-    bool hasPrinter = true;
-    bool printAccepted = true;
-    QStringList asked;
-
-    std::optional<QString> SaveFileName(QWidget *, const QString &title, const QString &proposedPath) override
-    {
-        asked.append(QStringLiteral("save ") + title + u' ' + proposedPath);
-        return savePath;
-    }
-    QString FolderName(QWidget *, const QString &title, const QString &startFolder) override
-    {
-        asked.append(QStringLiteral("folder ") + title + u' ' + startFolder);
-        return folder;
-    }
-    bool HasPrinter() override { return hasPrinter; }
-    bool ChoosePrinter(QWidget *, QPrinter &) override
-    {
-        asked.append(QStringLiteral("print"));
-        return printAccepted;
-    }
-};
-
 QFontMetrics PrintMetrics(QPrinter &printer)
 {
     QFont font(QStringLiteral("Courier"), 10);
@@ -85,19 +60,19 @@ struct DialogsRig
 {
     TempDataFolder data;
     TempDataFolder elsewhere;
-    TestRoot t{data.Path()};
+    TestEngine e{data.Path()};
+    SavedFiles saved{e.folders, e.stored.table, e.stored.texts, e.stored.messages, &e.stored.prompt};
     ScriptedDialogs dialogs;
     PcTextPrinter::PrinterFactory printer = [this] { return PdfPrinter(PdfPath()); };
-    CommonDialogs common{dialogs, Root().Saved(), Root().Engine().Printer(), Root().User(), Root().Texts(), Root().ErrorQueue(),
+    CommonDialogs common{dialogs, saved, e.engine.Printer(), e.stored.user, e.stored.texts, e.stored.messages,
                          [this] { return printer(); }};
 
-    AppRoot &Root() { return *t.root; }
     QString PdfPath() const { return elsewhere.File(QStringLiteral("printed.pdf")); }
-    void Set(const QString &key, const QString &value) { Root().User().WriteSetting(AppName, QStringLiteral("Settings"), key, value); }
+    void Set(const QString &key, const QString &value) { e.stored.user.WriteSetting(AppName, QStringLiteral("Settings"), key, value); }
     QStringList Posted()
     {
         QStringList texts;
-        for (QString text = Root().ErrorQueue().Dequeue(); !text.isEmpty(); text = Root().ErrorQueue().Dequeue())
+        for (QString text = e.stored.messages.Dequeue(); !text.isEmpty(); text = e.stored.messages.Dequeue())
             texts.append(text);
         return texts;
     }
@@ -107,14 +82,14 @@ struct DialogsRig
 TEST(CommonDialogs, SaveToFileOpensInTheFolderOfTheLastSavedFileAndACancelChangesNothing)
 {
     DialogsRig rig;
-    const QString savedFolder = rig.Root().State().Folders.SavedFilesDir;
+    const QString savedFolder = rig.e.folders.SavedFilesDir;
     QString startFolder;
 
     rig.dialogs.savePath = std::nullopt;
     rig.common.SaveToFile(nullptr, QStringLiteral("text"), QStringLiteral("Status.txt"), QStringLiteral("Save status"), startFolder);
     EXPECT_EQ(startFolder, savedFolder) << "the caller's folder is filled in";
     EXPECT_EQ(rig.dialogs.asked, QStringList{QStringLiteral("save Save status ") + QDir(savedFolder).filePath(QStringLiteral("Status.txt"))});
-    EXPECT_EQ(rig.Root().State().Folders.SavedFilesDir, savedFolder);
+    EXPECT_EQ(rig.e.folders.SavedFilesDir, savedFolder);
 
     const QString path = rig.elsewhere.File(QStringLiteral("Noon.txt"));
     rig.dialogs.savePath = path;
@@ -215,12 +190,12 @@ TEST(CommonDialogs, TheTransceiversPrinterTakesThePrintUnlessTheUnitIsLandMobile
     rig.Set(QStringLiteral("UseMesPrinter"), QStringLiteral("1"));
     rig.common.PrintText(nullptr, QString(123, u'x'));
     EXPECT_TRUE(rig.dialogs.asked.isEmpty());
-    EXPECT_TRUE(rig.Root().Engine().Queue().Text().endsWith(QStringLiteral("tr brevprnt.txt -b 123\r\nprint brevprnt.txt -d\r\n")));
+    EXPECT_TRUE(rig.e.engine.Queue().Text().endsWith(QStringLiteral("tr brevprnt.txt -b 123\r\nprint brevprnt.txt -d\r\n")));
     EXPECT_FALSE(QFile::exists(rig.PdfPath()));
 
-    rig.Root().Engine().Session().SetProductType(4);
+    rig.e.engine.Session().SetProductType(4);
     rig.common.PrintText(nullptr, QStringLiteral("text"));
     EXPECT_EQ(rig.dialogs.asked, QStringList{QStringLiteral("print")});
     EXPECT_TRUE(QFile::exists(rig.PdfPath()));
-    EXPECT_EQ(rig.Root().Engine().Printer().WaitingJobs(), 1);
+    EXPECT_EQ(rig.e.engine.Printer().WaitingJobs(), 1);
 }

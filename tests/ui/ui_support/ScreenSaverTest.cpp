@@ -1,11 +1,10 @@
 #include "ui_support/ScreenSaver.h"
 
+#include "support/BusFixture.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QElapsedTimer>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QThread>
 #include <gtest/gtest.h>
 #include <mutex>
 
@@ -67,47 +66,14 @@ private:
     bool m_running = false;
 };
 
-struct ScreenSaverOnBus : testing::Test
+struct ScreenSaverOnBus : BusFixture
 {
-    void SetUp() override
-    {
-        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-        if (daemon.isEmpty())
-            GTEST_SKIP() << "no dbus-daemon to run a bus of the test's own";
-        bus.start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
-                           QStringLiteral("--print-address=1")});
-        ASSERT_TRUE(bus.waitForStarted());
-        ASSERT_TRUE(bus.waitForReadyRead(5000));
-        address = QString::fromUtf8(bus.readLine().trimmed());
-        client = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(address, QStringLiteral("client")));
-        ASSERT_TRUE(client->isConnected());
-    }
-
     void StartService()
     {
-        fake.moveToThread(&serviceThread);
-        serviceThread.start();
-        QDBusConnection service = QDBusConnection::connectToBus(address, QStringLiteral("service"));
-        ASSERT_TRUE(service.registerObject(QStringLiteral("/org/freedesktop/ScreenSaver"), &fake, QDBusConnection::ExportAllSlots));
-        ASSERT_TRUE(service.registerService(QStringLiteral("org.freedesktop.ScreenSaver")));
+        BusFixture::StartService(fake, QStringLiteral("/org/freedesktop/ScreenSaver"), QStringLiteral("org.freedesktop.ScreenSaver"));
     }
 
-    void TearDown() override
-    {
-        serviceThread.quit();
-        serviceThread.wait();
-        client.reset();
-        QDBusConnection::disconnectFromBus(QStringLiteral("client"));
-        QDBusConnection::disconnectFromBus(QStringLiteral("service"));
-        bus.kill();
-        bus.waitForFinished();
-    }
-
-    QProcess bus;
-    QString address;
-    std::unique_ptr<QDBusConnection> client;
     FakeScreenSaver fake;
-    QThread serviceThread;
 };
 }
 

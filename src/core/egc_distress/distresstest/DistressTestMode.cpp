@@ -100,12 +100,12 @@ QString DistressTestMode::StateText() const
     }
 }
 
-void DistressTestMode::StartFromMenu()
+void DistressTestMode::StartTest()
 {
     if (!m_session.MesConnected())
         return;
     HandleEvent(StartEvent);
-    ShowDistressButtonsTestWindow();
+    RequestWindow();
 }
 
 void DistressTestMode::HandleDistressQuery(const QString &reply)
@@ -134,7 +134,7 @@ void DistressTestMode::HandleDistressQuery(const QString &reply)
             return;
         HandleEvent(ReportedOn);
         SetDistressFunctionality(true);
-        ShowDistressButtonsTestWindow();
+        RequestWindow();
     }
 }
 
@@ -182,7 +182,7 @@ void DistressTestMode::SendTestMode(bool on)
     m_commands.SendCommand(on ? QStringLiteral("se -q 1") : QStringLiteral("se -q 0"), true, true);
 }
 
-void DistressTestMode::ShowDistressButtonsTestWindow()
+void DistressTestMode::RequestWindow()
 {
     m_windowRequested = true;
     emit TickNeeded();

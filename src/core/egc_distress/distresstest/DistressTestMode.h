@@ -62,7 +62,7 @@ public:
     bool KeepAwake() const { return m_keepAwake; }
 
     // The test mode menu: starts the test and asks for the window, only with a transceiver.
-    void StartFromMenu();
+    void StartTest();
     void Cancel() { HandleEvent(CancelEvent); }
 
     // Every reply that starts with "se -q".
@@ -74,7 +74,7 @@ public:
     bool DistressFunctionality() const { return m_functionality; }
     void SetDistressFunctionality(bool flag);
 
-    void ShowDistressButtonsTestWindow();
+    void RequestWindow();
     bool WindowRequested() const { return m_windowRequested; }
     bool WindowVisible() const { return m_windowVisible; }
     // The operator closed the window by its frame: it counts as hidden, the test goes on.

@@ -6,12 +6,14 @@
 #include "session/CSession.h"
 
 #include "files/DataFolders.h"
+#include "files/StoreRecoveryLog.h"
 #include "logs/cErrorQueue.h"
 #include "logs/ErrorReport.h"
 
 CEGC::CEGC(EgcTransfer::Services services, CSession &session, CommandQueue &queue, const ReplyFormat &format)
     : m_services(services), m_session(session), m_queue(queue), m_watchdog(services.clock),
-      m_fetch(session, queue, format, m_watchdog, services.settings, services.errorLog),
+      m_fetch(session, queue, format, m_watchdog, services.settings, services.errorLog,
+              [this] { return EgcStore(m_services.folders.EgcDir, m_services.texts, m_services.errorLog).RecentTransceiverFiles(); }),
       m_transfer(services, session, queue, format, m_fetch)
 {
 }
@@ -57,6 +59,12 @@ void CEGC::HandleEgcDeleted(const QString &reply)
 {
     m_fetch.HandleDeleteReply(reply);
     m_fetch.EndCycleWhenIdle();
+}
+
+void CEGC::FinishInterruptedStore()
+{
+    EgcStore store(m_services.folders.EgcDir, m_services.texts, m_services.errorLog);
+    LogStoreRecovery(m_services.errorLog, m_services.folders.EgcDir, store.FinishInterruptedStore());
 }
 
 void CEGC::EventTick()

@@ -33,6 +33,9 @@ public:
     // A handler failed on a reply of the cycle: it ends, the next listing starts it again.
     void EndFetch() { m_fetch.EndCycle(); }
 
+    // At the start: a store a crash cut off is completed or taken back.
+    void FinishInterruptedStore();
+
     // Every 100 ms: a cycle that has asked for no file for a minute ends.
     void EventTick();
     // The transceiver is no longer reached: nothing stored waits for its delete any more.

@@ -27,10 +27,10 @@ bool MarkedForSaving(const QString &flags)
 }
 
 EgcFetch::EgcFetch(CSession &session, CommandQueue &queue, const ReplyFormat &format, FetchWatchdog &watchdog,
-                   SettingsTable &settings, cErrorLog &errorLog)
+                   SettingsTable &settings, cErrorLog &errorLog, StoredNames storedNames)
     : m_session(session), m_queue(queue),
       m_cycle({&CSession::SetProcessingEgcs, &CSession::ProcessingEgcs, QStringLiteral("EGC."), QStringLiteral("EGC")}, session, queue, format, watchdog, errorLog),
-      m_errorLog(errorLog), m_mark(settings)
+      m_errorLog(errorLog), m_storedNames(std::move(storedNames)), m_mark(settings)
 {
 }
 
@@ -53,14 +53,20 @@ bool EgcFetch::DecodeEGCs(const QString &reply)
         it = listed ? std::next(it) : m_awaitingDelete.erase(it);
     }
     m_fileList.clear();
+    std::optional<QSet<QString>> stored;   // read once a file at or before the mark is met
     for (const EgcFileListEntry &entry : listing.files) {
         if (m_awaitingDelete.contains(entry.Name.toUpper())) {
             if (!m_queue.IsCommandQueued(DeleteCommand + entry.Name))
                 m_queue.SendCommand(DeleteCommand + entry.Name, false, false);
             continue;
         }
-        if (m_mark.IsNewer(entry))
-            m_fileList.append(entry);
+        if (!m_mark.IsNewer(entry)) {
+            if (!stored)
+                stored = m_storedNames();
+            if (!stored->contains(entry.Name))
+                continue;
+        }
+        m_fileList.append(entry);
     }
     return !m_fileList.isEmpty();
 }
@@ -127,9 +133,10 @@ void EgcFetch::MarkStored(const QString &fileName)
 
 void EgcFetch::HandleDeleteReply(const QString &reply)
 {
-    // An unconfirmed file stays marked: the next listing that still shows it asks for the delete again.
-    if (const auto fileName = m_cycle.ConfirmedDelete(reply))
-        m_awaitingDelete.remove(*fileName);
+    // A refused file stays marked: the next listing that still shows it asks for the delete again.
+    const FetchCycle::DeleteReply deleted = m_cycle.ReadDeleteReply(reply);
+    if (deleted.outcome != FetchCycle::DeleteOutcome::Refused)
+        m_awaitingDelete.remove(deleted.fileName);
 }
 
 bool EgcFetch::IsEgcFileName(const QString &fileName)

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class CommandQueue;
@@ -24,20 +25,26 @@ class cErrorLog;
 // command per kept file that the log marks for saving. The listing and the log stay until the
 // next ones replace them; the storing of each typed file looks the file up in both.
 //
-// A broadcast that was stored waits for the transceiver to confirm its delete. A later listing
-// that still shows it asks only for the delete again, never for the file; a file whose type
-// command is still queued is not asked for twice. The store itself refuses a broadcast its
-// index already holds. Once a broadcast of a cycle could not be received or stored, the mark
-// of the last EGC stored does not move past it for the rest of the cycle, so the next cycle
-// fetches it again.
+// A broadcast that was stored waits for the transceiver to confirm its delete. While the
+// transceiver refuses it, a later listing that shows it unchanged asks only for the delete
+// again; a file whose type command is still queued is not asked for twice. A listed file at
+// or before the mark of the last EGC stored is fetched all the same when the store holds a
+// broadcast kept under its name: the transceiver reuses the numbers of deleted files, and
+// only the typed text tells a new broadcast from one stored and not yet deleted (the store
+// refuses the same text twice). Once a broadcast of a cycle could not be received or stored,
+// the mark does not move past it for the rest of the cycle, so the next cycle fetches it again.
 class EgcFetch
 {
 public:
-    EgcFetch(CSession &session, CommandQueue &queue, const ReplyFormat &format, FetchWatchdog &watchdog, SettingsTable &settings,
-             cErrorLog &errorLog);
+    // The transceiver's file names of the broadcasts stored lately.
+    using StoredNames = std::function<QSet<QString>()>;
 
-    // The listing that started a cycle: the files after the mark stay in the file list, in
-    // fetch order; a listing without files clears the mark. True when a file is to be fetched.
+    EgcFetch(CSession &session, CommandQueue &queue, const ReplyFormat &format, FetchWatchdog &watchdog, SettingsTable &settings,
+             cErrorLog &errorLog, StoredNames storedNames);
+
+    // The listing that started a cycle: the files after the mark, and those under a name the
+    // store holds, stay in the file list, in fetch order; a listing without files clears the
+    // mark. True when a file is to be fetched.
     bool DecodeEGCs(const QString &reply);
     // The log of a reply to "st -e" replaces the last one; the next log is not for the repair.
     void DecodeEgcLog(const QString &reply);
@@ -70,7 +77,7 @@ public:
     // The file "EGC.nnn" was stored (or handed on) and its delete command queued: the next
     // files of the cycle are asked for.
     void MarkStored(const QString &fileName);
-    // A reply to "delete EGC.nnn": a whole reply without an error confirms the delete.
+    // A reply to "delete EGC.nnn": only a refusal keeps the file awaited.
     void HandleDeleteReply(const QString &reply);
     // Another transceiver may answer next: nothing stored is awaited any more.
     void ForgetStoredFiles() { m_awaitingDelete.clear(); }
@@ -96,6 +103,7 @@ private:
     CommandQueue &m_queue;
     FetchCycle m_cycle;
     cErrorLog &m_errorLog;
+    StoredNames m_storedNames;
     EgcHighWaterMark m_mark;
     QList<EgcFileListEntry> m_fileList;
     int m_countFiles = 0;
@@ -104,7 +112,7 @@ private:
     bool m_isLogLoaded = false;
     bool m_updateEgcLog = false;
     bool m_markHeld = false;
-    // Stored files whose delete the transceiver has not confirmed, by upper-case file name,
+    // Stored files whose delete the transceiver refused or has not answered yet, by upper-case file name,
     // with the date and size the listing gave them: a file listed under the same name with
     // another date or size is a new broadcast.
     QHash<QString, EgcFileListEntry> m_awaitingDelete;

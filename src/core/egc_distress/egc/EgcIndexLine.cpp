@@ -38,9 +38,21 @@ QString EgcIndexLine::Text(const EgcLogEntry &egc, const QString &diskFile)
     return fields.join(u':');
 }
 
-QString EgcIndexLine::IdentityOf(const QString &lineText)
+bool EgcIndexLine::SameReception(const QString &stored, const QString &line)
 {
-    return lineText.section(u':', 0, ReadMark - 1) + u':';
+    const QStringList a = stored.split(u':');
+    const QStringList b = line.split(u':');
+    if (a.size() != PartCount || b.size() != PartCount)
+        return false;
+    for (int part = TransceiverFile; part < ReadMark; ++part) {
+        if (a[part] == b[part])
+            continue;
+        bool aNumber = false;
+        bool bNumber = false;
+        if (part != Les || a[part].toInt(&aNumber) != b[part].toInt(&bNumber) || !aNumber || !bNumber)
+            return false;
+    }
+    return true;
 }
 
 std::optional<QDateTime> EgcIndexLine::ReadDateTime(const QString &text)

@@ -15,6 +15,8 @@
 namespace EgcIndexLine
 {
 constexpr int PartCount = 12;
+// The extension of the broadcast files the lines name.
+inline const QString Extension = QStringLiteral("egc");
 enum Column
 {
     TransceiverFile = 0,
@@ -41,7 +43,7 @@ QString DateTimeText(const EgcLogEntry &egc);
 // A date and time as the index and the settings hold them: "yyyy-mm-dd hh:mm", seconds
 // allowed; nothing when the text is none.
 std::optional<QDateTime> ReadDateTime(const QString &text);
-// The fields that name the broadcast itself, up to and with the separator before the read
-// mark.
-QString IdentityOf(const QString &lineText);
+// Whether two lines give the same reception: the same fields up to the read mark, the LES
+// compared as a number, since the completion of a line writes it without leading zeros.
+bool SameReception(const QString &stored, const QString &line);
 }

@@ -42,14 +42,18 @@ QByteArray LineEndOf(const QByteArray &raw)
 }
 }
 
-EgcStore::EgcStore(QString egcDir, const Localisation &texts, cErrorLog &errorLog)
-    : m_folder(std::move(egcDir), IndexFileName), m_texts(texts), m_errorLog(errorLog)
+EgcStore::EgcStore(QString egcDir, const Localisation &texts, cErrorLog &errorLog, IndexedFolder::StepObserver observer)
+    : m_folder(std::move(egcDir), IndexFileName, {EgcIndexLine::PartCount, EgcIndexLine::Extension}, std::move(observer)),
+      m_texts(texts), m_errorLog(errorLog)
 {
 }
 
-bool EgcStore::HoldsEgc(const QString &indexLine) const
+bool EgcStore::HoldsEgc(const QString &indexLine, const QByteArray &text) const
 {
-    return m_folder.HoldsRecentLine(EgcIndexLine::IdentityOf(indexLine));
+    const QStringList candidates = m_folder.RecentLines(indexLine.section(u':', 0, 0) + u':');
+    return std::any_of(candidates.cbegin(), candidates.cend(), [&](const QString &stored) {
+        return EgcIndexLine::SameReception(stored, indexLine) && m_folder.FileHolds(IndexedFolder::DiskFileOf(stored), text);
+    });
 }
 
 EgcStore::IndexLines EgcStore::ReadIndex() const
@@ -77,23 +81,31 @@ QString EgcStore::FilePath(const QString &diskFile) const
     return FileLookup::ResolveIgnoringCase(m_folder.Folder(), diskFile);
 }
 
-bool EgcStore::DiskCleanUp(int highestPriority)
+std::optional<EgcStore::Cleaned> EgcStore::DiskCleanUp(int highestPriority)
 {
     for (int priority = 0; priority <= std::min(highestPriority, 3); ++priority)
-        if (Clean(static_cast<quint8>(priority)))
-            return true;
-    return false;
+        if (auto cleaned = Clean(static_cast<quint8>(priority)))
+            return cleaned;
+    return std::nullopt;
 }
 
-bool EgcStore::Clean(quint8 priority)
+std::optional<EgcStore::Cleaned> EgcStore::Clean(quint8 priority)
 {
-    const QString oldest = FindOldestEGC(priority);
-    return !oldest.isEmpty() && DeleteEGC(oldest);
+    const auto oldest = OldestOpened(priority);
+    if (!oldest || !DeleteEGC(oldest->diskFile))
+        return std::nullopt;
+    return oldest;
 }
 
 QString EgcStore::FindOldestEGC(quint8 priority) const
 {
-    QString oldestFile;
+    const auto oldest = OldestOpened(priority);
+    return oldest ? oldest->diskFile : QString();
+}
+
+std::optional<EgcStore::Cleaned> EgcStore::OldestOpened(quint8 priority) const
+{
+    std::optional<Cleaned> found;
     QDateTime oldest;
     for (const QByteArray &raw : ReadIndex().raw) {
         const QStringList parts = PartsOf(raw);
@@ -101,6 +113,8 @@ QString EgcStore::FindOldestEGC(quint8 priority) const
             continue;
         const QString linePriority = parts[EgcIndexLine::Priority];
         if (!Conversions::IsNumeric(linePriority) || Conversions::LeadingNumber(linePriority) != priority)
+            continue;
+        if (parts[EgcIndexLine::ReadMark].trimmed().compare(QStringLiteral("Yes"), Qt::CaseInsensitive) != 0)
             continue;
         QString dateTime = parts[EgcIndexLine::Hour] + u':' + parts[EgcIndexLine::Minute];
         const QString year = dateTime.section(u'-', 0, 0);
@@ -110,12 +124,12 @@ QString EgcStore::FindOldestEGC(quint8 priority) const
         const auto when = EgcIndexLine::ReadDateTime(dateTime);
         if (!when)
             continue;
-        if (oldestFile.isEmpty() || *when < oldest) {
+        if (!found || *when < oldest) {
             oldest = *when;
-            oldestFile = parts[EgcIndexLine::DiskFile];
+            found = Cleaned{parts[EgcIndexLine::DiskFile], parts[EgcIndexLine::TransceiverFile], priority, dateTime};
         }
     }
-    return oldestFile;
+    return found;
 }
 
 bool EgcStore::DeleteEGC(const QString &diskFile)
@@ -142,15 +156,31 @@ bool EgcStore::DeleteEGC(const QString &diskFile)
         else
             kept += raw;
     }
-    // The line goes first: an index never names a file that is gone.
+    // The text goes under its working name before its line goes: a crash before the index is
+    // written leaves the line, and the start renames the text back; a crash after it leaves no
+    // line, and the start removes the text. An index never names a file that is gone.
+    const bool bare = IsBareFileName(diskFile);
+    const QString path = bare ? FilePath(diskFile) : QString();
+    const QString working = path + IndexedFolder::WorkingSuffix;
+    const bool parked = found && bare && QFileInfo::exists(path);
+    if (parked) {
+        QFile::remove(working);
+        errno = 0;
+        if (!QFile::rename(path, working)) {
+            report(RuntimeError::FromErrno(errno, path));
+            return false;
+        }
+    }
     if (found) {
         if (const auto error = WholeFile::Save(IndexPath(), kept)) {
+            if (parked)
+                QFile::rename(working, path);
             report(*error);
             return false;
         }
     }
-    if (IsBareFileName(diskFile)) {
-        QFile text(FilePath(diskFile));
+    if (bare) {
+        QFile text(parked ? working : path);
         errno = 0;
         if (text.exists() && !text.remove()) {
             report(RuntimeError::FromFile(text, errno));
@@ -202,4 +232,9 @@ EgcStore::Repair EgcStore::RepairEgcLog(const QSet<QString> &diskFiles, const Lo
     if (repair.error)
         repair.repaired.clear();
     return repair;
+}
+
+IndexReadMark::Result EgcStore::MarkRead(const QString &diskFile) const
+{
+    return IndexReadMark::MarkRead(IndexPath(), diskFile, EgcIndexLine::ReadMark);
 }

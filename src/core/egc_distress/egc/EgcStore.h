@@ -2,6 +2,7 @@
 
 #include "EgcLogEntry.h"
 
+#include "files/IndexReadMark.h"
 #include "files/IndexedFolder.h"
 
 #include <QByteArray>
@@ -26,27 +27,44 @@ class EgcStore
 public:
     static inline const QString IndexFileName = QStringLiteral("egc.idx");
 
-    EgcStore(QString egcDir, const Localisation &texts, cErrorLog &errorLog);
+    EgcStore(QString egcDir, const Localisation &texts, cErrorLog &errorLog, IndexedFolder::StepObserver observer = {});
 
-    // Writes the text as the file diskName and then appends its index line, both forced onto
-    // the disk. On an error nothing of the broadcast stays in the folder.
+    // Stores the text as the file diskName with its index line, both forced onto the disk. On
+    // an error nothing of the broadcast stays in the folder.
     std::optional<RuntimeError> Store(const QString &diskName, const QByteArray &text, const QString &indexLine)
     {
         return m_folder.Store(diskName, text, indexLine);
     }
-    // Whether one of the newest lines of the index is the same broadcast: the same fields up
-    // to the read mark.
-    bool HoldsEgc(const QString &indexLine) const;
+    // Whether the broadcast is stored already: one of the newest lines of the index gives the
+    // same reception (EgcIndexLine::SameReception) and its file holds exactly these bytes.
+    // Anything less is another broadcast.
+    bool HoldsEgc(const QString &indexLine, const QByteArray &text) const;
+    // The transceiver's file names of the broadcasts the newest lines of the index give.
+    QSet<QString> RecentTransceiverFiles() const { return m_folder.RecentFirstParts(); }
+    // Puts right what a crash left of a store (see IndexedFolder).
+    IndexedFolder::Recovery FinishInterruptedStore() { return m_folder.FinishInterruptedStore(); }
     QString IndexPath() const { return m_folder.IndexPath(); }
+    // The broadcast stored as diskFile has been read: its line's read mark becomes "Yes",
+    // every other byte of the index staying as it was.
+    IndexReadMark::Result MarkRead(const QString &diskFile) const;
 
+    // A broadcast the low-disk cleaning deleted, as its index line gave it.
+    struct Cleaned
+    {
+        QString diskFile;
+        QString transceiverFile;
+        int priority;
+        QString dateTime;   // "yyyy-mm-dd hh:mm" as the line gave it
+    };
     // Deletes the oldest stored broadcast of the lowest priority that has one, up to the
-    // priority given and never above it; true when one was deleted. A broadcast of unknown
-    // priority (below 0) makes room at no other's cost.
-    bool DiskCleanUp(int highestPriority);
-    // Deletes the oldest stored broadcast of that priority; true when there was one.
-    bool Clean(quint8 priority);
-    // The stored file of the oldest broadcast of that priority by its date and time (two-digit
-    // years below 70 are 20yy, the others 19yy); empty when there is none.
+    // priority given and never above it; the one deleted, if any. Only broadcasts the operator
+    // has opened (read mark "Yes") are deleted: one never shown is never lost to make room. A
+    // broadcast of unknown priority (below 0) makes room at no other's cost.
+    std::optional<Cleaned> DiskCleanUp(int highestPriority);
+    // Deletes the oldest opened broadcast of that priority; the one deleted, if any.
+    std::optional<Cleaned> Clean(quint8 priority);
+    // The stored file of the oldest opened broadcast of that priority by its date and time
+    // (two-digit years below 70 are 20yy, the others 19yy); empty when there is none.
     QString FindOldestEGC(quint8 priority) const;
     // Removes the broadcast's index line (lines that cannot be read go with it) and then its
     // file; true when the index named it. A name the index does not hold leaves the index as
@@ -73,6 +91,7 @@ private:
         std::optional<RuntimeError> error;
     };
     IndexLines ReadIndex() const;
+    std::optional<Cleaned> OldestOpened(quint8 priority) const;
     QString FilePath(const QString &diskFile) const;
 
     IndexedFolder m_folder;

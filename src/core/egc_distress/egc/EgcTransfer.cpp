@@ -16,9 +16,11 @@
 #include "l10n/EgcCodeNames.h"
 #include "logs/cErrorLog.h"
 #include "logs/cErrorQueue.h"
+#include "logs/cInfoLog.h"
 #include "logs/ErrorReport.h"
 #include "settings/AppName.h"
 #include "settings/UserSettings.h"
+#include "system/Clock.h"
 #include "system/StatusText.h"
 #include "text/Conversions.h"
 #include "text/FormatMsg.h"
@@ -37,6 +39,9 @@ constexpr int EnidService = 33;
 constexpr int UrgentPriority = 2;
 constexpr int DistressPriority = 3;
 constexpr qint32 LowDiskKB = 512;
+// The program's own info-log code for an EGC deleted to make room, beside the in-harbour
+// button's 10000.
+constexpr qint16 EgcDeletedForSpace = 10001;
 
 // The first line the transceiver wrote after the echo.
 QString FirstOutputLine(const QString &reply)
@@ -48,7 +53,6 @@ QString FirstOutputLine(const QString &reply)
 EgcTransfer::EgcTransfer(Services services, CSession &session, CommandQueue &queue, const ReplyFormat &format, EgcFetch &fetch)
     : m_services(services), m_session(session), m_queue(queue), m_format(format), m_fetch(fetch),
       m_standInWindows(services.messages), m_windows(&m_standInWindows),
-      m_remoteConfiguration({services.user, services.configuration, services.messages, services.clock}),
       m_printer(services.texts, services.messages), m_names(services.clock), m_freeSpace(GetFreeDiskSpaceKB)
 {
 }
@@ -74,9 +78,11 @@ void EgcTransfer::Transfer(const QString &reply)
     }
     const QString text = ReplyEnvelope::StripReplyEnvelope(reply, m_format.LineEnd(), m_format.LastPrompt());
 
-    if (m_remoteConfiguration.Takes(text)) {
-        m_remoteConfiguration.HandOff(text, m_session.SystemTime());
-        m_windows->UpdateElectronicFormsMenu();
+    // A packet is never stored, and its file goes whatever becomes of it, so that it is not
+    // fetched again at every status poll.
+    if (m_remoteConfig && m_remoteConfig->ExistConfig(text)) {
+        if (m_remoteConfig->HandOff(text, PacketOriginOf(fileName)))
+            m_windows->UpdateElectronicFormsMenu();
         Delete(fileName);
         m_fetch.EndCycleWhenIdle();
         return;
@@ -93,17 +99,21 @@ void EgcTransfer::Transfer(const QString &reply)
         return;
 
     const QString egcDir = m_services.folders.EgcDir;
-    EgcStore store(egcDir, m_services.texts, m_services.errorLog);
-    if (store.HoldsEgc(EgcIndexLine::Text(egc, QString()))) {
-        // Stored before, but the transceiver never confirmed its delete (a restart, a lost
-        // link or a refused delete came in between): only the delete is asked for again.
-        MoveMark(fileName, egc);
+    EgcStore store(egcDir, m_services.texts, m_services.errorLog, m_storeSteps);
+    const QByteArray bytes = TextCodec::Encode(text);
+    if (store.HoldsEgc(EgcIndexLine::Text(egc, QString()), bytes)) {
+        // Stored before, but the transceiver never confirmed its delete (a restart or a lost
+        // link came in between): only the delete is asked for again. The mark never goes
+        // back to it.
+        const auto listed = m_fetch.ListedFile(fileName);
+        if (!listed || m_fetch.Mark().IsNewer(*listed))
+            MoveMark(fileName, egc);
         Delete(fileName);
         return;
     }
     MakeRoom(store, egc.Priority);
-    const QString diskFile = m_names.MakeDatedFileName(egcDir, QStringLiteral("egc"));
-    if (const auto error = store.Store(diskFile, TextCodec::Encode(text), EgcIndexLine::Text(egc, diskFile))) {
+    const QString diskFile = m_names.MakeDatedFileName(egcDir, EgcIndexLine::Extension);
+    if (const auto error = store.Store(diskFile, bytes, EgcIndexLine::Text(egc, diskFile))) {
         // The transceiver keeps its copy; the next cycle tries again.
         ReportStoreError(*error, diskFile);
         m_fetch.HoldMark();
@@ -112,6 +122,8 @@ void EgcTransfer::Transfer(const QString &reply)
     }
     if (!m_fetch.IsLogLoaded())
         m_unknownLines.insert(diskFile);
+    if (m_storeFailure.Recovered())
+        m_services.messages.PostMessageBox(QStringLiteral("EGCs are stored again."), Info);
 
     Announce(egc, diskFile);
     MoveMark(fileName, egc);
@@ -137,6 +149,17 @@ void EgcTransfer::FailedReception(const QString &fileName, const QString &reply)
     }
     m_fetch.HoldMark();
     m_fetch.EndCycleWhenIdle();
+}
+
+PacketOrigin EgcTransfer::PacketOriginOf(const QString &fileName) const
+{
+    PacketOrigin origin{fileName, {}, {}};
+    if (const auto logged = m_fetch.LoggedReception(fileName)) {
+        QString les = QString::number(logged->LES);
+        origin.les = LesHelpers::FormatLesCode(les);
+        origin.reference = QString::number(logged->MsgSeq);
+    }
+    return origin;
 }
 
 // The log's line for the file. Without a log the index lines written meanwhile are completed
@@ -184,17 +207,34 @@ bool EgcTransfer::AskedAgain(const QString &fileName, qsizetype received)
     return false;
 }
 
-// While the disk is low, the oldest broadcasts of the lowest priorities go, one at a time and
-// never one more urgent than this one. The broadcast is stored whatever room remains.
+// While the disk is low, the oldest broadcasts of the lowest priorities that the operator has
+// opened go, one at a time and never one more urgent than this one; each is named in the info
+// log, and one notice tells the operator what went and why. The broadcast is stored whatever
+// room remains.
 void EgcTransfer::MakeRoom(EgcStore &store, int priority)
 {
-    bool cleaned = false;
+    QStringList cleaned;
     for (auto free = m_freeSpace(m_services.folders.EgcDir); free && *free <= LowDiskKB; free = m_freeSpace(m_services.folders.EgcDir)) {
-        if (!store.DiskCleanUp(priority))
+        const auto egc = store.DiskCleanUp(priority);
+        if (!egc)
             break;
-        cleaned = true;
+        const QString named = QStringLiteral("%1 (%2, %3, %4)")
+                                  .arg(egc->diskFile, egc->transceiverFile, EgcCodeNames::ConvertEGCPriorityNo(qint16(egc->priority)),
+                                       egc->dateTime);
+        m_services.infoLog.AddInfo(m_services.clock.Now(), cInfoLog::InfoSeverity, EgcDeletedForSpace,
+                                   QStringLiteral("EGC %1 deleted: %2 kB or less free on the disk").arg(named).arg(LowDiskKB));
+        cleaned.append(named);
     }
-    if (cleaned && m_windows->EgcListShown())
+    if (cleaned.isEmpty())
+        return;
+    m_services.messages.PostMessageBox(
+        QStringLiteral("%1 kB or less is free on the disk of the EGC folder. To make room, %2 stored EGC(s) already opened were "
+                       "deleted, the oldest of the lowest priority first:")
+                .arg(LowDiskKB)
+                .arg(cleaned.size())
+            + CrLf + cleaned.join(CrLf),
+        Info);
+    if (m_windows->EgcListShown())
         m_windows->ReloadEgcList();
 }
 
@@ -233,8 +273,11 @@ bool EgcTransfer::PrintingWanted() const
     return m_services.user.ReadNumberSetting(AppName, QStringLiteral("Settings"), QStringLiteral("PrintEgcs"), QStringLiteral("0")) == 1;
 }
 
+// A store that fails at every cycle for the same cause says so once.
 void EgcTransfer::ReportStoreError(const RuntimeError &error, const QString &diskFile)
 {
+    if (!m_storeFailure.IsNewCause(error))
+        return;
     if (error.IsDiskFull()) {
         m_services.messages.PostMessageBox(QStringLiteral("(EGC.Transfer) Error: Not enough disk space.") + CrLf + MightNotHaveSaved,
                                            QStringLiteral("Error"));

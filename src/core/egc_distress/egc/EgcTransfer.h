@@ -4,7 +4,9 @@
 #include "StandInEgcWindows.h"
 
 #include "files/DatedFileName.h"
-#include "settings/RemoteConfigurationHandOff.h"
+#include "files/IndexedFolder.h"
+#include "logs/RecurringFailure.h"
+#include "remote_handoff/IRemoteConfigHandOff.h"
 #include "system/StoredTextPrinter.h"
 
 #include <QSet>
@@ -24,6 +26,7 @@ class SettingsTable;
 class StatusText;
 class UserSettings;
 class cErrorLog;
+class cInfoLog;
 class cErrorQueue;
 struct DataFolders;
 struct RuntimeError;
@@ -34,7 +37,8 @@ struct RuntimeError;
 // delete its copy. A text that comes back shorter than listed is asked for again, up to ten
 // times; one that does not come at all (an error instead of the file) is counted and left on
 // the transceiver for the next cycle. An ENID download is only noted, and a text holding a
-// remote-configuration packet is carried out instead of stored when remote configuration is on.
+// remote-configuration packet is never stored: it goes to remote configuration, and its file
+// is deleted on the transceiver.
 class EgcTransfer
 {
 public:
@@ -47,6 +51,7 @@ public:
         const Localisation &texts;
         cErrorQueue &messages;
         cErrorLog &errorLog;
+        cInfoLog &infoLog;
         StatusText &status;
         const IClock &clock;
         const DataFolders &folders;
@@ -59,11 +64,14 @@ public:
     // Null puts the stand-in back.
     void SetWindows(IEgcWindows *windows) { m_windows = windows ? windows : &m_standInWindows; }
     IEgcWindows &Windows() { return *m_windows; }
-    void SetRemoteConfiguration(IRemoteConfiguration *remote) { m_remoteConfiguration.SetRemoteConfiguration(remote); }
+    // Until remote configuration is given no text counts as a packet.
+    void SetRemoteConfigHandOff(IRemoteConfigHandOff *handOff) { m_remoteConfig = handOff; }
     StoredTextPrinter &Printer() { return m_printer; }
     void SetFreeSpace(FreeSpace freeSpace) { m_freeSpace = std::move(freeSpace); }
     // The test menu's simulated receive error: every text counts as one byte short.
     void SetSimulateRxError(bool on) { m_simulateRxError = on; }
+    // Told of each step of every store as it reaches the disk.
+    void SetStoreStepObserver(IndexedFolder::StepObserver observer) { m_storeSteps = std::move(observer); }
 
     void Transfer(const QString &reply);
 
@@ -74,6 +82,7 @@ public:
 
 private:
     void FailedReception(const QString &fileName, const QString &reply);
+    PacketOrigin PacketOriginOf(const QString &fileName) const;
     EgcLogEntry LookUp(const QString &fileName);
     bool AskedAgain(const QString &fileName, qsizetype received);
     void MakeRoom(EgcStore &store, int priority);
@@ -90,9 +99,11 @@ private:
     EgcFetch &m_fetch;
     StandInEgcWindows m_standInWindows;
     IEgcWindows *m_windows;
-    RemoteConfigurationHandOff m_remoteConfiguration;
+    IRemoteConfigHandOff *m_remoteConfig = nullptr;
     StoredTextPrinter m_printer;
     DatedFileName m_names;
+    IndexedFolder::StepObserver m_storeSteps;
+    RecurringFailure m_storeFailure;
     FreeSpace m_freeSpace;
     bool m_simulateRxError = false;
     QSet<QString> m_unknownLines;

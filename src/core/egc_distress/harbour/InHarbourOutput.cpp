@@ -48,7 +48,7 @@ QString InHarbourOutput::Device() const
     return device.isEmpty() ? DefaultDevice : device;
 }
 
-void InHarbourOutput::InHarbourButton_Click()
+void InHarbourOutput::Press()
 {
     if (Enabled())
         PressInHarbourButton();

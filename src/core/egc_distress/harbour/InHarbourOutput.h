@@ -50,7 +50,7 @@ public:
 
     bool Enabled() const;
     // The button and F11: a press when the output is enabled, nothing otherwise.
-    void InHarbourButton_Click();
+    void Press();
     // The release timer's work: 0 once five seconds have passed since the last press.
     void Tick();
     // At the end of the run: a pressed output is released first, so the device never stays

@@ -45,6 +45,6 @@ QString DatedFileName::MakeDatedFileName(const QString &folder, const QString &e
         if (!Taken(dir, stem, spellings))
             break;
     }
-    m_nextCounter.insert(key, counter + 1);
+    m_nextCounter.insert(key, counter);
     return stem + u'.' + extension;
 }

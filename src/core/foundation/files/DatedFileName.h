@@ -10,16 +10,17 @@ class IClock;
 // extension ("26121301.in").
 //
 // The counter is kept per folder, extension and day, so a name costs the same whether the
-// folder holds a hundred files or a hundred thousand: only the names of that day that follow
-// the counter are looked at, each under the spellings a system that ignores letter case
-// would take for it.
+// folder holds a hundred files or a hundred thousand: only the names of that day from the
+// counter on are looked at, each under the spellings a system that ignores letter case would
+// take for it. The counter stays on the name given until a file bears it, so a name whose
+// store failed is the first free one again.
 class DatedFileName
 {
 public:
     explicit DatedFileName(const IClock &clock) : m_clock(clock) {}
 
     // The first such name from the counter on that nothing in folder bears yet. The file is
-    // not created; the next name of the day starts after this one.
+    // not created; the next call gives the same name again until it is.
     QString MakeDatedFileName(const QString &folder, const QString &extension);
 
 private:

@@ -3,27 +3,33 @@
 #include "FileLookup.h"
 #include "FileSync.h"
 #include "PathHelpers.h"
-#include "WholeFile.h"
 
 #include "text/TextCodec.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <cerrno>
+#include <cstdio>
 
 namespace
 {
 // How much of the end of the index is searched for a text stored before: about a thousand
 // lines, far more than one fetch stores.
 constexpr qint64 RecentIndexBytes = 64 * 1024;
+constexpr qint64 TailStep = 4096;
 
-// The length of the file up to and including its last LF: what follows is a line cut short
-// by a crash while it was appended.
-qint64 WholeLinesLength(QFile &index)
+RuntimeError SyncError(const QString &path)
 {
-    constexpr qint64 Step = 4096;
+    return RuntimeError::FromErrno(errno, path);
+}
+
+// The offset just after the last LF of the file; 0 when it has none, -1 on a read error.
+qint64 EndOfLastLf(QFile &index)
+{
     for (qint64 end = index.size(); end > 0;) {
-        const qint64 start = std::max<qint64>(0, end - Step);
+        const qint64 start = std::max<qint64>(0, end - TailStep);
         if (!index.seek(start))
             return -1;
         const QByteArray chunk = index.read(end - start);
@@ -37,49 +43,162 @@ qint64 WholeLinesLength(QFile &index)
     return 0;
 }
 
-RuntimeError SyncError(const QString &path)
+QString WithoutLineEnd(QString text)
 {
-    return RuntimeError::FromErrno(errno, path);
+    while (text.endsWith(u'\n') || text.endsWith(u'\r'))
+        text.chop(1);
+    return text;
+}
+
+// Replaces target if it exists: the working file's bytes are the ones the index line stands for.
+bool RenameOver(const QString &from, const QString &to)
+{
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 }
 
 std::optional<RuntimeError> IndexedFolder::Store(const QString &diskName, const QByteArray &contents, const QString &indexLine)
 {
     const QString path = PathHelpers::AddBackslash(m_folder) + diskName;
-    if (auto error = WholeFile::Save(path, contents))
-        return error;
-    // The file's name must be on the disk before a line names it.
+    const QString working = path + WorkingSuffix;
+    {
+        QFile text(working);
+        errno = 0;
+        if (!text.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return RuntimeError::FromFile(text, errno);
+        errno = 0;
+        if (text.write(contents) != contents.size() || !SyncToDisk(text)) {
+            const RuntimeError error = RuntimeError::FromFile(text, errno);
+            text.close();
+            QFile::remove(working);
+            return error;
+        }
+    }
+    // The working file's name must be on the disk before a line names it.
     errno = 0;
     if (!SyncFolderToDisk(m_folder)) {
         const RuntimeError error = SyncError(m_folder);
-        QFile::remove(path);
+        QFile::remove(working);
         return error;
     }
-    if (auto error = AppendIndexLine(indexLine)) {
-        // Without its line the file is never listed; the transceiver keeps its copy and the
+    Observe(Step::TextWritten);
+
+    qint64 sizeBefore = 0;
+    if (auto error = AppendIndexLine(indexLine, sizeBefore)) {
+        // Without its line the text is never listed; the transceiver keeps its copy and the
         // next fetch stores it again.
-        QFile::remove(path);
+        QFile::remove(working);
         return error;
     }
+    Observe(Step::LineAppended);
+
+    errno = 0;
+    if (!RenameOver(working, path)) {
+        const RuntimeError error = RuntimeError::FromErrno(errno, path);
+        QFile index(IndexPath());
+        if (index.open(QIODevice::ReadWrite))
+            index.resize(sizeBefore);
+        QFile::remove(working);
+        return error;
+    }
+    // Should the rename not outlive a power cut, the start finds the working file and its line
+    // and renames it again.
+    Observe(Step::Renamed);
     return std::nullopt;
 }
 
-bool IndexedFolder::HoldsRecentLine(const QString &lineStart) const
+QList<QByteArray> IndexedFolder::RecentRawLines() const
 {
     QFile index(IndexPath());
     if (!index.open(QIODevice::ReadOnly))
-        return false;
+        return {};
     const qint64 start = std::max<qint64>(0, index.size() - RecentIndexBytes);
     if (!index.seek(start))
-        return false;
+        return {};
+    QList<QByteArray> lines = index.readAll().split('\n');
+    // The first bytes read may be the end of an older line.
+    if (start > 0 && !lines.isEmpty())
+        lines.removeFirst();
+    return lines;
+}
+
+QStringList IndexedFolder::RecentLines(const QString &lineStart) const
+{
+    QStringList found;
     const QByteArray wanted = TextCodec::Encode(lineStart);
-    const QByteArray recent = index.readAll();
-    for (qsizetype at = recent.indexOf(wanted); at >= 0; at = recent.indexOf(wanted, at + 1)) {
-        // A match must start a line; the first bytes read may be the end of an older line.
-        if (at > 0 ? recent[at - 1] == '\n' : start == 0)
-            return true;
+    const QList<QByteArray> lines = RecentRawLines();
+    for (qsizetype i = lines.size() - 1; i >= 0; --i)
+        if (lines[i].startsWith(wanted))
+            found.append(WithoutLineEnd(TextCodec::Decode(lines[i])));
+    return found;
+}
+
+QSet<QString> IndexedFolder::RecentFirstParts() const
+{
+    QSet<QString> parts;
+    for (const QByteArray &line : RecentRawLines())
+        if (line.contains(':'))
+            parts.insert(TextCodec::Decode(line.left(line.indexOf(':'))));
+    return parts;
+}
+
+bool IndexedFolder::FileHolds(const QString &diskName, const QByteArray &contents) const
+{
+    if (diskName.isEmpty() || diskName.contains(u'/') || diskName.contains(u'\\'))
+        return false;
+    QFile text(FileLookup::ResolveIgnoringCase(m_folder, diskName));
+    if (!text.open(QIODevice::ReadOnly) || text.size() != contents.size())
+        return false;
+    return text.readAll() == contents;
+}
+
+IndexedFolder::Recovery IndexedFolder::FinishInterruptedStore()
+{
+    Recovery recovery;
+    const QString indexPath = IndexPath();
+    if (QFileInfo::exists(indexPath)) {
+        QFile index(indexPath);
+        errno = 0;
+        if (!index.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+            recovery.error = RuntimeError::FromFile(index, errno);
+            return recovery;
+        }
+        const std::optional<Tail> tail = ReadTail(index);
+        errno = 0;
+        const bool mended = tail
+            && (tail->end >= index.size() || index.resize(tail->end))
+            && (tail->closing.isEmpty() || (index.seek(tail->end) && index.write(tail->closing) == tail->closing.size()))
+            && SyncToDisk(index);
+        if (!mended) {
+            recovery.error = RuntimeError::FromFile(index, errno);
+            return recovery;
+        }
     }
-    return false;
+
+    const QDir folder(m_folder);
+    const QStringList working = folder.entryList({QStringLiteral("*.") + m_shape.extension + WorkingSuffix}, QDir::Files);
+    if (working.isEmpty())
+        return recovery;
+    QSet<QString> named;
+    QFile index(indexPath);
+    if (index.open(QIODevice::ReadOnly))
+        for (const QByteArray &line : index.readAll().split('\n'))
+            named.insert(DiskFileOf(WithoutLineEnd(TextCodec::Decode(line))).toLower());
+    for (const QString &name : working) {
+        const QString diskName = name.chopped(WorkingSuffix.size());
+        const bool lineNamesIt = named.contains(diskName.toLower());
+        errno = 0;
+        const bool done = lineNamesIt ? RenameOver(folder.filePath(name), folder.filePath(diskName)) : QFile::remove(folder.filePath(name));
+        if (!done) {
+            recovery.error = RuntimeError::FromErrno(errno, folder.filePath(name));
+            continue;
+        }
+        (lineNamesIt ? recovery.finished : recovery.undone).append(diskName);
+    }
+    errno = 0;
+    if (!SyncFolderToDisk(m_folder) && !recovery.error)
+        recovery.error = SyncError(m_folder);
+    return recovery;
 }
 
 QString IndexedFolder::IndexPath() const
@@ -87,7 +206,35 @@ QString IndexedFolder::IndexPath() const
     return FileLookup::ResolveIgnoringCase(m_folder, m_indexFileName);
 }
 
-std::optional<RuntimeError> IndexedFolder::AppendIndexLine(const QString &line)
+std::optional<IndexedFolder::Tail> IndexedFolder::ReadTail(QFile &index) const
+{
+    const qint64 lastLf = EndOfLastLf(index);
+    if (lastLf < 0 || !index.seek(lastLf))
+        return std::nullopt;
+    const QByteArray last = index.readAll();
+    if (last.isEmpty())
+        return Tail{lastLf, {}};
+    // A line that is whole but for its line end (written by hand, or by a crash that came
+    // just before it) stays; a line cut short belongs to a text whose store never finished.
+    if (!IsWholeLine(last))
+        return Tail{lastLf, {}};
+    return Tail{index.size(), last.endsWith('\r') ? QByteArray("\n") : QByteArray("\r\n")};
+}
+
+bool IndexedFolder::IsWholeLine(const QByteArray &raw) const
+{
+    const QString line = WithoutLineEnd(TextCodec::Decode(raw));
+    if (line.count(u':') + 1 != m_shape.parts)
+        return false;
+    const QString diskName = DiskFileOf(line);
+    if (diskName.isEmpty())
+        return false;
+    // A name cut short has lost the end of its extension; a name of another form must be there.
+    return diskName.endsWith(u'.' + m_shape.extension, Qt::CaseInsensitive)
+           || QFileInfo::exists(FileLookup::ResolveIgnoringCase(m_folder, diskName));
+}
+
+std::optional<RuntimeError> IndexedFolder::AppendIndexLine(const QString &line, qint64 &sizeBefore)
 {
     const QString path = IndexPath();
     const bool created = !QFileInfo::exists(path);
@@ -99,20 +246,25 @@ std::optional<RuntimeError> IndexedFolder::AppendIndexLine(const QString &line)
     errno = 0;
     if (created && !SyncFolderToDisk(m_folder))
         return SyncError(m_folder);
-    // A line cut short by an earlier crash belongs to a text that was never deleted on the
-    // transceiver: it goes, and the next fetch stores that text whole.
-    const qint64 size = WholeLinesLength(index);
+    const std::optional<Tail> tail = ReadTail(index);
     errno = 0;
-    if (size < 0 || (size < index.size() && !index.resize(size)))
+    if (!tail || (tail->end < index.size() && !index.resize(tail->end)))
         return RuntimeError::FromFile(index, errno);
-    const QByteArray bytes = TextCodec::Encode(line) + "\r\n";
+    sizeBefore = tail->end;
+    const QByteArray bytes = tail->closing + TextCodec::Encode(line) + "\r\n";
     errno = 0;
-    if (!index.seek(size) || index.write(bytes) != bytes.size() || !SyncToDisk(index)) {
+    if (!index.seek(sizeBefore) || index.write(bytes) != bytes.size() || !SyncToDisk(index)) {
         const int code = errno;
         const RuntimeError error = RuntimeError::FromFile(index, code);
         // Take back whatever part of the line reached the file.
-        index.resize(size);
+        index.resize(sizeBefore);
         return error;
     }
     return std::nullopt;
+}
+
+void IndexedFolder::Observe(Step step) const
+{
+    if (m_observer)
+        m_observer(step);
 }

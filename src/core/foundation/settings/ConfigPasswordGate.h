@@ -15,8 +15,9 @@ class ConfigPasswordGate final : public QObject
     Q_OBJECT
 
 public:
-    // The codes of the protected actions; DebugMenus is the program's own, for the
-    // developers' menus.
+    // The codes of the protected actions; DebugMenus (the developers' menus) and
+    // SettingsWindow (the program's options, remote configuration among them) are the
+    // program's own.
     enum class Action
     {
         EgcConfiguration = 0,
@@ -27,7 +28,8 @@ public:
         MobileNumber = 5,
         PositionReporting = 7,
         EnidList = 13,
-        DebugMenus = 100
+        DebugMenus = 100,
+        SettingsWindow = 101
     };
 
     enum class Verdict

@@ -10,6 +10,7 @@
 #include "text/TextHelpers.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace
 {
@@ -175,6 +176,17 @@ bool IspList::KeepBackup(const QByteArray &original, const QString &notice)
     }
     m_messages.PostMessageBox(notice);
     return true;
+}
+
+bool IspList::IsCompleteFile(const QString &text)
+{
+    const QStringList lines = SplitLines(text);
+    if (lines.isEmpty() || !lines.first().trimmed().startsWith(QStringLiteral("VERSION")) || VersionOf(lines.first()) < FileVersion)
+        return false;
+    return std::all_of(lines.cbegin() + 1, lines.cend(), [](const QString &line) {
+        const QString trimmed = line.trimmed();
+        return trimmed.isEmpty() || IsWholeProviderLine(trimmed);
+    });
 }
 
 bool IspList::ReadIspFileShowingError()

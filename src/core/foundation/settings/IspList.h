@@ -62,6 +62,9 @@ public:
     void ReadDefaultIspData();
     // Parses one file line into the record at index.
     void LineToIsp(const QString &line, int index);
+    // Whether a text is a whole file of the current layout, as it may replace the file: the
+    // version line first, then only whole provider lines (blank lines aside).
+    static bool IsCompleteFile(const QString &text);
 
     // The index of the first provider of that name (exact case); -1 when there is none.
     int GetISPData(const QString &name) const;

@@ -7,9 +7,6 @@ namespace PasswordEncoding
 {
 namespace
 {
-// Symbol k stands for the value k.
-constexpr char16_t Alphabet[] = u"MZKQXBTRWJPVNHGF";
-
 std::optional<QByteArray> CodesOf(const QString &password)
 {
     QByteArray codes = TextCodec::Encode(password);
@@ -34,35 +31,6 @@ std::optional<QByteArray> PairsOf(const QString &stored, int (*valueOf)(QChar))
     }
     return codes;
 }
-
-int AlphabetValue(QChar symbol)
-{
-    for (int k = 0; k < 16; ++k)
-        if (Alphabet[k] == symbol.unicode())
-            return k;
-    return -1;
-}
-}
-
-std::optional<QString> EncodePassword(const QString &password)
-{
-    const std::optional<QByteArray> codes = CodesOf(password);
-    if (!codes)
-        return std::nullopt;
-    QString stored;
-    stored.reserve(codes->size() * 2);
-    for (char c : *codes) {
-        const auto code = static_cast<quint8>(c);
-        stored += QChar(Alphabet[code >> 4]);
-        stored += QChar(Alphabet[code & 0x0F]);
-    }
-    return stored;
-}
-
-std::optional<QString> DecodePassword(const QString &stored)
-{
-    const std::optional<QByteArray> codes = PairsOf(stored, AlphabetValue);
-    return codes ? std::optional<QString>(TextCodec::Decode(*codes)) : std::nullopt;
 }
 
 std::optional<QString> HexEncodeInverted(const QString &password)

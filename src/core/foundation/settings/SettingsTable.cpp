@@ -174,6 +174,7 @@ void SettingsTable::KeepBackup(const QByteArray &original)
 
 bool SettingsTable::WriteIniFile()
 {
+    m_lastWriteError.reset();
     if (!m_loaded || m_fileProtected)
         return false;
     QString text;
@@ -185,7 +186,8 @@ bool SettingsTable::WriteIniFile()
             text += entry.Value + CrLf;
         text += CrLf;
     }
-    return !WholeFile::Save(FilePath(), TextCodec::Encode(text)).has_value();
+    m_lastWriteError = WholeFile::Save(FilePath(), TextCodec::Encode(text));
+    return !m_lastWriteError;
 }
 
 void SettingsTable::EnsureLoaded()

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "logs/RuntimeError.h"
+
 #include <QList>
 #include <QString>
+#include <optional>
 
 class IUserPrompt;
 class Localisation;
@@ -53,6 +56,9 @@ public:
     // Writes the whole table; false when nothing was written (never loaded, protected after
     // a read failure, or the write failed, in which case the old file stays as it was).
     bool WriteIniFile();
+    // Why the last WriteIniFile wrote nothing, when the file could not be written; nothing
+    // after a write that went through or one the table refused (never loaded, protected).
+    const std::optional<RuntimeError> &LastWriteError() const { return m_lastWriteError; }
     // Writes the default settings file.
     bool CreateIniFile104();
 
@@ -77,4 +83,5 @@ private:
     QList<Entry> m_entries;
     bool m_loaded = false;
     bool m_fileProtected = false;   // the file is not to be written in this run
+    std::optional<RuntimeError> m_lastWriteError;
 };

@@ -39,7 +39,7 @@ QString UserSettings::ReadSetting(const QString &appName, const QString &section
         const QString value = m_table.GetIniValue(TableName(section, key));
         return value.isEmpty() ? defaultValue : value;
     }
-    return m_store->value(KeyPath(appName, section, key), defaultValue).toString();
+    return ReadStoreSetting(appName, section, key, defaultValue);
 }
 
 double UserSettings::ReadNumberSetting(const QString &appName, const QString &section, const QString &key,
@@ -58,7 +58,18 @@ bool UserSettings::WriteSetting(const QString &appName, const QString &section, 
         ReportNotStored(procedure, m_table.FilePath());
         return false;
     }
-    return Store(procedure, [&](QSettings &store) { store.setValue(KeyPath(appName, section, key), value); });
+    return WriteStoreSetting(appName, section, key, value);
+}
+
+QString UserSettings::ReadStoreSetting(const QString &appName, const QString &section, const QString &key,
+                                       const QString &defaultValue) const
+{
+    return m_store->value(KeyPath(appName, section, key), defaultValue).toString();
+}
+
+bool UserSettings::WriteStoreSetting(const QString &appName, const QString &section, const QString &key, const QString &value)
+{
+    return Store(QStringLiteral("WriteSetting"), [&](QSettings &store) { store.setValue(KeyPath(appName, section, key), value); });
 }
 
 QList<QPair<QString, QString>> UserSettings::ListSection(const QString &appName, const QString &section) const

@@ -35,6 +35,12 @@ public:
     // The value still reads back for the rest of the run.
     bool WriteSetting(const QString &appName, const QString &section, const QString &key, const QString &value);
 
+    // The platform's per-user store even on an embedded system, for a value that must never
+    // move into the settings file.
+    QString ReadStoreSetting(const QString &appName, const QString &section, const QString &key,
+                             const QString &defaultValue) const;
+    bool WriteStoreSetting(const QString &appName, const QString &section, const QString &key, const QString &value);
+
     // Every key of a section with its value, in key order.
     QList<QPair<QString, QString>> ListSection(const QString &appName, const QString &section) const;
     // Removes every value of an application; false, with the user told, when that could not be stored.

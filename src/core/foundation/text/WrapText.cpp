@@ -32,10 +32,21 @@ QString WrapText(const QString &text, int width)
     QString line;          // words accepted for the line being built
     bool wrapped = false;  // the last line break was made by wrapping
 
+    // Where the next CR is, 0-based; searched again only once the text before it is used
+    // up, so a long text without line breaks is not searched to its end for every word.
+    qsizetype nextCr = s.indexOf(u'\r');
+    const auto consume = [&s, &nextCr](qsizetype count) {
+        s.remove(0, count);
+        if (nextCr >= count)
+            nextCr -= count;
+        else if (nextCr >= 0)
+            nextCr = s.indexOf(u'\r');
+    };
+
     for (;;) {
         // Positions are 1-based, 0 meaning "none".
         const qsizetype sp = s.indexOf(u' ') + 1;
-        const qsizetype cr = s.indexOf(u'\r') + 1;
+        const qsizetype cr = nextCr + 1;
         const qsizetype lf = (cr > 0 && cr < s.size() && s[cr] == u'\n') ? 1 : 0;
 
         if (cr > 0 && line.size() + cr <= limit) {
@@ -49,14 +60,14 @@ QString WrapText(const QString &text, int width)
                 if (!line.endsWith(u' '))
                     line += u' ';
             }
-            s.remove(0, cr + lf);
+            consume(cr + lf);
             continue;
         }
         if (sp == 0)
             break;
         if (line.size() + sp <= limit) {
             line += s.left(sp);
-            s.remove(0, sp);
+            consume(sp);
             continue;
         }
         if (sp <= limit) {
@@ -76,7 +87,7 @@ QString WrapText(const QString &text, int width)
             wrapped = true;
         }
         line.clear();
-        s.remove(0, limit);
+        consume(limit);
     }
 
     if (line.isEmpty())

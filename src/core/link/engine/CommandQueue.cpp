@@ -40,7 +40,7 @@ bool CommandQueue::SendCommand(const QString &command, bool allowDuplicate, bool
         m_queue += command + LineEnd;
     }
     if (m_queued)
-        m_queued();
+        m_queued(command);
     return true;
 }
 
@@ -59,7 +59,16 @@ void CommandQueue::AppendLine(const QString &line, bool secret)
     }
     m_queue += line;
     if (m_queued)
-        m_queued();
+        m_queued(secret ? QString() : line);
+}
+
+void CommandQueue::PrependLine(const QString &line)
+{
+    m_queue.prepend(line);
+    for (Span &secret : m_secrets)
+        secret.start += line.size();
+    if (m_queued)
+        m_queued(line);
 }
 
 int CommandQueue::RemoveLines(const std::function<bool(const QString &line)> &match)

@@ -20,8 +20,8 @@ public:
 
     // The user has confirmed closing: from now on only the commands of a running fetch go out.
     void SetClosing(bool closing) { m_closing = closing; }
-    // Told after each command that was queued.
-    void SetQueuedListener(std::function<void()> listener) { m_queued = std::move(listener); }
+    // Told after each command that was queued, with the command's text (none for a secret line).
+    void SetQueuedListener(std::function<void(const QString &command)> listener) { m_queued = std::move(listener); }
 
     bool CanSendCommand(const QString &command) const;
     // Refused while closing (see above), when empty and not urgent, and without
@@ -35,6 +35,9 @@ public:
     // typed in the terminal, or a transmit command (ended by LF alone, behind the upload of its
     // file). A secret line (a password) is masked wherever the queue is shown.
     void AppendLine(const QString &line, bool secret = false);
+    // Puts text that ends in its own line break before everything that waits, without the
+    // checks of SendCommand: the answer to a question the transceiver is waiting on.
+    void PrependLine(const QString &line);
     // Takes out every waiting line (without its line ending) that match accepts; gives how
     // many went.
     int RemoveLines(const std::function<bool(const QString &line)> &match);
@@ -48,7 +51,7 @@ public:
 private:
     const CSession &m_session;
     bool m_closing = false;
-    std::function<void()> m_queued;
+    std::function<void(const QString &command)> m_queued;
     QString m_queue;
     // Where the secret lines stand in the queue, line breaks left out; they move as lines are
     // put in front or taken.

@@ -71,14 +71,15 @@ bool FetchCycle::CheckComplete(const QString &reply)
     return false;
 }
 
-std::optional<QString> FetchCycle::ConfirmedDelete(const QString &reply)
+FetchCycle::DeleteReply FetchCycle::ReadDeleteReply(const QString &reply)
 {
     // "delete ", then the prefix and three digits.
     const QString fileName = reply.mid(7, m_kind.filePrefix.size() + 3).toUpper();
     const QString output = reply.section(u'\n', 1);
-    if (m_format.IsWholeReply(reply) && !output.contains(QStringLiteral("ERROR"), Qt::CaseInsensitive))
-        return fileName;
+    const bool whole = m_format.IsWholeReply(reply);
+    if (whole && !output.contains(QStringLiteral("ERROR"), Qt::CaseInsensitive))
+        return {fileName, DeleteOutcome::Confirmed};
     m_errorLog.AddLine(QStringLiteral("The transceiver did not confirm the delete of %1: %2")
                            .arg(fileName, output.section(u'\n', 0, 0).trimmed()));
-    return std::nullopt;
+    return {fileName, whole ? DeleteOutcome::Refused : DeleteOutcome::Unknown};
 }

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 class CSession;
 class CommandQueue;
@@ -57,9 +56,21 @@ public:
     void EndCycleWhenIdle();
     // Whether the reply ends in the prompt; the cycle ends when it does not.
     bool CheckComplete(const QString &reply);
-    // The upper-case name of the file whose delete a whole reply without an error confirms;
-    // nothing, and a line in the error log, when the transceiver did not confirm it.
-    std::optional<QString> ConfirmedDelete(const QString &reply);
+    // What the reply to "delete NAME" tells of the file: gone (a whole reply without an
+    // error), still there (a whole reply with an error), or nothing sure (a reply cut off).
+    // The last two leave a line in the error log.
+    enum class DeleteOutcome
+    {
+        Confirmed,
+        Refused,
+        Unknown
+    };
+    struct DeleteReply
+    {
+        QString fileName;   // upper case
+        DeleteOutcome outcome;
+    };
+    DeleteReply ReadDeleteReply(const QString &reply);
 
 private:
     // True when a type command was queued.

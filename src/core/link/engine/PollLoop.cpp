@@ -52,11 +52,28 @@ PollLoop::PollLoop(CommandQueue &queue, CSession &session, ReplyFormat &format, 
     m_quietTimer.setSingleShot(true);
     m_quietTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_quietTimer, &QTimer::timeout, this, &PollLoop::QuietPeriodOver);
-    m_queue.SetQueuedListener([this] { OnCommandQueued(); });
+    m_queue.SetQueuedListener([this](const QString &command) {
+        OnCommandQueued();
+        emit CommandQueued(command);
+    });
     // Typing in the terminal restarts the wait for the reply, as new bytes would.
     connect(&m_terminal, &TerminalSession::KeyTyped, this, &PollLoop::MarkReceived);
     connect(&m_terminal, &TerminalSession::KeyWaiting, this, &PollLoop::OnRelayEvent);
     connect(&m_terminal, &TerminalSession::ModeChanged, this, &PollLoop::UpdateTicking);
+}
+
+void PollLoop::RunAfterReply(std::function<void()> work)
+{
+    if (m_routing)
+        m_leftByReply.push_back(std::move(work));
+    else
+        work();
+}
+
+void PollLoop::RunWorkLeftByReply()
+{
+    for (const std::function<void()> &work : std::exchange(m_leftByReply, {}))
+        work();
 }
 
 void PollLoop::SetLink(Link *link)
@@ -94,6 +111,7 @@ void PollLoop::tick()
         break;
     case State::ReplyComplete:
         ReplyComplete();
+        RunWorkLeftByReply();
         break;
     case State::Transfer:
         Transfer();
@@ -313,6 +331,7 @@ void PollLoop::HandOnCut()
     m_replyComplete = false;
     m_state = State::ReplyComplete;
     ReplyComplete();
+    RunWorkLeftByReply();
 }
 
 void PollLoop::Finish()
@@ -324,6 +343,7 @@ void PollLoop::Finish()
         Idle();
     else if (m_state == State::Transfer)
         Transfer();
+    RunWorkLeftByReply();
 }
 
 bool PollLoop::EndsWithCompletingPrompt()
@@ -367,10 +387,12 @@ void PollLoop::ReplyComplete()
         m_terminal.ShowReply(m_reply);
     m_format.SetReplyComplete(m_replyComplete);
     m_state = IsUploadEcho() ? State::Transfer : State::Idle;
+    m_routing = true;
     if (terminal)
         m_router.ReadReports(m_reply, m_inFlight);
     else
         m_router.Route(m_reply, m_inFlight);
+    m_routing = false;
     emit ReplyHandled();
 }
 

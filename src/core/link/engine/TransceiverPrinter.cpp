@@ -29,40 +29,58 @@ bool TransceiverPrinter::IsChosen() const
     return useMesPrinter && !m_session.Is6450Or6470Family();
 }
 
-QString TransceiverPrinter::PrinterSetupScript(const QString &pageLines, const QString &lineWidth, const QString &wrapMargin)
+QString TransceiverPrinter::PrinterSetupLines(const QString &pageLines, const QString &lineWidth, const QString &wrapMargin)
 {
-    const QString status = QStringLiteral("st -w") + TextHelpers::CrLf;
-    return QStringLiteral("se -z PRINTER=YES") + TextHelpers::CrLf + status + QStringLiteral("se -z FFEED=NO") + TextHelpers::CrLf + status
-        + QStringLiteral("se -z PLINES=") + pageLines + TextHelpers::CrLf + status + QStringLiteral("se -z PRTYPEMAX=") + lineWidth + TextHelpers::CrLf
-        + status + QStringLiteral("se -z PRTYPEREM=") + wrapMargin + TextHelpers::CrLf + status;
+    const QString status = TextHelpers::CrLf + QStringLiteral("st -w") + TextHelpers::CrLf;
+    return QStringLiteral("se -z PRINTER=YES") + status + QStringLiteral("se -z FFEED=NO") + status + QStringLiteral("se -z PLINES=")
+        + pageLines + status + QStringLiteral("se -z PRTYPEMAX=") + lineWidth + status + QStringLiteral("se -z PRTYPEREM=") + wrapMargin;
 }
 
-QString TransceiverPrinter::Clamped(const QString &key, const QString &defaultValue, int lowest, int highest) const
+QString TransceiverPrinter::PrinterSetupScript(const QString &pageLines, const QString &lineWidth, const QString &wrapMargin)
 {
-    const QString stored = m_user.ReadSetting(AppName, SettingsSection, key, defaultValue);
-    if (!Conversions::IsNumeric(stored))
+    return PrinterSetupLines(pageLines, lineWidth, wrapMargin) + TextHelpers::CrLf + QStringLiteral("st -w") + TextHelpers::CrLf;
+}
+
+QString TransceiverPrinter::InRange(const QString &value, const QString &defaultValue, int lowest, int highest)
+{
+    if (!Conversions::IsNumeric(value))
         return defaultValue;
-    const double value = Conversions::LeadingNumber(stored);
-    if (value < lowest)
+    const double number = Conversions::LeadingNumber(value);
+    if (number < lowest)
         return QString::number(lowest);
-    if (value > highest)
+    if (number > highest)
         return QString::number(highest);
-    return stored;
+    return value;
+}
+
+QString TransceiverPrinter::PageLinesInRange(const QString &value)
+{
+    return InRange(value, QStringLiteral("53"), 1, 99);
+}
+
+QString TransceiverPrinter::LineWidthInRange(const QString &value)
+{
+    return InRange(value, QStringLiteral("70"), 10, 99);
+}
+
+QString TransceiverPrinter::WrapMarginInRange(const QString &value)
+{
+    return InRange(value, QStringLiteral("3"), 0, 9);
 }
 
 QString TransceiverPrinter::PageLines() const
 {
-    return Clamped(QStringLiteral("PageLines"), QStringLiteral("53"), 1, 99);
+    return PageLinesInRange(m_user.ReadSetting(AppName, SettingsSection, QStringLiteral("PageLines"), QStringLiteral("53")));
 }
 
 QString TransceiverPrinter::LineWidth() const
 {
-    return Clamped(QStringLiteral("LineWidth"), QStringLiteral("70"), 10, 99);
+    return LineWidthInRange(m_user.ReadSetting(AppName, SettingsSection, QStringLiteral("LineWidth"), QStringLiteral("70")));
 }
 
 QString TransceiverPrinter::WrapMargin() const
 {
-    return Clamped(QStringLiteral("WrapMargin"), QStringLiteral("3"), 0, 9);
+    return WrapMarginInRange(m_user.ReadSetting(AppName, SettingsSection, QStringLiteral("WrapMargin"), QStringLiteral("3")));
 }
 
 // The length announced is that of the bytes streamed, so the transceiver takes exactly the

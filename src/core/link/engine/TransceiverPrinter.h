@@ -32,14 +32,20 @@ public:
     // land-mobile units (product types 4 and 5) print on the PC's printer.
     bool IsChosen() const;
 
-    // The set-up lines, each ending in CR LF: printer on, no form feed, page lines, line width
-    // and wrap margin, each followed by "st -w".
+    // The nine set-up lines joined by CR LF: printer on, no form feed, page lines, line width
+    // and wrap margin, with "st -w" between them.
+    static QString PrinterSetupLines(const QString &pageLines, const QString &lineWidth, const QString &wrapMargin);
+    // What a print sends first: the set-up lines and one more "st -w", each ending in CR LF.
     static QString PrinterSetupScript(const QString &pageLines, const QString &lineWidth, const QString &wrapMargin);
     // "PageLines", "LineWidth" and "WrapMargin" as the set-up sends them: a value that is no
     // number becomes its default, one out of range its nearest limit, any other stays as stored.
     QString PageLines() const;
     QString LineWidth() const;
     QString WrapMargin() const;
+    // The same rule for a value not stored yet.
+    static QString PageLinesInRange(const QString &value);
+    static QString LineWidthInRange(const QString &value);
+    static QString WrapMarginInRange(const QString &value);
 
     // Sent in this connection, by a print or by the settings window.
     bool PrinterSetupSent() const { return m_setupSent; }
@@ -60,7 +66,7 @@ public:
     void HandlePrinted(const QString &reply);
 
 private:
-    QString Clamped(const QString &key, const QString &defaultValue, int lowest, int highest) const;
+    static QString InRange(const QString &value, const QString &defaultValue, int lowest, int highest);
 
     ICommandSender &m_commands;
     const CSession &m_session;

@@ -20,7 +20,7 @@ void WaitWindows::UnloadWaitForm()
     emit WaitFormChanged(false);
 }
 
-void WaitWindows::WaitFormCheck()
+void WaitWindows::UnloadWaitFormWithoutLink()
 {
     if (!m_session.MesConnected())
         UnloadWaitForm();
@@ -47,7 +47,7 @@ void WaitWindows::ClosePleaseWait()
     emit PleaseWaitClosed();
 }
 
-void WaitWindows::PleaseWaitCheck()
+void WaitWindows::HidePleaseWaitWithoutLink()
 {
     if (!m_session.MesConnected())
         HidePleaseWait();

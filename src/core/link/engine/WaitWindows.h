@@ -27,8 +27,8 @@ public:
     void ShowWaitForm();
     void UnloadWaitForm();
     bool WaitFormShown() const { return m_waitFormShown; }
-    // Every 100 ms while it stands.
-    void WaitFormCheck();
+    // Every 100 ms while it stands: a lost link takes it away.
+    void UnloadWaitFormWithoutLink();
 
     // Shows "Please wait" with the text, which replaces the one before and stays after hiding.
     void ShowPleaseWait(const QString &text);
@@ -38,8 +38,8 @@ public:
     void ClosePleaseWait();
     bool PleaseWaitVisible() const { return m_pleaseWaitVisible; }
     const QString &PleaseWaitText() const { return m_pleaseWaitText; }
-    // Every 2 s.
-    void PleaseWaitCheck();
+    // Every 2 s while it stands: a lost link hides it.
+    void HidePleaseWaitWithoutLink();
 
 signals:
     void WaitFormChanged(bool shown);

@@ -7,6 +7,8 @@
 #include "status/StatusPoll.h"
 #include "status/StatusReplies.h"
 
+#include "l10n/Localisation.h"
+#include "logs/cErrorQueue.h"
 #include "settings/SettingsTable.h"
 
 #include <QRegularExpression>
@@ -14,6 +16,12 @@
 
 namespace
 {
+enum TextId
+{
+    LinkTestRequestSent = 2658,
+    LinkTestTitle = 2659
+};
+
 struct OceanCodes
 {
     const char *station;   // network coordination station, empty for none
@@ -71,10 +79,21 @@ bool LinkMenuCommands::SetPreferredOcean(Ocean ocean)
 
 bool LinkMenuCommands::LinkTest()
 {
-    if (!m_services.session.MesConnected())
+    if (!m_services.session.MesConnected()) {
+        m_services.replies.OpenLinkTestView();
         return false;
+    }
     m_services.commands.SendCommand(QStringLiteral("st -m"), true, true);
     m_services.waits.ShowWaitForm();
+    return true;
+}
+
+bool LinkMenuCommands::StartLinkTest()
+{
+    if (!m_services.commands.SendCommand(QStringLiteral("test"), true, false))
+        return false;
+    const Localisation &texts = m_services.texts;
+    m_services.messages.PostMessageBox(texts.LoadResString(LinkTestRequestSent), texts.LoadResString(LinkTestTitle));
     return true;
 }
 
@@ -85,10 +104,13 @@ void LinkMenuCommands::AbortTransmission()
 
 bool LinkMenuCommands::TransceiverStatus()
 {
-    if (!m_services.session.MesConnected())
+    if (!m_services.session.MesConnected()) {
+        m_services.replies.OpenStatusView();
         return false;
+    }
     m_services.replies.SetTransceiverStatusRequested(true);
     m_services.waits.ShowWaitForm();
+    m_services.replies.ClearStatusReport();
     m_services.commands.SendCommand(QStringLiteral("st -w"), true, true);
     return true;
 }

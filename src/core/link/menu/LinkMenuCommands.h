@@ -4,11 +4,13 @@
 
 class CSession;
 class ICommandSender;
+class Localisation;
 class SettingsTable;
 class StatusPoll;
 class StatusReplies;
 class TerminalSession;
 class WaitWindows;
+class cErrorQueue;
 
 // The main window's menu commands that talk to the transceiver: login and logout, the
 // preferred ocean, link test, abort, the status request, the mobile number, terminal mode and
@@ -36,6 +38,8 @@ public:
         StatusPoll &statusPoll;
         SettingsTable &settings;
         TerminalSession &terminal;
+        cErrorQueue &messages;
+        const Localisation &texts;
     };
 
     // What the mobile-number window's OK came to.
@@ -58,11 +62,16 @@ public:
     // so the menu moves its check mark.
     bool SetPreferredOcean(Ocean ocean);
     // While connected: asks for the link-test results behind the wait window; false when
-    // not connected (the last results are shown as they are).
+    // not connected (the view opens with the last results).
     bool LinkTest();
+    // The link-test window's Execute, after the warning: the transceiver starts a link test,
+    // which may take half an hour; its results are asked for later. The crew is told the
+    // request has gone only when the queue took it.
+    bool StartLinkTest();
     void AbortTransmission();
-    // While connected: asks for the status report behind the wait window, and its reply
-    // opens the status window; false when not connected.
+    // While connected: the status view starts afresh and asks for the status report behind
+    // the wait window, and its reply opens the view; false when not connected (the view opens
+    // with what it holds).
     bool TransceiverStatus();
     // Terminal mode without the configuration password asked: the wait window stands until
     // the terminal opens.

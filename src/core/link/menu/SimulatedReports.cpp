@@ -1,5 +1,6 @@
 #include "SimulatedReports.h"
 
+#include "engine/ReplyFormat.h"
 #include "status/CInfo.h"
 
 namespace
@@ -41,13 +42,13 @@ const QList<Lines> &ReportLines()
 }
 
 // The one report whose reply has its own shape: blank lines, a file line in STX and ETX.
-QString FiveInfosText(const QString &le)
+QString FiveInfosText(const QString &le, const QString &prompt)
 {
     return QStringLiteral(": st -l") + le + le + QStringLiteral("INFO   80: Transmission failed.") + le + le + le
         + QStringLiteral("LES 21 Destination ") + QChar(2) + QStringLiteral("29       File OUT.021") + QChar(3) + le
         + QStringLiteral("INFO  811: Message from Land Station: Call rejected:") + le
         + QStringLiteral("You are not allowed to use the system.") + le + QStringLiteral("INFO 393: TXLOG Updated") + le
-        + QStringLiteral("INFO 221: Synchronization successful") + le + QLatin1Char(':');
+        + QStringLiteral("INFO 221: Synchronization successful") + le + prompt;
 }
 }
 
@@ -71,20 +72,21 @@ const QList<SimulatedReports::Report> &SimulatedReports::All()
     return reports;
 }
 
-QString SimulatedReports::Text(const QString &name, const QString &lineEnd)
+QString SimulatedReports::Text(const QString &name, const QString &lineEnd, const QString &prompt)
 {
     if (name == QLatin1String("mnuSimInfo80_811_393_221"))
-        return FiveInfosText(lineEnd);
+        return FiveInfosText(lineEnd, prompt);
     for (const Lines &report : ReportLines()) {
         if (name == QLatin1String(report.name))
-            return QStringLiteral(": st-l") + lineEnd + report.lines.join(lineEnd) + lineEnd + QLatin1Char(':');
+            return QStringLiteral(": st-l") + lineEnd + report.lines.join(lineEnd) + lineEnd + prompt;
     }
     return QString();
 }
 
-void SimulatedReports::Feed(const QString &name, const QString &lineEnd, CInfo &info)
+void SimulatedReports::Feed(const QString &name, const ReplyFormat &format, CInfo &info)
 {
-    const QString text = Text(name, lineEnd);
+    const QString prompt = format.LastPrompt().isEmpty() ? QStringLiteral(":") : format.LastPrompt();
+    const QString text = Text(name, format.LineEnd(), prompt);
     for (const Report &report : All()) {
         if (name != QLatin1String(report.name))
             continue;

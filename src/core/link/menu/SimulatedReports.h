@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class CInfo;
+class ReplyFormat;
 
 // Ready-made status-report replies for the developers' Test menu: each is what the
 // transceiver returns for "st -l" with the given INFO and ERROR lines, handed to the report
@@ -29,8 +30,10 @@ const QList<Report> &All();
 
 // The reply text of a report: echo line, report lines and the prompt, each line ended as the
 // transceiver ends it. Empty for an unknown name.
-QString Text(const QString &name, const QString &lineEnd);
+QString Text(const QString &name, const QString &lineEnd, const QString &prompt);
 
-// Hands the report's reply to the report handler.
-void Feed(const QString &name, const QString &lineEnd, CInfo &info);
+// Hands the report's reply to the report handler, ended by the line ending and the prompt the
+// transceiver last used, as its own reply would be: the handler finds where each record ends
+// by that prompt. Before any prompt is known the reply ends in ":".
+void Feed(const QString &name, const ReplyFormat &format, CInfo &info);
 }

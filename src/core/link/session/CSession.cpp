@@ -124,9 +124,10 @@ bool CSession::SetPos(const QString &position, const QString &course, const QStr
 QString CSession::PositionText() const
 {
     const PositionRecord &p = m_position;
+    // Hundredths of a minute take two digits: 41.05 written 41.5 would put the ship miles off.
     return QStringLiteral("%1,%2.%3%4 , %5,%6.%7%8")
-        .arg(p.LatDeg).arg(p.LatMin).arg(p.LatMinFrac).arg(QChar(p.South ? u'S' : u'N'))
-        .arg(p.LonDeg).arg(p.LonMin).arg(p.LonMinFrac).arg(QChar(p.West ? u'W' : u'E'));
+        .arg(p.LatDeg).arg(p.LatMin).arg(p.LatMinFrac, 2, 10, QLatin1Char('0')).arg(QChar(p.South ? u'S' : u'N'))
+        .arg(p.LonDeg).arg(p.LonMin).arg(p.LonMinFrac, 2, 10, QLatin1Char('0')).arg(QChar(p.West ? u'W' : u'E'));
 }
 
 bool CSession::IsOtherMobile(const IdentitySnapshot &snapshot) const

@@ -27,3 +27,11 @@ void MobileStatusField::FollowConnection(bool connected)
     else if (!connected && m_status == ConnectedToMobile)
         SetMobileStatus(NotConnected);
 }
+
+void MobileStatusField::ShowCaption(const QString &text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    emit Changed(m_text);
+}

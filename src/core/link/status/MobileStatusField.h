@@ -26,6 +26,8 @@ public:
     // Whether the transceiver answers: "Connected to mobile" replaces "Mobile not connected"
     // and the other way round; any other status stays until the transceiver reports anew.
     void FollowConnection(bool connected);
+    // A text of the connection set-up in place of the link status, until the next status.
+    void ShowCaption(const QString &text);
 
 signals:
     void Changed(const QString &text);

@@ -28,6 +28,7 @@ enum TextId
     AutomaticTestMode = 105,
     PowerAdviceFirst = 2791,
     PowerAdviceLast = 2795,
+    StatusUpdating = 2888,
     StatusLastUpdatedAt = 2889,
     StatusUpdated = 2890,
     GpsStatusLastUpdatedAt = 2891,
@@ -125,6 +126,7 @@ void StatusReplies::HandleLinkTestResult(const QString &reply)
     if (const auto result = StatusReplyParsers::LinkTestResult(reply, m_format.LineEnd(),
                                                                 m_texts.LoadResString(NoLinkTestResults)))
         m_linkTestText = *result;
+    m_waits.UnloadWaitForm();
     emit LinkTestWindowRequested(m_linkTestText);
 }
 
@@ -162,18 +164,34 @@ void StatusReplies::ParseTransceiverStatus(const QString &reply)
     if (!m_session.MesConnected())
         return;
     if (m_transceiverStatusRequested) {
-        emit TransceiverStatusWindowRequested();
         m_transceiverStatusRequested = false;
+        m_waits.UnloadWaitForm();
+        emit TransceiverStatusWindowRequested();
     }
     ApplyStatusReport(reply);
 
     m_statusText.Append(reply);
     const Localisation &texts = m_texts;
-    const QString caption = m_session.SystemTimeSet()
+    m_statusCaption = m_session.SystemTimeSet()
         ? texts.LoadResString(StatusLastUpdatedAt) + Conversions::FormatDate(m_session.SystemTime(), QStringLiteral("yyyy-mm-dd hh:nn"))
             + QStringLiteral(" UTC")
         : texts.LoadResString(StatusUpdated);
-    emit TransceiverStatusChanged(m_statusText.Text(), caption);
+    emit TransceiverStatusChanged(m_statusText.Text(), m_statusCaption);
+}
+
+void StatusReplies::ClearStatusReport()
+{
+    m_statusText.Clear();
+    m_statusCaption.clear();
+    emit TransceiverStatusChanged(m_statusText.Text(), m_statusCaption);
+}
+
+void StatusReplies::OnCommandQueued(const QString &command)
+{
+    if (command != QStringLiteral("st -w"))
+        return;
+    m_statusCaption = m_texts.LoadResString(StatusUpdating);
+    emit TransceiverStatusChanged(m_statusText.Text(), m_statusCaption);
 }
 
 void StatusReplies::ApplyStatusReport(const QString &reply)

@@ -51,7 +51,8 @@ public:
     bool RequestGpsStatus();
     bool GpsStatusRequested() const { return m_gpsStatusRequested; }
 
-    // The transceiver-status view asked for the next "st -w" reply.
+    // The transceiver-status view asked for the next "st -w" reply, which closes the wait
+    // window and shows the view.
     void SetTransceiverStatusRequested(bool requested) { m_transceiverStatusRequested = requested; }
     bool TransceiverStatusRequested() const { return m_transceiverStatusRequested; }
     // The advice to keep the PC awake is still due (it follows the first identity reply of a
@@ -61,6 +62,16 @@ public:
     const PrinterChoices &Printer() const { return m_printer; }
     const QString &LinkTestText() const { return m_linkTestText; }
     const QString &StatusReportText() const { return m_statusText.Text(); }
+    // The status view's caption as the last report or request set it; empty before any.
+    const QString &StatusReportCaption() const { return m_statusCaption; }
+    // The status view starts afresh: no report kept, no caption.
+    void ClearStatusReport();
+    // The views shown as they are, without asking the transceiver.
+    void OpenStatusView() { emit TransceiverStatusWindowRequested(); }
+    void OpenLinkTestView() { emit LinkTestWindowRequested(m_linkTestText); }
+    // A command went into the queue: while a status report is on its way the status view
+    // says it is updating.
+    void OnCommandQueued(const QString &command);
     const QString &GpsStatusText() const { return m_gpsStatusText; }
 
 signals:
@@ -104,6 +115,7 @@ private:
     PrinterChoices m_printer;
     QString m_linkTestText;
     TransceiverStatusText m_statusText;
+    QString m_statusCaption;
     QString m_gpsStatusText;
     QSet<QString> m_logged;
 };

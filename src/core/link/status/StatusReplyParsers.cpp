@@ -103,7 +103,8 @@ std::optional<QString> LinkTestResult(const QString &reply, const QString &lineE
     // The learnt line ending, so that a unit ending its lines in LF alone shows its results too.
     const qsizetype p3 = p2 < 0 || lineEnd.isEmpty() ? -1 : reply.indexOf(lineEnd, p2);
     if (p3 >= 0) {
-        const QString block = TextHelpers::RemoveStxEtx(reply.mid(p1, p3 + lineEnd.size() + 1 - p1));
+        // Through the line end of the test time: what follows is the next line's.
+        const QString block = TextHelpers::RemoveStxEtx(reply.mid(p1, p3 + lineEnd.size() - p1));
         QString caption;
         for (const QString &part : block.split(lineEnd)) {
             caption += part;

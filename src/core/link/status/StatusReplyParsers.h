@@ -23,8 +23,7 @@ PrinterChoices PrinterSetting(const QString &reply, int productType, PrinterChoi
 // ",", in the order of the reply ("002,012,123"); empty when there are none.
 QString LesIds(const QString &reply);
 
-// "st -m": the block from "Latest Link Test results" through the line end after "Test at UTC"
-// and one character more,
+// "st -m": the block from "Latest Link Test results" through the line end after "Test at UTC",
 // marks removed, one CR LF after each line of more than one character. noResultsText
 // replaces it when the reply says "No test results available"; nothing when neither.
 std::optional<QString> LinkTestResult(const QString &reply, const QString &lineEnd, const QString &noResultsText);

@@ -13,6 +13,7 @@ public:
 
     // Appends a report: marks removed, every line ending CR LF, and an empty line after it.
     void Append(const QString &report);
+    void Clear() { m_text.clear(); }
     const QString &Text() const { return m_text; }
 
 private:

@@ -34,6 +34,8 @@ ControlUnitLink::ControlUnitLink(CSession &session, ICommandSender &commands, Tc
 
 void ControlUnitLink::tick()
 {
+    if (m_held)
+        return;
     if (m_slpPollCount == SlpPollTicks)
         m_slpPollCount = 0;
     switch (m_state) {
@@ -62,6 +64,21 @@ void ControlUnitLink::tick()
         ProbeShell();
         return;
     }
+}
+
+void ControlUnitLink::AdoptStartedTerminal()
+{
+    m_session.LanLinkActive = true;
+    m_lanRxText.clear();
+    m_lanTickCount = 0;
+    m_state = State::WaitForTransceiver;
+}
+
+void ControlUnitLink::StartOver()
+{
+    m_session.LanLinkActive = false;
+    m_lanTickCount = 0;
+    m_state = State::Connect;
 }
 
 // The connection is made afresh, so it no longer carries the commands: the poll loop must not
@@ -210,6 +227,8 @@ bool ControlUnitLink::ShellAnswered() const
 
 void ControlUnitLink::Advance()
 {
+    if (m_held)
+        return;
     for (State before = m_state;; before = m_state) {
         switch (m_state) {
         case State::Connect:

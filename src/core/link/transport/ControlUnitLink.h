@@ -47,6 +47,7 @@ public:
 
     // The port used when the address names none.
     void SetDefaultPort(quint16 port) { m_defaultPort = port; }
+    quint16 DefaultPort() const { return m_defaultPort; }
 
     void tick();
     void Advance();
@@ -55,6 +56,16 @@ public:
     const QString &TextFromControlUnit() const { return m_lanRxText; }
     // Whether the link has anything to time: all but a link that is up.
     bool TicksWanted() const { return m_state != State::Linked; }
+
+    // While the connection set-up window talks to the control unit itself, the link makes no
+    // step; it goes on from where it stood once released.
+    void SetHeld(bool held) { m_held = held; }
+    bool Held() const { return m_held; }
+    // The set-up window started the terminal program on a connection of its own: the link
+    // carries the commands from now on and waits for the transceiver to answer.
+    void AdoptStartedTerminal();
+    // The connection can no longer be trusted: the link is made afresh at its next step.
+    void StartOver();
 
 private:
     void Connect();
@@ -91,6 +102,7 @@ private:
     quint16 m_defaultPort = ShellPort;
 
     State m_state = State::Connect;
+    bool m_held = false;
     int m_lanTickCount = 0;
     QString m_lanRxText;
     int m_slpPollCount = 0;

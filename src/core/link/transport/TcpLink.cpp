@@ -1,5 +1,7 @@
 #include "TcpLink.h"
 
+#include <utility>
+
 TcpLink::TcpLink(QObject *parent) : Link(parent)
 {
     connect(&m_socket, &QTcpSocket::readyRead, this, &Link::BytesArrived);
@@ -8,15 +10,24 @@ TcpLink::TcpLink(QObject *parent) : Link(parent)
     // be joined with the next.
     connect(&m_socket, &QTcpSocket::connected, this, [this] {
         m_socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        m_connecting = false;
         emit Connected();
     });
+    connect(&m_socket, &QTcpSocket::errorOccurred, this, &TcpLink::OnError);
 }
 
 void TcpLink::ConnectToHost(const QString &host, quint16 port)
 {
     Close();
     m_host = host;
+    m_port = port;
+    m_connecting = true;
     m_socket.connectToHost(host, port);
+}
+
+QString TcpLink::LocalAddress() const
+{
+    return IsOpen() ? m_socket.localAddress().toString() : QString();
 }
 
 // Abort, not a graceful close: the link is dropped only to be made again at once, and a
@@ -24,13 +35,19 @@ void TcpLink::ConnectToHost(const QString &host, quint16 port)
 void TcpLink::Close()
 {
     m_closing = true;
+    m_connecting = false;
     m_socket.abort();
     m_closing = false;
 }
 
+// Handed to the network at once, not when the program next waits for events: what the
+// program does after writing a command must not hold the command back.
 bool TcpLink::Write(const QByteArray &bytes)
 {
-    return IsOpen() && m_socket.write(bytes) == bytes.size();
+    if (!IsOpen() || m_socket.write(bytes) != bytes.size())
+        return false;
+    m_socket.flush();
+    return true;
 }
 
 QByteArray TcpLink::ReadAll()
@@ -43,4 +60,13 @@ void TcpLink::OnDisconnected()
 {
     if (!m_closing)
         emit Lost();
+}
+
+// An error while connecting ends the attempt; one on a connection that was up is its loss,
+// which the disconnect tells.
+void TcpLink::OnError()
+{
+    if (m_closing || !std::exchange(m_connecting, false))
+        return;
+    emit ConnectFailed();
 }

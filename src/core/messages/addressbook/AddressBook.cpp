@@ -175,6 +175,41 @@ AddressBook::AddResult AddressBook::AddEntry(const AddressBookEntry &entry)
     return AddResult::Added;
 }
 
+int AddressBook::IndexOfEntry(const AddressBookEntry &entry, int hint) const
+{
+    if (hint >= 0 && hint < m_addressBook.size() && m_addressBook[hint] == entry)
+        return hint;
+    if (const qsizetype same = m_addressBook.indexOf(entry); same >= 0)
+        return static_cast<int>(same);
+    return TextHelpers::TrimBlanks(entry.Name).isEmpty() ? -1 : IndexOf(entry.Name);
+}
+
+bool AddressBook::NameTakenByAnother(const QString &name, int index) const
+{
+    for (int i = 0; i < m_addressBook.size(); ++i)
+        if (i != index && SameName(m_addressBook[i].Name, name))
+            return true;
+    return false;
+}
+
+bool AddressBook::StoreEntry(int index, const AddressBookEntry &entry)
+{
+    if (index < 0 || index >= m_addressBook.size())
+        return false;
+    m_addressBook[index] = entry;
+    return true;
+}
+
+bool AddressBook::DeleteAddressBookEntry(int index)
+{
+    if (index < 0 || index >= m_addressBook.size())
+        return false;
+    m_addressBook.removeAt(index);
+    if (m_addressBook.isEmpty())
+        m_addressBook.append(AddressBookEntry{});
+    return true;
+}
+
 void AddressBook::SetDefaultAddressBookPath()
 {
     const QString dataPath = m_configuration.DataPath();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "AddressBookEntry.h"
-#include "AddressCardEntries.h"
 #include "RecipientLookup.h"
 
 #include "files/WholeFile.h"
@@ -76,8 +75,17 @@ public:
     // file.
     AddResult AddEntry(const AddressBookEntry &entry);
 
-    // The address card's working entries.
-    AddressCardEntries &CardEntries() { return m_cardEntries; }
+    // Where an entry stands now that stood at hint: there when it is still there, else the
+    // first place holding the same entry, else the first entry of its name; -1 when gone.
+    // A window that shows an entry finds it again this way after the table has changed.
+    int IndexOfEntry(const AddressBookEntry &entry, int hint) const;
+    // Whether an entry other than the one at index has that name, in any case.
+    bool NameTakenByAnother(const QString &name, int index) const;
+    // Puts the entry at index, in memory only; false for an index outside the table.
+    bool StoreEntry(int index, const AddressBookEntry &entry);
+    // Removes the entry at index, in memory only; the entries after it move up. The last
+    // entry leaves the empty book's one empty entry. False for an index outside the table.
+    bool DeleteAddressBookEntry(int index);
 
     // The folder setting back to "Addressbook" in the data folder, saved at once.
     void SetDefaultAddressBookPath();
@@ -99,5 +107,4 @@ private:
     const CSession &m_session;
     WholeFile::Saver m_save;
     QList<AddressBookEntry> m_addressBook{AddressBookEntry{}};
-    AddressCardEntries m_cardEntries;
 };

@@ -92,6 +92,7 @@ bool CanHold(const QString &field)
 bool CanHold(const AddressBookEntry &entry)
 {
     return !TextHelpers::TrimBlanks(entry.Name).isEmpty() && CanHold(entry.Name) && CanHold(entry.Address)
-        && CanHold(entry.MemberOrPrefix);
+        && CanHold(entry.MemberOrPrefix) && !NetworkTypeName(entry.NetworkType).isEmpty()
+        && !PresentationName(entry.Presentation).isEmpty();
 }
 }

@@ -33,7 +33,8 @@ QString Join(const QStringList &fields);
 // Whether a text can be one field: it holds no ":" and no control character (a line break
 // among them), so it can neither shift the fields of its line nor start another line.
 bool CanHold(const QString &field);
-// Whether an entry can be stored: it has a name that is not blank, and its name, address and
-// member number or prefix can each be one field.
+// Whether an entry can be stored: it has a name that is not blank, its name, address and
+// member number or prefix can each be one field, and its network type and presentation have
+// names in the file.
 bool CanHold(const AddressBookEntry &entry);
 }

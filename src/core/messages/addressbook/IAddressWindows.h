@@ -4,19 +4,20 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 // The two windows a check of recipient names may open: the chooser among the entries that
 // match a name, and the address card for a new entry. The user interface implements them.
 class IAddressWindows
 {
 public:
-    using Chosen = std::function<void(const QString &name)>;
+    using Chosen = std::function<void(const std::optional<QString> &name)>;
 
     virtual ~IAddressWindows() = default;
 
     virtual bool AddressListVisible() const = 0;
     // Shows the candidates over the main window and returns at once; chosen is told the name
-    // the user picked (empty when none) once the chooser has closed.
+    // the user picked once the chooser has closed, or nothing when the user chose none.
     virtual void ChooseAddress(const QString &typed, const QStringList &candidates, Chosen chosen) = 0;
 
     virtual bool AddressCardVisible() const = 0;

@@ -69,8 +69,10 @@ void RecipientFieldCheck::Continue(const std::shared_ptr<Walk> &walk)
         if (matches.Names.size() > 1) {
             if (walk->windows.AddressListVisible())
                 continue;
-            walk->windows.ChooseAddress(name, matches.Names, [walk, i](const QString &chosen) {
-                walk->result.Names[i] = chosen;
+            // Without a choice the name stays as typed: the user may still correct it.
+            walk->windows.ChooseAddress(name, matches.Names, [walk, i](const std::optional<QString> &chosen) {
+                if (chosen)
+                    walk->result.Names[i] = *chosen;
                 Continue(walk);
             });
             return;

@@ -13,8 +13,8 @@ class Localisation;
 
 // The check of the names typed into a To, Cc or Bcc field. Each name is looked up in the
 // address book: a name that matches one entry becomes that entry's name as stored, one that
-// matches several is chosen among them by the user, and one that matches none may be offered
-// for adding. The questions are answered later, so the result comes through a callback; the
+// matches several is chosen among them by the user (it stays as typed when the user chooses
+// none), and one that matches none may be offered for adding. The questions are answered later, so the result comes through a callback; the
 // objects given here must outlive the answers.
 class RecipientFieldCheck
 {

@@ -128,7 +128,7 @@ EgcReceiverSetup::OkOutcome EgcReceiverSetup::Ok()
     return {};
 }
 
-EgcReceiverSetup::NavareaLayout EgcReceiverSetup::UpdateEGCForm() const
+EgcReceiverSetup::NavareaLayout EgcReceiverSetup::CurrentNavareaLayout() const
 {
     const bool spare = m_services.configuration.Support4ExtraNavAreas();
     return {m_values.addNavarea, spare, spare && m_values.addNavarea};

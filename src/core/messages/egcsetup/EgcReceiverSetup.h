@@ -78,7 +78,7 @@ public:
         bool othersVisible = false;
         bool othersEnabled = false;
     };
-    NavareaLayout UpdateEGCForm() const;
+    NavareaLayout CurrentNavareaLayout() const;
     // The EGC-only option is not offered on product types 4 and 5.
     bool EgcOnlyVisible() const;
     // How many coastal warning areas the transceiver takes.

@@ -50,8 +50,7 @@ constexpr int DistressPriority = 3;
 InMessageTransfer::InMessageTransfer(Services services, CSession &session, CommandQueue &queue, const ReplyFormat &format,
                                      MessageFetch &fetch, FetchedFilePrinter &printer)
     : m_services(services), m_session(session), m_queue(queue), m_format(format), m_fetch(fetch), m_printer(printer),
-      m_standInWindows(services.messages), m_windows(&m_standInWindows),
-      m_remoteConfiguration({services.user, services.configuration, services.messages, services.clock}), m_names(services.clock)
+      m_standInWindows(services.messages), m_windows(&m_standInWindows), m_names(services.clock)
 {
 }
 
@@ -67,11 +66,11 @@ void InMessageTransfer::Transfer_IN_To_PC(const QString &reply)
     }
     const QString withoutPrompt = reply.chopped(std::min(reply.size(), m_format.LastPrompt().size()));
 
-    // A packet is carried out only while remote configuration is on; otherwise the text is an
-    // ordinary message and is stored like one, so nothing received is deleted unseen.
-    if (m_remoteConfiguration.Takes(withoutPrompt)) {
-        m_remoteConfiguration.HandOff(withoutPrompt, m_session.SystemTime());
-        m_windows->UpdateElectronicFormsMenu();
+    // A packet is never stored, and its file goes whatever becomes of it, so that it is not
+    // fetched again at every status poll.
+    if (m_remoteConfig && m_remoteConfig->ExistConfig(withoutPrompt)) {
+        if (m_remoteConfig->HandOff(withoutPrompt, PacketOriginOf(fileName)))
+            m_windows->UpdateElectronicFormsMenu();
         m_queue.SendCommand(QStringLiteral("delete ") + fileName, false, false);
         m_fetch.MarkStored(fileName);
         m_fetch.EndCycleWhenIdle();
@@ -96,23 +95,26 @@ void InMessageTransfer::Transfer_IN_To_PC(const QString &reply)
     InboxIndexLine line = IndexLineFor(fileName, text);
     line.FileDate = m_fetch.InFileList().at(listIndex).FileDate;
     const QString inboxDir = m_services.folders.InboxDir;
-    InboxStore store(inboxDir);
-    if (store.HoldsMessage(line)) {
-        // Stored before, but the transceiver never confirmed its delete (a restart, a lost
-        // link or a refused delete came in between): only the delete is asked for again.
+    InboxStore store(inboxDir, m_storeSteps);
+    const QByteArray bytes = TextCodec::Encode(text);
+    if (store.HoldsMessage(line, bytes)) {
+        // Stored before, but the transceiver never confirmed its delete (a restart or a lost
+        // link came in between): only the delete is asked for again.
         m_queue.SendCommand(QStringLiteral("delete ") + fileName, false, false);
         m_fetch.MarkStored(fileName);
         m_fetch.EndCycleWhenIdle();
         return;
     }
-    line.DiskFile = m_names.MakeDatedFileName(inboxDir, QStringLiteral("in"));
-    if (const auto error = store.Store(line.DiskFile, TextCodec::Encode(text), line.Text())) {
+    line.DiskFile = m_names.MakeDatedFileName(inboxDir, InboxIndexLine::Extension);
+    if (const auto error = store.Store(line.DiskFile, bytes, line.Text())) {
         // The transceiver keeps its copy; the next cycle tries again.
         ReportStoreError(*error);
         m_fetch.EndCycleWhenIdle();
         return;
     }
 
+    if (m_storeFailure.Recovered())
+        m_services.messages.PostMessageBox(QStringLiteral("Received messages are stored again."), Info);
     m_queue.SendCommand(QStringLiteral("delete ") + fileName, false, false);
     m_fetch.MarkStored(fileName);
     Announce(line);
@@ -120,6 +122,19 @@ void InMessageTransfer::Transfer_IN_To_PC(const QString &reply)
     if (PrintingWanted())
         m_printer.PrintStoredText(text);
     m_fetch.EndCycleWhenIdle();
+}
+
+PacketOrigin InMessageTransfer::PacketOriginOf(const QString &fileName) const
+{
+    PacketOrigin origin{fileName, {}, {}};
+    const qsizetype logIndex = m_fetch.FindInLogEntry(fileName);
+    if (logIndex >= 0) {
+        const InLogEntry &entry = m_fetch.InLog().at(logIndex);
+        QString les = QString::number(entry.Les);
+        origin.les = LesHelpers::FormatLesCode(les);
+        origin.reference = QString::number(entry.Ref);
+    }
+    return origin;
 }
 
 double InMessageTransfer::NumberSetting(const QString &key, const QString &defaultValue) const
@@ -201,8 +216,11 @@ bool InMessageTransfer::PrintingWanted() const
     return NumberSetting(QStringLiteral("PrintIncomingMsg"), QStringLiteral("0")) == 1;
 }
 
+// A store that fails at every cycle for the same cause says so once.
 void InMessageTransfer::ReportStoreError(const RuntimeError &error)
 {
+    if (!m_storeFailure.IsNewCause(error))
+        return;
     const Localisation &texts = m_services.texts;
     if (error.IsDiskFull()) {
         m_services.messages.PostMessageBox(QStringLiteral("(TransferInToPC) Error: Not enough disk space.") + CrLf

@@ -4,7 +4,9 @@
 #include "StandInReceivedMessageWindows.h"
 
 #include "files/DatedFileName.h"
-#include "settings/RemoteConfigurationHandOff.h"
+#include "files/IndexedFolder.h"
+#include "logs/RecurringFailure.h"
+#include "remote_handoff/IRemoteConfigHandOff.h"
 
 #include <QString>
 
@@ -25,7 +27,8 @@ struct RuntimeError;
 // folder with its index line, the user is told (or alarmed, for urgent and distress
 // priority), and only then is the transceiver told to delete its copy. A text that comes back
 // shorter than listed is asked for again, up to ten times. A text holding a remote-
-// configuration packet is carried out instead of stored, when remote configuration is on.
+// configuration packet is never stored: it goes to remote configuration, and its file is
+// deleted on the transceiver.
 class InMessageTransfer
 {
 public:
@@ -47,12 +50,15 @@ public:
 
     // Null puts the stand-in back.
     void SetWindows(IReceivedMessageWindows *windows) { m_windows = windows ? windows : &m_standInWindows; }
-    void SetRemoteConfiguration(IRemoteConfiguration *remote) { m_remoteConfiguration.SetRemoteConfiguration(remote); }
+    // Until remote configuration is given no text counts as a packet.
+    void SetRemoteConfigHandOff(IRemoteConfigHandOff *handOff) { m_remoteConfig = handOff; }
 
     void Transfer_IN_To_PC(const QString &reply);
 
     // The test menu's simulated receive error: every text counts as one byte short.
     void SetSimulateRxError(bool on) { m_simulateRxError = on; }
+    // Told of each step of every store as it reaches the disk.
+    void SetStoreStepObserver(IndexedFolder::StepObserver observer) { m_storeSteps = std::move(observer); }
 
 private:
     enum class SizeCheck
@@ -61,6 +67,7 @@ private:
         AskAgain
     };
 
+    PacketOrigin PacketOriginOf(const QString &fileName) const;
     InboxIndexLine IndexLineFor(const QString &fileName, const QString &text) const;
     SizeCheck CheckSize(const QString &fileNumber, const QString &fileName, qsizetype received, qint64 expected);
     void Announce(const InboxIndexLine &line);
@@ -76,7 +83,9 @@ private:
     FetchedFilePrinter &m_printer;
     StandInReceivedMessageWindows m_standInWindows;
     IReceivedMessageWindows *m_windows;
-    RemoteConfigurationHandOff m_remoteConfiguration;
+    IRemoteConfigHandOff *m_remoteConfig = nullptr;
     DatedFileName m_names;
+    IndexedFolder::StepObserver m_storeSteps;
+    RecurringFailure m_storeFailure;
     bool m_simulateRxError = false;
 };

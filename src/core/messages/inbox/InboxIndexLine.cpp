@@ -24,3 +24,8 @@ QString InboxIndexLine::Text() const
                             field(DiskFile)};
     return parts.join(u':');
 }
+
+QString InboxIndexLine::IdentityOf(const QString &lineText)
+{
+    return lineText.section(u':', 0, ReadMarkPart - 1) + u':';
+}

@@ -8,6 +8,12 @@
 // IN.007:044:0:0:26-12-13 09:41:980:51::No:26121301.in
 struct InboxIndexLine
 {
+    static constexpr qsizetype PartCount = 11;
+    // The read mark's part, counted from 0: the parts before it name the message.
+    static constexpr int ReadMarkPart = 9;
+    // The extension of the message files the lines name.
+    static inline const QString Extension = QStringLiteral("in");
+
     QString TransceiverFile;       // "IN." and the number
     QString Les;                   // three digits, or "Unk"
     int Priority = 0;
@@ -23,4 +29,7 @@ struct InboxIndexLine
     static QString DateText(const QDateTime &fileDate);
     // The line without its CR LF.
     QString Text() const;
+    // The fields of a line that name the message itself, up to and with the separator before
+    // the read mark.
+    static QString IdentityOf(const QString &lineText);
 };

@@ -2,15 +2,20 @@
 
 #include "InboxIndexLine.h"
 
-namespace
+InboxStore::InboxStore(QString inboxDir, IndexedFolder::StepObserver observer)
+    : m_folder(std::move(inboxDir), IndexFileName, {InboxIndexLine::PartCount, InboxIndexLine::Extension}, std::move(observer))
 {
-// The fields that name the message itself; the read mark and the file name follow them.
-constexpr int IdentityFields = 9;
 }
 
-bool InboxStore::HoldsMessage(const InboxIndexLine &line) const
+bool InboxStore::HoldsMessage(const InboxIndexLine &line, const QByteArray &message) const
 {
-    // The fields that name the message start the line and end with the separator before the
-    // read mark.
-    return m_folder.HoldsRecentLine(line.Text().section(u':', 0, IdentityFields - 1) + u':');
+    const QStringList candidates = m_folder.RecentLines(InboxIndexLine::IdentityOf(line.Text()));
+    return std::any_of(candidates.cbegin(), candidates.cend(),
+                       [&](const QString &stored) { return m_folder.FileHolds(IndexedFolder::DiskFileOf(stored), message); });
+}
+
+IndexReadMark::Result InboxStore::MarkRead(const QString &diskFile) const
+{
+    // The read mark is the part right after the fields of the message.
+    return IndexReadMark::MarkRead(IndexPath(), diskFile, InboxIndexLine::ReadMarkPart);
 }

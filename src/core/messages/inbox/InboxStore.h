@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/IndexReadMark.h"
 #include "files/IndexedFolder.h"
 
 #include <QByteArray>
@@ -15,18 +16,26 @@ class InboxStore
 public:
     static inline const QString IndexFileName = QStringLiteral("in.idx");
 
-    explicit InboxStore(QString inboxDir) : m_folder(std::move(inboxDir), IndexFileName) {}
+    explicit InboxStore(QString inboxDir, IndexedFolder::StepObserver observer = {});
 
-    // Writes the message as the file diskName and then appends its index line. On an error
-    // nothing of the message stays in the folder.
+    // Stores the message as the file diskName with its index line. On an error nothing of the
+    // message stays in the folder.
     std::optional<RuntimeError> Store(const QString &diskName, const QByteArray &message, const QString &indexLine)
     {
         return m_folder.Store(diskName, message, indexLine);
     }
 
-    // Whether one of the newest lines of the index is the same message: the same transceiver
-    // file, LES, priority, presentation, date, size, reference and routing.
-    bool HoldsMessage(const InboxIndexLine &line) const;
+    // Whether the message is stored already: one of the newest lines of the index gives the
+    // same transceiver file, LES, priority, presentation, date, size, reference and routing,
+    // and its file holds exactly these bytes. Anything less is another message.
+    bool HoldsMessage(const InboxIndexLine &line, const QByteArray &message) const;
+
+    // Puts right what a crash left of a store (see IndexedFolder).
+    IndexedFolder::Recovery FinishInterruptedStore() { return m_folder.FinishInterruptedStore(); }
+
+    // The message stored as diskFile has been read: its line's read mark becomes "Yes", every
+    // other byte of the index staying as it was.
+    IndexReadMark::Result MarkRead(const QString &diskFile) const;
 
     // The index file under whatever letter case it has on disk; "in.idx" when there is none.
     QString IndexPath() const { return m_folder.IndexPath(); }

@@ -114,9 +114,10 @@ void MessageFetch::MarkStored(const QString &fileName)
 
 void MessageFetch::HandleDeleteReply(const QString &reply)
 {
-    // An unconfirmed file stays marked: the next listing that still shows it asks for the delete again.
-    if (const auto fileName = m_cycle.ConfirmedDelete(reply))
-        m_awaitingDelete.remove(*fileName);
+    // A refused file stays marked: the next listing that still shows it asks for the delete again.
+    const FetchCycle::DeleteReply deleted = m_cycle.ReadDeleteReply(reply);
+    if (deleted.outcome != FetchCycle::DeleteOutcome::Refused)
+        m_awaitingDelete.remove(deleted.fileName);
 }
 
 // A listing that could not be read ends the cycle without asking for anything; the next

@@ -21,11 +21,13 @@ class cErrorQueue;
 // files, then its In Log, then one type command per listed file. The two lists stay until
 // the next cycle replaces them; the storing of each typed file looks the file up in both.
 //
-// A file that was stored waits for the transceiver to confirm its delete. A later listing
-// that still shows it (the delete was refused, or its reply was lost) asks only for the
-// delete again, never for the file; a file whose type command is still queued is not asked
-// for twice. The store itself refuses a message its index already holds, which covers a
-// restart between storing and deleting: one message is never stored twice.
+// A file that was stored waits for the transceiver to confirm its delete. While the
+// transceiver refuses it, the file is still the one stored: a later listing that shows it
+// unchanged asks only for the delete again. Once it is unsure what became of the file (the
+// reply was cut off, the link was lost, the program restarted), the file is typed again and
+// the store compares the texts: the same text is only deleted, another one is a new message
+// under a reused number and is stored. A file whose type command is still queued is not
+// asked for twice.
 class MessageFetch
 {
 public:
@@ -51,7 +53,7 @@ public:
 
     // The file "IN.nnn" of the current listing was stored and its delete command queued.
     void MarkStored(const QString &fileName);
-    // A reply to "delete IN.nnn": a whole reply without an error confirms the delete.
+    // A reply to "delete IN.nnn": only a refusal keeps the file awaited.
     void HandleDeleteReply(const QString &reply);
     // Whether fileName is "IN." and exactly three digits: only such a name goes into a command.
     static bool IsInFileName(const QString &fileName);
@@ -79,8 +81,8 @@ private:
     cErrorQueue &m_messages;
     QList<InFileEntry> m_inFileList{InFileEntry{}};
     QList<InLogEntry> m_inLog;   // empty until the first In Log
-    // Stored files whose delete the transceiver has not confirmed, by upper-case file name,
-    // with the date and size the listing gave them: a file listed under the same name with
-    // another date or size is a new message.
+    // Stored files whose delete the transceiver refused or has not answered yet, by upper-case
+    // file name, with the date and size the listing gave them: a file listed under the same
+    // name with another date or size is a new message.
     QHash<QString, InFileEntry> m_awaitingDelete;
 };

@@ -1,12 +1,17 @@
 #include "ReceivedMessages.h"
 
+#include "InboxStore.h"
+
 #include "session/CSession.h"
 
+#include "files/DataFolders.h"
+#include "files/StoreRecoveryLog.h"
 #include "settings/AppName.h"
 #include "settings/UserSettings.h"
 
 ReceivedMessages::ReceivedMessages(Services services, CSession &session, CommandQueue &queue, const ReplyFormat &format)
-    : m_session(session), m_user(services.storing.user), m_watchdog(services.storing.clock),
+    : m_session(session), m_user(services.storing.user), m_folders(services.storing.folders),
+      m_errorLog(services.errorLog), m_watchdog(services.storing.clock),
       m_printer(format, services.storing.texts, services.storing.messages),
       m_fetch(session, queue, format, m_watchdog, services.errorLog, services.storing.texts, services.storing.messages),
       m_transfer(services.storing, session, queue, format, m_fetch, m_printer)
@@ -46,6 +51,11 @@ void ReceivedMessages::PrintTypedReport(const QString &reply)
     if (m_user.ReadSetting(AppName, QStringLiteral("Messages"), QStringLiteral("PrintReports"), QStringLiteral("1"))
         == QStringLiteral("1"))
         m_printer.Print_Fetched_File(reply);
+}
+
+void ReceivedMessages::FinishInterruptedStore()
+{
+    LogStoreRecovery(m_errorLog, m_folders.InboxDir, InboxStore(m_folders.InboxDir).FinishInterruptedStore());
 }
 
 void ReceivedMessages::EventTick()

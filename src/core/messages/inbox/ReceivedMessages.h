@@ -10,6 +10,7 @@ class CommandQueue;
 class CSession;
 class ReplyFormat;
 class cErrorLog;
+struct DataFolders;
 
 // The road of a received message from the transceiver into the inbox: the fetch cycle, the
 // storing of each typed file and the printing of fetched texts. Its handlers take the
@@ -45,6 +46,9 @@ public:
     // A handler failed on a reply of the fetch: it ends, the next listing starts it again.
     void EndFetch() { m_fetch.EndCycle(); }
 
+    // At the start: a store a crash cut off is completed or taken back.
+    void FinishInterruptedStore();
+
     // Every 100 ms: a fetch that has run for a minute without finishing ends.
     void EventTick();
     // The transceiver is no longer reached: nothing stored waits for its delete any more.
@@ -58,6 +62,8 @@ private:
 
     CSession &m_session;
     UserSettings &m_user;
+    const DataFolders &m_folders;
+    cErrorLog &m_errorLog;
     FetchWatchdog m_watchdog;
     FetchedFilePrinter m_printer;
     MessageFetch m_fetch;

@@ -5,7 +5,6 @@
 #include "files/DataFolders.h"
 #include "files/PathHelpers.h"
 #include "files/WholeFile.h"
-#include "l10n/Localisation.h"
 #include "text/CodePageHelpers.h"
 
 MessageSending::MessageSending(const SendingServices &services, cErrorQueue &messages)
@@ -25,7 +24,7 @@ QByteArray MessageSending::UploadContent(const QString &fileName) const
 {
     const QString path = PathHelpers::AddBackslash(m_services.folders.OutboxDir) + m_uploads.OutFileName(fileName);
     QByteArray converted = WholeFile::Load(path).contents;
-    if (m_services.texts.Language() != Localisation::Russian || m_sendCodePage != SendCodePage::Dos866)
+    if (!m_uploads.ConvertsToDos866(fileName))
         return converted;
     for (char &c : converted) {
         auto byte = static_cast<quint8>(c);

@@ -17,17 +17,18 @@ public:
     MessageSending(const SendingServices &services, cErrorQueue &messages);
 
     // How Russian text goes to the transceiver, as the send dialog chooses: as written
-    // (Windows-1251) or in DOS code page 866.
+    // (Windows-1251) or in DOS code page 866. The choice holds for the transmissions queued
+    // after it; those already waiting keep theirs.
     enum class SendCodePage
     {
         Windows1251,
         Dos866
     };
-    void SetSendCodePage(SendCodePage page) { m_sendCodePage = page; }
+    void SetSendCodePage(SendCodePage page) { m_uploads.SetDos866(page == SendCodePage::Dos866); }
     // The bytes an upload of the named file streams: the message file it was made from in the
-    // sent-items folder (empty when it cannot be read), with the Russian interface and DOS
-    // code page 866 chosen every Cyrillic letter moved to its DOS code. The length stays, so
-    // the size check still holds.
+    // sent-items folder (empty when it cannot be read), with every Cyrillic letter moved to
+    // its DOS code when the upload was queued with the Russian interface and DOS code page 866
+    // chosen. The length stays, so the size check still holds.
     QByteArray UploadContent(const QString &fileName) const;
 
     // What a new CTransmission is made with.
@@ -40,5 +41,4 @@ private:
     UploadChecks m_uploads;
     TransmitReplies m_replies;
     DatedFileName m_names;
-    SendCodePage m_sendCodePage = SendCodePage::Windows1251;
 };

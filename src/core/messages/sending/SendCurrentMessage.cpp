@@ -27,9 +27,6 @@ std::optional<SendDialogPresets> SendCurrentMessage(const QString &to, const QSt
         return std::nullopt;
     }
     SendDialogPresets presets;
-    presets.confirmation =
-        user.ReadSetting(AppName, QStringLiteral("Config"), QStringLiteral("ConfirmationRequest"), QStringLiteral("1"))
-        == QStringLiteral("1");
     presets.print = user.ReadSetting(AppName, QStringLiteral("Config"), QStringLiteral("PrintMessage"), QString())
         == QStringLiteral("1");
     const quint8 ocean = configuration.LastOcean();

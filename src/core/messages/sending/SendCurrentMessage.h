@@ -9,12 +9,12 @@ class Localisation;
 class SettingsTable;
 class UserSettings;
 
-// How the send dialog opens: the editor's text to send, the confirmation and print boxes as
-// the user left them last, and the LES the message will go through.
+// How the send dialog opens: the editor's text to send, the print box as the user left it
+// last, and the LES the message will go through. The confirmation box follows the choice the
+// dialog itself stores.
 struct SendDialogPresets
 {
     bool textInEditor = true;
-    bool confirmation = true;
     bool print = false;
     QString defaultLesLabel;        // "021, Station name"
     QString defaultEmailLesLabel;   // "Provider (LES 021)"

@@ -17,7 +17,7 @@ constexpr quint8 DistressPriority = 1;
 using Step = SendOutcome::Step;
 
 // The steps after the group is formed, in order; false from any stops the send.
-Step RunSteps(CTransmission &transmission, const QString (&aliases)[3], SendOutcome &outcome)
+Step RunSteps(CTransmission &transmission, const QString (&aliases)[3])
 {
     const auto [network, presentation] = transmission.CurrentGroup();
     if (!transmission.ConvertAddresses())
@@ -25,7 +25,7 @@ Step RunSteps(CTransmission &transmission, const QString (&aliases)[3], SendOutc
     if (!transmission.FormatMessage(network, presentation))
         return Step::FormatMessage;
     if (!transmission.SaveFileInOutBox())
-        outcome.unsavedFiles.append(transmission.OutFileName());
+        return Step::SaveFileInOutBox;
     if (!transmission.TransferMessage())
         return Step::TransferMessage;
     if (!transmission.SendMessage())
@@ -33,6 +33,19 @@ Step RunSteps(CTransmission &transmission, const QString (&aliases)[3], SendOutc
     if (!transmission.WriteOutLog(network, presentation, aliases[0], aliases[1], aliases[2]))
         return Step::WriteOutLog;
     return Step::None;
+}
+
+// The names a group took out of the matrix, by kind.
+void AddTakenNames(const RecipientMatrix &before, const RecipientMatrix &after, QStringList (&names)[3])
+{
+    for (int network = 0; network < RecipientMatrix::NetworkTypes; ++network)
+        for (int presentation = 0; presentation < RecipientMatrix::Presentations; ++presentation)
+            for (int kind = 0; kind < RecipientMatrix::Kinds; ++kind) {
+                QStringList left = after.Cell(network, presentation, kind).split(u';', Qt::SkipEmptyParts);
+                for (const QString &name : before.Cell(network, presentation, kind).split(u';', Qt::SkipEmptyParts))
+                    if (!left.removeOne(name))
+                        names[kind].append(name);
+            }
 }
 }
 
@@ -47,6 +60,7 @@ SendOutcome SendMessageGroups(const TransmissionServices &services, CMessage &me
         transmission.SetParameters(services.settings.GetIniValue(IspList::DefaultIspEntry),
                                    choices.requestConfirmation, choices.printMessage, choices.desEncrypted);
         transmission.SetPriority(services.session.MessagePriority());
+        const RecipientMatrix before = names;
         names = transmission.BuildTransmissions(names);
         if (!transmission.AddressesFound())
             break;
@@ -65,10 +79,11 @@ SendOutcome SendMessageGroups(const TransmissionServices &services, CMessage &me
             distress ? QStringLiteral("SEARCH & RESCUE") : message.GetFieldAliases(network, presentation, 0),
             distress ? QString() : message.GetFieldAliases(network, presentation, 1),
             distress ? QString() : message.GetFieldAliases(network, presentation, 2)};
-        outcome.stoppedAt = RunSteps(transmission, aliases, outcome);
+        outcome.stoppedAt = RunSteps(transmission, aliases);
         if (outcome.stoppedAt != Step::None)
             break;
         outcome.sentFiles.append(transmission.OutFileName());
+        AddTakenNames(before, names, outcome.queuedNames);
         if (distress)
             break;
     }

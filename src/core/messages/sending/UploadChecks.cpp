@@ -27,7 +27,13 @@ UploadChecks::UploadChecks(CommandQueue &queue, cOutBox &outbox, const Localisat
 
 void UploadChecks::Expect(const QString &fileName, qint64 size, const QString &outFileName)
 {
-    m_pending.insert(fileName, {size, outFileName});
+    m_pending.insert(fileName, {size, outFileName, m_dos866 && m_texts.Language() == Localisation::Russian});
+}
+
+bool UploadChecks::ConvertsToDos866(const QString &fileName) const
+{
+    const auto pending = m_pending.constFind(fileName);
+    return pending != m_pending.constEnd() && pending->dos866;
 }
 
 QString UploadChecks::OutFileName(const QString &fileName) const

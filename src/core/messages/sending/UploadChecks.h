@@ -19,9 +19,14 @@ class UploadChecks
 public:
     UploadChecks(CommandQueue &queue, cOutBox &outbox, const Localisation &texts, cErrorQueue &messages);
 
+    // Whether the uploads queued from now on go in DOS code page 866 (the Russian interface
+    // only); each upload keeps what held when it was queued.
+    void SetDos866(bool dos866) { m_dos866 = dos866; }
     // The file was uploaded with that length under fileName, from the message file
     // outFileName of the sent-items folder; its listing is to be compared.
     void Expect(const QString &fileName, qint64 size, const QString &outFileName);
+    // Whether the waiting upload under fileName goes in DOS code page 866.
+    bool ConvertsToDos866(const QString &fileName) const;
     bool IsPending(const QString &fileName) const { return m_pending.contains(fileName); }
     // The message file an upload under fileName is made from; fileName itself when none waits.
     QString OutFileName(const QString &fileName) const;
@@ -39,6 +44,8 @@ private:
     {
         qint64 size;          // the announced length
         QString outFileName;
+        bool dos866;
     };
     QHash<QString, Upload> m_pending;   // by the file name on the transceiver
+    bool m_dos866 = false;
 };

@@ -40,7 +40,7 @@ struct DistressTestOnSim : EngineOnSim
     // Started from the menu and confirmed by the unit, the window shown.
     bool UnderTest()
     {
-        Test().StartFromMenu();
+        Test().StartTest();
         if (!Settle())
             return false;
         Test().Tick();
@@ -59,12 +59,12 @@ TEST(DistressTestOnSim, TheMenuSendsTheTestModeFirstAndCancelEndsIt)
     QSignalSpy hidden(&rig.Test(), &DistressTestMode::HideWindow);
     rig.Engine().Queue().SendCommand(QStringLiteral("st -w"), false, false);
 
-    rig.Test().StartFromMenu();
+    rig.Test().StartTest();
     EXPECT_EQ(rig.Engine().Queue().Text(), QStringLiteral("\r\nse -q 1\r\nst -w\r\n"));
     EXPECT_EQ(rig.Test().GetState(), DistressTestMode::Initiating);
     EXPECT_EQ(rig.Test().StateText(), QStringLiteral("Initiating the Distress buttons test"));
     EXPECT_FALSE(rig.Test().CancelEnabled());
-    rig.Test().StartFromMenu();
+    rig.Test().StartTest();
     EXPECT_EQ(rig.Engine().Queue().Text().count(QStringLiteral("se -q 1")), 1) << "the second start finds state 1";
 
     ASSERT_TRUE(rig.Settle());
@@ -95,12 +95,12 @@ TEST(DistressTestOnSim, WithoutATransceiverTheMenuStartsNothing)
     DistressTestOnSim rig;
     ASSERT_TRUE(rig.settled);
     rig.Engine().Session().SetMesConnected(false);
-    rig.Test().StartFromMenu();
+    rig.Test().StartTest();
     EXPECT_TRUE(rig.Engine().Queue().Text().isEmpty());
     EXPECT_EQ(rig.Test().GetState(), DistressTestMode::NotRunning);
 
     // A window asked for while the link is down is dropped, not shown when it returns.
-    rig.Test().ShowDistressButtonsTestWindow();
+    rig.Test().RequestWindow();
     rig.Test().Tick();
     rig.Engine().Session().SetMesConnected(true);
     rig.Test().Tick();
@@ -133,7 +133,7 @@ TEST(DistressTestOnSim, UnconfirmedCommandsTimeOutAfterTenSecondsEach)
     // A unit that answers neither command with a state.
     rig.sim.SetCannedReply("se -q 1", {});
     rig.sim.SetCannedReply("se -q 0", {});
-    rig.Test().StartFromMenu();
+    rig.Test().StartTest();
     ASSERT_TRUE(rig.Settle());
     rig.Test().Tick();
     EXPECT_TRUE(rig.Test().WindowVisible());
@@ -222,7 +222,7 @@ TEST(DistressTestOnSim, AUnitWithoutTheTestModeSaysSoOnlyWhenAskedToStartIt)
         EXPECT_TRUE(rig.Drain().isEmpty());
         EXPECT_TRUE(rig.Test().DistressFunctionality());
 
-        rig.Test().StartFromMenu();
+        rig.Test().StartTest();
         ASSERT_TRUE(rig.Settle());
         EXPECT_EQ(rig.Test().GetState(), DistressTestMode::NotRunning);
         EXPECT_FALSE(rig.Test().DistressFunctionality());

@@ -130,6 +130,23 @@ TEST(EgcFetch, OnlyFilesAfterTheLastStoredOneAreFetched)
     }
 }
 
+// The transceiver reuses the numbers of deleted files: a file at or before the mark under a
+// name the store holds a broadcast of may be a new one, and is fetched so that its text tells.
+TEST(EgcFetch, AFileAtOrBeforeTheMarkUnderANameTheStoreHoldsIsFetched)
+{
+    EgcFetchRig f;
+    ASSERT_TRUE(WriteFileBytes(f.folder + QStringLiteral("/egc.idx"),
+                               "EGC.007:044:31:0:0:2026-12-13 10:15:10:2001:+M:No:26121301.egc\r\n"
+                               "EGC.009:044:31:0:0:2026-12-13 10:14:10:2002:+M:No:26121302.egc\r\n"));
+    f.Root().Settings().SetIniValue(QStringLiteral("[LastEgcDate]"), QStringLiteral("2026-12-13 10:15"), false);
+    f.Root().Settings().SetIniValue(QStringLiteral("[LastEgcNumber]"), QStringLiteral("7"), false);
+    f.List({{"003", 10, "10:15"}, {"007", 10, "10:15"}, {"008", 10, "10:15"}, {"009", 10, "10:14"}, {"002", 10, "10:01"}});
+    QStringList fetched;
+    for (const EgcFileListEntry &e : f.Fetch().FileList())
+        fetched.append(e.Name);
+    EXPECT_EQ(fetched, (QStringList{"EGC.009", "EGC.007", "EGC.008"}));
+}
+
 TEST(EgcFetch, AnEmptyListingClearsTheMarksAndAsksForNoLog)
 {
     EgcFetchRig f;

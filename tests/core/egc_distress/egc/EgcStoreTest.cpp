@@ -2,6 +2,8 @@
 
 #include "egc/EgcStore.h"
 
+#include "logs/cInfoLog.h"
+
 #include "support/FileSizeLimit.h"
 
 #include <QFile>
@@ -9,14 +11,20 @@
 
 namespace
 {
-// An index line of a stored broadcast of that priority, stored at that date and hour (and minute).
+// An index line of a stored broadcast of that priority, stored at that date and hour (and
+// minute), that the operator has opened.
 QString Line(const QString &diskFile, int priority, const QString &dateTime, const QString &les = QStringLiteral("044"),
-             const QString &size = QStringLiteral("5"))
+             const QString &size = QStringLiteral("5"), const QString &readMark = QStringLiteral("Yes"))
 {
-    return QStringLiteral("EGC.%1:%2:31:%3:0:%4:%5:2001:+M:No:%6")
+    return QStringLiteral("EGC.%1:%2:31:%3:0:%4:%5:2001:+M:%6:%7")
         .arg(diskFile.left(3), les)
         .arg(priority)
-        .arg(dateTime, size, diskFile);
+        .arg(dateTime, size, readMark, diskFile);
+}
+
+QString Unread(const QString &diskFile, int priority, const QString &dateTime)
+{
+    return Line(diskFile, priority, dateTime, QStringLiteral("044"), QStringLiteral("5"), QStringLiteral("No"));
 }
 
 // A folder with these index lines (CR LF) and a five-byte file for each line that names one.
@@ -77,6 +85,26 @@ TEST(EgcStore, CleaningThatFindsNothingOfItsPrioritiesLeavesTheFolderAsItWas)
     }
 }
 
+// A broadcast the operator has not opened yet is never deleted to make room, however old.
+TEST(EgcStore, CleaningPassesOverBroadcastsNotOpenedYet)
+{
+    EgcFetchRig f;
+    Fill(f, {Unread("a00.egc", 0, "2026-11-01 08:00"), Line("b00.egc", 0, "2026-11-05 00:00", "044", "5", "yes"),
+             Unread("c00.egc", 1, "2026-10-01 08:00"), Line("d00.egc", 1, "2026-11-06 00:00")});
+    EgcStore store = StoreOf(f);
+    const auto first = store.DiskCleanUp(3);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->diskFile, QStringLiteral("b00.egc")) << "the read mark is compared without regard to case";
+    EXPECT_EQ(first->transceiverFile, QStringLiteral("EGC.b00"));
+    EXPECT_EQ(first->priority, 0);
+    EXPECT_EQ(first->dateTime, QStringLiteral("2026-11-05 00:00"));
+    const auto second = store.DiskCleanUp(3);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->diskFile, QStringLiteral("d00.egc"));
+    EXPECT_FALSE(store.DiskCleanUp(3));
+    EXPECT_EQ(f.Stored(), (QStringList{"a00.egc", "c00.egc"}));
+}
+
 TEST(EgcStore, TwoDigitYearsTakeTheCenturyOfTheFetchCycle)
 {
     EgcFetchRig f;
@@ -97,6 +125,46 @@ TEST(EgcStore, DeletingANameTheIndexDoesNotHoldLeavesTheIndexAsItWas)
     EXPECT_TRUE(f.Egc().DeleteEGC(QStringLiteral("a00.egc")));
     EXPECT_EQ(f.Index(), Line("b00.egc", 0, "2026-11-02 08:00").toLatin1() + "\r\n") << "the damaged line goes with a deletion";
     EXPECT_EQ(f.Stored(), QStringList{"b00.egc"});
+    EXPECT_EQ(QDir(f.folder).entryList(QDir::Files, QDir::Name), (QStringList{"EGC.IDX", "b00.egc"})) << "nothing else is left behind";
+}
+
+// A deletion cut off by a crash: before the index was rewritten the broadcast is still listed
+// and comes back under its name; after, it is gone for good.
+TEST(EgcStore, TheStartTakesBackOrCompletesADeletionACrashCutOff)
+{
+    const struct
+    {
+        const char *when;
+        bool indexRewritten;
+    } cases[] = {{"before the index was rewritten", false}, {"after the index was rewritten", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.when);
+        EgcFetchRig f;
+        const QString kept = Line("b00.egc", 0, "2026-11-02 08:00");
+        Fill(f, {Line("a00.egc", 0, "2026-11-01 08:00"), kept});
+        ASSERT_TRUE(QFile::rename(f.folder + QStringLiteral("/a00.egc"), f.folder + QStringLiteral("/a00.egc.part")));
+        if (c.indexRewritten)
+            ASSERT_TRUE(WriteFileBytes(f.IndexPath(), kept.toLatin1() + "\r\n"));
+        const QByteArray index = f.Index();
+        f.Egc().FinishInterruptedStore();
+        EXPECT_EQ(f.Index(), index);
+        EXPECT_EQ(f.Stored(), c.indexRewritten ? QStringList{"b00.egc"} : (QStringList{"a00.egc", "b00.egc"}));
+        EXPECT_TRUE(QDir(f.folder).entryList({QStringLiteral("*.part")}, QDir::Files).isEmpty());
+    }
+}
+
+// An index that cannot be rewritten keeps the broadcast, line and file.
+TEST(EgcStore, ADeletionWhoseIndexCannotBeWrittenKeepsTheBroadcast)
+{
+    EgcFetchRig f;
+    Fill(f, {Line("a00.egc", 0, "2026-11-01 08:00"), Line("b00.egc", 0, "2026-11-02 08:00")});
+    const QByteArray index = f.Index();
+    {
+        FileSizeLimit full(10);
+        EXPECT_FALSE(f.Egc().DeleteEGC(QStringLiteral("a00.egc")));
+    }
+    EXPECT_EQ(f.Index(), index);
+    EXPECT_EQ(QDir(f.folder).entryList(QDir::Files, QDir::Name), (QStringList{"EGC.IDX", "a00.egc", "b00.egc"}));
 }
 
 TEST(EgcTransfer, LowDiskMakesRoomOnlyWhenTheFreeSpaceIsKnownAndNeverAtAMoreUrgentOnesCost)
@@ -124,6 +192,22 @@ TEST(EgcTransfer, LowDiskMakesRoomOnlyWhenTheFreeSpaceIsKnownAndNeverAtAMoreUrge
         ASSERT_EQ(left.size(), c.left.size() + 1) << "the broadcast is stored whatever room remains";
         left.removeFirst();
         EXPECT_EQ(left, c.left);
+        const QStringList posted = f.Posted();
+        const QList<InfoLogEntry> info = f.Root().InfoLog().ReadLog();
+        if (c.left.size() == 3) {
+            EXPECT_TRUE(posted.filter(QStringLiteral("To make room")).isEmpty());
+            EXPECT_TRUE(info.isEmpty());
+            continue;
+        }
+        // The operator is told what went and why: one line each in the info log, one notice.
+        ASSERT_EQ(info.size(), 2);
+        EXPECT_EQ(info[0].Text, QStringLiteral("EGC b00.egc (EGC.b00, Routine, 2026-11-02 08:00) deleted: 512 kB or less free on the disk"));
+        EXPECT_EQ(info[1].Text, QStringLiteral("EGC a00.egc (EGC.a00, Routine, 2026-11-01 08:00) deleted: 512 kB or less free on the disk"));
+        EXPECT_EQ(posted.filter(QStringLiteral("To make room")),
+                  QStringList{QStringLiteral("512 kB or less is free on the disk of the EGC folder. To make room, 2 stored EGC(s) already "
+                                             "opened were deleted, the oldest of the lowest priority first:\r\n"
+                                             "a00.egc (EGC.a00, Routine, 2026-11-01 08:00)\r\n"
+                                             "b00.egc (EGC.b00, Routine, 2026-11-02 08:00)")});
     }
 }
 
@@ -174,4 +258,30 @@ TEST(EgcRepair, OnlyLinesWrittenWithoutTheLogInThisRunAndOfTheLoggedSizeAreCompl
     EXPECT_EQ(lines, (QStringList{earlier, QStringLiteral("EGC.001:2:24:2:0:2026-12-13 09:40:7:88:+M:No:") + stored[0],
                                   QStringLiteral("EGC.002:Unk:-1:-1:-1:2026-12-13 09:41:5:-1:Unknown:No:") + stored[1]}))
         << "the earlier run's line and the one of another size stay";
+}
+
+// A store that fails at every cycle for the same cause is told once; the first EGC stored
+// afterwards says that EGCs are stored again.
+TEST(EgcTransfer, AStoreThatKeepsFailingIsToldOncePerCauseAndOnceWhenItWorksAgain)
+{
+    EgcFetchRig f;
+    f.Posted();
+    ASSERT_TRUE(QDir(f.folder).removeRecursively());
+    ASSERT_TRUE(WriteFileBytes(f.folder, "not a folder"));
+    QStringList posted;
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        f.Receive(QStringLiteral("001"), QStringLiteral("routine"), 0);
+        f.ClearQueue();
+        posted += f.Posted();
+    }
+    ASSERT_EQ(posted.size(), 1) << posted.join(u'|').toStdString();
+    EXPECT_TRUE(posted[0].startsWith(QStringLiteral("(EGC.Transfer) Error '76': Path not found."))) << posted[0].toStdString();
+
+    ASSERT_TRUE(QFile::remove(f.folder));
+    ASSERT_TRUE(QDir().mkpath(f.folder));
+    f.Receive(QStringLiteral("001"), QStringLiteral("routine"), 0);
+    EXPECT_EQ(f.Posted(), QStringList{QStringLiteral("EGCs are stored again.")});
+    f.Receive(QStringLiteral("002"), QStringLiteral("safety"), 1);
+    EXPECT_TRUE(f.Posted().isEmpty());
+    EXPECT_EQ(f.Stored(), (QStringList{"26121401.egc", "26121402.egc"})) << "the first free names of the day, after the failures";
 }

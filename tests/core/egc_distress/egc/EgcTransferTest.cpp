@@ -1,11 +1,10 @@
 #include "EgcFetchRig.h"
 
 #include "settings/AppName.h"
-#include "settings/PasswordEncoding.h"
 #include "settings/UserSettings.h"
 #include "system/StatusText.h"
 
-#include "support/FakeRemoteConfiguration.h"
+#include "support/RemotePacket.h"
 
 #include <gtest/gtest.h>
 
@@ -69,27 +68,35 @@ TEST(EgcTransfer, PrintsOnlyOnUnitsWithAPrinterPortWhenAskedTo)
     }
 }
 
-TEST(EgcTransfer, ARemoteConfigurationPacketIsCarriedOutInsteadOfStoredWhileAllowed)
+TEST(EgcTransfer, ARemoteConfigurationPacketIsCarriedOutAndDeletedButNeverStored)
 {
-    EgcFetchRig f;
-    FakeRemoteConfiguration remote;
-    f.Egc().Storing().SetRemoteConfiguration(&remote);
-    f.Root().User().WriteSetting(AppName, QStringLiteral("Config"), QStringLiteral("Remote Password"),
-                                 *PasswordEncoding::HexEncodeInverted(QStringLiteral("sesame")));
-    f.Receive(QStringLiteral("001"), QStringLiteral("<<CFG SETVALUE CFG>>\r\n"), 0);
-    EXPECT_TRUE(f.Stored().isEmpty());
-    EXPECT_EQ(f.Queued().last(), QStringLiteral("delete EGC.001"));
-    EXPECT_EQ(remote.passwords, QStringList{QStringLiteral("sesame")});
-    EXPECT_EQ(f.windows.formsMenuUpdates, 1);
-    EXPECT_EQ(f.Posted(), QStringList{QStringLiteral("Remote configuration completed successfully.")});
-    EXPECT_EQ(f.Setting(QStringLiteral("[LastEgcNumber]")), QString()) << "a packet does not move the mark";
-
-    // Not allowed: the broadcast is kept as an ordinary one.
-    f.Root().User().WriteSetting(AppName, QStringLiteral("Settings"), QStringLiteral("AllowRemoteConfig"), QStringLiteral("0"));
-    f.Session().SetProcessingEgcs(false);
-    f.Receive(QStringLiteral("002"), QStringLiteral("<<CFG SETVALUE CFG>>\r\n"), 0);
-    EXPECT_EQ(f.Stored().size(), 1);
-    EXPECT_EQ(remote.passwords.size(), 1);
+    const QDateTime transceiverUtc(QDate(2026, 12, 14), QTime(7, 50), Qt::UTC);
+    const QString packet = RemotePacket::Make(RemotePacket::Digest(transceiverUtc, QStringLiteral("sesame")), QStringLiteral("$SETDEFLES#12&&&"));
+    for (const char *allowed : {"1", "0"}) {
+        SCOPED_TRACE(allowed);
+        const bool on = QLatin1String(allowed) == QLatin1String("1");
+        EgcFetchRig f;
+        f.Session().SetSystemTime(transceiverUtc);
+        f.Session().SetSystemTimeSet(true);
+        ASSERT_TRUE(f.Root().Passwords().Remote().Write(QStringLiteral("sesame")));
+        f.Root().User().WriteSetting(AppName, QStringLiteral("Settings"), QStringLiteral("AllowRemoteConfig"), QLatin1String(allowed));
+        const QString westBefore = f.Setting(QStringLiteral("[Default LES West]"));
+        f.Receive(QStringLiteral("001"), packet, 0);
+        EXPECT_TRUE(f.Stored().isEmpty());
+        EXPECT_EQ(f.Index(), "<missing>");
+        EXPECT_EQ(f.Queued().last(), QStringLiteral("delete EGC.001"));
+        EXPECT_EQ(f.Setting(QStringLiteral("[LastEgcNumber]")), QString()) << "a packet does not move the mark";
+        EXPECT_EQ(f.windows.formsMenuUpdates, on ? 1 : 0);
+        EXPECT_EQ(f.Setting(QStringLiteral("[Default LES West]")), on ? QStringLiteral("12") : westBefore);
+        if (on) {
+            EXPECT_EQ(f.Posted(), QStringList{QStringLiteral("Remote configuration completed successfully.")});
+            EXPECT_EQ(RemotePacket::LogLines(f.rig.e.data.File(QStringLiteral("RemoteLog.txt"))).at(3),
+                      QStringLiteral("Packet accepted from EGC.001, LES 044, reference 2001"));
+        } else {
+            EXPECT_TRUE(f.Posted().isEmpty());
+            EXPECT_FALSE(QFile::exists(f.rig.e.data.File(QStringLiteral("RemoteLog.txt"))));
+        }
+    }
 }
 
 TEST(EgcFetch, TheWatchdogEndsACycleAMinuteAfterItsStart)

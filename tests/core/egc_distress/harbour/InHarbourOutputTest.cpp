@@ -59,7 +59,7 @@ struct HarbourRig
     {
         AdvanceMs(ms - elapsed);
         elapsed = ms;
-        Output().InHarbourButton_Click();
+        Output().Press();
     }
 
     TempDataFolder data;

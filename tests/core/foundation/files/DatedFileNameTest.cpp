@@ -60,17 +60,18 @@ TEST_F(DatedNames, ANewDayStartsAgainAndAFolderOfThatNameCounts)
     EXPECT_EQ(DatedFileName(clock).MakeDatedFileName(folder.Path(), QStringLiteral("in")), QStringLiteral("26121502.in"));
 }
 
-// The counter goes on from the name given last: a name freed since is not given again, and
-// the names before the counter are not looked at again.
-TEST_F(DatedNames, TheCounterGoesOnFromTheLastNameOfTheDay)
+// The counter stays on a name until a file bears it: a name whose file was never written (its
+// store failed) is given again, and the names before the counter are not looked at again.
+TEST_F(DatedNames, ANameWhoseFileWasNeverWrittenIsGivenAgain)
 {
     EXPECT_EQ(Next(), QStringLiteral("26121401.in"));
+    EXPECT_EQ(Next(), QStringLiteral("26121401.in")) << "the first store failed";
     Occupy(1, 1);
     EXPECT_EQ(Next(), QStringLiteral("26121402.in"));
     Occupy(2, 2);
     QFile::remove(folder.File(QStringLiteral("26121401.in")));
     EXPECT_EQ(Next(), QStringLiteral("26121403.in"));
-    EXPECT_EQ(Next(QStringLiteral("IN")), QStringLiteral("26121404.IN")) << "one counter for every spelling of the extension";
+    EXPECT_EQ(Next(QStringLiteral("IN")), QStringLiteral("26121403.IN")) << "one counter for every spelling of the extension";
     EXPECT_EQ(DatedFileName(clock).MakeDatedFileName(folder.Path(), QStringLiteral("in")), QStringLiteral("26121401.in"))
         << "after a restart the first free name of the day";
 }

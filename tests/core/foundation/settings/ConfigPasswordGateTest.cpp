@@ -1,8 +1,8 @@
 #include "settings/ConfigPasswordGate.h"
-#include "settings/PasswordEncoding.h"
-#include "settings/StoredConfigPassword.h"
 
-#include "support/TestRoot.h"
+#include "passwords/StoredPassword.h"
+
+#include "support/TestSettings.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -13,10 +13,9 @@ using Action = ConfigPasswordGate::Action;
 
 struct ConfigPasswordGateTest : testing::Test
 {
-    void StorePassword(const QString &password)
+    void StorePassword(const QString &typed)
     {
-        t.root->User().WriteSetting(QStringLiteral("Brevanto"), QStringLiteral("Config"), QStringLiteral("Config Password"),
-                                    PasswordEncoding::EncodePassword(password).value());
+        ASSERT_TRUE(password.Store(typed));
     }
 
     // Every protected action records its code when it runs after the password.
@@ -28,8 +27,8 @@ struct ConfigPasswordGateTest : testing::Test
     }
 
     TempDataFolder data;
-    TestRoot t{data.Path()};
-    StoredConfigPassword password{t.root->User()};
+    TestSettings stored{data.Path()};
+    StoredPassword password{stored.user, StoredPassword::ConfigKey};
     ConfigPasswordGate gate{password};
     QSignalSpy asked{&gate, &ConfigPasswordGate::PasswordAsked};
     QList<int> ran;
@@ -67,7 +66,7 @@ TEST_F(ConfigPasswordGateTest, WithAPasswordOnlyTheLastCommandChosenRunsAfterThe
 
 TEST_F(ConfigPasswordGateTest, AStoredValueThatDoesNotDecodeIsAPasswordThatNothingMatches)
 {
-    t.root->User().WriteSetting(QStringLiteral("Brevanto"), QStringLiteral("Config"), QStringLiteral("Config Password"),
+    stored.user.WriteSetting(QStringLiteral("Brevanto"), QStringLiteral("Config"), QStringLiteral("Config Password"),
                                 QStringLiteral("not a stored form"));
     RecordActions();
     gate.Open(Action::MobileNumber, [] { FAIL() << "the password is set"; });

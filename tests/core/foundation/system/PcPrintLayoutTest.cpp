@@ -1,7 +1,7 @@
 #include "system/PcPrintLayout.h"
 
 #include "settings/AppName.h"
-#include "support/TestRoot.h"
+#include "support/TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -28,8 +28,8 @@ TEST(PcPrintLayout, TheMarginsAreReadRoundedAndAMarginNoPageHoldsIsRefused)
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.top ? c.top : "(default)") + " " + (c.left ? c.left : "(default)"));
         TempDataFolder data;
-        TestRoot t(data.Path());
-        UserSettings &user = t.root->User();
+        TestSettings stored(data.Path());
+        UserSettings &user = stored.user;
         if (c.top)
             user.WriteSetting(AppName, QStringLiteral("Settings"), QStringLiteral("PCPrnTopMargin"), QLatin1String(c.top));
         if (c.left)

@@ -96,7 +96,7 @@ TEST_F(Queue, WhileClosingOnlyARunningFetchGetsItsCommands)
 TEST_F(Queue, TheTransmitLineIsAppendedWithLfAloneEvenWhenItIsThereAlready)
 {
     int told = 0;
-    queue.SetQueuedListener([&] { ++told; });
+    queue.SetQueuedListener([&](const QString &) { ++told; });
     queue.SendCommand("tr 26121401.out -b 5", true, false);
     queue.AppendLine("tx 26121401.out -c 021\n");
     queue.AppendLine("tx 26121401.out -c 021\n");

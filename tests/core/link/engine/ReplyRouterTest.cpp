@@ -62,6 +62,9 @@ TEST_F(Routes, EachReplyReachesTheHandlerOfItsEcho)
         {"se -p", {"HandlePosition"}},
         {"se -p 55 40", {"HidePleaseWait"}},
         {"set -z", {"HandlePrinterSetting"}},
+        {"ro", {"HandleRoutingConfiguration"}},
+        // The routing lines answer nothing that is read.
+        {"ro 10  7", {}},
         {"ls IN.*", {"HandleInList", "CheckUploadedFileSize"}},
         {"ls 26121401.out", {"CheckUploadedFileSize"}},
         {"st -r", {"HandleInLog"}},

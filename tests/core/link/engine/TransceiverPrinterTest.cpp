@@ -1,7 +1,7 @@
 #include "engine/TransceiverPrinter.h"
 
 #include "settings/AppName.h"
-#include "support/TestRoot.h"
+#include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -18,13 +18,13 @@ QString Job(int length)
 struct PrinterRig
 {
     TempDataFolder data;
-    TestRoot t{data.Path()};
-    CommandEngine &Engine() { return t.root->Engine(); }
+    TestEngine e{data.Path()};
+    CommandEngine &Engine() { return e.engine; }
     TransceiverPrinter &Printer() { return Engine().Printer(); }
     QString Queued() { return Engine().Queue().Text(); }
     void Set(const QString &key, const QString &value)
     {
-        t.root->User().WriteSetting(AppName, QStringLiteral("Settings"), key, value);
+        e.stored.user.WriteSetting(AppName, QStringLiteral("Settings"), key, value);
     }
 };
 }
@@ -75,7 +75,7 @@ TEST(TransceiverPrinter, TheSetUpValuesAreHeldInTheirRangesAndNonNumbersGetTheir
         rig.Set(QLatin1String(c.key), QLatin1String(c.stored));
         ASSERT_TRUE(rig.Printer().PrintText(QStringLiteral("text")));
         EXPECT_TRUE(rig.Queued().contains(QLatin1String(c.sent))) << rig.Queued().toStdString();
-        EXPECT_EQ(rig.t.root->User().ReadSetting(AppName, QStringLiteral("Settings"), QLatin1String(c.key), QString()),
+        EXPECT_EQ(rig.e.stored.user.ReadSetting(AppName, QStringLiteral("Settings"), QLatin1String(c.key), QString()),
                   QLatin1String(c.stored))
             << "the stored setting stays";
     }

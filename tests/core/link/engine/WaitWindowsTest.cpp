@@ -19,7 +19,7 @@ TEST(WaitWindows, TheWaitWindowStaysOneWindowUntilUnloadedOrTheLinkIsLost)
     EXPECT_TRUE(waits.WaitFormShown());
     ASSERT_EQ(changed.count(), 1);
     for (int i = 0; i < 5; ++i)
-        waits.WaitFormCheck();
+        waits.UnloadWaitFormWithoutLink();
     EXPECT_TRUE(waits.WaitFormShown()) << "with the link up it stands until unloaded";
     waits.UnloadWaitForm();
     EXPECT_FALSE(waits.WaitFormShown());
@@ -29,7 +29,7 @@ TEST(WaitWindows, TheWaitWindowStaysOneWindowUntilUnloadedOrTheLinkIsLost)
 
     waits.ShowWaitForm();
     session.SetMesConnected(false);
-    waits.WaitFormCheck();
+    waits.UnloadWaitFormWithoutLink();
     EXPECT_FALSE(waits.WaitFormShown());
     EXPECT_EQ(changed.count(), 4);
 }
@@ -46,7 +46,7 @@ TEST(WaitWindows, PleaseWaitKeepsItsLastTextAndHidesOnceTheLinkIsLost)
     EXPECT_EQ(waits.PleaseWaitText(), QStringLiteral("Saving PU Settings in Modem."));
     waits.ShowPleaseWait(QStringLiteral("Closing Brevanto..."));
     EXPECT_EQ(waits.PleaseWaitText(), QStringLiteral("Closing Brevanto..."));
-    waits.PleaseWaitCheck();
+    waits.HidePleaseWaitWithoutLink();
     EXPECT_TRUE(waits.PleaseWaitVisible());
 
     waits.HidePleaseWait();
@@ -55,7 +55,7 @@ TEST(WaitWindows, PleaseWaitKeepsItsLastTextAndHidesOnceTheLinkIsLost)
 
     waits.ShowPleaseWait(QStringLiteral("Working, please wait....."));
     session.SetMesConnected(false);
-    waits.PleaseWaitCheck();
+    waits.HidePleaseWaitWithoutLink();
     EXPECT_FALSE(waits.PleaseWaitVisible());
     ASSERT_EQ(changed.count(), 5);
     EXPECT_FALSE(changed.last().at(0).toBool());
@@ -76,11 +76,11 @@ TEST(WaitWindows, TheWaitWindowClosesAtTheFirstCheckAfterTheTimeOutReportsTheLin
     ASSERT_TRUE(rig.TickUntil(
         [&] {
             if (rig.Engine().Session().MesConnected())
-                waits.WaitFormCheck();
+                waits.UnloadWaitFormWithoutLink();
             return !rig.Engine().Session().MesConnected();
         },
         100));
     EXPECT_TRUE(waits.WaitFormShown()) << "every check before the loss kept it";
-    waits.WaitFormCheck();
+    waits.UnloadWaitFormWithoutLink();
     EXPECT_FALSE(waits.WaitFormShown());
 }

@@ -1,10 +1,11 @@
 #include "menu/LinkMenuCommands.h"
 #include "menu/SimulatedReports.h"
 
-#include "support/TestRoot.h"
+#include "support/TestEngine.h"
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace
@@ -25,10 +26,13 @@ struct RecordingSender final : ICommandSender
 {
     bool SendCommand(const QString &command, bool allowDuplicate, bool urgent) override
     {
+        if (!takes)
+            return false;
         sent.append({command, allowDuplicate, urgent});
         return true;
     }
     QList<Sent> sent;
+    bool takes = true;   // false: the queue refuses, as while the program closes
 };
 
 std::ostream &operator<<(std::ostream &out, const Sent &s)
@@ -40,13 +44,13 @@ struct LinkMenuCommandsTest : testing::Test
 {
     LinkMenuCommandsTest() { Engine().Session().SetMesConnected(true); }
 
-    CommandEngine &Engine() { return t.root->Engine(); }
+    CommandEngine &Engine() { return e.engine; }
 
     TempDataFolder data;
-    TestRoot t{data.Path()};
+    TestEngine e{data.Path()};
     RecordingSender sink;
     LinkMenuCommands commands{{sink, Engine().Session(), Engine().Waits(), Engine().Replies(), Engine().Status(),
-                               t.root->Settings(), Engine().Terminal()}};
+                               e.stored.table, Engine().Terminal(), e.stored.messages, e.stored.texts}};
 };
 }
 
@@ -69,6 +73,7 @@ TEST_F(LinkMenuCommandsTest, EachActionQueuesItsExactCommandWhileConnected)
         {[](LinkMenuCommands &c) { c.SetPreferredOcean(Ocean::West); }, {"se -o w", true, false}},
         {[](LinkMenuCommands &c) { c.SetPreferredOcean(Ocean::None); }, {"se -o n", true, false}},
         {[](LinkMenuCommands &c) { c.LinkTest(); }, {"st -m", true, true}},
+        {[](LinkMenuCommands &c) { c.StartLinkTest(); }, {"test", true, false}},
         {[](LinkMenuCommands &c) { c.AbortTransmission(); }, {"cl", true, false}},
         {[](LinkMenuCommands &c) { c.TransceiverStatus(); }, {"st -w", true, true}},
         {[](LinkMenuCommands &c) { c.ChangeTerminalType(1); }, {"cfg -t 1", false, true}},
@@ -85,22 +90,27 @@ TEST_F(LinkMenuCommandsTest, EachActionQueuesItsExactCommandWhileConnected)
 TEST_F(LinkMenuCommandsTest, WithoutTheTransceiverOnlyScanAndAbortAreQueued)
 {
     Engine().Session().SetMesConnected(false);
-    t.root->Settings().SetIniValue(QStringLiteral("[Preferred Ocean]"), QStringLiteral("West"), true);
+    e.stored.table.SetIniValue(QStringLiteral("[Preferred Ocean]"), QStringLiteral("West"), true);
+    QSignalSpy statusView(&Engine().Replies(), &StatusReplies::TransceiverStatusWindowRequested);
+    QSignalSpy linkTestView(&Engine().Replies(), &StatusReplies::LinkTestWindowRequested);
     commands.Login(Ocean::East);
     commands.Logout();
     EXPECT_FALSE(commands.SetPreferredOcean(Ocean::None));
     EXPECT_FALSE(commands.LinkTest());
     EXPECT_FALSE(commands.TransceiverStatus());
+    // The two views open at once with what they hold.
+    EXPECT_EQ(statusView.count(), 1);
+    EXPECT_EQ(linkTestView.count(), 1);
     commands.ScanPreferredOcean();
     commands.AbortTransmission();
     EXPECT_EQ(sink.sent, (QList<Sent>{{"nc -s", true, true}, {"cl", true, false}}));
-    EXPECT_EQ(t.root->Settings().GetIniValue(QStringLiteral("[Preferred Ocean]")), QStringLiteral("West"));
+    EXPECT_EQ(e.stored.table.GetIniValue(QStringLiteral("[Preferred Ocean]")), QStringLiteral("West"));
     EXPECT_FALSE(Engine().Waits().WaitFormShown());
 }
 
 TEST_F(LinkMenuCommandsTest, PreferredOceanNoneIsStoredAndWrittenAtOnce)
 {
-    SettingsTable &settings = t.root->Settings();
+    SettingsTable &settings = e.stored.table;
     ASSERT_TRUE(settings.SetIniValue(QStringLiteral("[Preferred Ocean]"), QStringLiteral("West"), true));
     ASSERT_TRUE(commands.SetPreferredOcean(Ocean::None));
     EXPECT_EQ(settings.GetIniValue(QStringLiteral("[Preferred Ocean]")), QStringLiteral("None"));
@@ -117,6 +127,22 @@ TEST_F(LinkMenuCommandsTest, TheStatusRequestWaitsBehindTheWaitWindowForTheStatu
     ASSERT_TRUE(commands.TransceiverStatus());
     EXPECT_TRUE(Engine().Waits().WaitFormShown());
     EXPECT_TRUE(Engine().Replies().TransceiverStatusRequested());
+}
+
+TEST_F(LinkMenuCommandsTest, TheLinkTestRequestIsAnnouncedOnlyWhenTheQueueTookIt)
+{
+    cErrorQueue &notices = e.stored.messages;
+    sink.takes = false;
+    EXPECT_FALSE(commands.StartLinkTest());
+    EXPECT_EQ(notices.Count(), 0);
+
+    sink.takes = true;
+    EXPECT_TRUE(commands.StartLinkTest());
+    ASSERT_EQ(notices.Count(), 1);
+    EXPECT_EQ(notices.Dequeue(), QStringLiteral("The Link test Request has been sent."));
+    // A second test goes too: the command may wait in the queue twice.
+    EXPECT_TRUE(commands.StartLinkTest());
+    EXPECT_EQ(sink.sent, (QList<Sent>{{"test", true, false}, {"test", true, false}}));
 }
 
 TEST_F(LinkMenuCommandsTest, OnlyANineDigitNumberFrom400000000To499999999IsAMobileNumber)
@@ -174,19 +200,20 @@ TEST_F(LinkMenuCommandsTest, TheTenDistressReportsGoAsOneCommandAtTheEndEachTime
 TEST(SimulatedReports, EachReportIsTheStatusReplyTheTransceiverWouldGive)
 {
     const QString le = QStringLiteral("\r\n");
-    EXPECT_EQ(SimulatedReports::Text(QStringLiteral("mnuSimInfo21"), le),
+    const QString prompt = QStringLiteral(":");
+    EXPECT_EQ(SimulatedReports::Text(QStringLiteral("mnuSimInfo21"), le, prompt),
               QStringLiteral(": st-l\r\nINFO 21: Distress Acknowledgement received\r\n:"));
-    EXPECT_EQ(SimulatedReports::Text(QStringLiteral("mnuSimInfo325Double"), le),
+    EXPECT_EQ(SimulatedReports::Text(QStringLiteral("mnuSimInfo325Double"), le, prompt),
               QStringLiteral(": st-l\r\nERROR 325: Hardware problems. Distress button failure.\r\nDistress button may no longer "
                              "work.\r\nERROR 325: Hardware problems. Distress button failure.\r\nDistress button may no longer "
                              "work.\r\n:"));
-    EXPECT_EQ(SimulatedReports::Text(QStringLiteral("mnuSimInfo80_811_393_221"), QStringLiteral("\n")),
+    EXPECT_EQ(SimulatedReports::Text(QStringLiteral("mnuSimInfo80_811_393_221"), QStringLiteral("\n"), prompt),
               QStringLiteral(": st -l\n\nINFO   80: Transmission failed.\n\n\nLES 21 Destination \x02"
                              "29       File OUT.021\x03\nINFO  811: Message from Land Station: Call rejected:\n"
                              "You are not allowed to use the system.\nINFO 393: TXLOG Updated\n"
                              "INFO 221: Synchronization successful\n:"));
-    EXPECT_TRUE(SimulatedReports::Text(QStringLiteral("mnuUnknown"), le).isEmpty());
+    EXPECT_TRUE(SimulatedReports::Text(QStringLiteral("mnuUnknown"), le, prompt).isEmpty());
     EXPECT_EQ(SimulatedReports::All().size(), 13);
     for (const SimulatedReports::Report &report : SimulatedReports::All())
-        EXPECT_FALSE(SimulatedReports::Text(QLatin1String(report.name), le).isEmpty()) << report.name;
+        EXPECT_FALSE(SimulatedReports::Text(QLatin1String(report.name), le, prompt).isEmpty()) << report.name;
 }

@@ -2,7 +2,9 @@
 
 #include "settings/AppName.h"
 
-#include "support/TestRoot.h"
+#include "files/DataFolders.h"
+
+#include "support/TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -10,26 +12,26 @@ namespace
 {
 struct DiskWatch : testing::Test
 {
-    void SetUp() override { t.root->State().Folders.EgcDir = data.Path(); }
+    void SetUp() override { folders.EgcDir = data.Path(); }
 
     TempDataFolder data;
-    TestRoot t{data.Path()};
+    TestSettings stored{data.Path()};
+    DataFolders folders;
     std::optional<qint32> free = 100000;
-    LowDiskWatch watch{t.root->State().Folders, t.root->Texts(), t.root->ErrorQueue(), t.root->User(),
-                       [this](const QString &) { return free; }};
+    LowDiskWatch watch{folders, stored.texts, stored.messages, stored.user, [this](const QString &) { return free; }};
 };
 }
 
 TEST_F(DiskWatch, ALowDiskIsReportedOncePerRunAndForANewFolderAgain)
 {
     watch.Check();
-    EXPECT_EQ(t.root->ErrorQueue().Count(), 0);
+    EXPECT_EQ(stored.messages.Count(), 0);
 
     free = 900;
     watch.Check();
     watch.Check();
-    ASSERT_EQ(t.root->ErrorQueue().Count(), 1);
-    const QStringList lines = t.root->ErrorQueue().Dequeue().split(QStringLiteral("\r\n"));
+    ASSERT_EQ(stored.messages.Count(), 1);
+    const QStringList lines = stored.messages.Dequeue().split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 12);
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Warning, Low disk space (900 kBytes) on drive '")));
     EXPECT_EQ(lines[3], QStringLiteral("could start behaving abnormally."));
@@ -37,25 +39,24 @@ TEST_F(DiskWatch, ALowDiskIsReportedOncePerRunAndForANewFolderAgain)
     EXPECT_EQ(lines[11], QStringLiteral("* Manually delete unused EGC's or messages from Brevanto."));
 
     watch.Check();
-    EXPECT_EQ(t.root->ErrorQueue().Count(), 0);
+    EXPECT_EQ(stored.messages.Count(), 0);
     watch.ForgetWarning();
     watch.Check();
-    EXPECT_EQ(t.root->ErrorQueue().Count(), 1);
+    EXPECT_EQ(stored.messages.Count(), 1);
 }
 
 TEST_F(DiskWatch, ALimitBelowTheLowestIsReplacedAndStored)
 {
-    t.root->User().WriteSetting(AppName, "Settings", "LowDiskSpaceLimit", "300");
+    stored.user.WriteSetting(AppName, "Settings", "LowDiskSpaceLimit", "300");
     free = 1000;
     watch.Check();
-    EXPECT_EQ(t.root->ErrorQueue().Count(), 1);
-    EXPECT_EQ(t.root->User().ReadSetting(AppName, "Settings", "LowDiskSpaceLimit", ""), QStringLiteral("1024"));
+    EXPECT_EQ(stored.messages.Count(), 1);
+    EXPECT_EQ(stored.user.ReadSetting(AppName, "Settings", "LowDiskSpaceLimit", ""), QStringLiteral("1024"));
 
-    LowDiskWatch other(t.root->State().Folders, t.root->Texts(), t.root->ErrorQueue(), t.root->User(),
-                       [](const QString &) { return 600; });
-    t.root->User().WriteSetting(AppName, "Settings", "LowDiskSpaceLimit", "512");
+    LowDiskWatch other(folders, stored.texts, stored.messages, stored.user, [](const QString &) { return 600; });
+    stored.user.WriteSetting(AppName, "Settings", "LowDiskSpaceLimit", "512");
     other.Check();
-    EXPECT_EQ(t.root->ErrorQueue().Count(), 1);   // 600 kB is not below 512
+    EXPECT_EQ(stored.messages.Count(), 1);   // 600 kB is not below 512
 }
 
 TEST_F(DiskWatch, AnEgcFolderOnNoDiskIsReportedEveryMinuteOnce)
@@ -63,9 +64,9 @@ TEST_F(DiskWatch, AnEgcFolderOnNoDiskIsReportedEveryMinuteOnce)
     free = std::nullopt;
     watch.Check();
     watch.Check();
-    ASSERT_EQ(t.root->ErrorQueue().Count(), 1);
-    EXPECT_EQ(t.root->ErrorQueue().Dequeue(),
+    ASSERT_EQ(stored.messages.Count(), 1);
+    EXPECT_EQ(stored.messages.Dequeue(),
               QStringLiteral("EGC Directory invalid. Please set EGC Directory in 'Options->Routing'"));
     watch.Check();
-    EXPECT_EQ(t.root->ErrorQueue().Count(), 1);
+    EXPECT_EQ(stored.messages.Count(), 1);
 }

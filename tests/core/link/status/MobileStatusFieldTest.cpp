@@ -1,6 +1,6 @@
 #include "status/MobileStatusField.h"
 
-#include "support/TestRoot.h"
+#include "l10n/Localisation.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -9,9 +9,8 @@ namespace
 {
 struct MobileStatusFieldTest : testing::Test
 {
-    TempDataFolder data;
-    TestRoot t{data.Path()};
-    MobileStatusField field{t.root->Texts()};
+    const Localisation texts{Localisation::BuiltInTables()};
+    MobileStatusField field{texts};
     QSignalSpy changes{&field, &MobileStatusField::Changed};
 };
 }

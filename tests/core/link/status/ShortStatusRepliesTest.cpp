@@ -191,8 +191,8 @@ TEST(PositionReply, TheMarkedPositionCourseSpeedAndFixTimeAreStored)
         {{"Position : " + Marked("55 40 12 N 12 30 45") + " at 08:05:30 UTC"},
          "255,255.255N , 255,255.255E", "7", "3", "08:05:30 UTC", true},
         // No marked position: nothing is stored.
-        {{"Position : 55 40 12 N 12 30 45 E"}, "1,2.3N , 4,5.6E", "7", "3", "", true},
-        {{"Position : " + Stx + "55 40 12 N 12 30 45 E"}, "1,2.3N , 4,5.6E", "7", "3", "", true},
+        {{"Position : 55 40 12 N 12 30 45 E"}, "1,2.03N , 4,5.06E", "7", "3", "", true},
+        {{"Position : " + Stx + "55 40 12 N 12 30 45 E"}, "1,2.03N , 4,5.06E", "7", "3", "", true},
     };
     for (const QString &le : LineEnds) {
         for (const auto &c : cases) {
@@ -216,7 +216,7 @@ TEST(PositionReply, APartAboveAByteKeepsItsOldValueAndIsLoggedOnce)
     const QStringList reply{"Position : " + Marked("55 40 312 N 12 30 45 E") + " at 08:05:30 UTC"};
     rig.Reply(QStringLiteral("se -p"), reply);
     rig.Reply(QStringLiteral("se -p"), reply);
-    EXPECT_EQ(rig.Session().PositionText(), QStringLiteral("55,40.3N , 12,30.45E"));
+    EXPECT_EQ(rig.Session().PositionText(), QStringLiteral("55,40.03N , 12,30.45E"));
     EXPECT_EQ(rig.ErrorLogLines().size(), 1);
     // The tick went on: the next reply is handled.
     rig.Reply(QStringLiteral("st -s"), {"Signal strength  : " + Marked("21")});
@@ -322,8 +322,8 @@ TEST(LinkTestReply, TheLatestResultsBecomeTheViewsText)
         rig.Reply(QStringLiteral("st -m"), {"Latest Link Test results", "Result : " + Marked("Passed"),
                                             "Test at UTC : 13-03-01 14:05", "Other line"});
         ASSERT_EQ(view.count(), 1);
-        // Through the line end after the test time and one character more.
-        const QString expected = QStringLiteral("Latest Link Test results\r\nResult : Passed\r\nTest at UTC : 13-03-01 14:05\r\nO");
+        // Through the line end after the test time: nothing of the line after it.
+        const QString expected = QStringLiteral("Latest Link Test results\r\nResult : Passed\r\nTest at UTC : 13-03-01 14:05\r\n");
         EXPECT_EQ(view[0].at(0).toString().toStdString(), expected.toStdString()) << le.size();
 
         rig.Reply(QStringLiteral("st -m"), {"No test results available"});

@@ -179,10 +179,12 @@ TEST(StatusReport, TheReportIsKeptForTheViewWithItsCaption)
     rig.Reply(QStringLiteral("st -w"), {QStringLiteral("Signal \x02") + QStringLiteral("47\x03"), Row("Logged in", "yes")});
     EXPECT_EQ(spy.window.count(), 1);
     EXPECT_FALSE(rig.Handlers().TransceiverStatusRequested());
-    ASSERT_EQ(spy.report.count(), 1);
+    ASSERT_EQ(spy.report.count(), 2);
+    // While "st -w" waits in the queue the view says so.
+    EXPECT_EQ(spy.report[0].at(1).toString(), QStringLiteral("Transceiver Status updating..."));
     // Without its prompt, marks removed, CR LF line ends and an empty line after it.
-    EXPECT_EQ(spy.report[0].at(0).toString(), QStringLiteral("st -w\r\nSignal 47\r\n") + Row("Logged in", "yes") + "\r\n\r\n\r\n");
-    EXPECT_EQ(spy.report[0].at(1).toString(), QStringLiteral("Transceiver Status updated"));
+    EXPECT_EQ(spy.report[1].at(0).toString(), QStringLiteral("st -w\r\nSignal 47\r\n") + Row("Logged in", "yes") + "\r\n\r\n\r\n");
+    EXPECT_EQ(spy.report[1].at(1).toString(), QStringLiteral("Transceiver Status updated"));
 
     rig.Reply(QStringLiteral("ti -u"), {QStringLiteral("13-03-01  14:05:09")});
     rig.Reply(QStringLiteral("st -w"), {Row("Logged in", "no")});

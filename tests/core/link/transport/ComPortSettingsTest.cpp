@@ -1,6 +1,6 @@
 #include "transport/ComPortSettings.h"
 
-#include "support/TestRoot.h"
+#include "support/TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +16,10 @@ struct EntryCase
 void ExpectEntries(const char *name, QString (*read)(SettingsTable &), std::initializer_list<EntryCase> cases)
 {
     TempDataFolder data;
-    TestRoot t(data.Path());
+    TestSettings stored(data.Path());
     for (const EntryCase &c : cases) {
-        t.root->Settings().SetIniValue(QLatin1String(name), QString::fromLatin1(c.entry), false);
-        EXPECT_EQ(read(t.root->Settings()), QLatin1String(c.used)) << name << " " << c.entry;
+        stored.table.SetIniValue(QLatin1String(name), QString::fromLatin1(c.entry), false);
+        EXPECT_EQ(read(stored.table), QLatin1String(c.used)) << name << " " << c.entry;
     }
 }
 }

@@ -1,7 +1,8 @@
 #include "session/CSession.h"
 #include "transport/ControlUnitIndicator.h"
 
-#include "support/TestRoot.h"
+#include "l10n/Localisation.h"
+#include "system/Clock.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -18,10 +19,10 @@ struct ControlUnitIndicatorTest : testing::Test
         return texts.isEmpty() ? QString() : texts.constLast().first().toString();
     }
 
-    TempDataFolder data;
-    TestRoot t{data.Path()};
+    const Localisation localisation{Localisation::BuiltInTables()};
     CSession session;
-    ControlUnitIndicator indicator{session, t.root->Texts(), *t.clock};
+    ManualClock clock{QDateTime(QDate(2026, 12, 14), QTime(8, 0))};
+    ControlUnitIndicator indicator{session, localisation, clock};
     QSignalSpy texts{&indicator, &ControlUnitIndicator::LinkStatusText};
 };
 }
@@ -57,7 +58,7 @@ TEST_F(ControlUnitIndicatorTest, OnTheSerialLinkAShellPromptKeepsItLitForTenSeco
         EXPECT_TRUE(indicator.IsLit());
         EXPECT_FALSE(session.PromptSeen) << "taken by the indicator";
         EXPECT_EQ(indicator.HoldLeftMs(), ControlUnitIndicator::PromptHoldMs - second * 1000);
-        t.clock->AdvanceSecs(1);
+        clock.AdvanceSecs(1);
     }
     EXPECT_EQ(TextOfTick(false), QStringLiteral("Mobile not connected"));
     EXPECT_FALSE(indicator.IsLit());
@@ -66,12 +67,12 @@ TEST_F(ControlUnitIndicatorTest, OnTheSerialLinkAShellPromptKeepsItLitForTenSeco
     // A prompt seen again starts the ten seconds afresh.
     session.PromptSeen = true;
     TextOfTick(false);
-    t.clock->AdvanceSecs(9);
+    clock.AdvanceSecs(9);
     session.PromptSeen = true;
     TextOfTick(false);
-    t.clock->AdvanceSecs(9);
+    clock.AdvanceSecs(9);
     EXPECT_EQ(TextOfTick(false), QStringLiteral("Connected to TCU"));
-    t.clock->AdvanceSecs(1);
+    clock.AdvanceSecs(1);
     EXPECT_EQ(TextOfTick(false), QStringLiteral("Mobile not connected"));
 
     session.PromptSeen = true;

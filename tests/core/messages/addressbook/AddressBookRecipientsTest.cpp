@@ -158,3 +158,20 @@ TEST(AddEntry, ANameTakenInAnyCaseOrAFieldTheFileCannotHoldIsRefused)
         EXPECT_EQ(rig.BookBytes(), Book);
     }
 }
+
+TEST(DeleteAddressBookEntry, RemovesTheEntryAtItsPlaceAndTheLastLeavesAnEmptyBook)
+{
+    AddressBookRig rig;
+    ASSERT_TRUE(rig.WriteBook("Ship:Email:7:first@example.com\r\nSHIP:Telex:5:123\r\n"));
+    rig.book.ReadAddressBookFile();
+
+    EXPECT_FALSE(rig.book.DeleteAddressBookEntry(2));
+    EXPECT_FALSE(rig.book.DeleteAddressBookEntry(-1));
+    ASSERT_TRUE(rig.book.DeleteAddressBookEntry(1));   // the second of two names alike, not the first
+    EXPECT_EQ(rig.book.Entries(), (QList<AddressBookEntry>{{"Ship", Network::Email, Presentation::SevenBit, "first@example.com", ""}}));
+
+    ASSERT_TRUE(rig.book.DeleteAddressBookEntry(0));
+    EXPECT_EQ(rig.book.Entries(), QList<AddressBookEntry>{AddressBookEntry{}});
+    EXPECT_TRUE(rig.book.WriteAddressBookFile());
+    EXPECT_EQ(rig.BookBytes(), "");
+}

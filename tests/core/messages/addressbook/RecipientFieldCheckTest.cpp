@@ -111,8 +111,8 @@ TEST(OfferAddToAddressBook, TheAnswerWaitsForTheChooserToClose)
     EXPECT_EQ(result, std::nullopt);
     ASSERT_TRUE(rig.windows.waiting);
 
-    rig.windows.waiting(QString());   // closed without a choice
-    EXPECT_EQ(result, (RecipientLookup{true, {"", "Coast Telex"}}));
+    rig.windows.waiting(std::nullopt);   // closed without a choice: the name stays as typed
+    EXPECT_EQ(result, (RecipientLookup{true, {"example.com", "Coast Telex"}}));
 }
 
 TEST(OfferAddToAddressBook, AnOpenChooserLeavesTheNameAsTyped)

@@ -2,6 +2,8 @@
 // the replies fill the window's values, and OK sets the transceiver to them.
 #include "egcsetup/EgcReceiverSetup.h"
 
+#include "EgcSetupWithoutTransceiver.h"
+
 #include "core/link/engine/EngineOnSim.h"
 #include "core/link/status/StatusReplyRig.h"
 #include "tools/ReplyLineEndings.h"
@@ -138,7 +140,7 @@ TEST(EgcSetupOnSim, AUnitWithoutFixedPositionsOrSpareNavareasGetsNoFxAndShowsOne
     EXPECT_FALSE(s.Setup().Values().fixedPositionsEnabled);
     EXPECT_FALSE(s.rig.t.root->Configuration().Support4ExtraNavAreas());
     EXPECT_FALSE(s.Setup().Values().addNavarea);
-    const EgcReceiverSetup::NavareaLayout layout = s.Setup().UpdateEGCForm();
+    const EgcReceiverSetup::NavareaLayout layout = s.Setup().CurrentNavareaLayout();
     EXPECT_FALSE(layout.firstEnabled || layout.othersVisible);
 
     s.User().WriteSetting(AppName, Config, FixedPositionsKey, QString());
@@ -194,10 +196,9 @@ TEST(EgcSetupReplyRoutes, OnlyAnFxWithItsBlankAndThePlainSeEchoesReachTheSetUp)
 
 TEST(EgcReceiverSetup, WithoutATransceiverNothingIsAskedSentOrStoredAndTheWindowStaysOpen)
 {
-    TempDataFolder data;
-    TestRoot t(data.Path());
-    EgcReceiverSetup &setup = t.root->EgcSetup();
-    CommandQueue &queue = t.root->Engine().Queue();
+    EgcSetupWithoutTransceiver s;
+    EgcReceiverSetup &setup = s.setup;
+    CommandQueue &queue = s.e.engine.Queue();
     EXPECT_FALSE(setup.RequestEgcConfiguration());
     EXPECT_TRUE(queue.Text().isEmpty());
 
@@ -210,7 +211,7 @@ TEST(EgcReceiverSetup, WithoutATransceiverNothingIsAskedSentOrStoredAndTheWindow
     EXPECT_EQ(outcome.text, QStringLiteral("No transceiver connection: the EGC settings were not sent."));
     EXPECT_EQ(outcome.title, QStringLiteral("Information!"));
     EXPECT_TRUE(queue.Text().isEmpty());
-    EXPECT_EQ(t.root->User().ReadSetting(AppName, Config, FixedPositionsKey, QStringLiteral("<none>")), QStringLiteral("<none>"));
+    EXPECT_EQ(s.e.stored.user.ReadSetting(AppName, Config, FixedPositionsKey, QStringLiteral("<none>")), QStringLiteral("<none>"));
     EXPECT_EQ(setup.Values(), values);
 }
 
@@ -268,15 +269,14 @@ TEST(EgcReceiverSetup, TheNavareaListsFollowTheBoxAndTheSpareNavareas)
         EgcReceiverSetup::NavareaLayout layout;
     } cases[] = {{false, false, {false, false, false}}, {false, true, {false, true, false}},
                  {true, false, {true, false, false}}, {true, true, {true, true, true}}};
-    TempDataFolder data;
-    TestRoot t(data.Path());
-    EgcReceiverSetup &setup = t.root->EgcSetup();
+    EgcSetupWithoutTransceiver s;
+    EgcReceiverSetup &setup = s.setup;
     for (const auto &c : cases) {
         EgcSetupValues values;
         values.addNavarea = c.ticked;
         setup.SetValues(values);
-        t.root->Configuration().SetSupport4ExtraNavAreas(c.spare);
-        const EgcReceiverSetup::NavareaLayout layout = setup.UpdateEGCForm();
+        s.e.configuration.SetSupport4ExtraNavAreas(c.spare);
+        const EgcReceiverSetup::NavareaLayout layout = setup.CurrentNavareaLayout();
         EXPECT_EQ(layout.firstEnabled, c.layout.firstEnabled) << c.ticked << c.spare;
         EXPECT_EQ(layout.othersVisible, c.layout.othersVisible) << c.ticked << c.spare;
         EXPECT_EQ(layout.othersEnabled, c.layout.othersEnabled) << c.ticked << c.spare;
@@ -306,11 +306,10 @@ TEST(EgcReceiverSetup, OkSendsOnlySettingsThatWereReadFromTheTransceiver)
 // Before the status poll has taught the line ending, the lines are cut at CR LF.
 TEST(EgcReceiverSetup, SpareNavareasAreReadBeforeAnyLineEndingIsLearnt)
 {
-    TempDataFolder data;
-    TestRoot t(data.Path());
-    ASSERT_TRUE(t.root->Engine().Format().LineEnd().isEmpty());
-    EgcReceiverSetup &setup = t.root->EgcSetup();
+    EgcSetupWithoutTransceiver s;
+    ASSERT_TRUE(s.e.engine.Format().LineEnd().isEmpty());
+    EgcReceiverSetup &setup = s.setup;
     setup.HandleSpareNavareas(QStringLiteral("se -sn\r\nSpare Navareas: 3\r\n16\r\ncan0:/$ "));
     EXPECT_EQ(setup.Values().navareas, (std::array<int, 4>{3, 16, 0, 0}));
-    EXPECT_TRUE(t.root->Configuration().Support4ExtraNavAreas());
+    EXPECT_TRUE(s.e.configuration.Support4ExtraNavAreas());
 }

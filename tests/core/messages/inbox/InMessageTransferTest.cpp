@@ -2,11 +2,9 @@
 
 #include "status/RxErrorCounters.h"
 
-#include "logs/ILog.h"
 #include "settings/AppName.h"
-#include "settings/PasswordEncoding.h"
 
-#include "support/FakeRemoteConfiguration.h"
+#include "support/RemotePacket.h"
 #include "support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
@@ -234,44 +232,94 @@ TEST_F(Transfer, APrinterFailureIsToldAndTheMessageStaysStored)
                                                                   "Due to this error, the EGC message might not be sent to the printer.")}));
 }
 
-TEST_F(Transfer, ARemoteConfigurationPacketIsCarriedOutInsteadOfStored)
+namespace
 {
-    FakeRemoteConfiguration remote;
-    f.Root().Messages().Transfer().SetRemoteConfiguration(&remote);
-    f.Root().User().WriteSetting(AppName, QStringLiteral("Config"), QStringLiteral("Remote Password"),
-                                 *PasswordEncoding::HexEncodeInverted(QStringLiteral("sesame")));
-    Store(0, QStringLiteral("001"), QStringLiteral("<<CFG SETVALUE CFG>>\r\n"));
+// The transceiver's clock as its status gave it, and a packet made for that hour.
+const QDateTime TransceiverUtc(QDate(2026, 12, 14), QTime(7, 50), Qt::UTC);
+
+QString PacketText(const QString &password, const QString &commands)
+{
+    return QStringLiteral("From: fleet office\r\n") + RemotePacket::Make(RemotePacket::Digest(TransceiverUtc, password), commands);
+}
+
+void KnowTheTimeAndPassword(FetchRig &f, const QString &password)
+{
+    f.Session().SetSystemTime(TransceiverUtc);
+    f.Session().SetSystemTimeSet(true);
+    ASSERT_TRUE(f.Root().Passwords().Remote().Write(password));
+}
+}
+
+TEST_F(Transfer, ARemoteConfigurationPacketIsCarriedOutInsteadOfStoredAndItsFileDeleted)
+{
+    KnowTheTimeAndPassword(f, QStringLiteral("sesame"));
+    Store(0, QStringLiteral("001"), PacketText(QStringLiteral("sesame"), QStringLiteral("$SETDEFLES#12&&&")));
     EXPECT_TRUE(f.InboxFiles().isEmpty());
+    EXPECT_EQ(f.Index(), "<missing>");
     EXPECT_EQ(f.Queued().last(), QStringLiteral("delete IN.001"));
-    EXPECT_EQ(remote.passwords, QStringList{QStringLiteral("sesame")});
     EXPECT_EQ(f.windows.formsMenuUpdates, 1);
     EXPECT_EQ(f.windows.icons, 0);
     EXPECT_EQ(f.Posted(), QStringList{QStringLiteral("Remote configuration completed successfully.")});
-    const QStringList log = QString::fromLatin1(FileBytes(f.rig.e.data.File(QStringLiteral("RemoteLog.txt")))).split(QStringLiteral("\r\n"));
-    EXPECT_EQ(log, (QStringList{"2026-12-14 08:00:00  decoding", "2026-12-14 08:00:00  Remote configuration completed successfully", ""}));
-
-    f.Root().User().WriteSetting(AppName, QStringLiteral("Config"), QStringLiteral("Remote Password"), {});
-    f.Session().SetProcessingMsgs(false);
-    Store(0, QStringLiteral("002"), QStringLiteral("<<CFG SETVALUE CFG>>\r\n"));
-    EXPECT_EQ(f.Posted(), QStringList{QStringLiteral("Error: Remote configuration failed. Password not valid.\r\n"
-                                                     "Please refer to 'RemoteLog.txt' for details.")});
-    EXPECT_TRUE(FileBytes(f.rig.e.data.File(QStringLiteral("RemoteLog.txt"))).endsWith("Remote configuration failed. Password not valid \r\n"));
-    EXPECT_EQ(f.windows.formsMenuUpdates, 2);
-    EXPECT_TRUE(f.Queued().contains(QStringLiteral("delete IN.002")));
+    EXPECT_EQ(f.Root().Settings().GetIniValue(QStringLiteral("[Default LES West]")), QStringLiteral("12"));
+    EXPECT_EQ(RemotePacket::LogLines(f.rig.e.data.File(QStringLiteral("RemoteLog.txt"))),
+              (QStringList{"Remote configuration packet found", "Password check OK", "Remote Configuration packet successfully decoded",
+                           "Packet accepted from IN.001, LES 044, reference 51", "Processing command SETDEFLES...",
+                           "Command SETDEFLES completed sucessfully", "Remote configuration completed successfully"}));
+    EXPECT_TRUE(f.Running()) << "the cycle ends with the reply to the delete";
 }
 
-TEST_F(Transfer, APacketWhileRemoteConfigurationIsOffIsAnOrdinaryMessage)
+TEST_F(Transfer, APacketThatIsNotCarriedOutIsToldAndItsFileDeletedAllTheSame)
 {
-    FakeRemoteConfiguration remote;
-    f.Root().Messages().Transfer().SetRemoteConfiguration(&remote);
+    const QString seeLog = QStringLiteral("\r\nPlease refer to 'RemoteLog.txt' for details.");
+    const QString passwordNotValid = QStringLiteral("Error: Remote configuration failed. Password not valid");
+    const struct
+    {
+        const char *what;
+        QString packet;
+        bool timeKnown;
+        QString posted;
+        QString lastLine;
+    } cases[] = {
+        {"another password", PacketText(QStringLiteral("guess"), QStringLiteral("$SETDEFLES#12&&&")), true, passwordNotValid + u'.' + seeLog,
+         passwordNotValid + u' '},
+        {"the transceiver's time not known yet", PacketText(QStringLiteral("sesame"), QStringLiteral("$SETDEFLES#12&&&")), false,
+         passwordNotValid + u'.' + seeLog, passwordNotValid + u' '},
+        {"a seventh parameter", PacketText(QStringLiteral("sesame"), QStringLiteral("$SETDEFLES#12&&&&&&")), true,
+         QStringLiteral("Error: Remote configuration failed.") + seeLog, QStringLiteral("Error: Remote configuration failed")},
+        {"a command that fails", PacketText(QStringLiteral("sesame"), QStringLiteral("$SETDEFLES#64&&&")), true,
+         QStringLiteral("Error: Remote configuration failed.") + seeLog, QStringLiteral("Error: Remote configuration failed")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        FetchRig rig;
+        KnowTheTimeAndPassword(rig, QStringLiteral("sesame"));
+        rig.Session().SetSystemTimeSet(c.timeKnown);
+        const QString westBefore = rig.Root().Settings().GetIniValue(QStringLiteral("[Default LES West]"));
+        rig.Receive(QStringLiteral("002"), c.packet);
+        EXPECT_TRUE(rig.InboxFiles().isEmpty());
+        EXPECT_EQ(rig.Queued().last(), QStringLiteral("delete IN.002"));
+        EXPECT_EQ(rig.Posted(), QStringList{c.posted});
+        EXPECT_EQ(rig.windows.formsMenuUpdates, 1);
+        EXPECT_EQ(RemotePacket::LogLines(rig.rig.e.data.File(QStringLiteral("RemoteLog.txt"))).last(), c.lastLine);
+        EXPECT_EQ(rig.Root().Settings().GetIniValue(QStringLiteral("[Default LES West]")), westBefore) << "nothing was changed";
+    }
+}
+
+TEST_F(Transfer, APacketWhileRemoteConfigurationIsNotAllowedIsOnlyDeleted)
+{
     for (const auto &[setting, number] : {std::pair{"0", "001"}, std::pair{"off", "002"}}) {
         SCOPED_TRACE(setting);
-        f.Root().User().WriteSetting(AppName, QStringLiteral("Settings"), QStringLiteral("AllowRemoteConfig"), QLatin1String(setting));
-        f.Session().SetProcessingMsgs(false);
-        Store(0, QLatin1String(number), QStringLiteral("<<CFG SETVALUE CFG>>\r\n"));
-        EXPECT_EQ(f.Posted(), QStringList{NewMessage});
+        FetchRig rig;
+        KnowTheTimeAndPassword(rig, QStringLiteral("sesame"));
+        rig.Root().User().WriteSetting(AppName, QStringLiteral("Settings"), QStringLiteral("AllowRemoteConfig"), QLatin1String(setting));
+        const QString westBefore = rig.Root().Settings().GetIniValue(QStringLiteral("[Default LES West]"));
+        rig.Receive(QLatin1String(number), PacketText(QStringLiteral("sesame"), QStringLiteral("$SETDEFLES#12&&&")));
+        EXPECT_EQ(rig.Queued(), (QStringList{"st -r", QStringLiteral("ty IN.%1 -b -k").arg(QLatin1String(number)),
+                                             QStringLiteral("delete IN.%1").arg(QLatin1String(number))}));
+        EXPECT_TRUE(rig.InboxFiles().isEmpty());
+        EXPECT_TRUE(rig.Posted().isEmpty());
+        EXPECT_EQ(rig.windows.formsMenuUpdates, 0);
+        EXPECT_FALSE(QFile::exists(rig.rig.e.data.File(QStringLiteral("RemoteLog.txt"))));
+        EXPECT_EQ(rig.Root().Settings().GetIniValue(QStringLiteral("[Default LES West]")), westBefore);
     }
-    EXPECT_EQ(f.InboxFiles().size(), 2);
-    EXPECT_TRUE(remote.passwords.isEmpty());
-    EXPECT_FALSE(QFile::exists(f.rig.e.data.File(QStringLiteral("RemoteLog.txt"))));
 }

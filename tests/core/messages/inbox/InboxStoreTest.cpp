@@ -6,6 +6,7 @@
 #include "support/TempDataFolder.h"
 
 #include <QDir>
+#include <QFile>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -65,32 +66,43 @@ TEST(InboxIndexLineText, AFieldNeverCarriesASeparatorOrALineBreak)
     }
 }
 
-TEST_F(Inbox, KnowsAMessageItStoredByItsFieldsWhateverItsReadMark)
+// A message is stored already only when a line gives its fields and that line's file holds
+// its very bytes: another message under a reused number, listed in the same minute with the
+// same size, is a new message.
+TEST_F(Inbox, KnowsAMessageItStoredByItsFieldsAndItsTextWhateverItsReadMark)
 {
     InboxIndexLine stored = ALine(QStringLiteral("26121301.in"));
     stored.ReadMark = QStringLiteral("Yes");
     const QByteArray older = QByteArray(100 * 1024, 'x') + "\r\n";
     ASSERT_TRUE(WriteFileBytes(folder.File(QStringLiteral("IN.IDX")), older + stored.Text().toLatin1() + "\r\n"));
+    const QByteArray text("Arriving Rotterdam 0600 UTC\r\n");
+    ASSERT_TRUE(WriteFileBytes(folder.File(QStringLiteral("26121301.in")), text));
 
     const InboxIndexLine same = ALine(QStringLiteral("26121399.in"));
-    EXPECT_TRUE(store.HoldsMessage(same));
+    EXPECT_TRUE(store.HoldsMessage(same, text));
     const struct
     {
         const char *what;
         std::function<void(InboxIndexLine &)> change;
+        QByteArray text;
     } others[] = {
-        {"another reference", [](InboxIndexLine &l) { l.Reference = QStringLiteral("52"); }},
-        {"another size", [](InboxIndexLine &l) { l.Size = 981; }},
-        {"another date", [](InboxIndexLine &l) { l.FileDate = l.FileDate.addSecs(60); }},
-        {"another file", [](InboxIndexLine &l) { l.TransceiverFile = QStringLiteral("IN.008"); }},
-        {"another routing", [](InboxIndexLine &l) { l.Routing = QStringLiteral("MAIL"); }},
+        {"another text of the same length", [](InboxIndexLine &) {}, "Arriving Hamburg  0600 UTC\r\n"},
+        {"a longer text", [](InboxIndexLine &) {}, text + "x"},
+        {"a shorter text", [](InboxIndexLine &) {}, text.chopped(1)},
+        {"another reference", [](InboxIndexLine &l) { l.Reference = QStringLiteral("52"); }, text},
+        {"another size", [](InboxIndexLine &l) { l.Size = 981; }, text},
+        {"another date", [](InboxIndexLine &l) { l.FileDate = l.FileDate.addSecs(60); }, text},
+        {"another file", [](InboxIndexLine &l) { l.TransceiverFile = QStringLiteral("IN.008"); }, text},
+        {"another routing", [](InboxIndexLine &l) { l.Routing = QStringLiteral("MAIL"); }, text},
     };
     for (const auto &other : others) {
         InboxIndexLine line = same;
         other.change(line);
-        EXPECT_FALSE(store.HoldsMessage(line)) << other.what;
+        EXPECT_FALSE(store.HoldsMessage(line, other.text)) << other.what;
     }
-    EXPECT_FALSE(InboxStore(folder.File(QStringLiteral("none"))).HoldsMessage(same)) << "no index, no message";
+    EXPECT_FALSE(InboxStore(folder.File(QStringLiteral("none"))).HoldsMessage(same, text)) << "no index, no message";
+    ASSERT_TRUE(QFile::remove(folder.File(QStringLiteral("26121301.in"))));
+    EXPECT_FALSE(store.HoldsMessage(same, text)) << "a line whose file is gone holds nothing";
 }
 
 TEST_F(Inbox, WritesTheMessageBytesAndAppendsItsIndexLine)
@@ -113,24 +125,33 @@ TEST_F(Inbox, KeepsTheIndexUnderTheSpellingItHasOnDisk)
     EXPECT_EQ(FileBytes(folder.File(QStringLiteral("IN.IDX"))), "IN.001:102:0:0:26-12-01 10:00:5:1::Yes:26120101.in\r\nnew line\r\n");
 }
 
-// A line cut short belongs to a message whose delete never went out: the line goes, and the
-// transceiver's copy is fetched again.
-TEST_F(Inbox, RemovesALineThatAnEarlierCrashCutShort)
+// A line cut short belongs to a message whose store never finished: the line goes, and the
+// transceiver's copy is fetched again. A line that is whole but for its line end (written by
+// hand, or cut just before it) stays, and is closed.
+TEST_F(Inbox, KeepsAWholeLastLineWithoutItsLineEndAndDropsOneCutShort)
 {
+    const QByteArray whole("IN.001:102:0:0:26-12-01 10:00:5:1::Yes:26120101.in");
     const struct
     {
         QByteArray before;
         QByteArray after;
     } cases[] = {
-        {"IN.001:102:0:0:26-12-01 10:00:5:1::Yes:261201", "whole line\r\n"},
-        {"IN.001:102:0:0:26-12-01 10:00:5:1::Yes:26120101.in\r\nIN.002:1", "IN.001:102:0:0:26-12-01 10:00:5:1::Yes:26120101.in\r\nwhole line\r\n"},
-        {"IN.001:102:0:0:26-12-01 10:00:5:1::Yes:26120101.in\r", "whole line\r\n"},
-        {QByteArray(9000, 'x') + "\n" + QByteArray(5000, 'y'), QByteArray(9000, 'x') + "\nwhole line\r\n"},
+        {whole.chopped(5), "new line\r\n"},
+        {whole + "\r\nIN.002:1", whole + "\r\nnew line\r\n"},
+        {QByteArray(9000, 'x') + "\n" + QByteArray(5000, 'y'), QByteArray(9000, 'x') + "\nnew line\r\n"},
+        {whole, whole + "\r\nnew line\r\n"},
+        {whole + "\r", whole + "\r\nnew line\r\n"},
+        {whole.toUpper(), whole.toUpper() + "\r\nnew line\r\n"},
+        {whole + "\r\n" + whole, whole + "\r\n" + whole + "\r\nnew line\r\n"},
+        {"IN.001:102:0:0:26-12-01 10:00:5:1::Yes:by hand.txt", "IN.001:102:0:0:26-12-01 10:00:5:1::Yes:by hand.txt\r\nnew line\r\n"},
+        {"IN.001:102:0:0:26-12-01 10:00:5:1::Yes:by hand.tx", "new line\r\n"},
+        {"IN.001:102:0:0:26-12-01 10:00:5:1::Yes:", "new line\r\n"},
     };
+    ASSERT_TRUE(WriteFileBytes(folder.File(QStringLiteral("by hand.txt")), "a message kept under a name of another form"));
     for (const auto &c : cases) {
         ASSERT_TRUE(WriteFileBytes(folder.File(QStringLiteral("in.idx")), c.before));
-        ASSERT_FALSE(store.Store(QStringLiteral("26121301.in"), "x", QStringLiteral("whole line")));
-        EXPECT_EQ(FileBytes(folder.File(QStringLiteral("in.idx"))), c.after) << c.before.left(60).constData();
+        ASSERT_FALSE(store.Store(QStringLiteral("26121301.in"), "x", QStringLiteral("new line")));
+        EXPECT_EQ(FileBytes(folder.File(QStringLiteral("in.idx"))), c.after) << c.before.right(60).constData();
     }
 }
 

@@ -2,15 +2,15 @@
 
 #include "settings/AppName.h"
 
-#include "support/TestRoot.h"
+#include "support/TestSettings.h"
 
 #include <gtest/gtest.h>
 
 TEST(GridLayouts, WithNothingStoredEachListHasItsOwnWidths)
 {
     TempDataFolder data;
-    TestRoot t(data.Path());
-    const UserSettings &user = t.root->User();
+    TestSettings stored(data.Path());
+    const UserSettings &user = stored.user;
     EXPECT_EQ(GridLayouts::LoadSentItemsGridLayout(user), (QList<int>{1380, 2325, 1350, 630, 1560, 795, 600, 705, 1005, 1005}));
     EXPECT_EQ(GridLayouts::LoadEgcGridLayout(user), (QList<int>{1590, 1350, 600, 2880, 1020, 1005, 1620, 705, 705, 1005}));
     EXPECT_EQ(GridLayouts::LoadInboxGridLayout(user), (QList<int>{1155, 1350, 405, 795, 1155, 1305, 705, 705, 1005}));
@@ -31,19 +31,19 @@ TEST(GridLayouts, StoredWidthsAreRoundedHalfToEvenAndMissingOnesAreZero)
     };
     for (const auto &c : cases) {
         TempDataFolder data;
-        TestRoot t(data.Path());
-        t.root->User().WriteSetting(AppName, QStringLiteral("Config"), QStringLiteral("SENTITEMSGRID"), QLatin1String(c.stored));
-        EXPECT_EQ(GridLayouts::LoadSentItemsGridLayout(t.root->User()), c.sentItems) << c.stored;
+        TestSettings stored(data.Path());
+        stored.user.WriteSetting(AppName, QStringLiteral("Config"), QStringLiteral("SENTITEMSGRID"), QLatin1String(c.stored));
+        EXPECT_EQ(GridLayouts::LoadSentItemsGridLayout(stored.user), c.sentItems) << c.stored;
     }
 }
 
 TEST(GridLayouts, TheInboxTakesNineColumnsOfALayoutWithTen)
 {
     TempDataFolder data;
-    TestRoot t(data.Path());
-    t.root->User().WriteSetting(AppName, QStringLiteral("Config"), QStringLiteral("INBOXGRID"),
+    TestSettings stored(data.Path());
+    stored.user.WriteSetting(AppName, QStringLiteral("Config"), QStringLiteral("INBOXGRID"),
                                 QStringLiteral(" 1: 2: 3: 4: 5: 6: 7: 8: 9:1000"));
-    t.root->User().WriteSetting(AppName, QStringLiteral("Config"), QStringLiteral("EGCGRID"), QStringLiteral(" 7"));
-    EXPECT_EQ(GridLayouts::LoadInboxGridLayout(t.root->User()), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
-    EXPECT_EQ(GridLayouts::LoadEgcGridLayout(t.root->User()), (QList<int>{7, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    stored.user.WriteSetting(AppName, QStringLiteral("Config"), QStringLiteral("EGCGRID"), QStringLiteral(" 7"));
+    EXPECT_EQ(GridLayouts::LoadInboxGridLayout(stored.user), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(GridLayouts::LoadEgcGridLayout(stored.user), (QList<int>{7, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }

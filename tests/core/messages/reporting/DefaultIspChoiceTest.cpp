@@ -3,7 +3,7 @@
 #include "SettingsFileEntry.h"
 
 #include "support/FileBytes.h"
-#include "support/TestRoot.h"
+#include "StationsAndProviders.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +19,13 @@ struct Providers
                                    "Everywhere|002|102|202|302|TO:|||SU:||SAC|28|;||||\r\n"
                                    "Atlantic|021x|121||321|TO:|||SU:||SAC|28|;||||\r\n"
                                    "Pacific only|||210||TO:|CC:||SU:||SAC|65|;||||\r\n"));
-        t.root->Settings().ReadIniFile();
+        s.stored.table.ReadIniFile();
     }
-    DefaultIspChoice &Choice() { return t.root->DefaultIsp(); }
-    SettingsTable &Settings() { return t.root->Settings(); }
+    DefaultIspChoice &Choice() { return s.defaultIsp; }
+    SettingsTable &Settings() { return s.stored.table; }
 
     TempDataFolder data;
-    TestRoot t{data.Path()};
+    StationsAndProviders s{data.Path()};
 };
 }
 
@@ -47,7 +47,7 @@ TEST(DefaultIspChoice, OffersTheProvidersWithAStationInTheRegion)
         SCOPED_TRACE(c.tdmOrigin);
         Providers p;
         if (c.tdmOrigin >= 0)
-            p.t.root->Engine().Session().SetTDMOrigin(c.tdmOrigin);
+            p.s.session.SetTDMOrigin(c.tdmOrigin);
         p.Settings().SetIniValue(QStringLiteral("[Default ISP]"), QStringLiteral("Pacific only"), false);
         const DefaultIspChoice::Offer offer = p.Choice().Fill();
         EXPECT_EQ(offer.names, c.names);
@@ -73,8 +73,8 @@ TEST(DefaultIspChoice, OkStoresTheProviderAndOptionallyItsStationsAsDefaultLes)
     for (const bool setDefaultLes : {true, false}) {
         SCOPED_TRACE(setDefaultLes);
         Providers p;
-        CConfiguration &configuration = p.t.root->Configuration();
-        p.t.root->DefaultLes().Store({"001", "101", "201", "301"});
+        CConfiguration &configuration = p.s.configuration;
+        p.s.defaultLes.Store({"001", "101", "201", "301"});
         p.Choice().Fill();
         p.Choice().Store(QStringLiteral("Atlantic"), setDefaultLes);
 
@@ -95,13 +95,13 @@ TEST(DefaultIspChoice, OkStoresTheProviderAndOptionallyItsStationsAsDefaultLes)
 TEST(DefaultIspChoice, AnEmptyChoiceChangesNoDefaultLes)
 {
     Providers p;
-    p.t.root->DefaultLes().Store({"001", "101", "201", "301"});
-    CcBccFields &fields = p.t.root->State().RecipientFields;
+    p.s.defaultLes.Store({"001", "101", "201", "301"});
+    CcBccFields &fields = p.s.recipientFields;
     p.Choice().Fill();
     p.Choice().Store(QStringLiteral("Pacific only"), false);
     EXPECT_TRUE(fields.CcFieldVisible);
     p.Choice().Store(QString(), true);
     EXPECT_EQ(SettingsFileEntry(p.Settings().FilePath(), "[Default ISP]"), QString());
-    EXPECT_EQ(p.t.root->Configuration().DefaultLes(0), QStringLiteral("001"));
+    EXPECT_EQ(p.s.configuration.DefaultLes(0), QStringLiteral("001"));
     EXPECT_FALSE(fields.CcFieldVisible);
 }

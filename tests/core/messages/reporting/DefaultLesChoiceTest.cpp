@@ -3,7 +3,7 @@
 #include "SettingsFileEntry.h"
 
 #include "support/FileBytes.h"
-#include "support/TestRoot.h"
+#include "StationsAndProviders.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +15,12 @@ struct Defaults
     {
         EXPECT_TRUE(WriteFileBytes(data.File(QStringLiteral("les_aorw.dat")), "021|Aussaguel\r\n"));
         EXPECT_TRUE(WriteFileBytes(data.File(QStringLiteral("les_aore.dat")), "112|Burum\r\n"));
-        t.root->Settings().ReadIniFile();
+        s.stored.table.ReadIniFile();
     }
-    SettingsTable &Settings() { return t.root->Settings(); }
+    SettingsTable &Settings() { return s.stored.table; }
 
     TempDataFolder data;
-    TestRoot t{data.Path()};
+    StationsAndProviders s{data.Path()};
 };
 }
 
@@ -31,7 +31,7 @@ TEST(DefaultLesChoice, StoredDefaultsShowAsCodeAndName)
     d.Settings().SetIniValue(QStringLiteral("[Default LES West]"), QStringLiteral("21"), false);
     d.Settings().SetIniValue(QStringLiteral("[Default LES East]"), QStringLiteral("105"), false);
     d.Settings().SetIniValue(QStringLiteral("[Default LES Indian]"), QString(), false);
-    const DefaultLesChoice::RegionTexts texts = d.t.root->DefaultLes().CurrentTexts();
+    const DefaultLesChoice::RegionTexts texts = d.s.defaultLes.CurrentTexts();
     // A fresh settings file holds "000" for the Pacific.
     EXPECT_EQ(texts, (DefaultLesChoice::RegionTexts{"021, Aussaguel", "105", "000", ""}));
     EXPECT_EQ(SettingsFileEntry(d.Settings().FilePath(), "[Default LES West]"), QStringLiteral("21"));
@@ -41,11 +41,11 @@ TEST(DefaultLesChoice, StoredDefaultsShowAsCodeAndName)
 TEST(DefaultLesChoice, OkStoresTheFourDefaults)
 {
     Defaults d;
-    d.t.root->DefaultLes().Store({"021, Aussaguel", "112, Burum", "", "3"});
+    d.s.defaultLes.Store({"021, Aussaguel", "112, Burum", "", "3"});
     const char *const entries[] = {"[Default LES West]", "[Default LES East]", "[Default LES Pacific]", "[Default LES Indian]"};
     const char *const stored[] = {"021", "112", "", "3"};
     for (quint8 ocean = 0; ocean < 4; ++ocean) {
         EXPECT_EQ(SettingsFileEntry(d.Settings().FilePath(), entries[ocean]), QLatin1String(stored[ocean])) << entries[ocean];
-        EXPECT_EQ(d.t.root->Configuration().DefaultLes(ocean), QLatin1String(stored[ocean]));
+        EXPECT_EQ(d.s.configuration.DefaultLes(ocean), QLatin1String(stored[ocean]));
     }
 }

@@ -1,7 +1,7 @@
 #include "reporting/LesListEditor.h"
 
 #include "support/FileBytes.h"
-#include "support/TestRoot.h"
+#include "StationsAndProviders.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ struct Lists
     // name, one the pickers do not show and a name in Windows-1252.
     const QByteArray original = "101|Southbury\n112|Burum\r\n164\r\n000|Nobody|extra\r\n120|Therm\xf6pylae\r\n121|Aussaguel";
     TempDataFolder data;
-    TestRoot t{data.Path()};
+    StationsAndProviders s{data.Path()};
 };
 }
 
@@ -50,12 +50,12 @@ TEST(LesListEditor, RenamingChangesOnlyThatStationsLine)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.id);
         Lists lists;
-        const auto item = lists.t.root->StationNames().RenameStation(1, QLatin1String(c.id), QString::fromLatin1(c.name));
+        const auto item = lists.s.stationNames.RenameStation(1, QLatin1String(c.id), QString::fromLatin1(c.name));
         EXPECT_EQ(item, QString::fromLatin1(c.item));
         EXPECT_EQ(lists.Bytes(1), c.file);
         for (const quint8 other : {0, 2, 3})
             EXPECT_EQ(lists.Bytes(other), lists.original);
-        EXPECT_TRUE(lists.t.prompt.shown.isEmpty());
+        EXPECT_TRUE(lists.s.stored.prompt.shown.isEmpty());
     }
 }
 
@@ -71,12 +71,12 @@ TEST(LesListEditor, ARefusedOrBlankNameLeavesTheFile)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         Lists lists;
-        EXPECT_FALSE(lists.t.root->StationNames().RenameStation(1, QStringLiteral("112"), QLatin1String(c.name)));
+        EXPECT_FALSE(lists.s.stationNames.RenameStation(1, QStringLiteral("112"), QLatin1String(c.name)));
         EXPECT_EQ(lists.Bytes(1), lists.original);
-        ASSERT_EQ(lists.t.prompt.shown.size(), c.refused ? 1 : 0);
+        ASSERT_EQ(lists.s.stored.prompt.shown.size(), c.refused ? 1 : 0);
         if (c.refused) {
-            EXPECT_EQ(lists.t.prompt.shown[0].text, LesListEditor::NameRefused);
-            EXPECT_EQ(lists.t.prompt.shown[0].title, QStringLiteral("Validation error"));
+            EXPECT_EQ(lists.s.stored.prompt.shown[0].text, LesListEditor::NameRefused);
+            EXPECT_EQ(lists.s.stored.prompt.shown[0].title, QStringLiteral("Validation error"));
         }
     }
 }
@@ -86,15 +86,15 @@ TEST(LesListEditor, DefaultAsksThenWritesTheBuiltInList)
 {
     for (const PromptAnswer answer : {PromptAnswer::Yes, PromptAnswer::No}) {
         Lists lists;
-        lists.t.prompt.answers.push_back(answer);
+        lists.s.stored.prompt.answers.push_back(answer);
         std::optional<QStringList> items;
-        lists.t.root->StationNames().LoadDefaultLesList(2, [&items](const QStringList &loaded) { items = loaded; });
+        lists.s.stationNames.LoadDefaultLesList(2, [&items](const QStringList &loaded) { items = loaded; });
 
-        ASSERT_EQ(lists.t.prompt.shown.size(), 1);
-        EXPECT_EQ(lists.t.prompt.shown[0].text, QStringLiteral("Do you want to load Default LES Names for Pacific Ocean?\r\n\r\n"
+        ASSERT_EQ(lists.s.stored.prompt.shown.size(), 1);
+        EXPECT_EQ(lists.s.stored.prompt.shown[0].text, QStringLiteral("Do you want to load Default LES Names for Pacific Ocean?\r\n\r\n"
                                                                "(This will overwrite the user defined LES names)"));
-        EXPECT_EQ(lists.t.prompt.shown[0].title, QStringLiteral("Load Default LES names"));
-        EXPECT_EQ(lists.t.prompt.shown[0].buttons, PromptButtons::YesNo);
+        EXPECT_EQ(lists.s.stored.prompt.shown[0].title, QStringLiteral("Load Default LES names"));
+        EXPECT_EQ(lists.s.stored.prompt.shown[0].buttons, PromptButtons::YesNo);
         if (answer == PromptAnswer::Yes) {
             EXPECT_EQ(lists.Bytes(2), QByteArray("201|Southbury\r\n202|Burum\r\n203|Yamaguchi\r\n204|Eik\r\n210|Sentosa\r\n"
                                                  "211|Beijing\r\n212|Burum\r\n217|Nudol\r\n221|Aussaguel\r\n"));

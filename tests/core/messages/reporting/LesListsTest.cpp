@@ -2,6 +2,8 @@
 
 #include "StartUp.h"
 
+#include "StationsAndProviders.h"
+
 #include "support/FileBytes.h"
 #include "support/TestRoot.h"
 
@@ -54,19 +56,19 @@ TEST(LesLists, PickerItemsAreTheValidAvailableIdsWithTheirNames)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.available);
         TempDataFolder data;
-        TestRoot t(data.Path());
+        StationsAndProviders s(data.Path());
         ASSERT_TRUE(WriteFileBytes(data.File(QLatin1String(ListFiles[c.ocean])), c.file));
-        t.root->Configuration().SetavailableLESs(c.ocean, QLatin1String(c.available));
-        EXPECT_EQ(t.root->Stations().StationItems(c.ocean), c.items);
+        s.configuration.SetavailableLESs(c.ocean, QLatin1String(c.available));
+        EXPECT_EQ(s.stations.StationItems(c.ocean), c.items);
     }
 }
 
 TEST(LesLists, NamesAreLookedUpByExactIdInTheRegionsFile)
 {
     TempDataFolder data;
-    TestRoot t(data.Path());
+    StationsAndProviders s(data.Path());
     ASSERT_TRUE(WriteFileBytes(data.File(QStringLiteral("les_por.dat")), "201|Southbury\r\n210|Sentosa\r\n"));
-    LesLists &lists = t.root->Stations();
+    LesLists &lists = s.stations;
     EXPECT_EQ(lists.GetLesNames({"210", "21", "201", "299"}, 2), (QStringList{"Sentosa", "", "Southbury", ""}));
     EXPECT_EQ(lists.GetLesNames({}, 2), QStringList());
     EXPECT_EQ(LesLists::ItemId(QStringLiteral(" 021 ,  Aussaguel ")), QStringLiteral("021"));
@@ -77,18 +79,18 @@ TEST(LesLists, NamesAreLookedUpByExactIdInTheRegionsFile)
 TEST(LesLists, AnUnreadableListFileStopsTheUpdate)
 {
     TempDataFolder data;
-    TestRoot t(data.Path());
+    StationsAndProviders s(data.Path());
     for (const char *name : ListFiles)
         ASSERT_TRUE(WriteFileBytes(data.File(QLatin1String(name)), "001|A\r\n"));
     ASSERT_TRUE(QFile::remove(data.File(QStringLiteral("les_por.dat"))));
     ASSERT_TRUE(QDir(data.Path()).mkdir(QStringLiteral("les_por.dat")));
-    CConfiguration &configuration = t.root->Configuration();
+    CConfiguration &configuration = s.configuration;
     configuration.SetavailableLESs(2, QStringLiteral("202"));
     configuration.SetavailableLESs(3, QStringLiteral("302"));
 
-    EXPECT_FALSE(t.root->Stations().UpdateAvailableLesLists());
+    EXPECT_FALSE(s.stations.UpdateAvailableLesLists());
     EXPECT_EQ(configuration.AvailableLESs(1), QStringLiteral("001"));
     EXPECT_EQ(configuration.AvailableLESs(2), QStringLiteral("202"));
     EXPECT_EQ(configuration.AvailableLESs(3), QStringLiteral("302"));
-    EXPECT_EQ(t.prompt.shown.size(), 1);
+    EXPECT_EQ(s.stored.prompt.shown.size(), 1);
 }

@@ -3,7 +3,7 @@
 #include "settings/IspList.h"
 
 #include "support/FileBytes.h"
-#include "support/TestRoot.h"
+#include "StationsAndProviders.h"
 
 #include <gtest/gtest.h>
 
@@ -18,15 +18,15 @@ struct Editor
     Editor()
     {
         EXPECT_TRUE(WriteFileBytes(data.File(QStringLiteral("isp.dat")), TwoProviders));
-        t.root->Settings().ReadIniFile();
-        t.root->Settings().SetIniValue(QStringLiteral("[Default ISP]"), QStringLiteral("First"), true);
+        s.stored.table.ReadIniFile();
+        s.stored.table.SetIniValue(QStringLiteral("[Default ISP]"), QStringLiteral("First"), true);
         Edits().Open();
     }
-    ProviderEditor &Edits() { return t.root->ProviderEdits(); }
+    ProviderEditor &Edits() { return s.providerEdits; }
     QByteArray File() const { return FileBytes(data.File(QStringLiteral("isp.dat"))); }
 
     TempDataFolder data;
-    TestRoot t{data.Path()};
+    StationsAndProviders s{data.Path()};
 };
 }
 
@@ -62,9 +62,9 @@ TEST(ProviderEditor, AddRefusesATakenName)
         Editor e;
         const auto added = e.Edits().Add(QLatin1String(c.name));
         EXPECT_EQ(added, c.added ? std::optional<QString>(QLatin1String(c.added)) : std::nullopt);
-        ASSERT_EQ(e.t.prompt.shown.size(), c.message ? 1 : 0);
+        ASSERT_EQ(e.s.stored.prompt.shown.size(), c.message ? 1 : 0);
         if (c.message) {
-            EXPECT_EQ(e.t.prompt.shown[0].text, QLatin1String(c.message));
+            EXPECT_EQ(e.s.stored.prompt.shown[0].text, QLatin1String(c.message));
         }
         ASSERT_TRUE(e.Edits().Confirm());
         const QByteArray expected = c.added ? TwoProviders + c.added + "||||||||||||||||\r\n" : TwoProviders;
@@ -97,10 +97,10 @@ TEST(ProviderEditor, FieldsTheFileCannotKeepAreRefused)
         IspRecord shown = *e.Edits().Shown(QStringLiteral("First"));
         shown.SetElement(c.element, QLatin1String(c.value));
         EXPECT_EQ(e.Edits().Save(shown), c.refusal == nullptr);
-        ASSERT_EQ(e.t.prompt.shown.size(), c.refusal ? 1 : 0);
+        ASSERT_EQ(e.s.stored.prompt.shown.size(), c.refusal ? 1 : 0);
         if (c.refusal) {
-            EXPECT_EQ(e.t.prompt.shown[0].text, QLatin1String(c.refusal));
-            EXPECT_EQ(e.t.prompt.shown[0].title, QStringLiteral("Validation error"));
+            EXPECT_EQ(e.s.stored.prompt.shown[0].text, QLatin1String(c.refusal));
+            EXPECT_EQ(e.s.stored.prompt.shown[0].title, QStringLiteral("Validation error"));
         }
         ASSERT_TRUE(e.Edits().Confirm());
         const QByteArray first = c.refusal ? "First|001|101|201|301|TO:|CC:||SU:|STX:<CR><LF>|SAC|28|;||||"
@@ -116,22 +116,22 @@ TEST(ProviderEditor, DeleteAndLoadDefaultAskFirst)
 {
     for (const PromptAnswer answer : {PromptAnswer::Yes, PromptAnswer::No}) {
         Editor e;
-        e.t.prompt.answers = {answer, answer};
+        e.s.stored.prompt.answers = {answer, answer};
         int deleted = 0;
         e.Edits().Delete(QStringLiteral("First"), [&deleted] { ++deleted; });
-        ASSERT_EQ(e.t.prompt.shown.size(), 1);
-        EXPECT_EQ(e.t.prompt.shown[0].text, QStringLiteral("Do you want to delete the Service Provider: First?"));
-        EXPECT_EQ(e.t.prompt.shown[0].title, QStringLiteral("Delete confirmation!"));
+        ASSERT_EQ(e.s.stored.prompt.shown.size(), 1);
+        EXPECT_EQ(e.s.stored.prompt.shown[0].text, QStringLiteral("Do you want to delete the Service Provider: First?"));
+        EXPECT_EQ(e.s.stored.prompt.shown[0].title, QStringLiteral("Delete confirmation!"));
         EXPECT_EQ(deleted, answer == PromptAnswer::Yes ? 1 : 0);
         const QStringList left = answer == PromptAnswer::Yes ? QStringList{"Second"} : QStringList{"First", "Second"};
         EXPECT_EQ(e.Edits().Names(), left);
 
         int loaded = 0;
         e.Edits().LoadDefaults([&loaded] { ++loaded; });
-        ASSERT_EQ(e.t.prompt.shown.size(), 2);
-        EXPECT_EQ(e.t.prompt.shown[1].text, QStringLiteral("Are you sure you want to load default e-mail service providers ?\r\n"
+        ASSERT_EQ(e.s.stored.prompt.shown.size(), 2);
+        EXPECT_EQ(e.s.stored.prompt.shown[1].text, QStringLiteral("Are you sure you want to load default e-mail service providers ?\r\n"
                                                            "All other service providers will be lost."));
-        EXPECT_EQ(e.t.prompt.shown[1].buttons, PromptButtons::YesNoCancel);
+        EXPECT_EQ(e.s.stored.prompt.shown[1].buttons, PromptButtons::YesNoCancel);
         EXPECT_EQ(loaded, answer == PromptAnswer::Yes ? 1 : 0);
         EXPECT_EQ(e.Edits().Names().size(), answer == PromptAnswer::Yes ? 13 : 2);
         // Nothing reaches the file before OK.
@@ -147,7 +147,7 @@ TEST(ProviderEditor, OkWritesTheListAndAppliesTheDefaultProvider)
     first.LesWest = QStringLiteral("004");
     ASSERT_TRUE(e.Edits().Save(first));
     ASSERT_TRUE(e.Edits().Confirm());
-    EXPECT_EQ(e.t.root->Configuration().DefaultISPLes(0), QStringLiteral("004"));
+    EXPECT_EQ(e.s.configuration.DefaultISPLes(0), QStringLiteral("004"));
 
     e.Edits().LoadDefaults({});
     ASSERT_TRUE(e.Edits().Confirm());
@@ -165,13 +165,13 @@ TEST(ProviderEditor, CancelRestoresWhatTheFileHolds)
     ASSERT_TRUE(e.Edits().Save(first));
     ASSERT_TRUE(e.Edits().Add(QStringLiteral("Third")));
     e.Edits().Delete(QStringLiteral("Second"), {});
-    e.t.root->Providers().LoadDefaultIsp();
-    EXPECT_EQ(e.t.root->Configuration().DefaultISPLes(0), QStringLiteral("004"));
+    e.s.providers.LoadDefaultIsp();
+    EXPECT_EQ(e.s.configuration.DefaultISPLes(0), QStringLiteral("004"));
 
     e.Edits().Cancel();
     EXPECT_EQ(e.Edits().Names(), (QStringList{"First", "Second"}));
-    EXPECT_EQ(e.t.root->Isps().GetISPElement(QStringLiteral("First"), 2), QStringLiteral("001"));
-    EXPECT_EQ(e.t.root->Configuration().DefaultISPLes(0), QStringLiteral("001"));
+    EXPECT_EQ(e.s.isps.GetISPElement(QStringLiteral("First"), 2), QStringLiteral("001"));
+    EXPECT_EQ(e.s.configuration.DefaultISPLes(0), QStringLiteral("001"));
     EXPECT_EQ(e.File(), TwoProviders);
 }
 
@@ -181,6 +181,6 @@ TEST(ProviderEditor, AnEmptyListIsReported)
     ASSERT_TRUE(WriteFileBytes(e.data.File(QStringLiteral("isp.dat")), "VERSION 116\r\n"));
     e.Edits().Open();
     EXPECT_TRUE(e.Edits().Names().isEmpty());
-    ASSERT_EQ(e.t.root->ErrorQueue().Count(), 1);
-    EXPECT_EQ(e.t.root->ErrorQueue().Dequeue(), QStringLiteral("Error loading ISP list"));
+    ASSERT_EQ(e.s.stored.messages.Count(), 1);
+    EXPECT_EQ(e.s.stored.messages.Dequeue(), QStringLiteral("Error loading ISP list"));
 }

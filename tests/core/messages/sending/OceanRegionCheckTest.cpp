@@ -3,9 +3,9 @@
 #include "status/MobileStatusField.h"
 #include "status/StatusReport.h"
 
+#include "l10n/Localisation.h"
 #include "settings/CConfiguration.h"
 
-#include "support/TestRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -29,13 +29,13 @@ TEST(OceanRegionFound, NeedsAShownStatusAConnectedTransceiverAndAnOceanRegion)
         {eastAtlantic, 3, true},
         {StatusReport::SendingDistress, 2, true},
     };
+    const Localisation texts(Localisation::BuiltInTables());
     for (const auto &c : cases) {
-        TempDataFolder data;
-        TestRoot t(data.Path());
-        MobileStatusField field(t.root->Texts());
+        MobileStatusField field(texts);
         if (c.status != noStatusYet)
             field.SetMobileStatus(c.status);
-        t.root->Configuration().SetLastOcean(c.lastOcean);
-        EXPECT_EQ(OceanRegionFound(field, t.root->Configuration()), c.found) << c.status << ' ' << int(c.lastOcean);
+        CConfiguration configuration;
+        configuration.SetLastOcean(c.lastOcean);
+        EXPECT_EQ(OceanRegionFound(field, configuration), c.found) << c.status << ' ' << int(c.lastOcean);
     }
 }

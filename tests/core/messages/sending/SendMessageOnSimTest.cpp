@@ -36,7 +36,8 @@ TEST(SendMessageOnSim, AMessageToTwoNetworksGoesAsOneTransmissionEachAndIsFollow
         const SendOutcome outcome = s.Send(s.Names({"Alice", "Bob"}, {"Harbour"}), "Noon report", QString::fromLatin1(Body));
         EXPECT_EQ(outcome.stoppedAt, SendOutcome::Step::None);
         ASSERT_EQ(outcome.sentFiles, (QStringList{"26121401.out", "26121402.out"}));
-        EXPECT_TRUE(outcome.unsavedFiles.isEmpty());
+        EXPECT_EQ(outcome.queuedNames[0], (QStringList{"Alice", "Bob"}));
+        EXPECT_EQ(outcome.queuedNames[1], QStringList{"Harbour"});
 
         EXPECT_EQ(s.SentFile("26121401.out"), EmailText + "\r\n");
         EXPECT_EQ(s.SentFile("26121402.out"), TelexText + "\r\n");

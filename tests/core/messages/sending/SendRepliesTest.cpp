@@ -120,18 +120,14 @@ TEST(SendCurrentMessage, WithoutRecipientsTheUserIsToldAndNothingOpens)
     const auto presets = send({}, {}, QStringLiteral("Ops"));
     ASSERT_TRUE(presets.has_value());
     EXPECT_TRUE(presets->textInEditor);
-    EXPECT_TRUE(presets->confirmation);   // nothing stored yet
     EXPECT_FALSE(presets->print);
     EXPECT_EQ(presets->defaultEmailLesLabel, QStringLiteral("Vizada SkyFile C 21 (LES 021)"));
     EXPECT_TRUE(presets->defaultLesLabel.startsWith(QStringLiteral("002"))) << presets->defaultLesLabel.toStdString();
 
-    root.User().WriteSetting(QStringLiteral("Brevanto"), QStringLiteral("Config"), QStringLiteral("ConfirmationRequest"),
-                             QStringLiteral("0"));
     root.User().WriteSetting(QStringLiteral("Brevanto"), QStringLiteral("Config"), QStringLiteral("PrintMessage"),
                              QStringLiteral("1"));
     const auto stored = send(QStringLiteral("Ops"), {}, {});
     ASSERT_TRUE(stored.has_value());
-    EXPECT_FALSE(stored->confirmation);
     EXPECT_TRUE(stored->print);
     EXPECT_EQ(rig.t.prompt.shown.size(), 1);
 }

@@ -1,15 +1,15 @@
 // The vessel description kept per user.
 #include "vessel/VesselData.h"
 
-#include "support/TestRoot.h"
+#include "support/TestSettings.h"
 
 #include <gtest/gtest.h>
 
 TEST(VesselData, SixTextsAreStoredUnderSettingsAndReadBack)
 {
     TempDataFolder data;
-    TestRoot t{data.Path()};
-    UserSettings &settings = t.root->User();
+    TestSettings stored{data.Path()};
+    UserSettings &settings = stored.user;
     EXPECT_EQ(VesselData::Load(settings), VesselDescription{}) << "nothing stored: six empty texts";
 
     const VesselDescription vessel{"Northern Star", "Trawler", "NO", "Tromsø", "Fish: cod", "Line 1\r\nLine 2"};

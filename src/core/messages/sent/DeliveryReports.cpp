@@ -1,0 +1,165 @@
+#include "DeliveryReports.h"
+
+#include "ConfirmationRequest.h"
+#include "OutboxIndexLine.h"
+#include "OutboxStatus.h"
+#include "cOutBox.h"
+
+#include "session/CSession.h"
+
+#include "logs/cErrorQueue.h"
+#include "logs/ErrorReport.h"
+#include "logs/RuntimeError.h"
+#include "settings/AppName.h"
+#include "settings/SettingsTable.h"
+#include "settings/UserSettings.h"
+#include "text/Conversions.h"
+
+#include <algorithm>
+
+namespace
+{
+using OutboxStatus::Initiated;
+using OutboxStatus::Sending;
+const QString NoRefNo = OutboxStatus::None;
+const QChar Etx(3);
+constexpr int OutFileNameLength = 7;   // "OUT.021"
+
+qsizetype LineEndFrom(const QString &text, qsizetype from)
+{
+    const auto end = std::find_if(text.cbegin() + from, text.cend(), [](QChar c) { return c == u'\r' || c == u'\n'; });
+    return end - text.cbegin();
+}
+
+// The transceiver's out-file name after "File "; empty when the record names none.
+QString FileOf(QStringView record)
+{
+    const qsizetype at = record.indexOf(u"File ", 0, Qt::CaseInsensitive);
+    return at < 0 ? QString() : record.mid(at + 5, OutFileNameLength).toString();
+}
+
+// Only a record that names the transceiver's file may fall back to the oldest waiting
+// message: without it the report may be about any message, and an unsent one must never
+// be shown as delivered or failed.
+bool NamesOutFile(const QString &file)
+{
+    return file.startsWith(QStringLiteral("OUT."), Qt::CaseInsensitive);
+}
+}
+
+void DeliveryReports::HandleInfo80(const QString &record)
+{
+    // The file name sits in the destination block, which ends in ETX; without it the
+    // record is incomplete and nothing is marked.
+    const qsizetype etx = record.indexOf(Etx);
+    if (etx < 0)
+        return;
+    const QString file = FileOf(QStringView(record).left(etx));
+    if (!NamesOutFile(file))
+        return;
+    cOutBox &outbox = m_services.outbox;
+    if (outbox.UpdateOutBox({}, file, Sending, file, OutboxStatus::Failed, true) == 0)
+        outbox.UpdateOutBox({}, NoRefNo, Initiated, file, OutboxStatus::Failed, false);
+}
+
+void DeliveryReports::HandleInfo81(const QString &record)
+{
+    QString reference;
+    if (!ReferenceOf(record, reference)) {
+        ReportMissingField(QStringLiteral("CInfo.HandleInfo81"));
+        return;
+    }
+    const QString file = FileOf(record);
+    if (!NamesOutFile(file))
+        return;
+    cOutBox &outbox = m_services.outbox;
+    const bool confirmationAsked = outbox.GetIndexValue(OutboxIndexLine::RefNoField, file, OutboxIndexLine::ConfirmationField)
+        == OutboxIndexLine::ConfirmationAsked;
+    const QString &status = confirmationAsked ? OutboxStatus::ConfReq : OutboxStatus::Delivered;
+    if (outbox.UpdateOutBox({}, file, Sending, reference, status, true) == 0)
+        outbox.UpdateOutBox({}, NoRefNo, Initiated, reference, status, false);
+}
+
+void DeliveryReports::HandleInfo82(const QString &record)
+{
+    const qsizetype at = record.indexOf(QStringLiteral("OUT."), 0, Qt::CaseInsensitive);
+    if (at < 0) {
+        ReportMissingField(QStringLiteral("CInfo.HandleInfo82"));
+        return;
+    }
+    m_services.outbox.UpdateOutBox({}, NoRefNo, Initiated, record.mid(at, OutFileNameLength), Sending, false);
+}
+
+void DeliveryReports::HandleInfo130_131()
+{
+    SettingsTable &settings = m_services.settings;
+    const QString file = settings.GetIniValue(ConfirmationRequest::SettingName);
+    if (file.isEmpty())
+        return;
+    m_services.outbox.UpdateOutBoxFile(file, {}, OutboxStatus::ConfOk, false);
+    // Cleared so that the next confirmation request may be sent.
+    settings.SetIniValue(ConfirmationRequest::SettingName, {}, true);
+}
+
+void DeliveryReports::HandleInfo140_141(const QString &original, bool delivered)
+{
+    QString status = delivered ? OutboxStatus::ConfOk : OutboxStatus::Failed;
+    // A ";" would split the sent-items line it is written to.
+    const QString record = QString(original).remove(OutboxIndexLine::Separator);
+
+    if (m_services.session.Is6450Or6470Family()
+        && Conversions::LeadingNumber(m_services.user.ReadSetting(AppName, QStringLiteral("Settings"), QStringLiteral("PrintMsgConf"),
+                                                                  QStringLiteral("0")))
+            == 1
+        && m_print)
+        m_print(record);
+
+    QString reference;
+    if (!ReferenceOf(record, reference)) {
+        ReportMissingField(QStringLiteral("CInfo.HandleInfo140_141"));
+        return;
+    }
+    const QString file = FileOf(record);
+    QString les;
+    if (const qsizetype at = record.indexOf(QStringLiteral("LES ")); at >= 0) {
+        const qsizetype start = at + 4;
+        const auto end = std::find_if(record.cbegin() + start, record.cend(),
+                                      [](QChar c) { return c == u' ' || c == u'\r' || c == u'\n'; });
+        les = record.mid(start, end - record.cbegin() - start);
+    }
+    const QString failureLabel = QStringLiteral("failure code:");
+    if (const qsizetype at = record.indexOf(failureLabel, 0, Qt::CaseInsensitive); at >= 0) {
+        // Only the rest of its line: a line break would break the sent-items line.
+        const qsizetype start = at + failureLabel.size();
+        status = OutboxStatus::WithErrorCode(status, record.mid(start, LineEndFrom(record, start) - start).trimmed());
+    }
+
+    cOutBox &outbox = m_services.outbox;
+    if (outbox.UpdateOutBox(les, reference, {}, reference, status, true) > 0)
+        return;
+    if (outbox.UpdateOutBox(les, file, {}, reference, status, true) > 0 || !NamesOutFile(file))
+        return;
+    outbox.UpdateOutBox(les, NoRefNo, Initiated, reference, status, false);
+}
+
+bool DeliveryReports::ReferenceOf(const QString &record, QString &reference)
+{
+    const qsizetype at = record.indexOf(QStringLiteral("Reference number"));
+    if (at < 0)
+        return false;
+    const qsizetype start = at + 17;
+    const qsizetype end = LineEndFrom(record, std::min<qsizetype>(at, record.size()));
+    if (start > end)
+        return false;
+    reference = record.mid(start, end - start);
+    return true;
+}
+
+void DeliveryReports::ReportMissingField(const QString &procedure)
+{
+    const RuntimeError error = RuntimeError::FromNumber(RuntimeError::InvalidProcedureCall);
+    m_services.messages.PostMessageBox(
+        ErrorReport::WithFileExplanation(m_services.texts, ErrorReport::Plain(procedure, error), error.number,
+                                         ErrorReport::UnknownFileName),
+        QStringLiteral("Error ") + QString::number(error.number));
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+class AddressBook;
+class CSession;
+class IAddressWindows;
+class IUserPrompt;
+class Localisation;
+class QKeyEvent;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+
+// The addressing above the editor: the To, Cc and Bcc fields, which hold address-book names
+// each followed by ";", their buttons, and the subject. The caret stays at the end of a
+// recipient field; Backspace takes off the last name; a name typed is checked against the
+// address book when the field is left (or on Ctrl+K / Alt+K); the distress editor locks the
+// To field in red. The buttons' own work (the address book window) is connected elsewhere;
+// the shortcuts press them.
+class ComposeFields final : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Services
+    {
+        const CSession &session;
+        const AddressBook &book;
+        // The chooser among several matching entries and the card for a new one; without
+        // them the names are left as typed.
+        IAddressWindows *addressWindows;
+        IUserPrompt *prompt;
+        const Localisation &texts;
+    };
+
+    // mainWindow holds the controls, found by their names.
+    ComposeFields(Services services, QWidget &mainWindow);
+
+    // The enabling of the compose controls, and the distress lock while the priority is 1.
+    void EnableEditorGUI(bool enabled);
+    // The check of a recipient field's names against the address book.
+    void CheckNames(QLineEdit &field);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool RecipientKeyDown(QLineEdit &field, const QKeyEvent &key);
+    bool SubjectKeyDown(const QKeyEvent &key);
+    // Ctrl+A selects the editor's text; Alt+T (or Alt+.), Alt+C and Alt+B press the To, Cc
+    // and Bcc buttons (Bcc only while its field is shown). True when the key was taken.
+    bool HandleEditShortcuts(const QKeyEvent &key);
+    bool IsDistress() const;
+
+    Services m_services;
+    QLineEdit *m_fields[3];   // To, Cc, Bcc
+    QPushButton *m_buttons[3];
+    QLineEdit *m_subject;
+    QPlainTextEdit *m_editor;
+    QPushButton *m_addressBookButton;
+    QWidget *m_subjectLabel;
+};

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "MainForm.h"
+
+#include "ui_support/PcTextPrinter.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+class AppRoot;
+class CommonDialogs;
+class ComposeWindows;
+class IAddressWindows;
+class IPlatformDialogs;
+class ISoundOutput;
+class MainLists;
+class MessageBoxPrompt;
+class MessageWindows;
+class PlainTextLabels;
+class QuickAccessWindows;
+class QWidget;
+
+// What the program's run and a test's differ in when the main window is built.
+struct MainWindowOptions
+{
+    QString programFolder;                      // holds "alarm.wav"
+    ISoundOutput *alarmSound = nullptr;         // the desktop's audio when not given
+    MessageBoxPrompt *messageBoxes = nullptr;   // the root's prompt when it shows boxes; they open over the window
+    IPlatformDialogs *platformDialogs = nullptr;   // the system's save, folder and print dialogs when not given
+    PcTextPrinter::PrinterFactory makePrinter;      // the system's current printer when not given
+    // The chooser and card the compose fields ask when a typed name is not one entry of the
+    // address book; the address book's own windows when not given.
+    IAddressWindows *addressWindows = nullptr;
+    // The open-file dialog of the editor and the send dialog; the system's when not given.
+    std::function<QString(QWidget *owner, const QString &title, const QString &startFolder)> chooseFile;
+};
+
+// The main window over the root with the windows its menus open, all wired: the one place
+// that knows both the root and the windows. The program and the tests build the window
+// through it alike. A window-openers class with menu commands is made over the main window,
+// which owns it, and gives its items their commands in one line: SetMenuHandlers(menus).
+class MainWindowAssembly
+{
+public:
+    MainWindowAssembly(AppRoot &root, const MainWindowOptions &options);
+    ~MainWindowAssembly();
+    MainWindowAssembly(const MainWindowAssembly &) = delete;
+    MainWindowAssembly &operator=(const MainWindowAssembly &) = delete;
+
+    MainForm &Window() { return *m_window; }
+    MainLists &Lists() { return *m_lists; }
+    // The window-openers of one kind, made over the window.
+    template <typename Openers> Openers &Windows() { return *m_window->findChild<Openers *>(); }
+    ComposeWindows &Compose() { return *m_compose; }
+    CommonDialogs &Dialogs() { return *m_dialogs; }
+    MessageWindows &Messages() { return *m_messageWindows; }
+    QuickAccessWindows &QuickAccess() { return *m_quickAccess; }
+
+private:
+    void AttachLists(AppRoot &root);
+    void BuildWindowOpeners(AppRoot &root, const MainWindowOptions &options);
+
+    // The dialogs outlive the window, whose windows use them.
+    std::unique_ptr<PlainTextLabels> m_plainText;
+    std::unique_ptr<IPlatformDialogs> m_ownDialogs;
+    std::unique_ptr<CommonDialogs> m_dialogs;
+    std::unique_ptr<MainForm> m_window;
+    std::unique_ptr<ComposeWindows> m_compose;
+    // Owned by the window.
+    MainLists *m_lists = nullptr;
+    MessageWindows *m_messageWindows = nullptr;
+    QuickAccessWindows *m_quickAccess = nullptr;
+};

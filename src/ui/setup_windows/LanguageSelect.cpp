@@ -1,0 +1,110 @@
+#include "LanguageSelect.h"
+
+#include "ButtonRow.h"
+
+#include "reporting_windows/OkCancelButtons.h"
+#include "ui_support/Caption.h"
+#include "ui_support/CentreOverMainWindow.h"
+
+#include "l10n/LanguageChoice.h"
+#include "l10n/Localisation.h"
+
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace
+{
+enum TextId
+{
+    Cancel = 4,
+    Ok = 1906,
+    WindowCaption = 2124,
+    RestartText = 2984,
+    RestartCaption = 3011
+};
+}
+
+LanguageSelect::LanguageSelect(LanguageChoice &choice, Localisation &texts, std::function<void()> closeProgram, QWidget *mainWindow)
+    : QDialog(mainWindow), m_choice(choice), m_texts(texts), m_closeProgram(std::move(closeProgram)), m_list(new QListWidget(this)),
+      m_showAtStart(choice.ShowAtStart())
+{
+    setObjectName(QStringLiteral("LanguageSelect"));
+    m_list->setObjectName(QStringLiteral("LanguageList"));
+    const OkCancelButtons buttons(this, QString(), QString());
+    m_ok = buttons.ok;
+    m_cancel = buttons.cancel;
+    for (const int lcid : Localisation::SupportedLanguages()) {
+        auto *item = new QListWidgetItem(LanguageChoice::NativeLanguageName(lcid), m_list);
+        item->setData(Qt::UserRole, lcid);
+        if (lcid == texts.Language())
+            m_list->setCurrentItem(item);
+    }
+    m_list->setMinimumWidth(m_list->sizeHintForColumn(0) + 40);
+    m_list->setFixedHeight(m_list->sizeHintForRow(0) * (m_list->count() + 1));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_list);
+    layout->addLayout(ButtonRow(m_ok, m_cancel));
+
+    connect(m_ok, &QPushButton::clicked, this, &LanguageSelect::OKButton_Click);
+    connect(m_list, &QListWidget::itemDoubleClicked, this, &LanguageSelect::OKButton_Click);
+    connect(&texts, &Localisation::LanguageChanged, this, &LanguageSelect::SetCaptions);
+    SetCaptions();
+    adjustSize();
+    CentreOverMainWindow(*this, mainWindow);
+}
+
+LanguageSelect::~LanguageSelect()
+{
+    Unload();
+}
+
+void LanguageSelect::SetCaptions()
+{
+    setWindowTitle(Caption(m_texts, WindowCaption, "Select Language"));
+    m_ok->setText(Caption(m_texts, Ok, "OK"));
+    m_cancel->setText(Caption(m_texts, Cancel, "&Cancel"));
+}
+
+// The language chosen is not compared with the one in use: choosing it again closes the
+// program all the same.
+void LanguageSelect::OKButton_Click()
+{
+    const QListWidgetItem *chosen = m_list->currentItem();
+    if (!chosen) {
+        reject();
+        return;
+    }
+    m_showAtStart = false;
+    // The restart notice comes in the language chosen.
+    m_texts.SetLanguage(chosen->data(Qt::UserRole).toInt(), Localisation::LanguageName(chosen->data(Qt::UserRole).toInt()));
+    Unload();
+    // Owned by the main window: the notice stays when this window goes.
+    QWidget *owner = parentWidget() ? parentWidget() : this;
+    auto *box = new QMessageBox(QMessageBox::NoIcon, m_texts.LoadResString(RestartCaption), m_texts.LoadResString(RestartText),
+                                QMessageBox::Ok, owner);
+    box->setObjectName(QStringLiteral("RestartBox"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QMessageBox::finished, box, [closeProgram = m_closeProgram] {
+        if (closeProgram)
+            closeProgram();
+    });
+    box->open();
+    if (owner != this)
+        close();
+}
+
+void LanguageSelect::reject()
+{
+    Unload();
+    QDialog::reject();
+}
+
+void LanguageSelect::Unload()
+{
+    if (std::exchange(m_stored, true))
+        return;
+    m_choice.Store(m_texts.Language(), m_showAtStart);
+}

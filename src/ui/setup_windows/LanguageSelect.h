@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+
+class LanguageChoice;
+class Localisation;
+class QListWidget;
+class QPushButton;
+
+// "Select Language": English, Russian and French by their own names, the language in use
+// chosen. The program does not change its language while it runs: OK keeps the choice for
+// the next start, says so, and closes the program without its usual questions. The choice
+// and the show-at-start flag are stored whenever the window goes, by OK, Cancel or the
+// program's end.
+class LanguageSelect final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // closeProgram: ends the run without the closing questions.
+    LanguageSelect(LanguageChoice &choice, Localisation &texts, std::function<void()> closeProgram, QWidget *mainWindow);
+    ~LanguageSelect() override;
+
+    void OKButton_Click();
+
+public slots:
+    void reject() override;
+
+private:
+    void SetCaptions();
+    void Unload();
+
+    LanguageChoice &m_choice;
+    Localisation &m_texts;
+    std::function<void()> m_closeProgram;
+    QListWidget *m_list;
+    QPushButton *m_ok = nullptr;
+    QPushButton *m_cancel = nullptr;
+    bool m_showAtStart;
+    bool m_stored = false;
+};

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "RoutingForm.h"
+
+#include "l10n/LanguageChoice.h"
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+class CConfiguration;
+class CommSettingsForm;
+class ConfigPasswordGate;
+class ConnectionSetup;
+class DeviceDiscovery;
+class LanguageSelect;
+class Localisation;
+class MainMenus;
+class ProgramSettings;
+class SettingsForm;
+class SettingsTable;
+class ShutDown;
+class UserSettings;
+
+// The set-up windows of the Setup menu and the commands that open them: the connection, the
+// program's settings (behind the configuration password, since they switch remote
+// configuration on), the routing (asked of the transceiver first when it is connected) and
+// the language. Each window has one instance at a time.
+class SetupWindows final : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Services
+    {
+        ConnectionSetup &connection;
+        DeviceDiscovery &discovery;
+        CConfiguration &configuration;
+        SettingsTable &settings;
+        ProgramSettings &options;
+        RoutingSetup &routing;
+        ConfigPasswordGate &gate;
+        UserSettings &user;
+        Localisation &texts;
+        ShutDown &shutDown;
+        std::function<void()> resetHotList;   // the settings window's reset of the hot list
+    };
+
+    // owner: the main window, over which the windows open and which closes the program.
+    SetupWindows(Services services, QWidget *owner, RoutingForm::FolderBrowser browse = {});
+
+    // Gives the menu items of these windows their commands.
+    void SetMenuHandlers(MainMenus &menus);
+
+    void CommSettings_Click();
+    // Through the configuration password.
+    void mnuSettings_Click();
+    void RoutingMenu_Click();
+    void mnuLanguage_Click();
+
+    // The windows while they are open; null otherwise.
+    CommSettingsForm *ConnectionWindow() const;
+    SettingsForm *SettingsWindow() const;
+    RoutingForm *RoutingWindow() const;
+    LanguageSelect *LanguageWindow() const;
+
+signals:
+    // The options were stored: the main window's In Harbour button and the model-dependent
+    // menus follow.
+    void SettingsSaved();
+
+private:
+    void ShowSettings();
+    void ShowRouting();
+    void CloseProgram();
+
+    Services m_services;
+    QWidget *m_owner;
+    RoutingForm::FolderBrowser m_browse;
+    LanguageChoice m_languageChoice;
+    QPointer<CommSettingsForm> m_connection;
+    QPointer<SettingsForm> m_settingsForm;
+    QPointer<RoutingForm> m_routingForm;
+    QPointer<LanguageSelect> m_language;
+};

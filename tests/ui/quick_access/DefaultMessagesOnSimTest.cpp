@@ -1,0 +1,197 @@
+// The default messages of F1 to F8: saved from the editor in the function-key window, shown in
+// the F menu, loaded into the compose fields after the question, and cleared again.
+#include "QuickAccessOnSim.h"
+
+#include "function_keys/FunctionKeyForm.h"
+
+#include "compose/EditorText.h"
+#include "templates/cDefaultMessage.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace
+{
+QPushButton *Button(QWidget *window, const char *name)
+{
+    return window->findChild<QPushButton *>(QLatin1String(name));
+}
+
+void Write(QuickAccessOnSim &q, const QString &to, const QString &subject, const QString &text)
+{
+    q.Field("ToFieldText")->setText(to);
+    q.Field("CCFieldText")->setText(QStringLiteral("Bob;"));
+    q.Field("BccFieldText")->clear();
+    q.Field("SubjectFieldText")->setText(subject);
+    q.Editor()->setPlainText(text);
+}
+
+QStringList MenuTexts(QuickAccessOnSim &q)
+{
+    QStringList texts;
+    for (int i = 0; i < 8; ++i)
+        texts.append(q.window.Menus().Item(QStringLiteral("mnuF(%1)").arg(i))->text());
+    return texts;
+}
+}
+
+TEST(DefaultMessagesOnSim, AMessageSavedOnAKeyIsNamedInTheMenuLoadedByItsKeyAndCleared)
+{
+    QuickAccessOnSim q;
+    ASSERT_TRUE(q.ready);
+    EXPECT_EQ(MenuTexts(q), (QStringList{"F1 [Empty]", "F2 [Empty]", "F3 [Empty]", "F4 [Empty]", "F5 [Empty]", "F6 [Empty]",
+                                         "F7 [Empty]", "F8 [Empty]"}));
+
+    // F4 has no message yet: its window opens on key 4 and proposes the subject as name.
+    Write(q, QStringLiteral("Alice;"), QStringLiteral("Noon report"), QStringLiteral("Pos 55N\nAll well"));
+    QTest::keyClick(q.Editor(), Qt::Key_F4);
+    FunctionKeyForm *keys = q.quick->Defaults().KeyWindow();
+    ASSERT_NE(keys, nullptr);
+    ASSERT_TRUE(keys->isVisible());
+    EXPECT_EQ(keys->findChild<QListWidget *>(QStringLiteral("FKeyList"))->currentRow(), 4);
+    auto *name = keys->findChild<QLineEdit *>(QStringLiteral("NameBox"));
+    EXPECT_EQ(name->text(), QStringLiteral("Noon report"));
+    EXPECT_EQ(EditorText(*q.Editor()), QStringLiteral("Pos 55N\r\nAll well")) << "the key loads nothing";
+
+    name->clear();
+    Button(keys, "OKButton")->click();
+    EXPECT_EQ(q.quick->Defaults().KeyWindow(), nullptr) << "saved and closed";
+    cDefaultMessage stored(q.s.Root().Configuration().DataPath());
+    ASSERT_TRUE(stored.LoadMessage(4));
+    EXPECT_EQ(stored.GetName(), QStringLiteral("Default message 4"));
+    EXPECT_EQ(stored.GetTo(), QStringLiteral("Alice;"));
+    EXPECT_EQ(stored.GetCc(), QStringLiteral("Bob;"));
+    EXPECT_EQ(stored.GetSubject(), QStringLiteral("Noon report"));
+    EXPECT_EQ(stored.GetBodyText(), QStringLiteral("Pos 55N\r\nAll well"));
+    EXPECT_EQ(q.MenuText("mnuF(3)"), QStringLiteral("F4 [Default message 4]"));
+
+    // With Shift, Ctrl or Alt the key loads nothing and asks nothing.
+    Write(q, QStringLiteral("Harbour;"), QStringLiteral("Other"), QStringLiteral("Other text"));
+    q.Shown().clear();
+    for (Qt::KeyboardModifier held : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier})
+        QTest::keyClick(q.Field("SubjectFieldText"), Qt::Key_F4, held);
+    EXPECT_TRUE(q.Shown().isEmpty());
+    EXPECT_EQ(q.Field("ToFieldText")->text(), QStringLiteral("Harbour;"));
+    EXPECT_EQ(q.quick->Defaults().KeyWindow(), nullptr);
+
+    // No keeps what is written; Yes puts the message in place of it, with CR LF line ends.
+    q.Answers() = {PromptAnswer::No};
+    QTest::keyClick(q.Field("SubjectFieldText"), Qt::Key_F4);
+    ASSERT_EQ(q.Shown().size(), 1);
+    EXPECT_EQ(q.Shown()[0].text, QStringLiteral("Load default message: Default message 4"));
+    EXPECT_EQ(q.Shown()[0].title, QStringLiteral("Load message"));
+    EXPECT_EQ(q.Field("ToFieldText")->text(), QStringLiteral("Harbour;"));
+    QTest::keyClick(q.Editor(), Qt::Key_F4);
+    EXPECT_EQ(q.Field("ToFieldText")->text(), QStringLiteral("Alice;"));
+    EXPECT_EQ(q.Field("CCFieldText")->text(), QStringLiteral("Bob;"));
+    EXPECT_EQ(q.Field("BccFieldText")->text(), QString());
+    EXPECT_EQ(q.Field("SubjectFieldText")->text(), QStringLiteral("Noon report"));
+    EXPECT_EQ(EditorText(*q.Editor()), QStringLiteral("Pos 55N\r\nAll well"));
+
+    // From the menu the window opens on "Select a key"; F4 in it selects the key, Clear clears it.
+    q.window.Menus().Item(QStringLiteral("mnuFunctionKeySetup"))->trigger();
+    keys = q.quick->Defaults().KeyWindow();
+    ASSERT_NE(keys, nullptr);
+    auto *list = keys->findChild<QListWidget *>(QStringLiteral("FKeyList"));
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_FALSE(Button(keys, "OKButton")->isEnabled());
+    EXPECT_FALSE(Button(keys, "ClearButton")->isEnabled());
+    EXPECT_TRUE(keys->findChild<QLineEdit *>(QStringLiteral("NameBox"))->text().isEmpty());
+    EXPECT_EQ(list->item(4)->text(), QStringLiteral("F4 [Default message 4]"));
+    QTest::keyClick(list, Qt::Key_F3, Qt::ShiftModifier);
+    EXPECT_EQ(list->currentRow(), 0);
+    QTest::keyClick(list, Qt::Key_F4);
+    EXPECT_EQ(list->currentRow(), 4);
+    EXPECT_EQ(keys->findChild<QLineEdit *>(QStringLiteral("NameBox"))->text(), QStringLiteral("Default message 4"));
+    q.Shown().clear();
+    Button(keys, "ClearButton")->click();
+    ASSERT_EQ(q.Shown().size(), 1);
+    EXPECT_EQ(q.Shown()[0].text, QStringLiteral("Clear message linked with key F4?"));
+    EXPECT_EQ(q.quick->Defaults().KeyWindow(), nullptr);
+    EXPECT_FALSE(cDefaultMessage(q.s.Root().Configuration().DataPath()).LoadMessage(4));
+    EXPECT_EQ(q.MenuText("mnuF(3)"), QStringLiteral("F4 [Empty]"));
+    // The set-up command is a use; the keys and the F items are not.
+    EXPECT_EQ(q.HotList(), (QList<std::tuple<int, int, int>>{{2015, 0, 0}}));
+}
+
+TEST(DefaultMessagesOnSim, TheWindowAsksBeforeItOverwritesAndRefusesWhatItCannotDo)
+{
+    QuickAccessOnSim q;
+    ASSERT_TRUE(q.ready);
+    cDefaultMessage stored(q.s.Root().Configuration().DataPath());
+    stored.Init(2);
+    ASSERT_TRUE(stored.CreateMessage(QStringLiteral("Noon"), QStringLiteral("old"), {}, {}, {}, {}));
+    q.quick->Defaults().UpdateFMenu();
+    Write(q, QStringLiteral("Alice;"), QStringLiteral("New"), QStringLiteral("new text"));
+
+    const struct
+    {
+        const char *name;
+        int key;
+        QString typedName;
+        std::deque<PromptAnswer> answers;
+        QStringList shown;
+        bool stillOpen;
+        QString storedName;   // template 2 afterwards
+    } cases[] = {
+        {"overwrite declined", 2, QStringLiteral("Other"), {PromptAnswer::No}, {"Message already exists, overwrite message?"}, false, "Noon"},
+        {"the reserved name", 5, QStringLiteral("Empty"), {}, {"Illegal name, 'Empty'. Please change the name."}, true, "Noon"},
+        {"overwrite accepted", 2, QStringLiteral("Noon 2"), {PromptAnswer::Yes}, {"Message already exists, overwrite message?"}, false, "Noon 2"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        q.Shown().clear();
+        q.Answers() = c.answers;
+        q.window.Menus().Item(QStringLiteral("mnuFunctionKeySetup"))->trigger();
+        FunctionKeyForm *keys = q.quick->Defaults().KeyWindow();
+        ASSERT_NE(keys, nullptr);
+        keys->findChild<QListWidget *>(QStringLiteral("FKeyList"))->setCurrentRow(c.key);
+        keys->findChild<QLineEdit *>(QStringLiteral("NameBox"))->setText(c.typedName);
+        Button(keys, "OKButton")->click();
+        QStringList shown;
+        for (const auto &box : q.Shown())
+            shown.append(box.text);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(q.quick->Defaults().KeyWindow() != nullptr, c.stillOpen);
+        ASSERT_TRUE(stored.LoadMessage(2));
+        EXPECT_EQ(stored.GetName(), c.storedName);
+        if (q.quick->Defaults().KeyWindow())
+            Button(q.quick->Defaults().KeyWindow(), "CancelButton")->click();
+    }
+    EXPECT_EQ(stored.GetBodyText(), QStringLiteral("new text"));
+    EXPECT_EQ(q.MenuText("mnuF(1)"), QStringLiteral("F2 [Noon 2]"));
+
+    // A key without message cannot be cleared; the window stays.
+    q.Shown().clear();
+    q.window.Menus().Item(QStringLiteral("mnuFunctionKeySetup"))->trigger();
+    FunctionKeyForm *keys = q.quick->Defaults().KeyWindow();
+    keys->findChild<QListWidget *>(QStringLiteral("FKeyList"))->setCurrentRow(7);
+    Button(keys, "ClearButton")->click();
+    ASSERT_EQ(q.Shown().size(), 2);
+    EXPECT_EQ(q.Shown()[1].text, QStringLiteral("Error, file could not be deleted"));
+    EXPECT_EQ(q.quick->Defaults().KeyWindow(), keys);
+}
+
+TEST(DefaultMessagesOnSim, AnyLineEndOfAStoredMessageBecomesCrLfAndTheDistressEditorIsNeverOverwritten)
+{
+    QuickAccessOnSim q;
+    ASSERT_TRUE(q.ready);
+    cDefaultMessage stored(q.s.Root().Configuration().DataPath());
+    stored.Init(1);
+    ASSERT_TRUE(stored.CreateMessage(QStringLiteral("Mixed"), QStringLiteral("unix\nmac\rwindows\r\nend"),
+                                     QStringLiteral("S"), QStringLiteral("Alice;"), {}, {}));
+    q.window.Menus().Item(QStringLiteral("mnuF(0)"))->trigger();
+    EXPECT_EQ(EditorText(*q.Editor()), QStringLiteral("unix\r\nmac\r\nwindows\r\nend"));
+
+    // In the distress editor the locked address and the texts it keeps stay as they are.
+    q.s.Root().Engine().Session().SetMessagePriority(1);
+    q.Field("ToFieldText")->setText(QStringLiteral("SEARCH & RESCUE;"));
+    q.Editor()->setPlainText(QStringLiteral("Mayday"));
+    q.Shown().clear();
+    QTest::keyClick(q.Editor(), Qt::Key_F1);
+    ASSERT_EQ(q.Shown().size(), 1);
+    EXPECT_EQ(q.Shown()[0].text, QStringLiteral("The distress message editor is in use: leave it before loading a default message."));
+    EXPECT_EQ(q.Field("ToFieldText")->text(), QStringLiteral("SEARCH & RESCUE;"));
+    EXPECT_EQ(q.Editor()->toPlainText(), QStringLiteral("Mayday"));
+}
