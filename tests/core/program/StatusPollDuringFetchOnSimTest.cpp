@@ -119,15 +119,17 @@ TEST_P(StatusPollDuringFetch, KeepsItsPeriodWhileABacklogIsFetched)
         EXPECT_LE(polls[i] - polls[i - 1], Period + MostLate) << "commands between status polls " << i - 1 << " and " << i;
     EXPECT_GE(polls.size(), received.size() / Period) << "one status poll per period";
 
-    // Each file typed once and deleted, after it was stored.
+    // Each file typed once and deleted once, the delete after the type; every one stored.
     const QStringList index = QString::fromLatin1(FileBytes(kind.index(*rig.t.root))).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     EXPECT_EQ(index.size(), Backlog);
     for (int n = 1; n <= Backlog; ++n) {
         const QByteArray file = prefix + QByteArray::number(n).rightJustified(3, '0');
         EXPECT_EQ(rig.sim.Unit().TypeCount(file), 1) << file.constData();
-        EXPECT_EQ(std::count_if(received.cbegin(), received.cend(), [&](const ReceivedLine &line) { return line.text == "delete " + file; }),
-                  1)
-            << file.constData();
+        const auto isDelete = [&](const ReceivedLine &line) { return line.text == "delete " + file; };
+        EXPECT_EQ(std::count_if(received.cbegin(), received.cend(), isDelete), 1) << file.constData();
+        const auto typed = std::find_if(received.cbegin(), received.cend(),
+                                        [&](const ReceivedLine &line) { return line.text.startsWith("ty " + file); });
+        EXPECT_LT(typed, std::find_if(received.cbegin(), received.cend(), isDelete)) << file.constData();
     }
 }
 
