@@ -4,7 +4,8 @@
 // messages and the sending of messages. Each figure stands beside the time its bytes need on a
 // 115,200 baud line. Both links are measured: a pseudo-terminal (the serial link) adds the
 // kernel's own delay to each way, the networked unit's loopback TCP next to none, so the
-// latter shows the engine's own waiting. IdleMinute counts the processor time of one
+// latter shows the engine's own waiting. FetchBacklog gives the longest gap between status
+// polls while a backlog of messages or EGCs is fetched. IdleMinute counts the processor time of one
 // simulated minute of an idle engine's ticks.
 #include "LiveProgram.h"
 
@@ -90,6 +91,66 @@ void FetchMessages(benchmark::State &state)
     state.counters["wire_per_message_ms"] = wire / double(state.iterations());
 }
 BENCHMARK(FetchMessages)->ArgName("tcp")->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// A backlog of received messages or EGCs of 600 bytes each, fetched over the network link
+// while the program's own 10 s status period runs: the longest gap between two status polls
+// as the transceiver received them, and the time per file. The unit numbers its files up to
+// 999.
+void FetchBacklog(benchmark::State &state)
+{
+    constexpr int FileSize = 600;
+    const int files = int(state.range(0));
+    const bool egcs = state.range(1) != 0;
+    LiveProgram program(Line::Network);
+    if (!program.started) {
+        state.SkipWithError("the simulator did not start");
+        return;
+    }
+    QList<double> polls;
+    QObject::connect(&program.sim, &TransceiverSim::CommandReceived, &program.sim, [&](const QByteArray &command) {
+        if (command == "st -l")
+            polls.append(program.clock.nsecsElapsed() / 1e6);
+    });
+    const QByteArray pattern = egcs ? "EGC.*" : "IN.*";
+    double longestGap = 0;
+    double perFile = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < files; ++i) {
+            const QByteArray content = QByteArray(FileSize - 2, char('a' + i % 26)) + "\r\n";
+            if (egcs) {
+                EgcBroadcast egc;
+                egc.sequence = i + 1;
+                egc.content = content;
+                program.sim.Unit().AddEgc(egc);
+            } else {
+                ReceivedMessage m;
+                m.reference = i + 1;
+                m.content = content;
+                program.sim.Unit().AddReceivedMessage(m);
+            }
+        }
+        program.Restart();
+        polls.clear();
+        program.root->Engine().Status().tick();
+        if (!RunUntil([&] { return program.sim.Unit().Files().Matching(pattern).isEmpty() && program.Idle(); }, 1200000)) {
+            state.SkipWithError("the files were not fetched");
+            return;
+        }
+        const double end = program.clock.nsecsElapsed() / 1e6;
+        polls.append(end);   // a fetch that ends long after the last poll counts as a gap too
+        for (qsizetype i = 1; i < polls.size(); ++i)
+            longestGap = std::max(longestGap, polls[i] - polls[i - 1]);
+        perFile += end / files;
+    }
+    state.counters["longest_poll_gap_s"] = longestGap / 1000;
+    state.counters["per_file_ms"] = perFile / double(state.iterations());
+}
+BENCHMARK(FetchBacklog)
+    ->ArgNames({"files", "egc"})
+    ->ArgsProduct({{100, 300, 999}, {0, 1}})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // 100 messages of 2 KB to one e-mail address, each formatted, saved, uploaded, checked for
 // its size, transmitted and recorded, until the transceiver has taken the last. The time per

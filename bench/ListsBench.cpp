@@ -1,17 +1,28 @@
 // How long the main window takes to build each of its four lists from 100,000 index lines,
 // scroll to the bottom and paint it there, and how much heap the list holds once built. The lists
 // are built over real table views on the offscreen platform, as the window shows them.
+//
+// A list built again in a warm process is quicker than the first build of a program just
+// started; FirstBuild measures the latter, each build in a fresh process of its own.
+// OpenInboxInWindow opens an inbox of 100,000 lines in the program's main window, in a fresh
+// process, and gives the longest time the event loop was held meanwhile.
 #include "lists/ListModel.h"
 #include "lists/MainLists.h"
 
 #include "support/FileBytes.h"
 #include "support/TestRoot.h"
+#include "ui/main_window/TestWindowOptions.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QProcess>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTimer>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <malloc.h>
 
 namespace
@@ -154,6 +165,130 @@ void BM_ShowList(benchmark::State &state)
     state.counters["rows"] = benchmark::Counter(rows);
     state.counters["held_MB"] = benchmark::Counter((HeapInUse() - before) / (1024.0 * 1024.0));
 }
+
+const QString FirstBuildOption = QStringLiteral("--first-build");
+const QString OpenInboxOption = QStringLiteral("--open-inbox-in-window");
+
+// In the fresh process: one build of the list, as BM_ShowList's first iteration; prints its
+// milliseconds.
+int FirstBuild(List list)
+{
+    ListsOnFullFolders f;
+    if (!f.written)
+        return 1;
+    QElapsedTimer clock;
+    clock.start();
+    f.Show(list);
+    QTableView &view = f.lists->ListOf(list).View();
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+    benchmark::DoNotOptimize(view.viewport()->grab());
+    const double ms = clock.nsecsElapsed() / 1e6;
+    if (f.lists->ListOf(list).Model().rowCount() != IndexLines)
+        return 1;
+    std::printf("%.3f\n", ms);
+    return 0;
+}
+
+// In the fresh process: the program's main window on a data folder whose inbox index holds
+// IndexLines lines; its inbox button is pressed and the event loop runs until the list is built
+// and shown. A timer that asks to run every millisecond measures how long the loop was held
+// at a stretch; prints that and the time until the list was shown, in milliseconds.
+int OpenInboxInWindow()
+{
+    TempDataFolder data;
+    TestRoot t(data.Path());
+    AppRoot &root = *t.root;
+    // The serial link on a port that does not exist: nothing but the window runs.
+    root.Settings().SetIniValue(QStringLiteral("[HOST Interface]"), QStringLiteral("COM"), true);
+    root.Settings().SetIniValue(QStringLiteral("[COM port]"), data.File(QStringLiteral("no-such-port")), true);
+    root.Settings().SetIniValue(QStringLiteral("[SETPCTIME]"), QStringLiteral("No"), true);
+    MainWindowAssembly program(root, TestWindowOptions(root));
+    MainForm &window = program.Window();
+    if (!window.Start({}, [] { return true; }))
+        return 1;
+    window.resize(1000, 700);
+    window.show();
+    if (!WriteFileBytes(root.State().Folders.InboxDir + QStringLiteral("/IN.IDX"), InboxIndex()))
+        return 1;
+    const QAbstractItemModel *rows = window.ListView(MainForm::View::Inbox)->model();
+
+    QEventLoop loop;
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 longest = 0;
+    qint64 shownAt = -1;
+    QTimer pulse;
+    pulse.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&pulse, &QTimer::timeout, &loop, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+        if (shownAt < 0 && rows->rowCount() == IndexLines)
+            shownAt = now;
+        // Half a second more, for what the window does once the list is there.
+        if (shownAt >= 0 && now - shownAt > 500'000'000)
+            loop.quit();
+    });
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    QTimer::singleShot(0, &window, [&] {
+        clock.start();
+        pulse.start(1);
+        window.InboxButtonClick();
+    });
+    loop.exec();
+    if (shownAt < 0)
+        return 1;
+    std::printf("%.3f %.3f\n", longest / 1e6, shownAt / 1e6);
+    return 0;
+}
+
+// Runs this program again with the option; its printed numbers, none when it failed.
+QList<double> InFreshProcess(const QStringList &arguments)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    if (!child.waitForFinished(120000) || child.exitCode() != 0)
+        return {};
+    QList<double> numbers;
+    for (const QByteArray &word : child.readAllStandardOutput().simplified().split(' '))
+        numbers.append(word.toDouble());
+    return numbers;
+}
+
+// The first build of a list in a program just started, each iteration in a fresh process.
+void BM_FirstBuild(benchmark::State &state)
+{
+    double total = 0;
+    for (auto _ : state) {
+        const QList<double> measured = InFreshProcess({FirstBuildOption, QString::number(state.range(0))});
+        if (measured.size() != 1) {
+            state.SkipWithError("the fresh process did not build the list");
+            return;
+        }
+        state.SetIterationTime(measured[0] / 1000);
+        total += measured[0];
+    }
+    state.counters["first_build_ms"] = total / double(state.iterations());
+}
+
+// The inbox of 100,000 lines opened in the main window of a program just started.
+void BM_OpenInboxInWindow(benchmark::State &state)
+{
+    double longest = 0;
+    double shown = 0;
+    for (auto _ : state) {
+        const QList<double> measured = InFreshProcess({OpenInboxOption});
+        if (measured.size() != 2) {
+            state.SkipWithError("the fresh process did not show the inbox");
+            return;
+        }
+        state.SetIterationTime(measured[1] / 1000);
+        longest = std::max(longest, measured[0]);
+        shown += measured[1];
+    }
+    state.counters["longest_hold_ms"] = longest;
+    state.counters["shown_after_ms"] = shown / double(state.iterations());
+}
 }
 
 BENCHMARK(BM_ShowList)
@@ -163,12 +298,27 @@ BENCHMARK(BM_ShowList)
     ->Arg(int(List::Egc))
     ->Arg(int(List::InfoLog))
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstBuild)
+    ->ArgName("list")
+    ->Arg(int(List::Inbox))
+    ->Arg(int(List::SentItems))
+    ->Arg(int(List::Egc))
+    ->Arg(int(List::InfoLog))
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenInboxInWindow)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The lists need the widgets of a Qt application; the offscreen platform paints them.
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() == 3 && arguments[1] == FirstBuildOption)
+        return FirstBuild(static_cast<List>(arguments[2].toInt()));
+    if (arguments.size() == 2 && arguments[1] == OpenInboxOption)
+        return OpenInboxInWindow();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -20,7 +20,7 @@ CommandEngine::CommandEngine(Services services)
       m_followUps(m_queue),
       m_discovery(m_slp, services.configuration, services.clock),
       m_lan(m_session, m_queue, m_tcp, m_discovery, services.settings, services.configuration, services.errorLog),
-      m_indicator(m_session, services.texts),
+      m_indicator(m_session, services.texts, services.clock),
       m_mobileStatus(services.texts),
       m_printer(m_queue, m_session, services.user, services.texts, m_waits),
       m_terminal(m_queue, m_session, m_format, m_waits),
@@ -35,6 +35,13 @@ CommandEngine::CommandEngine(Services services)
     m_poll.SetLink(&m_serial);
     connect(&m_serial, &Link::Lost, this, &CommandEngine::OnLinkLost);
     connect(&m_tcp, &Link::Lost, this, &CommandEngine::OnLinkLost);
+    connect(&m_tcp, &TcpLink::Connected, this, &CommandEngine::OnLanEvent);
+    connect(&m_tcp, &Link::BytesArrived, this, &CommandEngine::OnLanEvent);
+    connect(&m_poll, &PollLoop::ReplyHandled, this, &CommandEngine::OnReplyHandled);
+    // The set-up window may have switched the link or left the network link at another step.
+    connect(&m_setup, &ConnectionSetup::Finished, this, &CommandEngine::FollowHostInterface);
+    m_indicatorHold.setSingleShot(true);
+    connect(&m_indicatorHold, &QTimer::timeout, this, &CommandEngine::ShowIndicator);
     connect(&m_replies, &StatusReplies::MobileStatusChanged, &m_mobileStatus, &MobileStatusField::SetMobileStatus);
     connect(&m_poll, &PollLoop::CommandQueued, &m_replies, &StatusReplies::OnCommandQueued);
 }
@@ -60,6 +67,7 @@ void CommandEngine::ReportLostConnection()
     m_printer.ConnectionLost();
     m_mobileStatus.SetMobileStatus(MobileStatusField::NotConnected);
     emit ConnectionLost();
+    OnLanEvent();
 }
 
 // A carrier gone or an adapter unplugged: the link counts as lost at once. As for a dropped
@@ -93,17 +101,60 @@ void CommandEngine::LanLinkTick()
     if (m_linkClosed)
         return;
     m_discovery.Tick();
-    // Whatever is not the serial link is the network link, as at start-up.
-    const bool lanMode = m_services.settings.GetIniValue(QStringLiteral("[HOST Interface]")) != QStringLiteral("COM");
-    m_indicator.Tick(lanMode);
+    const bool lanMode = LanMode();
     if (lanMode)
         m_lan.tick();
     UseActiveLink();
+    ShowIndicator();
+    emit LanTicksWanted(LanTickingWanted());
 }
 
+bool CommandEngine::LanTickingWanted() const
+{
+    if (m_linkClosed)
+        return false;
+    return m_discovery.IsAsking() || (LanMode() && m_lan.TicksWanted());
+}
+
+// Whatever is not the serial link is the network link, as at start-up.
+bool CommandEngine::LanMode() const
+{
+    return m_services.settings.GetIniValue(QStringLiteral("[HOST Interface]")) != QStringLiteral("COM");
+}
+
+void CommandEngine::OnLanEvent()
+{
+    if (m_linkClosed || !LanMode())
+        return;
+    const ControlUnitLink::State before = m_lan.LanState();
+    m_lan.Advance();
+    if (m_lan.LanState() == before)
+        return;
+    UseActiveLink();
+    ShowIndicator();
+    emit LanTicksWanted(LanTickingWanted());
+}
+
+void CommandEngine::OnReplyHandled()
+{
+    OnLanEvent();
+    if (!m_linkClosed && !LanMode())
+        ShowIndicator();
+}
+
+void CommandEngine::ShowIndicator()
+{
+    const bool lanMode = LanMode();
+    m_indicator.Tick(lanMode);
+    if (const auto left = m_indicator.HoldLeftMs(); left && !lanMode)
+        m_indicatorHold.start(int(*left));
+}
+
+// On the network link no line carries the commands until the transceiver's terminal program
+// has answered: they wait for it.
 void CommandEngine::UseActiveLink()
 {
-    Link *active = m_session.LanLinkActive ? static_cast<Link *>(&m_tcp) : &m_serial;
+    Link *active = m_session.LanLinkActive ? static_cast<Link *>(&m_tcp) : LanMode() ? nullptr : &m_serial;
     if (m_poll.ActiveLink() != active)
         m_poll.SetLink(active);
 }

@@ -25,6 +25,7 @@
 #include "transport/TcpLink.h"
 
 #include <QObject>
+#include <QTimer>
 
 class CommLog;
 class CConfiguration;
@@ -100,11 +101,20 @@ public:
     // Everything that depends on a live transceiver goes back to its initial state, the link
     // status says "Mobile not connected", and ConnectionLost tells the rest of the program.
     void ReportLostConnection();
-    // Every 100 ms: a change of transceiver, told by TransceiverChanged.
+    // Every 100 ms while EventTickWanted: a change of transceiver, told by TransceiverChanged.
     void EventTick();
-    // Every 500 ms: discovery, the control-unit indicator and, unless "[HOST Interface]" is
-    // "COM", a step of the network link. Stops for good once the link is closed.
+    // The identity in the session is not the one last seen: a reply of another transceiver,
+    // or a lost connection, has changed it.
+    bool EventTickWanted() const { return m_session.IsOtherMobile(m_identitySnapshot); }
+    // Every 500 ms while LanTicksWanted says so: discovery, the control-unit indicator and,
+    // unless "[HOST Interface]" is "COM", a step of the network link. Stops for good once the
+    // link is closed.
     void LanLinkTick();
+    // Whether the network link's tick has work: a discovery or version query open, or, on the
+    // network link, a link that is not up.
+    bool LanTickingWanted() const;
+    // Tells LanTicksWanted again, for a change of "[HOST Interface]" made meanwhile.
+    void FollowHostInterface() { emit LanTicksWanted(LanTickingWanted()); }
 
     // The last step of closing: no command goes out any more.
     void CloseLink();
@@ -117,9 +127,19 @@ signals:
     // Another transceiver answers, or the one before was lost: what the menus offer depends
     // on its class, known only once its identity replies are in.
     void TransceiverChanged();
+    // After each step of the network link: whether its tick has work. A step taken as the
+    // control unit answered starts the tick's interval again, so a wait lasts whole ticks.
+    void LanTicksWanted(bool wanted);
 
 private:
     void OnLinkLost();
+    bool LanMode() const;
+    // The connection came up or the control unit spoke: the network link takes the steps
+    // that allows at once.
+    void OnLanEvent();
+    void OnReplyHandled();
+    // The indicator looks again; on the serial link the end of its hold wakes it once more.
+    void ShowIndicator();
     // The poll loop talks over TCP while the network link carries the commands, otherwise
     // over the serial port.
     void UseActiveLink();
@@ -148,5 +168,6 @@ private:
     LowDiskWatch m_diskWatch;
     StatusPoll m_statusPoll;
     IdentitySnapshot m_identitySnapshot;
+    QTimer m_indicatorHold;
     ConnectionSetup m_setup;
 };

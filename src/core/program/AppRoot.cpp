@@ -118,13 +118,18 @@ AppRoot::AppRoot(AppRootOptions options)
                        [this] { MarkUnsentMessagesPcCleared(m_sentItems); }}}),
       m_startUp(*this),
       m_shutDown(*this),
-      m_timers({[this] { m_engine.Poll().tick(); }, [this] { m_engine.Status().tick(); },
+      m_timers({[this] { m_engine.Poll().tick(); },
+                [this] {
+                    m_engine.Status().tick();
+                    m_engine.FollowHostInterface();
+                },
                 [this] {
                     m_egc.EventTick();
                     m_messages.EventTick();
                     m_engine.EventTick();
                     m_distressTest.Tick();
                     m_pcTime.EventTick();
+                    FollowEvents();
                 },
                 [this] { m_engine.Status().MinuteTick(); }, [this] { m_engine.LanLinkTick(); }}),
       m_programStart(m_startUp, m_timers)
@@ -143,13 +148,25 @@ AppRoot::AppRoot(AppRootOptions options)
         m_messages.OnConnectionLost();
         m_distressTest.OnConnectionLost();
         m_landMobile.OnConnectionLost();
+        FollowEvents();
     });
     m_engine.Poll().SetUploadSource([this](const QString &fileName) { return m_sending.UploadContent(fileName); });
     QObject::connect(&m_engine.Poll(), &PollLoop::TicksWanted, &m_timers, &ProgramTimers::SetPollTicking);
+    QObject::connect(&m_engine.Poll(), &PollLoop::ReplyHandled, [this] { FollowEvents(); });
+    QObject::connect(&m_distressTest, &DistressTestMode::TickNeeded, [this] { FollowEvents(); });
+    QObject::connect(&m_engine, &CommandEngine::LanTicksWanted, &m_timers, &ProgramTimers::SetLanLinkTicking);
     QObject::connect(&m_engine.Terminal(), &TerminalSession::ModeChanged, &m_timers,
                      [this](bool terminalMode) { m_timers.SetStatusPolling(!terminalMode); });
     // The operator closing "Please wait" while the program waits to close calls the closing off.
     QObject::connect(&m_engine.Waits(), &WaitWindows::PleaseWaitClosed, [this] { m_shutDown.CancelCloseDown(); });
+}
+
+// The session events' tick runs while a fetch's watchdog, a change of transceiver, the
+// distress test or the PC clock's unanswered question waits for it.
+void AppRoot::FollowEvents()
+{
+    m_timers.SetEventTicking(m_egc.FetchRunning() || m_messages.FetchRunning() || m_engine.EventTickWanted()
+                             || m_distressTest.TickWanted() || !m_pcTime.Decided());
 }
 
 void AppRoot::BuildFixedNames()

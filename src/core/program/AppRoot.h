@@ -198,6 +198,8 @@ public:
     ProgramStart &Starter() { return m_programStart; }
 
 private:
+    void FollowEvents();
+
     std::unique_ptr<IClock> m_clock;
     IUserPrompt *m_prompt = nullptr;
     QString m_siblingDir;

@@ -11,7 +11,7 @@ constexpr int MinuteInterval = 60000;
 constexpr int LanLinkInterval = 500;
 }
 
-ProgramTimers::ProgramTimers(Ticks ticks, QObject *parent) : QObject(parent)
+ProgramTimers::ProgramTimers(Ticks ticks, QObject *parent) : QObject(parent), m_lanLinkTick(ticks.lanLink)
 {
     const struct
     {
@@ -32,16 +32,19 @@ ProgramTimers::ProgramTimers(Ticks ticks, QObject *parent) : QObject(parent)
     }
     m_pollTimer = m_timers.at(0);
     m_statusPollTimer = m_timers.at(1);
+    m_eventTimer = m_timers.at(2);
     m_minuteTimer = m_timers.at(3);
+    m_lanLinkTimer = m_timers.at(4);
+    connect(m_eventTimer, &QTimer::timeout, this, &ProgramTimers::EventsTicked);
 }
 
 void ProgramTimers::Start()
 {
     m_running = true;
-    for (QTimer *timer : m_timers)
-        if (!IsWorkTimer(timer))
-            timer->start();
+    SetEventTicking(m_eventsWanted);
+    SetLanLinkTicking(m_lanLinkWanted);
     FollowWork();
+    m_lanLinkTick();
 }
 
 void ProgramTimers::Stop()
@@ -63,6 +66,28 @@ void ProgramTimers::SetStatusPolling(bool wanted)
     Follow(m_statusPollTimer, wanted);
 }
 
+void ProgramTimers::SetEventTicking(bool wanted)
+{
+    m_eventsWanted = wanted;
+    if (!m_running)
+        return;
+    if (wanted && !m_eventTimer->isActive())
+        m_eventTimer->start();
+    else if (!wanted)
+        m_eventTimer->stop();
+}
+
+void ProgramTimers::SetLanLinkTicking(bool wanted)
+{
+    m_lanLinkWanted = wanted;
+    if (!m_running)
+        return;
+    if (wanted)
+        m_lanLinkTimer->start();
+    else
+        m_lanLinkTimer->stop();
+}
+
 void ProgramTimers::EnableTimers(bool enabled)
 {
     m_workEnabled = enabled;
@@ -74,11 +99,6 @@ void ProgramTimers::FollowWork()
     Follow(m_pollTimer, m_pollWanted);
     Follow(m_statusPollTimer, m_statusPollWanted);
     Follow(m_minuteTimer, true);
-}
-
-bool ProgramTimers::IsWorkTimer(const QTimer *timer) const
-{
-    return timer == m_pollTimer || timer == m_statusPollTimer || timer == m_minuteTimer;
 }
 
 void ProgramTimers::Follow(QTimer *timer, bool wanted)

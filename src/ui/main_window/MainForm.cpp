@@ -34,6 +34,7 @@
 #include "engine/WaitWindows.h"
 #include "status/StatusReplies.h"
 #include "CommandEngine.h"
+#include "ProgramTimers.h"
 #include "inbox/ReceivedMessages.h"
 
 #include "l10n/Localisation.h"
@@ -262,6 +263,20 @@ void MainForm::BuildTimers()
         m_indicators->Refresh();
         UpdateEditCommands();
     });
+    m_guiTimer->setSingleShot(true);
+    CommandEngine &engine = m_services.engine;
+    connect(&m_services.poll, &PollLoop::ReplyHandled, this, &MainForm::RefreshStatusPanelSoon);
+    connect(&engine.Indicator(), &ControlUnitIndicator::IndicatorChanged, this, &MainForm::RefreshStatusPanelSoon);
+    connect(&m_services.timers, &ProgramTimers::EventsTicked, this, &MainForm::RefreshStatusPanelSoon);
+    // The Edit menu follows the editor's selection and the clipboard as they change.
+    connect(m_editor, &QPlainTextEdit::selectionChanged, this, &MainForm::RefreshStatusPanelSoon);
+    if (const QClipboard *clipboard = QGuiApplication::clipboard())
+        connect(clipboard, &QClipboard::dataChanged, this, &MainForm::RefreshStatusPanelSoon);
+    connect(&m_services.waits, &WaitWindows::PleaseWaitChanged, this, &MainForm::FollowProgressTimer);
+    m_services.messages.SetPostedListener([this] {
+        if (std::exchange(m_messageBoxTimerResting, false))
+            m_messageBoxTimer->start();
+    });
     // One tick after F12, so the key is done with before the pop-up opens.
     m_hotListTimer = timer("HotListTimer", HotListInterval, [this] {
         m_hotListTimer->stop();
@@ -272,6 +287,7 @@ void MainForm::BuildTimers()
 
 MainForm::~MainForm()
 {
+    m_services.messages.SetPostedListener({});
     ReceivedMessages &messages = m_services.received;
     messages.Transfer().SetWindows(nullptr);
     messages.Printer().SetPrinter(nullptr);
@@ -441,8 +457,7 @@ bool MainForm::Start(const QStringList &arguments, std::function<bool()> acceptD
     }
     // After a failed start the window stays open to tell the user why.
     m_messageBoxTimer->start();
-    m_guiTimer->start();
-    m_progressTimer->start();
+    SwitchWindowTimers(true);
     return true;
 }
 
@@ -475,7 +490,7 @@ bool MainForm::EndsTheProgram(StartUpOutcome outcome)
     switch (outcome) {
     case StartUpOutcome::AlreadyRunning:
         // The data folder is the other program's: nothing of it is saved or marked from here.
-        m_messageBoxTimer->stop();
+        StopMessageBoxTimer();
         m_unloaded = true;
         return true;
     case StartUpOutcome::DisclaimerRefused:
@@ -499,9 +514,12 @@ bool MainForm::AcceptDisclaimer()
 
 void MainForm::ShowNextQueuedMessage()
 {
-    if (m_services.messages.Count() == 0)
+    if (m_services.messages.Count() == 0) {
+        m_messageBoxTimer->stop();
+        m_messageBoxTimerResting = true;
         return;
-    m_messageBoxTimer->stop();   // one box at a time
+    }
+    StopMessageBoxTimer();   // one box at a time
     m_queuedBoxOpen = true;
     const cErrorQueue::Message message = m_services.messages.DequeueMessage();
     // Opened, not run: the link and every timer go on while the crew reads it. The text may
@@ -527,6 +545,35 @@ void MainForm::SetDebugMode(bool on)
     m_debugTicks->setVisible(on);
     m_heartbeat->setVisible(on);
     m_progress->SetDebugMode(on);
+    FollowProgressTimer();
+}
+
+void MainForm::StopMessageBoxTimer()
+{
+    m_messageBoxTimer->stop();
+    m_messageBoxTimerResting = false;
+}
+
+void MainForm::SwitchWindowTimers(bool on)
+{
+    m_windowTimersOn = on;
+    on ? m_guiTimer->start() : m_guiTimer->stop();
+    FollowProgressTimer();
+}
+
+void MainForm::RefreshStatusPanelSoon()
+{
+    if (m_windowTimersOn && !m_guiTimer->isActive())
+        m_guiTimer->start();
+}
+
+void MainForm::FollowProgressTimer()
+{
+    const bool wanted = m_windowTimersOn && (m_services.waits.PleaseWaitVisible() || m_services.poll.DebugMode());
+    if (!wanted)
+        m_progressTimer->stop();
+    else if (!m_progressTimer->isActive())
+        m_progressTimer->start();
 }
 
 void MainForm::closeEvent(QCloseEvent *event)
@@ -584,11 +631,10 @@ void MainForm::Unload()
         return;
     m_unloaded = true;
     SaveWindowPlacement();
-    m_messageBoxTimer->stop();
+    StopMessageBoxTimer();
     m_closeDownTimer->stop();
     m_screenSaverTimer->stop();
-    m_progressTimer->stop();
-    m_guiTimer->stop();
+    SwitchWindowTimers(false);
     m_hotListTimer->stop();
     m_services.start.Stop();
     m_services.shutDown.Unload();

@@ -217,7 +217,17 @@ private:
     void ConnectReceivedMessages();
     void BringToFront();
     void BuildControls();
+    // The window's timers run only while they have work: the queued messages' timer while a
+    // message waits, the status panel's refresh once after a change, the busy bar while
+    // "Please wait" shows or the debug display is on.
     void BuildTimers();
+    void StopMessageBoxTimer();
+    // Switches the status panel's refresh and the busy bar, which then follow their work.
+    void SwitchWindowTimers(bool on);
+    // The status panel and the Edit menu look again soon, once for any number of changes
+    // meanwhile.
+    void RefreshStatusPanelSoon();
+    void FollowProgressTimer();
     // Ctrl+Enter sends, F11 presses the in-harbour output, F12 opens the hot list, F1 to F8
     // load their default message; true when the key was taken.
     bool Form_KeyDown(const QKeyEvent &event);
@@ -300,6 +310,8 @@ private:
     bool m_resizing = false;
     bool m_started = false;
     bool m_queuedBoxOpen = false;
+    bool m_messageBoxTimerResting = false;   // stopped for want of a message: a posted one wakes it
+    bool m_windowTimersOn = false;
     bool m_unloaded = false;
     bool m_deciding = false;   // inside the close event, waiting for closing's decision
     bool m_closeNow = false;

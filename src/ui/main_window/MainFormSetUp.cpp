@@ -45,6 +45,7 @@ void MainForm::MainFormSetUp()
     Form_Resize();
     if (!m_editor->isHidden() && m_editor->isEnabled())
         m_editor->setFocus();
+    RefreshStatusPanelSoon();
 }
 
 void MainForm::resizeEvent(QResizeEvent *event)

@@ -140,10 +140,9 @@ void MainForm::EnableTimers(bool enabled)
     if (enabled && !m_queuedBoxOpen)
         m_messageBoxTimer->start();
     else if (!enabled)
-        m_messageBoxTimer->stop();
+        StopMessageBoxTimer();
     m_services.timers.EnableTimers(enabled);
-    for (QTimer *timer : {m_progressTimer, m_guiTimer})
-        enabled ? timer->start() : timer->stop();
+    SwitchWindowTimers(enabled);
 }
 
 void MainForm::CountUse(int itemId)

@@ -33,7 +33,6 @@ PleaseWait::PleaseWait(WaitWindows &waits, const Localisation &texts, QWidget *o
     m_checkTimer->setObjectName(QStringLiteral("Check_MES_Timer"));
     m_checkTimer->setInterval(WaitWindows::PleaseWaitCheckMs);
     connect(m_checkTimer, &QTimer::timeout, this, &PleaseWait::Check_MES_Timer_Timer);
-    m_checkTimer->start();
     connect(&texts, &Localisation::LanguageChanged, this, &PleaseWait::SetCaptions);
     connect(&waits, &WaitWindows::PleaseWaitChanged, this, &PleaseWait::Follow);
     Follow(waits.PleaseWaitVisible());
@@ -48,12 +47,16 @@ void PleaseWait::SetCaptions()
             m_label->setText(text);
 }
 
+// The check runs only while the window shows: a hidden one has nothing to hide.
 void PleaseWait::Follow(bool visible)
 {
     if (!visible) {
+        m_checkTimer->stop();
         hide();
         return;
     }
+    if (!m_checkTimer->isActive())
+        m_checkTimer->start();
     if (!m_waits.PleaseWaitText().isEmpty())
         m_label->setText(m_waits.PleaseWaitText());
     adjustSize();

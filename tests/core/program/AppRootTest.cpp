@@ -2,10 +2,16 @@
 
 #include "settings/AppName.h"
 
+#include "ProgramTimers.h"
+
+#include "core/link/status/StatusReplyRig.h"
+
 #include "support/RecordingPrompt.h"
 #include "support/TempDataFolder.h"
 
 #include <QFile>
+#include <QSignalSpy>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace
@@ -70,4 +76,49 @@ TEST(AppRoot, TheBuiltInTablesAnswerInAllThreeLanguages)
     }
     texts.SetLanguage(Localisation::Russian);
     EXPECT_EQ(texts.LoadResString(2963).at(0).script(), QChar::Script_Cyrillic);
+}
+
+// The session events' tick runs only while something waits for it: a fetch's watchdog, a
+// change of transceiver, the distress test's window request, the PC clock's question.
+TEST(AppRoot, TheSessionEventsTickOnlyWhileSomethingWaitsForIt)
+{
+    StatusReplyRig rig;
+    AppRoot &root = rig.Root();
+    root.Settings().SetIniValue(QStringLiteral("[HOST Interface]"), QStringLiteral("COM"), true);
+    ASSERT_EQ(root.Starter().Run({}, [] { return true; }), StartUpOutcome::Started);
+    auto *events = root.Timers().findChild<QTimer *>(QStringLiteral("EventTimer"));
+    ASSERT_NE(events, nullptr);
+    const auto tick = [&] { ASSERT_TRUE(QMetaObject::invokeMethod(events, "timeout")); };
+    const auto replyHandled = [&] { emit root.Engine().Poll().ReplyHandled(); };
+    QSignalSpy question(&root.PcTime(), &PcTimeFromTransceiver::QuestionDue);
+    tick();
+    EXPECT_EQ(question.count(), 1);
+    EXPECT_TRUE(events->isActive()) << "the PC clock's question is not answered";
+    root.PcTime().AnswerQuestion(false);
+    tick();
+    EXPECT_EQ(question.count(), 1);
+    EXPECT_FALSE(events->isActive()) << "nothing waits";
+
+    rig.Dispatch(QStringLiteral("ls IN.*\r\n       0 file(s)     1990000 bytes free\r\ncan0:/$ "));
+    ASSERT_TRUE(root.Engine().Session().ProcessingMsgs());
+    replyHandled();
+    EXPECT_TRUE(events->isActive()) << "the fetch's watchdog";
+    rig.e.t.clock->AdvanceSecs(61);
+    tick();
+    EXPECT_FALSE(root.Engine().Session().ProcessingMsgs());
+    EXPECT_FALSE(events->isActive());
+
+    root.Engine().Session().SetProductModel(3);
+    replyHandled();
+    EXPECT_TRUE(events->isActive()) << "another transceiver answers";
+    QSignalSpy changed(&root.Engine(), &CommandEngine::TransceiverChanged);
+    tick();
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_FALSE(events->isActive());
+
+    root.DistressTest().RequestWindow();
+    EXPECT_TRUE(events->isActive()) << "the test window's request";
+    tick();
+    EXPECT_FALSE(events->isActive());
+    root.Starter().Stop();
 }

@@ -67,8 +67,9 @@ TEST(ProgramStart, AStartThatCannotUseTheDataFolderIsTriedAgainUntilItCan)
         ASSERT_EQ(retried.size(), 1) << c.name;
         EXPECT_EQ(retried.first().first().value<StartUpOutcome>(), StartUpOutcome::Started) << c.name;
         EXPECT_FALSE(RetryTimer(*t.root)->isActive()) << c.name;
-        for (const char *timer : {"Timer1", "Timer2", "EventTimer", "Timer_60S", "Winsock_timer"})
+        for (const char *timer : {"Timer2", "EventTimer", "Timer_60S", "Winsock_timer"})
             EXPECT_TRUE(Running(*t.root, timer)) << c.name << ' ' << timer;
+        EXPECT_FALSE(Running(*t.root, "Timer1")) << c.name << ": the commands wait for the network link";
         EXPECT_EQ(t.root->Engine().Queue().Text(), QStringLiteral("st -l\r\r\nst -l\r\nse -p\r\n")) << c.name;
         EXPECT_TRUE(QFileInfo::exists(QDir(dataPath).filePath("#Brevanto.tmp"))) << c.name;
         EXPECT_EQ(t.root->ErrorQueue().Count(), 0) << c.name;

@@ -62,3 +62,33 @@ TEST(ProgramTimers, EnableTimersSwitchesTheWorkTimersAndKeepsTheLinkTimers)
     EXPECT_TRUE(timers.findChild<QTimer *>("Timer_60S")->isActive());
     EXPECT_FALSE(timers.findChild<QTimer *>("Timer2")->isActive()) << "the status poll still rests";
 }
+
+TEST(ProgramTimers, TheSessionEventsAndTheNetworkLinkTickOnlyWhileWanted)
+{
+    int lanTicks = 0;
+    ProgramTimers timers({[] {}, [] {}, [] {}, [] {}, [&lanTicks] { ++lanTicks; }});
+    auto *events = timers.findChild<QTimer *>("EventTimer");
+    auto *lan = timers.findChild<QTimer *>("Winsock_timer");
+    ASSERT_TRUE(events && lan);
+
+    timers.SetEventTicking(false);
+    timers.SetLanLinkTicking(false);
+    timers.Start();
+    EXPECT_EQ(lanTicks, 1) << "the network link's first step at once, not a tick later";
+    EXPECT_FALSE(events->isActive());
+    EXPECT_FALSE(lan->isActive());
+
+    timers.SetEventTicking(true);
+    timers.SetLanLinkTicking(true);
+    EXPECT_TRUE(events->isActive());
+    EXPECT_TRUE(lan->isActive());
+    timers.EnableTimers(false);
+    EXPECT_TRUE(events->isActive()) << "not work halted with the poll";
+    EXPECT_TRUE(lan->isActive());
+
+    timers.Stop();
+    timers.SetEventTicking(true);
+    timers.SetLanLinkTicking(true);
+    EXPECT_FALSE(events->isActive()) << "not after the timers stopped";
+    EXPECT_FALSE(lan->isActive());
+}

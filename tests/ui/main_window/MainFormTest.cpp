@@ -106,13 +106,21 @@ TEST(MainForm, TheLinkTimersRunFromAStartedProgramUntilItCloses)
 {
     TempDataFolder data;
     TestRoot t(data.Path());
+    // The serial link, on a port that does not exist: the commands wait in the queue.
+    t.root->Settings().SetIniValue(QStringLiteral("[HOST Interface]"), QStringLiteral("COM"), true);
+    t.root->Settings().SetIniValue(QStringLiteral("[COM port]"), data.File(QStringLiteral("no-such-port")), true);
     MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
     MainForm &window = program.Window();
     const struct
     {
         const char *name;
         int interval;
-    } timers[] = {{"Timer1", 60}, {"Timer2", 10000}, {"EventTimer", 100}, {"Timer_60S", 60000}, {"Winsock_timer", 500}};
+        bool runs;   // on the serial link, right after the start
+    } timers[] = {{"Timer1", 60, true},
+                  {"Timer2", 10000, true},
+                  {"EventTimer", 100, true},
+                  {"Timer_60S", 60000, true},
+                  {"Winsock_timer", 500, false}};
     for (const auto &timer : timers)
         EXPECT_FALSE(t.root->Timers().findChild<QTimer *>(timer.name)->isActive()) << timer.name;
 
@@ -120,7 +128,7 @@ TEST(MainForm, TheLinkTimersRunFromAStartedProgramUntilItCloses)
     for (const auto &timer : timers) {
         auto *found = t.root->Timers().findChild<QTimer *>(timer.name);
         ASSERT_NE(found, nullptr) << timer.name;
-        EXPECT_TRUE(found->isActive()) << timer.name;
+        EXPECT_EQ(found->isActive(), timer.runs) << timer.name;
         EXPECT_EQ(found->interval(), timer.interval) << timer.name;
     }
     // The poll loop's timer takes the first command out of the queue.
@@ -155,7 +163,7 @@ TEST(MainForm, AStartOnAFullDiskKeepsTheWindowOpenAndTheLinkStartsOnceTheDiskHas
 
     // The disk has room again when the retry timer next fires.
     ASSERT_TRUE(QMetaObject::invokeMethod(retry, "timeout"));
-    EXPECT_TRUE(t.root->Timers().findChild<QTimer *>("Timer1")->isActive());
+    EXPECT_TRUE(t.root->Timers().findChild<QTimer *>("Timer2")->isActive());
     EXPECT_FALSE(retry->isActive());
     EXPECT_TRUE(QFileInfo::exists(data.File("#Brevanto.tmp")));
 
@@ -297,18 +305,18 @@ TEST(MainForm, ClosingAsksWithoutHoldingUpTheProgram)
 
     EXPECT_FALSE(window.close()) << "the question is open";
     ASSERT_EQ(prompt.pending.size(), 1);
-    EXPECT_TRUE(root.Timers().findChild<QTimer *>("Timer1")->isActive());
+    EXPECT_TRUE(root.Timers().findChild<QTimer *>("Timer2")->isActive());
     EXPECT_FALSE(window.close()) << "a second request waits for the first answer";
     EXPECT_EQ(prompt.pending.size(), 1);
 
     prompt.Answer(PromptAnswer::No);
     EXPECT_TRUE(window.isVisible());
-    EXPECT_TRUE(root.Timers().findChild<QTimer *>("Timer1")->isActive());
+    EXPECT_TRUE(root.Timers().findChild<QTimer *>("Timer2")->isActive());
 
     EXPECT_FALSE(window.close());
     prompt.Answer(PromptAnswer::Yes);
     EXPECT_FALSE(window.isVisible());
-    EXPECT_FALSE(root.Timers().findChild<QTimer *>("Timer1")->isActive());
+    EXPECT_FALSE(root.Timers().findChild<QTimer *>("Timer2")->isActive());
     EXPECT_TRUE(QFileInfo::exists(data.File(QStringLiteral("Brevanto.tmp")))) << "a clean end";
 }
 

@@ -207,12 +207,18 @@ TEST(MainFormViews, TheDistressEditorButtonFollowsTheSolasType)
 TEST(MainFormViews, EnableTimersSwitchesExactlyThePartsTimers)
 {
     Window w;
+    // On the serial link a queued command has a line to go out on, here one that does not exist.
+    w.t.root->Settings().SetIniValue(QStringLiteral("[HOST Interface]"), QStringLiteral("COM"), true);
+    w.t.root->Settings().SetIniValue(QStringLiteral("[COM port]"), w.data.File(QStringLiteral("no-such-port")), true);
     ASSERT_TRUE(w.window.Start({}, [] { return true; }));
     ProgramTimers &program = w.t.root->Timers();
     const auto timer = [&](const char *name) {
         QTimer *found = w.window.findChild<QTimer *>(name);
         return found ? found : program.findChild<QTimer *>(name);
     };
+    // Work for each: a message waits, "Please wait" is up, a command is queued.
+    w.t.root->ErrorQueue().PostMessageBox(QStringLiteral("Waiting"));
+    w.t.root->Engine().Waits().ShowPleaseWait(QStringLiteral("Please wait"));
     const QStringList switched{"MBoxTimer", "Timer2", "ProgressTimer", "Timer1", "Timer_60S", "GUITimer"};
     for (const QString &name : switched)
         EXPECT_TRUE(timer(name.toLatin1())->isActive()) << name.toStdString() << " runs after the start";
@@ -220,8 +226,9 @@ TEST(MainFormViews, EnableTimersSwitchesExactlyThePartsTimers)
     w.window.EnableTimers(false);
     for (const QString &name : switched)
         EXPECT_FALSE(timer(name.toLatin1())->isActive()) << name.toStdString();
-    for (const char *name : {"EventTimer", "Winsock_timer"})
-        EXPECT_TRUE(timer(name)->isActive()) << name;
+    EXPECT_TRUE(timer("EventTimer")->isActive());
+    w.t.root->ErrorQueue().PostMessageBox(QStringLiteral("Another"));
+    EXPECT_FALSE(timer("MBoxTimer")->isActive()) << "a message posted meanwhile waits for the switch";
     for (const char *name : {"CloseDownTimer", "ScreensaverTimer", "HotListTimer"})
         EXPECT_FALSE(timer(name)->isActive()) << name;
     EXPECT_EQ(timer("HotListTimer")->interval(), 100);
@@ -231,6 +238,46 @@ TEST(MainFormViews, EnableTimersSwitchesExactlyThePartsTimers)
     w.window.EnableTimers(true);
     for (const QString &name : switched)
         EXPECT_TRUE(timer(name.toLatin1())->isActive()) << name.toStdString();
+    w.t.root->Engine().Waits().HidePleaseWait();
+}
+
+// An idle window does not wake: each of its timers stops when its work is done and starts
+// again when work comes.
+TEST(MainFormViews, TheWindowsTimersRestWithoutWork)
+{
+    Window w;
+    ASSERT_TRUE(w.window.Start({}, [] { return true; }));
+    auto *messages = w.window.findChild<QTimer *>("MBoxTimer");
+    auto *panel = w.window.findChild<QTimer *>("GUITimer");
+    auto *progress = w.window.findChild<QTimer *>("ProgressTimer");
+    WaitWindows &waits = w.t.root->Engine().Waits();
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(messages, "timeout"));
+    EXPECT_FALSE(messages->isActive()) << "no message waits";
+    w.t.root->ErrorQueue().PostMessageBox(QStringLiteral("Waiting"));
+    EXPECT_TRUE(messages->isActive());
+
+    EXPECT_TRUE(panel->isSingleShot()) << "the panel looks once after a change";
+    panel->stop();
+    emit w.t.root->Engine().Poll().ReplyHandled();
+    EXPECT_TRUE(panel->isActive()) << "a reply may have changed what it shows";
+    panel->stop();
+    w.window.findChild<QPlainTextEdit *>("Editor")->setPlainText(QStringLiteral("Noon position"));
+    w.window.findChild<QPlainTextEdit *>("Editor")->selectAll();
+    EXPECT_TRUE(panel->isActive()) << "the selection sets Cut and Copy";
+    panel->stop();
+    QGuiApplication::clipboard()->setText(QStringLiteral("copied"));
+    EXPECT_TRUE(panel->isActive()) << "the clipboard sets Paste";
+
+    EXPECT_FALSE(progress->isActive());
+    waits.ShowPleaseWait(QStringLiteral("Please wait"));
+    EXPECT_TRUE(progress->isActive());
+    waits.HidePleaseWait();
+    EXPECT_FALSE(progress->isActive());
+    w.window.SetDebugMode(true);
+    EXPECT_TRUE(progress->isActive()) << "the debug display's heartbeat";
+    w.window.SetDebugMode(false);
+    EXPECT_FALSE(progress->isActive());
 }
 
 TEST(MainFormViews, OnlyExactlyCtrlEnterSends)

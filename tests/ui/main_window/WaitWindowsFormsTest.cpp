@@ -92,13 +92,17 @@ TEST(PleaseWait, ShowsItsLastTextAndHidesAtTheCheckAfterTheLinkIsLost)
     auto *label = form.findChild<QLabel *>(QStringLiteral("Label1"));
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Working...."));
     EXPECT_EQ(label->text(), QStringLiteral("Working, please wait....."));
-    EXPECT_EQ(form.findChild<QTimer *>(QStringLiteral("Check_MES_Timer"))->interval(), 2000);
+    auto *check = form.findChild<QTimer *>(QStringLiteral("Check_MES_Timer"));
+    EXPECT_EQ(check->interval(), 2000);
+    EXPECT_FALSE(check->isActive()) << "hidden, the window does not wake";
 
     t.Waits().ShowPleaseWait(QStringLiteral("Saving PU Settings in Modem."));
     EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(check->isActive());
     EXPECT_EQ(label->text(), QStringLiteral("Saving PU Settings in Modem."));
     t.Waits().HidePleaseWait();
     EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(check->isActive());
     EXPECT_EQ(label->text(), QStringLiteral("Saving PU Settings in Modem.")) << "hidden, it keeps its text";
 
     t.Waits().ShowPleaseWait(QStringLiteral("Closing Brevanto..."));

@@ -240,8 +240,8 @@ TEST_F(StatusPanelTest, TheControlUnitLampFollowsTheIndicator)
     Engine().Indicator().Tick(false);
     panel.Refresh();
     EXPECT_TRUE(Lamp("TCUConnBar")->Good());
-    for (int tick = 0; tick <= ControlUnitIndicator::PromptHoldTicks; ++tick)
-        Engine().Indicator().Tick(false);
+    e.clock.AdvanceMs(ControlUnitIndicator::PromptHoldMs);
+    Engine().Indicator().Tick(false);
     panel.Refresh();
     EXPECT_FALSE(Lamp("TCUConnBar")->Good());
 }

@@ -182,14 +182,22 @@ void DistressTestMode::SendTestMode(bool on)
     m_commands.SendCommand(on ? QStringLiteral("se -q 1") : QStringLiteral("se -q 0"), true, true);
 }
 
+void DistressTestMode::RequestWindow()
+{
+    m_windowRequested = true;
+    emit TickNeeded();
+}
+
 void DistressTestMode::StartInitTimer()
 {
     m_initDue = m_services.clock.ElapsedMs() + InitTimeoutMs;
+    emit TickNeeded();
 }
 
 void DistressTestMode::StartTestModeTimer()
 {
     m_testModeDue = m_services.clock.ElapsedMs() + TestMinutes * MinuteMs;
+    emit TickNeeded();
 }
 
 void DistressTestMode::Hide()

@@ -74,14 +74,16 @@ public:
     bool DistressFunctionality() const { return m_functionality; }
     void SetDistressFunctionality(bool flag);
 
-    void RequestWindow() { m_windowRequested = true; }
+    void RequestWindow();
     bool WindowRequested() const { return m_windowRequested; }
     bool WindowVisible() const { return m_windowVisible; }
     // The operator closed the window by its frame: it counts as hidden, the test goes on.
     void WindowClosed() { m_windowVisible = false; }
 
-    // Every 100 ms: the window request and the two time-outs.
+    // Every 100 ms while TickWanted: the window request and the two time-outs.
     void Tick();
+    // A window request or a time-out waits for the tick.
+    bool TickWanted() const { return m_windowRequested || m_initDue || m_testModeDue; }
     // The link is lost: a visible test ends without "se -q 0".
     void OnConnectionLost();
 
@@ -90,6 +92,8 @@ signals:
     void ShowWindow();
     void HideWindow();
     void FunctionalityChanged(bool enabled);
+    // A window request or a time-out began: the tick is wanted.
+    void TickNeeded();
 
 private:
     void SendTestMode(bool on);

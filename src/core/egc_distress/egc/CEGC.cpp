@@ -58,8 +58,7 @@ void CEGC::Transfer(const QString &reply)
 void CEGC::HandleEgcDeleted(const QString &reply)
 {
     m_fetch.HandleDeleteReply(reply);
-    if (!m_queue.IsCommandQueued(QStringLiteral("delete EGC.")))
-        m_fetch.EndCycle();
+    m_fetch.EndCycleWhenIdle();
 }
 
 void CEGC::FinishInterruptedStore()

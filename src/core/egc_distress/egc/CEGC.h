@@ -27,7 +27,8 @@ public:
     void HandleEgcLogReply(const QString &reply);
     // "ty EGC."
     void Transfer(const QString &reply);
-    // "delete EGC.": the reply to the last delete command ends the cycle.
+    // "delete EGC.": the reply to the last delete command ends the cycle, once no file is left
+    // to ask for.
     void HandleEgcDeleted(const QString &reply);
     // A handler failed on a reply of the cycle: it ends, the next listing starts it again.
     void EndFetch() { m_fetch.EndCycle(); }
@@ -35,7 +36,7 @@ public:
     // At the start: a store a crash cut off is completed or taken back.
     void FinishInterruptedStore();
 
-    // Every 100 ms: a cycle that began a minute ago ends.
+    // Every 100 ms: a cycle that has asked for no file for a minute ends.
     void EventTick();
     // The transceiver is no longer reached: nothing stored waits for its delete any more.
     void OnConnectionLost() { m_fetch.ForgetStoredFiles(); }

@@ -29,7 +29,7 @@ bool MarkedForSaving(const QString &flags)
 EgcFetch::EgcFetch(CSession &session, CommandQueue &queue, const ReplyFormat &format, FetchWatchdog &watchdog,
                    SettingsTable &settings, cErrorLog &errorLog, StoredNames storedNames)
     : m_session(session), m_queue(queue),
-      m_cycle({&CSession::SetProcessingEgcs, QStringLiteral("EGC."), QStringLiteral("EGC")}, session, queue, format, watchdog, errorLog),
+      m_cycle({&CSession::SetProcessingEgcs, &CSession::ProcessingEgcs, QStringLiteral("EGC."), QStringLiteral("EGC")}, session, queue, format, watchdog, errorLog),
       m_errorLog(errorLog), m_storedNames(std::move(storedNames)), m_mark(settings)
 {
 }
@@ -91,6 +91,7 @@ void EgcFetch::HandleEGCLog(const QString &reply)
     if (!std::exchange(m_fileListQueued, true)) {
         const QString options = m_session.ProductModel() == 1 || m_session.ProductModel() == 6 ? QStringLiteral(" -b")
                                                                                                 : QStringLiteral(" -b -k");
+        QStringList typeCommands;
         for (const EgcFileListEntry &entry : m_fileList) {
             if (!IsEgcFileName(entry.Name) || m_queue.IsCommandQueued(TypeCommand + entry.Name + u' ')
                 || m_queue.IsCommandQueued(DeleteCommand + entry.Name))
@@ -101,8 +102,9 @@ void EgcFetch::HandleEGCLog(const QString &reply)
                         entry.Name + QStringLiteral(" not saved: EGC not marked for saving"));
                 continue;
             }
-            m_queue.SendCommand(TypeCommand + entry.Name + options, true, false);
+            typeCommands.append(TypeCommand + entry.Name + options);
         }
+        m_cycle.RequestFiles(std::move(typeCommands));
     }
     EndCycleWhenIdle();
 }
@@ -126,13 +128,14 @@ std::optional<EgcLogEntry> EgcFetch::LoggedReception(const QString &fileName) co
 void EgcFetch::MarkStored(const QString &fileName)
 {
     m_awaitingDelete.insert(fileName.toUpper(), ListedFile(fileName).value_or(EgcFileListEntry{}));
+    m_cycle.RequestNextFiles();
 }
 
 void EgcFetch::HandleDeleteReply(const QString &reply)
 {
     // A refused file stays marked: the next listing that still shows it asks for the delete again.
-    const FetchCycleEnd::DeleteReply deleted = m_cycle.ReadDeleteReply(reply);
-    if (deleted.outcome != FetchCycleEnd::DeleteOutcome::Refused)
+    const FetchCycle::DeleteReply deleted = m_cycle.ReadDeleteReply(reply);
+    if (deleted.outcome != FetchCycle::DeleteOutcome::Refused)
         m_awaitingDelete.remove(deleted.fileName);
 }
 

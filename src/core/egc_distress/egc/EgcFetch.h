@@ -4,7 +4,7 @@
 #include "EgcHighWaterMark.h"
 #include "EgcLogEntry.h"
 
-#include "engine/FetchCycleEnd.h"
+#include "engine/FetchCycle.h"
 
 #include <QHash>
 #include <QList>
@@ -49,7 +49,8 @@ public:
     // The log of a reply to "st -e" replaces the last one; the next log is not for the repair.
     void DecodeEgcLog(const QString &reply);
     // The reply to "st -e" of a cycle: each kept file the log marks for saving ("+M" or "Mem"),
-    // or does not know, is asked for once per listing; the cycle ends when nothing waits.
+    // or does not know, is asked for once per listing, a few at a time (the next as each typed
+    // file is handled); the cycle ends when nothing is asked for.
     void HandleEGCLog(const QString &reply);
 
     const QList<EgcFileListEntry> &FileList() const { return m_fileList; }
@@ -73,7 +74,8 @@ public:
     void HoldMark() { m_markHeld = true; }
     bool MarkHeld() const { return m_markHeld; }
 
-    // The file "EGC.nnn" was stored (or handed on) and its delete command queued.
+    // The file "EGC.nnn" was stored (or handed on) and its delete command queued: the next
+    // files of the cycle are asked for.
     void MarkStored(const QString &fileName);
     // A reply to "delete EGC.nnn": only a refusal keeps the file awaited.
     void HandleDeleteReply(const QString &reply);
@@ -85,7 +87,8 @@ public:
 
     // The cycle is over: the fetch flag cleared and the watchdog stopped.
     void EndCycle() { m_cycle.EndCycle(); }
-    // Ends the cycle when neither a type nor a delete command of an EGC file waits.
+    // The next files of the cycle are asked for; the cycle ends when none is left and neither
+    // a type nor a delete command of an EGC file waits.
     void EndCycleWhenIdle() { m_cycle.EndCycleWhenIdle(); }
     // Whether the reply ends in the prompt. One handed on without it may lack lines or bytes:
     // nothing is read from it, and the cycle ends so that the next one fetches everything again.
@@ -98,7 +101,7 @@ public:
 private:
     CSession &m_session;
     CommandQueue &m_queue;
-    FetchCycleEnd m_cycle;
+    FetchCycle m_cycle;
     cErrorLog &m_errorLog;
     StoredNames m_storedNames;
     EgcHighWaterMark m_mark;

@@ -4,13 +4,22 @@
 
 void cErrorQueue::PostMessageBox(const QString &text, const QString &title, int style)
 {
-    if (Seekelement(text) == -1)
-        m_messages.prepend({text, title, style});
+    if (Seekelement(text) != -1)
+        return;
+    m_messages.prepend({text, title, style});
+    TellPosted();
 }
 
 void cErrorQueue::Enqueue(const QString &text)
 {
     m_messages.prepend({text, {}, Plain});
+    TellPosted();
+}
+
+void cErrorQueue::TellPosted()
+{
+    if (m_posted)
+        m_posted();
 }
 
 cErrorQueue::Message cErrorQueue::DequeueMessage()

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 // The user messages waiting to be shown. Code that runs from timers and replies never opens a
 // box: it posts here, and the main window shows the oldest message whenever it is free, one at
 // a time, with a single OK button, under the title it was posted with ("Brevanto Info" when
@@ -34,6 +36,8 @@ public:
     void PostMessageBox(const QString &text, const QString &title = QString(), int style = Plain);
 
     int Count() const { return static_cast<int>(m_messages.size()); }
+    // Told after each message that was queued, so whatever shows them needs no polling.
+    void SetPostedListener(std::function<void()> listener) { m_posted = std::move(listener); }
     void Enqueue(const QString &text);
     // The oldest waiting text; an empty text when nothing waits.
     QString Dequeue() { return DequeueMessage().text; }
@@ -43,5 +47,8 @@ public:
     int Seekelement(const QString &text) const;
 
 private:
+    void TellPosted();
+
     QList<Message> m_messages;   // newest first
+    std::function<void()> m_posted;
 };

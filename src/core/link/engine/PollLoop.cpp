@@ -189,11 +189,12 @@ void PollLoop::OnRelayEvent()
     UpdateTicking();
 }
 
-// An idle loop with nothing queued has nothing that is about time: its tick may rest, and
-// the idle program wakes far less often. Terminal mode works on the idle ticks.
+// An idle loop with nothing queued, or with no line to write it on, has nothing that is about
+// time: its tick may rest, and the idle program wakes far less often. Terminal mode works on
+// the idle ticks.
 void PollLoop::UpdateTicking()
 {
-    const bool wanted = m_state != State::Idle || !m_queue.Text().isEmpty() || m_terminal.Mode() || m_debugMode;
+    const bool wanted = m_state != State::Idle || (m_link && !m_queue.Text().isEmpty()) || m_terminal.Mode() || m_debugMode;
     if (wanted != m_ticksWanted) {
         m_ticksWanted = wanted;
         emit TicksWanted(wanted);
@@ -223,7 +224,8 @@ void PollLoop::Idle()
     m_printJob.reset();
     MarkReceived();
 
-    QString line = m_queue.TakeLine();
+    // Without a line the commands wait for one, rather than going nowhere and timing out.
+    QString line = m_link ? m_queue.TakeLine() : QString();
     if (line.isEmpty()) {
         if (m_terminal.Mode())
             m_terminal.IdleTick();
@@ -391,6 +393,7 @@ void PollLoop::ReplyComplete()
     else
         m_router.Route(m_reply, m_inFlight);
     m_routing = false;
+    emit ReplyHandled();
 }
 
 void PollLoop::Transfer()

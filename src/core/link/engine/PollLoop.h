@@ -67,7 +67,8 @@ public:
     void SetCommandTimeOut(int seconds) { m_commandTimeOut = seconds; }
     int CommandTimeOut() const { return m_commandTimeOut; }
 
-    // The line the commands go out on and replies come in from; null while there is none.
+    // The line the commands go out on and replies come in from; null while there is none, and
+    // the queued commands wait for one.
     void SetLink(Link *link);
     const Link *ActiveLink() const { return m_link; }
 
@@ -109,6 +110,8 @@ public:
 signals:
     // The tick is wanted again, or may rest while the loop is idle with nothing queued.
     void TicksWanted(bool wanted);
+    // A reply was handed on: what it says is in the session and the stores.
+    void ReplyHandled();
     void DebugShown(const QString &queue, const QString &tickCounter);
     // A message file goes to the transceiver: its progress runs from 1 to maximum, one
     // step of 100 per piece written after the first. A print's text shows no progress.

@@ -18,6 +18,11 @@ const QString ShellPrompt = QStringLiteral("qx6490:/$");
 constexpr int SlpPollTicks = 10;
 // What the terminal program says is kept this long; a flood of output cannot grow it further.
 constexpr qsizetype MaxRxText = 4096;
+
+bool EndsWithPrompt(const QString &text)
+{
+    return text.endsWith(QStringLiteral("$ ")) || text.endsWith(QStringLiteral("> ")) || text.endsWith(QStringLiteral(" >"));
+}
 }
 
 ControlUnitLink::ControlUnitLink(CSession &session, ICommandSender &commands, TcpLink &tcp, DeviceDiscovery &discovery,
@@ -50,19 +55,10 @@ void ControlUnitLink::tick()
         WaitForTransceiver();
         return;
     case State::Linked:
-        if (!m_session.MesConnected()) {
-            m_session.LanLinkActive = false;
-            m_state = State::LinkLost;
-        }
+        LeaveWhenLost();
         return;
     case State::LinkLost:
-        if (m_tcp.IsOpen()) {
-            m_tcp.Write(QByteArrayLiteral("\r\n"));
-            m_lanRxText.clear();
-            m_state = State::ProbeShell;
-        } else {
-            m_state = State::Connect;
-        }
+        ProbeOrReconnect();
         return;
     case State::ProbeShell:
         ProbeShell();
@@ -136,9 +132,7 @@ std::optional<HostPort> ControlUnitLink::AddressFromSettings()
 void ControlUnitLink::WaitForTcp()
 {
     if (m_tcp.IsOpen()) {
-        m_session.TcpConnected = true;
-        m_lanTickCount = 0;
-        m_state = State::StartTerminal;
+        TcpUp();
         return;
     }
     if (++m_lanTickCount > 1) {
@@ -148,15 +142,26 @@ void ControlUnitLink::WaitForTcp()
     }
 }
 
+void ControlUnitLink::TcpUp()
+{
+    m_session.TcpConnected = true;
+    m_lanTickCount = 0;
+    m_state = State::StartTerminal;
+}
+
 void ControlUnitLink::StartTerminal()
 {
-    if (m_tcp.IsOpen()) {
-        m_tcp.Write(QByteArrayLiteral("\r\n"));
-        m_tcp.Write(QByteArrayLiteral("minic -f\r\n"));
-        m_lanRxText.clear();
-        m_state = State::WaitForTerminal;
-    }
+    if (m_tcp.IsOpen())
+        SendTerminalStart();
     CountTowards(5);
+}
+
+void ControlUnitLink::SendTerminalStart()
+{
+    m_tcp.Write(QByteArrayLiteral("\r\n"));
+    m_tcp.Write(QByteArrayLiteral("minic -f\r\n"));
+    m_lanRxText.clear();
+    m_state = State::WaitForTerminal;
 }
 
 // The answer is gathered over the ticks of this state, so a word split between two reads
@@ -164,15 +169,24 @@ void ControlUnitLink::StartTerminal()
 void ControlUnitLink::WaitForTerminal()
 {
     TakeReceivedText();
-    if (m_lanRxText.contains(QStringLiteral("minic: command not found"))
-        || m_lanRxText.contains(QStringLiteral("Connected"), Qt::CaseInsensitive)) {
-        m_session.LanLinkActive = true;
-        m_commands.SendCommand(QStringLiteral("st -v"), true, false);
-        m_commands.SendCommand(QStringLiteral("st -i"), true, false);
-        m_lanTickCount = 0;
-        m_state = State::WaitForTransceiver;
-    }
+    if (TerminalAnswered())
+        ActivateLink();
     CountTowards(5);
+}
+
+bool ControlUnitLink::TerminalAnswered() const
+{
+    return m_lanRxText.contains(QStringLiteral("minic: command not found"))
+        || m_lanRxText.contains(QStringLiteral("Connected"), Qt::CaseInsensitive);
+}
+
+void ControlUnitLink::ActivateLink()
+{
+    m_session.LanLinkActive = true;
+    m_commands.SendCommand(QStringLiteral("st -v"), true, false);
+    m_commands.SendCommand(QStringLiteral("st -i"), true, false);
+    m_lanTickCount = 0;
+    m_state = State::WaitForTransceiver;
 }
 
 void ControlUnitLink::WaitForTransceiver()
@@ -182,6 +196,11 @@ void ControlUnitLink::WaitForTransceiver()
         CountTowards(10);
         return;
     }
+    EnterLinked();
+}
+
+void ControlUnitLink::EnterLinked()
+{
     m_lanTickCount = 0;
     m_state = State::Linked;
     if (m_configuration.GetTcuSwMajor() == 0) {
@@ -193,12 +212,80 @@ void ControlUnitLink::WaitForTransceiver()
 void ControlUnitLink::ProbeShell()
 {
     TakeReceivedText();
-    if (m_lanRxText.contains(ShellPrompt, Qt::CaseInsensitive)) {
+    if (ShellAnswered()) {
         m_state = State::StartTerminal;
         return;
     }
     m_session.TcpConnected = false;
     m_state = State::Connect;
+}
+
+bool ControlUnitLink::ShellAnswered() const
+{
+    return m_lanRxText.contains(ShellPrompt, Qt::CaseInsensitive);
+}
+
+void ControlUnitLink::Advance()
+{
+    if (m_held)
+        return;
+    for (State before = m_state;; before = m_state) {
+        switch (m_state) {
+        case State::Connect:
+            break;
+        case State::WaitForTcp:
+            if (m_tcp.IsOpen())
+                TcpUp();
+            break;
+        case State::StartTerminal:
+            if (m_tcp.IsOpen())
+                SendTerminalStart();
+            break;
+        case State::WaitForTerminal:
+            // The commands go out once the answer is over, so that its prompt is not taken for
+            // the start of the first reply.
+            TakeReceivedText();
+            if (TerminalAnswered() && EndsWithPrompt(m_lanRxText))
+                ActivateLink();
+            break;
+        case State::WaitForTransceiver:
+            if (m_session.MesConnected())
+                EnterLinked();
+            break;
+        case State::Linked:
+            LeaveWhenLost();
+            break;
+        case State::LinkLost:
+            ProbeOrReconnect();
+            break;
+        case State::ProbeShell:
+            TakeReceivedText();
+            if (ShellAnswered())
+                m_state = State::StartTerminal;
+            break;
+        }
+        if (m_state == before)
+            return;
+    }
+}
+
+void ControlUnitLink::LeaveWhenLost()
+{
+    if (!m_session.MesConnected()) {
+        m_session.LanLinkActive = false;
+        m_state = State::LinkLost;
+    }
+}
+
+void ControlUnitLink::ProbeOrReconnect()
+{
+    if (m_tcp.IsOpen()) {
+        m_tcp.Write(QByteArrayLiteral("\r\n"));
+        m_lanRxText.clear();
+        m_state = State::ProbeShell;
+    } else {
+        m_state = State::Connect;
+    }
 }
 
 void ControlUnitLink::TakeReceivedText()

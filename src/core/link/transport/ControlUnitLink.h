@@ -19,8 +19,12 @@ class cErrorLog;
 // answering probes the shell to restart the terminal program, or reconnects. The host is
 // "[IP Settings]" or, while that is empty, the one control unit that discovery finds.
 //
-// One step per tick; a 500 ms timer calls tick() while "[HOST Interface]" is "LAN".
-// Nothing waits: connecting, reading and discovery all progress between ticks.
+// The link follows the control unit as it answers: Advance() takes at once the steps that
+// the connection, the terminal program's words, the transceiver's first reply or its loss
+// allow. What is about time (connecting, the limits of each wait, discovery) is one step per
+// tick of a 500 ms timer, which runs only while the link is not linked and
+// "[HOST Interface]" is "LAN". Nothing waits: connecting, reading and discovery all progress
+// between ticks.
 class ControlUnitLink
 {
 public:
@@ -46,7 +50,12 @@ public:
     quint16 DefaultPort() const { return m_defaultPort; }
 
     void tick();
+    void Advance();
     State LanState() const { return m_state; }
+    // What the control unit said while the link waited for its shell or terminal program.
+    const QString &TextFromControlUnit() const { return m_lanRxText; }
+    // Whether the link has anything to time: all but a link that is up.
+    bool TicksWanted() const { return m_state != State::Linked; }
 
     // While the connection set-up window talks to the control unit itself, the link makes no
     // step; it goes on from where it stood once released.
@@ -65,6 +74,17 @@ private:
     void WaitForTerminal();
     void WaitForTransceiver();
     void ProbeShell();
+    void TcpUp();
+    void SendTerminalStart();
+    bool TerminalAnswered() const;
+    // The terminal program answered: the commands go over this connection from now on.
+    void ActivateLink();
+    void EnterLinked();
+    bool ShellAnswered() const;
+    void LeaveWhenLost();
+    // The transceiver is lost: an empty line asks whether the control unit's shell is back;
+    // without a connection the link starts over.
+    void ProbeOrReconnect();
     // The target of the next connection, when there is one; may start a discovery.
     void FindHost();
     std::optional<HostPort> AddressFromSettings();

@@ -35,6 +35,8 @@ public:
     // SetSlpTcuAddresses and reported by Finished.
     void FindSlpDevices();
     bool IsSearching() const { return m_search.has_value(); }
+    // A search or a version query is open: the tick has work.
+    bool IsAsking() const { return m_search.has_value() || m_versionQuery.has_value(); }
 
     // Asks one unit for its attributes; a 6490 that states its version has it stored with
     // SetTcuSwVersion. Nothing is stored otherwise. A newer query replaces an open one.

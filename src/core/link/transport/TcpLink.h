@@ -4,8 +4,8 @@
 
 #include <QTcpSocket>
 
-// The networked transceiver's control unit over TCP. Connecting never waits: the link's
-// 500 ms tick looks at IsOpen() to learn that the connection is up.
+// The networked transceiver's control unit over TCP. Connecting never waits: Connected
+// tells when the connection is up, and IsOpen() says so from then on.
 class TcpLink final : public Link
 {
     Q_OBJECT

@@ -27,7 +27,7 @@ qsizetype FindLast(const QList<Entry> &list, Match match)
 MessageFetch::MessageFetch(CSession &session, CommandQueue &queue, const ReplyFormat &format, FetchWatchdog &watchdog,
                            cErrorLog &errorLog, const Localisation &texts, cErrorQueue &messages)
     : m_session(session), m_queue(queue),
-      m_cycle({&CSession::SetProcessingMsgs, QStringLiteral("IN."), QStringLiteral("message")}, session, queue, format, watchdog, errorLog),
+      m_cycle({&CSession::SetProcessingMsgs, &CSession::ProcessingMsgs, QStringLiteral("IN."), QStringLiteral("message")}, session, queue, format, watchdog, errorLog),
       m_texts(texts), m_messages(messages)
 {
 }
@@ -71,6 +71,7 @@ void MessageFetch::RequestInFiles(const QString &prefix, const QList<InFileEntry
 {
     const QString options = m_session.ProductModel() == 1 || m_session.ProductModel() == 6 ? QStringLiteral(" -b")
                                                                                             : QStringLiteral(" -b -k");
+    QStringList typeCommands;
     for (const InFileEntry &entry : list) {
         // A line without a number of three digits names no file the transceiver could type.
         const QString fileName = prefix + u'.' + entry.Number;
@@ -83,11 +84,10 @@ void MessageFetch::RequestInFiles(const QString &prefix, const QList<InFileEntry
             m_queue.SendCommand(deleteCommand, false, false);
             continue;
         }
-        m_queue.SendCommand(QStringLiteral("ty ") + fileName + options, true, false);
+        typeCommands.append(QStringLiteral("ty ") + fileName + options);
     }
-    if (!m_queue.IsCommandQueued(QStringLiteral("ty ") + prefix + u'.')
-        && !m_queue.IsCommandQueued(QStringLiteral("delete ") + prefix + u'.'))
-        EndCycle();
+    m_cycle.RequestFiles(std::move(typeCommands));
+    m_cycle.EndCycleWhenIdle();
 }
 
 qsizetype MessageFetch::FindInFileEntry(const QString &prefix, const QString &number, const QList<InFileEntry> &list)
@@ -115,8 +115,8 @@ void MessageFetch::MarkStored(const QString &fileName)
 void MessageFetch::HandleDeleteReply(const QString &reply)
 {
     // A refused file stays marked: the next listing that still shows it asks for the delete again.
-    const FetchCycleEnd::DeleteReply deleted = m_cycle.ReadDeleteReply(reply);
-    if (deleted.outcome != FetchCycleEnd::DeleteOutcome::Refused)
+    const FetchCycle::DeleteReply deleted = m_cycle.ReadDeleteReply(reply);
+    if (deleted.outcome != FetchCycle::DeleteOutcome::Refused)
         m_awaitingDelete.remove(deleted.fileName);
 }
 

@@ -3,7 +3,7 @@
 #include "InFileEntry.h"
 #include "InLogEntry.h"
 
-#include "engine/FetchCycleEnd.h"
+#include "engine/FetchCycle.h"
 
 #include <QList>
 #include <QHash>
@@ -38,8 +38,9 @@ public:
     void HandleInList(const QString &reply);
     // The reply to "st -r": the In Log is kept and the listed files asked for.
     void HandleInLog(const QString &reply);
-    // Queues "ty prefix.nnn" for each listed file of that prefix, in listing order; ends the
-    // cycle when no such command waits afterwards.
+    // Asks for each listed file of that prefix with "ty prefix.nnn", in listing order, a few
+    // at a time (the next as each typed file is handled); ends the cycle when nothing is
+    // asked for.
     void RequestInFiles(const QString &prefix, const QList<InFileEntry> &list);
 
     // The last entry of list with exactly that prefix and number; -1 when there is none.
@@ -61,7 +62,8 @@ public:
 
     // The cycle is over: the fetch flag cleared and the watchdog stopped.
     void EndCycle() { m_cycle.EndCycle(); }
-    // Ends the cycle when neither a type nor a delete command of a message file waits.
+    // A typed file was handled: the next listed files are asked for; the cycle ends when none
+    // is left and neither a type nor a delete command of a message file waits.
     void EndCycleWhenIdle() { m_cycle.EndCycleWhenIdle(); }
 
     // Whether the reply ends in the prompt. One handed on without it (the line fell silent,
@@ -74,7 +76,7 @@ private:
 
     CSession &m_session;
     CommandQueue &m_queue;
-    FetchCycleEnd m_cycle;
+    FetchCycle m_cycle;
     const Localisation &m_texts;
     cErrorQueue &m_messages;
     QList<InFileEntry> m_inFileList{InFileEntry{}};

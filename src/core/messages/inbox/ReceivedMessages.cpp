@@ -2,7 +2,6 @@
 
 #include "InboxStore.h"
 
-#include "engine/CommandQueue.h"
 #include "session/CSession.h"
 
 #include "files/DataFolders.h"
@@ -11,7 +10,7 @@
 #include "settings/UserSettings.h"
 
 ReceivedMessages::ReceivedMessages(Services services, CSession &session, CommandQueue &queue, const ReplyFormat &format)
-    : m_session(session), m_queue(queue), m_user(services.storing.user), m_folders(services.storing.folders),
+    : m_session(session), m_user(services.storing.user), m_folders(services.storing.folders),
       m_errorLog(services.errorLog), m_watchdog(services.storing.clock),
       m_printer(format, services.storing.texts, services.storing.messages),
       m_fetch(session, queue, format, m_watchdog, services.errorLog, services.storing.texts, services.storing.messages),
@@ -44,8 +43,7 @@ void ReceivedMessages::HandleInFileDeleted(const QString &reply)
 {
     KeepFetchAlive();
     m_fetch.HandleDeleteReply(reply);
-    if (!m_queue.IsCommandQueued(QStringLiteral("delete IN.")))
-        m_fetch.EndCycle();
+    m_fetch.EndCycleWhenIdle();
 }
 
 void ReceivedMessages::PrintTypedReport(const QString &reply)

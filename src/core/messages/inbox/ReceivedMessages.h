@@ -38,7 +38,8 @@ public:
     void HandleInLog(const QString &reply);
     // "ty IN."
     void Transfer_IN_To_PC(const QString &reply);
-    // "delete IN.": the reply to the last delete command ends the fetch.
+    // "delete IN.": the reply to the last delete command ends the fetch, once no file is left
+    // to ask for.
     void HandleInFileDeleted(const QString &reply);
     // "type ": a report typed out on the transceiver, printed when "PrintReports" says so.
     void PrintTypedReport(const QString &reply);
@@ -60,7 +61,6 @@ private:
     void KeepFetchAlive();
 
     CSession &m_session;
-    CommandQueue &m_queue;
     UserSettings &m_user;
     const DataFolders &m_folders;
     cErrorLog &m_errorLog;

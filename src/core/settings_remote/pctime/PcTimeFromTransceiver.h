@@ -63,6 +63,8 @@ public:
     void ChooseSetting(bool always);
     // "Yes" is stored.
     bool AlwaysChosen() const;
+    // "Yes" or "No" is stored: the question is no longer due.
+    bool Decided() const;
 
     // The transceiver's UTC time and the local time the clock would be set to, or
     // "<unknown>" while the transceiver's time is not known.
@@ -72,7 +74,6 @@ signals:
     void QuestionDue();
 
 private:
-    bool Decided() const;
     void StoreChoice(bool yes);
     QDateTime LocalTime() const;
     // Logged and told once; nothing more is tried until the crew chooses again.

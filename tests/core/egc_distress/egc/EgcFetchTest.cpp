@@ -5,6 +5,8 @@
 
 #include "status/RxErrorCounters.h"
 
+#include "core/link/engine/FetchAnswers.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -178,9 +180,17 @@ TEST(EgcFetch, TheLogFlagsChooseWhatIsTypedAndAnUnwantedFileIsLoggedOncePerRun)
             f.ClearQueue();
             f.Log(log);
             const QString o = QLatin1String(c.options);
-            // 005 is not in the log and is fetched all the same.
-            EXPECT_EQ(f.Queued(), (QStringList{"ty EGC.001" + o, "ty EGC.002" + o, "ty EGC.003" + o, "ty EGC.005" + o}));
+            EXPECT_EQ(f.Queued(), (QStringList{"ty EGC.001" + o, "ty EGC.002" + o})) << "the rest waits for these";
             EXPECT_TRUE(f.Running());
+            // 005 is not in the log and is fetched all the same.
+            const FetchAnswers answers = FetchAnswers::Play(f, f.rig.Engine().Queue(), QStringLiteral("EGC."),
+                                                            [](const QString &) { return QStringLiteral("0123456789"); });
+            EXPECT_EQ(answers.Typed(), (QStringList{"ty EGC.001" + o, "ty EGC.002" + o, "ty EGC.003" + o, "ty EGC.005" + o}));
+            EXPECT_TRUE(answers.EachDeletedAfterTyped()) << answers.sent.join(u'|').toStdString();
+            EXPECT_LE(answers.mostTyped, FetchCycle::TypedAhead);
+            EXPECT_FALSE(f.Running());
+            // The next cycle takes the same listing afresh, as after another transceiver answered.
+            f.Root().Settings().SetIniValue(QStringLiteral("[LastEgcNumber]"), QString(), false);
         }
         EXPECT_EQ(f.rig.ErrorLogLines().filter(QStringLiteral("EGC.004 not saved: EGC not marked for saving")).size(), 1);
     }

@@ -113,3 +113,23 @@ TEST(EgcFetch, TheWatchdogEndsACycleAMinuteAfterItsStart)
     f.Egc().EventTick();
     EXPECT_FALSE(f.Running());
 }
+
+TEST(EgcFetch, ACycleThatGoesOnAskingForFilesIsNotEndedByItsWatchdog)
+{
+    EgcFetchRig f;
+    ManualClock &clock = *f.rig.e.t.clock;
+    f.List({{"001", 5, "09:41"}, {"002", 5, "09:41"}, {"003", 5, "09:41"}});
+    f.ClearQueue();
+    f.Log({EgcFetchRig::LogLine("EGC.001", 0, 5), EgcFetchRig::LogLine("EGC.002", 0, 5), EgcFetchRig::LogLine("EGC.003", 0, 5)});
+    ASSERT_EQ(f.Queued().filter(QStringLiteral("ty EGC.003")).size(), 0) << "asked for once 001 is handled";
+    clock.AdvanceSecs(50);
+    ASSERT_EQ(f.rig.Engine().Queue().TakeLine(), QStringLiteral("ty EGC.001 -b -k\r\n"));
+    f.Type(QStringLiteral("EGC.001"), QStringLiteral("first"));
+    ASSERT_EQ(f.Queued().filter(QStringLiteral("ty EGC.003")).size(), 1);
+    clock.AdvanceSecs(50);
+    f.Egc().EventTick();
+    EXPECT_TRUE(f.Running()) << "100 s into a cycle that asked for a file 50 s ago";
+    clock.AdvanceSecs(11);
+    f.Egc().EventTick();
+    EXPECT_FALSE(f.Running()) << "a minute without a file asked for ends it";
+}

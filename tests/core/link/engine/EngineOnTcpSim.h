@@ -14,8 +14,9 @@
 
 // The program's core started with "[HOST Interface]" "LAN" on a simulated networked
 // transceiver: its control unit's shell on a loopback TCP port. Discovery asks a responder on
-// 127.0.0.1, never the network. The network link and the poll loop are ticked by the test;
-// between ticks it waits for what the control unit has sent, so no tick depends on speed.
+// 127.0.0.1, never the network. The network link follows the control unit's answers as they
+// arrive; its ticks, which time the waits, and the poll loop's are given by the test, so no
+// tick depends on speed.
 struct EngineOnTcpSim
 {
     static constexpr int TimeoutMs = 10000;
@@ -52,24 +53,22 @@ struct EngineOnTcpSim
         return LanTickWhen([&] { return Engine().Tcp().BytesWaiting() >= answer.size(); });
     }
 
-    // Connects, starts the terminal program and lets the poll loop run until the transceiver
-    // has answered; true when the link is then linked.
+    // The first tick connects, as at start; the connection, the terminal program's answer and
+    // the transceiver's first replies take the link up without another tick. True when the
+    // link is then linked.
     bool BringUp()
     {
         Engine().LanLinkTick();
         return LanState() == ControlUnitLink::State::WaitForTcp && StartTerminal();
     }
 
-    // The rest of BringUp once a connection is being made.
+    // The rest of BringUp once a connection is being made or the shell is asked: no tick of
+    // the network link, only the control unit's answers and the poll loop's replies.
     bool StartTerminal()
     {
-        if (!LanTickWhen([&] { return Engine().Tcp().IsOpen(); }))
+        if (!QTest::qWaitFor([&] { return LanState() == ControlUnitLink::State::WaitForTransceiver; }, TimeoutMs))
             return false;
-        Engine().LanLinkTick();
-        if (!LanTickOnAnswer(TerminalStarted()) || !Settle())
-            return false;
-        Engine().LanLinkTick();
-        return LanState() == ControlUnitLink::State::Linked;
+        return Settle() && LanState() == ControlUnitLink::State::Linked;
     }
 
     // What the control unit answers to CR LF and "minic -f".

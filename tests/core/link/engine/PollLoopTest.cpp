@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -35,6 +36,27 @@ TEST(PollLoop, WritesOneCommandAtATimeAndDispatchesItsReplyByTheEcho)
     EXPECT_EQ(e.State(), State::Receiving);
     e.Answer("ver\r\r\nControl unit CPU software 1.05\r\r\ncan0:/$ ");
     EXPECT_EQ(e.handlers.Handlers().last(), QStringLiteral("HandleControlUnitVersion"));
+}
+
+// The network link's commands wait while its terminal program is being started, instead of
+// going nowhere and waiting out the time-out.
+TEST(PollLoop, WithoutALineTheCommandsWaitForOne)
+{
+    EngineWithScriptedLink e;
+    QSignalSpy ticking(&e.Poll(), &PollLoop::TicksWanted);
+    e.Poll().SetLink(nullptr);
+    e.Engine().Queue().SendCommand("st -l", false, false);
+    e.Poll().tick();
+    EXPECT_EQ(e.State(), State::Idle);
+    EXPECT_EQ(e.Engine().Queue().Text(), QStringLiteral("st -l\r\n"));
+    EXPECT_FALSE(e.Poll().TickingWanted()) << "nothing to time while no line is up";
+
+    e.Poll().SetLink(&e.link);
+    EXPECT_TRUE(e.Poll().TickingWanted());
+    e.Poll().tick();
+    EXPECT_EQ(e.link.written, QByteArrayList{"st -l\r\n"});
+    EXPECT_EQ(e.State(), State::Receiving);
+    EXPECT_FALSE(ticking.isEmpty());
 }
 
 TEST(PollLoop, AReplyIsCompleteOnlyWhenItEndsWithAPrompt)

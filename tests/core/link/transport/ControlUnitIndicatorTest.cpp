@@ -2,6 +2,7 @@
 #include "transport/ControlUnitIndicator.h"
 
 #include "l10n/Localisation.h"
+#include "system/Clock.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -20,7 +21,8 @@ struct ControlUnitIndicatorTest : testing::Test
 
     const Localisation localisation{Localisation::BuiltInTables()};
     CSession session;
-    ControlUnitIndicator indicator{session, localisation};
+    ManualClock clock{QDateTime(QDate(2026, 12, 14), QTime(8, 0))};
+    ControlUnitIndicator indicator{session, localisation, clock};
     QSignalSpy texts{&indicator, &ControlUnitIndicator::LinkStatusText};
 };
 }
@@ -51,13 +53,27 @@ TEST_F(ControlUnitIndicatorTest, OnTheSerialLinkAShellPromptKeepsItLitForTenSeco
     EXPECT_FALSE(indicator.IsLit());
 
     session.PromptSeen = true;
-    for (int tick = 0; tick < ControlUnitIndicator::PromptHoldTicks; ++tick) {
-        EXPECT_EQ(TextOfTick(false), QStringLiteral("Connected to TCU")) << tick;
+    for (int second = 0; second < 10; ++second) {
+        EXPECT_EQ(TextOfTick(false), QStringLiteral("Connected to TCU")) << second;
         EXPECT_TRUE(indicator.IsLit());
         EXPECT_FALSE(session.PromptSeen) << "taken by the indicator";
+        EXPECT_EQ(indicator.HoldLeftMs(), ControlUnitIndicator::PromptHoldMs - second * 1000);
+        clock.AdvanceSecs(1);
     }
     EXPECT_EQ(TextOfTick(false), QStringLiteral("Mobile not connected"));
     EXPECT_FALSE(indicator.IsLit());
+    EXPECT_EQ(indicator.HoldLeftMs(), std::nullopt);
+
+    // A prompt seen again starts the ten seconds afresh.
+    session.PromptSeen = true;
+    TextOfTick(false);
+    clock.AdvanceSecs(9);
+    session.PromptSeen = true;
+    TextOfTick(false);
+    clock.AdvanceSecs(9);
+    EXPECT_EQ(TextOfTick(false), QStringLiteral("Connected to TCU"));
+    clock.AdvanceSecs(1);
+    EXPECT_EQ(TextOfTick(false), QStringLiteral("Mobile not connected"));
 
     session.PromptSeen = true;
     session.SetMesConnected(true);

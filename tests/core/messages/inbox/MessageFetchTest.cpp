@@ -2,6 +2,8 @@
 
 #include "inbox/MessageFetch.h"
 
+#include "core/link/engine/FetchAnswers.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -24,7 +26,7 @@ TEST(MessageFetch, AListingStartsACycleAndAsksForTheInLogFirst)
     EXPECT_EQ(f.Fetch().InFileList()[1].Number, QStringLiteral("002"));
 }
 
-TEST(MessageFetch, TheInLogAsksForEveryListedFileInListingOrder)
+TEST(MessageFetch, TheInLogAsksForEveryListedFileInListingOrderAFewAtATime)
 {
     struct Case
     {
@@ -35,13 +37,23 @@ TEST(MessageFetch, TheInLogAsksForEveryListedFileInListingOrder)
         SCOPED_TRACE(c.model);
         FetchRig f;
         f.Session().SetProductModel(c.model);
-        f.List({{QStringLiteral("012"), 10}, {QStringLiteral("003"), 10}, {QStringLiteral("007"), 10}});
+        f.List({{QStringLiteral("012"), 10}, {QStringLiteral("003"), 10}, {QStringLiteral("007"), 10}, {QStringLiteral("004"), 10}});
         f.ClearQueue();
-        // 007 is not in the In Log and is asked for all the same; 009 is only in the log.
+        // 007 and 004 are not in the In Log and are asked for all the same; 009 is only in the log.
         f.Log({LogLine(QStringLiteral("IN.003")), LogLine(QStringLiteral("IN.012")), LogLine(QStringLiteral("IN.009"))});
         const QString o = QLatin1String(c.options);
-        EXPECT_EQ(f.Queued(), (QStringList{"ty IN.012" + o, "ty IN.003" + o, "ty IN.007" + o}));
+        EXPECT_EQ(f.Queued(), (QStringList{"ty IN.012" + o, "ty IN.003" + o})) << "the rest waits for these";
         EXPECT_TRUE(f.Running());
+
+        const FetchAnswers answers = FetchAnswers::Play(f, f.Engine().Queue(), QStringLiteral("IN."),
+                                                        [](const QString &) { return QStringLiteral("0123456789"); });
+        EXPECT_EQ(answers.Typed(), (QStringList{"ty IN.012" + o, "ty IN.003" + o, "ty IN.007" + o, "ty IN.004" + o}));
+        EXPECT_EQ(answers.sent.filter(QStringLiteral("delete ")),
+                  (QStringList{"delete IN.012", "delete IN.003", "delete IN.007", "delete IN.004"}));
+        EXPECT_TRUE(answers.EachDeletedAfterTyped()) << answers.sent.join(u'|').toStdString();
+        EXPECT_LE(answers.mostTyped, FetchCycle::TypedAhead);
+        EXPECT_EQ(f.InboxFiles().size(), 4);
+        EXPECT_FALSE(f.Running()) << "the reply to the last delete ends the cycle";
     }
 }
 
