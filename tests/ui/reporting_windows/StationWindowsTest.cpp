@@ -241,7 +241,10 @@ TEST(GPSStatusForm, ShowsTheLastReplySavesAndPrintsIt)
     EXPECT_EQ(form->findChild<QPlainTextEdit *>("statusoutput")->toPlainText(),
               QStringLiteral("Test Summary: OK\nSpeed over ground : 12 mph"));
 
-    const QString savedFolder = w.t.root->State().Folders.SavedFilesDir;
+    // The saved-files folder of this data folder, so that nothing is written outside it.
+    const QString savedFolder = w.data.File(QStringLiteral("Saved files"));
+    ASSERT_TRUE(QDir().mkpath(savedFolder));
+    w.t.root->State().Folders.SavedFilesDir = savedFolder;
     w.platformDialogs.savePath = QDir(savedFolder).filePath(QStringLiteral("gps.txt"));
     form->findChild<QPushButton *>("SaveButton")->click();
     EXPECT_EQ(w.platformDialogs.asked,
