@@ -15,6 +15,18 @@ EgcListModel::EgcListModel(const Localisation &texts, QObject *parent)
 {
 }
 
+QStringList EgcListModel::TypicalValues(int column) const
+{
+    switch (column) {
+    // Navigational warnings, the broadcasts most often stored.
+    case 3: return {EgcCodeNames::ConvertEGCServiceNo(31)};
+    case 4: return PriorityNames();
+    case 5: return PresentationNames();
+    default:
+        return {QList<QString>{"26121301.egc", "EGC.999", "044", {}, {}, {}, "2026-12-13 09:41", "12345", "12345", "+M"}.value(column)};
+    }
+}
+
 ListRow EgcListModel::RowOf(const EgcEntry &entry)
 {
     ListRow row;

@@ -11,4 +11,6 @@ public:
     explicit EgcListModel(const Localisation &texts, QObject *parent = nullptr);
 
     static ListRow RowOf(const EgcEntry &entry);
+
+    QStringList TypicalValues(int column) const override;
 };

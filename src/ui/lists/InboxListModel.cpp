@@ -15,6 +15,15 @@ InboxListModel::InboxListModel(const Localisation &texts, QObject *parent)
 {
 }
 
+QStringList InboxListModel::TypicalValues(int column) const
+{
+    switch (column) {
+    case 3: return PriorityNames();
+    case 4: return PresentationNames();
+    default: return {QList<QString>{"26121301.in", "IN.999", "044", {}, {}, "26-12-13 09:41", "123456", "1234567", "ROUTING"}.value(column)};
+    }
+}
+
 ListRow InboxListModel::RowOf(const InboxEntry &entry)
 {
     ListRow row;

@@ -13,4 +13,6 @@ public:
     explicit InboxListModel(const Localisation &texts, QObject *parent = nullptr);
 
     static ListRow RowOf(const InboxEntry &entry);
+
+    QStringList TypicalValues(int column) const override;
 };

@@ -258,8 +258,12 @@ void MainLists::ShowInfoLog()
     MessageList &list = ListOf(List::InfoLog);
     list.Model().SetRows(std::move(rows));
     list.SortBy(InfoLogListModel::DateColumn, Qt::DescendingOrder);
-    list.View().resizeColumnToContents(InfoLogListModel::DateColumn);
-    list.View().resizeColumnToContents(InfoLogListModel::TextColumn);
+    // As wide as the longest entry, and never narrower than a typical one: entries that
+    // arrive later must be readable too.
+    for (const int column : {InfoLogListModel::DateColumn, InfoLogListModel::TextColumn}) {
+        list.View().resizeColumnToContents(column);
+        list.View().setColumnWidth(column, std::max(list.View().columnWidth(column), list.FirstWidth(column)));
+    }
 }
 
 IndexListing<ListRow> MainLists::ReadInbox() const
