@@ -215,8 +215,8 @@ void MainLists::ShowInbox()
     IndexListing<ListRow> read = ReadInbox();
     MessageList &list = ListOf(List::Inbox);
     list.Model().SetRows(std::move(read.entries));
-    list.ApplyStoredWidths();
     list.SortBy(InboxListModel::DateColumn, Qt::DescendingOrder);
+    list.ApplyStoredWidths();
     list.SelectRow(0);
     ReportIndexRead(List::Inbox, read);
 }
@@ -227,8 +227,8 @@ void MainLists::ShowSentItems()
     m_sentBuilt = true;
     MessageList &list = ListOf(List::SentItems);
     list.Model().SetRows(SentItemsListModel::Read(m_services.sentItems, m_services.texts));
-    list.ApplyStoredWidths();
     list.SortBy(SentItemsListModel::DateColumn, Qt::DescendingOrder);
+    list.ApplyStoredWidths();
     list.SelectRow(0);
 }
 

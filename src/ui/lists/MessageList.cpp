@@ -32,6 +32,8 @@ MessageList::MessageList(QTableView &view, ListModel &model, UserSettings &user,
     m_view.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_view.horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_view.horizontalHeader()->setSortIndicatorShown(true);
+    // Captions keep their weight over a selection, so the widths made for them hold.
+    m_view.horizontalHeader()->setHighlightSections(false);
     // A stored width of 0 hides its column, as the stored layout says.
     m_view.horizontalHeader()->setMinimumSectionSize(0);
     m_view.setSortingEnabled(true);
@@ -63,13 +65,16 @@ void MessageList::ApplyStoredWidths()
 
 int MessageList::FirstWidth(int column) const
 {
+    // An unread row is drawn in bold.
     QFont bold = m_view.font();
     bold.setBold(true);
-    // The cell's text is drawn inside a margin on each side, and a grid line follows it.
-    const int margin = 2 * (m_view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &m_view) + 1) + 1;
+    const QFontMetrics boldMetrics(bold);
+    // The cell's text is drawn inside a margin on each side; a little room more keeps a text
+    // whole where the font's hinting rounds up, and a grid line follows it.
+    const int margin = 2 * (m_view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &m_view) + 1) + 2;
     int value = 0;
     for (const QString &typical : m_model.TypicalValues(column))
-        value = std::max(value, QFontMetrics(bold).horizontalAdvance(typical) + margin);
+        value = std::max(value, boldMetrics.horizontalAdvance(typical) + margin);
     // The caption between the header's margins; the sorted column also holds the sort mark.
     const QHeaderView &header = *m_view.horizontalHeader();
     const QStyle &style = *header.style();

@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
 #include <gtest/gtest.h>
 
 namespace
@@ -23,23 +24,25 @@ QDateTime At(int hour, int minute)
     return QDateTime(QDate(2026, 12, 13), QTime(hour, minute), Qt::UTC);
 }
 
-// Every caption and every cell of every row fits its column: nothing shown is cut.
+// Every caption and every cell of every row fits its column with the margins the style
+// draws them in, a cell in bold as an unread row is drawn: nothing shown is cut.
 void ExpectEveryTextFits(ListsRig &rig, List list)
 {
     QTableView &view = rig.View(list);
     QFont bold = view.font();
     bold.setBold(true);
-    const QFontMetrics cells(bold);
-    const QFontMetrics captions(view.horizontalHeader()->font());
+    const QFontMetrics metrics(bold);
+    const int cellMargins = 2 * (view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1);
+    const int captionMargins = 2 * view.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view.horizontalHeader());
     ListModel &model = rig.Model(list);
     ASSERT_GT(model.rowCount(), 0);
     for (int column = 0; column < model.columnCount(); ++column) {
         const QString caption = model.headerData(column, Qt::Horizontal).toString();
         SCOPED_TRACE(caption.toStdString());
-        EXPECT_GT(view.columnWidth(column), captions.horizontalAdvance(caption));
+        EXPECT_GE(view.columnWidth(column), view.horizontalHeader()->fontMetrics().horizontalAdvance(caption) + captionMargins);
         for (int row = 0; row < model.rowCount(); ++row) {
             const QString cell = rig.Cell(list, row, column);
-            EXPECT_GT(view.columnWidth(column), cells.horizontalAdvance(cell)) << cell.toStdString();
+            EXPECT_GE(view.columnWidth(column), metrics.horizontalAdvance(cell) + cellMargins) << cell.toStdString();
         }
     }
 }
