@@ -99,40 +99,42 @@ void MessageIndexFile::RemoveLine(qsizetype line)
     m_changed = true;
 }
 
-bool MessageIndexFile::MarkRead(const QString &diskFile)
+template <typename Change>
+bool MessageIndexFile::ChangeLinesEndingWith(const QString &diskFile, Qt::CaseSensitivity sensitivity, Change change)
 {
     if (diskFile.isEmpty())
         return false;
-    bool marked = false;
+    bool changed = false;
     for (qsizetype line = 0; line < m_lines.size(); ++line) {
         // Most lines name another file: they are not split at all.
-        if (!m_lines.at(line).endsWith(diskFile))
+        if (!m_lines.at(line).endsWith(diskFile, sensitivity))
             continue;
         QStringList parts = m_lines.at(line).split(Separator);
-        if (parts.constLast() != diskFile || m_shape.readMarkPart >= parts.size() - 1 || !IsUnread(parts.at(m_shape.readMarkPart)))
+        if (!change(parts))
             continue;
-        parts[m_shape.readMarkPart] = ReadMark;
         SetLine(line, Join(parts));
-        marked = true;
+        changed = true;
     }
-    return marked;
+    return changed;
+}
+
+bool MessageIndexFile::MarkRead(const QString &diskFile)
+{
+    return ChangeLinesEndingWith(diskFile, Qt::CaseSensitive, [&](QStringList &parts) {
+        if (parts.constLast() != diskFile || m_shape.readMarkPart >= parts.size() - 1 || !IsUnread(parts.at(m_shape.readMarkPart)))
+            return false;
+        parts[m_shape.readMarkPart] = ReadMark;
+        return true;
+    });
 }
 
 bool MessageIndexFile::MarkUnread(const QString &diskFile)
 {
-    if (diskFile.isEmpty())
-        return false;
-    bool marked = false;
-    for (qsizetype line = 0; line < m_lines.size(); ++line) {
-        if (!m_lines.at(line).endsWith(diskFile, Qt::CaseInsensitive))
-            continue;
-        QStringList parts = m_lines.at(line).split(Separator);
+    return ChangeLinesEndingWith(diskFile, Qt::CaseInsensitive, [&](QStringList &parts) {
         parts.resize(m_shape.parts);
         parts[m_shape.readMarkPart] = UnreadMark;
-        SetLine(line, Join(parts));
-        marked = true;
-    }
-    return marked;
+        return true;
+    });
 }
 
 bool MessageIndexFile::RemoveFirst(const QString &diskFile)

@@ -78,6 +78,11 @@ public:
     std::optional<RuntimeError> Save();
 
 private:
+    // Offers change the parts of every line that ends with diskFile; a line whose parts it
+    // changes (returning true) is joined again.
+    template <typename Change>
+    bool ChangeLinesEndingWith(const QString &diskFile, Qt::CaseSensitivity sensitivity, Change change);
+
     QString m_path;
     Shape m_shape;
     QStringList m_lines;
