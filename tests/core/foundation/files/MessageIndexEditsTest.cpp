@@ -171,3 +171,45 @@ TEST(MarkUnread, AMissingFileOrAFullDiskLeavesTheIndexAsItWas)
     EXPECT_EQ(result.error->number, RuntimeError::DiskFull);
     EXPECT_EQ(FileBytes(folder.File("in.idx")), index);
 }
+
+// An edit rewrites only the lines it changes: every other line keeps its bytes and its own
+// line end, and a last line without one gets one only when a line follows it.
+TEST(MarkUnread, EveryLineKeepsItsOwnLineEnd)
+{
+    const struct
+    {
+        const char *entry;
+        QByteArray before;
+        QByteArray after;
+    } cases[] = {
+        {"26121302.in",
+         "IN.007:044:0:0:26-12-13 09:41:980:51::Yes:26121301.in\n"
+         "IN.008:044:0:0:26-12-13 09:42:980:52::Yes:26121302.in\r\r\n"
+         "IN.009:044:0:0:26-12-13 09:43:980:53::Yes:26121303.in",
+         "IN.007:044:0:0:26-12-13 09:41:980:51::Yes:26121301.in\n"
+         "IN.008:044:0:0:26-12-13 09:42:980:52::No:26121302.in\r\r\n"
+         "IN.009:044:0:0:26-12-13 09:43:980:53::Yes:26121303.in"},
+        {"26121303.in",
+         "IN.008:044:0:0:26-12-13 09:42:980:52::Yes:26121302.in\n"
+         "IN.009:044:0:0:26-12-13 09:43:980:53::Yes:26121303.in",
+         "IN.008:044:0:0:26-12-13 09:42:980:52::Yes:26121302.in\n"
+         "IN.009:044:0:0:26-12-13 09:43:980:53::No:26121303.in"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.entry);
+        TempDataFolder folder;
+        ASSERT_TRUE(WriteFileBytes(folder.File("IN.IDX"), c.before));
+        ASSERT_TRUE(WriteFileBytes(folder.File(c.entry), "text"));
+        EXPECT_EQ(MessageIndexEdits::MarkUnread(folder.Path(), InboxIndexLine::Shape(), c.entry).outcome,
+                  MessageIndexEdits::MarkOutcome::Marked);
+        EXPECT_EQ(FileBytes(folder.File("IN.IDX")), c.after);
+    }
+    // A line removed from between two others takes its line end with it; the last line,
+    // without one, now follows a line and stays as it was.
+    TempDataFolder folder;
+    ASSERT_TRUE(WriteFileBytes(folder.File("IN.IDX"), "IN.1:0:0:0:d h:m:1:1::No:a.in\nIN.2:0:0:0:d h:m:1:1::No:b.in\r\nIN.3:0:0:0:d h:m:1:1::No:c.in"));
+    EXPECT_TRUE(MessageIndexEdits::DeleteIndexLine(folder.Path(), InboxIndexLine::Shape(), "b.in"));
+    EXPECT_EQ(FileBytes(folder.File("IN.IDX")), "IN.1:0:0:0:d h:m:1:1::No:a.in\nIN.3:0:0:0:d h:m:1:1::No:c.in");
+    EXPECT_TRUE(MessageIndexEdits::DeleteIndexLine(folder.Path(), InboxIndexLine::Shape(), "a.in"));
+    EXPECT_EQ(FileBytes(folder.File("IN.IDX")), "IN.3:0:0:0:d h:m:1:1::No:c.in");
+}
