@@ -4,6 +4,7 @@
 // reply to the type command stores the broadcast (file and index line forced onto the disk) and
 // queues its delete command, whose reply closes the cycle. The replies go straight to the
 // dispatch, as the poll loop hands them on; the time per broadcast covers the whole cycle.
+#include "egc/EgcIndexLine.h"
 #include "egc/EgcStore.h"
 
 #include "core/link/engine/ListingLines.h"
@@ -147,7 +148,7 @@ void StoreEgcs(benchmark::State &state)
         }
     }
 
-    const QString indexPath = FileLookup::ResolveIgnoringCase(egcDir, EgcStore::IndexFileName);
+    const QString indexPath = MessageIndexFile::PathIn(egcDir, EgcIndexLine::Shape());
     const qsizetype indexLines = CountIndexLines(indexPath);
     const qsizetype storedFiles = QDir(egcDir).entryList({QStringLiteral("*.egc")}, QDir::Files).size();
     if (indexLines != egcCount || storedFiles != egcCount) {

@@ -10,15 +10,25 @@
 //
 // The input is also the sent-items index "OUT.IDX": the reports move its lines along, and it
 // is read, looked up, changed and rewritten, listed as the main window lists it and shown as
-// the web pages show it.
+// the web pages show it. It is the inbox index "IN.IDX" and the EGC index "EGC.IDX" too: each
+// is listed as the main window lists it, its read marks set and taken back, a line removed,
+// the inbox shown as a web page and the EGC folder kept in order as the store keeps it.
 
 #include "FuzzRoot.h"
 
 #include "ReplyRoutes.h"
 
+#include "egc/EgcEntry.h"
+#include "egc/EgcIndexLine.h"
+#include "egc/EgcList.h"
+#include "egc/EgcStore.h"
+
 #include "inbox/InFileListing.h"
 #include "inbox/InLogListing.h"
+#include "inbox/InboxEntry.h"
 #include "inbox/InboxIndexLine.h"
+#include "inbox/InboxList.h"
+#include "inbox/InboxStore.h"
 #include "remoteconfig/FormPageName.h"
 #include "remoteconfig/cRemoteConfig.h"
 #include "sent/OutboxIndex.h"
@@ -27,6 +37,7 @@
 #include "sent/StaleOutboxCleanUp.h"
 #include "sent/StoredOutboxLine.h"
 #include "sent/cOutBox.h"
+#include "webpages/CInbox.h"
 #include "webpages/OutboxPages.h"
 
 #include "engine/ReplyEnvelope.h"
@@ -35,6 +46,8 @@
 #include "status/StatusReport.h"
 #include "status/TransceiverIdentification.h"
 
+#include "files/DataFolders.h"
+#include "files/MessageIndexEdits.h"
 #include "logs/ILog.h"
 #include "text/LesHelpers.h"
 #include "text/TextCodec.h"
@@ -43,6 +56,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -171,6 +185,76 @@ void UseSentItems(AppRoot &root, const QString &text, unsigned selector)
     sent.DeleteMessage(fileName);
 }
 
+// The disk file a line names, when it is a bare name in its folder: a delete of anything
+// else would reach past the fuzzer's data folder.
+QString BareDiskFile(const QString &line)
+{
+    const QString name = MessageIndexFile::DiskFileOf(line);
+    if (name.isEmpty() || name == u"." || name == u".." || name.contains(u'/') || name.contains(u'\\'))
+        return QString();
+    return name;
+}
+
+// The inbox index as its list, the viewer's read mark, the list's commands, the store and the
+// web pages use it, with the file its own first line names.
+void UseInbox(AppRoot &root, const QString &text, const QByteArray &bytes, unsigned selector)
+{
+    const QString folder = root.State().Folders.InboxDir;
+    LoadInboxList(folder);
+    const QString firstLine = text.section(u'\n', 0, 0);
+    const QString diskFile = BareDiskFile(firstLine);
+    InboxStore store(folder);
+    store.FinishInterruptedStore();
+    InboxIndexLine line;
+    line.DiskFile = diskFile;
+    store.HoldsMessage(line, bytes);
+    InboxIndexLine::IdentityOf(firstLine);
+    store.MarkRead(diskFile);
+    const CInbox pages(root.State().Folders, root.Texts());
+    pages.LoadIndexHTML(int(selector % 8), int(selector % 9), selector % 3 == 0, selector % 2 == 0);
+    QString page = diskFile;
+    pages.GetInBoxMessage(page);
+    if (diskFile.isEmpty())
+        return;
+    QFile stored(QDir(folder).filePath(diskFile));
+    if (stored.open(QIODevice::WriteOnly))
+        stored.close();
+    MessageIndexEdits::MarkUnread(folder, InboxIndexLine::Shape(), diskFile);
+    MessageIndexEdits::DeleteMessage(folder, InboxIndexLine::Shape(), diskFile);
+}
+
+// The EGC index as its list, the read marks, the list's commands and the store's upkeep use
+// it: the low-disk cleaning, a delete and the completion of lines from a log.
+void UseEgcStore(AppRoot &root, const QString &text, const QByteArray &bytes, unsigned selector)
+{
+    const QString folder = root.State().Folders.EgcDir;
+    QSet<QString> diskFiles;
+    for (const EgcEntry &entry : LoadEgcList(folder).entries)
+        diskFiles.insert(entry.DiskFile);
+    const QString firstLine = text.section(u'\n', 0, 0);
+    const QString diskFile = BareDiskFile(firstLine);
+    EgcIndexLine::SameReception(firstLine, text.section(u'\n', 1, 1));
+    EgcIndexLine::CompletedFromLog(firstLine.split(MessageIndexFile::Separator), EgcLogEntry{});
+    EgcStore store(folder, root.Texts(), root.ErrorLog());
+    store.FinishInterruptedStore();
+    store.HoldsEgc(firstLine, bytes);
+    store.RecentTransceiverFiles();
+    store.MarkRead(diskFile);
+    EgcLogEntry logged;
+    logged.LES = qint16(selector);
+    logged.Size = qint32(selector % 7);
+    store.RepairEgcLog(diskFiles, [&](const QString &) { return std::optional<EgcLogEntry>(logged); });
+    store.FindOldestEGC(quint8(selector % 4));
+    store.DiskCleanUp(int(selector % 5) - 1);
+    if (diskFile.isEmpty())
+        return;
+    MessageIndexEdits::MarkUnread(folder, EgcIndexLine::Shape(), diskFile);
+    if (selector % 2 == 0)
+        store.DeleteEGC(diskFile);
+    else
+        MessageIndexEdits::DeleteMessage(folder, EgcIndexLine::Shape(), diskFile);
+}
+
 // What a run leaves behind goes, so that memory and the data folder do not grow and the
 // next input starts as this one did.
 void ClearState(FuzzRoot &fuzz)
@@ -184,9 +268,14 @@ void ClearState(FuzzRoot &fuzz)
     QFile::remove(fuzz.DataFile(cInfoLog::FileName));
     QFile::remove(fuzz.DataFile(cErrorLog::FileName));
     // The sent items the input made and the reports and the store changed go with the rest.
-    const QString sent = root.State().Folders.OutboxDir;
-    QDir(sent).removeRecursively();
-    QDir().mkpath(sent);
+    const DataFolders &folders = root.State().Folders;
+    for (const QString &folder : {folders.OutboxDir, folders.InboxDir, folders.EgcDir}) {
+        // An empty name would be the working folder.
+        if (folder.isEmpty())
+            continue;
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+    }
     engine.Session().Reset();
 }
 }
@@ -218,10 +307,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     const QString text = TextCodec::Decode(bytes);
-    QFile index(OutboxIndex::PathIn(root.State().Folders.OutboxDir));
-    if (index.open(QIODevice::WriteOnly))
-        index.write(bytes);
-    index.close();
+    const DataFolders &folders = root.State().Folders;
+    for (const QString &path : {OutboxIndex::PathIn(folders.OutboxDir), MessageIndexFile::PathIn(folders.InboxDir, InboxIndexLine::Shape()),
+                                MessageIndexFile::PathIn(folders.EgcDir, EgcIndexLine::Shape())}) {
+        QFile index(path);
+        if (index.open(QIODevice::WriteOnly))
+            index.write(bytes);
+    }
     // Before the line ending is learnt an echo still ends in the usual CR LF.
     const QString echoEnd = lineEnd.isEmpty() ? QStringLiteral("\r\n") : lineEnd;
     for (const QString &reply : {text, QStringLiteral("st -l") + echoEnd + text + prompt}) {
@@ -236,6 +328,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     ReadIndexLines(text);
     UseSentItems(root, text, selector);
+    UseInbox(root, text, bytes, selector);
+    UseEgcStore(root, text, bytes, selector);
     ParseFetchReplies(text, text, text, format);
     ParseFetchReplies(QStringLiteral("ls IN.*") + echoEnd + text + prompt, QStringLiteral("st -r") + echoEnd + text + prompt,
                       QStringLiteral("ty IN.001 -b -k") + echoEnd + text + prompt, format);

@@ -7,9 +7,9 @@ bool EgcListHooks::EgcListShown() const
     return m_lists.EgcListBuilt();
 }
 
-void EgcListHooks::AddEgcRow(const EgcListRow &row)
+void EgcListHooks::AddEgcRow(const EgcEntry &entry)
 {
-    m_lists.AddEgcRow(row);
+    m_lists.AddEgcRow(entry);
 }
 
 void EgcListHooks::ReloadEgcList()

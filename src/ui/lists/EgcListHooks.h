@@ -14,7 +14,7 @@ public:
     // The list lives as long as the main window: once built, it takes every new EGC, shown
     // or not.
     bool EgcListShown() const override;
-    void AddEgcRow(const EgcListRow &row) override;
+    void AddEgcRow(const EgcEntry &entry) override;
     void ReloadEgcList() override;
     void RaiseEgcAlarm() override { m_others.RaiseEgcAlarm(); }
     void UpdateElectronicFormsMenu() override { m_others.UpdateElectronicFormsMenu(); }

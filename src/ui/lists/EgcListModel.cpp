@@ -1,23 +1,13 @@
 #include "EgcListModel.h"
 
-#include "egc/EgcIndexLine.h"
-#include "egc/IEgcWindows.h"
+#include "egc/EgcEntry.h"
 
 #include "l10n/EgcCodeNames.h"
-#include "text/Conversions.h"
 
 namespace
 {
 // The column captions, left to right.
 const QList<int> Captions{2666, 2667, 306, 320, 300, 307, 2668, 305, 2669, 321};
-
-const QString UnknownDate = QStringLiteral("Unknown");
-
-// The leading whole number of a part, blanks trimmed; 0 without digits.
-int NumberOf(QStringView part)
-{
-    return Conversions::LeadingInteger(part.trimmed());
-}
 }
 
 EgcListModel::EgcListModel(const Localisation &texts, QObject *parent)
@@ -25,41 +15,34 @@ EgcListModel::EgcListModel(const Localisation &texts, QObject *parent)
 {
 }
 
-std::optional<ListRow> EgcListModel::RowOf(QStringView line)
+QStringList EgcListModel::TypicalValues(int column) const
 {
-    using namespace EgcIndexLine;
-    // The line is split into views and the row built from them: a copy of every part would
-    // cost more than the row.
-    const QList<QStringView> parts = line.split(u':');
-    if (parts.size() < PartCount)
-        return std::nullopt;
+    switch (column) {
+    // Navigational warnings, the broadcasts most often stored.
+    case 3: return {EgcCodeNames::ConvertEGCServiceNo(31)};
+    case 4: return PriorityNames();
+    case 5: return PresentationNames();
+    default:
+        return {QList<QString>{"26121301.egc", "EGC.999", "044", {}, {}, {}, "2026-12-13 09:41", "12345", "12345", "+M"}.value(column)};
+    }
+}
+
+ListRow EgcListModel::RowOf(const EgcEntry &entry)
+{
     ListRow row;
     PackedCells &cells = row.cells;
-    cells.Reserve(line.size() + 48);
-    cells.Add(parts[DiskFile]);
-    cells.Add(parts[TransceiverFile]);
-    cells.Add(parts[Les]);
-    cells.Add(EgcCodeNames::ConvertEGCServiceNo(NumberOf(parts[Service])));
-    cells.Add(EgcCodeNames::ConvertEGCPriorityNo(NumberOf(parts[Priority])));
-    cells.Add(EgcCodeNames::ConvertEGCLanguage(NumberOf(parts[Presentation])));
-    if (parts[Hour] == UnknownDate)
-        cells.Add(UnknownDate);
-    else
-        cells.Append(parts[Hour]).Append(u':').Append(parts[Minute]).EndCell();
-    cells.Add(parts[Size]);
-    cells.Add(parts[MsgSeq]);
-    cells.Add(parts[Flags]);
-    row.bold = parts[ReadMark].contains(u"no", Qt::CaseInsensitive);
-    row.red = parts[Priority] == u"2" || parts[Priority] == u"3";
+    cells.Reserve(entry.DiskFile.size() + entry.TransceiverFile.size() + entry.DateTime.size() + entry.Flags.size() + 64);
+    cells.Add(entry.DiskFile);
+    cells.Add(entry.TransceiverFile);
+    cells.Add(entry.Les);
+    cells.Add(EgcCodeNames::ConvertEGCServiceNo(entry.Service));
+    cells.Add(EgcCodeNames::ConvertEGCPriorityNo(entry.Priority));
+    cells.Add(EgcCodeNames::ConvertEGCLanguage(entry.Presentation));
+    cells.Add(entry.DateTime);
+    cells.Add(entry.Size);
+    cells.Add(entry.MsgSeq);
+    cells.Add(entry.Flags);
+    row.bold = entry.Unread;
+    row.red = entry.Red;
     return row;
-}
-
-ListRow EgcListModel::RowOf(const EgcListRow &stored)
-{
-    return {stored.cells, true, stored.red};
-}
-
-IndexRows EgcListModel::Read(const QString &egcDir)
-{
-    return ReadIndexRows(egcDir, IndexFileName, [](QStringView line) { return RowOf(line); });
 }

@@ -7,7 +7,7 @@ bool InboxListHooks::InboxListShown() const
     return m_lists.InboxListBuilt();
 }
 
-void InboxListHooks::AddInboxRow(const InboxListRow &row)
+void InboxListHooks::AddInboxRow(const InboxEntry &entry)
 {
-    m_lists.AddInboxRow(row);
+    m_lists.AddInboxRow(entry);
 }

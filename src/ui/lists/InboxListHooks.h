@@ -14,7 +14,7 @@ public:
     // The list lives as long as the main window: once built, it takes every new message,
     // shown or not.
     bool InboxListShown() const override;
-    void AddInboxRow(const InboxListRow &row) override;
+    void AddInboxRow(const InboxEntry &entry) override;
     void RaisePriorityAlarm(int priority, const QString &caption) override { m_others.RaisePriorityAlarm(priority, caption); }
     void ShowNewMessageIcon() override { m_others.ShowNewMessageIcon(); }
     void UpdateElectronicFormsMenu() override { m_others.UpdateElectronicFormsMenu(); }

@@ -45,6 +45,14 @@ ListRow InfoLogListModel::RowOf(const InfoLogEntry &entry)
     return row;
 }
 
+QStringList InfoLogListModel::TypicalValues(int column) const
+{
+    switch (column) {
+    case 1: return {SeverityName(1), SeverityName(2), SeverityName(4)};
+    default: return {QList<QString>{"2026-12-13 09:41:42", {}, "140", "Message to LES 044 delivered, reference number 1234567"}.value(column)};
+    }
+}
+
 bool InfoLogListModel::IsNumberColumn(int column) const
 {
     return column == NumberColumn;

@@ -19,6 +19,8 @@ public:
     // The row of one entry, as read from the log or as it arrives.
     static ListRow RowOf(const InfoLogEntry &entry);
 
+    QStringList TypicalValues(int column) const override;
+
 protected:
     bool IsNumberColumn(int column) const override;
 };

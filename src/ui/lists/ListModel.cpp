@@ -1,5 +1,6 @@
 #include "ListModel.h"
 
+#include "l10n/EgcCodeNames.h"
 #include "l10n/Localisation.h"
 
 #include <QColor>
@@ -151,4 +152,22 @@ int ListModel::FindRow(const QString &name) const
 void ListModel::RefreshCaptions()
 {
     emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
+QStringList ListModel::PriorityNames()
+{
+    QStringList names;
+    for (int priority = 0; priority <= 3; ++priority)
+        names.append(EgcCodeNames::ConvertEGCPriorityNo(priority));
+    return names;
+}
+
+QStringList ListModel::PresentationNames()
+{
+    return {EgcCodeNames::ConvertEGCLanguage(0), EgcCodeNames::ConvertEGCLanguage(6), EgcCodeNames::ConvertEGCLanguage(7)};
+}
+
+QStringList ListModel::TypicalValues(int) const
+{
+    return {};
 }

@@ -32,8 +32,15 @@ public:
     int FindRow(const QString &name) const;
     // The captions in the language now chosen.
     void RefreshCaptions();
+    // The values the column typically shows, in the language now chosen: with its caption
+    // they set the column's first width.
+    virtual QStringList TypicalValues(int column) const;
 
 protected:
+    const Localisation &Texts() const { return m_texts; }
+    // The names of the priorities and presentations the inbox and EGC lists show.
+    static QStringList PriorityNames();
+    static QStringList PresentationNames();
     // Whether the column holds whole numbers, sorted by their value.
     virtual bool IsNumberColumn(int column) const;
 

@@ -5,14 +5,18 @@
 #include "InfoLogListModel.h"
 #include "SentItemsListModel.h"
 
+#include "egc/EgcIndexLine.h"
+#include "egc/EgcList.h"
 #include "egc/IEgcWindows.h"
 #include "inbox/IReceivedMessageWindows.h"
+#include "inbox/InboxIndexLine.h"
+#include "inbox/InboxList.h"
 #include "layouts/GridLayouts.h"
 #include "sent/ConfirmationRequest.h"
-#include "sent/cMsgLog.h"
 #include "sent/cOutBox.h"
 
 #include "files/DataFolders.h"
+#include "files/MessageIndexEdits.h"
 #include "files/PathHelpers.h"
 #include "l10n/Localisation.h"
 #include "logs/ErrorReport.h"
@@ -54,13 +58,10 @@ const QString InboxDeletePathHint =
 
 using List = MainLists::List;
 
-QString IndexNameOf(List list)
+// The index of the inbox or the EGC list.
+const MessageIndexFile::Shape &IndexOf(List list)
 {
-    switch (list) {
-    case List::Inbox: return QStringLiteral("in");
-    case List::Egc: return QStringLiteral("egc");
-    default: return QString();
-    }
+    return list == List::Egc ? EgcIndexLine::Shape() : InboxIndexLine::Shape();
 }
 
 // The lists whose rows are messages the viewer shows.
@@ -73,6 +74,17 @@ bool HoldsMessages(List list)
 QString NumberedErrorTitle(const Localisation &texts, int number)
 {
     return FormatMsg(texts.LoadResString(ErrorNumberTitle), {QString::number(number)});
+}
+
+// The rows of the entries a list read, with what it could not show.
+template <typename Entry, typename RowOf>
+IndexListing<ListRow> RowsOf(IndexListing<Entry> read, RowOf rowOf)
+{
+    IndexListing<ListRow> rows{{}, std::move(read.skipped), std::move(read.error), std::move(read.path)};
+    rows.entries.reserve(read.entries.size());
+    for (const Entry &entry : std::as_const(read.entries))
+        rows.entries.append(rowOf(entry));
+    return rows;
 }
 
 IMessageOpener::Kind KindOf(List list)
@@ -200,11 +212,11 @@ void MainLists::ShowInbox()
 {
     m_shown = List::Inbox;
     m_inboxBuilt = true;
-    IndexRows read = InboxListModel::Read(m_services.folders.InboxDir);
+    IndexListing<ListRow> read = ReadInbox();
     MessageList &list = ListOf(List::Inbox);
-    list.Model().SetRows(std::move(read.rows));
-    list.ApplyStoredWidths();
+    list.Model().SetRows(std::move(read.entries));
     list.SortBy(InboxListModel::DateColumn, Qt::DescendingOrder);
+    list.ApplyStoredWidths();
     list.SelectRow(0);
     ReportIndexRead(List::Inbox, read);
 }
@@ -215,8 +227,8 @@ void MainLists::ShowSentItems()
     m_sentBuilt = true;
     MessageList &list = ListOf(List::SentItems);
     list.Model().SetRows(SentItemsListModel::Read(m_services.sentItems, m_services.texts));
-    list.ApplyStoredWidths();
     list.SortBy(SentItemsListModel::DateColumn, Qt::DescendingOrder);
+    list.ApplyStoredWidths();
     list.SelectRow(0);
 }
 
@@ -224,9 +236,9 @@ void MainLists::ShowEgcList()
 {
     m_shown = List::Egc;
     m_egcBuilt = true;
-    IndexRows read = EgcListModel::Read(m_services.folders.EgcDir);
+    IndexListing<ListRow> read = ReadEgcList();
     MessageList &list = ListOf(List::Egc);
-    list.Model().SetRows(std::move(read.rows));
+    list.Model().SetRows(std::move(read.entries));
     list.SortBy(0, Qt::DescendingOrder);
     list.ApplyStoredWidths();
     list.SelectRow(0);
@@ -246,11 +258,25 @@ void MainLists::ShowInfoLog()
     MessageList &list = ListOf(List::InfoLog);
     list.Model().SetRows(std::move(rows));
     list.SortBy(InfoLogListModel::DateColumn, Qt::DescendingOrder);
-    list.View().resizeColumnToContents(InfoLogListModel::DateColumn);
-    list.View().resizeColumnToContents(InfoLogListModel::TextColumn);
+    // As wide as the longest entry, and never narrower than a typical one: entries that
+    // arrive later must be readable too.
+    for (const int column : {InfoLogListModel::DateColumn, InfoLogListModel::TextColumn}) {
+        list.View().resizeColumnToContents(column);
+        list.View().setColumnWidth(column, std::max(list.View().columnWidth(column), list.FirstWidth(column)));
+    }
 }
 
-void MainLists::ReportIndexRead(List list, const IndexRows &read)
+IndexListing<ListRow> MainLists::ReadInbox() const
+{
+    return RowsOf(LoadInboxList(m_services.folders.InboxDir), [](const InboxEntry &entry) { return InboxListModel::RowOf(entry); });
+}
+
+IndexListing<ListRow> MainLists::ReadEgcList() const
+{
+    return RowsOf(LoadEgcList(m_services.folders.EgcDir), [](const EgcEntry &entry) { return EgcListModel::RowOf(entry); });
+}
+
+void MainLists::ReportIndexRead(List list, const IndexListing<ListRow> &read)
 {
     const Localisation &texts = m_services.texts;
     for (const QString &line : read.skipped)
@@ -271,16 +297,16 @@ void MainLists::ReportIndexRead(List list, const IndexRows &read)
     m_services.messages.PostMessageBox(report, NumberedErrorTitle(texts, error.number));
 }
 
-void MainLists::AddInboxRow(const InboxListRow &row)
+void MainLists::AddInboxRow(const InboxEntry &entry)
 {
     if (m_inboxBuilt)
-        AddOnTop(List::Inbox, InboxListModel::RowOf(row));
+        AddOnTop(List::Inbox, InboxListModel::RowOf(entry));
 }
 
-void MainLists::AddEgcRow(const EgcListRow &row)
+void MainLists::AddEgcRow(const EgcEntry &entry)
 {
     if (m_egcBuilt)
-        AddOnTop(List::Egc, EgcListModel::RowOf(row));
+        AddOnTop(List::Egc, EgcListModel::RowOf(entry));
 }
 
 void MainLists::AddOnTop(List list, ListRow row)
@@ -296,8 +322,8 @@ void MainLists::ReloadEgcList()
 {
     if (!m_egcBuilt)
         return;
-    IndexRows read = EgcListModel::Read(m_services.folders.EgcDir);
-    Refill(List::Egc, std::move(read.rows));
+    IndexListing<ListRow> read = ReadEgcList();
+    Refill(List::Egc, std::move(read.entries));
     ReportIndexRead(List::Egc, read);
 }
 
@@ -443,7 +469,7 @@ void MainLists::DeleteOne(List list, const QString &name)
 {
     const std::optional<RuntimeError> error = list == List::SentItems
         ? m_services.sentItems.DeleteMessage(name)
-        : cMsgLog::DeleteMessage(name, FolderOf(list), IndexNameOf(list));
+        : MessageIndexEdits::DeleteMessage(FolderOf(list), IndexOf(list), name);
     if (error) {
         ShowDeleteError(list, *error);
         return;
@@ -487,7 +513,8 @@ void MainLists::MarkUnread(List list)
     MessageList &shown = ListOf(list);
     for (const int row : shown.SelectedRowsBottomUp()) {
         shown.Model().SetBold(row, true);
-        const cMsgLog::MarkResult marked = cMsgLog::MarkUnread(shown.Model().Row(row).cells.At(0).toString(), FolderOf(list), IndexNameOf(list));
+        const MessageIndexEdits::MarkResult marked
+            = MessageIndexEdits::MarkUnread(FolderOf(list), IndexOf(list), shown.Model().Row(row).cells.At(0).toString());
         if (marked.error)
             ShowMarkError(list, *marked.error);
     }

@@ -5,6 +5,7 @@
 #include "MessageList.h"
 
 #include "desktop/UserPrompt.h"
+#include "files/IndexListing.h"
 
 #include <QList>
 #include <QObject>
@@ -26,11 +27,10 @@ class cErrorQueue;
 class cInfoLog;
 class cOutBox;
 struct DataFolders;
-struct EgcListRow;
-struct InboxListRow;
+struct EgcEntry;
+struct InboxEntry;
 struct InfoLogEntry;
 struct RuntimeError;
-struct IndexRows;
 
 // The four lists of the main window: received messages, sent items, EGCs and the info log.
 // Each is built from its file when it is shown, follows what arrives while the program runs,
@@ -93,8 +93,8 @@ public:
     // goes on top while the info log is shown.
     bool InboxListBuilt() const { return m_inboxBuilt; }
     bool EgcListBuilt() const { return m_egcBuilt; }
-    void AddInboxRow(const InboxListRow &row);
-    void AddEgcRow(const EgcListRow &row);
+    void AddInboxRow(const InboxEntry &entry);
+    void AddEgcRow(const EgcEntry &entry);
     // The EGC index changed behind the list: its rows are read again.
     void ReloadEgcList();
 
@@ -149,7 +149,10 @@ private:
     // message it was on.
     void Refill(List list, QList<ListRow> rows);
     // Lines the list could not show go to the error log; a read error is told the operator.
-    void ReportIndexRead(List list, const IndexRows &read);
+    void ReportIndexRead(List list, const IndexListing<ListRow> &read);
+    // The inbox or EGC index as rows of its list.
+    IndexListing<ListRow> ReadInbox() const;
+    IndexListing<ListRow> ReadEgcList() const;
     QString FolderOf(List list) const;
 
     void ContinueDelete();

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTableView>
 #include <algorithm>
 
@@ -31,6 +32,8 @@ MessageList::MessageList(QTableView &view, ListModel &model, UserSettings &user,
     m_view.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_view.horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_view.horizontalHeader()->setSortIndicatorShown(true);
+    // Captions keep their weight over a selection, so the widths made for them hold.
+    m_view.horizontalHeader()->setHighlightSections(false);
     // A stored width of 0 hides its column, as the stored layout says.
     m_view.horizontalHeader()->setMinimumSectionSize(0);
     m_view.setSortingEnabled(true);
@@ -43,6 +46,8 @@ MessageList::MessageList(QTableView &view, ListModel &model, UserSettings &user,
     connect(&m_model, &QAbstractItemModel::modelReset, this, [this] { ApplySelectionColour(); });
     connect(&m_view, &QAbstractItemView::doubleClicked, this, &MessageList::OpenRequested);
     m_view.installEventFilter(this);
+    if (!m_widths)
+        ApplyFirstWidths();
 }
 
 void MessageList::ApplyStoredWidths()
@@ -50,8 +55,40 @@ void MessageList::ApplyStoredWidths()
     if (!m_widths)
         return;
     const QList<int> widths = m_widths->load(m_user);
+    if (widths.isEmpty()) {
+        ApplyFirstWidths();
+        return;
+    }
     for (int column = 0; column < widths.size() && column < m_model.columnCount(); ++column)
         m_view.setColumnWidth(column, widths[column] / TwipsPerPixel);
+}
+
+int MessageList::FirstWidth(int column) const
+{
+    // An unread row is drawn in bold.
+    QFont bold = m_view.font();
+    bold.setBold(true);
+    const QFontMetrics boldMetrics(bold);
+    // The cell's text is drawn inside a margin on each side; a little room more keeps a text
+    // whole where the font's hinting rounds up, and a grid line follows it.
+    const int margin = 2 * (m_view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &m_view) + 1) + 2;
+    int value = 0;
+    for (const QString &typical : m_model.TypicalValues(column))
+        value = std::max(value, boldMetrics.horizontalAdvance(typical) + margin);
+    // The caption between the header's margins; the sorted column also holds the sort mark.
+    const QHeaderView &header = *m_view.horizontalHeader();
+    const QStyle &style = *header.style();
+    const int headerMargin = style.pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+    const int mark = column == header.sortIndicatorSection() ? style.pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, &header) + headerMargin : 0;
+    const QString text = m_model.headerData(column, Qt::Horizontal).toString();
+    const int caption = header.fontMetrics().horizontalAdvance(text) + 2 * headerMargin + mark + margin;
+    return std::max(value, caption);
+}
+
+void MessageList::ApplyFirstWidths()
+{
+    for (int column = 0; column < m_model.columnCount(); ++column)
+        m_view.setColumnWidth(column, FirstWidth(column));
 }
 
 void MessageList::StoreWidths()

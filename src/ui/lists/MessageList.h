@@ -27,15 +27,22 @@ public:
         std::function<QList<int>(const UserSettings &user)> load;
     };
 
-    // widths: none for a list that fits its columns to their contents.
+    // widths: none for a list that fits its columns to their contents; it starts with its
+    // first widths.
     MessageList(QTableView &view, ListModel &model, UserSettings &user, std::optional<StoredWidths> widths,
                 QObject *parent = nullptr);
 
     QTableView &View() { return m_view; }
     ListModel &Model() { return m_model; }
 
+    // The widths the operator stored; while there are none, the first widths.
     void ApplyStoredWidths();
     void StoreWidths();
+    // Each column as wide as its caption and a typical value in the list's font, in bold as an
+    // unread row shows it; the column the list is sorted by also holds the sort mark.
+    void ApplyFirstWidths();
+    // The first width of a column.
+    int FirstWidth(int column) const;
 
     // The current row, -1 when there is none.
     int CurrentRow() const;

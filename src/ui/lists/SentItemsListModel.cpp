@@ -48,6 +48,15 @@ SentItemsListModel::SentItemsListModel(const Localisation &texts, QObject *paren
 {
 }
 
+QStringList SentItemsListModel::TypicalValues(int column) const
+{
+    if (column == 9)
+        return {OutboxStatus::Shown(OutboxStatus::Delivered, Texts()), OutboxStatus::Shown(OutboxStatus::MesCleared, Texts())};
+    return {QList<QString>{"26121301.out", "ops@example.com", "ops@example.com", "044", "E-Mail 8 Bit", "26-12-13 09:41", "09:41",
+                           "12345", "1234567"}
+                .value(column)};
+}
+
 QList<ListRow> SentItemsListModel::Read(cOutBox &outbox, const Localisation &texts)
 {
     const SentItemsList items = LoadSentItems(outbox);

@@ -21,4 +21,6 @@ public:
     // The rows of the sent items; a folder or index that cannot be read gives none, and the
     // store queues the error for the operator.
     static QList<ListRow> Read(cOutBox &outbox, const Localisation &texts);
+
+    QStringList TypicalValues(int column) const override;
 };

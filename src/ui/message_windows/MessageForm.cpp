@@ -9,11 +9,12 @@
 #include "ui_support/CommonDialogs.h"
 #include "ui_support/ScreenTwips.h"
 
-#include "egc/EgcStore.h"
-#include "inbox/InboxStore.h"
+#include "egc/EgcIndexLine.h"
+#include "inbox/InboxIndexLine.h"
 #include "viewer/ViewerPlacement.h"
 
 #include "files/DataFolders.h"
+#include "files/MessageIndexEdits.h"
 #include "files/FileLookup.h"
 #include "files/PathHelpers.h"
 #include "l10n/Localisation.h"
@@ -230,9 +231,8 @@ bool MessageForm::MarkRead(const QString &folder, const QString &fileName, Kind 
     // A sent item has no read mark: its index is never rewritten for being shown.
     if (kind == Kind::SentItem)
         return false;
-    const IndexReadMark::Result marked = kind == Kind::ReceivedMessage
-                                             ? InboxStore(folder).MarkRead(fileName)
-                                             : EgcStore(folder, m_services.texts, m_services.errorLog).MarkRead(fileName);
+    const MessageIndexEdits::ReadMarkResult marked
+        = MessageIndexEdits::MarkRead(folder, kind == Kind::ReceivedMessage ? InboxIndexLine::Shape() : EgcIndexLine::Shape(), fileName);
     if (!marked.error || marked.error->IsDiskFull())
         return false;
     ReportLoadError(*marked.error);

@@ -48,9 +48,7 @@ TEST(EgcList, ANewBroadcastGoesOnTopAndTheWidthsAreStored)
     EXPECT_EQ(rig.View(List::Egc).columnWidth(0), 200);
     EXPECT_EQ(rig.View(List::Egc).columnWidth(2), 0) << "a width the value does not hold is 0";
     rig.ListOf(List::Egc).SelectRow(1);
-    rig.lists->AddEgcRow(EgcListRow{{"26121501.egc", "EGC.016", "101", "MET/NAV Warning/Forecast", "Distress", "7 Bit IA5",
-                                     "2026-12-15 08:00", "10", "11", ""},
-                                    true});
+    rig.lists->AddEgcRow(*EgcEntry::Parse(u"EGC.016:101:31:3:0:2026-12-15 08:00:10:11::No:26121501.egc"));
     EXPECT_EQ(rig.Column(List::Egc, 0), (QStringList{"26121501.egc", "26121401.egc", "26121301.egc", "26121201.egc"}));
     EXPECT_TRUE(rig.Bold(List::Egc, 0));
     EXPECT_TRUE(rig.Red(List::Egc, 0));

@@ -160,7 +160,7 @@ TEST(InboxList, ANewMessageGoesOnTopAndTheSelectionStays)
     InboxRig rig;
     rig.lists->ShowInbox();
     rig.ListOf(List::Inbox).SelectRow(2);
-    rig.lists->AddInboxRow(InboxListRow{{"26121501.in", "IN.013", "044", "Urgent", "7 Bit IA5", "26-12-15 08:00", "99", "1", ""}, true});
+    rig.lists->AddInboxRow(*InboxEntry::Parse(u"IN.013:044:2:0:26-12-15 08:00:99:1::No:26121501.in"));
     EXPECT_EQ(rig.Column(List::Inbox, 0).first(), "26121501.in");
     EXPECT_TRUE(rig.Bold(List::Inbox, 0));
     EXPECT_TRUE(rig.Red(List::Inbox, 0));
@@ -173,7 +173,7 @@ TEST(InboxList, ANewMessageGoesOnTopAndTheSelectionStays)
 TEST(InboxList, NothingIsAddedToAListNeverBuilt)
 {
     ListsRig rig;
-    rig.lists->AddInboxRow(InboxListRow{{"26121501.in"}, false});
+    rig.lists->AddInboxRow(InboxEntry{.DiskFile = "26121501.in"});
     EXPECT_EQ(rig.Model(List::Inbox).rowCount(), 0);
     EXPECT_FALSE(rig.lists->InboxListBuilt());
 }

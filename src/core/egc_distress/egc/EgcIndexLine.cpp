@@ -1,7 +1,7 @@
 #include "EgcIndexLine.h"
 
+#include "files/DataFolders.h"
 #include "text/LesHelpers.h"
-#include "text/TextHelpers.h"
 
 #include <QRegularExpression>
 
@@ -9,16 +9,22 @@ namespace
 {
 QString Field(const QString &text)
 {
-    return TextHelpers::IndexField(text, u':');
+    return MessageIndexFile::Field(text);
 }
+}
+
+const MessageIndexFile::Shape &EgcIndexLine::Shape()
+{
+    static const MessageIndexFile::Shape shape{DataFolders::EgcIndexName, PartCount, ReadMark, Extension};
+    return shape;
 }
 
 QString EgcIndexLine::DateTimeText(const EgcLogEntry &egc)
 {
     // The log's date and time were read as a date and "hh:mm": the time's colon is the only one.
     if (!egc.HasDateTime())
-        return QStringLiteral("Unknown:");
-    return Field(egc.Date) + u' ' + Field(egc.Time.left(2)) + u':' + Field(egc.Time.mid(3));
+        return UnknownDate + MessageIndexFile::Separator;
+    return Field(egc.Date) + u' ' + Field(egc.Time.left(2)) + MessageIndexFile::Separator + Field(egc.Time.mid(3));
 }
 
 QString EgcIndexLine::Text(const EgcLogEntry &egc, const QString &diskFile)
@@ -33,15 +39,15 @@ QString EgcIndexLine::Text(const EgcLogEntry &egc, const QString &diskFile)
                              QString::number(egc.Size),
                              QString::number(egc.MsgSeq),
                              Field(egc.Flags),
-                             QStringLiteral("No"),
+                             MessageIndexFile::UnreadMark,
                              Field(diskFile)};
-    return fields.join(u':');
+    return MessageIndexFile::Join(fields);
 }
 
 bool EgcIndexLine::SameReception(const QString &stored, const QString &line)
 {
-    const QStringList a = stored.split(u':');
-    const QStringList b = line.split(u':');
+    const QStringList a = stored.split(MessageIndexFile::Separator);
+    const QStringList b = line.split(MessageIndexFile::Separator);
     if (a.size() != PartCount || b.size() != PartCount)
         return false;
     for (int part = TransceiverFile; part < ReadMark; ++part) {
@@ -53,6 +59,27 @@ bool EgcIndexLine::SameReception(const QString &stored, const QString &line)
             return false;
     }
     return true;
+}
+
+QString EgcIndexLine::StartOf(const QString &line)
+{
+    return line.section(MessageIndexFile::Separator, 0, 0) + MessageIndexFile::Separator;
+}
+
+QString EgcIndexLine::CompletedFromLog(QStringList parts, const EgcLogEntry &egc)
+{
+    parts.resize(PartCount);
+    parts[Les] = QString::number(egc.LES);
+    parts[Service] = QString::number(egc.Service);
+    parts[Priority] = QString::number(egc.Priority);
+    parts[Presentation] = QString::number(egc.Presentation);
+    const QString dateTime = DateTimeText(egc);
+    parts[Hour] = dateTime.section(MessageIndexFile::Separator, 0, 0);
+    parts[Minute] = dateTime.section(MessageIndexFile::Separator, 1);
+    parts[Size] = QString::number(egc.Size);
+    parts[MsgSeq] = QString::number(egc.MsgSeq);
+    parts[Flags] = Field(egc.Flags);
+    return MessageIndexFile::Join(parts);
 }
 
 std::optional<QDateTime> EgcIndexLine::ReadDateTime(const QString &text)

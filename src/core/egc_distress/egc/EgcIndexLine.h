@@ -2,12 +2,14 @@
 
 #include "EgcLogEntry.h"
 
+#include "files/MessageIndexFile.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
-// One line of the EGC index "egc.idx": eleven fields joined by ":", the time of day holding
+// One line of the EGC index "EGC.IDX": eleven fields joined by ":", the time of day holding
 // one more ":", so a line splits into twelve parts: transceiver file, LES (three digits or
 // "Unk"), service, priority, presentation, date and hour, minute, size, message sequence
 // number, flags, read mark and the stored file's name.
@@ -17,6 +19,8 @@ namespace EgcIndexLine
 constexpr int PartCount = 12;
 // The extension of the broadcast files the lines name.
 inline const QString Extension = QStringLiteral("egc");
+// The date and time of a reception the log did not give.
+inline const QString UnknownDate = QStringLiteral("Unknown");
 enum Column
 {
     TransceiverFile = 0,
@@ -32,6 +36,8 @@ enum Column
     ReadMark = 10,
     DiskFile = 11
 };
+// The index's name, the shape of its lines and where the read mark is.
+const MessageIndexFile::Shape &Shape();
 
 // The line of an EGC stored as diskFile, from what the log (or, without a log line, the
 // listing) knows of it, unread; without its CR LF. Text from the transceiver never changes the
@@ -46,4 +52,10 @@ std::optional<QDateTime> ReadDateTime(const QString &text);
 // Whether two lines give the same reception: the same fields up to the read mark, the LES
 // compared as a number, since the completion of a line writes it without leading zeros.
 bool SameReception(const QString &stored, const QString &line);
+// How every line of the same transceiver file begins: its first part and the separator.
+QString StartOf(const QString &line);
+// The parts of a whole line (PartCount of them) with what the log tells of its reception in
+// place of what the listing gave: all but the transceiver file, the read mark and the stored
+// file's name. The LES is written as a plain number.
+QString CompletedFromLog(QStringList parts, const EgcLogEntry &egc);
 }

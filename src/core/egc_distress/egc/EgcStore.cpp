@@ -18,62 +18,33 @@ namespace
 {
 constexpr int CenturyPivot = 70;
 
-QStringList PartsOf(const QByteArray &raw)
-{
-    QString text = TextCodec::Decode(raw);
-    while (text.endsWith(u'\n') || text.endsWith(u'\r'))
-        text.chop(1);
-    return text.split(u':');
-}
-
 // A name that stays inside the folder: no path, no "." or "..".
 bool IsBareFileName(const QString &name)
 {
     return !name.isEmpty() && name != QStringLiteral(".") && name != QStringLiteral("..") && !name.contains(u'/')
            && !name.contains(u'\\');
 }
-
-QByteArray LineEndOf(const QByteArray &raw)
-{
-    qsizetype text = raw.size();
-    while (text > 0 && (raw[text - 1] == '\n' || raw[text - 1] == '\r'))
-        --text;
-    return raw.mid(text);
-}
 }
 
 EgcStore::EgcStore(QString egcDir, const Localisation &texts, cErrorLog &errorLog, IndexedFolder::StepObserver observer)
-    : m_folder(std::move(egcDir), IndexFileName, {EgcIndexLine::PartCount, EgcIndexLine::Extension}, std::move(observer)),
+    : m_folder(std::move(egcDir), EgcIndexLine::Shape(), std::move(observer)),
       m_texts(texts), m_errorLog(errorLog)
 {
 }
 
 bool EgcStore::HoldsEgc(const QString &indexLine, const QByteArray &text) const
 {
-    const QStringList candidates = m_folder.RecentLines(indexLine.section(u':', 0, 0) + u':');
+    const QStringList candidates = m_folder.RecentLines(EgcIndexLine::StartOf(indexLine));
     return std::any_of(candidates.cbegin(), candidates.cend(), [&](const QString &stored) {
         return EgcIndexLine::SameReception(stored, indexLine) && m_folder.FileHolds(IndexedFolder::DiskFileOf(stored), text);
     });
 }
 
-EgcStore::IndexLines EgcStore::ReadIndex() const
+MessageIndexFile EgcStore::ReadIndex(std::optional<RuntimeError> &error) const
 {
-    IndexLines lines;
-    const QString path = IndexPath();
-    if (!QFileInfo::exists(path))
-        return lines;
-    WholeFile::ReadResult read = WholeFile::Load(path);
-    if (read.error) {
-        lines.error = read.error;
-        return lines;
-    }
-    for (qsizetype start = 0; start < read.contents.size();) {
-        const qsizetype lf = read.contents.indexOf('\n', start);
-        const qsizetype end = lf < 0 ? read.contents.size() : lf + 1;
-        lines.raw.append(read.contents.mid(start, end - start));
-        start = end;
-    }
-    return lines;
+    MessageIndexFile index(m_folder.Folder(), EgcIndexLine::Shape());
+    error = index.Load();
+    return index;
 }
 
 QString EgcStore::FilePath(const QString &diskFile) const
@@ -107,16 +78,18 @@ std::optional<EgcStore::Cleaned> EgcStore::OldestOpened(quint8 priority) const
 {
     std::optional<Cleaned> found;
     QDateTime oldest;
-    for (const QByteArray &raw : ReadIndex().raw) {
-        const QStringList parts = PartsOf(raw);
+    std::optional<RuntimeError> error;
+    const MessageIndexFile index = ReadIndex(error);
+    for (const QString &line : index.Lines()) {
+        const QStringList parts = line.split(MessageIndexFile::Separator);
         if (parts.size() < EgcIndexLine::PartCount)
             continue;
         const QString linePriority = parts[EgcIndexLine::Priority];
         if (!Conversions::IsNumeric(linePriority) || Conversions::LeadingNumber(linePriority) != priority)
             continue;
-        if (parts[EgcIndexLine::ReadMark].trimmed().compare(QStringLiteral("Yes"), Qt::CaseInsensitive) != 0)
+        if (parts[EgcIndexLine::ReadMark].trimmed().compare(MessageIndexFile::ReadMark, Qt::CaseInsensitive) != 0)
             continue;
-        QString dateTime = parts[EgcIndexLine::Hour] + u':' + parts[EgcIndexLine::Minute];
+        QString dateTime = parts[EgcIndexLine::Hour] + MessageIndexFile::Separator + parts[EgcIndexLine::Minute];
         const QString year = dateTime.section(u'-', 0, 0);
         if (Conversions::IsNumeric(year) && Conversions::LeadingNumber(year) >= 0 && Conversions::LeadingNumber(year) < 100)
             dateTime = QString::number(Conversions::FullYear(int(Conversions::LeadingNumber(year)), CenturyPivot))
@@ -140,21 +113,19 @@ bool EgcStore::DeleteEGC(const QString &diskFile)
         m_errorLog.AddLine(ErrorReport::WithFileExplanation(m_texts, ErrorReport::Plain(QStringLiteral("cEGC.DeleteEGC"), error),
                                                             error.number, ErrorReport::UnknownFileName));
     };
-    const IndexLines index = ReadIndex();
-    if (index.error) {
-        report(*index.error);
+    std::optional<RuntimeError> readError;
+    MessageIndexFile index = ReadIndex(readError);
+    if (readError) {
+        report(*readError);
         return false;
     }
     bool found = false;
-    QByteArray kept;
-    for (const QByteArray &raw : index.raw) {
-        const QStringList parts = PartsOf(raw);
-        if (parts.size() < EgcIndexLine::PartCount)
-            continue;
-        if (parts[EgcIndexLine::DiskFile] == diskFile)
-            found = true;
-        else
-            kept += raw;
+    for (qsizetype line = index.LineCount() - 1; line >= 0; --line) {
+        const QStringList parts = index.Line(line).split(MessageIndexFile::Separator);
+        const bool named = parts.size() >= EgcIndexLine::PartCount && parts[EgcIndexLine::DiskFile] == diskFile;
+        found = found || named;
+        if (named || parts.size() < EgcIndexLine::PartCount)
+            index.RemoveLine(line);
     }
     // The text goes under its working name before its line goes: a crash before the index is
     // written leaves the line, and the start renames the text back; a crash after it leaves no
@@ -172,7 +143,7 @@ bool EgcStore::DeleteEGC(const QString &diskFile)
         }
     }
     if (found) {
-        if (const auto error = WholeFile::Save(IndexPath(), kept)) {
+        if (const auto error = index.Save()) {
             if (parked)
                 QFile::rename(working, path);
             report(*error);
@@ -194,13 +165,11 @@ EgcStore::Repair EgcStore::RepairEgcLog(const QSet<QString> &diskFiles, const Lo
 {
     using namespace EgcIndexLine;
     Repair repair;
-    IndexLines index = ReadIndex();
-    if (index.error) {
-        repair.error = index.error;
+    MessageIndexFile index = ReadIndex(repair.error);
+    if (repair.error)
         return repair;
-    }
-    for (QByteArray &raw : index.raw) {
-        QStringList parts = PartsOf(raw);
+    for (qsizetype line = 0; line < index.LineCount(); ++line) {
+        const QStringList parts = index.Line(line).split(MessageIndexFile::Separator);
         if (parts.size() < PartCount || parts[Les] != QStringLiteral("Unk") || !diskFiles.contains(parts[DiskFile]))
             continue;
         const auto entry = logEntryOf(parts[TransceiverFile]);
@@ -213,28 +182,18 @@ EgcStore::Repair EgcStore::RepairEgcLog(const QSet<QString> &diskFiles, const Lo
                                 : QFileInfo(FilePath(parts[DiskFile])).size();
         if (entry->Size != size)
             continue;
-        parts[Les] = QString::number(entry->LES);
-        parts[Service] = QString::number(entry->Service);
-        parts[Priority] = QString::number(entry->Priority);
-        parts[Presentation] = QString::number(entry->Presentation);
-        const QString dateTime = DateTimeText(*entry);
-        parts[Hour] = dateTime.section(u':', 0, 0);
-        parts[Minute] = dateTime.section(u':', 1);
-        parts[Size] = QString::number(entry->Size);
-        parts[MsgSeq] = QString::number(entry->MsgSeq);
-        parts[Flags] = TextHelpers::IndexField(entry->Flags, u':');
-        raw = TextCodec::Encode(parts.join(u':')) + LineEndOf(raw);
+        index.SetLine(line, CompletedFromLog(parts, *entry));
         repair.repaired.append(parts[DiskFile]);
     }
     if (repair.repaired.isEmpty())
         return repair;
-    repair.error = WholeFile::Save(IndexPath(), index.raw.join());
+    repair.error = index.Save();
     if (repair.error)
         repair.repaired.clear();
     return repair;
 }
 
-IndexReadMark::Result EgcStore::MarkRead(const QString &diskFile) const
+MessageIndexEdits::ReadMarkResult EgcStore::MarkRead(const QString &diskFile) const
 {
-    return IndexReadMark::MarkRead(IndexPath(), diskFile, EgcIndexLine::ReadMark);
+    return MessageIndexEdits::MarkRead(m_folder.Folder(), EgcIndexLine::Shape(), diskFile);
 }

@@ -2,8 +2,8 @@
 
 #include "EgcLogEntry.h"
 
-#include "files/IndexReadMark.h"
 #include "files/IndexedFolder.h"
+#include "files/MessageIndexEdits.h"
 
 #include <QByteArray>
 #include <QList>
@@ -16,7 +16,7 @@
 class Localisation;
 class cErrorLog;
 
-// The EGC folder: one text file per stored broadcast and the index "egc.idx" (found under any
+// The EGC folder: one text file per stored broadcast and the index "EGC.IDX" (found under any
 // letter case) with a line per broadcast. Besides storing, it keeps the folder in order: the
 // oldest broadcasts of the lowest priorities make room when the disk runs low, single
 // broadcasts are deleted, and lines written while the transceiver's log was missing are
@@ -25,8 +25,6 @@ class cErrorLog;
 class EgcStore
 {
 public:
-    static inline const QString IndexFileName = QStringLiteral("egc.idx");
-
     EgcStore(QString egcDir, const Localisation &texts, cErrorLog &errorLog, IndexedFolder::StepObserver observer = {});
 
     // Stores the text as the file diskName with its index line, both forced onto the disk. On
@@ -46,7 +44,7 @@ public:
     QString IndexPath() const { return m_folder.IndexPath(); }
     // The broadcast stored as diskFile has been read: its line's read mark becomes "Yes",
     // every other byte of the index staying as it was.
-    IndexReadMark::Result MarkRead(const QString &diskFile) const;
+    MessageIndexEdits::ReadMarkResult MarkRead(const QString &diskFile) const;
 
     // A broadcast the low-disk cleaning deleted, as its index line gave it.
     struct Cleaned
@@ -84,13 +82,8 @@ public:
     Repair RepairEgcLog(const QSet<QString> &diskFiles, const LogEntryOf &logEntryOf);
 
 private:
-    // The index's lines with their line endings, as bytes; empty when there is no index.
-    struct IndexLines
-    {
-        QList<QByteArray> raw;
-        std::optional<RuntimeError> error;
-    };
-    IndexLines ReadIndex() const;
+    // The index as it stands; one without lines when there is none.
+    MessageIndexFile ReadIndex(std::optional<RuntimeError> &error) const;
     std::optional<Cleaned> OldestOpened(quint8 priority) const;
     QString FilePath(const QString &diskFile) const;
 

@@ -241,14 +241,8 @@ void EgcTransfer::MakeRoom(EgcStore &store, int priority)
 void EgcTransfer::Announce(const EgcLogEntry &egc, const QString &diskFile)
 {
     const bool alarm = egc.Priority == UrgentPriority || egc.Priority == DistressPriority;
-    if (m_windows->EgcListShown()) {
-        QString les = EgcCodeNames::ConvertEGCData(egc.LES);
-        m_windows->AddEgcRow({{diskFile, egc.FileName, LesHelpers::FormatLesCode(les), EgcCodeNames::ConvertEGCServiceNo(egc.Service),
-                               EgcCodeNames::ConvertEGCPriorityNo(egc.Priority), EgcCodeNames::ConvertEGCLanguage(egc.Presentation),
-                               EgcIndexLine::DateTimeText(egc), QString::number(egc.Size), EgcCodeNames::ConvertEGCData(egc.MsgSeq),
-                               egc.Flags},
-                              alarm});
-    }
+    if (m_windows->EgcListShown())
+        m_windows->AddEgcRow(EgcEntry::Of(egc, diskFile));
     if (alarm)
         m_windows->RaiseEgcAlarm();
 }

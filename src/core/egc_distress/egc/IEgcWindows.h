@@ -1,15 +1,6 @@
 #pragma once
 
-#include <QStringList>
-
-// One row of the EGC list for a broadcast just stored: the ten cells (stored file, transceiver
-// file, LES, service, priority, presentation, date and time, size, message sequence number,
-// flags) and whether it is drawn in red (urgent and distress priority).
-struct EgcListRow
-{
-    QStringList cells;
-    bool red = false;
-};
+#include "EgcEntry.h"
 
 // What the EGC store asks of the windows.
 class IEgcWindows
@@ -20,7 +11,7 @@ public:
     // Whether the main window's EGC list is there to take a new row.
     virtual bool EgcListShown() const = 0;
     // Puts the row in bold (unread) at the top of the list and keeps the selected row selected.
-    virtual void AddEgcRow(const EgcListRow &row) = 0;
+    virtual void AddEgcRow(const EgcEntry &entry) = 0;
     // Loads the list again from the index, after lines were removed or changed.
     virtual void ReloadEgcList() = 0;
     // The EGC alarm for an urgent or distress broadcast, until the operator acknowledges it.

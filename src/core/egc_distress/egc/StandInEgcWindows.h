@@ -15,7 +15,7 @@ public:
     explicit StandInEgcWindows(cErrorQueue &messages) : m_messages(messages) {}
 
     bool EgcListShown() const override { return false; }
-    void AddEgcRow(const EgcListRow &) override {}
+    void AddEgcRow(const EgcEntry &) override {}
     void ReloadEgcList() override {}
     void RaiseEgcAlarm() override;
     void UpdateElectronicFormsMenu() override {}

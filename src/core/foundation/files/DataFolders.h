@@ -9,6 +9,9 @@ struct DataFolders
     // The sent-items index in OutboxDir: the spelling it gets when it is created; one under
     // any other letter case is the same file.
     static inline const QString OutboxIndexName = QStringLiteral("OUT.IDX");
+    // The inbox index in InboxDir and the EGC index in EgcDir, by the same rule.
+    static inline const QString InboxIndexName = QStringLiteral("IN.IDX");
+    static inline const QString EgcIndexName = QStringLiteral("EGC.IDX");
 
     QString AddressBookDir;
     QString DraftsDir;

@@ -137,8 +137,8 @@ QSet<QString> IndexedFolder::RecentFirstParts() const
 {
     QSet<QString> parts;
     for (const QByteArray &line : RecentRawLines())
-        if (line.contains(':'))
-            parts.insert(TextCodec::Decode(line.left(line.indexOf(':'))));
+        if (line.contains(MessageIndexFile::Separator.toLatin1()))
+            parts.insert(MessageIndexFile::Parts(TextCodec::Decode(line)).constFirst().toString());
     return parts;
 }
 
@@ -203,7 +203,7 @@ IndexedFolder::Recovery IndexedFolder::FinishInterruptedStore()
 
 QString IndexedFolder::IndexPath() const
 {
-    return FileLookup::ResolveIgnoringCase(m_folder, m_indexFileName);
+    return FileLookup::ResolveIgnoringCase(m_folder, m_shape.fileName);
 }
 
 std::optional<IndexedFolder::Tail> IndexedFolder::ReadTail(QFile &index) const
@@ -224,7 +224,7 @@ std::optional<IndexedFolder::Tail> IndexedFolder::ReadTail(QFile &index) const
 bool IndexedFolder::IsWholeLine(const QByteArray &raw) const
 {
     const QString line = WithoutLineEnd(TextCodec::Decode(raw));
-    if (line.count(u':') + 1 != m_shape.parts)
+    if (MessageIndexFile::Parts(line).size() != m_shape.parts)
         return false;
     const QString diskName = DiskFileOf(line);
     if (diskName.isEmpty())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MessageIndexFile.h"
+
 #include "logs/RuntimeError.h"
 
 #include <QByteArray>
@@ -25,13 +27,6 @@ class QFile;
 class IndexedFolder
 {
 public:
-    // What a whole index line looks like: the number of parts it splits into at ":", and the
-    // extension of the text files its last part names.
-    struct LineShape
-    {
-        qsizetype parts;
-        QString extension;
-    };
     // The steps of a store, told to an observer as each one is on the disk.
     enum class Step
     {
@@ -43,10 +38,9 @@ public:
 
     static inline const QString WorkingSuffix = QStringLiteral(".part");
 
-    // indexFileName: the spelling a new index gets; an existing one is found under any case.
-    IndexedFolder(QString folder, QString indexFileName, LineShape shape, StepObserver observer = {})
-        : m_folder(std::move(folder)), m_indexFileName(std::move(indexFileName)), m_shape(std::move(shape)),
-          m_observer(std::move(observer))
+    // shape: what a whole index line looks like, and the index file's name.
+    IndexedFolder(QString folder, MessageIndexFile::Shape shape, StepObserver observer = {})
+        : m_folder(std::move(folder)), m_shape(std::move(shape)), m_observer(std::move(observer))
     {
     }
 
@@ -79,7 +73,7 @@ public:
     QString IndexPath() const;
     const QString &Folder() const { return m_folder; }
     // The name of the text file a line gives: its last part.
-    static QString DiskFileOf(const QString &line) { return line.section(u':', -1); }
+    static QString DiskFileOf(const QString &line) { return MessageIndexFile::DiskFileOf(line); }
 
 private:
     // Where a new line goes: the end of the last line that is whole, and what closes that line
@@ -96,7 +90,6 @@ private:
     void Observe(Step step) const;
 
     QString m_folder;
-    QString m_indexFileName;
-    LineShape m_shape;
+    MessageIndexFile::Shape m_shape;
     StepObserver m_observer;
 };

@@ -93,8 +93,8 @@ void WorkingFiles::CheckWorkingFiles(DataFolders &folders)
     CheckFolder(folders.OutboxDir, QStringLiteral("[outbox]"), QStringLiteral("Sent items"), OutboxFolderChanged);
     CheckFolder(folders.SavedFilesDir, QStringLiteral("[Saved files]"), QStringLiteral("Saved files"), NoNotice);
 
-    CreateEmptyWhenMissing(folders.EgcDir, QStringLiteral("EGC.IDX"));
-    CreateEmptyWhenMissing(folders.InboxDir, QStringLiteral("IN.IDX"));
+    CreateEmptyWhenMissing(folders.EgcDir, DataFolders::EgcIndexName);
+    CreateEmptyWhenMissing(folders.InboxDir, DataFolders::InboxIndexName);
     CreateEmptyWhenMissing(folders.OutboxDir, DataFolders::OutboxIndexName);
     CreateEmptyWhenMissing(folders.AddressBookDir, QStringLiteral("address.dat"));
 }

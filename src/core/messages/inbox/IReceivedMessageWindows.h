@@ -1,17 +1,8 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include "InboxEntry.h"
 
-// One row of the inbox list for a message just stored: the nine cells (disk file name,
-// transceiver's file name, LES, priority, presentation, date and time, size, reference,
-// routing) and whether it is drawn in red (urgent and distress priority), as when the list
-// is loaded from the index.
-struct InboxListRow
-{
-    QStringList cells;
-    bool red = false;
-};
+#include <QString>
 
 // What storing a received message asks of the windows.
 class IReceivedMessageWindows
@@ -22,7 +13,7 @@ public:
     // Whether the main window's inbox list is there to take a new row.
     virtual bool InboxListShown() const = 0;
     // Puts the row in bold (unread) at the top of the list and keeps the selected row selected.
-    virtual void AddInboxRow(const InboxListRow &row) = 0;
+    virtual void AddInboxRow(const InboxEntry &entry) = 0;
     // The alarm window for an urgent (2) or distress (3) message, flashing and sounding with
     // caption as its headline until the operator acknowledges it.
     virtual void RaisePriorityAlarm(int priority, const QString &caption) = 0;

@@ -188,12 +188,9 @@ InMessageTransfer::SizeCheck InMessageTransfer::CheckSize(const QString &fileNum
 
 void InMessageTransfer::Announce(const InboxIndexLine &line)
 {
-    if (m_windows->InboxListShown()) {
-        m_windows->AddInboxRow({{line.DiskFile, line.TransceiverFile, line.Les, EgcCodeNames::ConvertEGCPriorityNo(line.Priority),
-                                 EgcCodeNames::ConvertEGCLanguage(line.Presentation), InboxIndexLine::DateText(line.FileDate),
-                                 QString::number(line.Size), line.Reference, line.Routing},
-                                line.Priority == UrgentPriority || line.Priority == DistressPriority});
-    }
+    if (m_windows->InboxListShown())
+        if (const std::optional<InboxEntry> entry = InboxEntry::Of(line))
+            m_windows->AddInboxRow(*entry);
     const Localisation &texts = m_services.texts;
     if (line.Priority == UrgentPriority) {
         m_windows->RaisePriorityAlarm(line.Priority, texts.LoadResString(UrgencyPriorityMessage));

@@ -1,7 +1,13 @@
 #include "InboxIndexLine.h"
 
+#include "files/DataFolders.h"
 #include "text/Conversions.h"
-#include "text/TextHelpers.h"
+
+const MessageIndexFile::Shape &InboxIndexLine::Shape()
+{
+    static const MessageIndexFile::Shape shape{DataFolders::InboxIndexName, PartCount, ReadMarkPart, Extension};
+    return shape;
+}
 
 QString InboxIndexLine::DateText(const QDateTime &fileDate)
 {
@@ -11,7 +17,7 @@ QString InboxIndexLine::DateText(const QDateTime &fileDate)
 QString InboxIndexLine::Text() const
 {
     // Text from the transceiver never changes the shape of the line.
-    const auto field = [](const QString &text) { return TextHelpers::IndexField(text, u':'); };
+    const auto field = [](const QString &text) { return MessageIndexFile::Field(text); };
     const QStringList parts{field(TransceiverFile),
                             field(Les),
                             QString::number(Priority),
@@ -22,10 +28,10 @@ QString InboxIndexLine::Text() const
                             field(Routing),
                             field(ReadMark),
                             field(DiskFile)};
-    return parts.join(u':');
+    return MessageIndexFile::Join(parts);
 }
 
 QString InboxIndexLine::IdentityOf(const QString &lineText)
 {
-    return lineText.section(u':', 0, ReadMarkPart - 1) + u':';
+    return lineText.section(MessageIndexFile::Separator, 0, ReadMarkPart - 1) + MessageIndexFile::Separator;
 }

@@ -3,7 +3,7 @@
 #include "InboxIndexLine.h"
 
 InboxStore::InboxStore(QString inboxDir, IndexedFolder::StepObserver observer)
-    : m_folder(std::move(inboxDir), IndexFileName, {InboxIndexLine::PartCount, InboxIndexLine::Extension}, std::move(observer))
+    : m_folder(std::move(inboxDir), InboxIndexLine::Shape(), std::move(observer))
 {
 }
 
@@ -14,8 +14,7 @@ bool InboxStore::HoldsMessage(const InboxIndexLine &line, const QByteArray &mess
                        [&](const QString &stored) { return m_folder.FileHolds(IndexedFolder::DiskFileOf(stored), message); });
 }
 
-IndexReadMark::Result InboxStore::MarkRead(const QString &diskFile) const
+MessageIndexEdits::ReadMarkResult InboxStore::MarkRead(const QString &diskFile) const
 {
-    // The read mark is the part right after the fields of the message.
-    return IndexReadMark::MarkRead(IndexPath(), diskFile, InboxIndexLine::ReadMarkPart);
+    return MessageIndexEdits::MarkRead(m_folder.Folder(), InboxIndexLine::Shape(), diskFile);
 }

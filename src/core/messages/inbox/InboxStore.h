@@ -1,7 +1,7 @@
 #pragma once
 
-#include "files/IndexReadMark.h"
 #include "files/IndexedFolder.h"
+#include "files/MessageIndexEdits.h"
 
 #include <QByteArray>
 #include <QString>
@@ -9,13 +9,11 @@
 
 struct InboxIndexLine;
 
-// The inbox folder: one file per received message and the index "in.idx" with a line per
+// The inbox folder: one file per received message and the index "IN.IDX" with a line per
 // message, both on the disk before a call returns.
 class InboxStore
 {
 public:
-    static inline const QString IndexFileName = QStringLiteral("in.idx");
-
     explicit InboxStore(QString inboxDir, IndexedFolder::StepObserver observer = {});
 
     // Stores the message as the file diskName with its index line. On an error nothing of the
@@ -35,9 +33,9 @@ public:
 
     // The message stored as diskFile has been read: its line's read mark becomes "Yes", every
     // other byte of the index staying as it was.
-    IndexReadMark::Result MarkRead(const QString &diskFile) const;
+    MessageIndexEdits::ReadMarkResult MarkRead(const QString &diskFile) const;
 
-    // The index file under whatever letter case it has on disk; "in.idx" when there is none.
+    // The index file under whatever letter case it has on disk; "IN.IDX" when there is none.
     QString IndexPath() const { return m_folder.IndexPath(); }
 
 private:

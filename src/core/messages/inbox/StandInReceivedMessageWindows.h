@@ -13,7 +13,7 @@ public:
     explicit StandInReceivedMessageWindows(cErrorQueue &messages) : m_messages(messages) {}
 
     bool InboxListShown() const override { return false; }
-    void AddInboxRow(const InboxListRow &) override {}
+    void AddInboxRow(const InboxEntry &) override {}
     void RaisePriorityAlarm(int priority, const QString &caption) override;
     void ShowNewMessageIcon() override {}
     void UpdateElectronicFormsMenu() override {}

@@ -7,10 +7,13 @@
 
 namespace
 {
-QList<int> ColumnWidths(const UserSettings &user, const QString &key, int columns, const QString &defaultWidths)
+QList<int> ColumnWidths(const UserSettings &user, const QString &key, int columns)
 {
-    const QString text = user.ReadSetting(AppName, QStringLiteral("Config"), key, defaultWidths);
+    const QString text = user.ReadSetting(AppName, QStringLiteral("Config"), key, QString());
     QList<int> widths;
+    // Nothing stored reads as no text at all; a value stored empty is a layout of zeros.
+    if (text.isNull())
+        return widths;
     for (int column = 0; column < columns; ++column) {
         const QString field = TextHelpers::GetField(column + 1, QStringLiteral(":"), text);
         const auto width = Conversions::ToLong(Conversions::LeadingNumber(field));
@@ -26,19 +29,17 @@ namespace GridLayouts
 {
 QList<int> LoadSentItemsGridLayout(const UserSettings &user)
 {
-    return ColumnWidths(user, SentItemsGridKey, 10,
-                        QStringLiteral(" 1380: 2325: 1350: 630: 1560: 795: 600: 705: 1005: 1005"));
+    return ColumnWidths(user, SentItemsGridKey, 10);
 }
 
 QList<int> LoadEgcGridLayout(const UserSettings &user)
 {
-    return ColumnWidths(user, EgcGridKey, 10,
-                        QStringLiteral(" 1590: 1350: 600: 2880: 1020: 1005: 1620: 705: 705: 1005"));
+    return ColumnWidths(user, EgcGridKey, 10);
 }
 
 QList<int> LoadInboxGridLayout(const UserSettings &user)
 {
-    return ColumnWidths(user, InboxGridKey, 9, QStringLiteral(" 1155: 1350: 405: 795: 1155: 1305: 705: 705: 1005"));
+    return ColumnWidths(user, InboxGridKey, 9);
 }
 
 bool SaveGridLayout(UserSettings &user, const QString &key, const QList<int> &widths)

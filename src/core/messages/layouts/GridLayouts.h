@@ -8,8 +8,8 @@ class UserSettings;
 // The column widths of the main window's three message lists, in twips from column 0, as
 // each user keeps them under "Config": the stored numbers separated by ":", each rounded to
 // a whole number (a half to the even one), a field that holds no number 0, a missing one 0;
-// the list's own widths while nothing is stored. A width beyond 32 bits ends the list there:
-// only the columns before it get theirs.
+// no widths while nothing is stored: the list then sizes its columns to the font in use. A
+// width beyond 32 bits ends the list there: only the columns before it get theirs.
 namespace GridLayouts
 {
 QList<int> LoadSentItemsGridLayout(const UserSettings &user);   // columns 0 to 9

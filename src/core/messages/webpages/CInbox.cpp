@@ -3,32 +3,14 @@
 #include "PageTable.h"
 #include "StoredMessagePage.h"
 
-#include "inbox/InboxStore.h"
+#include "inbox/InboxIndexLine.h"
 
 #include "files/DataFolders.h"
-#include "files/FileLookup.h"
 #include "text/TextHelpers.h"
 
 namespace
 {
-// The parts of an index line cut at every ":"; the time of day holds one of them.
-enum Column
-{
-    TransceiverFileColumn = 0,
-    LesColumn = 1,
-    PriorityColumn = 2,
-    PresentationColumn = 3,
-    DateColumn = 4,
-    MinuteColumn = 5,
-    SizeColumn = 6,
-    ReferenceColumn = 7,
-    RoutingColumn = 8,
-    ReadMarkColumn = 9,
-    DiskFileColumn = 10,
-    ColumnCount = 11
-};
-
-const QString Unread = QStringLiteral("No");
+using Line = InboxIndexLine;
 
 const QString StyleBlock = QStringLiteral("<style type=\"text/css\"><!--") + PageTable::LinkStyles + QStringLiteral(
     "tr { foreground-color: #DDDDDD}"
@@ -49,33 +31,32 @@ using PageTable::DataCell;
 int CInbox::SortColumn(int SortBy)
 {
     switch (SortBy) {
-    case 1: return TransceiverFileColumn;
-    case 2: return LesColumn;
-    case 3: return PresentationColumn;
-    case 4: return DateColumn;
-    case 5: return SizeColumn;
-    case 6: return ReferenceColumn;
-    case 7: return RoutingColumn;
-    default: return DiskFileColumn;
+    case 1: return Line::TransceiverFilePart;
+    case 2: return Line::LesPart;
+    case 3: return Line::PresentationPart;
+    case 4: return Line::DatePart;
+    case 5: return Line::SizePart;
+    case 6: return Line::ReferencePart;
+    case 7: return Line::RoutingPart;
+    default: return Line::DiskFilePart;
     }
-}
-
-QString CInbox::IndexPath() const
-{
-    return FileLookup::ResolveIgnoringCase(m_folders.InboxDir, InboxStore::IndexFileName);
 }
 
 SortableTable CInbox::LoadInboxTable(bool bUnreadOnly) const
 {
-    return PageTable::Read(IndexPath(), QLatin1Char(':'), ColumnCount, [&](const QStringList &fields) {
-        return !bUnreadOnly || fields[ReadMarkColumn] == Unread;
-    });
+    // An index that cannot be read shows as one without messages.
+    MessageIndexFile index(m_folders.InboxDir, Line::Shape());
+    index.Load();
+    SortableTable table = index.WholeLines();
+    if (bUnreadOnly)
+        table.removeIf([](const QStringList &fields) { return fields[Line::ReadMarkPart] != MessageIndexFile::UnreadMark; });
+    return table;
 }
 
 QString CInbox::LoadIndexHTML(int Items, int SortBy, bool SortOrderAscending, bool bUnreadOnly) const
 {
     SortableTable table = LoadInboxTable(bUnreadOnly);
-    PageTable::KeepNewest(table, DiskFileColumn, Items, SortColumn(SortBy), SortOrderAscending);
+    PageTable::KeepNewest(table, Line::DiskFilePart, Items, SortColumn(SortBy), SortOrderAscending);
     return BuildIndexTable(table);
 }
 
@@ -84,15 +65,15 @@ QString CInbox::BuildIndexTable(const SortableTable &table)
     QString page = StyleBlock + TableHead;
     for (qsizetype row = 0; row < table.size(); ++row) {
         const QStringList &cells = table[row];
-        const QString diskFile = PageTable::Cell(cells[DiskFileColumn]);
+        const QString diskFile = PageTable::Cell(cells[Line::DiskFilePart]);
         page += QStringLiteral("<tr ") + (row % 2 == 0 ? QStringLiteral("bgcolor=#EEEEEE") : QString()) + MouseText;
         page += QStringLiteral("<td><a href=REQUESTRXMSG?ID=") + diskFile + QLatin1Char('>') + diskFile + QStringLiteral("</a></td>");
-        page += DataCell(cells[TransceiverFileColumn]) + DataCell(cells[LesColumn]);
+        page += DataCell(cells[Line::TransceiverFilePart]) + DataCell(cells[Line::LesPart]);
         // Headed "Language" as the pages always were, the column shows the priority.
-        page += DataCell(cells[PriorityColumn]);
-        page += DataCell(cells[DateColumn] + QLatin1Char(':') + cells[MinuteColumn]);
-        page += DataCell(cells[SizeColumn]) + DataCell(cells[ReferenceColumn]);
-        page += DataCell(cells[RoutingColumn]) + QStringLiteral("</tr>") + TextHelpers::CrLf;
+        page += DataCell(cells[Line::PriorityPart]);
+        page += DataCell(cells[Line::DatePart] + MessageIndexFile::Separator + cells[Line::MinutePart]);
+        page += DataCell(cells[Line::SizePart]) + DataCell(cells[Line::ReferencePart]);
+        page += DataCell(cells[Line::RoutingPart]) + QStringLiteral("</tr>") + TextHelpers::CrLf;
     }
     return page + QStringLiteral("</table>");
 }
@@ -100,7 +81,7 @@ QString CInbox::BuildIndexTable(const SortableTable &table)
 QString CInbox::GetInBoxMessage(QString &strFileName) const
 {
     const QString name = strFileName;
-    const bool listed = StoredMessagePage::IsMessageName(name, QStringLiteral("in")) &&
-                        PageTable::Lists(LoadInboxTable(false), DiskFileColumn, name);
+    const bool listed = StoredMessagePage::IsMessageName(name, Line::Extension) &&
+                        PageTable::Lists(LoadInboxTable(false), Line::DiskFilePart, name);
     return StoredMessagePage::Page(m_folders.InboxDir, name, listed, m_texts, strFileName);
 }

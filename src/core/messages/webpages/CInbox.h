@@ -30,7 +30,6 @@ public:
 private:
     SortableTable LoadInboxTable(bool bUnreadOnly) const;
     static QString BuildIndexTable(const SortableTable &table);
-    QString IndexPath() const;
 
     const DataFolders &m_folders;
     const Localisation &m_texts;

@@ -1,30 +1,10 @@
 #include "PageTable.h"
 
-#include "files/WholeFile.h"
-#include "text/TextCodec.h"
-#include "text/TextHelpers.h"
 
-#include <QFileInfo>
 #include <algorithm>
 
 namespace PageTable
 {
-SortableTable Read(const QString &indexPath, QChar separator, int columnCount,
-                   const std::function<bool(const QStringList &fields)> &keep)
-{
-    SortableTable table;
-    if (!QFileInfo(indexPath).isFile())
-        return table;
-    const WholeFile::ReadResult read = WholeFile::Load(indexPath);
-    for (const QString &line : TextHelpers::FileLines(TextCodec::Decode(read.contents))) {
-        const QStringList fields = line.split(separator);
-        if (fields.size() < columnCount || (keep && !keep(fields)))
-            continue;
-        table.append(fields.mid(0, columnCount));
-    }
-    return table;
-}
-
 void KeepNewest(SortableTable &table, int nameColumn, int count, int sortColumn, bool ascending)
 {
     if (table.isEmpty())

@@ -2,20 +2,11 @@
 
 #include "text/SortArray.h"
 
-#include <QChar>
 #include <QString>
-#include <functional>
 
 // The rows of a store's index that a web page lists.
 namespace PageTable
 {
-// One row of the first columnCount fields per line of the index at indexPath that splits at
-// separator into at least that many fields and that keep accepts. A line cut short (a crash
-// while it was written, a hand edit) is passed over, so the page still shows every whole
-// line. A missing index reads as one without lines.
-SortableTable Read(const QString &indexPath, QChar separator, int columnCount,
-                   const std::function<bool(const QStringList &fields)> &keep = {});
-
 // Keeps the newest count rows, by the dated file names in nameColumn, and sorts them on
 // sortColumn.
 void KeepNewest(SortableTable &table, int nameColumn, int count, int sortColumn, bool ascending);

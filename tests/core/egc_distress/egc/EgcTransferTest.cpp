@@ -28,9 +28,12 @@ TEST(EgcTransfer, AnOpenListGetsARowAndOnlyUrgentAndDistressRaiseTheAlarm)
         f.Receive(QStringLiteral("005"), Text, c.priority);
         ASSERT_EQ(f.Stored().size(), 1);
         ASSERT_EQ(f.windows.rows.size(), 1);
-        EXPECT_EQ(f.windows.rows[0].cells, (QStringList{f.Stored()[0], "EGC.005", "044", "MET/NAV Warning/Forecast", c.name, "7 Bit IA5",
-                                                        "2026-12-13 09:41", QString::number(Text.size()), "2001", "+M"}));
-        EXPECT_EQ(f.windows.rows[0].red, c.alarm);
+        const EgcEntry &row = f.windows.rows[0];
+        EXPECT_EQ((QStringList{row.DiskFile, row.TransceiverFile, row.Les, row.DateTime, row.Size, row.MsgSeq, row.Flags}),
+                  (QStringList{f.Stored()[0], "EGC.005", "044", "2026-12-13 09:41", QString::number(Text.size()), "2001", "+M"}));
+        EXPECT_EQ((QList<int>{row.Service, row.Priority, row.Presentation}), (QList<int>{31, c.priority, 0}));
+        EXPECT_TRUE(row.Unread);
+        EXPECT_EQ(row.Red, c.alarm);
         EXPECT_EQ(f.windows.alarms, c.alarm ? 1 : 0);
         EXPECT_EQ(f.Queued().last(), QStringLiteral("delete EGC.005"));
         EXPECT_EQ(f.Setting(QStringLiteral("[LastEgcNumber]")), QStringLiteral("005"));

@@ -8,13 +8,13 @@
 struct RecordingEgcWindows final : IEgcWindows
 {
     bool listShown = false;
-    QList<EgcListRow> rows;
+    QList<EgcEntry> rows;
     int alarms = 0;
     int reloads = 0;
     int formsMenuUpdates = 0;
 
     bool EgcListShown() const override { return listShown; }
-    void AddEgcRow(const EgcListRow &row) override { rows.append(row); }
+    void AddEgcRow(const EgcEntry &entry) override { rows.append(entry); }
     void ReloadEgcList() override { ++reloads; }
     void RaiseEgcAlarm() override { ++alarms; }
     void UpdateElectronicFormsMenu() override { ++formsMenuUpdates; }

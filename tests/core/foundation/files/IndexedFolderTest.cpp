@@ -11,7 +11,7 @@
 
 namespace
 {
-const IndexedFolder::LineShape Shape{3, QStringLiteral("in")};
+const MessageIndexFile::Shape Shape{QStringLiteral("in.idx"), 3, 1, QStringLiteral("in")};
 const QByteArray OldLine("IN.001:old:26120101.in\r\n");
 const QByteArray OldText("an older message");
 const QByteArray NewText("Arriving Rotterdam 0600 UTC\r\n");
@@ -60,7 +60,7 @@ TEST(IndexedFolderCrash, TheStartCompletesOrTakesBackAStoreCutOffAtAnyStep)
     ASSERT_TRUE(WriteFileBytes(folder.File(QStringLiteral("in.idx")), OldLine));
     ASSERT_TRUE(WriteFileBytes(folder.File(QStringLiteral("26120101.in")), OldText));
     QMap<IndexedFolder::Step, Snapshot> atStep;
-    IndexedFolder store(folder.Path(), QStringLiteral("in.idx"), Shape,
+    IndexedFolder store(folder.Path(), Shape,
                         [&](IndexedFolder::Step step) { atStep.insert(step, Take(folder.Path())); });
     ASSERT_FALSE(store.Store(QStringLiteral("26121301.in"), NewText, NewLine));
     ASSERT_EQ(atStep.size(), 3);
@@ -90,7 +90,7 @@ TEST(IndexedFolderCrash, TheStartCompletesOrTakesBackAStoreCutOffAtAnyStep)
         SCOPED_TRACE(c.when);
         TempDataFolder after;
         Lay(after.Path(), c.files);
-        IndexedFolder restarted(after.Path(), QStringLiteral("in.idx"), Shape);
+        IndexedFolder restarted(after.Path(), Shape);
         const IndexedFolder::Recovery recovery = restarted.FinishInterruptedStore();
         EXPECT_FALSE(recovery.error);
         ExpectInOrder(after.Path());
@@ -121,12 +121,12 @@ TEST(IndexedFolderCrash, AFolderInOrderIsLeftAsItIs)
     ASSERT_TRUE(WriteFileBytes(folder.File(QStringLiteral("26120101.in")), OldText));
     ASSERT_TRUE(WriteFileBytes(folder.File(QStringLiteral("egc.tmp")), "a working file of another kind"));
     const Snapshot before = Take(folder.Path());
-    const IndexedFolder::Recovery recovery = IndexedFolder(folder.Path(), QStringLiteral("in.idx"), Shape).FinishInterruptedStore();
+    const IndexedFolder::Recovery recovery = IndexedFolder(folder.Path(), Shape).FinishInterruptedStore();
     EXPECT_FALSE(recovery.error);
     EXPECT_TRUE(recovery.finished.isEmpty() && recovery.undone.isEmpty());
     EXPECT_EQ(Take(folder.Path()), before);
 
     TempDataFolder empty;
-    EXPECT_FALSE(IndexedFolder(empty.Path(), QStringLiteral("in.idx"), Shape).FinishInterruptedStore().error) << "no index yet";
+    EXPECT_FALSE(IndexedFolder(empty.Path(), Shape).FinishInterruptedStore().error) << "no index yet";
     EXPECT_TRUE(Take(empty.Path()).isEmpty());
 }

@@ -3,6 +3,7 @@
 #include "ListingLines.h"
 
 #include "inbox/IReceivedMessageWindows.h"
+#include "inbox/InboxIndexLine.h"
 
 
 #include "core/link/status/StatusReplyRig.h"
@@ -15,13 +16,13 @@
 struct RecordingWindows final : IReceivedMessageWindows
 {
     bool inboxShown = false;
-    QList<InboxListRow> rows;
+    QList<InboxEntry> rows;
     QStringList alarms;
     int icons = 0;
     int formsMenuUpdates = 0;
 
     bool InboxListShown() const override { return inboxShown; }
-    void AddInboxRow(const InboxListRow &row) override { rows.append(row); }
+    void AddInboxRow(const InboxEntry &entry) override { rows.append(entry); }
     void RaisePriorityAlarm(int, const QString &caption) override { alarms.append(caption); }
     void ShowNewMessageIcon() override { ++icons; }
     void UpdateElectronicFormsMenu() override { ++formsMenuUpdates; }
@@ -96,7 +97,7 @@ struct FetchRig
     bool Running() { return Session().ProcessingMsgs(); }
 
     QStringList InboxFiles() const { return QDir(inbox).entryList({QStringLiteral("*.in")}, QDir::Files, QDir::Name); }
-    QByteArray Index() const { return FileBytes(inbox + QStringLiteral("/in.idx")); }
+    QByteArray Index() const { return FileBytes(MessageIndexFile::PathIn(inbox, InboxIndexLine::Shape())); }
     QStringList Posted()
     {
         QStringList texts;

@@ -87,10 +87,13 @@ TEST_F(Transfer, AnOpenInboxListGetsTheRowDrawnAsTheIndexWouldDrawIt)
         rig.Dispatch(FetchRig::Reply(QStringLiteral("delete IN.002"), {}));
         rig.Receive(QStringLiteral("003"), QStringLiteral("short"), priority);
         ASSERT_EQ(rig.windows.rows.size(), 1);
-        const InboxListRow &row = rig.windows.rows[0];
-        const QStringList names{"Routine", "Safety", "Urgent", "Distress"};
-        EXPECT_EQ(row.cells, (QStringList{"26121402.in", "IN.003", "044", names[priority], "7 Bit IA5", "26-12-13 09:41", "5", "51", ""}));
-        EXPECT_EQ(row.red, priority >= 2);
+        const InboxEntry &row = rig.windows.rows[0];
+        EXPECT_EQ((QStringList{row.DiskFile, row.TransceiverFile, row.Les, row.Date, row.Size, row.Reference, row.Routing}),
+                  (QStringList{"26121402.in", "IN.003", "044", "26-12-13 09:41", "5", "51", ""}));
+        EXPECT_EQ(row.Priority, priority);
+        EXPECT_EQ(row.Presentation, 0);
+        EXPECT_TRUE(row.Unread);
+        EXPECT_EQ(row.Red, priority >= 2);
     }
 }
 

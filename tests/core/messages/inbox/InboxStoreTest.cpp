@@ -112,7 +112,7 @@ TEST_F(Inbox, WritesTheMessageBytesAndAppendsItsIndexLine)
     ASSERT_FALSE(store.Store(QStringLiteral("26121302.in"), "second", ALine(QStringLiteral("26121302.in")).Text()));
 
     EXPECT_EQ(FileBytes(folder.File(QStringLiteral("26121301.in"))), message);
-    EXPECT_EQ(FileBytes(folder.File(QStringLiteral("in.idx"))),
+    EXPECT_EQ(FileBytes(folder.File(QStringLiteral("IN.IDX"))),
               "IN.007:044:0:0:26-12-13 09:41:980:51::No:26121301.in\r\n"
               "IN.007:044:0:0:26-12-13 09:41:980:51::No:26121302.in\r\n");
 }

@@ -6,14 +6,15 @@
 
 #include <gtest/gtest.h>
 
-TEST(GridLayouts, WithNothingStoredEachListHasItsOwnWidths)
+// With nothing stored the lists size their columns to the font: no widths are given.
+TEST(GridLayouts, WithNothingStoredNoWidthsAreGiven)
 {
     TempDataFolder data;
     TestSettings stored(data.Path());
     const UserSettings &user = stored.user;
-    EXPECT_EQ(GridLayouts::LoadSentItemsGridLayout(user), (QList<int>{1380, 2325, 1350, 630, 1560, 795, 600, 705, 1005, 1005}));
-    EXPECT_EQ(GridLayouts::LoadEgcGridLayout(user), (QList<int>{1590, 1350, 600, 2880, 1020, 1005, 1620, 705, 705, 1005}));
-    EXPECT_EQ(GridLayouts::LoadInboxGridLayout(user), (QList<int>{1155, 1350, 405, 795, 1155, 1305, 705, 705, 1005}));
+    EXPECT_TRUE(GridLayouts::LoadSentItemsGridLayout(user).isEmpty());
+    EXPECT_TRUE(GridLayouts::LoadEgcGridLayout(user).isEmpty());
+    EXPECT_TRUE(GridLayouts::LoadInboxGridLayout(user).isEmpty());
 }
 
 TEST(GridLayouts, StoredWidthsAreRoundedHalfToEvenAndMissingOnesAreZero)

@@ -23,7 +23,7 @@ struct ReadMarkRig
     TestRoot t{data.Path()};
 
     QString IndexPath(Store store) const { return data.File(store == Store::Inbox ? "IN.IDX" : "EGC.IDX"); }
-    IndexReadMark::Result MarkRead(Store store, const QString &diskFile)
+    MessageIndexEdits::ReadMarkResult MarkRead(Store store, const QString &diskFile)
     {
         if (store == Store::Inbox)
             return InboxStore(data.Path()).MarkRead(diskFile);
@@ -50,7 +50,7 @@ const QByteArray EgcLines = "EGC.005:044:31:2:0:2026-12-13 09:41:42:2001:+M:No:2
 
 // Each case names the file shown; the index must then be the original with exactly the
 // replacements given, or untouched.
-TEST(IndexReadMark, OnlyTheShownFilesUnreadMarkChangesAndEveryOtherByteStays)
+TEST(ReadMark, OnlyTheShownFilesUnreadMarkChangesAndEveryOtherByteStays)
 {
     const struct
     {
@@ -90,14 +90,14 @@ TEST(IndexReadMark, OnlyTheShownFilesUnreadMarkChangesAndEveryOtherByteStays)
             expected.replace(before, after);
         }
 
-        const IndexReadMark::Result result = rig.MarkRead(c.store, QString::fromLatin1(c.diskFile));
+        const MessageIndexEdits::ReadMarkResult result = rig.MarkRead(c.store, QString::fromLatin1(c.diskFile));
         EXPECT_FALSE(result.error);
         EXPECT_EQ(result.marked, !c.replaced.isEmpty());
         EXPECT_EQ(FileBytes(rig.IndexPath(c.store)), expected);
     }
 }
 
-TEST(IndexReadMark, EveryLineOfTheFileIsMarked)
+TEST(ReadMark, EveryLineOfTheFileIsMarked)
 {
     ReadMarkRig rig;
     ASSERT_TRUE(WriteFileBytes(rig.IndexPath(Store::Inbox), "IN.001:044:0:0:26-12-10 06:00:5:6::No:26121001.in\r\n"
@@ -111,14 +111,14 @@ TEST(IndexReadMark, EveryLineOfTheFileIsMarked)
 
 // The index is written beside the old one and renamed over it: a disk that fills up on the
 // way leaves the old index whole, and no stray copy.
-TEST(IndexReadMark, AFullDiskLeavesTheIndexByteForByteAsItWas)
+TEST(ReadMark, AFullDiskLeavesTheIndexByteForByteAsItWas)
 {
     for (const Store store : {Store::Inbox, Store::Egc}) {
         ReadMarkRig rig;
         const QByteArray original = store == Store::Inbox ? InboxLines : EgcLines;
         ASSERT_TRUE(WriteFileBytes(rig.IndexPath(store), original));
         const QStringList before = QDir(rig.data.Path()).entryList(QDir::Files);
-        IndexReadMark::Result result;
+        MessageIndexEdits::ReadMarkResult result;
         {
             FileSizeLimit full(original.size() / 2);
             result = rig.MarkRead(store, store == Store::Inbox ? "26121001.in" : "26121301.egc");
@@ -131,10 +131,10 @@ TEST(IndexReadMark, AFullDiskLeavesTheIndexByteForByteAsItWas)
     }
 }
 
-TEST(IndexReadMark, AMissingIndexIsAnErrorAndIsNotCreated)
+TEST(ReadMark, AMissingIndexIsAnErrorAndIsNotCreated)
 {
     ReadMarkRig rig;
-    const IndexReadMark::Result result = rig.MarkRead(Store::Egc, "26121301.egc");
+    const MessageIndexEdits::ReadMarkResult result = rig.MarkRead(Store::Egc, "26121301.egc");
     ASSERT_TRUE(result.error);
     EXPECT_EQ(result.error->number, RuntimeError::FileNotFound);
     EXPECT_FALSE(QFile::exists(rig.IndexPath(Store::Egc)));

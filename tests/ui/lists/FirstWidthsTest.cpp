@@ -1,0 +1,133 @@
+// The lists' first widths, before the operator sets any: every caption and a typical value
+// of each column readable in the font in use, bold as an unread row is; widths the operator
+// stored are kept.
+#include "ListsRig.h"
+
+#include "main_window/MainFormLayout.h"
+
+#include "settings/AppName.h"
+#include "settings/UserSettings.h"
+
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
+#include <gtest/gtest.h>
+
+namespace
+{
+using List = MainLists::List;
+
+QDateTime At(int hour, int minute)
+{
+    return QDateTime(QDate(2026, 12, 13), QTime(hour, minute), Qt::UTC);
+}
+
+// Every caption and every cell of every row fits its column with the margins the style
+// draws them in, a cell in bold as an unread row is drawn: nothing shown is cut.
+void ExpectEveryTextFits(ListsRig &rig, List list)
+{
+    QTableView &view = rig.View(list);
+    QFont bold = view.font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const int cellMargins = 2 * (view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1);
+    const int captionMargins = 2 * view.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view.horizontalHeader());
+    ListModel &model = rig.Model(list);
+    ASSERT_GT(model.rowCount(), 0);
+    for (int column = 0; column < model.columnCount(); ++column) {
+        const QString caption = model.headerData(column, Qt::Horizontal).toString();
+        SCOPED_TRACE(caption.toStdString());
+        EXPECT_GE(view.columnWidth(column), view.horizontalHeader()->fontMetrics().horizontalAdvance(caption) + captionMargins);
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QString cell = rig.Cell(list, row, column);
+            EXPECT_GE(view.columnWidth(column), metrics.horizontalAdvance(cell) + cellMargins) << cell.toStdString();
+        }
+    }
+}
+}
+
+TEST(FirstWidths, TheInboxAndEgcListsShowEveryCaptionAndTypicalValue)
+{
+    const struct
+    {
+        List list;
+        QString file;
+        QByteArray index;
+        void (MainLists::*show)();
+    } cases[] = {
+        {List::Inbox, "/IN.IDX",
+         "IN.123:044:3:0:26-12-13 09:41:98765:1234567:MAIL:No:26121301.in\r\n"
+         "IN.124:102:1:6:26-12-14 23:58:512:51::Yes:26121401.in\r\n",
+         &MainLists::ShowInbox},
+        {List::Egc, "/EGC.IDX",
+         "EGC.005:044:31:3:0:2026-12-13 09:41:2001:12345:+M:No:26121301.egc\r\n"
+         "EGC.006:102:14:2:6:2026-12-14 23:58:512:7::No:26121401.egc\r\n",
+         &MainLists::ShowEgcList},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        ListsRig rig;
+        ASSERT_TRUE(WriteFileBytes((c.list == List::Inbox ? rig.Inbox() : rig.Egc()) + c.file, c.index));
+        (*rig.lists.*c.show)();
+        ExpectEveryTextFits(rig, c.list);
+    }
+}
+
+// On a first start the log is empty: the entries that arrive while it is shown are readable.
+TEST(FirstWidths, TheInfoLogShowsEntriesThatArriveOnAFirstStart)
+{
+    ListsRig rig;
+    rig.lists->ShowInfoLog();
+    cInfoLog &log = rig.Root().InfoLog();
+    log.AddInfo(At(9, 41), 4, 0, "Message to LES 102 delivered, reference 4711");
+    log.AddInfo(At(9, 42), 2, 140, "Distress alert acknowledged by LES 044");
+    ASSERT_EQ(rig.Model(List::InfoLog).rowCount(), 2);
+    ExpectEveryTextFits(rig, List::InfoLog);
+}
+
+// Widths the operator stored are the ones shown, even where they cut a text.
+TEST(FirstWidths, WidthsTheOperatorStoredAreKept)
+{
+    ListsRig rig;
+    rig.Root().User().WriteSetting(AppName, "Config", "EGCGRID", " 3000: 1350: 405:");
+    rig.lists->ShowEgcList();
+    EXPECT_EQ(rig.View(List::Egc).columnWidth(0), 200);
+    EXPECT_EQ(rig.View(List::Egc).columnWidth(2), 27);
+}
+
+// The EGC list's ten columns are all in view in a main window 1000 pixels wide: no scroll bar
+// hides the last ones.
+TEST(FirstWidths, TheEgcListFitsAMainWindowAThousandPixelsWide)
+{
+    MainFormLayout::Input window;
+    window.view = MainFormLayout::EgcView;
+    window.windowWidth = 1000 * MessageList::TwipsPerPixel;
+    window.innerWidth = window.windowWidth - 8 * MessageList::TwipsPerPixel;
+    window.windowHeight = 700 * MessageList::TwipsPerPixel;
+    window.innerHeight = window.windowHeight - 30 * MessageList::TwipsPerPixel;
+    window.captionHeight = 450;
+    window.statusBarTop = window.innerHeight - 300;
+    const QRect place = MainFormLayout::LayOut(window).shown.value(QStringLiteral("EGCMSGrid"));
+    ASSERT_GT(place.width(), 0);
+
+    ListsRig rig;
+    QByteArray index;
+    for (int line = 10; line < 60; ++line)
+        index += "EGC.0" + QByteArray::number(line) + ":044:31:3:0:2026-12-13 09:41:2001:12345:+M:No:261213" + QByteArray::number(line)
+                 + ".egc\r\n";
+    ASSERT_TRUE(WriteFileBytes(rig.Egc() + "/EGC.IDX", index));
+    QTableView &view = rig.View(List::Egc);
+    view.resize(place.width() / MessageList::TwipsPerPixel, place.height() / MessageList::TwipsPerPixel);
+    view.show();
+    rig.lists->ShowEgcList();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(view.verticalScrollBar()->isVisible()) << "the rows take a scroll bar of their own";
+    int columns = 0;
+    for (int column = 0; column < rig.Model(List::Egc).columnCount(); ++column)
+        columns += view.columnWidth(column);
+    EXPECT_LE(columns, view.viewport()->width());
+    EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
+    ExpectEveryTextFits(rig, List::Egc);
+}
