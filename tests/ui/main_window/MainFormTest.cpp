@@ -337,6 +337,28 @@ TEST(MainForm, TheDebugDisplayShowsTheQueueWithATypedPasswordMasked)
     EXPECT_FALSE(t.root->Engine().Poll().DebugMode());
 }
 
+// The fetch indicator (" , " while nothing is fetched) is a debug display: outside debug
+// mode the status strip shows no stray comma.
+TEST(MainForm, TheFetchIndicatorShowsOnlyInDebugMode)
+{
+    TempDataFolder data;
+    TestRoot t(data.Path());
+    MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
+    MainForm &window = program.Window();
+    auto *fetching = window.findChild<QLabel *>("Label6");
+    ASSERT_TRUE(fetching);
+    window.show();
+    for (const bool debug : {false, true, false}) {
+        window.SetDebugMode(debug);
+        EXPECT_EQ(fetching->isVisible(), debug);
+        QStringList shown;
+        for (const QLabel *label : window.findChild<QWidget *>("StatusPanelIndicators")->findChildren<QLabel *>())
+            if (label->isVisible())
+                shown.append(label->text());
+        EXPECT_EQ(shown.filter(QStringLiteral(",")).isEmpty(), !debug) << shown.join(u'|').toStdString();
+    }
+}
+
 TEST(MainForm, TerminalModeTakesTheWaitWindowAwayAndOpensTheTerminalAtTheIdleTick)
 {
     TempDataFolder data;
