@@ -120,6 +120,7 @@ void MainMenus::SetCaptions()
         if (!text.isEmpty())
             action->setText(text);
     }
+    emit CaptionsSet();
 }
 
 QAction *MainMenus::Item(const QString &name) const

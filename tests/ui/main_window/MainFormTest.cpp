@@ -6,12 +6,16 @@
 #include "main_window/WaitForm.h"
 
 #include "link/TerminalModeForm.h"
+#include "main_menus/MainMenus.h"
+
+#include "templates/cDefaultMessage.h"
 
 #include "l10n/Localisation.h"
 
 #include "support/FileSizeLimit.h"
 #include "support/TestRoot.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -69,6 +73,22 @@ TEST(MainForm, StartsAcceptsTheDisclaimerAndClosesCleanly)
     EXPECT_EQ(t.prompt.shown.size(), 1);
     EXPECT_TRUE(QFileInfo::exists(data.File("Brevanto.tmp")));
     EXPECT_FALSE(QFileInfo::exists(data.File("#Brevanto.tmp")));
+}
+
+// From the start the function-key items name the stored templates, not just the keys.
+TEST(MainForm, TheFunctionKeyItemsNameTheStoredTemplatesFromTheStart)
+{
+    TempDataFolder data;
+    TestRoot t(data.Path());
+    cDefaultMessage stored(t.root->Configuration().DataPath());
+    stored.Init(1);
+    ASSERT_TRUE(stored.CreateMessage(QStringLiteral("Noon report template"), QStringLiteral("Pos"), {}, {}, {}, {}));
+    MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
+    MainForm &window = program.Window();
+    ASSERT_TRUE(window.Start({}, [] { return true; }));
+    EXPECT_EQ(window.Menus().Item(QStringLiteral("mnuF(0)"))->text(), QStringLiteral("F1 [Noon report template]"));
+    for (int n = 2; n <= 8; ++n)
+        EXPECT_EQ(window.Menus().Item(QStringLiteral("mnuF(%1)").arg(n - 1))->text(), QStringLiteral("F%1 [Empty]").arg(n));
 }
 
 TEST(MainForm, NoAtTheQuestionKeepsTheWindowOpen)
