@@ -342,6 +342,8 @@ void MainMenus::ShowMobileNumberWindow()
     }
     m_mobileNumber->show();
     m_mobileNumber->raise();
+    // Modeless, but ready for typing: without this no window manager hands it the keyboard.
+    m_mobileNumber->activateWindow();
 }
 
 MobileNoChangeForm *MainMenus::MobileNumberWindow() const
