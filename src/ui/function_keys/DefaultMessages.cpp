@@ -46,6 +46,8 @@ void DefaultMessages::SetMenuHandlers(MainMenus &menus)
         menus.SetHandler(MenuItem(index), [this, index] { HandleFunctionKey(Qt::Key_F1 + index, Qt::NoModifier); });
     menus.SetHandler(QStringLiteral("mnuFunctionKeySetup"), [this] { mnuFunctionKeySetup_Click(); });
     UpdateFMenu();
+    // The start and each language change set the keys' plain captions first.
+    connect(&menus, &MainMenus::CaptionsSet, this, &DefaultMessages::UpdateFMenu);
     connect(&m_services.texts, &Localisation::LanguageChanged, this, &DefaultMessages::UpdateFMenu, Qt::QueuedConnection);
 }
 

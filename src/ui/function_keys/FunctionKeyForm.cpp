@@ -73,7 +73,6 @@ FunctionKeyForm::FunctionKeyForm(Services services, QWidget &mainWindow)
     layout->addWidget(m_ok, 4, 0);
     layout->addWidget(m_clear, 4, 1);
     layout->addWidget(m_cancel, 4, 2);
-    m_keys->setMinimumHeight(m_keys->sizeHintForRow(0) * 10);
 
     connect(m_keys, &QListWidget::currentRowChanged, this, &FunctionKeyForm::FKeyList_Click);
     connect(m_ok, &QPushButton::clicked, this, &FunctionKeyForm::OKButton_Click);
@@ -85,6 +84,8 @@ FunctionKeyForm::FunctionKeyForm(Services services, QWidget &mainWindow)
     SetCaptions();
     connect(&m_services.texts, &Localisation::LanguageChanged, this, &FunctionKeyForm::SetCaptions);
     UpdateDefaultMessageList();
+    // Measured once the list holds its rows: an empty list has no row height.
+    m_keys->setMinimumHeight(m_keys->sizeHintForRow(0) * 10);
     SetButtons();
 }
 

@@ -120,6 +120,7 @@ void MainMenus::SetCaptions()
         if (!text.isEmpty())
             action->setText(text);
     }
+    emit CaptionsSet();
 }
 
 QAction *MainMenus::Item(const QString &name) const
@@ -341,6 +342,8 @@ void MainMenus::ShowMobileNumberWindow()
     }
     m_mobileNumber->show();
     m_mobileNumber->raise();
+    // Modeless, but ready for typing: without this no window manager hands it the keyboard.
+    m_mobileNumber->activateWindow();
 }
 
 MobileNoChangeForm *MainMenus::MobileNumberWindow() const

@@ -78,6 +78,8 @@ signals:
     void DebugModeChanged(bool on);
     // UpdateMenu has set the items that follow the link.
     void MenuUpdated(bool enabled);
+    // SetCaptions has put the items' plain captions back; captions made from data go on top.
+    void CaptionsSet();
 
 private:
     // The check mark on the preferred ocean's item alone.

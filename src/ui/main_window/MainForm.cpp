@@ -544,6 +544,7 @@ void MainForm::SetDebugMode(bool on)
     m_debugQueue->setVisible(on);
     m_debugTicks->setVisible(on);
     m_heartbeat->setVisible(on);
+    m_indicators->SetDebugMode(on);
     m_progress->SetDebugMode(on);
     FollowProgressTimer();
 }

@@ -114,7 +114,7 @@ void AddressCard::BuildControls()
     grid->addWidget(m_name, 0, 1, 1, 2);
     grid->addWidget(m_destinations, 1, 0, 1, 3);
     grid->addWidget(m_addressLabel, 2, 0);
-    grid->addWidget(m_address, 2, 1, Qt::AlignLeft);
+    grid->addWidget(m_address, 2, 1, 1, 2);
     grid->addWidget(m_format, 3, 0, 1, 3);
     grid->addWidget(m_memberLabel, 4, 0);
     grid->addWidget(m_memberNo, 4, 1, Qt::AlignLeft);
@@ -171,7 +171,13 @@ void AddressCard::SetAddressCardLayout(int networkType)
         return;
     m_addressLabel->setText(Caption(m_services.texts, layout->addressLabelId, layout->addressLabel));
     m_formatOptions[Presentation::EightBit]->setVisible(layout->eightBitShown);
-    m_address->setFixedWidth(layout->fullWidthAddress ? FullAddressWidth : HalfAddressWidth);
+    // A full-width address takes the card's width, as the name does; a half-width one keeps left.
+    if (layout->fullWidthAddress) {
+        m_address->setMinimumWidth(FullAddressWidth);
+        m_address->setMaximumWidth(QWIDGETSIZE_MAX);
+    } else {
+        m_address->setFixedWidth(HalfAddressWidth);
+    }
     m_memberLabel->setVisible(layout->memberShown);
     m_memberNo->setVisible(layout->memberShown);
     m_prefixCheck->setVisible(layout->prefixShown);

@@ -23,6 +23,7 @@ DefaultLESForm::DefaultLESForm(LesLists &lists, DefaultLesChoice &defaults, QWid
     auto *form = new QFormLayout(this);
     for (int ocean = 0; ocean < 4; ++ocean) {
         m_combos[ocean] = ReadOnlyCombo(QStringLiteral("LesList%1").arg(ocean), this);
+        m_combos[ocean]->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         form->addRow(QLatin1String(RegionLabels[ocean]), m_combos[ocean]);
     }
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -39,6 +40,9 @@ void DefaultLESForm::Fill()
         m_combos[ocean]->clear();
         m_combos[ocean]->addItems(m_lists.StationItems(ocean));
     }
+    // The window is already shown when it is filled: the drop-downs grow to their longest station.
+    for (QComboBox *combo : m_combos)
+        combo->setMinimumWidth(combo->sizeHint().width());
     const DefaultLesChoice::RegionTexts texts = m_defaults.CurrentTexts();
     for (quint8 ocean = 0; ocean < 4; ++ocean)
         m_combos[ocean]->setCurrentText(texts[ocean]);

@@ -85,6 +85,7 @@ StatusPanel::StatusPanel(Services services, QWidget *parent)
     layout->addLayout(lamps);
     layout->addWidget(m_ocean);
     layout->addWidget(m_fetching);
+    m_fetching->hide();
     layout->addStretch(1);
 
     for (QWidget *clickable : std::initializer_list<QWidget *>{m_antenna, m_antennaLabel, m_statusField, m_gps, m_gpsLabel,
@@ -125,6 +126,11 @@ void StatusPanel::SetCaptions()
     m_redrawAll = true;
     if (m_edgeTold)
         Refresh();
+}
+
+void StatusPanel::SetDebugMode(bool on)
+{
+    m_fetching->setVisible(on);
 }
 
 StatusPanel::Shown StatusPanel::Read() const

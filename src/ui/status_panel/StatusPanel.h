@@ -14,7 +14,7 @@ class QLabel;
 
 // The strip of indicators at the top of the main window: whether the PC reaches the
 // transceiver and the control unit, synchronisation and signal strength, GPS, the model, the
-// mobile number, the link status, the ocean region, which fetches run ("E,M"); and the transceiver's UTC time, which
+// mobile number, the link status, the ocean region, which fetches run ("E,M", in debug mode); and the transceiver's UTC time, which
 // the main window shows as the first panel of its status bar ("StatusBarPanel1"). It is a
 // view of the session: Refresh, every 100 ms, redraws only what changed since the last tick.
 // Lamps and labels are short cuts to the windows that explain them.
@@ -47,6 +47,8 @@ public:
     void Refresh();
     // The texts of the labels, in the current language; an empty text keeps the old one.
     void SetCaptions();
+    // The fetch indicator is a debug display, shown only in debug mode.
+    void SetDebugMode(bool on);
 
     Picture ShownPicture() const { return m_shown.picture; }
     // The status bar's panel of the last status message: a click on either panel is known by

@@ -121,3 +121,40 @@ TEST(ComposeFieldsOnSim, TheDistressEditorLocksTheFieldsAndTheShortcutsPressTheB
     EXPECT_TRUE(c.Field("SubjectFieldText")->isEnabled());
     EXPECT_NE(c.Editor()->palette().color(QPalette::Text), QColor(255, 0, 0));
 }
+
+TEST(ComposeFieldsOnSim, CtrlASelectsTheFocusedFieldSoThatTypingReplacesIt)
+{
+    const struct
+    {
+        const char *field;
+        Qt::Key then;
+        QString left;
+    } cases[] = {
+        {"ToFieldText", Qt::Key_B, QStringLiteral("b")},
+        {"CCFieldText", Qt::Key_B, QStringLiteral("b")},
+        {"BccFieldText", Qt::Key_B, QStringLiteral("b")},
+        {"SubjectFieldText", Qt::Key_B, QStringLiteral("b")},
+        // Backspace over the whole selection empties the field rather than keeping a name.
+        {"ToFieldText", Qt::Key_Backspace, QString()},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.field);
+        ComposeOnSim c;
+        ASSERT_TRUE(c.s.ready && c.ready);
+        c.Editor()->setPlainText(QStringLiteral("Noon report"));
+        QLineEdit *field = c.Field(row.field);
+        field->setText(QStringLiteral("John Smith;Ann Lee;"));
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(field->selectedText(), QStringLiteral("John Smith;Ann Lee;"));
+        EXPECT_FALSE(c.Editor()->textCursor().hasSelection());
+        QTest::keyClick(field, row.then);
+        EXPECT_EQ(field->text(), row.left);
+        EXPECT_EQ(c.Editor()->toPlainText(), QStringLiteral("Noon report"));
+    }
+    // From a button, where there is no text of its own, Ctrl+A still selects the message.
+    ComposeOnSim c;
+    ASSERT_TRUE(c.s.ready && c.ready);
+    c.Editor()->setPlainText(QStringLiteral("Noon report"));
+    QTest::keyClick(c.window.findChild<QPushButton *>(QStringLiteral("ToButton")), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(c.Editor()->textCursor().selectedText(), QStringLiteral("Noon report"));
+}

@@ -9,6 +9,9 @@
 #include "ui/main_window/TestWindowOptions.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -307,6 +310,33 @@ TEST_F(MainMenusTest, WithoutAPasswordTheProtectedCommandsRunTheirDirectPaths)
     Choose("TerminalModeMenu");
     EXPECT_TRUE(Engine().Terminal().Mode());
     EXPECT_EQ(Menus().PasswordWindow(), nullptr);
+}
+
+// The mobile-number window comes up ready for typing, also when chosen again while open: the
+// number box has the keyboard, and Escape closes the window.
+TEST_F(MainMenusTest, TheMobileNumberWindowTakesTheKeyboardAndEscapeClosesIt)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+    Engine().Session().SetMesConnected(true);
+    Menus().UpdateMenu(true);
+    Choose("mobileNoMenu");
+    QPointer<MobileNoChangeForm> form = Menus().MobileNumberWindow();
+    ASSERT_TRUE(form);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), form.data());
+    ASSERT_EQ(QApplication::focusWidget(), form->findChild<QLineEdit *>(QStringLiteral("Text1")));
+    EXPECT_FALSE(form->isModal());
+    // Chosen again after a click on the main window: it comes back with the keyboard.
+    QApplication::setActiveWindow(&window);
+    ASSERT_EQ(QApplication::activeWindow(), &window);
+    Choose("mobileNoMenu");
+    ASSERT_EQ(Menus().MobileNumberWindow(), form.data());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), form.data());
+    ASSERT_EQ(QApplication::focusWidget(), form->findChild<QLineEdit *>(QStringLiteral("Text1")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(form && form->isVisible());
 }
 
 TEST_F(MainMenusTest, WithAPasswordTheWindowAsksAndTheLastCommandChosenWins)

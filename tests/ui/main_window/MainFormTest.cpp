@@ -6,12 +6,16 @@
 #include "main_window/WaitForm.h"
 
 #include "link/TerminalModeForm.h"
+#include "main_menus/MainMenus.h"
+
+#include "templates/cDefaultMessage.h"
 
 #include "l10n/Localisation.h"
 
 #include "support/FileSizeLimit.h"
 #include "support/TestRoot.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -69,6 +73,22 @@ TEST(MainForm, StartsAcceptsTheDisclaimerAndClosesCleanly)
     EXPECT_EQ(t.prompt.shown.size(), 1);
     EXPECT_TRUE(QFileInfo::exists(data.File("Brevanto.tmp")));
     EXPECT_FALSE(QFileInfo::exists(data.File("#Brevanto.tmp")));
+}
+
+// From the start the function-key items name the stored templates, not just the keys.
+TEST(MainForm, TheFunctionKeyItemsNameTheStoredTemplatesFromTheStart)
+{
+    TempDataFolder data;
+    TestRoot t(data.Path());
+    cDefaultMessage stored(t.root->Configuration().DataPath());
+    stored.Init(1);
+    ASSERT_TRUE(stored.CreateMessage(QStringLiteral("Noon report template"), QStringLiteral("Pos"), {}, {}, {}, {}));
+    MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
+    MainForm &window = program.Window();
+    ASSERT_TRUE(window.Start({}, [] { return true; }));
+    EXPECT_EQ(window.Menus().Item(QStringLiteral("mnuF(0)"))->text(), QStringLiteral("F1 [Noon report template]"));
+    for (int n = 2; n <= 8; ++n)
+        EXPECT_EQ(window.Menus().Item(QStringLiteral("mnuF(%1)").arg(n - 1))->text(), QStringLiteral("F%1 [Empty]").arg(n));
 }
 
 TEST(MainForm, NoAtTheQuestionKeepsTheWindowOpen)
@@ -343,6 +363,28 @@ TEST(MainForm, TheDebugDisplayShowsTheQueueWithATypedPasswordMasked)
     window.SetDebugMode(false);
     EXPECT_FALSE(queue->isVisible());
     EXPECT_FALSE(t.root->Engine().Poll().DebugMode());
+}
+
+// The fetch indicator (" , " while nothing is fetched) is a debug display: outside debug
+// mode the status strip shows no stray comma.
+TEST(MainForm, TheFetchIndicatorShowsOnlyInDebugMode)
+{
+    TempDataFolder data;
+    TestRoot t(data.Path());
+    MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
+    MainForm &window = program.Window();
+    auto *fetching = window.findChild<QLabel *>("Label6");
+    ASSERT_TRUE(fetching);
+    window.show();
+    for (const bool debug : {false, true, false}) {
+        window.SetDebugMode(debug);
+        EXPECT_EQ(fetching->isVisible(), debug);
+        QStringList shown;
+        for (const QLabel *label : window.findChild<QWidget *>("StatusPanelIndicators")->findChildren<QLabel *>())
+            if (label->isVisible())
+                shown.append(label->text());
+        EXPECT_EQ(shown.filter(QStringLiteral(",")).isEmpty(), !debug) << shown.join(u'|').toStdString();
+    }
 }
 
 TEST(MainForm, TerminalModeTakesTheWaitWindowAwayAndOpensTheTerminalAtTheIdleTick)

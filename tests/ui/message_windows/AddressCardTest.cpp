@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -104,7 +105,16 @@ TEST(AddressCard, EachDestinationHasItsLayoutAndKeepsItsFields)
         EXPECT_EQ(!rig.InCard<QLabel>("MemLabel")->isHidden(), c.member) << c.type;
         EXPECT_EQ(!rig.InCard<QLineEdit>("TwoDigitPrefix")->isHidden(), c.prefix) << c.type;
         EXPECT_EQ(!rig.InCard<QCheckBox>("PrefixCheck")->isHidden(), c.prefix) << c.type;
-        EXPECT_EQ(rig.Address()->width(), c.type == 6 ? 73 : 145) << c.type;
+        rig.Card()->layout()->activate();
+        if (c.type == 6) {
+            EXPECT_EQ(rig.Address()->width(), 73);
+        } else {
+            // As wide as the name: an e-mail address of a usual length is seen whole.
+            EXPECT_GE(rig.Address()->width(), 145) << c.type;
+            EXPECT_EQ(rig.Address()->geometry().right(), rig.Name()->geometry().right()) << c.type;
+            EXPECT_GE(rig.Address()->width(), rig.Address()->fontMetrics().horizontalAdvance("john.smith@example.com") + 8)
+                << c.type;
+        }
     }
     rig.Destination(3);
     EXPECT_EQ(rig.Address()->text(), "58");

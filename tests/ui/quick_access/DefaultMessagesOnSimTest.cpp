@@ -7,6 +7,7 @@
 #include "compose/EditorText.h"
 #include "templates/cDefaultMessage.h"
 
+#include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -194,4 +195,20 @@ TEST(DefaultMessagesOnSim, AnyLineEndOfAStoredMessageBecomesCrLfAndTheDistressEd
     EXPECT_EQ(q.Shown()[0].text, QStringLiteral("The distress message editor is in use: leave it before loading a default message."));
     EXPECT_EQ(q.Field("ToFieldText")->text(), QStringLiteral("SEARCH & RESCUE;"));
     EXPECT_EQ(q.Editor()->toPlainText(), QStringLiteral("Mayday"));
+}
+
+// The key window's list is tall enough to show "Select a key" and the eight keys at once.
+TEST(DefaultMessagesOnSim, TheKeyWindowShowsEveryKeyWithoutScrolling)
+{
+    QuickAccessOnSim q;
+    ASSERT_TRUE(q.ready);
+    q.window.Menus().Item(QStringLiteral("mnuFunctionKeySetup"))->trigger();
+    FunctionKeyForm *keys = q.quick->Defaults().KeyWindow();
+    ASSERT_NE(keys, nullptr);
+    auto *list = keys->findChild<QListWidget *>(QStringLiteral("FKeyList"));
+    ASSERT_EQ(list->count(), 9);
+    const int rows = list->sizeHintForRow(0) * list->count();
+    EXPECT_GE(list->minimumHeight(), rows);
+    keys->layout()->activate();
+    EXPECT_GE(list->viewport()->height(), rows);
 }

@@ -165,6 +165,29 @@ TEST(DefaultLESForm, ShowsTheDefaultsAndStoresThePickedStations)
     EXPECT_EQ(w.t.root->Configuration().DefaultLes(0), QStringLiteral("012"));
 }
 
+// Each drop-down of the default-LES window, and so its list, is wide enough for its longest
+// station, also when the window was first shown before the lists were filled.
+TEST(DefaultLESForm, EachDropDownFitsItsLongestStation)
+{
+    Windows w;
+    w.t.root->Settings().SetIniValue(QStringLiteral("[Default LES West]"), QStringLiteral("021"), true);
+    w.Trigger("SetDefaultLESMenu");
+    w.Trigger("SetDefaultLESMenu");
+    QCoreApplication::sendPostedEvents();
+    for (const char *name : {"LesList0", "LesList1", "LesList2", "LesList3"}) {
+        SCOPED_TRACE(name);
+        auto *combo = w.Find<QComboBox>(name);
+        ASSERT_TRUE(combo);
+        int longest = combo->fontMetrics().horizontalAdvance(combo->currentText());
+        for (int n = 0; n < combo->count(); ++n)
+            longest = std::max(longest, combo->fontMetrics().horizontalAdvance(combo->itemText(n)));
+        // A line edit keeps 2 px free on each side of its text.
+        const QLineEdit *shown = combo->lineEdit();
+        EXPECT_GE(shown->contentsRect().width() - shown->textMargins().left() - shown->textMargins().right() - 4, longest);
+    }
+    ASSERT_GT(w.Find<QComboBox>("LesList0")->count(), 0);
+}
+
 // The default-ISP window lists the providers of the region and stores the choice with its stations.
 TEST(DefaultISPForm, ListsTheRegionsProvidersAndStoresTheChoice)
 {
