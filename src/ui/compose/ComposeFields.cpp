@@ -109,22 +109,14 @@ bool ComposeFields::RecipientKeyDown(QLineEdit &field, const QKeyEvent &key)
     case Qt::Key_Right:
     case Qt::Key_Down: return true;
     case Qt::Key_Backspace: {
-        // Up to and including the last ";"; the key itself then takes that ";" away. A
-        // selection (Ctrl+A) is simply deleted by the field.
-        if (field.isReadOnly() || field.hasSelectedText())
+        // Up to and including the last ";"; the key itself then takes that ";" away.
+        if (field.isReadOnly())
             return false;
         const qsizetype last = field.text().lastIndexOf(u';');
         field.setText(last < 1 ? QString() : field.text().left(last + 1));
         field.setCursorPosition(field.text().size());
         return false;
     }
-    case Qt::Key_A:
-        // The field's own text, so that typing next replaces it.
-        if (Held(key) == Qt::ControlModifier) {
-            field.selectAll();
-            return true;
-        }
-        break;
     case Qt::Key_K:
         if (Held(key) == Qt::ControlModifier || Held(key) == Qt::AltModifier) {
             CheckNames(field);

@@ -17,8 +17,7 @@ class QWidget;
 // The addressing above the editor: the To, Cc and Bcc fields, which hold address-book names
 // each followed by ";", their buttons, and the subject. The caret stays at the end of a
 // recipient field; Backspace takes off the last name; a name typed is checked against the
-// address book when the field is left (or on Ctrl+K / Alt+K); Ctrl+A selects the field's own
-// text; the distress editor locks the
+// address book when the field is left (or on Ctrl+K / Alt+K); the distress editor locks the
 // To field in red. The buttons' own work (the address book window) is connected elsewhere;
 // the shortcuts press them.
 class ComposeFields final : public QObject
@@ -51,7 +50,7 @@ protected:
 private:
     bool RecipientKeyDown(QLineEdit &field, const QKeyEvent &key);
     bool SubjectKeyDown(const QKeyEvent &key);
-    // Ctrl+A (from the buttons) selects the editor's text; Alt+T (or Alt+.), Alt+C and Alt+B press the To, Cc
+    // Ctrl+A selects the editor's text; Alt+T (or Alt+.), Alt+C and Alt+B press the To, Cc
     // and Bcc buttons (Bcc only while its field is shown). True when the key was taken.
     bool HandleEditShortcuts(const QKeyEvent &key);
     bool IsDistress() const;
