@@ -116,6 +116,26 @@ TEST(DeleteSelected, AFileAlreadyGoneStillLosesItsLineAndRow)
     EXPECT_EQ(rig.Root().ErrorQueue().Count(), 0);
 }
 
+// A line edited to name a file outside the inbox: nothing goes, neither that file nor the line
+// nor the row, and the operator is told which name it was.
+TEST(DeleteSelected, ALineNamingAFileOutsideTheFolderDeletesNothingAndSaysSo)
+{
+    ListsRig rig;
+    const QByteArray outside = "../outside.in";
+    WriteFileBytes(rig.Inbox() + "/../outside.in", "not in the inbox");
+    const QByteArray index = "IN.011:044:0:0:26-12-11 08:00:5:6:R:Yes:" + outside + "\r\n";
+    WriteFileBytes(rig.Inbox() + "/IN.IDX", index);
+    rig.lists->ShowInbox();
+    rig.lists->DeleteSelected(List::Inbox);
+
+    EXPECT_EQ(FileBytes(rig.Inbox() + "/../outside.in"), QByteArray("not in the inbox"));
+    EXPECT_EQ(FileBytes(rig.Inbox() + "/IN.IDX"), index);
+    EXPECT_EQ(rig.Column(List::Inbox, 0), QStringList{QString::fromLatin1(outside)});
+    ASSERT_EQ(rig.Root().ErrorQueue().Count(), 1);
+    const QString told = rig.Root().ErrorQueue().Dequeue();
+    EXPECT_TRUE(told.contains(QString::fromLatin1(outside)) && told.contains(QStringLiteral("nothing was deleted"))) << told.toStdString();
+}
+
 // Only the read field of the selected messages' lines changes; their rows turn bold.
 TEST(MarkUnread, RewritesTheReadFieldOfTheSelectedMessages)
 {

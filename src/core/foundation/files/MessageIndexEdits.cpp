@@ -1,5 +1,7 @@
 #include "MessageIndexEdits.h"
 
+#include "PlainFileName.h"
+
 #include "FileLookup.h"
 #include "WholeFile.h"
 
@@ -55,6 +57,10 @@ bool MessageIndexEdits::DeleteIndexLine(const QString &folder, const MessageInde
 std::optional<RuntimeError> MessageIndexEdits::DeleteMessage(const QString &folder, const MessageIndexFile::Shape &shape,
                                                              const QString &entry)
 {
+    // The name comes from the index, which anyone may have edited: only a file of the folder
+    // itself goes, and a line naming anything else stays to be looked at.
+    if (!entry.isEmpty() && !PlainFileName::Is(entry))
+        return PlainFileName::NotInFolder(entry);
     if (auto error = RemoveIndexLine(folder, shape, entry).error)
         return error;
     if (entry.isEmpty() || folder.isEmpty())

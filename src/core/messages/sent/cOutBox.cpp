@@ -5,6 +5,7 @@
 
 #include "files/DataFolders.h"
 #include "files/FileLookup.h"
+#include "files/PlainFileName.h"
 #include "files/WholeFile.h"
 #include "files/WorkingFiles.h"
 #include "l10n/Localisation.h"
@@ -30,13 +31,6 @@ enum TextId
     UpdateOutBoxFailed = 2578,
     SaveMessageFailed = 2579
 };
-
-// A name of a file in the folder itself: no path, no control character.
-bool IsPlainFileName(const QString &name)
-{
-    return name != QStringLiteral(".") && name != QStringLiteral("..")
-        && std::none_of(name.cbegin(), name.cend(), [](QChar c) { return c == u'/' || c == u'\\' || c.unicode() < 0x20; });
-}
 
 // A distress alert's status by the transceiver's alert status: 1 under way, 2 acknowledged,
 // 3 failed.
@@ -234,6 +228,10 @@ std::optional<RuntimeError> cOutBox::DeleteMessage(const QString &fileName)
     const QString &folder = m_services.folders.OutboxDir;
     if (fileName.isEmpty() || folder.isEmpty())
         return std::nullopt;
+    // The name comes from the index, which anyone may have edited: only a file of the folder
+    // itself goes, and a line naming anything else stays to be looked at.
+    if (!PlainFileName::Is(fileName))
+        return PlainFileName::NotInFolder(fileName);
     OutboxIndex index(IndexPath());
     if (const auto error = index.Load())
         return error;
@@ -241,10 +239,6 @@ std::optional<RuntimeError> cOutBox::DeleteMessage(const QString &fileName)
     if (index.Remove(fileName))
         if (const auto error = index.Save())
             return error;
-    // The name comes from the index, which anyone may have edited: only a file of the folder
-    // itself goes.
-    if (!IsPlainFileName(fileName))
-        return std::nullopt;
     return WholeFile::Remove(FileLookup::ResolveIgnoringCase(folder, fileName));
 }
 

@@ -100,6 +100,26 @@ TEST(DeleteMessage, RemovesTheIndexLineAndTheStoredFile)
     }
 }
 
+// An index line naming a path, not a file of the folder, deletes nothing and says so.
+TEST(DeleteMessage, ANameThatLeadsOutOfTheFolderDeletesNothingAndSaysSo)
+{
+    for (const char *name : {"../outside.txt", "..\\outside.txt", "sub/../../outside.txt", "..", "/tmp/outside.txt"}) {
+        SCOPED_TRACE(name);
+        TempDataFolder data;
+        const QString folder = data.File("inbox");
+        ASSERT_TRUE(QDir().mkpath(folder + "/sub"));
+        ASSERT_TRUE(WriteFileBytes(data.File("outside.txt"), "not a message"));
+        const QByteArray index = In(name) + In("26121302.in");
+        ASSERT_TRUE(WriteFileBytes(folder + "/IN.IDX", index));
+
+        const std::optional<RuntimeError> error = MessageIndexEdits::DeleteMessage(folder, InboxIndexLine::Shape(), name);
+        ASSERT_TRUE(error.has_value());
+        EXPECT_TRUE(error->description.contains(QLatin1String(name))) << error->description.toStdString();
+        EXPECT_EQ(FileBytes(folder + "/IN.IDX"), index);
+        EXPECT_EQ(FileBytes(data.File("outside.txt")), QByteArray("not a message"));
+    }
+}
+
 // A full disk keeps both the index and the file: nothing is half deleted.
 TEST(DeleteMessage, AnIndexThatCannotBeWrittenKeepsTheFileToo)
 {

@@ -244,17 +244,20 @@ TEST(SentItemsIndex, DeletingAMessageRemovesItsFirstLineAndThenItsFile)
     }
 }
 
-// A file name in the index that leads out of the folder takes its line away and never a file
-// elsewhere.
-TEST(SentItemsIndex, DeletingANameThatLeadsOutOfTheFolderRemovesNoFile)
+// A file name in the index that leads out of the folder deletes nothing, neither a file
+// elsewhere nor its line, and says so.
+TEST(SentItemsIndex, DeletingANameThatLeadsOutOfTheFolderDeletesNothingAndSaysSo)
 {
     for (const char *name : {"../outside.txt", "..\\outside.txt", "sub/../../outside.txt", ".."}) {
         SCOPED_TRACE(name);
         SentItemsFolder f;
         ASSERT_TRUE(WriteFileBytes(f.data.File("outside.txt"), "not a sent message"));
-        ASSERT_TRUE(f.WriteIndex(IndexOf({SentLine(QLatin1String(name))}) + L(A, "021", "4711", "Delivered")));
-        EXPECT_EQ(f.Store().DeleteMessage(QLatin1String(name)), std::nullopt);
-        EXPECT_EQ(f.IndexBytes(), L(A, "021", "4711", "Delivered"));
+        const QByteArray index = IndexOf({SentLine(QLatin1String(name))}) + L(A, "021", "4711", "Delivered");
+        ASSERT_TRUE(f.WriteIndex(index));
+        const std::optional<RuntimeError> error = f.Store().DeleteMessage(QLatin1String(name));
+        ASSERT_TRUE(error.has_value());
+        EXPECT_TRUE(error->description.contains(QLatin1String(name))) << error->description.toStdString();
+        EXPECT_EQ(f.IndexBytes(), index);
         EXPECT_EQ(FileBytes(f.data.File("outside.txt")), QByteArray("not a sent message"));
         EXPECT_TRUE(QDir(f.folder).exists());
     }
