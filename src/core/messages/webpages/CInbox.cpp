@@ -100,7 +100,11 @@ QString CInbox::BuildIndexTable(const SortableTable &table)
 QString CInbox::GetInBoxMessage(QString &strFileName) const
 {
     const QString name = strFileName;
-    const bool listed = StoredMessagePage::IsMessageName(name, QStringLiteral("in")) &&
-                        PageTable::Lists(LoadInboxTable(false), DiskFileColumn, name);
-    return StoredMessagePage::Page(m_folders.InboxDir, name, listed, m_texts, strFileName);
+    return StoredMessagePage::Page(m_folders.InboxDir, name, ListsMessage(name), m_texts, strFileName);
+}
+
+bool CInbox::ListsMessage(const QString &name) const
+{
+    return StoredMessagePage::IsMessageName(name, QStringLiteral("in")) &&
+           PageTable::Lists(LoadInboxTable(false), DiskFileColumn, name);
 }

@@ -72,7 +72,11 @@ QString OutboxPages::BuildIndexTable(const SortableTable &table)
 QString OutboxPages::GetOutBoxMessage(QString &fileName) const
 {
     const QString name = fileName;
-    const bool listed = StoredMessagePage::IsMessageName(name, QStringLiteral("out")) &&
-                        PageTable::Lists(LoadIndexTable(), Line::FileNameField, name);
-    return StoredMessagePage::Page(m_folders.OutboxDir, name, listed, m_texts, fileName);
+    return StoredMessagePage::Page(m_folders.OutboxDir, name, ListsMessage(name), m_texts, fileName);
+}
+
+bool OutboxPages::ListsMessage(const QString &name) const
+{
+    return StoredMessagePage::IsMessageName(name, QStringLiteral("out")) &&
+           PageTable::Lists(LoadIndexTable(), Line::FileNameField, name);
 }
