@@ -6,114 +6,21 @@
 // kernel's own delay to each way, the networked unit's loopback TCP next to none, so the
 // latter shows the engine's own waiting. IdleMinute counts the processor time of one
 // simulated minute of an idle engine's ticks.
-#include "core/link/engine/EngineOnSim.h"
+#include "LiveProgram.h"
 
 #include "sending/CMessage.h"
 #include "sending/SendMessageGroups.h"
 
-#include "support/RecordingPrompt.h"
-
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTimer>
 #include <QFileInfo>
 #include <benchmark/benchmark.h>
 
 namespace
 {
+using namespace LiveBench;
 constexpr int PollIntervalMs = 60;
 constexpr int TicksPerMinute = 60000 / PollIntervalMs;
 constexpr int EventTicksPerMinute = 60000 / 100;
 constexpr double StatusPeriodMs = 10000;
-constexpr double BitsPerByte = 10;   // a start bit, eight data bits and a stop bit
-constexpr double Baud = 115200;
-constexpr int WaitLimitMs = 60000;
-
-// Runs the event loop as the program does until condition holds; false after limitMs. Unlike
-// a test's wait, it never sleeps between events, which would add to every reply's time.
-bool RunUntil(const std::function<bool()> &condition, int limitMs)
-{
-    QEventLoop loop;
-    QTimer check;
-    check.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (condition())
-            loop.quit();
-    });
-    QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
-    check.start(1);
-    if (!condition())
-        loop.exec();
-    return condition();
-}
-
-enum class Line
-{
-    Serial,
-    Network
-};
-
-// The program's core on the simulator's pseudo-terminal or on its control unit's loopback TCP
-// port, on the system clock, with its timers running as in the program.
-struct LiveProgram
-{
-    explicit LiveProgram(Line line)
-    {
-        started = line == Line::Serial ? sim.StartPty(data.File(QStringLiteral("ttySIM"))) : sim.StartTcp();
-        AppRootOptions options;
-        options.dataPath = data.Path();
-        options.userSettingsFile = data.File(QStringLiteral("user-settings.ini"));
-        options.prompt = &prompt;
-        root = std::make_unique<AppRoot>(std::move(options));
-        root->Engine().Slp().SetTarget(QHostAddress::LocalHost, SlpClient::Port);
-        SettingsTable &settings = root->Settings();
-        settings.SetIniValue(QStringLiteral("[AS IS Accepted?]"), QStringLiteral("YES"), true);
-        if (line == Line::Serial) {
-            settings.SetIniValue(QStringLiteral("[HOST Interface]"), QStringLiteral("COM"), true);
-            settings.SetIniValue(QStringLiteral("[COM port]"), data.File(QStringLiteral("ttySIM")), true);
-        } else {
-            settings.SetIniValue(QStringLiteral("[HOST Interface]"), QStringLiteral("LAN"), true);
-            settings.SetIniValue(QStringLiteral("[IP Settings]"), QStringLiteral("127.0.0.1:%1").arg(sim.TcpPort()), true);
-        }
-        started = started && root->Starter().Run({}, nullptr) == StartUpOutcome::Started;
-        root->Comm().SetEnabled(true);
-        QObject::connect(&sim, &TransceiverSim::CommandReceived, &sim, [this](const QByteArray &command) {
-            commandTimes.append(clock.nsecsElapsed() / 1e6);
-            commandBytes += command.size() + 2;
-        });
-        clock.start();
-        started = started && RunUntil([&] { return root->Engine().Session().MesConnected() && Idle(); }, WaitLimitMs);
-    }
-    ~LiveProgram() { root->Starter().Stop(); }
-
-    bool Idle()
-    {
-        CommandEngine &engine = root->Engine();
-        return engine.Queue().Text().isEmpty() && engine.Poll().CurrentState() == PollLoop::State::Idle;
-    }
-    bool Settle()
-    {
-        return RunUntil([&] { return Idle(); }, WaitLimitMs);
-    }
-    qint64 ReceivedBytes() const { return QFileInfo(data.File(CommLog::FileName)).size(); }
-    void Restart()
-    {
-        commandTimes.clear();
-        commandBytes = 0;
-        clock.restart();
-    }
-    double WireMs(qint64 bytes) const { return bytes * BitsPerByte / Baud * 1000; }
-
-    TempDataFolder data;
-    RecordingPrompt prompt;
-    TransceiverSim sim;
-    std::unique_ptr<AppRoot> root;
-    QElapsedTimer clock;
-    QList<double> commandTimes;   // ms since Restart, as the transceiver received each command
-    qint64 commandBytes = 0;
-    bool started = false;
-};
 
 // The status poll and the burst that follows it, from the first command the transceiver
 // receives until the last reply is handled.

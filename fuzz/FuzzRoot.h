@@ -29,6 +29,10 @@ public:
         m_root = std::make_unique<AppRoot>(std::move(options));
         // The engine is never ticked, but should discovery ever run it must stay on this machine.
         m_root->Engine().Slp().SetTarget(QHostAddress::LocalHost, SlpClient::Port);
+        // The sent-items folder the start-up would name, for the index the inputs make.
+        DataFolders &folders = m_root->State().Folders;
+        folders.OutboxDir = m_data.filePath(QStringLiteral("Sent items"));
+        QDir().mkpath(folders.OutboxDir);
     }
 
     AppRoot &Root() { return *m_root; }

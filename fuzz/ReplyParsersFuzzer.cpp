@@ -7,14 +7,27 @@
 // that every reply shape is reached. A fetched text may hold a remote-configuration packet:
 // each input also goes to the packet decoder as it stands and as the commands of a packet
 // whose digest holds, and every first parameter to the reading of a page's path.
+//
+// The input is also the sent-items index "OUT.IDX": the reports move its lines along, and it
+// is read, looked up, changed and rewritten, listed as the main window lists it and shown as
+// the web pages show it.
 
 #include "FuzzRoot.h"
+
+#include "ReplyRoutes.h"
 
 #include "inbox/InFileListing.h"
 #include "inbox/InLogListing.h"
 #include "inbox/InboxIndexLine.h"
 #include "remoteconfig/FormPageName.h"
 #include "remoteconfig/cRemoteConfig.h"
+#include "sent/OutboxIndex.h"
+#include "sent/OutboxStatus.h"
+#include "sent/SentItemsList.h"
+#include "sent/StaleOutboxCleanUp.h"
+#include "sent/StoredOutboxLine.h"
+#include "sent/cOutBox.h"
+#include "webpages/OutboxPages.h"
 
 #include "engine/ReplyEnvelope.h"
 #include "status/CInfo.h"
@@ -27,6 +40,7 @@
 #include "text/TextCodec.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <cstddef>
@@ -117,6 +131,46 @@ void DecodePacket(const QString &text)
     }
 }
 
+// Every field of every line, as the store and the list read them, and a line changed as a
+// report changes it.
+void ReadIndexLines(const QString &text)
+{
+    for (const QString &line : text.split(u'\n')) {
+        const StoredOutboxLine stored(line);
+        for (int field = -1; field <= stored.FieldCount() + 1; ++field)
+            stored.Field(field);
+        stored.IsDistressAlert();
+        if (stored.Updatable())
+            stored.WithRefNoAndStatus(stored.Subject().toString(), stored.Destination().toString());
+    }
+}
+
+// The index as the sent-items store, its list and its web pages use it, with keys taken from
+// its own first line.
+void UseSentItems(AppRoot &root, const QString &text, unsigned selector)
+{
+    cOutBox &sent = root.SentItems();
+    const QString firstLine = text.section(u'\n', 0, 0);
+    const StoredOutboxLine first(firstLine);
+    const QString fileName = first.FileName().toString();
+    const QString refNo = first.RefNo().toString();
+    sent.GetIndexValue(OutboxIndexLine::RefNoField, refNo, OutboxIndexLine::ConfirmationField);
+    sent.GetIndexValue(int(selector % 24) - 1, refNo, int(selector / 24 % 24) - 1);
+    sent.UpdateOutBox(first.Les().toString(), refNo, first.Status().toString(), QStringLiteral("OUT.001"), OutboxStatus::Sending,
+                      selector % 2 == 0);
+    sent.UpdateOutBoxFile(fileName, refNo, OutboxStatus::Failed, true);
+    ClearStaleOutboxMes(sent);
+    const SentItemsList list = LoadSentItems(sent);
+    for (qsizetype entry = 0; entry < list.Count(); ++entry)
+        list.At(entry).IsDistressAlert();
+    const OutboxPages pages(root.State().Folders, root.Texts());
+    pages.LoadIndexHTML(int(selector % 8), int(selector % 11), selector % 3 == 0);
+    QString page = fileName;
+    pages.GetOutBoxMessage(page);
+    sent.AddDistressAlert(quint8(selector % 5));
+    sent.DeleteMessage(fileName);
+}
+
 // What a run leaves behind goes, so that memory and the data folder do not grow and the
 // next input starts as this one did.
 void ClearState(FuzzRoot &fuzz)
@@ -129,6 +183,10 @@ void ClearState(FuzzRoot &fuzz)
         root.ErrorQueue().Dequeue();
     QFile::remove(fuzz.DataFile(cInfoLog::FileName));
     QFile::remove(fuzz.DataFile(cErrorLog::FileName));
+    // The sent items the input made and the reports and the store changed go with the rest.
+    const QString sent = root.State().Folders.OutboxDir;
+    QDir(sent).removeRecursively();
+    QDir().mkpath(sent);
     engine.Session().Reset();
 }
 }
@@ -155,10 +213,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!lineEnd.isEmpty())
         format.LearnFrom(QStringLiteral("st -l") + lineEnd);
     format.SetLastPrompt(prompt);
-    CInfo info({root.Settings(), root.User(), root.Texts(), root.ErrorQueue(), root.InfoLog(), root.Status(), root.Clock()},
-               session, engine.Queue(), format);
+    CInfo info({root.ErrorQueue(), root.InfoLog(), root.Status(), root.Clock()}, session, format);
+    info.SetReportRoutes(ReplyRoutes::ReportTable(root));
 
-    const QString text = TextCodec::Decode(QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const QString text = TextCodec::Decode(bytes);
+    QFile index(OutboxIndex::PathIn(root.State().Folders.OutboxDir));
+    if (index.open(QIODevice::WriteOnly))
+        index.write(bytes);
+    index.close();
     // Before the line ending is learnt an echo still ends in the usual CR LF.
     const QString echoEnd = lineEnd.isEmpty() ? QStringLiteral("\r\n") : lineEnd;
     for (const QString &reply : {text, QStringLiteral("st -l") + echoEnd + text + prompt}) {
@@ -166,9 +229,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         TransceiverIdentification::ParseSoftwareVersion(reply, session);
         TransceiverIdentification::DecodeIdentity(reply, session);
         ParseStatusReplies(reply, format, session);
+        // As the program reads the status poll's reply: the sent items once for all its reports.
+        const cOutBox::Batch batch(root.SentItems());
         info.CheckInfos(reply);
         info.CheckErrors(reply);
     }
+    ReadIndexLines(text);
+    UseSentItems(root, text, selector);
     ParseFetchReplies(text, text, text, format);
     ParseFetchReplies(QStringLiteral("ls IN.*") + echoEnd + text + prompt, QStringLiteral("st -r") + echoEnd + text + prompt,
                       QStringLiteral("ty IN.001 -b -k") + echoEnd + text + prompt, format);

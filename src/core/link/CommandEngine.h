@@ -12,6 +12,8 @@
 #include "status/CInfo.h"
 #include "status/LowDiskWatch.h"
 #include "status/MobileStatusField.h"
+#include "status/ReportFollowUps.h"
+#include "status/ReportIndicators.h"
 #include "status/StatusPoll.h"
 #include "status/StatusReplies.h"
 #include "transport/ControlUnitIndicator.h"
@@ -37,8 +39,8 @@ class cInfoLog;
 struct DataFolders;
 
 // The link to the transceiver as one piece: the session state, the command queue, the poll
-// loop with its reply router, the handlers of the status replies and of the INFO and ERROR
-// reports, the status poll, the serial link, the network link to the control unit with its
+// loop with its reply router, the handlers of the status replies, the reader of the INFO and
+// ERROR reports with what the reports show and ask of the transceiver, the status poll, the serial link, the network link to the control unit with its
 // discovery, and what happens when the link is lost. Which reply goes to which handler is
 // the program's route table; the program's timers call the ticks. Nothing here opens a
 // window.
@@ -72,6 +74,9 @@ public:
     ReplyRouter &Router() { return m_router; }
     StatusReplies &Replies() { return m_replies; }
     CInfo &Info() { return m_info; }
+    // The status label's colours and the test-mode notice the reports set.
+    ReportIndicators &Indicators() { return m_indicators; }
+    ReportFollowUps &FollowUps() { return m_followUps; }
     PollLoop &Poll() { return m_poll; }
     TerminalSession &Terminal() { return m_terminal; }
     WaitWindows &Waits() { return m_waits; }
@@ -127,6 +132,8 @@ private:
     ReplyRouter m_router;
     StatusReplies m_replies;
     CInfo m_info;
+    ReportIndicators m_indicators;
+    ReportFollowUps m_followUps;
     SerialLink m_serial;
     TcpLink m_tcp;
     SlpClient m_slp;

@@ -64,12 +64,17 @@ AppRoot::AppRoot(AppRootOptions options)
       m_providers(m_isps, m_configuration, m_settings),
       m_sentItems({m_state.Folders, m_files, m_configuration, m_texts, m_errorQueue, m_prompt, *m_clock}),
       m_confirmationRequest({m_sentItems, m_settings, m_engine.Queue(), m_prompt, m_texts}),
+      m_deliveryReports({m_sentItems, m_settings, m_userSettings, m_engine.Session(), m_texts, m_errorQueue},
+                        [this](const QString &record) { m_messages.Printer().PrintStoredText(record); }),
       m_egc({m_settings, m_userSettings, m_configuration, m_texts, m_errorQueue, m_errorLog, m_infoLog, m_statusText, *m_clock,
              m_state.Folders},
             m_engine.Session(), m_engine.Queue(), m_engine.Format()),
       m_egcSetup({m_userSettings, m_configuration, m_texts}, m_engine.Session(), m_engine.Queue(), m_engine.Format()),
       m_distressGenerator({m_configuration, m_texts, m_errorQueue, m_prompt}, m_engine.Session(), m_engine.Queue(), m_engine.Format(),
                           m_engine.Waits()),
+      m_distressReports(m_engine.Session(), m_engine.Queue(),
+                        {[this](quint8 alertStatus, bool all) { return m_sentItems.UpdateDistressAlerts(alertStatus, all); },
+                         [this](quint8 alertStatus) { m_sentItems.AddDistressAlert(alertStatus); }}),
       m_latestDistress(m_engine.Queue(), m_engine.Waits(), m_texts),
       m_stations(m_configuration, m_prompt, m_texts),
       m_stationNames(options.dataPath, m_prompt, m_texts),
@@ -130,10 +135,10 @@ AppRoot::AppRoot(AppRootOptions options)
 {
     // The language chosen for this start, before anything shows a text.
     m_texts.SetLanguage(LanguageChoice(m_userSettings).StoredLanguage());
-    m_engine.Router().SetStatusPollReaders(ReplyRoutes::StatusPollReaders(m_engine));
+    m_engine.Router().SetStatusPollReaders(ReplyRoutes::StatusPollReaders(*this));
     m_hotList.SetFilePath(QDir(options.dataPath).filePath(QStringLiteral("Hotlist.xml")));
     m_engine.Router().SetRoutes(ReplyRoutes::Table(*this));
-    m_engine.Info().SetOutBox(&m_sentItems);
+    m_engine.Info().SetReportRoutes(ReplyRoutes::ReportTable(*this));
     m_messages.Transfer().SetRemoteConfigHandOff(&m_remoteConfig);
     m_egc.Storing().SetRemoteConfigHandOff(&m_remoteConfig);
     QObject::connect(&m_engine.Replies(), &StatusReplies::PrinterChoicesChanged, &m_routing, &RoutingSetup::SetPrinterChoices);
@@ -144,9 +149,6 @@ AppRoot::AppRoot(AppRootOptions options)
         m_landMobile.OnConnectionLost();
     });
     m_engine.Poll().SetUploadSource([this](const QString &fileName) { return m_sending.UploadContent(fileName); });
-    QObject::connect(&m_engine.Info(), &CInfo::DistressModeEvent, &m_distressTest, &DistressTestMode::HandleReport);
-    QObject::connect(&m_engine.Info(), &CInfo::DistressButtonsTestWindowRequested, &m_distressTest,
-                     &DistressTestMode::RequestWindow);
     QObject::connect(&m_engine.Poll(), &PollLoop::TicksWanted, &m_timers, &ProgramTimers::SetPollTicking);
     QObject::connect(&m_engine.Terminal(), &TerminalSession::ModeChanged, &m_timers,
                      [this](bool terminalMode) { m_timers.SetStatusPolling(!terminalMode); });

@@ -11,6 +11,7 @@
 
 #include "addressbook/AddressBook.h"
 #include "distress/DistressGenerator.h"
+#include "distress/DistressReports.h"
 #include "distress/LatestDistress.h"
 #include "distresstest/DistressTestMode.h"
 #include "dnid/DnidLists.h"
@@ -36,6 +37,7 @@
 #include "sending/MessageSending.h"
 #include "sending/SendingProviders.h"
 #include "sent/ConfirmationRequest.h"
+#include "sent/DeliveryReports.h"
 #include "sent/cOutBox.h"
 #include "setupvalues/ProgramSettings.h"
 #include "TransmissionWebSender.h"
@@ -145,6 +147,9 @@ public:
     cOutBox &SentItems() { return m_sentItems; }
     // "Request Confirmation" of the sent-items list.
     ConfirmationRequest &Confirmation() { return m_confirmationRequest; }
+    // The transceiver's reports on sent messages, and on distress alerts.
+    DeliveryReports &Deliveries() { return m_deliveryReports; }
+    DistressReports &DistressOutcomes() { return m_distressReports; }
     // EGC broadcasts, from the transceiver into the EGC folder.
     CEGC &Egc() { return m_egc; }
     // The EGC receiver set-up behind its window.
@@ -227,9 +232,11 @@ private:
     SendingProviders m_providers;
     cOutBox m_sentItems;
     ConfirmationRequest m_confirmationRequest;
+    DeliveryReports m_deliveryReports;
     CEGC m_egc;
     EgcReceiverSetup m_egcSetup;
     DistressGenerator m_distressGenerator;
+    DistressReports m_distressReports;
     LatestDistress m_latestDistress;
     LesLists m_stations;
     LesListEditor m_stationNames;

@@ -4,12 +4,13 @@
 #include "CommandEngine.h"
 
 #include "distress/DistressGenerator.h"
-#include "engine/WaitWindows.h"
+#include "distress/DistressReports.h"
 #include "distress/LatestDistress.h"
 #include "distresstest/DistressTestMode.h"
 #include "dnid/DnidLists.h"
 #include "egc/CEGC.h"
 #include "egcsetup/EgcReceiverSetup.h"
+#include "engine/WaitWindows.h"
 #include "enid/EnidLists.h"
 #include "inbox/ReceivedMessages.h"
 #include "landmobile/LandMobileAlert.h"
@@ -19,8 +20,12 @@
 #include "reporting/LesServices.h"
 #include "routing/RoutingSetup.h"
 #include "sending/MessageSending.h"
+#include "sent/DeliveryReports.h"
 #include "sent/StaleOutboxCleanUp.h"
 #include "sent/cOutBox.h"
+#include "status/ReportCodes.h"
+
+#include <memory>
 
 namespace
 {
@@ -29,6 +34,12 @@ template <typename Handler>
 ReplyStep Step(const char *name, Handler &handler, void (Handler::*member)(const QString &))
 {
     return {QLatin1String(name), [&handler, member](const QString &reply) { (handler.*member)(reply); }};
+}
+
+// A step that acts on a report with what it needs of it.
+ReportStep Act(const char *name, std::function<void(const TransceiverReport &report)> act)
+{
+    return {QLatin1String(name), std::move(act)};
 }
 }
 
@@ -55,7 +66,7 @@ std::vector<ReplyRoute> ReplyRoutes::Table(AppRoot &root)
     StatusReplies &status = link.Replies();
     const ReplyFormat &format = link.Format();
     const auto endEgcFetch = [&egc] { egc.EndFetch(); };
-    CInfo &info = link.Info();
+    DistressReports &distressReports = root.DistressOutcomes();
     const auto endFetch = [&received] { received.EndFetch(); };
     UploadChecks &uploads = sending.Uploads();
     TransmitReplies &transmitReplies = sending.Replies();
@@ -116,9 +127,9 @@ std::vector<ReplyRoute> ReplyRoutes::Table(AppRoot &root)
          {"ClearStaleOutboxMes", [&sent](const QString &) { ClearStaleOutboxMes(sent); }}},
         // A distress alert reported by the transceiver enters the sent items with the LES
         // that this report names.
-        {R::Echo, "se -g", {"ParseDistressGenerator", [&distressGenerator, &info](const QString &reply) {
+        {R::Echo, "se -g", {"ParseDistressGenerator", [&distressGenerator, &distressReports](const QString &reply) {
              distressGenerator.ParseDistressGenerator(reply);
-             info.AddPendingDistressAlert();
+             distressReports.AddPendingDistressAlert();
          }}},
         {R::Echo, "st -a", Step("HandleLatestDistress", latestDistress, &LatestDistress::HandleReply)},
         // A refused transmission: "EGC only" for error 250, "TX-Error" for any other.
@@ -138,9 +149,75 @@ std::vector<ReplyRoute> ReplyRoutes::Table(AppRoot &root)
     };
 }
 
-std::vector<ReplyStep> ReplyRoutes::StatusPollReaders(CommandEngine &link)
+std::vector<ReplyStep> ReplyRoutes::StatusPollReaders(AppRoot &root)
 {
+    CommandEngine &link = root.Engine();
     CInfo &info = link.Info();
-    return {{QStringLiteral("CheckInfos"), [&info](const QString &reply) { info.CheckInfos(reply); }},
+    cOutBox &sent = root.SentItems();
+    return {{QStringLiteral("CheckInfos"),
+             [&link, &info, &sent](const QString &reply) {
+                 // The batch ends, and the sent items are written, once the next command is out.
+                 auto batch = std::make_shared<cOutBox::Batch>(sent);
+                 info.CheckInfos(reply);
+                 link.Poll().RunAfterReply([batch = std::move(batch)]() mutable { batch.reset(); });
+             }},
             {QStringLiteral("CheckErrors"), [&info](const QString &reply) { info.CheckErrors(reply); }}};
+}
+
+std::vector<ReportRoute> ReplyRoutes::ReportTable(AppRoot &root)
+{
+    CommandEngine &link = root.Engine();
+    ReportIndicators &indicators = link.Indicators();
+    ReportFollowUps &followUps = link.FollowUps();
+    DistressReports &distress = root.DistressOutcomes();
+    DeliveryReports &delivery = root.Deliveries();
+    DistressTestMode &distressTest = root.DistressTest();
+    using K = ReportRoute::Kind;
+    namespace C = ReportCodes;
+    const auto statusReport = [&followUps](Qt::CaseSensitivity sensitivity) {
+        return [&followUps, sensitivity](const TransceiverReport &) { followUps.QueueStatusReport(sensitivity); };
+    };
+    const auto hideNotice = Act("HideNotice", [&indicators](const TransceiverReport &) { indicators.HideNotice(); });
+    const auto countDownAlarm = Act("CountDownAlarm", [&indicators](const TransceiverReport &) { indicators.CountDownAlarm(); });
+    return {
+        // Distress alerts: their entries in the sent items and the generator's settings.
+        {K::Info, {C::DistressAlertFailed}, Act("HandleInfo20", [&distress](const TransceiverReport &) { distress.HandleInfo20(); })},
+        {K::Info, {C::DistressAlertAcknowledged}, Act("HandleInfo21", [&distress](const TransceiverReport &) { distress.HandleInfo21(); })},
+        {K::Info, {C::DistressAlertSending}, Act("HandleInfo22", [&distress](const TransceiverReport &) { distress.HandleInfo22(); })},
+        {K::Info, {C::DistressAlertSending}, hideNotice},
+        // The transceiver's state: its status report asked for again.
+        {K::Info, C::StateChanged, Act("QueueStatusReport", statusReport(Qt::CaseSensitive))},
+        {K::Info, C::SynchronisationChanged, Act("QueueStatusReport", statusReport(Qt::CaseInsensitive))},
+        // Sent messages move along in the sent items; a transmission report also answers an alarm.
+        {K::Info, {C::TransmissionFailed, C::TransmissionDone}, countDownAlarm},
+        {K::Info, {C::TransmissionFailed},
+         Act("HandleInfo80", [&delivery](const TransceiverReport &report) { delivery.HandleInfo80(report.Record); })},
+        {K::Info, {C::TransmissionDone},
+         Act("HandleInfo81", [&delivery](const TransceiverReport &report) { delivery.HandleInfo81(report.Record); })},
+        {K::Info, {C::MessageTaken},
+         Act("HandleInfo82", [&delivery](const TransceiverReport &report) { delivery.HandleInfo82(report.Record); })},
+        {K::Info, {C::DistressSettingsChanged},
+         Act("HandleInfo119", [&distress](const TransceiverReport &) { distress.HandleInfo119(); })},
+        {K::Info, C::ConfirmationAnswers,
+         Act("HandleInfo130_131", [&delivery](const TransceiverReport &) { delivery.HandleInfo130_131(); })},
+        {K::Info, {C::DeliveryFailed, C::DeliveryConfirmed}, Act("HandleInfo140_141", [&delivery](const TransceiverReport &report) {
+             delivery.HandleInfo140_141(report.Record, report.Code == C::DeliveryConfirmed);
+         })},
+        // The automatic test mode's notice.
+        {K::Info, {C::TestModeEnded}, hideNotice},
+        {K::Info, {C::TestModeEndedStateChanged}, Act("QueueStatusReport", statusReport(Qt::CaseInsensitive))},
+        {K::Info, {C::TestModeEndedStateChanged}, hideNotice},
+        {K::Info, {C::AutomaticTestMode},
+         Act("ShowTestModeNotice", [&indicators](const TransceiverReport &) { indicators.ShowTestModeNotice(); })},
+        {K::Info, {C::StatusAlarm}, Act("RaiseAlarm", [&indicators](const TransceiverReport &) { indicators.RaiseAlarm(); })},
+        // The distress buttons test.
+        {K::Info, {C::DistressTestModeOn}, Act("HandleInfo733", [&distressTest](const TransceiverReport &) {
+             distressTest.HandleReport(DistressTestMode::ReportedOn);
+             distressTest.RequestWindow();
+         })},
+        {K::Info, {C::DistressTestModeOff},
+         Act("HandleInfo803", [&distressTest](const TransceiverReport &) { distressTest.HandleReport(DistressTestMode::ReportedOff); })},
+        {K::Error, {C::ReportFileWaiting},
+         Act("HandleError253", [&followUps](const TransceiverReport &report) { followUps.FetchReportFile(report.Record); })},
+    };
 }

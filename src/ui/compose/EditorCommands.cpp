@@ -334,4 +334,5 @@ void EditorCommands::SetMenuHandlers(MainMenus &menus)
             connect(shown, &QMenu::aboutToShow, this, &EditorCommands::UpdateMnuInsertVesselName);
     if (QMenu *codePages = menus.Item(QStringLiteral("mnuSelectCodePage"))->menu())
         connect(codePages, &QMenu::aboutToShow, this, &EditorCommands::ShowCodePageChecks);
+    connect(&menus, &MainMenus::MenuUpdated, this, &EditorCommands::UpdateMnuInsertVesselName);
 }

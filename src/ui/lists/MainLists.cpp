@@ -58,7 +58,6 @@ QString IndexNameOf(List list)
 {
     switch (list) {
     case List::Inbox: return QStringLiteral("in");
-    case List::SentItems: return QStringLiteral("out");
     case List::Egc: return QStringLiteral("egc");
     default: return QString();
     }
@@ -442,7 +441,10 @@ void MainLists::Answer(PromptAnswer answer)
 
 void MainLists::DeleteOne(List list, const QString &name)
 {
-    if (const auto error = cMsgLog::DeleteMessage(name, FolderOf(list), IndexNameOf(list))) {
+    const std::optional<RuntimeError> error = list == List::SentItems
+        ? m_services.sentItems.DeleteMessage(name)
+        : cMsgLog::DeleteMessage(name, FolderOf(list), IndexNameOf(list));
+    if (error) {
         ShowDeleteError(list, *error);
         return;
     }

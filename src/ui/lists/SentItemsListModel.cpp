@@ -1,11 +1,47 @@
 #include "SentItemsListModel.h"
 
+#include "sent/OutboxStatus.h"
 #include "sent/SentItemsList.h"
 
 namespace
 {
 // The column captions, left to right.
 const QList<int> Captions{2886, 2982, 2983, 306, 307, 323, 2887, 305, 2669, 318};
+
+// The names as typed, colons left out: To, then Cc, then Bcc, with a "," only between lists
+// that hold names.
+void AppendAddresses(PackedCells &cells, const StoredOutboxLine &line)
+{
+    bool first = true;
+    for (const QStringView names : {line.ToNames(), line.CcNames(), line.BccNames()}) {
+        if (names.count(u':') == names.size())
+            continue;
+        if (!first)
+            cells.Append(u',');
+        cells.AppendWithout(names, u':');
+        first = false;
+    }
+    cells.EndCell();
+}
+
+ListRow RowOf(const StoredOutboxLine &line, const Localisation &texts)
+{
+    ListRow row;
+    row.red = line.IsDistressAlert();
+    PackedCells &cells = row.cells;
+    cells.Reserve(line.Text().size() + 32);
+    cells.AppendWithout(line.FileName(), u':').EndCell();
+    AppendAddresses(cells, line);
+    cells.AppendWithout(line.Destination(), u':').EndCell();
+    cells.AppendWithout(line.Les(), u' ').EndCell();
+    cells.Add(line.Network());
+    cells.Append(line.Date()).Append(u' ').Append(line.Time()).EndCell();
+    cells.Add(line.Time());
+    cells.AppendWithout(line.Size(), u' ').EndCell();
+    cells.AppendWithout(line.RefNo(), u' ').EndCell();
+    cells.Add(OutboxStatus::Shown(line.Status().toString(), texts));
+    return row;
+}
 }
 
 SentItemsListModel::SentItemsListModel(const Localisation &texts, QObject *parent) : ListModel(texts, Captions, parent)
@@ -14,10 +50,10 @@ SentItemsListModel::SentItemsListModel(const Localisation &texts, QObject *paren
 
 QList<ListRow> SentItemsListModel::Read(cOutBox &outbox, const Localisation &texts)
 {
-    QList<SentItemsRow> items = LoadSentItems(outbox, texts);
+    const SentItemsList items = LoadSentItems(outbox);
     QList<ListRow> rows;
-    rows.reserve(items.size());
-    for (SentItemsRow &item : items)
-        rows.append({std::move(item.cells), false, item.distressAlert});
+    rows.reserve(items.Count());
+    for (qsizetype item = 0; item < items.Count(); ++item)
+        rows.append(RowOf(items.At(item), texts));
     return rows;
 }

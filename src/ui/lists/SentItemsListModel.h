@@ -4,8 +4,9 @@
 
 class cOutBox;
 
-// The sent-items list: one row per line of the sent-items index "OUT.IDX", ten columns;
-// distress alerts in red, nothing bold.
+// The sent-items list: one row per sent item, ten columns: File name, Address (the names
+// as typed), Destination, LES, Bits, Date, Time, Size, Ref.No. and Status, the status in the
+// current language; distress alerts in red, nothing bold.
 class SentItemsListModel final : public ListModel
 {
 public:
@@ -17,7 +18,7 @@ public:
 
     explicit SentItemsListModel(const Localisation &texts, QObject *parent = nullptr);
 
-    // The rows of the index; a folder or index that cannot be read gives none, and the
+    // The rows of the sent items; a folder or index that cannot be read gives none, and the
     // store queues the error for the operator.
     static QList<ListRow> Read(cOutBox &outbox, const Localisation &texts);
 };

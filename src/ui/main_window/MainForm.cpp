@@ -44,6 +44,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -71,6 +72,8 @@ constexpr int ProgressInterval = 100;
 constexpr int StatusPanelInterval = 100;
 constexpr int HotListInterval = 100;
 constexpr int InHarbourHotListId = 1914;
+constexpr int CompactScreenWidth = 800;
+constexpr int CompactScreenHeight = 600;
 QMessageBox::Icon QueuedMessageIcon(int style)
 {
     switch (style) {
@@ -255,7 +258,10 @@ void MainForm::BuildTimers()
         return made;
     };
     m_progressTimer = timer("ProgressTimer", ProgressInterval, [this] { m_progress->ProgressTimer_Timer(); });
-    m_guiTimer = timer("GUITimer", StatusPanelInterval, [this] { m_indicators->Refresh(); });
+    m_guiTimer = timer("GUITimer", StatusPanelInterval, [this] {
+        m_indicators->Refresh();
+        UpdateEditCommands();
+    });
     // One tick after F12, so the key is done with before the pop-up opens.
     m_hotListTimer = timer("HotListTimer", HotListInterval, [this] {
         m_hotListTimer->stop();
@@ -358,6 +364,7 @@ void MainForm::ConnectStatusPanelAndMenus()
         compact->setChecked(checked);
         compact->setEnabled(enabled);
     });
+    connect(m_menus, &MainMenus::MenuUpdated, this, &MainForm::FollowScreenForCompactMode);
     connect(this, &MainForm::TextSizeMenuChanged, m_menus, [this](bool incEnabled, bool decEnabled) {
         m_menus->Item(QStringLiteral("mnuMsgTextSizeInc"))->setEnabled(incEnabled);
         m_menus->Item(QStringLiteral("mnuMsgTextSizeDec"))->setEnabled(decEnabled);
@@ -585,4 +592,28 @@ void MainForm::Unload()
     m_hotListTimer->stop();
     m_services.start.Stop();
     m_services.shutDown.Unload();
+}
+
+// Cut and Copy need a selection in the editor, Paste a text on the clipboard; outside the
+// editor Paste has nowhere to go, and Cut and Copy keep what they were.
+void MainForm::UpdateEditCommands()
+{
+    QAction *paste = m_menus->Item(QStringLiteral("mnuPaste"));
+    if (m_view != View::Editor) {
+        paste->setEnabled(false);
+        return;
+    }
+    const QClipboard *clipboard = QGuiApplication::clipboard();
+    paste->setEnabled(clipboard && !clipboard->text().isEmpty());
+    const bool selection = m_editor->textCursor().hasSelection();
+    m_menus->Item(QStringLiteral("mnuCut"))->setEnabled(selection);
+    m_menus->Item(QStringLiteral("mnuCopy"))->setEnabled(selection);
+}
+
+// Compact mode is offered only on a screen of at least 800 by 600 pixels.
+void MainForm::FollowScreenForCompactMode()
+{
+    const QSize size = screen()->size();
+    m_compactMenuEnabled = size.width() >= CompactScreenWidth && size.height() >= CompactScreenHeight;
+    emit CompactModeMenuChanged(m_compactChecked, m_compactMenuEnabled);
 }

@@ -206,6 +206,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void UpdateEditCommands();
+    void FollowScreenForCompactMode();
     bool AcceptDisclaimer();
     // Ends the program after a start that says so; false for any other outcome.
     bool EndsTheProgram(StartUpOutcome outcome);

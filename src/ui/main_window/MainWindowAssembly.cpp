@@ -20,6 +20,7 @@
 #include "reporting_windows/StationWindows.h"
 #include "setup_windows/SetupWindows.h"
 #include "ui_support/CommonDialogs.h"
+#include "ui_support/PlainTextLabels.h"
 #include "ui_support/QtPlatformDialogs.h"
 
 #include "AppRoot.h"
@@ -65,6 +66,7 @@ IPlatformDialogs *OwnDialogsUnlessGiven(const MainWindowOptions &options, std::u
 }
 
 MainWindowAssembly::MainWindowAssembly(AppRoot &root, const MainWindowOptions &options)
+    : m_plainText(std::make_unique<PlainTextLabels>())
 {
     m_dialogs = std::make_unique<CommonDialogs>(*OwnDialogsUnlessGiven(options, m_ownDialogs), root.Saved(), root.Engine().Printer(),
                                                 root.User(), root.Texts(), root.ErrorQueue(), options.makePrinter);
@@ -279,7 +281,8 @@ void MainWindowAssembly::BuildWindowOpeners(AppRoot &root, const MainWindowOptio
                                     .gate = root.ConfigGate(),
                                     .user = root.User(),
                                     .texts = root.Texts(),
-                                    .shutDown = root.ShutDownSteps()},
+                                    .shutDown = root.ShutDownSteps(),
+                                    .resetHotList = [this] { m_quickAccess->ResetHotList(); }},
                                    &window);
     setup->SetMenuHandlers(menus);
     QObject::connect(setup, &SetupWindows::SettingsSaved, &window, &MainForm::MainFormSetUp);

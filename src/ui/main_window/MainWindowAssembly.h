@@ -17,6 +17,7 @@ class ISoundOutput;
 class MainLists;
 class MessageBoxPrompt;
 class MessageWindows;
+class PlainTextLabels;
 class QuickAccessWindows;
 class QWidget;
 
@@ -61,6 +62,7 @@ private:
     void BuildWindowOpeners(AppRoot &root, const MainWindowOptions &options);
 
     // The dialogs outlive the window, whose windows use them.
+    std::unique_ptr<PlainTextLabels> m_plainText;
     std::unique_ptr<IPlatformDialogs> m_ownDialogs;
     std::unique_ptr<CommonDialogs> m_dialogs;
     std::unique_ptr<MainForm> m_window;

@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -59,6 +60,10 @@ enum TextId
     Port = 2485,
     Misc = 2486,
     ShowInHarbour = 2487,
+    ResetHotlist = 2488,
+    ResetHotlistLabel = 2489,
+    ResetHotlistQuestion = 2773,
+    ResetHotlistTitle = 2774,
     PrinterTip = 2490,
     MessagesTip = 2491,
     FormsTip = 2492,
@@ -81,8 +86,9 @@ long long FieldNumber(const QLineEdit &field)
 }
 }
 
-SettingsForm::SettingsForm(ProgramSettings &options, const Localisation &texts, QWidget *mainWindow)
-    : QDialog(mainWindow), m_options(options), m_texts(texts)
+SettingsForm::SettingsForm(ProgramSettings &options, const Localisation &texts, std::function<void()> resetHotList,
+                           QWidget *mainWindow)
+    : QDialog(mainWindow), m_options(options), m_texts(texts), m_resetHotList(std::move(resetHotList))
 {
     setObjectName(QStringLiteral("SettingsForm"));
     BuildControls();
@@ -281,17 +287,43 @@ QWidget *SettingsForm::BuildFormsTab()
     return page;
 }
 
-// The hot list is not part of this program yet, so its reset is not offered.
 QWidget *SettingsForm::BuildMiscTab()
 {
     auto *page = new QWidget;
     m_miscFrame = TabFrame(page, 4);
     m_inHarbourButton = new QCheckBox(m_miscFrame);
     m_inHarbourButton->setObjectName(QStringLiteral("CheckShowInHarbourButton"));
+    m_resetHotlistLabel = new QLabel(m_miscFrame);
+    m_resetHotlistLabel->setObjectName(QStringLiteral("LabelResetHotlist"));
+    m_resetHotlist = new QPushButton(m_miscFrame);
+    m_resetHotlist->setObjectName(QStringLiteral("ResetHotlistButton"));
+    m_resetHotlist->setAutoDefault(false);
+    connect(m_resetHotlist, &QPushButton::clicked, this, &SettingsForm::ResetHotlistButton_Click);
+    auto *reset = new QHBoxLayout;
+    reset->addWidget(m_resetHotlistLabel);
+    reset->addWidget(m_resetHotlist);
+    reset->addStretch();
     auto *layout = new QVBoxLayout(m_miscFrame);
     layout->addWidget(m_inHarbourButton);
+    layout->addLayout(reset);
     layout->addStretch();
     return page;
+}
+
+// The reset acts at once, after the crew said yes: OK and Cancel no longer matter to it.
+void SettingsForm::ResetHotlistButton_Click()
+{
+    auto *box = new QMessageBox(QMessageBox::Question, Caption(m_texts, ResetHotlistTitle, "Reset HotList ?"),
+                                Caption(m_texts, ResetHotlistQuestion, "Are you sure you want to reset the hotlist ?"),
+                                QMessageBox::Yes | QMessageBox::No, this);
+    box->setObjectName(QStringLiteral("ResetHotlistQuestion"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setDefaultButton(QMessageBox::No);
+    connect(box, &QMessageBox::finished, this, [this, box] {
+        if (box->standardButton(box->clickedButton()) == QMessageBox::Yes && m_resetHotList)
+            m_resetHotList();
+    });
+    box->open();
 }
 
 void SettingsForm::LocalizeForm()
@@ -339,6 +371,8 @@ void SettingsForm::LocalizeForm()
     m_ipLabel->setText(Caption(t, ServerIp, "Server IP:"));
     m_portLabel->setText(Caption(t, Port, "Port:"));
     m_inHarbourButton->setText(Caption(t, ShowInHarbour, "Show In Harbour Button"));
+    m_resetHotlistLabel->setText(Caption(t, ResetHotlistLabel, "Reset HotList"));
+    m_resetHotlist->setText(Caption(t, ResetHotlist, "Reset"));
     m_ok->setText(Caption(t, Ok, "OK"));
     m_cancel->setText(Caption(t, Cancel, "Cancel"));
 }

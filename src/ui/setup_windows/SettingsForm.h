@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 class Localisation;
 class ProgramSettings;
@@ -16,17 +17,19 @@ class QTabWidget;
 // "Brevanto settings": the printer (the PC's or the transceiver's, with the transceiver
 // printer's page length, line width and wrap margin), the messages (remote configuration,
 // the new-message notice, automatic printing), the electronic forms' defaults and the In
-// Harbour button, on four tabs. OK stores them and closes; the window is made afresh for
-// each opening.
+// Harbour button and the hot list's reset, on four tabs. OK stores them and closes; the window
+// is made afresh for each opening.
 class SettingsForm final : public QDialog
 {
     Q_OBJECT
 
 public:
-    SettingsForm(ProgramSettings &options, const Localisation &texts, QWidget *mainWindow);
+    // resetHotList empties the hot list at once, whatever the window's OK or Cancel.
+    SettingsForm(ProgramSettings &options, const Localisation &texts, std::function<void()> resetHotList, QWidget *mainWindow);
 
     void OKButton_Click();
     void DefaultButton_Click();
+    void ResetHotlistButton_Click();
 
 signals:
     // The options were stored: what the main window shows of them follows.
@@ -58,6 +61,9 @@ private:
 
     ProgramSettings &m_options;
     const Localisation &m_texts;
+    std::function<void()> m_resetHotList;
+    QLabel *m_resetHotlistLabel = nullptr;
+    QPushButton *m_resetHotlist = nullptr;
     QTabWidget *m_tabs = nullptr;
     QGroupBox *m_printerFrame = nullptr;
     QGroupBox *m_messagesFrame = nullptr;

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 
 class CConfiguration;
 class CommSettingsForm;
@@ -42,6 +43,7 @@ public:
         UserSettings &user;
         Localisation &texts;
         ShutDown &shutDown;
+        std::function<void()> resetHotList;   // the settings window's reset of the hot list
     };
 
     // owner: the main window, over which the windows open and which closes the program.

@@ -3,7 +3,10 @@
 #include "core/messages/sent/SentItemsFolder.h"
 
 #include "engine/CommandQueue.h"
+#include "lists/SentItemsListModel.h"
 #include "sent/ConfirmationRequest.h"
+
+#include "l10n/Localisation.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +53,58 @@ TEST(SentItemsList, ShowsTheIndexByDateNewestFirstWithDistressAlertsInRed)
     for (int column = 0; column < 10; ++column)
         captions.append(rig.Model(List::SentItems).headerData(column, Qt::Horizontal).toString());
     EXPECT_EQ(captions, (QStringList{"Filename", "Address", "Destination", "LES", "Bits", "Date", "Time", "Size", "Ref.No.", "Status"}));
+}
+
+// The cells as the operator reads them: colons and blanks that the fields carry left out,
+// the names as typed joined by "," between the lists that hold any.
+TEST(SentItemsList, EachRowShowsTenColumnsMadeFromItsLine)
+{
+    SentItemsFolder f;
+    OutboxIndexLine older = SentLine("26121301.out", " 21", " 4711 ", "Delivered");
+    older.ToNames = "Ops:Desk";
+    older.Destination = "ops@example.com,agent:1@example.com";
+    OutboxIndexLine ccOnly = SentLine("26121401.OUT", "021", "<None>", "Initiated");
+    ccOnly.ToNames.clear();
+    ccOnly.CcNames = "Agent";
+    ccOnly.BccNames = "Owner";
+    OutboxIndexLine unknown = SentLine("26121402.out", "021", "OUT.002", "Failed. Error code: '12'");
+    const OutboxIndexLine alert = OutboxIndexLine::DistressAlert("Auto", QDateTime(QDate(2026, 12, 1), QTime(23, 5)), "Unknown");
+    ASSERT_TRUE(f.WriteIndex(IndexOf({older, alert}) + "\r\n" + IndexOf({ccOnly, unknown}) + "short;line\r\n"));
+
+    const QList<ListRow> rows = SentItemsListModel::Read(f.Store(), f.t.root->Texts());
+    ASSERT_EQ(rows.size(), 5);
+    EXPECT_EQ(rows[0].cells.ToList(), (QStringList{"short", "", "line", "", "", " ", "", "", "", ""}));
+    EXPECT_EQ(rows[1].cells.ToList(), (QStringList{"26121402.out", "Operations", "ops@example.com", "021", "E-Mail 8 Bit",
+                                                   "26-12-14 08:00", "08:00", "120", "OUT.002", "Failed. Error code: '12'"}));
+    EXPECT_EQ(rows[2].cells.ToList(), (QStringList{"26121401.OUT", "Agent,Owner", "ops@example.com", "021", "E-Mail 8 Bit",
+                                                   "26-12-14 08:00", "08:00", "120", "<None>", "Initiated"}));
+    EXPECT_EQ(rows[3].cells.ToList(), (QStringList{"26121301.out", "OpsDesk", "ops@example.com,agent1@example.com", "21",
+                                                   "E-Mail 8 Bit", "26-12-14 08:00", "08:00", "120", "4711", "Delivered"}));
+    EXPECT_EQ(rows[4].cells.ToList(), (QStringList{"-", "SEARCH & RESCUE", "MRCC", "Auto", "Distress Alert", "26-12-01 23:05",
+                                                   "23:05", "-", "-", "Unknown"}));
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(rows[i].red, i == 4) << i;
+        EXPECT_FALSE(rows[i].bold) << i;
+    }
+}
+
+TEST(SentItemsList, TheStatusIsShownInTheUsersLanguage)
+{
+    SentItemsFolder f;
+    const char *statuses[] = {"Initiated", "Sending", "Delivered", "ConfReq", "Conf.Ok", "Failed", "PC Cleared", "MES Cleared",
+                              "<None>", "Unknown", "conf.ok"};
+    QList<OutboxIndexLine> lines;
+    int number = 10;
+    for (const char *status : statuses)
+        lines.append(SentLine(QStringLiteral("261214%1.out").arg(number++), "021", "4711", QLatin1String(status)));
+    ASSERT_TRUE(f.WriteIndex(IndexOf(lines)));
+    f.t.root->Texts().SetLanguage(Localisation::Russian);
+
+    QStringList shown;
+    for (const ListRow &row : SentItemsListModel::Read(f.Store(), f.t.root->Texts()))
+        shown.prepend(row.cells.ToList().last());
+    EXPECT_EQ(shown, (QStringList{"Создано", "Передаётся", "Доставлено", "Запрос подтв.", "Подтв. OK", "Сбой", "Удалено ПК",
+                                  "Удалено MES", "<Нет>", "Unknown", "conf.ok"}));
 }
 
 // The command goes out with the row's reference and LES; the list follows the index, the

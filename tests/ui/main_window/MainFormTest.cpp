@@ -370,3 +370,25 @@ TEST(MainForm, TheEgcSetUpCommandOpensTheEgcSetUpWindow)
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->parentWidget(), &window);
 }
+
+// Whatever a label or a box shows, from the transceiver, a message or a file, is shown as it
+// stands: markup in it is text.
+TEST(MainForm, EveryLabelAndBoxShowsPlainText)
+{
+    TempDataFolder data;
+    TestRoot t(data.Path());
+    MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
+    MainForm &window = program.Window();
+    ASSERT_TRUE(window.Start({}, [] { return true; }));
+    window.show();
+    t.root->ErrorQueue().PostMessageBox(QStringLiteral("<b>ERROR 121:</b> from the unit"), QStringLiteral("Error"));
+    window.ShowNextQueuedMessage();
+    QCoreApplication::processEvents();
+    QList<QLabel *> labels = window.findChildren<QLabel *>();
+    auto *box = window.findChild<QMessageBox *>(QStringLiteral("QueuedMessageBox"));
+    ASSERT_NE(box, nullptr);
+    labels += box->findChildren<QLabel *>();
+    ASSERT_GT(labels.size(), 10);
+    for (const QLabel *label : std::as_const(labels))
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+}

@@ -1,9 +1,14 @@
+#include "main_menus/MainMenus.h"
 #include "main_window/MainForm.h"
 #include "TestWindowOptions.h"
 
 #include "support/TestRoot.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -287,4 +292,62 @@ TEST(MainFormViews, TheStatusBarShowsTheTransceiversTimeAndItsMessagePanelLeadsT
     ASSERT_NE(messagePanel, nullptr);
     QTest::mouseClick(messagePanel, Qt::LeftButton);
     EXPECT_EQ(w.window.ShownView(), MainForm::View::InfoLog);
+}
+
+// Each tick of the status panel also sets the Edit menu: Cut and Copy follow the editor's
+// selection, Paste the clipboard, and outside the editor Paste is off.
+TEST(MainFormViews, TheEditCommandsFollowTheSelectionAndTheClipboard)
+{
+    Window w;
+    ASSERT_TRUE(w.window.Start({}, [] { return true; }));
+    QAction *cut = w.window.Menus().Item(QStringLiteral("mnuCut"));
+    QAction *copy = w.window.Menus().Item(QStringLiteral("mnuCopy"));
+    QAction *paste = w.window.Menus().Item(QStringLiteral("mnuPaste"));
+    QTimer *tick = w.window.findChild<QTimer *>(QStringLiteral("GUITimer"));
+    auto *editor = w.window.findChild<QPlainTextEdit *>(QStringLiteral("Editor"));
+    editor->setPlainText(QStringLiteral("Position 55N"));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("from elsewhere"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(tick, "timeout"));
+    EXPECT_TRUE(paste->isEnabled());
+    EXPECT_FALSE(cut->isEnabled());
+    EXPECT_FALSE(copy->isEnabled());
+
+    editor->selectAll();
+    QGuiApplication::clipboard()->clear();
+    ASSERT_TRUE(QMetaObject::invokeMethod(tick, "timeout"));
+    EXPECT_FALSE(paste->isEnabled());
+    EXPECT_TRUE(cut->isEnabled());
+    EXPECT_TRUE(copy->isEnabled());
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("again"));
+    w.window.InboxButtonClick();
+    ASSERT_TRUE(QMetaObject::invokeMethod(tick, "timeout"));
+    EXPECT_FALSE(paste->isEnabled()) << "nowhere to paste outside the editor";
+    EXPECT_TRUE(cut->isEnabled()) << "kept as it was";
+}
+
+TEST(MainFormViews, CompactModeIsOfferedByTheScreensSizeWhenTheMenusFollowTheLink)
+{
+    Window w;
+    ASSERT_TRUE(w.window.Start({}, [] { return true; }));
+    QAction *compact = w.window.Menus().Item(QStringLiteral("mnuCompactMode"));
+    compact->setEnabled(false);
+    w.window.Menus().UpdateMenu(true);
+    const QSize screen = w.window.screen()->size();
+    EXPECT_EQ(compact->isEnabled(), screen.width() >= 800 && screen.height() >= 600);
+}
+
+// The vessel-name insert follows the stored vessel data whenever the menus follow the link.
+TEST(MainFormViews, TheVesselNameInsertIsOfferedOnceAVesselNameIsStored)
+{
+    Window w;
+    ASSERT_TRUE(w.window.Start({}, [] { return true; }));
+    QAction *insert = w.window.Menus().Item(QStringLiteral("mnuInsertVesselName"));
+    w.window.Menus().UpdateMenu(true);
+    EXPECT_FALSE(insert->isEnabled());
+    w.t.root->User().WriteSetting(QStringLiteral("Brevanto"), QStringLiteral("Settings"), QStringLiteral("VesselName"),
+                                  QStringLiteral("M/V Example"));
+    w.window.Menus().UpdateMenu(false);
+    EXPECT_TRUE(insert->isEnabled());
 }

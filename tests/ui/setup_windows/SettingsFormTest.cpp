@@ -7,11 +7,15 @@
 
 #include "support/SavedEntry.h"
 #include "support/TestRoot.h"
+#include "ui/main_window/TestWindowOptions.h"
+
+#include "hotlist/cHotList.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -180,4 +184,25 @@ TEST(SettingsForm, WithAConfigurationPasswordTheWindowOpensOnlyAfterIt)
     EXPECT_EQ(rig.t.root->ConfigGate().Confirm(QStringLiteral("bridge")), ConfigPasswordGate::Verdict::Accepted);
     ASSERT_NE(rig.windows.SettingsWindow(), nullptr);
     EXPECT_TRUE(rig.windows.SettingsWindow()->isVisible());
+}
+
+TEST(SettingsForm, TheHotListIsResetAtOnceAfterTheQuestionWhateverTheWindowsOkOrCancel)
+{
+    for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+        TempDataFolder data;
+        TestRoot t{data.Path()};
+        MainWindowAssembly program{*t.root, TestWindowOptions(*t.root)};
+        t.root->HotList().add(2003, 0);
+        program.Windows<SetupWindows>().mnuSettings_Click();
+        SettingsForm *form = program.Windows<SetupWindows>().SettingsWindow();
+        ASSERT_NE(form, nullptr);
+        form->findChild<QPushButton *>(QStringLiteral("ResetHotlistButton"))->click();
+        auto *question = form->findChild<QMessageBox *>(QStringLiteral("ResetHotlistQuestion"));
+        ASSERT_NE(question, nullptr);
+        EXPECT_EQ(question->windowTitle(), QStringLiteral("Reset HotList ?"));
+        EXPECT_EQ(question->text(), QStringLiteral("Are you sure you want to reset the hotlist ?"));
+        question->button(answer)->click();
+        form->findChild<QPushButton *>(QStringLiteral("CancelButton"))->click();
+        EXPECT_EQ(t.root->HotList().GetItems().isEmpty(), answer == QMessageBox::Yes);
+    }
 }

@@ -6,6 +6,10 @@
 // The start-up check may replace one by its fallback under the data folder.
 struct DataFolders
 {
+    // The sent-items index in OutboxDir: the spelling it gets when it is created; one under
+    // any other letter case is the same file.
+    static inline const QString OutboxIndexName = QStringLiteral("OUT.IDX");
+
     QString AddressBookDir;
     QString DraftsDir;
     QString EgcDir;

@@ -1,6 +1,7 @@
 #include "WholeFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
 
@@ -40,5 +41,16 @@ ReadResult Load(const QString &path)
     if (file.error() != QFileDevice::NoError)
         result.error = RuntimeError::FromFile(file, errno);
     return result;
+}
+
+std::optional<RuntimeError> Remove(const QString &path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
+    errno = 0;
+    if (!file.remove())
+        return RuntimeError::FromFile(file, errno);
+    return std::nullopt;
 }
 }

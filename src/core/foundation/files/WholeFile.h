@@ -23,4 +23,7 @@ struct ReadResult
     std::optional<RuntimeError> error;
 };
 ReadResult Load(const QString &path);
+
+// Removes the file at path; one that is not there (or is no file) is no error.
+std::optional<RuntimeError> Remove(const QString &path);
 }

@@ -101,12 +101,12 @@ void WorkingFiles::CheckWorkingFiles(DataFolders &folders)
 
     CreateEmptyWhenMissing(folders.EgcDir, QStringLiteral("EGC.IDX"));
     CreateEmptyWhenMissing(folders.InboxDir, QStringLiteral("IN.IDX"));
-    CreateEmptyWhenMissing(folders.OutboxDir, QStringLiteral("OUT.IDX"));
+    CreateEmptyWhenMissing(folders.OutboxDir, DataFolders::OutboxIndexName);
     CreateEmptyWhenMissing(folders.AddressBookDir, QStringLiteral("address.dat"));
 }
 
 void WorkingFiles::CheckOutboxFolder(DataFolders &folders)
 {
     CheckFolder(folders.OutboxDir, QStringLiteral("[outbox]"), QStringLiteral("Sent items"), OutboxFolderChanged);
-    CreateEmptyWhenMissing(folders.OutboxDir, QStringLiteral("OUT.IDX"));
+    CreateEmptyWhenMissing(folders.OutboxDir, DataFolders::OutboxIndexName);
 }

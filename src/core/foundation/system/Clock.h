@@ -17,15 +17,26 @@ public:
     virtual qint64 ElapsedMs() const = 0;
 };
 
+// The local time comes with its offset from UTC: the same instant and the same wall-clock
+// text as the local time. Finding the local time makes the C library look at the time-zone
+// file on every call, which a reply of thousands of reports would pay once per line; the
+// offset is found once and kept until the zone's next clock change, and looked at again a
+// minute later at most, so that a zone the crew sets on the PC shows within the minute.
 class SystemClock final : public IClock
 {
 public:
+    static constexpr qint64 OffsetKeptMs = 60000;
+
     SystemClock() { m_elapsed.start(); }
-    QDateTime Now() const override { return QDateTime::currentDateTime(); }
+    QDateTime Now() const override;
     qint64 ElapsedMs() const override { return m_elapsed.elapsed(); }
 
 private:
     QElapsedTimer m_elapsed;
+    // The offset of the local time, and the instants (UTC) between which it holds.
+    mutable int m_offsetSeconds = 0;
+    mutable qint64 m_offsetFromMs = 0;
+    mutable qint64 m_offsetUntilMs = 0;
 };
 
 // Advancing moves the date and the steady clock alike; setting the date moves only the date,

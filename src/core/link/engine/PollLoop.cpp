@@ -62,6 +62,20 @@ PollLoop::PollLoop(CommandQueue &queue, CSession &session, ReplyFormat &format, 
     connect(&m_terminal, &TerminalSession::ModeChanged, this, &PollLoop::UpdateTicking);
 }
 
+void PollLoop::RunAfterReply(std::function<void()> work)
+{
+    if (m_routing)
+        m_leftByReply.push_back(std::move(work));
+    else
+        work();
+}
+
+void PollLoop::RunWorkLeftByReply()
+{
+    for (const std::function<void()> &work : std::exchange(m_leftByReply, {}))
+        work();
+}
+
 void PollLoop::SetLink(Link *link)
 {
     if (m_link)
@@ -97,6 +111,7 @@ void PollLoop::tick()
         break;
     case State::ReplyComplete:
         ReplyComplete();
+        RunWorkLeftByReply();
         break;
     case State::Transfer:
         Transfer();
@@ -314,6 +329,7 @@ void PollLoop::HandOnCut()
     m_replyComplete = false;
     m_state = State::ReplyComplete;
     ReplyComplete();
+    RunWorkLeftByReply();
 }
 
 void PollLoop::Finish()
@@ -325,6 +341,7 @@ void PollLoop::Finish()
         Idle();
     else if (m_state == State::Transfer)
         Transfer();
+    RunWorkLeftByReply();
 }
 
 bool PollLoop::EndsWithCompletingPrompt()
@@ -368,10 +385,12 @@ void PollLoop::ReplyComplete()
         m_terminal.ShowReply(m_reply);
     m_format.SetReplyComplete(m_replyComplete);
     m_state = IsUploadEcho() ? State::Transfer : State::Idle;
+    m_routing = true;
     if (terminal)
         m_router.ReadReports(m_reply, m_inFlight);
     else
         m_router.Route(m_reply, m_inFlight);
+    m_routing = false;
 }
 
 void PollLoop::Transfer()

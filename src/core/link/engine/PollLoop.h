@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class CommLog;
 class CommandQueue;
@@ -75,6 +76,11 @@ public:
     using UploadSource = std::function<QByteArray(const QString &fileName)>;
     void SetUploadSource(UploadSource source) { m_uploadSource = std::move(source); }
 
+    // Work a reply's handlers leave until the next command has gone out (writing the files
+    // the reply changed): the transceiver gets on with that command while the program
+    // writes. Outside the handling of a reply the work runs at once.
+    void RunAfterReply(std::function<void()> work);
+
     void tick();
     // With the debug display on, every tick shows the command queue (a typed password
     // masked) and a tick counter that runs from "T1: " to "T1: *****"; the tick does not rest.
@@ -138,6 +144,8 @@ private:
     // The reply is handed on: the routes run and, when idle again, the next command goes out.
     void Finish();
     void HandOnCut();
+    // The work the reply's handlers left; the next command, if any, is out.
+    void RunWorkLeftByReply();
     // A short pause of timer work: true while it lasts; started by the first call.
     bool Paused(double seconds);
     bool EndsWithCompletingPrompt();
@@ -180,6 +188,8 @@ private:
     bool m_uploadStreamed = false;  // the file of the upload in flight has been written
     bool m_replyComplete = false;   // the reply ended with a completing prompt, in time
     bool m_transferCommandSent = false;
+    bool m_routing = false;         // a reply's handlers run
+    std::vector<std::function<void()>> m_leftByReply;
     // The text of the print whose upload command is in flight; dropped with the command when
     // its upload never comes, so the next print still streams its own text.
     std::optional<QByteArray> m_printJob;

@@ -1,12 +1,10 @@
 #include "CInfo.h"
 
-#include "IOutBox.h"
+#include "ReportCodes.h"
 
-#include "engine/CommandQueue.h"
 #include "engine/ReplyFormat.h"
 #include "session/CSession.h"
 
-#include "l10n/Localisation.h"
 #include "logs/cErrorQueue.h"
 #include "logs/cInfoLog.h"
 #include "system/Clock.h"
@@ -16,15 +14,16 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace
 {
 const QString InfoTitle = QStringLiteral("INFO");
+const QString InfoWord = QStringLiteral("INFO ");
+const QString ErrorWord = QStringLiteral("ERROR ");
 const QString ErrorTitle = QStringLiteral("ERROR");
-const QString StatusReport = QStringLiteral("st -w");
 constexpr int InfoMessageStyle = 1;
 constexpr int ErrorMessageStyle = 2;
-constexpr int TestModeNoticeId = 105;
 // A reply full of reports must not bury the crew in boxes: after this many the rest are
 // only counted, in one last message.
 constexpr int MaxMessagesPerReply = 10;
@@ -37,7 +36,6 @@ constexpr int InfosForTheUser[] = {20,  21,  22,  30,  40,  50,  60,  61,  62,  
 constexpr int MaritimeInfosForTheUser[] = {111, 193};
 constexpr int ErrorsForTheUser[] = {111, 125, 255, 325, 333, 906};
 constexpr int LandMobile = 1;
-constexpr int NoDistressFunctions = 1;
 
 template <std::size_t N>
 bool OneOf(const int (&codes)[N], int code)
@@ -62,21 +60,14 @@ QString HeldBackText(qsizetype count, bool logged)
 }
 }
 
-CInfo::CInfo(Services services, CSession &session, CommandQueue &queue, const ReplyFormat &format, QObject *parent)
-    : QObject(parent), m_services(services), m_session(session), m_queue(queue), m_format(format),
-      m_delivery(services.settings, services.user, session, services.texts, services.messages,
-                 [this](const QString &text) { emit PrintRequested(text); })
+CInfo::CInfo(Services services, const CSession &session, const ReplyFormat &format, QObject *parent)
+    : QObject(parent), m_services(services), m_session(session), m_format(format)
 {
-}
-
-void CInfo::SetOutBox(IOutBox *outbox)
-{
-    m_outbox = outbox;
-    m_delivery.SetOutBox(outbox);
 }
 
 bool CInfo::CheckInfos(const QString &reply)
 {
+    m_replyTime = m_services.clock.Now();
     HandleInfos(ReportScanner::Scan(reply, ReportScanner::Keyword::Info, m_format.LineEnd(), m_format.LastPrompt()));
     FinishReply(InfoTitle, InfoMessageStyle);
     return true;
@@ -84,6 +75,7 @@ bool CInfo::CheckInfos(const QString &reply)
 
 bool CInfo::CheckErrors(const QString &reply)
 {
+    m_replyTime = m_services.clock.Now();
     HandleErrors(ReportScanner::Scan(reply, ReportScanner::Keyword::Error, m_format.LineEnd(), m_format.LastPrompt()));
     FinishReply(ErrorTitle, ErrorMessageStyle);
     return true;
@@ -96,14 +88,14 @@ void CInfo::HandleInfos(const ReportScanner::Result &found)
             HandleInfo(report);
         } catch (const std::exception &) {
             // The rest of this reply is left; the record in hand is at least in the log.
-            LogEntry(cInfoLog::InfoSeverity, m_code, m_text, Shown(QStringLiteral("INFO "), m_code, m_text));
+            LogEntry(cInfoLog::InfoSeverity, m_code, m_text, StatusLine{InfoWord, m_code, m_text});
             return;
         }
     }
     if (found.Unread) {
         m_code = 0;
         m_text = QStringLiteral("Unknown Info(s)");
-        LogEntry(cInfoLog::InfoSeverity, 0, m_text, QStringLiteral("INFO 000: ") + m_text);
+        LogEntry(cInfoLog::InfoSeverity, 0, m_text, StatusLine{QStringLiteral("INFO 000: "), std::nullopt, m_text});
     }
 }
 
@@ -113,14 +105,14 @@ void CInfo::HandleErrors(const ReportScanner::Result &found)
         try {
             HandleError(report);
         } catch (const std::exception &) {
-            LogEntry(cInfoLog::ErrorSeverity, 0, m_text, QString());
+            LogEntry(cInfoLog::ErrorSeverity, 0, m_text, std::nullopt);
             return;
         }
     }
     if (found.Unread) {
         m_code = 0;
         m_text = QStringLiteral("Unknown error(s) received from mobile");
-        LogEntry(cInfoLog::ErrorSeverity, 0, m_text, QStringLiteral("ERROR 000: ") + m_text);
+        LogEntry(cInfoLog::ErrorSeverity, 0, m_text, StatusLine{QStringLiteral("ERROR 000: "), std::nullopt, m_text});
     }
 }
 
@@ -128,218 +120,108 @@ void CInfo::HandleInfo(const TransceiverReport &report)
 {
     if (report.Code == 0) {
         const QString unknown = QStringLiteral("Unknown info received from mobile");
-        LogEntry(cInfoLog::InfoSeverity, 0, unknown, QStringLiteral("INFO 0: ") + unknown);
+        LogEntry(cInfoLog::InfoSeverity, 0, unknown, StatusLine{QStringLiteral("INFO 0: "), std::nullopt, unknown});
         return;
     }
     m_code = report.Code;
     m_text = report.Text;
     if (!OneOf(QuietInfos, report.Code))
-        LogEntry(cInfoLog::InfoSeverity, m_code, m_text, Shown(QStringLiteral("INFO "), m_code, m_text));
+        LogEntry(cInfoLog::InfoSeverity, m_code, m_text, StatusLine{InfoWord, m_code, m_text});
     ShowToUser(report);
-    ActOnInfo(report);
+    Act(ReportRoute::Kind::Info, report);
 }
 
 void CInfo::HandleError(const TransceiverReport &report)
 {
     if (report.Code == 0) {
         PostToUser(QStringLiteral("Unknown error received from mobile: ") + report.CodeText, ErrorTitle, ErrorMessageStyle);
-        LogEntry(cInfoLog::ErrorSeverity, 0, QStringLiteral("Unknown error received from mobile"), QString());
+        LogEntry(cInfoLog::ErrorSeverity, 0, QStringLiteral("Unknown error received from mobile"), std::nullopt);
         return;
     }
     m_code = report.Code;
     m_text = report.Text;
-    LogEntry(cInfoLog::ErrorSeverity, m_code, m_text, Shown(QStringLiteral("ERROR "), m_code, m_text));
+    LogEntry(cInfoLog::ErrorSeverity, m_code, m_text, StatusLine{ErrorWord, m_code, m_text});
     if (OneOf(ErrorsForTheUser, m_code))
-        PostToUser(Shown(QStringLiteral("ERROR "), m_code, m_text), ErrorTitle, ErrorMessageStyle);
-    if (m_code == 253)
-        HandleError253(report.Record);
+        PostToUser([this] { return Shown(ErrorWord, m_code, m_text); }, ErrorTitle, ErrorMessageStyle);
+    Act(ReportRoute::Kind::Error, report);
 }
 
-void CInfo::LogEntry(quint8 severity, qint16 code, const QString &text, const QString &statusText)
+void CInfo::SetReportRoutes(std::vector<ReportRoute> routes)
 {
-    const QDateTime now = m_services.clock.Now();
-    if (!statusText.isEmpty())
-        m_services.status.ShowStatusText(statusText);
-    m_logLines.append(InfoLogEntry{severity, code, text, now});
-    emit InfoEntryAdded(now, severity, code, text);
+    m_routes = std::move(routes);
+    m_infoRoutes.clear();
+    m_errorRoutes.clear();
+    for (const ReportRoute &route : m_routes)
+        for (const qint16 code : route.codes)
+            (route.kind == ReportRoute::Kind::Info ? m_infoRoutes : m_errorRoutes)[code].append(&route);
+}
+
+void CInfo::Act(ReportRoute::Kind kind, const TransceiverReport &report)
+{
+    const auto &routes = kind == ReportRoute::Kind::Info ? m_infoRoutes : m_errorRoutes;
+    const auto found = routes.constFind(report.Code);
+    if (found == routes.cend())
+        return;
+    for (const ReportRoute *route : *found)
+        route->step.act(report);
+}
+
+void CInfo::LogEntry(quint8 severity, qint16 code, const QString &text, std::optional<StatusLine> status)
+{
+    if (status)
+        m_statusLine = std::move(status);
+    m_logLines.append(InfoLogEntry{severity, code, text, m_replyTime});
+    emit InfoEntryAdded(m_replyTime, severity, code, text);
 }
 
 void CInfo::ShowToUser(const TransceiverReport &report)
 {
-    const bool once = report.Code == 116 && !m_info116Shown;
+    // A text for the crew is shown as it stands, under its own title.
+    if (report.Code == ReportCodes::NoticeForTheCrew)
+        PostToUser(report.Record, QStringLiteral("Info"), 0);
+    const bool once = report.Code == ReportCodes::TestSoftware && !m_info116Shown;
     const bool show = OneOf(InfosForTheUser, report.Code) || once
                       || (OneOf(MaritimeInfosForTheUser, report.Code) && m_session.MobileType() != LandMobile);
     // Once per run, but only once it has really been queued.
-    if (show && PostToUser(Shown(QStringLiteral("INFO "), report.Code, report.Text), InfoTitle, InfoMessageStyle) && once)
+    if (show && PostToUser([&report] { return Shown(InfoWord, report.Code, report.Text); }, InfoTitle, InfoMessageStyle) && once)
         m_info116Shown = true;
 }
 
 bool CInfo::PostToUser(const QString &text, const QString &title, int style)
+{
+    return PostToUser([&text] { return text; }, title, style);
+}
+
+bool CInfo::PostToUser(const std::function<QString()> &text, const QString &title, int style)
 {
     if (m_messagesPosted == MaxMessagesPerReply) {
         ++m_messagesHeldBack;
         return false;
     }
     ++m_messagesPosted;
-    m_services.messages.PostMessageBox(text, title, style);
+    m_services.messages.PostMessageBox(text(), title, style);
     return true;
 }
 
 void CInfo::FinishReply(const QString &title, int style)
 {
-    const bool logged = m_services.infoLog.AddInfos(m_logLines);
-    m_logLines.clear();
-    if (m_messagesHeldBack > 0)
-        m_services.messages.PostMessageBox(HeldBackText(m_messagesHeldBack, logged), title, style);
+    // The status bar shows one record after the other, so the last is what stays; nothing
+    // between them shows the others.
+    if (m_statusLine) {
+        const StatusLine &line = *m_statusLine;
+        m_services.status.ShowStatusText(line.code ? Shown(line.prefix, *line.code, line.text) : line.prefix + line.text);
+        m_statusLine.reset();
+    }
     m_messagesPosted = 0;
-    m_messagesHeldBack = 0;
-}
-
-void CInfo::ActOnInfo(const TransceiverReport &report)
-{
-    switch (report.Code) {
-    case 20:
-        HandleDistressOutcome(3, QStringLiteral("Failed"), false);
-        break;
-    case 21:
-        HandleDistressOutcome(2, QStringLiteral("Conf.Ok"), true);
-        break;
-    case 22:
-        EnterDistressAlert(1);
-        m_indicators.HideNotice();
-        emit MainFormSetUpRequested();
-        break;
-    case 30:
-    case 60:
-    case 61:
-    case 500:
-    case 501:
-        QueueStatusReport(Qt::CaseSensitive);
-        break;
-    case 220:
-    case 221:
-        QueueStatusReport(Qt::CaseInsensitive);
-        break;
-    case 80:
-        m_indicators.CountDownAlarm();
-        m_delivery.HandleInfo80(report.Record);
-        break;
-    case 81:
-        m_indicators.CountDownAlarm();
-        m_delivery.HandleInfo81(report.Record);
-        break;
-    case 82:
-        m_delivery.HandleInfo82(report.Record);
-        break;
-    case 119:
-        QueueDistressGeneratorQuery();
-        break;
-    case 130:
-    case 131:
-        m_delivery.HandleInfo130_131();
-        break;
-    case 132:
-        PostToUser(report.Record, QStringLiteral("Info"), 0);
-        break;
-    case 140:
-    case 141:
-        m_delivery.HandleInfo140_141(report.Record, report.Code == 141);
-        break;
-    case 353:
-        m_indicators.HideNotice();
-        emit MainFormSetUpRequested();
-        break;
-    case 363:
-        QueueStatusReport(Qt::CaseInsensitive);
-        m_indicators.HideNotice();
-        emit MainFormSetUpRequested();
-        break;
-    case 502:
-        m_indicators.ShowNotice(m_services.texts.LoadResString(TestModeNoticeId));
-        emit MainFormSetUpRequested();
-        break;
-    case 552:
-        m_indicators.RaiseAlarm();
-        break;
-    case 733:
-        emit DistressModeEvent(1);
-        emit DistressButtonsTestWindowRequested();
-        break;
-    case 803:
-        emit DistressModeEvent(3);
-        break;
-    default:
-        break;
-    }
-}
-
-// INFO 20 (failed, alert status 3) and 21 (acknowledged, 2): the distress alert lines are
-// those with the Ref.No. "-".
-void CInfo::HandleDistressOutcome(quint8 alertStatus, const QString &newStatus, bool all)
-{
-    if (m_outbox && m_outbox->UpdateOutBox({}, QStringLiteral("-"), QStringLiteral("Sending"), {}, newStatus, all) > 0) {
-        emit OutboxChanged();
-        return;
-    }
-    EnterDistressAlert(alertStatus);
-}
-
-// While the transceiver is connected the alert enters the sent items with the reply to the
-// distress generator query, which names its LES; otherwise it is entered at once.
-void CInfo::EnterDistressAlert(quint8 alertStatus)
-{
-    m_session.SetDistressAlertStatus(alertStatus);
-    m_session.SetAddDistressAlertToOutbox(true);
-    if (m_session.MesConnected())
-        QueueDistressGeneratorQuery();
+    // Whether the count of the reports held back may say they are in the log is known once
+    // the log is written.
+    auto writeLog = [this, lines = std::exchange(m_logLines, {}), heldBack = std::exchange(m_messagesHeldBack, 0), title, style] {
+        const bool logged = m_services.infoLog.AddInfos(lines);
+        if (heldBack > 0)
+            m_services.messages.PostMessageBox(HeldBackText(heldBack, logged), title, style);
+    };
+    if (m_services.later)
+        m_services.later(std::move(writeLog));
     else
-        AddPendingDistressAlert();
-}
-
-void CInfo::AddPendingDistressAlert()
-{
-    if (!m_session.AddDistressAlertToOutbox())
-        return;
-    m_session.SetAddDistressAlertToOutbox(false);
-    if (!m_outbox)
-        return;
-    m_outbox->AddDistressAlert(m_session.DistressAlertStatus());
-    emit OutboxChanged();
-}
-
-void CInfo::QueueDistressGeneratorQuery()
-{
-    if (m_session.SolasType() == NoDistressFunctions)
-        return;
-    SendFollowUp(QStringLiteral("se -g"));
-    if (m_session.Is6450Or6470Family())
-        SendFollowUp(QStringLiteral("se -m ALL_OCEANS"));
-}
-
-void CInfo::QueueStatusReport(Qt::CaseSensitivity sensitivity)
-{
-    if (!m_queue.Text().contains(StatusReport, sensitivity))
-        SendFollowUp(StatusReport);
-}
-
-void CInfo::SendFollowUp(const QString &command)
-{
-    m_queue.SendCommand(command, true, false);
-}
-
-// A report file on the transceiver: typed (which prints it where report printing is on),
-// then deleted there.
-void CInfo::HandleError253(const QString &record)
-{
-    const qsizetype at = record.indexOf(QStringLiteral("REPORT."));
-    if (at < 0)
-        return;
-    // The name ends at a blank or line end, so nothing of the reply can become a command line.
-    const QString candidate = record.mid(at, 10);
-    const auto end = std::find_if(candidate.cbegin(), candidate.cend(), [](QChar c) { return c.unicode() <= u' '; });
-    const QString name = candidate.left(end - candidate.cbegin());
-    if (name.size() == QStringLiteral("REPORT.").size())
-        return;
-    SendFollowUp(QStringLiteral("type ") + name);
-    SendFollowUp(QStringLiteral("delete ") + name);
+        writeLog();
 }

@@ -1,66 +1,59 @@
 #pragma once
 
-#include "DeliveryReports.h"
-#include "ReportIndicators.h"
+#include "ReportRoute.h"
 #include "ReportScanner.h"
 #include "TransceiverReport.h"
 
 #include "logs/InfoLogEntry.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
 
 class CSession;
-class CommandQueue;
 class IClock;
-class IOutBox;
-class Localisation;
 class ReplyFormat;
-class SettingsTable;
 class StatusText;
-class UserSettings;
 class cErrorQueue;
 class cInfoLog;
 
-// The transceiver's INFO and ERROR reports in the reply to the status poll "st -l": each
-// record goes to the status bar, the info log and the info-log list, selected ones to the
-// user, and known codes move sent messages along, record distress alert outcomes, queue
-// follow-up commands and set the main window's status colours and test-mode notice.
-// Nothing in a reply, however malformed, raises out of here.
+// Reads the transceiver's INFO and ERROR reports in the reply to the status poll "st -l":
+// each record goes to the status bar, the info log and the info-log list, and selected ones
+// to the user; then the report routes hand it to whatever acts on its code. Which code goes
+// where is the program's table; nothing here knows what a report changes. Nothing in a
+// reply, however malformed, raises out of here.
 class CInfo : public QObject
 {
     Q_OBJECT
 
 public:
-    // The foundation parts the reports reach: the settings the delivery reports read and
-    // write, the texts and the user's messages, the info log and the status bar.
+    // Where the records are told: the user's messages, the info log and the status bar.
+    // later, when given, runs the writing of the info log once the next command has gone
+    // out; without it the log is written at once.
     struct Services
     {
-        SettingsTable &settings;
-        UserSettings &user;
-        const Localisation &texts;
         cErrorQueue &messages;
         cInfoLog &infoLog;
         StatusText &status;
         const IClock &clock;
+        std::function<void(std::function<void()> work)> later = {};
     };
 
-    CInfo(Services services, CSession &session, CommandQueue &queue, const ReplyFormat &format, QObject *parent = nullptr);
+    CInfo(Services services, const CSession &session, const ReplyFormat &format, QObject *parent = nullptr);
 
-    // The sent items the reports move along; null while the program keeps none.
-    void SetOutBox(IOutBox *outbox);
+    void SetReportRoutes(std::vector<ReportRoute> routes);
+    const std::vector<ReportRoute> &ReportRoutes() const { return m_routes; }
 
     // Every INFO record of the reply; a record must start a line. Always true.
     bool CheckInfos(const QString &reply);
     // Every ERROR record of the reply; one may also start the text. Always true.
     bool CheckErrors(const QString &reply);
-    // After the distress generator's report: an alert waiting for its LES enters the sent
-    // items now.
-    void AddPendingDistressAlert();
 
-    ReportIndicators &Indicators() { return m_indicators; }
     // The record handled last.
     qint16 Code() const { return m_code; }
     QString Text() const { return m_text; }
@@ -68,48 +61,47 @@ public:
 signals:
     // A line for the main window's info-log list, as written to "InfoLog.txt".
     void InfoEntryAdded(const QDateTime &time, quint8 severity, qint16 code, const QString &text);
-    void OutboxChanged();
-    // The main window arranges its panels again.
-    void MainFormSetUpRequested();
-    // The distress test mode as reported: 1 on, 3 off; the distress functions are usable.
-    void DistressModeEvent(int event);
-    void DistressButtonsTestWindowRequested();
-    // A delivery report to print on a model that prints them.
-    void PrintRequested(const QString &text);
 
 private:
     void HandleInfos(const ReportScanner::Result &found);
     void HandleErrors(const ReportScanner::Result &found);
     void HandleInfo(const TransceiverReport &report);
     void HandleError(const TransceiverReport &report);
-    // statusText: what the status bar shows; empty for nothing there. The line waits for
-    // FinishReply.
-    void LogEntry(quint8 severity, qint16 code, const QString &text, const QString &statusText);
+    // What the status bar shows of a record: the prefix ("INFO " or a fixed one), the code
+    // after it when there is one, ": " and the text.
+    struct StatusLine
+    {
+        QString prefix;
+        std::optional<qint16> code;
+        QString text;
+    };
+    // status: what the status bar shows; nothing there without it. The line and the status
+    // wait for FinishReply.
+    void LogEntry(quint8 severity, qint16 code, const QString &text, std::optional<StatusLine> status);
     void ShowToUser(const TransceiverReport &report);
     // Queues a report for the user, up to MaxMessagesPerReply of one reply; the rest are
-    // counted. True when queued.
+    // counted. True when queued. A text is only made for a report that is queued.
     bool PostToUser(const QString &text, const QString &title, int style);
-    // The reply's lines go to "InfoLog.txt" in one write, and one message tells how many
-    // reports of the reply were not queued.
+    bool PostToUser(const std::function<QString()> &text, const QString &title, int style);
+    // The reply's lines go to "InfoLog.txt" in one write, the status bar shows the last
+    // record, and one message tells how many reports of the reply were not queued.
     void FinishReply(const QString &title, int style);
-    void ActOnInfo(const TransceiverReport &report);
-    void HandleDistressOutcome(quint8 alertStatus, const QString &newStatus, bool all);
-    void EnterDistressAlert(quint8 alertStatus);
-    void QueueDistressGeneratorQuery();
-    void QueueStatusReport(Qt::CaseSensitivity sensitivity);
-    void SendFollowUp(const QString &command);
-    void HandleError253(const QString &record);
+    // Every route that takes the report, in the order of the table.
+    void Act(ReportRoute::Kind kind, const TransceiverReport &report);
 
     Services m_services;
-    CSession &m_session;
-    CommandQueue &m_queue;
+    const CSession &m_session;
     const ReplyFormat &m_format;
-    IOutBox *m_outbox = nullptr;
-    ReportIndicators m_indicators;
-    DeliveryReports m_delivery;
+    std::vector<ReportRoute> m_routes;
+    // The routes of each code, by keyword, in the order of the table.
+    QHash<qint16, QList<const ReportRoute *>> m_infoRoutes;
+    QHash<qint16, QList<const ReportRoute *>> m_errorRoutes;
     qint16 m_code = 0;
     QString m_text;
+    // When the reply in hand arrived: the time of each of its records, all read at once.
+    QDateTime m_replyTime;
     QList<InfoLogEntry> m_logLines;   // of the reply in hand, oldest first
+    std::optional<StatusLine> m_statusLine;
     bool m_info116Shown = false;
     int m_messagesPosted = 0;     // of the reply in hand
     qsizetype m_messagesHeldBack = 0;

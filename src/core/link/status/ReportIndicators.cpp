@@ -1,5 +1,12 @@
 #include "ReportIndicators.h"
 
+#include "l10n/Localisation.h"
+
+namespace
+{
+constexpr int TestModeNoticeId = 105;
+}
+
 void ReportIndicators::RaiseAlarm()
 {
     if (m_redStatusCount < std::numeric_limits<qint16>::max())
@@ -20,10 +27,17 @@ void ReportIndicators::ShowNotice(const QString &text)
     m_noticeText = text;
     m_noticeVisible = true;
     emit NoticeChanged(true, m_noticeText);
+    emit MainFormSetUpRequested();
+}
+
+void ReportIndicators::ShowTestModeNotice()
+{
+    ShowNotice(m_texts.LoadResString(TestModeNoticeId));
 }
 
 void ReportIndicators::HideNotice()
 {
     m_noticeVisible = false;
     emit NoticeChanged(false, m_noticeText);
+    emit MainFormSetUpRequested();
 }

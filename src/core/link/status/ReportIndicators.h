@@ -3,9 +3,12 @@
 #include <QObject>
 #include <QString>
 
+class Localisation;
+
 // What the transceiver's reports show on the main window: the colours of the status label,
 // red from an INFO 552 report until as many INFO 80 or 81 reports have followed, and the
-// test-mode notice. The window shows what it is told through the signals.
+// test-mode notice, whose coming and going rearranges the window's panels. The window shows
+// what it is told through the signals.
 class ReportIndicators : public QObject
 {
     Q_OBJECT
@@ -17,7 +20,7 @@ public:
     static constexpr quint32 AlarmBackground = 0x0000FF;
     static constexpr quint32 AlarmForeground = 0xFFFFFF;
 
-    explicit ReportIndicators(QObject *parent = nullptr) : QObject(parent) {}
+    explicit ReportIndicators(const Localisation &texts, QObject *parent = nullptr) : QObject(parent), m_texts(texts) {}
 
     // INFO 552: one more report waiting for its INFO 80 or 81.
     void RaiseAlarm();
@@ -28,6 +31,8 @@ public:
     quint32 Foreground() const { return m_redStatusCount > 0 ? AlarmForeground : NormalForeground; }
 
     void ShowNotice(const QString &text);
+    // INFO 502: normal communication is off while the transceiver tests itself.
+    void ShowTestModeNotice();
     void HideNotice();
     bool NoticeVisible() const { return m_noticeVisible; }
     QString NoticeText() const { return m_noticeText; }
@@ -35,8 +40,11 @@ public:
 signals:
     void StatusColoursChanged(quint32 background, quint32 foreground);
     void NoticeChanged(bool visible, const QString &text);
+    // The main window arranges its panels again.
+    void MainFormSetUpRequested();
 
 private:
+    const Localisation &m_texts;
     int m_redStatusCount = 0;
     bool m_noticeVisible = false;
     QString m_noticeText;

@@ -44,9 +44,14 @@ void SerialLink::Close()
     m_port.clearError();
 }
 
+// Handed to the port at once, not when the program next waits for events: what the program
+// does after writing a command must not hold the command back.
 bool SerialLink::Write(const QByteArray &bytes)
 {
-    return m_port.isOpen() && m_port.write(bytes) == bytes.size();
+    if (!m_port.isOpen() || m_port.write(bytes) != bytes.size())
+        return false;
+    m_port.flush();
+    return true;
 }
 
 QByteArray SerialLink::ReadAll()

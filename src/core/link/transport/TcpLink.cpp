@@ -40,9 +40,14 @@ void TcpLink::Close()
     m_closing = false;
 }
 
+// Handed to the network at once, not when the program next waits for events: what the
+// program does after writing a command must not hold the command back.
 bool TcpLink::Write(const QByteArray &bytes)
 {
-    return IsOpen() && m_socket.write(bytes) == bytes.size();
+    if (!IsOpen() || m_socket.write(bytes) != bytes.size())
+        return false;
+    m_socket.flush();
+    return true;
 }
 
 QByteArray TcpLink::ReadAll()

@@ -2,6 +2,8 @@
 
 #include "FailedTransmission.h"
 
+#include "sent/OutboxStatus.h"
+
 #include "l10n/Localisation.h"
 #include "logs/cErrorQueue.h"
 #include "settings/AppName.h"
@@ -68,7 +70,7 @@ void TransmitReplies::HandleTxError(const QString &reply)
 {
     const QString file = EchoedFile(reply);
     if (!file.isEmpty()) {
-        MarkTransmissionFailed(m_outbox, file, QStringLiteral("TX-Error"));
+        MarkTransmissionFailed(m_outbox, file, OutboxStatus::TransmitErrorRefNo);
         const ErrorLine error = ErrorOf(reply);
         QString text = m_texts.LoadResString(TransmissionFailed) + CrLf + CrLf + QStringLiteral("Error ")
             + QString::number(error.number) + QStringLiteral(": ") + error.text + CrLf;
@@ -83,6 +85,6 @@ void TransmitReplies::HandleTxEgcOnly(const QString &reply)
 {
     const QString file = EchoedFile(reply);
     if (!file.isEmpty())
-        MarkTransmissionFailed(m_outbox, file, QStringLiteral("EGC only"));
+        MarkTransmissionFailed(m_outbox, file, OutboxStatus::EgcOnlyRefNo);
     m_messages.PostMessageBox(m_texts.LoadResString(NotAllowedAsEgcReceiver), AppName, Information);
 }

@@ -14,14 +14,14 @@ const QString DistressAlertText = QStringLiteral("Distress Alert");
 OutboxIndexLine OutboxIndexLine::DistressAlert(const QString &les, const QDateTime &time, const QString &status)
 {
     OutboxIndexLine line;
-    line.FileName = QStringLiteral("-");
+    line.FileName = DistressAlertFileName;
     line.Destination = QStringLiteral("MRCC");
     line.Les = les;
     line.Network = DistressAlertText;
     line.Date = Conversions::FormatDate(time, QStringLiteral("yy-mm-dd"));
     line.Time = Conversions::FormatDate(time, QStringLiteral("hh:nn"));
     line.Size = QStringLiteral("-");
-    line.RefNo = QStringLiteral("-");
+    line.RefNo = OutboxStatus::DistressAlertRefNo;
     line.Status = status;
     line.Day = line.Month = line.Hour = line.Minute = QStringLiteral("0");
     line.ToNames = SearchAndRescue;
@@ -34,6 +34,11 @@ QString OutboxIndexLine::Text() const
     QStringList fields{FileName,   Destination, Les,  Network, Date,   Time,    Size,    RefNo,    Status,   Confirmation, Print,
                        Reserved11, Reserved12,  Day,  Month,   Hour,   Minute,  ToNames, CcNames,  BccNames, Subject};
     for (QString &field : fields)
-        field = TextHelpers::IndexField(field, Separator);
+        field = FieldText(field);
     return fields.join(Separator);
+}
+
+QString OutboxIndexLine::FieldText(const QString &value)
+{
+    return TextHelpers::IndexField(value, Separator);
 }

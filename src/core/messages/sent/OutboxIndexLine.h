@@ -32,6 +32,10 @@ struct OutboxIndexLine
     // A line with fewer fields was not written by a sending step: it is kept, never changed.
     static constexpr int UpdatableFieldCount = 10;
     static inline const QChar Separator = QLatin1Char(';');
+    // The confirmation field of a message whose delivery confirmation was asked for.
+    static inline const QString ConfirmationAsked = QStringLiteral("1");
+    // The file name of every distress alert entry, and the message file they share.
+    static inline const QString DistressAlertFileName = QStringLiteral("-");
 
     QString FileName;             // the message file in the sent-items folder; "-" for a distress alert
     QString Destination;          // the converted addresses joined by ","
@@ -42,7 +46,7 @@ struct OutboxIndexLine
     QString Size;                 // the transmitted length with one leading blank
     QString RefNo = OutboxStatus::None;
     QString Status = OutboxStatus::Initiated;
-    QString Confirmation = QStringLiteral("0");   // "1": a delivery confirmation was asked for
+    QString Confirmation = QStringLiteral("0");   // ConfirmationAsked: a delivery confirmation was asked for
     QString Print = QStringLiteral("0");
     QString Reserved11 = QStringLiteral("0");
     QString Reserved12 = QStringLiteral("0");
@@ -63,4 +67,6 @@ struct OutboxIndexLine
     // become blanks), so a subject or a name the user typed can neither shift the fields
     // nor break the index into two lines.
     QString Text() const;
+    // A value as a field of the line holds it, by the same rule.
+    static QString FieldText(const QString &value);
 };

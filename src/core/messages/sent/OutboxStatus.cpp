@@ -16,3 +16,8 @@ QString OutboxStatus::Shown(const QString &stored, const Localisation &texts)
     const qsizetype at = Vocabulary.indexOf(stored);
     return at < 0 ? stored : texts.LoadResString(FirstStatusTextId + static_cast<int>(at));
 }
+
+QString OutboxStatus::WithErrorCode(const QString &status, const QString &code)
+{
+    return status + QStringLiteral(". Error code: '") + code + QLatin1Char('\'');
+}

@@ -18,8 +18,16 @@ inline const QString PcCleared = QStringLiteral("PC Cleared");
 inline const QString MesCleared = QStringLiteral("MES Cleared");
 // The Ref.No. of a line the transceiver has not named yet.
 inline const QString None = QStringLiteral("<None>");
+// The Ref.No. of every distress alert entry.
+inline const QString DistressAlertRefNo = QStringLiteral("-");
+// The Ref.No. of a transmission the transceiver refused: an error, or a unit that only receives.
+inline const QString TransmitErrorRefNo = QStringLiteral("TX-Error");
+inline const QString EgcOnlyRefNo = QStringLiteral("EGC only");
 // A distress alert whose status the transceiver did not tell.
 inline const QString Unknown = QStringLiteral("Unknown");
+
+// A delivery report's status with the failure code it gave: "Failed. Error code: '12'".
+QString WithErrorCode(const QString &status, const QString &code);
 
 // The stored text in the current language; a text outside the vocabulary (a status with an
 // error code appended, "Unknown") as it stands.

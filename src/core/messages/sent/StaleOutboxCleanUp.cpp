@@ -1,15 +1,10 @@
 #include "StaleOutboxCleanUp.h"
 
-#include "OutboxIndexLine.h"
 #include "OutboxStatus.h"
+#include "StoredOutboxLine.h"
 #include "cOutBox.h"
 
-namespace
-{
-using Line = OutboxIndexLine;
-}
-
-int ClearStaleOutboxPc(IOutBox &outbox)
+int ClearStaleOutboxPc(cOutBox &outbox)
 {
     return outbox.UpdateOutBox({}, OutboxStatus::None, OutboxStatus::Initiated, OutboxStatus::None, OutboxStatus::PcCleared,
                                true);
@@ -18,22 +13,22 @@ int ClearStaleOutboxPc(IOutBox &outbox)
 int ClearStaleOutboxMes(cOutBox &outbox)
 {
     return outbox.UpdateOutBoxWhere(
-        [](const QStringList &fields) {
-            const QString &status = fields[Line::StatusField];
-            return (status == OutboxStatus::Initiated && fields[Line::RefNoField] == OutboxStatus::None)
-                || status == OutboxStatus::Sending || status == OutboxStatus::ConfReq;
+        [](const StoredOutboxLine &line) {
+            const QStringView status = line.Status();
+            return (status == OutboxStatus::Initiated && line.RefNo() == OutboxStatus::None) || status == OutboxStatus::Sending
+                || status == OutboxStatus::ConfReq;
         },
         OutboxStatus::MesCleared);
 }
 
-int CountUnsentMessages(IOutBox &outbox)
+int CountUnsentMessages(cOutBox &outbox)
 {
     // Changes nothing: the lines keep their Ref.No. and status and are only counted.
     return outbox.UpdateOutBox({}, OutboxStatus::None, OutboxStatus::Initiated, OutboxStatus::None, OutboxStatus::Initiated,
                                true);
 }
 
-void MarkUnsentMessagesPcCleared(IOutBox &outbox)
+void MarkUnsentMessagesPcCleared(cOutBox &outbox)
 {
     ClearStaleOutboxPc(outbox);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-class IOutBox;
 class cOutBox;
 
 // Sent-items lines that will never move on by themselves.
@@ -8,7 +7,7 @@ class cOutBox;
 // At start: messages queued before the program last ended but never taken by the transceiver
 // ("Initiated", Ref.No. "<None>") were lost with the command queue; they become "PC Cleared".
 // Lines the transceiver had taken ("Sending") stay, as its reports may still come.
-int ClearStaleOutboxPc(IOutBox &outbox);
+int ClearStaleOutboxPc(cOutBox &outbox);
 
 // The transceiver restarted ("Starting application program."): whatever it held in
 // transmission ("Initiated" with "<None>", "Sending", "ConfReq") is gone with its queue and
@@ -17,5 +16,5 @@ int ClearStaleOutboxMes(cOutBox &outbox);
 
 // Closing: the messages still waiting to be taken by the transceiver, and marking them
 // "PC Cleared" when the user closes all the same.
-int CountUnsentMessages(IOutBox &outbox);
-void MarkUnsentMessagesPcCleared(IOutBox &outbox);
+int CountUnsentMessages(cOutBox &outbox);
+void MarkUnsentMessagesPcCleared(cOutBox &outbox);

@@ -5,11 +5,9 @@
 #include "text/TextCodec.h"
 #include "text/TextHelpers.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
-#include <cerrno>
 
 namespace
 {
@@ -23,8 +21,6 @@ bool IsIndex(const QString &indexName, const char *kind)
 // The stored file's name in one line of the index; nothing for an index of another kind.
 std::optional<QString> FileNameOf(const QString &line, const QString &indexName)
 {
-    if (IsIndex(indexName, "out"))
-        return line.section(u';', 0, 0);
     if (IsIndex(indexName, "in") || IsIndex(indexName, "egc"))
         return line.section(u':', -1);
     return std::nullopt;
@@ -110,13 +106,7 @@ std::optional<RuntimeError> cMsgLog::DeleteMessage(const QString &entry, const Q
         return error;
     if (entry.isEmpty() || folder.isEmpty())
         return std::nullopt;
-    QFile file(FileLookup::ResolveIgnoringCase(folder, entry));
-    if (!QFileInfo(file.fileName()).isFile())
-        return std::nullopt;
-    errno = 0;
-    if (!file.remove())
-        return RuntimeError::FromFile(file, errno);
-    return std::nullopt;
+    return WholeFile::Remove(FileLookup::ResolveIgnoringCase(folder, entry));
 }
 
 cMsgLog::MarkResult cMsgLog::MarkUnread(const QString &entry, const QString &folder, const QString &indexName)

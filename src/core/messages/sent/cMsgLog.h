@@ -5,14 +5,14 @@
 #include <QString>
 #include <optional>
 
-// Removing one entry from a message index when the user deletes it from a list: "out"
-// (sent items), "in" (inbox) or "egc" in their folders, as indexName & ".idx".
+// Removing one entry from a message index when the user deletes it from a list: "in"
+// (inbox) or "egc" in their folders, as indexName & ".idx". The sent items keep their own
+// index (cOutBox).
 namespace cMsgLog
 {
-// Removes the first line whose file-name field is entry exactly: field 0 of a sent-items
-// line, the last field of an inbox or EGC line. A name merely contained in another line
-// (the distress alert's "-" is in every date) removes nothing. The index is rewritten whole,
-// so a failure leaves it as it was. True when a line was removed.
+// Removes the first line whose file-name field, the last of an inbox or EGC line, is entry
+// exactly. A name merely contained in another line removes nothing. The index is rewritten
+// whole, so a failure leaves it as it was. True when a line was removed.
 bool DeleteFromMsgLog(const QString &entry, const QString &folder, const QString &indexName);
 
 // Deletes a stored message the user removes from a list: its index line first, as

@@ -1,5 +1,8 @@
 #include "cOutBox.h"
 
+#include "OutboxStatus.h"
+#include "StoredOutboxLine.h"
+
 #include "files/DataFolders.h"
 #include "files/FileLookup.h"
 #include "files/WholeFile.h"
@@ -11,9 +14,10 @@
 #include "system/Clock.h"
 #include "text/Conversions.h"
 #include "text/TextCodec.h"
-#include "text/TextHelpers.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace
 {
@@ -27,162 +31,174 @@ enum TextId
     SaveMessageFailed = 2579
 };
 
-using Line = OutboxIndexLine;
-// Fewer fields than this and a line holds no Ref.No. to look up by.
-constexpr int LookupFieldCount = 8;
-
-QString StoredField(const QString &text)
+// A name of a file in the folder itself: no path, no control character.
+bool IsPlainFileName(const QString &name)
 {
-    return TextHelpers::IndexField(text, Line::Separator);
+    return name != QStringLiteral(".") && name != QStringLiteral("..")
+        && std::none_of(name.cbegin(), name.cend(), [](QChar c) { return c == u'/' || c == u'\\' || c.unicode() < 0x20; });
 }
 
-// A matched line takes the new status, and the new Ref.No. unless none is given.
-void Move(QStringList &fields, const QString &newRefNo, const QString &newStatus)
+// A distress alert's status by the transceiver's alert status: 1 under way, 2 acknowledged,
+// 3 failed.
+QString AlertStatusText(quint8 alertStatus)
 {
-    if (!newRefNo.isEmpty())
-        fields[Line::RefNoField] = StoredField(newRefNo);
-    fields[Line::StatusField] = StoredField(newStatus);
+    static const QString statuses[] = {OutboxStatus::Sending, OutboxStatus::ConfOk, OutboxStatus::Failed};
+    return alertStatus >= 1 && alertStatus <= 3 ? statuses[alertStatus - 1] : OutboxStatus::Unknown;
+}
 }
 
-QByteArray IndexBytes(const QStringList &lines)
+cOutBox::Batch::Batch(cOutBox &outbox) : m_outbox(outbox)
 {
-    QByteArray bytes;
-    for (const QString &line : lines)
-        bytes += TextCodec::Encode(line) + QByteArrayLiteral("\r\n");
-    return bytes;
+    ++m_outbox.m_batches;
 }
+
+cOutBox::Batch::~Batch()
+{
+    m_outbox.EndBatch();
 }
 
 cOutBox::cOutBox(Services services, QObject *parent) : QObject(parent), m_services(services) {}
 
+cOutBox::~cOutBox() = default;
+
 QString cOutBox::IndexPath() const
 {
-    const QString &folder = m_services.folders.OutboxDir;
-    return folder.isEmpty() ? QString() : FileLookup::ResolveIgnoringCase(folder, IndexFileName);
+    return OutboxIndex::PathIn(m_services.folders.OutboxDir);
 }
 
-cOutBox::IndexRead cOutBox::ReadIndex() const
+OutboxIndex *cOutBox::Open(int errorTextId)
 {
-    const IndexText read = ReadIndexText();
-    return {TextHelpers::FileLines(read.text), read.error};
-}
-
-cOutBox::IndexText cOutBox::ReadIndexText() const
-{
-    const QString path = IndexPath();
-    if (path.isEmpty() || !QFileInfo::exists(path))
-        return {};
-    const WholeFile::ReadResult read = WholeFile::Load(path);
-    if (read.error)
-        return {{}, read.error};
-    return {TextCodec::Decode(read.contents), std::nullopt};
-}
-
-int cOutBox::Rewrite(const std::function<bool(QStringList &fields)> &change, bool all, int errorTextId)
-{
-    const QString path = IndexPath();
-    const IndexRead read = ReadIndex();
-    if (read.error) {
-        ShowError(errorTextId, *read.error, path);
-        return 0;
+    if (m_index)
+        return &*m_index;
+    OutboxIndex index(IndexPath());
+    if (const auto error = index.Load()) {
+        ShowError(errorTextId, *error, index.Path());
+        return nullptr;
     }
-    int count = 0;
-    QStringList kept;
-    for (const QString &line : read.lines) {
-        if (line.isEmpty())
-            continue;
-        QStringList fields = line.split(Line::Separator);
-        if ((!all && count >= 1) || fields.size() < Line::UpdatableFieldCount || !change(fields)) {
-            kept.append(line);
-            continue;
-        }
-        ++count;
-        kept.append(fields.join(Line::Separator));
+    m_index = std::move(index);
+    return &*m_index;
+}
+
+std::optional<RuntimeError> cOutBox::Close(const std::function<void(const RuntimeError &error)> &reportLater)
+{
+    if (m_batches > 0) {
+        if (!m_reportBatchFailure)
+            m_reportBatchFailure = reportLater;
+        return std::nullopt;
     }
-    if (count == 0)
-        return 0;
-    const QByteArray bytes = IndexBytes(kept);
-    // A count that changes nothing leaves the file alone.
-    if (bytes == IndexBytes(read.lines))
-        return count;
-    if (const auto error = WholeFile::Save(path, bytes)) {
-        ShowError(errorTextId, *error, path);
-        return 0;
+    OutboxIndex index = std::move(*m_index);
+    m_index.reset();
+    if (!index.Changed())
+        return std::nullopt;
+    if (auto error = index.Save())
+        return error;
+    emit SentItemsChanged();
+    return std::nullopt;
+}
+
+void cOutBox::EndBatch()
+{
+    if (--m_batches > 0)
+        return;
+    std::optional<OutboxIndex> index = std::move(m_index);
+    m_index.reset();
+    const auto report = std::move(m_reportBatchFailure);
+    m_reportBatchFailure = {};
+    if (!index || !index->Changed())
+        return;
+    if (const auto error = index->Save()) {
+        if (report)
+            report(*error);
+        return;
     }
     emit SentItemsChanged();
+}
+
+int cOutBox::Rewrite(const std::function<int(OutboxIndex &index)> &update, int errorTextId)
+{
+    OutboxIndex *index = Open(errorTextId);
+    if (!index)
+        return 0;
+    const int count = update(*index);
+    const QString path = index->Path();
+    const auto report = [this, errorTextId, path](const RuntimeError &error) { ShowError(errorTextId, error, path); };
+    if (const auto error = Close(report)) {
+        report(*error);
+        return 0;
+    }
     return count;
 }
 
 int cOutBox::UpdateOutBox(const QString &les, const QString &refNo, const QString &oldStatus, const QString &newRefNo,
                           const QString &newStatus, bool all)
 {
-    return Rewrite(
-        [&](QStringList &fields) {
-            if (fields[Line::RefNoField] != refNo)
-                return false;
-            if (!les.isEmpty() && Conversions::LeadingNumber(les) != Conversions::LeadingNumber(fields[Line::LesField]))
-                return false;
-            if (!oldStatus.isEmpty() && fields[Line::StatusField] != oldStatus)
-                return false;
-            Move(fields, newRefNo, newStatus);
-            return true;
-        },
-        all, UpdateOutBoxFailed);
+    const OutboxIndex::Change change = [&](const StoredOutboxLine &line) -> std::optional<QString> {
+        if (line.RefNo() != refNo)
+            return std::nullopt;
+        if (!les.isEmpty() && Conversions::LeadingNumber(les) != Conversions::LeadingNumber(line.Les().toString()))
+            return std::nullopt;
+        if (!oldStatus.isEmpty() && line.Status() != oldStatus)
+            return std::nullopt;
+        return line.WithRefNoAndStatus(newRefNo, newStatus);
+    };
+    return Rewrite([&](OutboxIndex &index) { return index.UpdateByRefNo(refNo, change, all); }, UpdateOutBoxFailed);
 }
 
 int cOutBox::UpdateOutBoxFile(const QString &fileName, const QString &newRefNo, const QString &newStatus, bool)
 {
-    return Rewrite(
-        [&](QStringList &fields) {
-            if (fields[Line::FileNameField] != fileName)
-                return false;
-            Move(fields, newRefNo, newStatus);
-            return true;
-        },
-        true, UpdateOutBoxFileFailed);
+    const OutboxIndex::Change change = [&](const StoredOutboxLine &line) -> std::optional<QString> {
+        if (line.FileName() != fileName)
+            return std::nullopt;
+        return line.WithRefNoAndStatus(newRefNo, newStatus);
+    };
+    return Rewrite([&](OutboxIndex &index) { return index.Update(change, true); }, UpdateOutBoxFileFailed);
 }
 
-int cOutBox::UpdateOutBoxWhere(const std::function<bool(const QStringList &fields)> &match, const QString &newStatus,
+int cOutBox::UpdateOutBoxWhere(const std::function<bool(const StoredOutboxLine &line)> &match, const QString &newStatus,
                                const QString &newRefNo)
 {
-    return Rewrite(
-        [&](QStringList &fields) {
-            if (!match(fields))
-                return false;
-            Move(fields, newRefNo, newStatus);
-            return true;
-        },
-        true, UpdateOutBoxFailed);
+    const OutboxIndex::Change change = [&](const StoredOutboxLine &line) -> std::optional<QString> {
+        if (!match(line))
+            return std::nullopt;
+        return line.WithRefNoAndStatus(newRefNo, newStatus);
+    };
+    return Rewrite([&](OutboxIndex &index) { return index.Update(change, true); }, UpdateOutBoxFailed);
 }
 
 QString cOutBox::GetIndexValue(int keyField, const QString &key, int valueField)
 {
-    for (const QString &line : ReadIndex().lines) {
-        const QStringList fields = line.split(Line::Separator);
-        if (fields.size() < LookupFieldCount || keyField < 0 || keyField >= fields.size()
-            || TextHelpers::TrimBlanks(fields[keyField]) != key)
-            continue;
-        return valueField >= 0 && valueField < fields.size() ? TextHelpers::TrimBlanks(fields[valueField]) : NotFound;
-    }
-    return NotFound;
+    OutboxIndex *index = Open(UpdateOutBoxFailed);
+    if (!index)
+        return NotFound;
+    const std::optional<QString> value = index->Value(keyField, key, valueField);
+    Close({});
+    return value.value_or(NotFound);
+}
+
+int cOutBox::UpdateDistressAlerts(quint8 alertStatus, bool all)
+{
+    return UpdateOutBox({}, OutboxStatus::DistressAlertRefNo, OutboxStatus::Sending, {}, AlertStatusText(alertStatus), all);
 }
 
 void cOutBox::AddDistressAlert(quint8 alertStatus)
 {
-    static const QString statuses[] = {OutboxStatus::Sending, OutboxStatus::ConfOk, OutboxStatus::Failed};
-    const QString status = alertStatus >= 1 && alertStatus <= 3 ? statuses[alertStatus - 1] : OutboxStatus::Unknown;
     const CConfiguration &configuration = m_services.configuration;
     const qint16 les = configuration.GetDistressGenLes(configuration.LastOcean());
-    if (!SaveMessage(QStringLiteral("Distress Alert"), QStringLiteral("-")))
+    if (!SaveMessage(QStringLiteral("Distress Alert"), OutboxIndexLine::DistressAlertFileName))
         return;
-    const Line line = Line::DistressAlert(les == 0 ? QStringLiteral("Auto") : QString::number(les), m_services.clock.Now(), status);
-    if (const auto error = AppendIndexLine(line)) {
-        const Localisation &texts = m_services.texts;
-        m_services.messages.PostMessageBox(
-            ErrorReport::WithFileExplanation(texts, ErrorReport::Plain(QStringLiteral("cOutBox.AddDistressAlert"), *error),
-                                             error->number, IndexPath()),
-            texts.LoadResString(ErrorTitle));
-    }
+    const OutboxIndexLine line = OutboxIndexLine::DistressAlert(les == 0 ? QStringLiteral("Auto") : QString::number(les),
+                                                               m_services.clock.Now(), AlertStatusText(alertStatus));
+    if (const auto error = AppendIndexLine(line))
+        PostAppendError(*error);
+}
+
+void cOutBox::PostAppendError(const RuntimeError &error) const
+{
+    const Localisation &texts = m_services.texts;
+    m_services.messages.PostMessageBox(
+        ErrorReport::WithFileExplanation(texts, ErrorReport::Plain(QStringLiteral("cOutBox.AddDistressAlert"), error), error.number,
+                                         IndexPath()),
+        texts.LoadResString(ErrorTitle));
 }
 
 bool cOutBox::SaveMessage(const QString &text, const QString &fileName)
@@ -203,31 +219,47 @@ std::optional<RuntimeError> cOutBox::AppendIndexLine(const OutboxIndexLine &line
 {
     if (!EnsureIndex())
         return RuntimeError::FromNumber(RuntimeError::PathNotFound);
-    const QString path = IndexPath();
-    WholeFile::ReadResult read = WholeFile::Load(path);
-    if (read.error)
-        return read.error;
-    // A last line without its line end (written by hand) is ended first, not joined.
-    if (!read.contents.isEmpty() && !read.contents.endsWith('\n'))
-        read.contents += QByteArrayLiteral("\r\n");
-    if (auto error = WholeFile::Save(path, read.contents + TextCodec::Encode(line.Text()) + QByteArrayLiteral("\r\n")))
+    // A folder made again elsewhere holds another index than the one the batch read.
+    if (m_index && m_index->Path() != IndexPath())
+        m_index.reset();
+    OutboxIndex *index = Open(UpdateOutBoxFailed);
+    if (!index)
+        return RuntimeError::FromNumber(RuntimeError::PathNotFound);
+    index->Append(line);
+    return Close([this](const RuntimeError &error) { PostAppendError(error); });
+}
+
+std::optional<RuntimeError> cOutBox::DeleteMessage(const QString &fileName)
+{
+    const QString &folder = m_services.folders.OutboxDir;
+    if (fileName.isEmpty() || folder.isEmpty())
+        return std::nullopt;
+    OutboxIndex index(IndexPath());
+    if (const auto error = index.Load())
         return error;
-    emit SentItemsChanged();
-    return std::nullopt;
+    // The list the user deletes from takes away its own row.
+    if (index.Remove(fileName))
+        if (const auto error = index.Save())
+            return error;
+    // The name comes from the index, which anyone may have edited: only a file of the folder
+    // itself goes.
+    if (!IsPlainFileName(fileName))
+        return std::nullopt;
+    return WholeFile::Remove(FileLookup::ResolveIgnoringCase(folder, fileName));
 }
 
 QString cOutBox::ReadSentItems()
 {
     EnsureIndex();
-    const IndexText read = ReadIndexText();
-    if (read.error) {
+    OutboxIndex index(IndexPath());
+    if (const auto error = index.Load()) {
         const Localisation &texts = m_services.texts;
         m_services.messages.PostMessageBox(
-            ErrorReport::WithFileExplanation(texts, ErrorReport::Plain(QStringLiteral("LoadSentItems"), *read.error),
-                                             read.error->number, IndexPath()),
+            ErrorReport::WithFileExplanation(texts, ErrorReport::Plain(QStringLiteral("LoadSentItems"), *error), error->number,
+                                             index.Path()),
             texts.LoadResString(ErrorTitle));
     }
-    return read.text;
+    return index.Text();
 }
 
 bool cOutBox::EnsureIndex()

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "OutboxIndex.h"
 #include "OutboxIndexLine.h"
-
-#include "status/IOutBox.h"
 
 #include "logs/RuntimeError.h"
 
 #include <QObject>
 #include <QString>
-#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -16,6 +14,7 @@ class CConfiguration;
 class IClock;
 class IUserPrompt;
 class Localisation;
+class StoredOutboxLine;
 class WorkingFiles;
 class cErrorQueue;
 struct DataFolders;
@@ -23,13 +22,13 @@ struct DataFolders;
 // The sent-items folder: the message files and the index "OUT.IDX" with one line per
 // transmission. The index is read afresh by every operation and rewritten whole: a rewrite
 // lands at once or not at all, so there is never a moment without an index, and a failed
-// one (a full disk) leaves the old index as it was.
-class cOutBox : public QObject, public IOutBox
+// one (a full disk) leaves the old index as it was. While a batch is open (the reports of
+// one status reply) the index is read once, changed in memory and written once at its end.
+class cOutBox : public QObject
 {
     Q_OBJECT
 
 public:
-    static inline const QString IndexFileName = QStringLiteral("OUT.IDX");
     // What GetIndexValue answers when no line or field matches.
     static inline const QString NotFound = QStringLiteral("not found");
 
@@ -47,36 +46,60 @@ public:
         const IClock &clock;
     };
 
+    // Holds the index in memory from its making to its end: every operation in between
+    // reads and changes that copy, and the end writes it once, when it changed. Batches
+    // nest; the outermost one writes.
+    class Batch
+    {
+    public:
+        explicit Batch(cOutBox &outbox);
+        ~Batch();
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+
+    private:
+        cOutBox &m_outbox;
+    };
+
     explicit cOutBox(Services services, QObject *parent = nullptr);
+    ~cOutBox();
 
     // Lines shorter than 10 fields are never changed; a line matches when its Ref.No. equals
     // refNo exactly, its LES has the number of les unless les is empty ("1" is "001"), and
     // its status is oldStatus unless that is empty. Empty lines go at the next rewrite.
     int UpdateOutBox(const QString &les, const QString &refNo, const QString &oldStatus, const QString &newRefNo,
-                     const QString &newStatus, bool all) override;
+                     const QString &newStatus, bool all);
     // Every line whose file name is fileName, whatever all says: the name is the key.
-    int UpdateOutBoxFile(const QString &fileName, const QString &newRefNo, const QString &newStatus, bool all) override;
-    // Every line of at least 10 fields that match accepts (given its fields) gets newStatus,
-    // and newRefNo unless that is empty. Gives the number of lines changed.
-    int UpdateOutBoxWhere(const std::function<bool(const QStringList &fields)> &match, const QString &newStatus,
+    int UpdateOutBoxFile(const QString &fileName, const QString &newRefNo, const QString &newStatus, bool all);
+    // Every line of at least 10 fields that match accepts gets newStatus, and newRefNo
+    // unless that is empty. Gives the number of lines changed.
+    int UpdateOutBoxWhere(const std::function<bool(const StoredOutboxLine &line)> &match, const QString &newStatus,
                           const QString &newRefNo = {});
 
     // Field valueField, blanks around it removed, of the first line of at least 8 fields
     // whose field keyField is key; "not found" when there is none or it has no such field.
-    QString GetIndexValue(int keyField, const QString &key, int valueField) override;
+    QString GetIndexValue(int keyField, const QString &key, int valueField);
 
     // The entry of a distress alert: 1 "Sending", 2 "Conf.Ok", 3 "Failed", any other
     // "Unknown", through the distress generator's LES of the last ocean region.
-    void AddDistressAlert(quint8 alertStatus) override;
+    void AddDistressAlert(quint8 alertStatus);
+    // The outcome of the distress alerts under way ("Sending"): 2 acknowledged, 3 failed;
+    // only the first such entry unless all. Gives the number of entries changed.
+    int UpdateDistressAlerts(quint8 alertStatus, bool all);
     // Writes text, without a line end, to the file fileName in the sent-items folder; a
     // failure is told to the user.
     bool SaveMessage(const QString &text, const QString &fileName);
     // Appends a line to the index; a folder that went missing is made again first.
     std::optional<RuntimeError> AppendIndexLine(const OutboxIndexLine &line);
 
-    // The text of the index for the sent-items list, whole: a long list reads its lines as
-    // views into it. A missing index is created empty, and a missing folder again, or its
-    // fallback with a notice.
+    // Deletes a sent message the user removes from the list: its index line (the first whose
+    // file name is fileName exactly) first, then its file, so the index never names a file
+    // that is gone. A file or line already missing is no error. The list is not told: it
+    // takes away its own row.
+    std::optional<RuntimeError> DeleteMessage(const QString &fileName);
+
+    // The text of the index, whole: a long list reads its lines as views into it. A missing
+    // index is created empty, and a missing folder again, or its fallback with a notice.
     QString ReadSentItems();
 
     // The index under whatever letter case it has on disk; empty while no folder is known.
@@ -87,28 +110,26 @@ signals:
     void SentItemsChanged();
 
 private:
-    struct IndexRead
-    {
-        QStringList lines;
-        std::optional<RuntimeError> error;
-    };
-    // A missing index reads as one without lines.
-    IndexRead ReadIndex() const;
-    struct IndexText
-    {
-        QString text;
-        std::optional<RuntimeError> error;
-    };
-    // The index decoded whole; a missing index reads as an empty text.
-    IndexText ReadIndexText() const;
+    // The index to read or change: the batch's copy, or one read now. Empty after a read
+    // error, which is shown as errorTextId.
+    OutboxIndex *Open(int errorTextId);
+    // Done with the index: what changed is written now, or at the batch's end, when a
+    // failure is told by reportLater (the first one given). The failure of a write now is
+    // given back.
+    std::optional<RuntimeError> Close(const std::function<void(const RuntimeError &error)> &reportLater);
+    void EndBatch();
 
-    // Applies change to the fields of each line of at least 10 fields, only up to the first
-    // counted line unless all; rewrites the index when anything changed. Gives the number of
-    // lines change counted, 0 after a failure, which is shown as errorTextId.
-    int Rewrite(const std::function<bool(QStringList &fields)> &change, bool all, int errorTextId);
+    // Applies update to the index and gives the number of lines it took; 0 after a failure,
+    // which is shown as errorTextId.
+    int Rewrite(const std::function<int(OutboxIndex &index)> &update, int errorTextId);
     void ShowError(int errorTextId, const RuntimeError &error, const QString &fileName) const;
+    void PostAppendError(const RuntimeError &error) const;
     // The folder and an empty index exist again; false when no folder can be used.
     bool EnsureIndex();
 
     Services m_services;
+    std::optional<OutboxIndex> m_index;
+    int m_batches = 0;
+    // How a failure of the batch's one write is told: as the first change in it would have been.
+    std::function<void(const RuntimeError &error)> m_reportBatchFailure;
 };

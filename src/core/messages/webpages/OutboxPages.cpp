@@ -3,11 +3,9 @@
 #include "PageTable.h"
 #include "StoredMessagePage.h"
 
-#include "sent/OutboxIndexLine.h"
-#include "sent/cOutBox.h"
+#include "sent/OutboxIndex.h"
 
 #include "files/DataFolders.h"
-#include "files/FileLookup.h"
 #include "text/TextHelpers.h"
 
 namespace
@@ -39,9 +37,22 @@ int OutboxPages::SortField(int sortColumn)
 
 SortableTable OutboxPages::LoadIndexTable() const
 {
-    if (m_folders.OutboxDir.isEmpty())
-        return {};
-    return PageTable::Read(FileLookup::ResolveIgnoringCase(m_folders.OutboxDir, cOutBox::IndexFileName), Line::Separator, Line::FieldCount);
+    OutboxIndex index(OutboxIndex::PathIn(m_folders.OutboxDir));
+    index.Load();
+    SortableTable table;
+    for (const QString &text : index.Lines()) {
+        // A line cut short (a crash while it was written, a hand edit) is passed over, so the
+        // page still shows every whole line.
+        const StoredOutboxLine line(text);
+        if (line.FieldCount() < Line::FieldCount)
+            continue;
+        QStringList cells;
+        cells.reserve(Line::FieldCount);
+        for (int field = 0; field < Line::FieldCount; ++field)
+            cells.append(line.Field(field).toString());
+        table.append(cells);
+    }
+    return table;
 }
 
 QString OutboxPages::LoadIndexHTML(int count, int sortColumn, bool descending) const
@@ -77,6 +88,9 @@ QString OutboxPages::GetOutBoxMessage(QString &fileName) const
 
 bool OutboxPages::ListsMessage(const QString &name) const
 {
-    return StoredMessagePage::IsMessageName(name, QStringLiteral("out")) &&
-           PageTable::Lists(LoadIndexTable(), Line::FileNameField, name);
+    if (!StoredMessagePage::IsMessageName(name, QStringLiteral("out")))
+        return false;
+    OutboxIndex index(OutboxIndex::PathIn(m_folders.OutboxDir));
+    index.Load();
+    return index.Lists(name);
 }

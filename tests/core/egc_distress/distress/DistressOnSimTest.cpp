@@ -4,8 +4,11 @@
 #include "distress/LatestDistress.h"
 
 #include "core/link/engine/EngineOnSim.h"
-#include "core/link/status/InMemoryOutBox.h"
+#include "sent/StoredOutboxLine.h"
 
+#include "support/FileBytes.h"
+
+#include <QDir>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -312,8 +315,9 @@ TEST(DistressOnSim, AnAlertReportedByTheTransceiverClosesTheSetUpAndKeepsItsLes)
     DistressOnSim rig;
     ASSERT_TRUE(rig.settled);
     rig.sim.SetCannedReply("se -g", ExampleReport());
-    InMemoryOutBox outbox;
-    rig.Engine().Info().SetOutBox(&outbox);
+    const QString sent = rig.data.File(QStringLiteral("sent items"));
+    ASSERT_TRUE(QDir().mkpath(sent));
+    rig.t.root->State().Folders.OutboxDir = sent;
     rig.Engine().Session().SetAddDistressAlertToOutbox(true);
     rig.Engine().Session().SetDistressAlertStatus(2);
     QSignalSpy opened(&rig.Distress(), &DistressGenerator::OpenSetUpWindow);
@@ -325,8 +329,11 @@ TEST(DistressOnSim, AnAlertReportedByTheTransceiverClosesTheSetUpAndKeepsItsLes)
     EXPECT_EQ(closed.count(), 1);
     EXPECT_EQ(opened.count(), 0);
     EXPECT_FALSE(rig.Engine().Session().AddDistressAlertToOutbox());
-    EXPECT_EQ(outbox.distressAlerts, QList<quint8>{2}) << "the alert entered the sent items";
-    rig.Engine().Info().SetOutBox(nullptr);
+    const QString index = QString::fromLatin1(FileBytes(sent + QStringLiteral("/OUT.IDX")));
+    ASSERT_EQ(index.count(QStringLiteral("\r\n")), 1) << "the alert entered the sent items";
+    const StoredOutboxLine alert(index.trimmed());
+    EXPECT_TRUE(alert.IsDistressAlert());
+    EXPECT_EQ(alert.Status(), QStringLiteral("Conf.Ok"));
     EXPECT_TRUE(rig.Queued().isEmpty());
 }
 

@@ -16,7 +16,7 @@ QStringList Records(const QString &keyword, int code, int count)
 // The rig with a second handler whose info log counts its writes; a full disk fails them.
 struct CountingRig : CInfoRig
 {
-    explicit CountingRig(bool diskFull = false) : diskFull(diskFull) { counted.SetOutBox(&outbox); }
+    explicit CountingRig(bool diskFull = false) : diskFull(diskFull) { counted.SetReportRoutes(info.ReportRoutes()); }
 
     bool diskFull;
     int writes = 0;
@@ -27,8 +27,7 @@ struct CountingRig : CInfoRig
                          return RuntimeError::FromNumber(RuntimeError::DiskFull);
                      return WholeFile::Save(path, contents);
                  }};
-    CInfo counted{{t.root->Settings(), t.root->User(), t.root->Texts(), t.root->ErrorQueue(), log, t.root->Status(), t.root->Clock()},
-                  session, queue, format};
+    CInfo counted{{t.root->ErrorQueue(), log, t.root->Status(), t.root->Clock()}, session, format};
 };
 }
 
@@ -92,7 +91,7 @@ TEST(CInfoFlood, EachReplyStartsItsOwnCount)
 TEST(CInfoFlood, AReplyOfFiftyThousandInfoRecordsIsReadWholeWithOneWriteOfTheLog)
 {
     CountingRig rig;
-    rig.outbox.lines = {{QStringLiteral("26121401.out"), QStringLiteral("021"), QStringLiteral("OUT.777"), QStringLiteral("Sending")}};
+    ASSERT_TRUE(rig.SetSentItems({{QStringLiteral("26121401.out"), QStringLiteral("021"), QStringLiteral("OUT.777"), QStringLiteral("Sending")}}));
     constexpr int Count = 50000;
     QStringList lines;
     for (int n = 0; n < Count - 1; ++n)
@@ -116,8 +115,8 @@ TEST(CInfoFlood, AReplyOfFiftyThousandInfoRecordsIsReadWholeWithOneWriteOfTheLog
     EXPECT_EQ(log.last(), QStringLiteral("1 81 Done File OUT.777 Reference number 4711"));
     // Each INFO 119 asks for the distress generator settings; the last record moves the sent message.
     EXPECT_EQ(rig.queue.Text(), QStringLiteral("se -g\r\n").repeated(50));
-    EXPECT_EQ(rig.outbox.lines[0].RefNo, QStringLiteral("4711"));
-    EXPECT_EQ(rig.outbox.lines[0].Status, QStringLiteral("Delivered"));
+    EXPECT_EQ(rig.SentItems()[0].RefNo, QStringLiteral("4711"));
+    EXPECT_EQ(rig.SentItems()[0].Status, QStringLiteral("Delivered"));
 
     QStringList shown{QStringLiteral("INFO 119: Distress settings changed, record 0")};
     for (int n = 1; n < 10; ++n)

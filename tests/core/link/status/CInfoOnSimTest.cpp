@@ -1,8 +1,12 @@
-#include "InMemoryOutBox.h"
+#include "ReplyRoutes.h"
 
+#include "sent/StoredOutboxLine.h"
 #include "status/CInfo.h"
 
 #include "core/link/engine/EngineOnSim.h"
+#include "core/messages/sent/SentItemsFolder.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -16,13 +20,14 @@ TEST(CInfoOnSim, ReportsInTheStatusPollReplyBecomeLogEntriesMessagesAndFollowUps
         ASSERT_TRUE(rig.simStarted && rig.started);
         ASSERT_TRUE(rig.Settle());
 
-        InMemoryOutBox outbox;
-        outbox.lines = {InMemoryOutBox::Line{"A.txt", "21", "OUT.021", "Sending"}};
         CommandEngine &engine = rig.Engine();
         AppRoot &root = *rig.t.root;
-        CInfo info({root.Settings(), root.User(), root.Texts(), root.ErrorQueue(), root.InfoLog(), root.Status(), root.Clock()},
-                   engine.Session(), engine.Queue(), engine.Format());
-        info.SetOutBox(&outbox);
+        const QString sent = rig.data.File(QStringLiteral("sent items"));
+        ASSERT_TRUE(QDir().mkpath(sent));
+        root.State().Folders.OutboxDir = sent;
+        ASSERT_TRUE(WriteFileBytes(sent + QStringLiteral("/OUT.IDX"), IndexOf({SentLine("A.txt", "21", "OUT.021", "Sending")})));
+        CInfo info({root.ErrorQueue(), root.InfoLog(), root.Status(), root.Clock()}, engine.Session(), engine.Format());
+        info.SetReportRoutes(ReplyRoutes::ReportTable(root));
 
         rig.sim.Unit().QueueReport({ReportRecord::Kind::Info, 80, {"Transmission failed.", "LES 21 Destination ", "\x02", "29       File OUT.021", "\x03"}});
         rig.sim.Unit().QueueReport({ReportRecord::Kind::Error, 253, {"Hardware problems. See REPORT.001"}});
@@ -45,7 +50,8 @@ TEST(CInfoOnSim, ReportsInTheStatusPollReplyBecomeLogEntriesMessagesAndFollowUps
         EXPECT_EQ(log[1].Code, 253);
         EXPECT_EQ(log[0].Code, 325);
         EXPECT_EQ(log[0].Severity, 2);
-        EXPECT_EQ(outbox.lines[0].Status, QStringLiteral("Failed"));
+        const QString index = QString::fromLatin1(FileBytes(sent + QStringLiteral("/OUT.IDX")));
+        EXPECT_EQ(StoredOutboxLine(index.trimmed()).Status(), QStringLiteral("Failed"));
 
         const QString le = engine.Format().LineEnd();
         QStringList messages;

@@ -1,27 +1,51 @@
 #pragma once
 
-#include "InMemoryOutBox.h"
+#include "ReplyRoutes.h"
 
 #include "engine/CommandQueue.h"
 #include "engine/ReplyFormat.h"
 #include "session/CSession.h"
+#include "sent/StoredOutboxLine.h"
+#include "sent/cOutBox.h"
 #include "status/CInfo.h"
+
+#include "core/messages/sent/SentItemsFolder.h"
 
 #include "support/QueuedMessages.h"
 #include "support/TestRoot.h"
 
+#include <QDir>
 #include <QStringList>
+#include <ostream>
 
-// A report handler on its own root, with the line ending learnt from an "st -l" echo and
-// the shell prompt seen, as after the first status poll.
+// A report reader on its own root, with the line ending learnt from an "st -l" echo and the
+// shell prompt seen, as after the first status poll. The reports act through the program's
+// own report routes: on the root's session, command queue and sent items.
 struct CInfoRig
 {
+    // What a test reads of one sent item.
+    struct SentItem
+    {
+        QString File;   // the PC's out-file name
+        QString Les;
+        QString RefNo = QStringLiteral("<None>");
+        QString Status = QStringLiteral("Initiated");
+        QString ConfReq = QStringLiteral("0");
+        friend bool operator==(const SentItem &, const SentItem &) = default;
+        friend void PrintTo(const SentItem &item, std::ostream *os)
+        {
+            *os << QStringList{item.File, item.Les, item.RefNo, item.Status, item.ConfReq}.join(QLatin1Char('|')).toStdString();
+        }
+    };
+
     explicit CInfoRig(const QString &lineEnd = QStringLiteral("\r\n"), const QString &prompt = QStringLiteral("can0:/$ "))
         : le(lineEnd)
     {
         format.LearnFrom(QStringLiteral("st -l") + lineEnd);
         format.SetLastPrompt(prompt);
-        info.SetOutBox(&outbox);
+        QDir().mkpath(sentFolder);
+        t.root->State().Folders.OutboxDir = sentFolder;
+        info.SetReportRoutes(ReplyRoutes::ReportTable(*t.root));
     }
 
     // An "st -l" reply: the echo, each line followed by the line ending, the prompt.
@@ -32,8 +56,10 @@ struct CInfoRig
             reply += line + le;
         return reply + format.LastPrompt();
     }
+    // As the program reads the status poll's reply: the sent items read and written once.
     void Check(const QString &reply)
     {
+        const cOutBox::Batch batch(t.root->SentItems());
         info.CheckInfos(reply);
         info.CheckErrors(reply);
     }
@@ -49,14 +75,33 @@ struct CInfoRig
     // The queued user messages, oldest first; the queue is emptied.
     QStringList Messages() { return TakeQueuedMessages(t.root->ErrorQueue()); }
 
+    // The sent-items index holds these lines, and nothing else.
+    bool SetSentItems(const QList<SentItem> &items) const
+    {
+        QList<OutboxIndexLine> lines;
+        for (const SentItem &item : items)
+            lines.append(SentLine(item.File, item.Les, item.RefNo, item.Status, item.ConfReq));
+        return WriteFileBytes(sentFolder + QStringLiteral("/OUT.IDX"), IndexOf(lines));
+    }
+    // The lines of the sent-items index as they are now.
+    QList<SentItem> SentItems() const
+    {
+        const QString text = QString::fromLatin1(FileBytes(sentFolder + QStringLiteral("/OUT.IDX")));
+        QList<SentItem> items;
+        for (const QString &line : text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+            const StoredOutboxLine stored(line);
+            items.append({stored.FileName().toString(), stored.Les().toString(), stored.RefNo().toString(),
+                          stored.Status().toString(), stored.Confirmation().toString()});
+        }
+        return items;
+    }
+
     TempDataFolder data;
     TestRoot t{data.Path()};
+    QString sentFolder = data.File(QStringLiteral("sent items"));
     QString le;
-    CSession session;
-    CommandQueue queue{session};
+    CSession &session = t.root->Engine().Session();
+    CommandQueue &queue = t.root->Engine().Queue();
     ReplyFormat format;
-    InMemoryOutBox outbox;
-    CInfo info{{t.root->Settings(), t.root->User(), t.root->Texts(), t.root->ErrorQueue(), t.root->InfoLog(), t.root->Status(),
-                t.root->Clock()},
-               session, queue, format};
+    CInfo info{{t.root->ErrorQueue(), t.root->InfoLog(), t.root->Status(), t.root->Clock()}, session, format};
 };

@@ -4,6 +4,7 @@
 
 #include "core/link/engine/EngineOnSim.h"
 
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace
@@ -40,6 +41,8 @@ TEST(SentItemsOnSim, EachTransmissionsLineFollowsTheTransceiversReports)
         for (const OutboxIndexLine &line : {first, second, third})
             ASSERT_FALSE(sent.AppendIndexLine(line).has_value());
         EXPECT_EQ(FileBytes(index), IndexOf({first, second, third}));
+        // However many reports a reply holds, the index is written once for it.
+        QSignalSpy written(&sent, &cOutBox::SentItemsChanged);
 
         // Taken for transmission: the oldest waiting message gets the transceiver's name.
         for (const char *name : {"OUT.001", "OUT.002", "OUT.003"})
@@ -47,6 +50,7 @@ TEST(SentItemsOnSim, EachTransmissionsLineFollowsTheTransceiversReports)
         ASSERT_TRUE(poll());
         EXPECT_EQ(FileBytes(index), IndexOf({With(first, "OUT.001", "Sending"), With(second, "OUT.002", "Sending"),
                                                With(third, "OUT.003", "Sending")}));
+        EXPECT_EQ(written.size(), 1);
 
         // Sent, with and without a confirmation asked for, and failed.
         unit.QueueReport({ReportRecord::Kind::Info, 81, {"Transmission to LES 21 done. File OUT.001", "Reference number 4711"}});
@@ -55,6 +59,7 @@ TEST(SentItemsOnSim, EachTransmissionsLineFollowsTheTransceiversReports)
         ASSERT_TRUE(poll());
         EXPECT_EQ(FileBytes(index), IndexOf({With(first, "4711", "Delivered"), With(second, "4712", "ConfReq"),
                                                With(third, "OUT.003", "Failed")}));
+        EXPECT_EQ(written.size(), 2);
 
         // The delivery report names the LES without its leading zero and the reference.
         unit.QueueReport({ReportRecord::Kind::Info, 141, {"Delivery notification from LES 21", "Reference number 4711",

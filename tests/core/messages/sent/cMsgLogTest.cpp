@@ -10,12 +10,6 @@
 
 namespace
 {
-const QByteArray Alert = "-;MRCC;Auto;Distress Alert;26-12-14;08:00;-;-;Sending;0;0;0;0;0;0;0;0;SEARCH & RESCUE;;;SEARCH & RESCUE\r\n";
-QByteArray Sent(const char *file, const char *subject = "Noon report")
-{
-    return QByteArray(file) + ";ops@example.com;021;E-Mail 8 Bit;26-12-14;08:00; 120;4711;Delivered;0;0;0;0;14;12;08;00;Ops;;;"
-        + subject + "\r\n";
-}
 QByteArray In(const char *file, const char *routing = "")
 {
     return QByteArray("IN.007:044:0:0:26-12-13 09:41:980:51:") + routing + ":No:" + file + "\r\n";
@@ -38,9 +32,8 @@ TEST(DeleteFromMsgLog, RemovesTheFirstLineWhoseFileNameIsTheEntry)
         QByteArray before;
         QByteArray after;
     } cases[] = {
-        {"OUT.IDX", "out", "-", Sent("26121401.out") + Alert + Alert, Sent("26121401.out") + Alert},
-        {"OUT.IDX", "out", "26121401.out", Sent("26121402.out", "see 26121401.out") + Sent("26121401.out") + Sent("26121401.out"),
-         Sent("26121402.out", "see 26121401.out") + Sent("26121401.out")},
+        {"in.idx", "in", "26121301.in", In("26121301.in") + In("26121302.in") + In("26121301.in"),
+         In("26121302.in") + In("26121301.in")},
         {"in.idx", "in", "26121301.in", In("26121302.in", "26121301.in") + "\r\n" + In("26121301.in"),
          In("26121302.in", "26121301.in") + "\r\n"},
         {"EGC.IDX", "egc", "26121301.egc", Egc("26121301.egc") + Egc("26121302.egc"), Egc("26121302.egc")},
@@ -58,18 +51,18 @@ TEST(DeleteFromMsgLog, RemovesTheFirstLineWhoseFileNameIsTheEntry)
 TEST(DeleteFromMsgLog, WithoutSuchALineTheIndexStaysAsItWas)
 {
     TempDataFolder folder;
-    const QByteArray index = Sent("26121401.out") + Alert;
-    ASSERT_TRUE(WriteFileBytes(folder.File("OUT.IDX"), index));
-    for (const char *entry : {"", "26121401", "26-12-14", "26121401.OUT"})
-        EXPECT_FALSE(cMsgLog::DeleteFromMsgLog(entry, folder.Path(), "out")) << entry;
-    EXPECT_FALSE(cMsgLog::DeleteFromMsgLog("26121401.out", folder.Path(), "drafts"));
-    EXPECT_FALSE(cMsgLog::DeleteFromMsgLog("26121401.out", folder.File("missing"), "out"));
-    EXPECT_EQ(FileBytes(folder.File("OUT.IDX")), index);
-    EXPECT_EQ(QDir(folder.Path()).entryList(QDir::Files), QStringList{"OUT.IDX"});
+    const QByteArray index = In("26121301.in") + In("26121302.in");
+    ASSERT_TRUE(WriteFileBytes(folder.File("in.idx"), index));
+    for (const char *entry : {"", "26121301", "26-12-13", "26121301.IN"})
+        EXPECT_FALSE(cMsgLog::DeleteFromMsgLog(entry, folder.Path(), "in")) << entry;
+    EXPECT_FALSE(cMsgLog::DeleteFromMsgLog("26121301.in", folder.Path(), "drafts"));
+    EXPECT_FALSE(cMsgLog::DeleteFromMsgLog("26121301.in", folder.File("missing"), "in"));
+    EXPECT_EQ(FileBytes(folder.File("in.idx")), index);
+    EXPECT_EQ(QDir(folder.Path()).entryList(QDir::Files), QStringList{"in.idx"});
 
     FileSizeLimit full(8);
-    EXPECT_FALSE(cMsgLog::DeleteFromMsgLog("26121401.out", folder.Path(), "out"));
-    EXPECT_EQ(FileBytes(folder.File("OUT.IDX")), index);
+    EXPECT_FALSE(cMsgLog::DeleteFromMsgLog("26121301.in", folder.Path(), "in"));
+    EXPECT_EQ(FileBytes(folder.File("in.idx")), index);
 }
 
 // The index line goes first and then the file; a file already gone is no error, and the
@@ -88,7 +81,6 @@ TEST(DeleteMessage, RemovesTheIndexLineAndTheStoredFile)
         {"in.idx", "in", "26121301.in", true, In("26121301.in") + In("26121302.in") + In("26121301.in"),
          In("26121302.in") + In("26121301.in")},
         {"in.idx", "in", "26121301.in", false, In("26121301.in") + In("26121302.in"), In("26121302.in")},
-        {"OUT.IDX", "out", "26121401.out", true, Sent("26121401.out") + Alert, Alert},
         {"EGC.IDX", "egc", "26121302.egc", true, Egc("26121301.egc") + Egc("26121302.egc"), Egc("26121301.egc")},
     };
     for (const auto &c : cases) {

@@ -5,6 +5,7 @@
 #include "support/FileSizeLimit.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <functional>
 #include <gtest/gtest.h>
@@ -204,4 +205,126 @@ TEST(SentItemsIndex, ControlCharactersInASubjectOrNameAreWrittenAsBlanks)
     EXPECT_EQ(bytes.count('\r'), 2);
     EXPECT_EQ(f.Store().UpdateOutBox("", "<None>", "Initiated", "<None>", "PC Cleared", true), 2);
     EXPECT_EQ(f.IndexBytes().split('\n').first().split(';').size(), OutboxIndexLine::FieldCount);
+}
+
+// The line removed is the first whose file name is the name, never one that merely holds it
+// (the distress alert's "-" is in every date); the message file of that name goes in any case.
+TEST(SentItemsIndex, DeletingAMessageRemovesItsFirstLineAndThenItsFile)
+{
+    const QByteArray alert = IndexOf({OutboxIndexLine::DistressAlert("Auto", QDateTime(QDate(2026, 12, 14), QTime(8, 0)), "Sending")});
+    OutboxIndexLine mentioning = SentLine(B);
+    mentioning.Subject = QStringLiteral("see 26121401.out");
+    const struct
+    {
+        const char *entry;
+        QByteArray before;
+        QByteArray after;
+    } cases[] = {
+        {"-", L(A, "021", "4711", "Delivered") + alert + alert, L(A, "021", "4711", "Delivered") + alert},
+        {A, IndexOf({mentioning}) + L(A, "021", "4711", "Delivered") + L(A, "021", "4712", "Delivered"),
+         IndexOf({mentioning}) + L(A, "021", "4712", "Delivered")},
+        {"26121401.OUT", L(A, "021", "4711", "Delivered"), L(A, "021", "4711", "Delivered")},
+        {"", L(A, "021", "4711", "Delivered"), L(A, "021", "4711", "Delivered")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.entry);
+        SentItemsFolder f;
+        ASSERT_TRUE(f.WriteIndex(c.before));
+        const QString file = f.folder + QLatin1Char('/') + QLatin1String(c.entry);
+        if (*c.entry) {
+            ASSERT_TRUE(WriteFileBytes(file, "text"));
+        }
+        ASSERT_TRUE(WriteFileBytes(f.folder + "/" + B, "another message"));
+        EXPECT_EQ(f.Store().DeleteMessage(QLatin1String(c.entry)), std::nullopt);
+        EXPECT_EQ(f.IndexBytes(), c.after);
+        if (*c.entry) {
+            EXPECT_FALSE(QFile::exists(file));
+        }
+        EXPECT_TRUE(QFile::exists(f.folder + "/" + B));
+    }
+}
+
+// A file name in the index that leads out of the folder takes its line away and never a file
+// elsewhere.
+TEST(SentItemsIndex, DeletingANameThatLeadsOutOfTheFolderRemovesNoFile)
+{
+    for (const char *name : {"../outside.txt", "..\\outside.txt", "sub/../../outside.txt", ".."}) {
+        SCOPED_TRACE(name);
+        SentItemsFolder f;
+        ASSERT_TRUE(WriteFileBytes(f.data.File("outside.txt"), "not a sent message"));
+        ASSERT_TRUE(f.WriteIndex(IndexOf({SentLine(QLatin1String(name))}) + L(A, "021", "4711", "Delivered")));
+        EXPECT_EQ(f.Store().DeleteMessage(QLatin1String(name)), std::nullopt);
+        EXPECT_EQ(f.IndexBytes(), L(A, "021", "4711", "Delivered"));
+        EXPECT_EQ(FileBytes(f.data.File("outside.txt")), QByteArray("not a sent message"));
+        EXPECT_TRUE(QDir(f.folder).exists());
+    }
+}
+
+// A full disk keeps both the index and the file: nothing is half deleted.
+TEST(SentItemsIndex, AnIndexThatCannotBeWrittenKeepsTheMessageFileToo)
+{
+    SentItemsFolder f;
+    const QByteArray before = L(A, "021", "4711", "Delivered") + L(B, "021", "4712", "Delivered");
+    ASSERT_TRUE(f.WriteIndex(before));
+    ASSERT_TRUE(WriteFileBytes(f.folder + "/" + A, "text"));
+    FileSizeLimit full(8);
+    const std::optional<RuntimeError> error = f.Store().DeleteMessage(A);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->number, RuntimeError::DiskFull);
+    EXPECT_EQ(f.IndexBytes(), before);
+    EXPECT_TRUE(QFile::exists(f.folder + "/" + A));
+}
+
+// While a batch is open every operation sees the changes before it, and the index is written
+// once, at its end.
+TEST(SentItemsIndex, ABatchWritesTheIndexOnceAtItsEnd)
+{
+    SentItemsFolder f;
+    const QByteArray before = L(A, "021", "<None>", "Initiated") + L(B, "021", "<None>", "Initiated", "1");
+    ASSERT_TRUE(f.WriteIndex(before));
+    QSignalSpy changed(&f.Store(), &cOutBox::SentItemsChanged);
+    {
+        const cOutBox::Batch batch(f.Store());
+        EXPECT_EQ(f.Store().UpdateOutBox("", "<None>", "Initiated", "OUT.001", "Sending", false), 1);
+        EXPECT_EQ(f.Store().UpdateOutBox("", "<None>", "Initiated", "OUT.002", "Sending", false), 1);
+        {
+            const cOutBox::Batch inner(f.Store());
+            EXPECT_EQ(f.Store().GetIndexValue(7, "OUT.002", 9), QStringLiteral("1"));
+            EXPECT_EQ(f.Store().UpdateOutBox("", "OUT.002", "Sending", "4712", "ConfReq", true), 1);
+        }
+        f.Store().AddDistressAlert(1);
+        EXPECT_EQ(f.IndexBytes(), before);
+        EXPECT_EQ(changed.size(), 0);
+    }
+    EXPECT_EQ(f.IndexBytes(), L(A, "021", "OUT.001", "Sending") + L(B, "021", "4712", "ConfReq", "1")
+                                  + "-;MRCC;Auto;Distress Alert;26-12-14;08:00;-;-;Sending;0;0;0;0;0;0;0;0;SEARCH & RESCUE;;;SEARCH & RESCUE\r\n");
+    EXPECT_EQ(changed.size(), 1);
+
+    // A batch that changes nothing writes nothing.
+    {
+        const cOutBox::Batch batch(f.Store());
+        EXPECT_EQ(f.Store().UpdateOutBox("", "OUT.999", "", "1", "Delivered", true), 0);
+    }
+    EXPECT_EQ(changed.size(), 1);
+}
+
+// A full disk at the batch's end keeps the old index and is told once, as the first change
+// would have told it.
+TEST(SentItemsIndex, ABatchThatCannotBeWrittenKeepsTheOldIndex)
+{
+    SentItemsFolder f;
+    const QByteArray before = L(A, "021", "<None>", "Initiated") + L(B, "021", "OUT.002", "Sending");
+    ASSERT_TRUE(f.WriteIndex(before));
+    QSignalSpy changed(&f.Store(), &cOutBox::SentItemsChanged);
+    {
+        FileSizeLimit full(8);
+        const cOutBox::Batch batch(f.Store());
+        EXPECT_EQ(f.Store().UpdateOutBoxFile(B, "", "Failed", false), 1);
+        EXPECT_EQ(f.Store().UpdateOutBox("", "<None>", "Initiated", "OUT.001", "Sending", false), 1);
+    }
+    EXPECT_EQ(f.IndexBytes(), before);
+    EXPECT_EQ(changed.size(), 0);
+    ASSERT_EQ(f.t.prompt.shown.size(), 1);
+    EXPECT_TRUE(f.t.prompt.shown[0].text.startsWith(QStringLiteral("(UpdateOutBoxFile) Error '61': ")));
+    EXPECT_EQ(QDir(f.folder).entryList(QDir::Files), QStringList{"OUT.IDX"});
 }

@@ -1,6 +1,9 @@
 #include "DeliveryReports.h"
 
-#include "IOutBox.h"
+#include "ConfirmationRequest.h"
+#include "OutboxIndexLine.h"
+#include "OutboxStatus.h"
+#include "cOutBox.h"
 
 #include "session/CSession.h"
 
@@ -16,13 +19,10 @@
 
 namespace
 {
-const QString NoRefNo = QStringLiteral("<None>");
-const QString Initiated = QStringLiteral("Initiated");
-const QString Sending = QStringLiteral("Sending");
-const QString ConfReqEntry = QStringLiteral("ConfReq");
+using OutboxStatus::Initiated;
+using OutboxStatus::Sending;
+const QString NoRefNo = OutboxStatus::None;
 const QChar Etx(3);
-constexpr int RefNoField = 7;
-constexpr int ConfirmationField = 9;
 constexpr int OutFileNameLength = 7;   // "OUT.021"
 
 qsizetype LineEndFrom(const QString &text, qsizetype from)
@@ -32,10 +32,10 @@ qsizetype LineEndFrom(const QString &text, qsizetype from)
 }
 
 // The transceiver's out-file name after "File "; empty when the record names none.
-QString FileOf(const QString &record)
+QString FileOf(QStringView record)
 {
-    const qsizetype at = record.indexOf(QStringLiteral("File "), 0, Qt::CaseInsensitive);
-    return at < 0 ? QString() : record.mid(at + 5, OutFileNameLength);
+    const qsizetype at = record.indexOf(u"File ", 0, Qt::CaseInsensitive);
+    return at < 0 ? QString() : record.mid(at + 5, OutFileNameLength).toString();
 }
 
 // Only a record that names the transceiver's file may fall back to the oldest waiting
@@ -47,13 +47,6 @@ bool NamesOutFile(const QString &file)
 }
 }
 
-DeliveryReports::DeliveryReports(SettingsTable &settings, UserSettings &user, const CSession &session, const Localisation &texts,
-                                 cErrorQueue &errorQueue, Printer print)
-    : m_settings(settings), m_user(user), m_session(session), m_texts(texts), m_errorQueue(errorQueue),
-      m_print(std::move(print))
-{
-}
-
 void DeliveryReports::HandleInfo80(const QString &record)
 {
     // The file name sits in the destination block, which ends in ETX; without it the
@@ -61,12 +54,12 @@ void DeliveryReports::HandleInfo80(const QString &record)
     const qsizetype etx = record.indexOf(Etx);
     if (etx < 0)
         return;
-    const QString file = FileOf(record.left(etx));
-    if (!NamesOutFile(file) || !m_outbox)
+    const QString file = FileOf(QStringView(record).left(etx));
+    if (!NamesOutFile(file))
         return;
-    const QString failed = QStringLiteral("Failed");
-    if (m_outbox->UpdateOutBox({}, file, Sending, file, failed, true) == 0)
-        m_outbox->UpdateOutBox({}, NoRefNo, Initiated, file, failed, false);
+    cOutBox &outbox = m_services.outbox;
+    if (outbox.UpdateOutBox({}, file, Sending, file, OutboxStatus::Failed, true) == 0)
+        outbox.UpdateOutBox({}, NoRefNo, Initiated, file, OutboxStatus::Failed, false);
 }
 
 void DeliveryReports::HandleInfo81(const QString &record)
@@ -77,12 +70,14 @@ void DeliveryReports::HandleInfo81(const QString &record)
         return;
     }
     const QString file = FileOf(record);
-    if (!NamesOutFile(file) || !m_outbox)
+    if (!NamesOutFile(file))
         return;
-    const bool confirmationAsked = m_outbox->GetIndexValue(RefNoField, file, ConfirmationField) == QStringLiteral("1");
-    const QString status = confirmationAsked ? QStringLiteral("ConfReq") : QStringLiteral("Delivered");
-    if (m_outbox->UpdateOutBox({}, file, Sending, reference, status, true) == 0)
-        m_outbox->UpdateOutBox({}, NoRefNo, Initiated, reference, status, false);
+    cOutBox &outbox = m_services.outbox;
+    const bool confirmationAsked = outbox.GetIndexValue(OutboxIndexLine::RefNoField, file, OutboxIndexLine::ConfirmationField)
+        == OutboxIndexLine::ConfirmationAsked;
+    const QString &status = confirmationAsked ? OutboxStatus::ConfReq : OutboxStatus::Delivered;
+    if (outbox.UpdateOutBox({}, file, Sending, reference, status, true) == 0)
+        outbox.UpdateOutBox({}, NoRefNo, Initiated, reference, status, false);
 }
 
 void DeliveryReports::HandleInfo82(const QString &record)
@@ -92,30 +87,31 @@ void DeliveryReports::HandleInfo82(const QString &record)
         ReportMissingField(QStringLiteral("CInfo.HandleInfo82"));
         return;
     }
-    if (m_outbox)
-        m_outbox->UpdateOutBox({}, NoRefNo, Initiated, record.mid(at, OutFileNameLength), Sending, false);
+    m_services.outbox.UpdateOutBox({}, NoRefNo, Initiated, record.mid(at, OutFileNameLength), Sending, false);
 }
 
 void DeliveryReports::HandleInfo130_131()
 {
-    const QString file = m_settings.GetIniValue(ConfReqEntry);
-    if (file.isEmpty() || !m_outbox)
+    SettingsTable &settings = m_services.settings;
+    const QString file = settings.GetIniValue(ConfirmationRequest::SettingName);
+    if (file.isEmpty())
         return;
-    m_outbox->UpdateOutBoxFile(file, {}, QStringLiteral("Conf.Ok"), false);
+    m_services.outbox.UpdateOutBoxFile(file, {}, OutboxStatus::ConfOk, false);
     // Cleared so that the next confirmation request may be sent.
-    m_settings.SetIniValue(ConfReqEntry, {}, true);
+    settings.SetIniValue(ConfirmationRequest::SettingName, {}, true);
 }
 
 void DeliveryReports::HandleInfo140_141(const QString &original, bool delivered)
 {
-    QString status = delivered ? QStringLiteral("Conf.Ok") : QStringLiteral("Failed");
+    QString status = delivered ? OutboxStatus::ConfOk : OutboxStatus::Failed;
     // A ";" would split the sent-items line it is written to.
-    const QString record = QString(original).remove(QLatin1Char(';'));
+    const QString record = QString(original).remove(OutboxIndexLine::Separator);
 
-    if (m_session.Is6450Or6470Family()
-        && Conversions::LeadingNumber(m_user.ReadSetting(AppName, QStringLiteral("Settings"), QStringLiteral("PrintMsgConf"),
-                                                         QStringLiteral("0")))
-            == 1)
+    if (m_services.session.Is6450Or6470Family()
+        && Conversions::LeadingNumber(m_services.user.ReadSetting(AppName, QStringLiteral("Settings"), QStringLiteral("PrintMsgConf"),
+                                                                  QStringLiteral("0")))
+            == 1
+        && m_print)
         m_print(record);
 
     QString reference;
@@ -135,15 +131,15 @@ void DeliveryReports::HandleInfo140_141(const QString &original, bool delivered)
     if (const qsizetype at = record.indexOf(failureLabel, 0, Qt::CaseInsensitive); at >= 0) {
         // Only the rest of its line: a line break would break the sent-items line.
         const qsizetype start = at + failureLabel.size();
-        status += QStringLiteral(". Error code: '") + record.mid(start, LineEndFrom(record, start) - start).trimmed()
-            + QLatin1Char('\'');
+        status = OutboxStatus::WithErrorCode(status, record.mid(start, LineEndFrom(record, start) - start).trimmed());
     }
 
-    if (!m_outbox || m_outbox->UpdateOutBox(les, reference, {}, reference, status, true) > 0)
+    cOutBox &outbox = m_services.outbox;
+    if (outbox.UpdateOutBox(les, reference, {}, reference, status, true) > 0)
         return;
-    if (m_outbox->UpdateOutBox(les, file, {}, reference, status, true) > 0 || !NamesOutFile(file))
+    if (outbox.UpdateOutBox(les, file, {}, reference, status, true) > 0 || !NamesOutFile(file))
         return;
-    m_outbox->UpdateOutBox(les, NoRefNo, Initiated, reference, status, false);
+    outbox.UpdateOutBox(les, NoRefNo, Initiated, reference, status, false);
 }
 
 bool DeliveryReports::ReferenceOf(const QString &record, QString &reference)
@@ -162,7 +158,8 @@ bool DeliveryReports::ReferenceOf(const QString &record, QString &reference)
 void DeliveryReports::ReportMissingField(const QString &procedure)
 {
     const RuntimeError error = RuntimeError::FromNumber(RuntimeError::InvalidProcedureCall);
-    m_errorQueue.PostMessageBox(
-        ErrorReport::WithFileExplanation(m_texts, ErrorReport::Plain(procedure, error), error.number, ErrorReport::UnknownFileName),
+    m_services.messages.PostMessageBox(
+        ErrorReport::WithFileExplanation(m_services.texts, ErrorReport::Plain(procedure, error), error.number,
+                                         ErrorReport::UnknownFileName),
         QStringLiteral("Error ") + QString::number(error.number));
 }

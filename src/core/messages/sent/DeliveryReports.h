@@ -4,28 +4,34 @@
 #include <functional>
 
 class CSession;
-class IOutBox;
 class Localisation;
 class SettingsTable;
 class UserSettings;
 class cErrorQueue;
+class cOutBox;
 
-// The reports that move a sent message along in the sent items: taken by the transceiver
-// (INFO 82, the transceiver's "OUT." name as Ref.No., "Sending"), sent (INFO 81, the LES
-// reference number, "Delivered" or "ConfReq"), failed (INFO 80), a delivery report (INFO
-// 140 failed, 141 delivered) and the answer to a confirmation request (INFO 130, 131).
+// The transceiver's reports that move a sent message along in the sent items: taken by the
+// transceiver (INFO 82, the transceiver's "OUT." name as Ref.No., "Sending"), sent (INFO 81,
+// the LES reference number, "Delivered" or "ConfReq"), failed (INFO 80), a delivery report
+// (INFO 140 failed, 141 delivered) and the answer to a confirmation request (INFO 130, 131).
 // A record that lacks what its handler needs changes nothing and is reported to the user.
 class DeliveryReports
 {
 public:
     using Printer = std::function<void(const QString &text)>;
 
-    DeliveryReports(SettingsTable &settings, UserSettings &user, const CSession &session, const Localisation &texts,
-                    cErrorQueue &errorQueue, Printer print);
+    struct Services
+    {
+        cOutBox &outbox;
+        SettingsTable &settings;
+        UserSettings &user;
+        const CSession &session;
+        const Localisation &texts;
+        cErrorQueue &messages;
+    };
 
-    // The sent items the reports move along; null while the program keeps none, when the
-    // reports change nothing there.
-    void SetOutBox(IOutBox *outbox) { m_outbox = outbox; }
+    // print: where a delivery report goes on a model that prints them.
+    DeliveryReports(Services services, Printer print) : m_services(services), m_print(std::move(print)) {}
 
     void HandleInfo80(const QString &record);
     void HandleInfo81(const QString &record);
@@ -40,11 +46,6 @@ private:
     static bool ReferenceOf(const QString &record, QString &reference);
     void ReportMissingField(const QString &procedure);
 
-    IOutBox *m_outbox = nullptr;
-    SettingsTable &m_settings;
-    UserSettings &m_user;
-    const CSession &m_session;
-    const Localisation &m_texts;
-    cErrorQueue &m_errorQueue;
+    Services m_services;
     Printer m_print;
 };

@@ -1,0 +1,250 @@
+#include "core/link/engine/EngineWithScriptedLink.h"
+#include "core/link/status/CInfoRig.h"
+
+#include "distresstest/DistressTestMode.h"
+#include "inbox/ReceivedMessages.h"
+#include "sent/cOutBox.h"
+#include "status/ReportIndicators.h"
+
+#include "settings/AppName.h"
+
+#include "support/RecordingPrinter.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace
+{
+using Item = CInfoRig::SentItem;
+
+QString Stx(const QString &inner)
+{
+    return QChar(2) + inner + QChar(3);
+}
+}
+
+TEST(ReportRoutes, ASentMessageMovesFromTakenToDeliveredAndFailed)
+{
+    CInfoRig rig;
+    ASSERT_TRUE(rig.SetSentItems({Item{"A.txt", "21"}, Item{"B.txt", "21"}, Item{"C.txt", "21", "<None>", "Initiated", "1"}}));
+
+    rig.Check(rig.Reply({"INFO 82: Message queued as OUT.021", "INFO 82: Message queued as OUT.022"}));
+    EXPECT_EQ(rig.SentItems()[0], (Item{"A.txt", "21", "OUT.021", "Sending"}));
+    EXPECT_EQ(rig.SentItems()[1], (Item{"B.txt", "21", "OUT.022", "Sending"}));
+
+    rig.Check(rig.Reply({"INFO 81: Transmission done, File OUT.021", "Reference number 4711"}));
+    EXPECT_EQ(rig.SentItems()[0], (Item{"A.txt", "21", "4711", "Delivered"}));
+
+    rig.Check(rig.Reply({"INFO   80: Transmission failed.", "LES 21 Destination ", Stx("29       File OUT.022")}));
+    EXPECT_EQ(rig.SentItems()[1], (Item{"B.txt", "21", "OUT.022", "Failed"}));
+
+    // The transceiver named the file before it said it was taken: the oldest waiting message.
+    rig.Check(rig.Reply({"INFO 81: Sent File OUT.023", "Reference number 99"}));
+    EXPECT_EQ(rig.SentItems()[2], (Item{"C.txt", "21", "99", "Delivered", "1"}));
+}
+
+TEST(ReportRoutes, AReportWithoutAFileNeverMarksAWaitingMessage)
+{
+    const QString records[] = {QStringLiteral("INFO 80: Transmission failed.\r\n") + Stx("no file here"),
+                               QStringLiteral("INFO 81: Transmission done\r\nReference number 12"),
+                               QStringLiteral("INFO 80: Transmission failed. File OUT.021"),   // no ETX
+                               QStringLiteral("INFO 141: LES 21 Reference number 4711"),
+                               QStringLiteral("INFO 140: LES 21 File 4711\r\nReference number 4711\r\nfailure code: 12")};
+    for (const QString &record : records) {
+        SCOPED_TRACE(record.toStdString());
+        CInfoRig rig;
+        ASSERT_TRUE(rig.SetSentItems({Item{"A.txt", "21"}}));
+        rig.Check(rig.Reply({record}));
+        EXPECT_EQ(rig.SentItems(), QList<Item>{(Item{"A.txt", "21"})});
+        EXPECT_EQ(rig.LogLines().size(), 1);   // still logged
+    }
+}
+
+TEST(ReportRoutes, ARecordLackingItsFieldChangesNothingAndTellsTheUser)
+{
+    CInfoRig rig;
+    ASSERT_TRUE(rig.SetSentItems({Item{"A.txt", "21", "OUT.021", "Sending"}}));
+    rig.Check(rig.Reply({"INFO 81: Done File OUT.021", "INFO 82: queued", "INFO 141: Delivered"}));
+    EXPECT_EQ(rig.SentItems(), QList<Item>{(Item{"A.txt", "21", "OUT.021", "Sending"})});
+    const QStringList messages = rig.Messages();
+    ASSERT_EQ(messages.size(), 3);
+    EXPECT_TRUE(messages[0].startsWith("(CInfo.HandleInfo81) Error '5': Invalid procedure call or argument.")) << messages[0].toStdString();
+    EXPECT_TRUE(messages[1].startsWith("(CInfo.HandleInfo82) Error '5'"));
+    EXPECT_TRUE(messages[2].startsWith("(CInfo.HandleInfo140_141) Error '5'"));
+    EXPECT_EQ(rig.LogLines().size(), 3);
+}
+
+TEST(ReportRoutes, DeliveryReportsFindTheLineByReferenceOrFile)
+{
+    const struct
+    {
+        const char *record;
+        Item before;
+        Item after;
+    } cases[] = {
+        {"INFO 141: LES 21 Reference number 4711", {"A", "21", "4711", "Delivered"}, {"A", "21", "4711", "Conf.Ok"}},
+        {"INFO 140: LES 21; File OUT.021\r\nReference number 4711\r\nfailure code: 12 \r\nmore",
+         {"A", "21", "OUT.021", "Sending"}, {"A", "21", "4711", "Failed. Error code: '12'"}},
+        {"INFO 141: LES 21 Reference number 4711 failure code: 12", {"A", "21", "4711 failure code: 12", "Delivered"},
+         {"A", "21", "4711 failure code: 12", "Conf.Ok. Error code: '12'"}},
+        {"INFO 141: LES 44 Reference number 4711", {"A", "21", "4711", "Delivered"}, {"A", "21", "4711", "Delivered"}},
+        // Found by nothing it names but the transceiver's file: the oldest waiting message.
+        {"INFO 141: LES 21 File OUT.021\r\nReference number 4711", {"A", "21"}, {"A", "21", "4711", "Conf.Ok"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.record);
+        CInfoRig rig;
+        ASSERT_TRUE(rig.SetSentItems({c.before}));
+        rig.Check(rig.Reply({QString::fromLatin1(c.record)}));
+        EXPECT_EQ(rig.SentItems(), QList<Item>{c.after});
+    }
+}
+
+// A model that prints delivery reports prints the record whole when the user asked for it.
+TEST(ReportRoutes, ADeliveryReportIsPrintedWhereTheUserAskedForIt)
+{
+    const struct
+    {
+        qint16 productType;
+        const char *printSetting;
+        bool printed;
+    } cases[] = {{4, "1", true}, {5, "1", true}, {4, "0", false}, {3, "1", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.productType);
+        CInfoRig rig;
+        RecordingPrinter printer;
+        rig.t.root->Messages().Printer().SetPrinter(&printer);
+        rig.session.SetProductType(c.productType);
+        rig.t.root->User().WriteSetting(AppName, "Settings", "PrintMsgConf", QLatin1String(c.printSetting));
+        rig.Check(rig.Reply({"INFO 141: LES 21; Reference number 4711", "Delivered to ops@example.com"}));
+        EXPECT_EQ(printer.printed, c.printed ? QStringList{"INFO 141: LES 21 Reference number 4711\r\nDelivered to ops@example.com"}
+                                             : QStringList());
+    }
+}
+
+TEST(ReportRoutes, AConfirmationAnswerClosesTheOneRequest)
+{
+    CInfoRig rig;
+    ASSERT_TRUE(rig.SetSentItems({Item{"A.txt", "21", "4711", "ConfReq"}}));
+    rig.Check(rig.Reply({"INFO 130: Confirmation"}));   // no request open
+    EXPECT_EQ(rig.SentItems()[0].Status, QStringLiteral("ConfReq"));
+
+    rig.t.root->Settings().SetIniValue("ConfReq", "A.txt", false);
+    rig.Check(rig.Reply({"INFO 131: Confirmation"}));
+    EXPECT_EQ(rig.SentItems()[0], (Item{"A.txt", "21", "4711", "Conf.Ok"}));
+    EXPECT_EQ(rig.t.root->Settings().GetIniValue("ConfReq"), QString());
+}
+
+TEST(ReportRoutes, TheStatusLabelStaysRedUntilEveryAlarmIsAnswered)
+{
+    CInfoRig rig;
+    ReportIndicators &indicators = rig.t.root->Engine().Indicators();
+    QList<quint32> backgrounds;
+    QObject::connect(&indicators, &ReportIndicators::StatusColoursChanged,
+                     [&](quint32 background, quint32) { backgrounds.append(background); });
+    rig.Check(rig.Reply({"INFO 552: Alarm", "INFO 552: Alarm"}));
+    rig.Check(rig.Reply({"INFO 81: Done\r\nReference number 1"}));
+    EXPECT_EQ(indicators.Background(), ReportIndicators::AlarmBackground);
+    rig.Check(rig.Reply({"INFO 80: Failed"}));
+    EXPECT_EQ(indicators.Background(), ReportIndicators::NormalBackground);
+    EXPECT_EQ(indicators.Foreground(), ReportIndicators::NormalForeground);
+    rig.Check(rig.Reply({"INFO 80: Failed"}));   // nothing left to count down
+    EXPECT_EQ(backgrounds, (QList<quint32>{0x0000FF, 0x0000FF, 0xF0BDA8}));
+}
+
+TEST(ReportRoutes, TheTestModeNoticeComesAndGoes)
+{
+    CInfoRig rig;
+    ReportIndicators &indicators = rig.t.root->Engine().Indicators();
+    QSignalSpy setUps(&indicators, &ReportIndicators::MainFormSetUpRequested);
+    rig.Check(rig.Reply({"INFO 502: Automatic test mode"}));
+    EXPECT_TRUE(indicators.NoticeVisible());
+    EXPECT_EQ(indicators.NoticeText(),
+              QStringLiteral("Automatic test mode: Normal communication disabled. Do not press any distress button unless you are in distress."));
+    rig.Check(rig.Reply({"INFO 353: Test mode off"}));
+    EXPECT_FALSE(indicators.NoticeVisible());
+    rig.Check(rig.Reply({"INFO 502: Automatic test mode", "INFO 363: Test mode off"}));
+    EXPECT_FALSE(indicators.NoticeVisible());
+    EXPECT_EQ(rig.queue.Text(), QStringLiteral("st -w\r\n"));
+    EXPECT_EQ(setUps.size(), 4);
+}
+
+TEST(ReportRoutes, ADistressOutcomeUpdatesItsEntryOrEntersTheAlert)
+{
+    CInfoRig rig;
+    rig.session.SetSolasType(3);
+    rig.session.SetProductType(4);
+    QSignalSpy refreshed(&rig.t.root->SentItems(), &cOutBox::SentItemsChanged);
+
+    ASSERT_TRUE(rig.SetSentItems({Item{"-", "21", "-", "Sending"}, Item{"-", "21", "-", "Sending"}}));
+    rig.Check(rig.Reply({"INFO 21: Distress Acknowledgement received"}));
+    EXPECT_EQ(rig.SentItems(), (QList<Item>{Item{"-", "21", "-", "Conf.Ok"}, Item{"-", "21", "-", "Conf.Ok"}}));
+    EXPECT_EQ(refreshed.size(), 1);
+
+    // No entry to update while connected: the generator query brings the alert in.
+    rig.session.SetMesConnected(true);
+    rig.Check(rig.Reply({"INFO 20: Distress alert failed"}));
+    EXPECT_TRUE(rig.session.AddDistressAlertToOutbox());
+    EXPECT_EQ(rig.session.DistressAlertStatus(), 3);
+    EXPECT_EQ(rig.queue.Text(), QStringLiteral("se -g\r\nse -m ALL_OCEANS\r\n"));
+    EXPECT_EQ(rig.SentItems().size(), 2);
+
+    // Not connected: entered at once.
+    rig.session.SetMesConnected(false);
+    rig.Check(rig.Reply({"INFO 22: Sending distress alert"}));
+    EXPECT_FALSE(rig.session.AddDistressAlertToOutbox());
+    ASSERT_EQ(rig.SentItems().size(), 3);
+    EXPECT_EQ(rig.SentItems()[2], (Item{"-", "Auto", "-", "Sending"}));
+    EXPECT_EQ(refreshed.size(), 2);
+}
+
+TEST(ReportRoutes, DistressTestModeReportsReachTheTest)
+{
+    CInfoRig rig;
+    DistressTestMode &test = rig.t.root->DistressTest();
+    rig.Check(rig.Reply({"INFO 733: Distress test mode on"}));
+    EXPECT_EQ(test.GetState(), DistressTestMode::UnderTest);
+    EXPECT_TRUE(test.WindowRequested());
+    EXPECT_TRUE(test.DistressFunctionality());
+    rig.Check(rig.Reply({"INFO 803: Distress test mode off"}));
+    EXPECT_EQ(test.GetState(), DistressTestMode::NotRunning);
+
+    rig.session.SetSolasType(1);   // no distress functions: nothing to ask
+    rig.Check(rig.Reply({"INFO 119: Distress settings changed"}));
+    EXPECT_TRUE(rig.queue.Text().isEmpty());
+}
+
+// The files a status reply's reports change are written once the next command has gone out,
+// so the transceiver works on it meanwhile; with nothing queued they are written at once.
+TEST(ReportRoutes, TheFilesAReplyChangesAreWrittenOnceTheNextCommandIsOut)
+{
+    for (const bool nextQueued : {true, false}) {
+        SCOPED_TRACE(nextQueued);
+        EngineWithScriptedLink e;
+        e.handlers.StopWatching();
+        AppRoot &root = *e.t.root;
+        const QString sent = e.data.File(QStringLiteral("sent items"));
+        ASSERT_TRUE(QDir().mkpath(sent));
+        root.State().Folders.OutboxDir = sent;
+        ASSERT_TRUE(WriteFileBytes(sent + "/OUT.IDX", IndexOf({SentLine("26121401.out")})));
+        QList<qsizetype> indexWrittenAfter;
+        QObject::connect(&root.SentItems(), &cOutBox::SentItemsChanged, [&] { indexWrittenAfter.append(e.link.written.size()); });
+        QList<qsizetype> logWrittenAfter;
+        root.InfoLog().SetEntryAdded([&](const InfoLogEntry &) { logWrittenAfter.append(e.link.written.size()); });
+
+        e.Engine().Queue().SendCommand("st -l", false, false);
+        if (nextQueued)
+            e.Engine().Queue().SendCommand("ver", false, false);
+        e.Poll().tick();
+        e.link.Say("st -l\r\nINFO 82: Message queued as OUT.001\r\nINFO 40: Scanning\r\ncan0:/$ ");
+        e.Poll().tick();
+        e.Poll().tick();
+
+        const qsizetype commands = nextQueued ? 2 : 1;
+        EXPECT_EQ(e.link.written.size(), commands);
+        EXPECT_EQ(indexWrittenAfter, QList<qsizetype>{commands});
+        EXPECT_EQ(logWrittenAfter, (QList<qsizetype>{commands, commands}));
+        EXPECT_EQ(FileBytes(sent + "/OUT.IDX"), IndexOf({SentLine("26121401.out", "021", "OUT.001", "Sending")}));
+        EXPECT_EQ(root.InfoLog().ReadLog().size(), 2);
+    }
+}
