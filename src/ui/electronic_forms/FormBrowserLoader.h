@@ -10,7 +10,7 @@ namespace FormBrowserLoader
 {
 QString ModulePath();
 // The web view over parent; null, with the reason in error, when the module cannot be
-// loaded. As root, Chromium's sandbox cannot run: it is switched off for this process
-// unless QTWEBENGINE_DISABLE_SANDBOX says otherwise.
+// loaded. Chromium's sandbox cannot run as root: for root alone it is switched off
+// (QTWEBENGINE_DISABLE_SANDBOX) before the engine starts.
 QWidget *Create(QWidget *parent, QString &error);
 }
