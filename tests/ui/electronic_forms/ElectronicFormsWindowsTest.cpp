@@ -8,6 +8,7 @@
 #include "ui/main_window/TestWindowOptions.h"
 
 #include "egc/EgcTransfer.h"
+#include "l10n/Localisation.h"
 #include "logs/cErrorQueue.h"
 #include "settings/AppName.h"
 #include "settings/SettingsTable.h"
@@ -148,6 +149,9 @@ TEST(ElectronicFormsMenu, FetchesAndMenuRefreshesRebuildTheMenu)
     EXPECT_EQ(w.Listed(), QStringList{"Noon=noon.htm"});
     ASSERT_TRUE(w.Write("arrival.htm", "<title>Arrival</title>"));
     w.program.Window().Menus().UpdateMenu(false);
+    EXPECT_EQ(w.Listed(), QStringList({"Arrival=arrival.htm", "Noon=noon.htm"}));
+    // A new language captions the menus anew; the forms keep their titles.
+    w.t.root->Texts().SetLanguage(Localisation::French);
     EXPECT_EQ(w.Listed(), QStringList({"Arrival=arrival.htm", "Noon=noon.htm"}));
 }
 
