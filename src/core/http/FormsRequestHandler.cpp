@@ -11,11 +11,6 @@ namespace
 {
 const QString EmptyBody = QStringLiteral("No data in file");
 const QByteArray OtherHost = "Error, the request names another server.";
-
-bool IsAny(const QHostAddress &address)
-{
-    return address == QHostAddress::Any || address == QHostAddress::AnyIPv4 || address == QHostAddress::AnyIPv6;
-}
 }
 
 FormsRequestHandler::FormsRequestHandler(cHttpServerProcessing::Services services)
@@ -27,7 +22,7 @@ QByteArray FormsRequestHandler::Answer(const HttpRequest &request, const Listene
 {
     if (!RequestOriginCheck::HostAllowed(request, listener))
         return HttpResponse::Build(HttpResponse::Forbidden, CharsetType("text/plain"), OtherHost);
-    const cHttpServerProcessing::Context context{IsAny(listener.address) ? QStringLiteral("127.0.0.1") : listener.address.toString(),
+    const cHttpServerProcessing::Context context{ListenerAddress::IsAny(listener.address) ? QStringLiteral("127.0.0.1") : listener.address.toString(),
                                                  QString::number(listener.port), RequestOriginCheck::SameSite(request, listener)};
     const CodePage page = m_texts.TextCodePage();
     const cHttpServerProcessing::Answer answer = m_processing.ProcessData(TextCodec::Decode(request.bytes, page), context);

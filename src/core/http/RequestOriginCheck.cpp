@@ -7,21 +7,16 @@ namespace
 {
 constexpr quint16 DefaultHttpPort = 80;
 
-bool IsAnyAddress(const QHostAddress &address)
-{
-    return address == QHostAddress::Any || address == QHostAddress::AnyIPv4 || address == QHostAddress::AnyIPv6;
-}
-
 bool NamesListener(const QString &host, int port, const ListenerAddress &listener)
 {
     if (port != listener.port)
         return false;
     if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return listener.address.isLoopback() || IsAnyAddress(listener.address);
+        return listener.address.isLoopback() || ListenerAddress::IsAny(listener.address);
     const QHostAddress named(host);
     if (named.isNull())
         return false;
-    if (IsAnyAddress(listener.address))
+    if (ListenerAddress::IsAny(listener.address))
         return named.isLoopback() || QNetworkInterface::allAddresses().contains(named);
     return named.isEqual(listener.address, QHostAddress::TolerantConversion);
 }

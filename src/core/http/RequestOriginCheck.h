@@ -9,6 +9,12 @@ struct ListenerAddress
 {
     QHostAddress address;
     quint16 port = 0;
+
+    // Bound to every address of the PC rather than one.
+    static bool IsAny(const QHostAddress &address)
+    {
+        return address == QHostAddress::Any || address == QHostAddress::AnyIPv4 || address == QHostAddress::AnyIPv6;
+    }
 };
 
 // Whether a request comes from the forms this server gives out. A page on another site

@@ -22,11 +22,6 @@ constexpr int StaleCheckIntervalMs = 1000;
 constexpr int ListeningState = 2;
 constexpr int HighestPort = 65535;
 const QString CrLf = QStringLiteral("\r\n");
-
-bool IsAny(const QHostAddress &address)
-{
-    return address == QHostAddress::Any || address == QHostAddress::AnyIPv4 || address == QHostAddress::AnyIPv6;
-}
 }
 
 FormsHttpListener::FormsHttpListener(Services services, QObject *parent) : QObject(parent), m_services(services)
@@ -113,7 +108,7 @@ QString FormsHttpListener::FormUrl(const QString &pageName) const
     const QHostAddress bound = m_server.isListening() ? m_server.serverAddress() : QHostAddress();
     QUrl url;
     url.setScheme(QStringLiteral("http"));
-    url.setHost(m_server.isListening() && IsAny(bound) ? QStringLiteral("127.0.0.1") : ElectronicFormsSettings::LocalIp(m_services.user));
+    url.setHost(m_server.isListening() && ListenerAddress::IsAny(bound) ? QStringLiteral("127.0.0.1") : ElectronicFormsSettings::LocalIp(m_services.user));
     const QString portText = ElectronicFormsSettings::LocalPortText(m_services.user);
     const int port = m_server.isListening() ? m_server.serverPort() : int(Conversions::LeadingNumber(portText));
     if (port != ElectronicFormsSettings::DefaultPort)
