@@ -331,7 +331,9 @@ TEST(DistressOnSim, AnAlertReportedByTheTransceiverClosesTheSetUpAndKeepsItsLes)
     EXPECT_FALSE(rig.Engine().Session().AddDistressAlertToOutbox());
     const QString index = QString::fromLatin1(FileBytes(sent + QStringLiteral("/OUT.IDX")));
     ASSERT_EQ(index.count(QStringLiteral("\r\n")), 1) << "the alert entered the sent items";
-    const StoredOutboxLine alert(index.trimmed());
+    // The line reads the text it is given in place: the text must outlive it.
+    const QString line = index.trimmed();
+    const StoredOutboxLine alert(line);
     EXPECT_TRUE(alert.IsDistressAlert());
     EXPECT_EQ(alert.Status(), QStringLiteral("Conf.Ok"));
     EXPECT_TRUE(rig.Queued().isEmpty());
