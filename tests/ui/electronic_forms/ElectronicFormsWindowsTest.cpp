@@ -8,6 +8,7 @@
 #include "ui/main_window/TestWindowOptions.h"
 
 #include "egc/EgcTransfer.h"
+#include "hotlist/cHotList.h"
 #include "l10n/Localisation.h"
 #include "logs/cErrorQueue.h"
 #include "settings/AppName.h"
@@ -179,4 +180,27 @@ TEST(ElectronicFormsMenu, TheFormsButtonOpensTheFormOfLastTimeWhenItsEntryIsInUs
         w.program.Window().FormsButton_Click();
         EXPECT_EQ(w.program.Window().ShownView(), c.opens ? MainForm::View::ElectronicForm : MainForm::View::Editor);
     }
+}
+
+// The hot list keeps its forms by file name: it is read once the start has filled the menu,
+// so a form it kept comes back under the entry the form has now.
+TEST(ElectronicFormsMenu, TheStartFillsTheMenuBeforeTheHotListIsRead)
+{
+    TempDataFolder data;
+    ASSERT_TRUE(QDir(data.Path()).mkdir(QStringLiteral("html")));
+    ASSERT_TRUE(WriteFileBytes(data.File(QStringLiteral("html/arrival.htm")), "<title>Arrival</title>"));
+    ASSERT_TRUE(WriteFileBytes(data.File(QStringLiteral("html/noon.htm")), "<title>Noon</title>"));
+    ASSERT_TRUE(WriteFileBytes(data.File(QStringLiteral("Hotlist.xml")),
+                               "<?xml version='1.0'?>\r\n<HotList>\r\n    <Version>2</Version>\r\n    <Item>\r\n"
+                               "        <MenuId>noon.htm</MenuId>\r\n        <ParentMenuId>0</ParentMenuId>\r\n"
+                               "        <Hits>3</Hits>\r\n    </Item>\r\n</HotList>\r\n"));
+    TestRoot t(data.Path());
+    t.root->User().WriteSetting(AppName, QStringLiteral("ElectronicForms"), QStringLiteral("LocalPort"), QStringLiteral("0"));
+    MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
+    ASSERT_TRUE(program.Window().Start({}, [] { return true; }));
+    QStringList items;
+    for (const HotListItem &item : t.root->HotList().GetItems())
+        items << QStringLiteral("%1:%2").arg(item.MenuId).arg(item.Caption);
+    EXPECT_EQ(items, QStringList{"1:Noon"});
+    EXPECT_TRUE(t.root->FormsServer().IsListening());
 }
