@@ -168,6 +168,7 @@ TEST(ElectronicFormsMenu, TheFormsButtonOpensTheFormOfLastTimeWhenItsEntryIsInUs
     ASSERT_TRUE(w.Write("a.htm", "<title>A</title>"));
     ASSERT_TRUE(w.Write("b.htm", "<title>B</title>"));
     w.Forms().UpdateElectronicFormsMenu();
+    ASSERT_FALSE(w.t.root->FormsServer().IsListening()) << "the start found no form";
     const struct
     {
         const char *stored;
@@ -180,6 +181,8 @@ TEST(ElectronicFormsMenu, TheFormsButtonOpensTheFormOfLastTimeWhenItsEntryIsInUs
         w.program.Window().FormsButton_Click();
         EXPECT_EQ(w.program.Window().ShownView(), c.opens ? MainForm::View::ElectronicForm : MainForm::View::Editor);
     }
+    EXPECT_TRUE(w.t.root->FormsServer().IsListening()) << "opening a form starts the server";
+    EXPECT_EQ(settings.GetIniValue(QStringLiteral("[LastForm]")), "0") << "the form opened last";
 }
 
 // The hot list keeps its forms by file name: it is read once the start has filled the menu,
