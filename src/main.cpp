@@ -15,6 +15,8 @@
 
 int main(int argc, char *argv[])
 {
+    // The forms' browser engine, loaded later, shares the window's graphics contexts.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     QApplication::setApplicationName(AppName);
     QApplication::setOrganizationName(AppName);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandEngine.h"
+#include "FormsHttpListener.h"
 #include "ProgramStart.h"
 #include "ProgramTimers.h"
 #include "RunState.h"
@@ -39,6 +40,7 @@
 #include "sent/DeliveryReports.h"
 #include "sent/cOutBox.h"
 #include "setupvalues/ProgramSettings.h"
+#include "TransmissionWebSender.h"
 
 #include "pctime/PcTimeFromTransceiver.h"
 
@@ -188,6 +190,8 @@ public:
     ProgramSettings &Options() { return m_options; }
     // The PC's clock set from the transceiver's, as the crew chose.
     PcTimeFromTransceiver &PcTime() { return m_pcTime; }
+    // The electronic forms' web server.
+    FormsHttpListener &FormsServer() { return m_formsServer; }
 
     // What closing asks, in order; the first busy one names the wait.
     std::vector<ShutDownParticipant> &ShutDownParticipants() { return m_participants; }
@@ -258,6 +262,8 @@ private:
     RoutingSetup m_routing;
     ProgramSettings m_options;
     PcTimeFromTransceiver m_pcTime;
+    TransmissionWebSender m_webSender;
+    FormsHttpListener m_formsServer;
     std::vector<ShutDownParticipant> m_participants;
     StartUp m_startUp;
     ShutDown m_shutDown;

@@ -7,7 +7,7 @@
 
 namespace
 {
-constexpr int FormEntries = 54;
+constexpr int FormEntries = 64;
 constexpr int FunctionKeys = 8;
 
 // The names of the items of a control array ("mnuF(0)"); a deque keeps them where they are.

@@ -10,3 +10,9 @@ void EgcWindows::RaiseEgcAlarm()
 {
     m_alarms.RaiseEgcAlarm();
 }
+
+void EgcWindows::UpdateElectronicFormsMenu()
+{
+    if (m_updateFormsMenu)
+        m_updateFormsMenu();
+}

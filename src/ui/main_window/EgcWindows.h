@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "egc/StandInEgcWindows.h"
 
 class AlarmWindows;
@@ -12,7 +14,11 @@ public:
     EgcWindows(cErrorQueue &messages, AlarmWindows &alarms);
 
     void RaiseEgcAlarm() override;
+    // A fetch may have brought new form pages: the Forms menu is built anew.
+    void UpdateElectronicFormsMenu() override;
+    void SetFormsMenuUpdate(std::function<void()> update) { m_updateFormsMenu = std::move(update); }
 
 private:
     AlarmWindows &m_alarms;
+    std::function<void()> m_updateFormsMenu;
 };

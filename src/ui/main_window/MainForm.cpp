@@ -60,7 +60,6 @@
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTableView>
-#include <QTextBrowser>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -144,6 +143,12 @@ MainForm::MainForm(Services services, QWidget *parent)
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(AppName + u' ');
+    const auto updateFormsMenu = [this] {
+        if (m_services.hooks.updateFormsMenu)
+            m_services.hooks.updateFormsMenu();
+    };
+    m_messageWindows->SetFormsMenuUpdate(updateFormsMenu);
+    m_egcWindows->SetFormsMenuUpdate(updateFormsMenu);
     resize(900, 640);
 
     m_messageBoxTimer->setObjectName(QStringLiteral("MBoxTimer"));
@@ -238,7 +243,10 @@ void MainForm::BuildControls()
     m_editor = Named<QPlainTextEdit>(m_clientArea, "Editor");
     m_listViews = {Named<QTableView>(m_clientArea, "InboxMSGrid"), Named<QTableView>(m_clientArea, "OutboxMSGrid"),
                    Named<QTableView>(m_clientArea, "EGCMSGrid"), Named<QTableView>(m_clientArea, "MessageGrid")};
-    Named<QTextBrowser>(m_clientArea, "oWebBrowser");
+    // The form's browser engine is put in when the first form is shown.
+    auto *formArea = Named<QWidget>(m_clientArea, "oWebBrowser");
+    auto *formLayout = new QVBoxLayout(formArea);
+    formLayout->setContentsMargins(0, 0, 0, 0);
 
     // The first panel is the transceiver's UTC time, which the status panel keeps.
     m_statusBarPanel1 = m_indicators->findChild<QLabel *>(QStringLiteral("StatusBarPanel1"));
@@ -475,6 +483,8 @@ void MainForm::ApplyStart()
     RestoreWindowPlacement();
     UpdateDistressEditorButton();
     ApplyStartCompactMode();
+    if (m_services.hooks.startForms)
+        m_services.hooks.startForms();
     if (m_services.hooks.loadHotList)
         m_services.hooks.loadHotList();
     m_splash->StartUpDone();

@@ -142,6 +142,11 @@ public:
     void EGCButton_Click();
     void mnuInfoLog_Click();
     void FormsButton_Click();
+    // The electronic-form view in place of the compose area, at routine priority; the compose
+    // texts kept for the distress editor come back.
+    void PrepareFormMessage();
+    // Where the electronic form is shown; its browser is put in on the first form.
+    QWidget *FormViewArea() const;
     // The editor view in routine mode: compose texts kept for the distress editor come back
     // when the distress address is still in the To field.
     void ChangeViewEditor();
@@ -251,6 +256,7 @@ private:
     void OnLanguageChanged();
     void ShowBanner(const QString &text);
     void CountUse(int itemId);
+    void RestoreComposeTexts();
     void ConnectStatusPanelAndMenus();
 
     Services m_services;

@@ -20,6 +20,12 @@ struct MainFormHooks
     std::function<void(int n)> functionKey;
     // The last step of the start, once the Forms menu is built.
     std::function<void()> loadHotList;
+    // The step of the start before it: the Forms menu built and the forms server listening.
+    std::function<void()> startForms;
+    // The Forms menu built anew: the forms folder may have changed.
+    std::function<void()> updateFormsMenu;
+    // The Forms button: the form shown last opens again.
+    std::function<void()> formsButton;
     // Whether the default service provider allows Cc and Bcc recipients.
     std::function<CcBccFields()> readDefaultIsp;
     // Fills the list of view 1 to 4 (inbox, sent items, EGCs, info log) with its column titles.

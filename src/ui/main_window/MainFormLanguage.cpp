@@ -33,6 +33,9 @@ void MainForm::SetMainFormCaptions()
 void MainForm::OnLanguageChanged()
 {
     SetMainFormCaptions();
+    // The form entries are captioned by the forms' titles, whatever the language.
+    if (m_services.hooks.updateFormsMenu)
+        m_services.hooks.updateFormsMenu();
     switch (m_view) {
     case View::Inbox: InboxButton_Click(); break;
     case View::SentItems: OutboxButton_Click(); break;

@@ -128,7 +128,8 @@ Result LayOut(const Input &in)
         place("InboxButton", in.inboxOutboxButtonHeight);
         place("OutboxButton", in.inboxOutboxButtonHeight);
         place("EGCButton", ViewButtonHeight);
-        place("FormsButton", ViewButtonHeight);
+        if (in.formsButton)
+            place("FormsButton", ViewButtonHeight);
         out.shown.insert(QStringLiteral("LogFrame"), QRect(LeftColumn, top, ColumnWidth, buttonTop + ViewButtonsBottomMargin));
     }
 

@@ -57,6 +57,7 @@ struct Input
     bool bccAllowed = true;
     bool inHarbourButton = false;         // "[InHarbourButton]" is "1"
     bool distressEditorButton = false;
+    bool formsButton = true;   // shown while the Forms menu is
     int inboxOutboxButtonHeight = ViewButtonHeight;   // by language
 };
 

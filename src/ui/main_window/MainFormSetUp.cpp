@@ -2,11 +2,13 @@
 
 #include "MainFormPlacement.h"
 
+#include "main_menus/MainMenus.h"
 #include "ui_support/SavedWindowState.h"
 
 #include "settings/SettingsTable.h"
 #include "settings/UserSettings.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLayout>
 #include <QPlainTextEdit>
@@ -103,6 +105,7 @@ MainFormLayout::Input MainForm::LayoutInput() const
     in.bccAllowed = m_recipientFields.BCcFieldVisible;
     in.inHarbourButton = Setting(QStringLiteral("[InHarbourButton]")) == QStringLiteral("1");
     in.distressEditorButton = m_distressEditorShown;
+    in.formsButton = m_menus->Item(QStringLiteral("mnuForms"))->isVisible();
     in.inboxOutboxButtonHeight = m_inboxOutboxButtonHeight;
     return in;
 }

@@ -60,11 +60,26 @@ void MainForm::mnuInfoLog_Click()
 // The electronic form shown last; the forms themselves come from the forms server.
 void MainForm::FormsButton_Click()
 {
-    m_services.engine.Session().SetMessagePriority(RoutinePriority);
+    if (m_services.hooks.formsButton)
+        m_services.hooks.formsButton();
+}
+
+void MainForm::PrepareFormMessage()
+{
     m_view = View::ElectronicForm;
+    m_services.engine.Session().SetMessagePriority(RoutinePriority);
+    RestoreComposeTexts();
+    if (m_services.hooks.enableEditorGui)
+        m_services.hooks.enableEditorGui(IsComposeEditable());
+    m_savedComposeTexts.fill(QString());
     if (m_lists)
         m_lists->HideLists();
     MainFormSetUp();
+}
+
+QWidget *MainForm::FormViewArea() const
+{
+    return m_clientArea->findChild<QWidget *>(QStringLiteral("oWebBrowser"));
 }
 
 void MainForm::ShowListView(View view)
@@ -89,11 +104,7 @@ void MainForm::ShowListView(View view)
 void MainForm::ChangeViewEditor()
 {
     m_services.engine.Session().SetMessagePriority(RoutinePriority);
-    // The distress editor left its address in the To field: the crew's texts come back.
-    QLineEdit *const fields[] = {m_toField, m_ccField, m_bccField, m_subjectField};
-    if (m_toField->text() == DistressAddress)
-        for (int i = 0; i < 4; ++i)
-            fields[i]->setText(m_savedComposeTexts[i]);
+    RestoreComposeTexts();
     if (m_services.hooks.enableEditorGui)
         m_services.hooks.enableEditorGui(IsComposeEditable());
     m_savedComposeTexts.fill(QString());
@@ -103,6 +114,15 @@ void MainForm::ChangeViewEditor()
     MainFormSetUp();
     if (m_services.hooks.enableEditorGui)
         m_services.hooks.enableEditorGui(IsComposeEditable());
+}
+
+// The distress editor left its address in the To field: the crew's texts come back.
+void MainForm::RestoreComposeTexts()
+{
+    QLineEdit *const fields[] = {m_toField, m_ccField, m_bccField, m_subjectField};
+    if (m_toField->text() == DistressAddress)
+        for (int i = 0; i < 4; ++i)
+            fields[i]->setText(m_savedComposeTexts[i]);
 }
 
 void MainForm::ChangeToEditor()

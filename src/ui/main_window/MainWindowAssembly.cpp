@@ -7,6 +7,7 @@
 #include "egc_distress/DistressModeForm.h"
 #include "egc_distress/DistressWindows.h"
 #include "egc_distress/LandMobileWindows.h"
+#include "electronic_forms/ElectronicFormsWindows.h"
 #include "info_windows/InfoWindows.h"
 #include "link/DeveloperWindows.h"
 #include "lists/MainLists.h"
@@ -97,6 +98,18 @@ MainWindowAssembly::MainWindowAssembly(AppRoot &root, const MainWindowOptions &o
     hooks.functionKey = [this](int n) {
         if (m_quickAccess)
             m_quickAccess->Defaults().LoadDefaultMessage(n);
+    };
+    hooks.startForms = [this] {
+        if (m_forms)
+            m_forms->StartForms();
+    };
+    hooks.updateFormsMenu = [this] {
+        if (m_forms)
+            m_forms->UpdateElectronicFormsMenu();
+    };
+    hooks.formsButton = [this] {
+        if (m_forms)
+            m_forms->FormsButton_Click();
     };
     hooks.loadHotList = [this] {
         if (m_quickAccess)
@@ -268,6 +281,15 @@ void MainWindowAssembly::BuildWindowOpeners(AppRoot &root, const MainWindowOptio
                                             .enableEditorGui = window.Hooks().enableEditorGui},
                                            window);
     m_quickAccess->SetMenuHandlers(menus);
+
+    m_forms = new ElectronicFormsWindows({.listener = root.FormsServer(),
+                                          .configuration = root.Configuration(),
+                                          .user = root.User(),
+                                          .settings = root.Settings(),
+                                          .messages = root.ErrorQueue(),
+                                          .texts = root.Texts()},
+                                         window);
+    m_forms->SetMenuHandlers(menus);
 
     auto *passwords = new PasswordWindows({.passwords = root.Passwords(), .texts = root.Texts(), .prompt = root.Prompt()}, &window);
     passwords->SetMenuHandlers(menus);

@@ -10,6 +10,7 @@
 
 class AppRoot;
 class CommonDialogs;
+class ElectronicFormsWindows;
 class ComposeWindows;
 class IAddressWindows;
 class IPlatformDialogs;
@@ -56,6 +57,7 @@ public:
     CommonDialogs &Dialogs() { return *m_dialogs; }
     MessageWindows &Messages() { return *m_messageWindows; }
     QuickAccessWindows &QuickAccess() { return *m_quickAccess; }
+    ElectronicFormsWindows &Forms() { return *m_forms; }
 
 private:
     void AttachLists(AppRoot &root);
@@ -71,4 +73,5 @@ private:
     MainLists *m_lists = nullptr;
     MessageWindows *m_messageWindows = nullptr;
     QuickAccessWindows *m_quickAccess = nullptr;
+    ElectronicFormsWindows *m_forms = nullptr;
 };

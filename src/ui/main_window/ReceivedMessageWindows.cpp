@@ -16,3 +16,9 @@ void ReceivedMessageWindows::ShowNewMessageIcon()
 {
     m_trayIcon.ShowTrayIcon();
 }
+
+void ReceivedMessageWindows::UpdateElectronicFormsMenu()
+{
+    if (m_updateFormsMenu)
+        m_updateFormsMenu();
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "inbox/StandInReceivedMessageWindows.h"
 
 #include "desktop/NewMessageTrayIcon.h"
@@ -17,6 +19,9 @@ public:
 
     void RaisePriorityAlarm(int priority, const QString &caption) override;
     void ShowNewMessageIcon() override;
+    // A fetch may have brought new form pages: the Forms menu is built anew.
+    void UpdateElectronicFormsMenu() override;
+    void SetFormsMenuUpdate(std::function<void()> update) { m_updateFormsMenu = std::move(update); }
 
     // The main window removes the icon through this when the operator clicks it.
     NewMessageTrayIcon &TrayIcon() { return m_trayIcon; }
@@ -24,4 +29,5 @@ public:
 private:
     NewMessageTrayIcon m_trayIcon;
     AlarmWindows &m_alarms;
+    std::function<void()> m_updateFormsMenu;
 };

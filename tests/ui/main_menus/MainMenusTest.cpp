@@ -115,7 +115,7 @@ TEST_F(MainMenusTest, TheMenuBarHoldsTheWholeTreeInOrder)
         if (separator->isSeparator())
             EXPECT_TRUE(separator->text().isEmpty());
     }
-    EXPECT_EQ(Item("mnuForms")->menu()->actions().size(), 54);
+    EXPECT_EQ(Item("mnuForms")->menu()->actions().size(), 64);
 }
 
 TEST_F(MainMenusTest, ItemsCarryTheirShortcutsCaptionsAndFirstStates)

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace
@@ -103,6 +104,8 @@ TEST(MainFormFrame, CompactModeFollowsTheWindowSizeUnlessSaved)
 {
     for (const char *saved : {"0", "1"}) {
         TempDataFolder data;
+        // With a forms folder the Forms button stands in the view-button column.
+        ASSERT_TRUE(QDir(data.Path()).mkdir(QStringLiteral("html")));
         TestRoot t(data.Path());
         MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
         MainForm &window = program.Window();

@@ -139,7 +139,7 @@ TEST(MainFormCaptions, ALanguageChangeRebuildsOnlyTheListShown)
     EXPECT_EQ(lists, QList<int>{2});
     EXPECT_EQ(window.ShownView(), MainForm::View::SentItems);
 
-    window.FormsButton_Click();
+    window.PrepareFormMessage();
     lists.clear();
     t.root->Texts().SetLanguage(Localisation::French);
     EXPECT_TRUE(lists.isEmpty());

@@ -165,6 +165,12 @@ TEST(MainFormLayout, TheTopStripTheViewButtonsAndTheStatusPanels)
     EXPECT_EQ(result.shown.value("LogFrame").height(), 5460);
     const std::array<int, 3> panels{1260, 10040, 600};
     EXPECT_EQ(result.statusPanelWidths, panels);
+
+    // Without the Forms menu the Forms button goes and the column is shorter by it.
+    in.formsButton = false;
+    const Result withoutForms = LayOut(in);
+    EXPECT_FALSE(withoutForms.shown.contains("FormsButton"));
+    EXPECT_EQ(withoutForms.shown.value("LogFrame").height(), 5460 - 830);
 }
 
 TEST(MainFormLayout, CompactModeFollowsTheRoomForTheViewButtons)

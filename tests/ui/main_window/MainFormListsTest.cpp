@@ -59,7 +59,7 @@ TEST(MainFormLists, EachListViewBuildsItsListAndTheEditorLeavesThem)
                  {&MainForm::mnuInfoLog_Click, List::InfoLog},
                  {&MainForm::EditorButton_Click, List::None},
                  {&MainForm::InboxButtonClick, List::Inbox},
-                 {&MainForm::FormsButton_Click, List::None}};
+                 {&MainForm::PrepareFormMessage, List::None}};
     for (const auto &view : views) {
         (w.window.*view.click)();
         EXPECT_EQ(w.lists.Shown(), view.shown);

@@ -92,7 +92,7 @@ TEST(MainFormViews, EachViewCommandShowsExactlyItsControl)
         {"OutboxButton", {}, MainForm::View::SentItems, "OutboxMSGrid"},
         {"EGCButton", {}, MainForm::View::EgcList, "EGCMSGrid"},
         {nullptr, &MainForm::mnuInfoLog_Click, MainForm::View::InfoLog, "MessageGrid"},
-        {"FormsButton", {}, MainForm::View::ElectronicForm, "oWebBrowser"},
+        {nullptr, &MainForm::PrepareFormMessage, MainForm::View::ElectronicForm, "oWebBrowser"},
         {"EditorButton", {}, MainForm::View::Editor, "Editor"},
         {nullptr, &MainForm::EGCButtonClick, MainForm::View::EgcList, "EGCMSGrid"},
         {nullptr, &MainForm::ChangeViewEditor, MainForm::View::Editor, "Editor"},
@@ -180,7 +180,7 @@ TEST(MainFormViews, ComposeIsEditableOnlyInTheEditorAtRoutinePriority)
     CSession &session = w.t.root->Engine().Session();
     const std::function<void(MainForm &)> views[] = {&MainForm::EditorButton_Click, &MainForm::InboxButton_Click,
                                                      &MainForm::OutboxButton_Click, &MainForm::EGCButton_Click,
-                                                     &MainForm::mnuInfoLog_Click, &MainForm::FormsButton_Click};
+                                                     &MainForm::mnuInfoLog_Click, &MainForm::PrepareFormMessage};
     for (int view = 0; view < 6; ++view) {
         views[view](w.window);
         EXPECT_EQ(w.window.IsComposeEditable(), view == 0) << view;

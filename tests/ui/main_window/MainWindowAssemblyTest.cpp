@@ -58,18 +58,15 @@ TEST(MainWindowAssembly, EveryEnabledMenuItemHasSomethingToRun)
     EXPECT_EQ(p.WithoutWork(true).join(u' ').toStdString(), "") << "developers' menus";
 }
 
-// The items no window of the program runs yet; they stay disabled until one does.
+// Every item of the program runs something: none is left without a handler.
 TEST(MainWindowAssembly, TheItemsWithoutAHandlerAreThese)
 {
     ProgramWindow p;
     ASSERT_TRUE(p.started);
     p.menus.UpdateMenu(true);
     p.menus.OpenDebugMenus();
-    // The forms come with the forms' server.
-    QStringList expected;
-    for (int form = 0; form < 54; ++form)
-        expected << QStringLiteral("mnuForm(%1)").arg(form);
-    EXPECT_EQ(p.WithoutWork(false).join(u' ').toStdString(), expected.join(u' ').toStdString());
+    EXPECT_EQ(p.WithoutWork(false).join(u' ').toStdString(), "");
+    EXPECT_EQ(p.WithoutWork(true).join(u' ').toStdString(), "");
 }
 
 // Each window-openers class the program wires answers its own items: the window opens over

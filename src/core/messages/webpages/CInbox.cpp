@@ -81,7 +81,11 @@ QString CInbox::BuildIndexTable(const SortableTable &table)
 QString CInbox::GetInBoxMessage(QString &strFileName) const
 {
     const QString name = strFileName;
-    const bool listed = StoredMessagePage::IsMessageName(name, Line::Extension) &&
-                        PageTable::Lists(LoadInboxTable(false), Line::DiskFilePart, name);
-    return StoredMessagePage::Page(m_folders.InboxDir, name, listed, m_texts, strFileName);
+    return StoredMessagePage::Page(m_folders.InboxDir, name, ListsMessage(name), m_texts, strFileName);
+}
+
+bool CInbox::ListsMessage(const QString &name) const
+{
+    return StoredMessagePage::IsMessageName(name, Line::Extension) &&
+           PageTable::Lists(LoadInboxTable(false), Line::DiskFilePart, name);
 }

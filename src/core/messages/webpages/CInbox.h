@@ -22,6 +22,8 @@ public:
     // The message strFileName as a page. Only a message name the index lists is shown;
     // strFileName receives the full path the name gives.
     QString GetInBoxMessage(QString &strFileName) const;
+    // Whether name is a bare received-message name that a line of the index carries.
+    bool ListsMessage(const QString &name) const;
 
     // The column of the inbox table a sort selector names; the file name in the folder for
     // any selector not listed.

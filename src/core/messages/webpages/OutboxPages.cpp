@@ -83,8 +83,14 @@ QString OutboxPages::BuildIndexTable(const SortableTable &table)
 QString OutboxPages::GetOutBoxMessage(QString &fileName) const
 {
     const QString name = fileName;
+    return StoredMessagePage::Page(m_folders.OutboxDir, name, ListsMessage(name), m_texts, fileName);
+}
+
+bool OutboxPages::ListsMessage(const QString &name) const
+{
+    if (!StoredMessagePage::IsMessageName(name, QStringLiteral("out")))
+        return false;
     OutboxIndex index(OutboxIndex::PathIn(m_folders.OutboxDir));
     index.Load();
-    const bool listed = StoredMessagePage::IsMessageName(name, QStringLiteral("out")) && index.Lists(name);
-    return StoredMessagePage::Page(m_folders.OutboxDir, name, listed, m_texts, fileName);
+    return index.Lists(name);
 }

@@ -22,6 +22,8 @@ public:
     // The sent message fileName as a page. Only a message name the index lists is shown;
     // fileName receives the full path the name gives.
     QString GetOutBoxMessage(QString &fileName) const;
+    // Whether name is a bare sent-message name that a line of the index carries.
+    bool ListsMessage(const QString &name) const;
 
     // The field of an index line a sort selector names; the file name for any selector not
     // listed.

@@ -1,0 +1,144 @@
+// The forms server under load: 10,000 page requests and 1,000 status requests over loopback
+// to the real listener, four clients at a time, each request on its own connection as a
+// browser makes them. Reports the time per request (connect to close) as median, 99th
+// percentile and worst, and the connections the listener still holds at the end.
+#include "FormsHttpListener.h"
+
+#include "support/FileBytes.h"
+#include "support/TestRoot.h"
+
+#include "sent/cOutBox.h"
+#include "settings/AppName.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTcpSocket>
+#include <QThread>
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace
+{
+constexpr int PageRequests = 10000;
+constexpr int StatusRequests = 1000;
+constexpr int Clients = 4;
+constexpr int SentMessages = 200;
+constexpr int WaitMs = 5000;
+
+const QByteArray Page = "<html><head><title>Noon report</title></head><body>\r\n"
+                        "MES <%=REQUESTMOBILENO%> at <%=REQUESTPOSITION%>, <%=REQUESTUTCTIME%> UTC<br>\r\n"
+                        "Vessel <%=REQUESTSHIPNAME%><br>\r\n<%=REQUESTOUTBOX 10 0 1%>\r\n"
+                        "<form method=\"post\" action=\"/TXMESSAGE\"><input name=\"MSGTEXT\"></form></body></html>\r\n";
+
+struct Timing
+{
+    std::vector<double> pageMs;
+    std::vector<double> statusMs;
+    int failures = 0;
+    std::mutex lock;
+};
+
+// One whole exchange; the time in milliseconds, or a negative number when it failed.
+double Exchange(quint16 port, const QByteArray &request)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    if (!socket.waitForConnected(WaitMs))
+        return -1;
+    socket.write(request);
+    QByteArray answer;
+    while (socket.state() == QAbstractSocket::ConnectedState && socket.waitForReadyRead(WaitMs))
+        answer += socket.readAll();
+    answer += socket.readAll();
+    if (!answer.startsWith("HTTP/1.1 200 OK\r\n"))
+        return -1;
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+void RunClient(quint16 port, int client, Timing &timing)
+{
+    const QByteArray host = "Host: 127.0.0.1:" + QByteArray::number(port) + "\r\n";
+    for (int request = client; request < PageRequests + StatusRequests; request += Clients) {
+        const bool status = request % ((PageRequests + StatusRequests) / StatusRequests) == 0;
+        const QByteArray target = status ? "/REQUESTMSGSTATUS?REF=261214" + QByteArray::number(request % SentMessages).rightJustified(2, '0') + ".out"
+                                         : QByteArray("/noon.htm");
+        const double ms = Exchange(port, "GET " + target + " HTTP/1.1\r\n" + host + "\r\n");
+        const std::lock_guard guard(timing.lock);
+        if (ms < 0)
+            ++timing.failures;
+        else
+            (status ? timing.statusMs : timing.pageMs).push_back(ms);
+    }
+}
+
+void Report(const char *what, std::vector<double> &ms)
+{
+    if (ms.empty())
+        return;
+    std::sort(ms.begin(), ms.end());
+    const auto at = [&ms](double share) { return ms[std::min(ms.size() - 1, size_t(share * double(ms.size())))]; };
+    std::printf("%-16s %6zu requests  median %6.3f ms  p99 %6.3f ms  worst %7.3f ms\n", what, ms.size(), at(0.5), at(0.99),
+                ms.back());
+}
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    TempDataFolder data;
+    TestRoot t(data.Path());
+    AppRoot &root = *t.root;
+    root.User().WriteSetting(AppName, QStringLiteral("ElectronicForms"), QStringLiteral("LocalPort"), QStringLiteral("0"));
+    QDir().mkpath(data.File(QStringLiteral("html")));
+    root.State().Folders.OutboxDir = data.File(QStringLiteral("sent items"));
+    QDir().mkpath(root.State().Folders.OutboxDir);
+    QByteArray index;
+    for (int message = 0; message < SentMessages; ++message)
+        index += "261214" + QByteArray::number(message).rightJustified(2, '0') +
+                 ".out;ops@example.com;021;E-Mail 7 Bit;26-12-14;08:00; 55;<None>;Initiated;1;0;0;0;14;12;08;00;ops@example.com;;;Noon\r\n";
+    if (!WriteFileBytes(data.File(QStringLiteral("html/noon.htm")), Page) || !WriteFileBytes(root.SentItems().IndexPath(), index)) {
+        std::fprintf(stderr, "the forms folder or the sent-items index could not be written\n");
+        return 1;
+    }
+    FormsHttpListener &server = root.FormsServer();
+    if (!server.StartFormsHttpServer()) {
+        std::fprintf(stderr, "the forms server does not listen\n");
+        return 1;
+    }
+    const quint16 port = server.Address().port;
+
+    Timing timing;
+    std::atomic<int> running = Clients;
+    std::vector<std::thread> clients;
+    QElapsedTimer wall;
+    wall.start();
+    for (int client = 0; client < Clients; ++client)
+        clients.emplace_back([&, client] {
+            RunClient(port, client, timing);
+            if (--running == 0)
+                QMetaObject::invokeMethod(&application, &QCoreApplication::quit, Qt::QueuedConnection);
+        });
+    QCoreApplication::exec();
+    for (std::thread &client : clients)
+        client.join();
+    const double seconds = double(wall.elapsed()) / 1000.0;
+    // Connections whose close the listener has not seen yet are handled by the events left.
+    QElapsedTimer settle;
+    settle.start();
+    while (server.OpenConnections() > 0 && settle.elapsed() < WaitMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+
+    std::printf("%d clients, %.1f s in all, %.0f requests/s\n", Clients, seconds,
+                double(timing.pageMs.size() + timing.statusMs.size()) / seconds);
+    Report("page", timing.pageMs);
+    Report("status", timing.statusMs);
+    std::printf("failed requests: %d   connections left open: %d\n", timing.failures, server.OpenConnections());
+    return timing.failures == 0 && server.OpenConnections() == 0 ? 0 : 1;
+}

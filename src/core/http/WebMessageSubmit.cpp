@@ -1,0 +1,98 @@
+#include "WebMessageSubmit.h"
+
+#include "IWebMessageSender.h"
+
+#include "sending/CTransmission.h"
+#include "sending/RecipientTypes.h"
+#include "sending/SendableAddress.h"
+
+#include "l10n/Localisation.h"
+
+#include <algorithm>
+
+namespace
+{
+const QString UnknownErrorPage = QStringLiteral("<HTML><BODY>Unknown error occurred when sending message.</BODY></HTML>");
+
+quint8 PresentationOf(const QString &format)
+{
+    const QString lower = format.toLower();
+    if (lower == QLatin1String("5-bit"))
+        return 0;
+    if (lower == QLatin1String("8-bit"))
+        return 2;
+    return 1;
+}
+
+// Line breaks and tabs belong to a message's text; any other control character could end
+// the upload early or confuse the transceiver's printer.
+bool IsSendableText(const QString &text)
+{
+    return std::none_of(text.cbegin(), text.cend(), [](QChar c) {
+        return (c.unicode() < 32 && c != u'\r' && c != u'\n' && c != u'\t') || c.unicode() == 127;
+    });
+}
+
+bool Passes(const WebMessageSubmit::Message &message)
+{
+    if (SendableAddress::HasControlCharacter(message.subject) || !IsSendableText(message.text))
+        return false;
+    if (message.useEntry)
+        return !message.entry.trimmed().isEmpty() && !message.entry.contains(u';') &&
+               !SendableAddress::HasControlCharacter(message.entry);
+    return SendableAddress::IsSendable(Network::Email, message.address);
+}
+}
+
+namespace WebMessageSubmit
+{
+Message Merge(const WebRequestParameters &pairs, const Defaults &defaults)
+{
+    Message message;
+    message.address = defaults.address;
+    QString format = defaults.format;
+    for (const auto &[key, value] : pairs) {
+        const QString name = key.toUpper();
+        if (name == QLatin1String("MSGTYPE"))
+            continue;
+        if (name == QLatin1String("MSGFORMAT")) {
+            format = value;
+        } else if (name == QLatin1String("MSGADDRESS")) {
+            message.address = value;
+            message.useEntry = false;
+        } else if (name == QLatin1String("MSGADRBOOKENTRY")) {
+            message.entry = value;
+            message.useEntry = true;
+        } else if (name == QLatin1String("MSGSUBJECT")) {
+            message.subject = value;
+        } else if (name == QLatin1String("MSGTEXT") || !value.isEmpty()) {
+            message.text += u',' + value;
+        }
+    }
+    if (message.text.startsWith(u','))
+        message.text.remove(0, 1);
+    message.presentation = PresentationOf(format);
+    return message;
+}
+
+QString Send(const Message &message, IWebMessageSender &sender, const Localisation &texts)
+{
+    QString outFileName;
+    int code = CTransmission::AddressRefused;
+    if (Passes(message))
+        code = message.useEntry
+                   ? sender.SendMessageToAddressBookEntry(message.entry, message.subject, message.text, outFileName)
+                   : sender.SendMessageToAddress(message.address, Network::Email, message.presentation, message.subject,
+                                                 message.text, outFileName);
+    // Only these three codes have a text for the crew.
+    if (code != CTransmission::Queued && code != CTransmission::NoProviderLesInOcean && code != CTransmission::NoLesInOcean)
+        return UnknownErrorPage;
+    const QString text = texts.LoadResString(code);
+    if (text.isEmpty())
+        return UnknownErrorPage;
+    if (code == CTransmission::Queued)
+        return QStringLiteral("<HTML><BODY>") + text + QStringLiteral("<br>Ref:") + outFileName.toHtmlEscaped() +
+               QStringLiteral("</BODY></HTML>");
+    return QStringLiteral("<HTML><BODY>Error ") + QString::number(code) + QStringLiteral(": ") + text + QStringLiteral("</BODY></HTML>");
+}
+}

@@ -1,0 +1,199 @@
+// The forms server on a real socket, with the program's core on the simulated transceiver:
+// what a browser gets, and what a submitted form makes the transceiver do.
+#include "FormsServerClient.h"
+
+#include "FormsHttpListener.h"
+
+#include "core/messages/sending/SendingOnSim.h"
+
+#include "settings/AppName.h"
+
+#include <QTcpServer>
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr int TickMs = 20;
+const QString Section = QStringLiteral("ElectronicForms");
+
+// The program on the simulator with its forms server listening on a free port.
+struct FormsServerOnSim
+{
+    explicit FormsServerOnSim(const QString &port = QStringLiteral("0"))
+    {
+        if (!s.ready)
+            return;
+        s.Root().User().WriteSetting(AppName, Section, QStringLiteral("LocalPort"), port);
+        QDir().mkpath(Forms());
+        listening = Server().StartFormsHttpServer();
+    }
+
+    FormsHttpListener &Server() { return s.Root().FormsServer(); }
+    quint16 Port() { return Server().Address().port; }
+    QString Forms() { return s.rig.data.File(QStringLiteral("html")); }
+    bool WriteForm(const QString &name, const QByteArray &bytes) { return WriteFileBytes(Forms() + u'/' + name, bytes); }
+    QByteArray Exchange(const QByteArray &request)
+    {
+        FormsServerClient client;
+        return client.Exchange(Port(), request);
+    }
+    QByteArray Host() { return "Host: 127.0.0.1:" + QByteArray::number(Port()) + "\r\n"; }
+
+    SendingOnSim s;
+    bool listening = false;
+};
+
+QByteArray Response(int status, const QByteArray &reason, const QByteArray &body)
+{
+    return "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason +
+           "\r\nContent-Type: text/html; charset=windows-1252\r\nContent-Length: " + QByteArray::number(body.size()) +
+           "\r\nConnection: close\r\n\r\n" + body;
+}
+}
+
+TEST(FormsHttpListenerOnSim, APageComesWithAStatusLineItsHeadersAndItsMarkersFilledIn)
+{
+    FormsServerOnSim f;
+    ASSERT_TRUE(f.listening);
+    f.s.Root().Engine().Session().SetMobileNumber(436599910);
+    ASSERT_TRUE(f.WriteForm(QStringLiteral("index.htm"), "<html><title>Noon</title>MES <%=REQUESTMOBILENO%> \xe9</html>"));
+    ASSERT_TRUE(f.WriteForm(QStringLiteral("empty.htm"), ""));
+
+    EXPECT_EQ(f.Exchange("GET / HTTP/1.1\r\n" + f.Host() + "\r\n"),
+              Response(200, "OK", "<html><title>Noon</title>MES 436599910 \xe9</html>"));
+    EXPECT_EQ(f.Exchange("GET /empty.htm HTTP/1.1\r\n\r\n"), Response(200, "OK", "No data in file"));
+    EXPECT_EQ(f.Exchange("GET /missing.htm HTTP/1.1\r\n\r\n"), Response(404, "Not Found", "404: File missing.htm not found"));
+    EXPECT_EQ(f.Exchange("GET /../Brevanto.ini HTTP/1.1\r\n\r\n"), Response(404, "Not Found", "404: File ../Brevanto.ini not found"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.Server().OpenConnections() == 0; }, FormsServerClient::TimeoutMs));
+    const QString debug = f.s.Root().Debug().Text();
+    for (const char *line : {"Winsock connection request...", "Winsock connection accepted", "Winsock data received...", "  /\r\n",
+                             "Winsock response sent", "Winsock send complete and connection closed"})
+        EXPECT_TRUE(debug.contains(QLatin1String(line))) << line;
+}
+
+TEST(FormsHttpListenerOnSim, WhatCannotBeReadIsRefusedWithItsStatus)
+{
+    FormsServerOnSim f;
+    ASSERT_TRUE(f.listening);
+    EXPECT_TRUE(f.Exchange("GARBAGE\r\n\r\n").startsWith("HTTP/1.1 400 Bad Request\r\n"));
+    EXPECT_TRUE(f.Exchange("POST /TXMESSAGE HTTP/1.1\r\nContent-Length: 1000000\r\n\r\n").startsWith("HTTP/1.1 413 Payload Too Large\r\n"));
+    EXPECT_TRUE(f.Exchange("GET / HTTP/1.1\r\nHost: evil.example:" + QByteArray::number(f.Port()) + "\r\n\r\n")
+                    .startsWith("HTTP/1.1 403 Forbidden\r\n"));
+}
+
+// The browser's request arrives in two pieces: it is read whole and answered once, and the
+// message goes to the transceiver once, with all of its text.
+TEST(FormsHttpListenerOnSim, AFormPostedInTwoWritesSendsOneMessageWithTheWholeText)
+{
+    FormsServerOnSim f;
+    ASSERT_TRUE(f.listening);
+    const QByteArray body = "MSGADDRESS=ops%40example.com&MSGSUBJECT=Noon+report&position=55N+010E&weather=calm+sea";
+    const QByteArray head = "POST /TXMESSAGE HTTP/1.1\r\n" + f.Host() + "Origin: http://127.0.0.1:" + QByteArray::number(f.Port()) +
+                            "\r\nSec-Fetch-Site: same-origin\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n";
+    FormsServerClient client;
+    ASSERT_TRUE(client.Connect(f.Port()));
+    client.Write(head + body.left(20));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.s.Root().Debug().Text().contains(QStringLiteral("Winsock data received...")); },
+                                FormsServerClient::TimeoutMs));
+    client.Write(body.mid(20));
+    EXPECT_EQ(client.Answer(), Response(200, "OK", "<HTML><BODY>Your request is being processed...<br>Ref:26121401.out</BODY></HTML>"));
+    EXPECT_EQ(f.s.Root().Debug().Text().count(QStringLiteral("Winsock response sent")), 1);
+
+    ASSERT_TRUE(f.s.rig.Settle(TickMs));
+    const QByteArray text = "TO+ops@example.com\r\nSUBJ+Noon report\r\n55N 010E,calm sea";
+    EXPECT_EQ(f.s.ReceivedLines(), (QList<QByteArray>{"tr 26121401.out -b " + QByteArray::number(text.size()) + "\r", "\r\n",
+                                                      "ls 26121401.out\r\n", "tx 26121401.out -c 021 -s 0 -t 6 -l 0 -e 28 -n -v\r\n"}));
+    EXPECT_EQ(f.s.Stored("26121401.out"), text);
+    EXPECT_EQ(f.s.Index().count('\n'), 1);
+}
+
+TEST(FormsHttpListenerOnSim, ASubmitFromAnotherSitesPageSendsNothing)
+{
+    FormsServerOnSim f;
+    ASSERT_TRUE(f.listening);
+    const QByteArray body = "MSGADDRESS=ops%40example.com&MSGTEXT=hello";
+    for (const QByteArray &headers : {QByteArray("Origin: http://evil.example\r\nSec-Fetch-Site: cross-site\r\n"),
+                                      QByteArray("Sec-Fetch-Site: cross-site\r\n"), QByteArray("Origin: http://evil.example\r\n")}) {
+        SCOPED_TRACE(headers.constData());
+        const QByteArray answer = f.Exchange("POST /TXMESSAGE HTTP/1.1\r\n" + f.Host() + headers +
+                                             "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        EXPECT_TRUE(answer.startsWith("HTTP/1.1 403 Forbidden\r\n")) << answer.constData();
+    }
+    ASSERT_TRUE(f.s.rig.Settle(TickMs));
+    EXPECT_TRUE(f.s.ReceivedLines().isEmpty());
+    EXPECT_TRUE(f.s.Index().isEmpty());
+}
+
+TEST(FormsHttpListenerOnSim, ABusyPortIsToldOnceAndNothingListens)
+{
+    QTcpServer other;
+    ASSERT_TRUE(other.listen(QHostAddress::LocalHost, 0));
+    FormsServerOnSim f(QString::number(other.serverPort()));
+    ASSERT_TRUE(f.s.ready);
+    EXPECT_FALSE(f.listening);
+    EXPECT_FALSE(f.Server().StartFormsHttpServer());
+    const QStringList posted = f.s.Posted();
+    ASSERT_EQ(posted.size(), 1);
+    EXPECT_EQ(posted.first(), QStringLiteral("Declaration and catch reporting located in the Forms menu \r\n"
+                                             "is not supported as another program on this computer\r\n"
+                                             "has blocked access to IP address '127.0.0.1' port '%1'.\r\n"
+                                             "Full declaration and catch reporting funtionality is only possible\r\n"
+                                             "if the program blocking access is closed.")
+                                  .arg(other.serverPort()));
+}
+
+// A client that opens connections and sends nothing holds the listener only until the
+// time-out: after it, the next connection is answered.
+TEST(FormsHttpListenerOnSim, IdleConnectionsAreCappedAndClosedAfterTheTimeOut)
+{
+    FormsServerOnSim f;
+    ASSERT_TRUE(f.listening);
+    std::vector<std::unique_ptr<FormsServerClient>> idle;
+    for (int i = 0; i < FormsHttpListener::MaxConnections + 1; ++i) {
+        idle.push_back(std::make_unique<FormsServerClient>());
+        idle.back()->socket.connectToHost(QHostAddress::LocalHost, f.Port());
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.Server().OpenConnections() == FormsHttpListener::MaxConnections; },
+                                FormsServerClient::TimeoutMs)) << f.Server().OpenConnections();
+    idle.back()->Write("GET / HTTP/1.1\r\n\r\n");
+    f.s.rig.t.clock->AdvanceMs(FormsHttpListener::RequestTimeoutMs - 1);
+    f.Server().DropStaleConnections();
+    EXPECT_EQ(f.Server().OpenConnections(), FormsHttpListener::MaxConnections);
+
+    f.s.rig.t.clock->AdvanceMs(1);
+    f.Server().DropStaleConnections();
+    EXPECT_TRUE(idle.back()->Answer().startsWith("HTTP/1.1 404 Not Found\r\n"));
+    for (int i = 0; i < FormsHttpListener::MaxConnections; ++i)
+        EXPECT_EQ(idle[i]->socket.state(), QAbstractSocket::UnconnectedState) << i;
+}
+
+TEST(FormsHttpListenerOnSim, FormAddressesUseTheBoundPortAndLeaveOut80)
+{
+    FormsServerOnSim f;
+    ASSERT_TRUE(f.listening);
+    EXPECT_EQ(f.Server().FormUrl(QStringLiteral("fleet/noon report.htm")),
+              QStringLiteral("http://127.0.0.1:%1/fleet/noon%20report.htm").arg(f.Port()));
+
+    TempDataFolder data;
+    TestRoot t(data.Path());
+    FormsHttpListener &idle = t.root->FormsServer();
+    EXPECT_EQ(idle.FormUrl(QStringLiteral("a.htm")), QStringLiteral("http://127.0.0.1/a.htm"));
+    t.root->User().WriteSetting(AppName, Section, QStringLiteral("LocalPort"), QStringLiteral("8080"));
+    t.root->User().WriteSetting(AppName, Section, QStringLiteral("LocalIP"), QStringLiteral("192.0.2.7"));
+    EXPECT_EQ(idle.FormUrl(QStringLiteral("a.htm")), QStringLiteral("http://192.0.2.7:8080/a.htm"));
+}
+
+TEST(FormsHttpListenerOnSim, APortOutsideTheRangeIsPutRightTo80)
+{
+    for (const char *stored : {"70000", "-1", "eighty"}) {
+        SCOPED_TRACE(stored);
+        TempDataFolder data;
+        TestRoot t(data.Path());
+        AppRoot &root = *t.root;
+        root.User().WriteSetting(AppName, Section, QStringLiteral("LocalPort"), QLatin1String(stored));
+        // A documentation address that no interface holds: nothing is bound, whatever the port.
+        root.User().WriteSetting(AppName, Section, QStringLiteral("LocalIP"), QStringLiteral("192.0.2.7"));
+        EXPECT_FALSE(root.FormsServer().StartFormsHttpServer());
+        EXPECT_EQ(root.User().ReadSetting(AppName, Section, QStringLiteral("LocalPort"), QString()), QStringLiteral("80"));
+    }
+}
