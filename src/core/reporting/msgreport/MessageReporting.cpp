@@ -159,6 +159,6 @@ std::variant<QString, CommandLine> MessageReporting::MessageReportingSetup(const
             return line;
         texts.append(line.Text());
     }
-    // Empty, which the queue refuses, only should a line hold a control character after all.
+    // Every line is checked above; an empty text (which the queue refuses) cannot come.
     return CommandLine::Script(texts, TextHelpers::CrLf).value_or(QString());
 }
