@@ -28,14 +28,14 @@ CommandLine &CommandLine::Word(const QString &value)
 
 CommandLine &CommandLine::List(const QStringList &values, QChar separator)
 {
+    // An empty item only leaves two separators side by side; the list as a whole is the word.
     for (const QString &value : values) {
-        if (const Refusal refusal = Check(value); refusal != Refusal::None) {
+        if (const Refusal refusal = Check(value); refusal == Refusal::Blank || refusal == Refusal::ControlCharacter) {
             Refuse(refusal, value);
             return *this;
         }
     }
-    m_text += u' ' + values.join(separator);
-    return *this;
+    return Word(values.join(separator));
 }
 
 CommandLine &CommandLine::Options(const QString &options)

@@ -29,7 +29,8 @@ public:
 
     // One value as the next word, after a blank.
     CommandLine &Word(const QString &value);
-    // Values joined by separator as the next word ("044,000,000"); each value is checked.
+    // Values joined by separator as the next word ("044,000,000"): no value may hold a blank
+    // or a control character, and the list may not be empty or begin with "-".
     CommandLine &List(const QStringList &values, QChar separator);
     // Options the program writes itself, after a blank ("-b -k").
     CommandLine &Options(const QString &options);

@@ -224,7 +224,7 @@ TEST(LandMobileOnSim, TheSettingsOkSendsTheStationsAndTheNatureWithTheFirstStati
 // A station text that is not one word would add options or a line to the command.
 TEST(LandMobileOnSim, TheSettingsOkSendsNothingForAStationThatIsNotOneWord)
 {
-    for (const QString &west : {QStringLiteral("04 , Westbury"), QStringLiteral("-v1"), QStringLiteral("4\r\n"), QString()}) {
+    for (const QString &west : {QStringLiteral("04 , Westbury"), QStringLiteral("-v1"), QStringLiteral("4\r\n")}) {
         SCOPED_TRACE(west.toStdString());
         LandMobileOnSim rig;
         ASSERT_TRUE(rig.settled);

@@ -59,6 +59,12 @@ TEST(CommandLine, AListIsOneWordOfCheckedValuesAndOptionsAreTheProgramsOwn)
     const CommandLine refused = CommandLine(QStringLiteral("se -m")).List({"044", "0 -x", "000"}, u',');
     EXPECT_TRUE(refused.IsRefused());
     EXPECT_EQ(refused.RefusedValue(), QStringLiteral("0 -x"));
+    // An empty item adds nothing that could be read as another argument; an empty list does.
+    EXPECT_EQ(CommandLine(QStringLiteral("se -g")).List({"044", "C", "", "55"}, u',').Text(), QStringLiteral("se -g 044,C,,55"));
+    EXPECT_EQ(CommandLine(QStringLiteral("se -m")).List({"-1", "000"}, u',').Why(), CommandLine::Refusal::LeadingDash);
+    EXPECT_EQ(CommandLine(QStringLiteral("se -m")).List({}, u',').Why(), CommandLine::Refusal::Empty);
+    EXPECT_EQ(CommandLine(QStringLiteral("se -m")).List({"044", QStringLiteral("0") + QChar(10)}, u',').Why(),
+              CommandLine::Refusal::ControlCharacter);
     EXPECT_EQ(CommandLine(QStringLiteral("ty")).Word(QStringLiteral("IN.001")).Options(QStringLiteral("-b -k")).Text(),
               QStringLiteral("ty IN.001 -b -k"));
     // The first refusal is the one told.
