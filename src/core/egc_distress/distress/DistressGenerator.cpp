@@ -49,11 +49,12 @@ DistressGenerator::RequestOutcome DistressGenerator::RequestReport()
         return RequestOutcome::OpenSetUpNow;
     // One text, so that no other command falls between its lines; the queue's own line end
     // after it makes the last empty line.
-    QString request = QStringLiteral("st -i") + TextHelpers::CrLf;
+    QStringList request{QStringLiteral("st -i")};
     if (m_session.Is6450Or6470Family())
-        request += AllOceans + TextHelpers::CrLf;
-    request += QStringLiteral("st -n") + TextHelpers::CrLf + TextHelpers::CrLf + Report + TextHelpers::CrLf;
-    m_commands.SendCommand(request, true, false);
+        request.append(AllOceans);
+    request += {QStringLiteral("st -n"), QString(), Report, QString()};
+    if (const auto script = CommandLine::Script(request, TextHelpers::CrLf))
+        m_commands.SendCommand(*script, true, false);
     m_openDistressGenerator = true;
     m_waits.ShowWaitForm();
     return RequestOutcome::Requested;

@@ -61,7 +61,8 @@ void LandMobileAlert::RequestGenerator()
     m_generatorRequested = true;
     // Before the first status reply has shown the transceiver's line ending, CR LF.
     const QString lineEnd = m_format.LineEnd().isEmpty() ? TextHelpers::CrLf : m_format.LineEnd();
-    m_commands.SendCommand(NatureQuery + lineEnd + QStringLiteral("st -n") + lineEnd, true, true);
+    if (const auto script = CommandLine::Script({NatureQuery, QStringLiteral("st -n"), QString()}, lineEnd))
+        m_commands.SendCommand(*script, true, true);
 }
 
 void LandMobileAlert::ExtractNatureOfDistress(const QString &reply)
