@@ -64,7 +64,7 @@ AppRoot::AppRoot(AppRootOptions options)
       m_providers(m_isps, m_configuration, m_settings),
       m_sentItems({m_state.Folders, m_files, m_configuration, m_texts, m_errorQueue, m_prompt, *m_clock}),
       m_confirmationRequest({m_sentItems, m_settings, m_engine.Queue(), m_prompt, m_texts}),
-      m_deliveryReports({m_sentItems, m_settings, m_userSettings, m_engine.Session(), m_texts, m_errorQueue},
+      m_deliveryReports({m_sentItems, m_settings, m_userSettings, m_engine.Session(), m_texts, m_errorQueue, m_errorLog},
                         [this](const QString &record) { m_messages.Printer().PrintStoredText(record); }),
       m_egc({m_settings, m_userSettings, m_configuration, m_texts, m_errorQueue, m_errorLog, m_infoLog, m_statusText, *m_clock,
              m_state.Folders},

@@ -122,7 +122,8 @@ std::vector<ReplyRoute> ReplyRoutes::Table(AppRoot &root)
         {R::Prefix, "type ", Step("Print_Fetched_File", received, &ReceivedMessages::PrintTypedReport)},
         {R::Echo, "st -n", Step("UpdateLESList", status, &StatusReplies::UpdateLESList)},
         {R::Echo, "status -n", Step("HandleLesServices", stations, &LesServices::HandleLesServices)},
-        // The transceiver restarted, whatever the reply answers: what it held in transmission is gone.
+        // The transceiver restarted, whatever the reply answers: what it held in transmission is
+        // gone. A message or EGC typed out that holds the words is no restart.
         {R::Contains, "Starting application program.",
          {"ClearStaleOutboxMes", [&sent](const QString &) { ClearStaleOutboxMes(sent); }}},
         // A distress alert reported by the transceiver enters the sent items with the LES

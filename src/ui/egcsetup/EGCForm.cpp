@@ -291,6 +291,7 @@ void EGCForm::OkClicked()
         ShowValidationError(outcome);
         return;
     case EgcReceiverSetup::OkResult::NotConnected:
+    case EgcReceiverSetup::OkResult::Refused:
         auto *box = new QMessageBox(QMessageBox::Information, outcome.title, outcome.text, QMessageBox::Ok, this);
         box->setObjectName(QStringLiteral("NotSentBox"));
         box->setAttribute(Qt::WA_DeleteOnClose);

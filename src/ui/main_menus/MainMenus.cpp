@@ -278,10 +278,6 @@ void MainMenus::ConnectDebugAndTest()
     LinkMenuCommands &commands = m_services.commands;
     Connect("OnMenu", [this] { SetDebugMode(true); });
     Connect("OffMenu", [this] { SetDebugMode(false); });
-    // The developers' switches whose check mark is all they hold: the transceiver's own replies
-    // to the distress generator, EGC log and ENID commands are read whatever they say.
-    for (const char *toggle : {"mnuSimDistressGenerator", "mnuSim_st_e", "mnuSimEnids"})
-        Connect(toggle, [] {});
     const struct
     {
         const char *name;

@@ -152,8 +152,6 @@ QList<MenuRow> BuildTree()
 
         {0, "mnuTest", 0, "&Test", "", F::Hidden},
         {1, "mnuLogWindow", 0, "Log Window", "", F::Plain},
-        {1, "mnuDistressGenerator", 2076, "Distress Generator", "", F::Plain},
-        {2, "mnuSimDistressGenerator", 0, "Simulate Distress Alert Setup", "", F::Checkable},
         {1, "mnuTestEGC", 0, "EGC", "", F::Plain},
         {2, "mnuRxEGCRoutine", 0, "Recieve Routine EGC", "", F::Plain},
         {2, "mnuRxEGCSafety", 0, "Recieve Safety EGC", "", F::Plain},
@@ -161,9 +159,6 @@ QList<MenuRow> BuildTree()
         {2, "mnuRxEGCDistress", 0, "Recieve Distress EGC", "", F::Plain},
         {2, "mnuSimEgcRxError", 0, "Simulate EGC rx error", "", F::Checkable},
         {2, "mnuRepairEgcLog", 2083, "Repair EGC log", "", F::Plain},
-        {2, "mnuSim_st_e", 0, "Simulate EGC Log", "", F::Checkable},
-        {1, "muEnid", 2085, "ENID", "", F::Plain},
-        {2, "mnuSimEnids", 0, "Simulate Enids", "", F::Checkable},
         {1, "mnuSimMessage", 0, "Messages", "", F::Plain},
         {2, "mnuSimInMsg6450", 0, "Simulate incoming message", "", F::Plain},
         {2, "mnuSimInDistMsg6450", 0, "Simulate incoming distress message", "", F::Plain},

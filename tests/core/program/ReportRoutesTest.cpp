@@ -6,6 +6,7 @@
 #include "sent/cOutBox.h"
 #include "status/ReportIndicators.h"
 
+#include "logs/cErrorLog.h"
 #include "settings/AppName.h"
 
 #include "support/RecordingPrinter.h"
@@ -60,18 +61,42 @@ TEST(ReportRoutes, AReportWithoutAFileNeverMarksAWaitingMessage)
     }
 }
 
+// A record without what its handler needs, or with a reference number that is not a number
+// (it would go back to the transceiver in a confirmation request), changes nothing: the record
+// goes to the error log and the user is told in plain words, never with a programmer's text.
 TEST(ReportRoutes, ARecordLackingItsFieldChangesNothingAndTellsTheUser)
 {
-    CInfoRig rig;
-    ASSERT_TRUE(rig.SetSentItems({Item{"A.txt", "21", "OUT.021", "Sending"}}));
-    rig.Check(rig.Reply({"INFO 81: Done File OUT.021", "INFO 82: queued", "INFO 141: Delivered"}));
-    EXPECT_EQ(rig.SentItems(), QList<Item>{(Item{"A.txt", "21", "OUT.021", "Sending"})});
-    const QStringList messages = rig.Messages();
-    ASSERT_EQ(messages.size(), 3);
-    EXPECT_TRUE(messages[0].startsWith("(CInfo.HandleInfo81) Error '5': Invalid procedure call or argument.")) << messages[0].toStdString();
-    EXPECT_TRUE(messages[1].startsWith("(CInfo.HandleInfo82) Error '5'"));
-    EXPECT_TRUE(messages[2].startsWith("(CInfo.HandleInfo140_141) Error '5'"));
-    EXPECT_EQ(rig.LogLines().size(), 3);
+    const struct
+    {
+        const char *record;
+        const char *told;
+    } cases[] = {
+        {"INFO 81: Done File OUT.021", "INFO 81 could not be read (no reference number in digits)"},
+        {"INFO 81: Done File OUT.021\r\nReference number -d all", "INFO 81 could not be read (no reference number in digits)"},
+        {"INFO 81: Done File OUT.021\r\nReference number 4711;x", "INFO 81 could not be read (no reference number in digits)"},
+        {"INFO 81: Done File OUT.021\r\nReference number \x01" "4711", "INFO 81 could not be read (no reference number in digits)"},
+        {"INFO 81: Done File OUT.021\r\nReference number ", "INFO 81 could not be read (no reference number in digits)"},
+        {"INFO 82: queued", "INFO 82 could not be read (no file name)"},
+        {"INFO 141: Delivered", "INFO 141 could not be read (no reference number in digits)"},
+        {"INFO 140: LES 21 Reference number 47x11", "INFO 140 could not be read (no reference number in digits)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.record);
+        CInfoRig rig;
+        ASSERT_TRUE(rig.SetSentItems({Item{"A.txt", "21", "OUT.021", "Sending"}}));
+        rig.Check(rig.Reply({QString::fromLatin1(c.record)}));
+        EXPECT_EQ(rig.SentItems(), QList<Item>{(Item{"A.txt", "21", "OUT.021", "Sending"})});
+        const QStringList messages = rig.Messages();
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages[0], QStringLiteral("The transceiver's report %1. The sent items are left as they were; the report is "
+                                              "in the error log.")
+                                   .arg(QLatin1String(c.told)));
+        EXPECT_EQ(rig.LogLines().size(), 1);
+        const QByteArray errorLog = FileBytes(rig.data.File(cErrorLog::FileName));
+        EXPECT_EQ(errorLog.count("\r\n"), 1) << "one line, whatever the record held";
+        const QByteArray told(c.told);
+        EXPECT_TRUE(errorLog.contains(told.left(told.indexOf(" could")) + " not understood")) << errorLog.constData();
+    }
 }
 
 TEST(ReportRoutes, DeliveryReportsFindTheLineByReferenceOrFile)
@@ -85,8 +110,9 @@ TEST(ReportRoutes, DeliveryReportsFindTheLineByReferenceOrFile)
         {"INFO 141: LES 21 Reference number 4711", {"A", "21", "4711", "Delivered"}, {"A", "21", "4711", "Conf.Ok"}},
         {"INFO 140: LES 21; File OUT.021\r\nReference number 4711\r\nfailure code: 12 \r\nmore",
          {"A", "21", "OUT.021", "Sending"}, {"A", "21", "4711", "Failed. Error code: '12'"}},
-        {"INFO 141: LES 21 Reference number 4711 failure code: 12", {"A", "21", "4711 failure code: 12", "Delivered"},
-         {"A", "21", "4711 failure code: 12", "Conf.Ok. Error code: '12'"}},
+        // The reference is the number alone, whatever follows it on its line.
+        {"INFO 141: LES 21 Reference number 4711 failure code: 12", {"A", "21", "4711", "Delivered"},
+         {"A", "21", "4711", "Conf.Ok. Error code: '12'"}},
         {"INFO 141: LES 44 Reference number 4711", {"A", "21", "4711", "Delivered"}, {"A", "21", "4711", "Delivered"}},
         // Found by nothing it names but the transceiver's file: the oldest waiting message.
         {"INFO 141: LES 21 File OUT.021\r\nReference number 4711", {"A", "21"}, {"A", "21", "4711", "Conf.Ok"}},

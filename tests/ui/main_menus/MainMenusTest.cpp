@@ -107,7 +107,7 @@ TEST_F(MainMenusTest, TheMenuBarHoldsTheWholeTreeInOrder)
         {"SetPreferredOceanMenu", "PreferredEastMenu PreferredPacificMenu PreferredIndianMenu PreferredWestMenu PreferredNoneMenu"},
         {"HelpMenu", "SystemInfoMenu mnuAbout"},
         {"mnuDebug", "DebugMenu mnuChangeTo6450L mnuChangeTo6450M mnuChangeTo6450D mnuChangeTo6450SSA"},
-        {"mnuTest", "mnuLogWindow mnuDistressGenerator mnuTestEGC muEnid mnuSimMessage mnuSimulateInfos mnuSendCommand"},
+        {"mnuTest", "mnuLogWindow mnuTestEGC mnuSimMessage mnuSimulateInfos mnuSendCommand"},
     };
     for (const auto &m : menus)
         EXPECT_EQ(ItemsOf(m.menu), Names(m.items)) << m.menu;

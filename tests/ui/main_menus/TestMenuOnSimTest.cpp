@@ -99,18 +99,16 @@ TEST(TestMenuOnSim, EachReadyMadeReportReachesTheInfoLogWithItsText)
     }
 }
 
-TEST(TestMenuOnSim, TheSimulationSwitchesFlipTheirCheckMarksAndTheTransceiversRepliesAreStillRead)
+// The switches that would only flip a check mark are not offered (the transceiver's own
+// replies to the distress generator, EGC log and ENID commands are always read), and neither
+// are the submenus they alone filled.
+TEST(TestMenuOnSim, NoSwitchThatWouldDoNothingIsOfferedAndTheTransceiversRepliesAreRead)
 {
     TestMenuOnSim m(true);
     ASSERT_TRUE(m.ok);
-    for (const char *name : {"mnuSimDistressGenerator", "mnuSim_st_e", "mnuSimEnids"}) {
-        QAction *item = m.Item(name);
-        ASSERT_TRUE(item->isEnabled()) << name;
-        EXPECT_FALSE(item->isChecked()) << name;
-        item->trigger();
-        EXPECT_TRUE(item->isChecked()) << name;
-    }
-    EXPECT_EQ(m.window.Menus().Item(QStringLiteral("mnuEnableMenus")), nullptr) << "an item that would do nothing is not offered";
+    for (const char *name : {"mnuEnableMenus", "mnuSimDistressGenerator", "mnuSim_st_e", "mnuSimEnids", "mnuDistressGenerator", "muEnid"})
+        EXPECT_EQ(m.window.Menus().Item(QLatin1String(name)), nullptr) << name;
+    ASSERT_NE(m.Item("mnuSimEgcRxError"), nullptr) << "the EGC submenu keeps its working items";
 
     ICommandSender &commands = m.rig.Engine().Queue();
     for (const char *command : {"se -g", "st -e", "st -g"})

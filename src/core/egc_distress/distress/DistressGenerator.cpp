@@ -49,11 +49,12 @@ DistressGenerator::RequestOutcome DistressGenerator::RequestReport()
         return RequestOutcome::OpenSetUpNow;
     // One text, so that no other command falls between its lines; the queue's own line end
     // after it makes the last empty line.
-    QString request = QStringLiteral("st -i") + TextHelpers::CrLf;
+    QStringList request{QStringLiteral("st -i")};
     if (m_session.Is6450Or6470Family())
-        request += AllOceans + TextHelpers::CrLf;
-    request += QStringLiteral("st -n") + TextHelpers::CrLf + TextHelpers::CrLf + Report + TextHelpers::CrLf;
-    m_commands.SendCommand(request, true, false);
+        request.append(AllOceans);
+    request += {QStringLiteral("st -n"), QString(), Report, QString()};
+    if (const auto script = CommandLine::Script(request, TextHelpers::CrLf))
+        m_commands.SendCommand(*script, true, false);
     m_openDistressGenerator = true;
     m_waits.ShowWaitForm();
     return RequestOutcome::Requested;
@@ -132,15 +133,24 @@ DistressSetUp::Outcome DistressGenerator::SetUp(const DistressSetUp::Entry &entr
         return automatic;
     };
     const bool everyOcean = m_session.Is6450Or6470Family();
+    const CommandLine generator =
+        DistressGeneratorCommand(lesOf(lastOcean, everyOcean ? QStringLiteral("401") : QStringLiteral("0")), entry);
+    std::optional<CommandLine> perOcean;
+    if (everyOcean) {
+        QStringList stations;
+        for (quint8 ocean = 0; ocean < 4; ++ocean)
+            stations.append(lesOf(ocean, QStringLiteral("0")));
+        perOcean = CommandLine(QStringLiteral("se -m")).List(stations, u',');
+    }
+    // Nothing goes out unless every line can.
+    for (const CommandLine *line : {&generator, perOcean ? &std::as_const(*perOcean) : nullptr})
+        if (line && line->IsRefused())
+            return {false, Notice{line->RefusalText(), texts.LoadResString(Info), PromptButtons::Ok, {}}};
     if (!entry.useGps)
         m_waits.ShowWaitForm();
-    m_commands.SendCommand(DistressGeneratorCommand(lesOf(lastOcean, everyOcean ? QStringLiteral("401") : QStringLiteral("0")), entry),
-                           true, false);
-    if (everyOcean) {
-        QStringList perOcean;
-        for (quint8 ocean = 0; ocean < 4; ++ocean)
-            perOcean.append(lesOf(ocean, QStringLiteral("0")));
-        m_commands.SendCommand(QStringLiteral("se -m ") + perOcean.join(u','), true, false);
+    generator.SendTo(m_commands, true, false);
+    if (perOcean) {
+        perOcean->SendTo(m_commands, true, false);
         m_commands.SendCommand(AllOceans, true, false);
     }
     // The report that answers this shows what the transceiver now holds.

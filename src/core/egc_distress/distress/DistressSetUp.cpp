@@ -34,7 +34,7 @@ enum TextId
 };
 
 // The values that tell the transceiver to take its position from the GPS.
-const QString GpsPosition = QStringLiteral(",S,127,63,0,W,255,63,0,23,59,359,180");
+const QStringList GpsPosition{"S", "127", "63", "0", "W", "255", "63", "0", "23", "59", "359", "180"};
 
 qint64 WholeValue(const QString &id)
 {
@@ -149,19 +149,19 @@ std::optional<Notice> ValidateFields(const Entry &entry, const Localisation &tex
                       title);
 }
 
-QString DistressGeneratorCommand(const QString &les, const Entry &entry)
+CommandLine DistressGeneratorCommand(const QString &les, const Entry &entry)
 {
-    QString command = QStringLiteral("se -g ") + les + u',' + NatureLetters.mid(entry.natureIndex, 1);
-    if (entry.useGps)
-        return command + GpsPosition;
-    using TextHelpers::RemoveSpaces;
-    const QStringList values{RemoveSpaces(entry.NordSydText), RemoveSpaces(entry.LatDegText),
-                             RemoveSpaces(entry.LatMinText),  RemoveSpaces(entry.LatHundText),
-                             RemoveSpaces(entry.OestVestText), RemoveSpaces(entry.LonDegText),
-                             RemoveSpaces(entry.LonMinText),  RemoveSpaces(entry.LonHundText),
-                             entry.TOPHourText,                entry.TOPMinText,
-                             entry.CourseText,                 entry.SpeedText};
-    return command + u',' + values.join(u',');
+    QStringList values{les, NatureLetters.mid(entry.natureIndex, 1)};
+    if (entry.useGps) {
+        values += GpsPosition;
+    } else {
+        using TextHelpers::RemoveSpaces;
+        values += {RemoveSpaces(entry.NordSydText), RemoveSpaces(entry.LatDegText), RemoveSpaces(entry.LatMinText),
+                   RemoveSpaces(entry.LatHundText), RemoveSpaces(entry.OestVestText), RemoveSpaces(entry.LonDegText),
+                   RemoveSpaces(entry.LonMinText), RemoveSpaces(entry.LonHundText), entry.TOPHourText, entry.TOPMinText,
+                   entry.CourseText, entry.SpeedText};
+    }
+    return CommandLine(QStringLiteral("se -g")).List(values, u',');
 }
 
 std::optional<QString> ChosenLes(const QString &listText)

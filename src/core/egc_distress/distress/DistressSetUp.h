@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/UserPrompt.h"
+#include "session/CommandLine.h"
 
 #include <QString>
 #include <QStringList>
@@ -60,8 +61,9 @@ struct Notice
 std::optional<Notice> ValidateFields(const Entry &entry, const Localisation &texts);
 
 // The setting line: "se -g ", the LES, the nature letter and the position, time, course and
-// speed, or with the GPS option values that no position can have.
-QString DistressGeneratorCommand(const QString &les, const Entry &entry);
+// speed, or with the GPS option values that no position can have. Refused when a typed value
+// holds a blank or a control character, which would add to the line or start another.
+CommandLine DistressGeneratorCommand(const QString &les, const Entry &entry);
 
 // The LES of a region's list: its first three characters when they are a number.
 std::optional<QString> ChosenLes(const QString &listText);

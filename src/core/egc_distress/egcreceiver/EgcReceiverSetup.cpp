@@ -53,8 +53,15 @@ bool EgcReceiverSetup::RequestEgcConfiguration()
 {
     if (!m_session.MesConnected())
         return false;
-    const QString stored = m_services.user.ReadSetting(AppName, ConfigSection, FixedPositionsKey, {}).trimmed();
-    m_commands.SendCommand(QStringLiteral("fx ") + stored, true, false);
+    QString stored = m_services.user.ReadSetting(AppName, ConfigSection, FixedPositionsKey, {}).trimmed();
+    // Each stored position is one word; a value that would add options goes nowhere, and the
+    // transceiver is asked as with none stored.
+    CommandLine positions(QStringLiteral("fx"));
+    for (const QString &position : stored.split(u' ', Qt::SkipEmptyParts))
+        positions.Word(position);
+    if (positions.IsRefused())
+        stored.clear();
+    m_commands.SendCommand(stored.isEmpty() ? QStringLiteral("fx ") : positions.Text(), true, false);
     FixedPositions::FillRows(stored, m_values.fixedPositions);
     emit ValuesChanged();
     // One line each: a line end of another kind inside one command text would reach the
@@ -120,7 +127,10 @@ EgcReceiverSetup::OkOutcome EgcReceiverSetup::Ok()
     if (!m_values.readFromTransceiver)
         return {OkResult::NotConnected, Text(SettingsNotRead), Text(Information), {}};
 
-    for (const QString &command : EgcSettingCommands::For(m_values, m_fixedPositionsSupported))
+    const auto commands = EgcSettingCommands::For(m_values, m_fixedPositionsSupported);
+    if (const auto *refused = std::get_if<CommandLine>(&commands))
+        return {OkResult::Refused, refused->RefusalText(), Text(Information), {}};
+    for (const QString &command : std::get<QStringList>(commands))
         m_commands.SendCommand(command, true, false);
     m_services.user.WriteSetting(AppName, ConfigSection, FixedPositionsKey,
                                  FixedPositions::PositionText(m_values.fixedPositions));

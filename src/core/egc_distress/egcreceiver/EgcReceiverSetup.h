@@ -53,8 +53,10 @@ public:
     {
         Sent,            // queued and stored; the window closes
         Invalid,         // a degree box is out of range; nothing sent
-        NotConnected     // no transceiver, or none whose settings the window shows: nothing
+        NotConnected,    // no transceiver, or none whose settings the window shows: nothing
                          // sent or stored; the window stays open
+        Refused          // a value is not one word of a command line: nothing sent or stored;
+                         // the window stays open
     };
     struct OkOutcome
     {

@@ -15,7 +15,7 @@ void AddOption(QStringList &commands, const char *option, int state)
 }
 }
 
-QStringList EgcSettingCommands::For(const EgcSetupValues &values, bool fixedPositionsSupported)
+std::variant<QStringList, CommandLine> EgcSettingCommands::For(const EgcSetupValues &values, bool fixedPositionsSupported)
 {
     QStringList commands;
     AddOption(commands, "-e", values.egcOnly);
@@ -34,7 +34,10 @@ QStringList EgcSettingCommands::For(const EgcSetupValues &values, bool fixedPosi
         commands.append(QStringLiteral("se -n 0"));
     }
 
-    commands.append(QStringLiteral("se -x ") + (values.coastalAreas.isEmpty() ? NoneGiven : values.coastalAreas));
+    const CommandLine coastal = CommandLine(QStringLiteral("se -x")).Word(values.coastalAreas.isEmpty() ? NoneGiven : values.coastalAreas);
+    if (coastal.IsRefused())
+        return coastal;
+    commands.append(coastal.Text());
 
     QString services;
     for (const QChar letter : ServiceLetters)

@@ -5,6 +5,7 @@
 #include "engine/ReplyFormat.h"
 #include "engine/WaitWindows.h"
 #include "session/CSession.h"
+#include "session/CommandLine.h"
 #include "session/ICommandSender.h"
 
 #include "l10n/Localisation.h"
@@ -60,7 +61,8 @@ void LandMobileAlert::RequestGenerator()
     m_generatorRequested = true;
     // Before the first status reply has shown the transceiver's line ending, CR LF.
     const QString lineEnd = m_format.LineEnd().isEmpty() ? TextHelpers::CrLf : m_format.LineEnd();
-    m_commands.SendCommand(NatureQuery + lineEnd + QStringLiteral("st -n") + lineEnd, true, true);
+    if (const auto script = CommandLine::Script({NatureQuery, QStringLiteral("st -n"), QString()}, lineEnd))
+        m_commands.SendCommand(*script, true, true);
 }
 
 void LandMobileAlert::ExtractNatureOfDistress(const QString &reply)
@@ -128,12 +130,17 @@ LandMobileAlert::Outcome LandMobileAlert::SendAlertSettings(const std::array<QSt
             break;
         }
     }
+    // A station that is not one word would add to the command or start another.
+    const CommandLine stations = CommandLine(QStringLiteral("se -m")).List(les, u',');
+    if (stations.IsRefused())
+        return Refuse(ChooseValidLes);
     // Each command ends in its own line end, and the queue adds one: an empty line follows.
-    m_commands.SendCommand(NatureQuery + les.join(u',') + TextHelpers::CrLf, true, false);
-    if (natureRow)
-        m_commands.SendCommand(NatureQuery + first + QStringLiteral(",n,") + LandMobileNatureCodes::Letter(*natureRow) +
-                                   TextHelpers::CrLf,
-                               true, false);
+    m_commands.SendCommand(stations.Text() + TextHelpers::CrLf, true, false);
+    if (natureRow) {
+        const CommandLine nature =
+            CommandLine(QStringLiteral("se -m")).List({first, QStringLiteral("n"), QString(LandMobileNatureCodes::Letter(*natureRow))}, u',');
+        m_commands.SendCommand(nature.Text() + TextHelpers::CrLf, true, false);
+    }
     return Outcome::Sent;
 }
 
@@ -151,9 +158,11 @@ LandMobileAlert::Outcome LandMobileAlert::SendGenerator(const QString &lesText, 
         return Outcome::NothingSent;
     // The unit asks for the land station, a confirmation and the nature in turn: the answers
     // follow the command in the same entry, so nothing else comes between them.
-    m_commands.SendCommand(QStringLiteral("se -m ?") + TextHelpers::CrLf + les + TextHelpers::CrLf + TextHelpers::CrLf +
-                               LandMobileNatureCodes::Letter(*natureRow),
-                           true, false);
+    const std::optional<QString> script = CommandLine::Script(
+        {QStringLiteral("se -m ?"), les, QString(), QString(LandMobileNatureCodes::Letter(*natureRow))}, TextHelpers::CrLf);
+    if (!script)
+        return Refuse(ChooseValidLes);
+    m_commands.SendCommand(*script, true, false);
     return Outcome::Sent;
 }
 

@@ -22,7 +22,8 @@ struct ReplyRoute
         Listing,         // the echo and something after it: a bare echo is no listing
         Prefix,          // the text, exact case, whatever follows
         PrefixAnyCase,
-        Contains         // anywhere, letter case ignored
+        Contains         // anywhere in the transceiver's own words, letter case ignored: never in a
+                         // file it types out
     };
 
     Rule rule;

@@ -30,6 +30,13 @@ qsizetype ReplyRouter::AnswerStart(const QString &reply, const QString &command)
     return -1;
 }
 
+// The answer to "ty" or "type" is a file's text (a received message, an EGC, a report): whatever
+// it holds is the sender's, never the transceiver speaking.
+bool ReplyRouter::TypesFile(const QString &reply)
+{
+    return reply.startsWith(QStringLiteral("ty "), Qt::CaseInsensitive) || reply.startsWith(QStringLiteral("type "), Qt::CaseInsensitive);
+}
+
 bool ReplyRouter::Matches(const ReplyRoute &route, const QString &reply) const
 {
     switch (route.rule) {
@@ -42,7 +49,7 @@ bool ReplyRouter::Matches(const ReplyRoute &route, const QString &reply) const
     case ReplyRoute::Rule::PrefixAnyCase:
         return reply.startsWith(route.text, Qt::CaseInsensitive);
     case ReplyRoute::Rule::Contains:
-        return reply.contains(route.text, Qt::CaseInsensitive);
+        return !TypesFile(reply) && reply.contains(route.text, Qt::CaseInsensitive);
     }
     return false;
 }

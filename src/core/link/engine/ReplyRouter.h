@@ -52,6 +52,7 @@ public:
 private:
     void Handle(const QString &reply, const QString &command, bool toRoutes);
     bool Matches(const ReplyRoute &route, const QString &reply) const;
+    static bool TypesFile(const QString &reply);
     // The work of the routes that reply would have taken ends.
     void EndWorkOf(const QString &reply);
 

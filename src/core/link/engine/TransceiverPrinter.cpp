@@ -3,6 +3,7 @@
 #include "WaitWindows.h"
 
 #include "session/CSession.h"
+#include "session/CommandLine.h"
 #include "session/ICommandSender.h"
 
 #include "l10n/Localisation.h"
@@ -31,14 +32,18 @@ bool TransceiverPrinter::IsChosen() const
 
 QString TransceiverPrinter::PrinterSetupLines(const QString &pageLines, const QString &lineWidth, const QString &wrapMargin)
 {
-    const QString status = TextHelpers::CrLf + QStringLiteral("st -w") + TextHelpers::CrLf;
-    return QStringLiteral("se -z PRINTER=YES") + status + QStringLiteral("se -z FFEED=NO") + status + QStringLiteral("se -z PLINES=")
-        + pageLines + status + QStringLiteral("se -z PRTYPEMAX=") + lineWidth + status + QStringLiteral("se -z PRTYPEREM=") + wrapMargin;
+    const QString status = QStringLiteral("st -w");
+    return CommandLine::Script({QStringLiteral("se -z PRINTER=YES"), status, QStringLiteral("se -z FFEED=NO"), status,
+                                QStringLiteral("se -z PLINES=") + pageLines, status, QStringLiteral("se -z PRTYPEMAX=") + lineWidth,
+                                status, QStringLiteral("se -z PRTYPEREM=") + wrapMargin},
+                               TextHelpers::CrLf)
+        .value_or(QString());
 }
 
 QString TransceiverPrinter::PrinterSetupScript(const QString &pageLines, const QString &lineWidth, const QString &wrapMargin)
 {
-    return PrinterSetupLines(pageLines, lineWidth, wrapMargin) + TextHelpers::CrLf + QStringLiteral("st -w") + TextHelpers::CrLf;
+    const QString lines = PrinterSetupLines(pageLines, lineWidth, wrapMargin);
+    return lines.isEmpty() ? QString() : lines + TextHelpers::CrLf + QStringLiteral("st -w") + TextHelpers::CrLf;
 }
 
 QString TransceiverPrinter::InRange(const QString &value, const QString &defaultValue, int lowest, int highest)

@@ -33,9 +33,10 @@ public:
     bool IsChosen() const;
 
     // The nine set-up lines joined by CR LF: printer on, no form feed, page lines, line width
-    // and wrap margin, with "st -w" between them.
+    // and wrap margin, with "st -w" between them. Empty when a value holds a control character.
     static QString PrinterSetupLines(const QString &pageLines, const QString &lineWidth, const QString &wrapMargin);
-    // What a print sends first: the set-up lines and one more "st -w", each ending in CR LF.
+    // What a print sends first: the set-up lines and one more "st -w", each ending in CR LF;
+    // empty as the lines are.
     static QString PrinterSetupScript(const QString &pageLines, const QString &lineWidth, const QString &wrapMargin);
     // "PageLines", "LineWidth" and "WrapMargin" as the set-up sends them: a value that is no
     // number becomes its default, one out of range its nearest limit, any other stays as stored.

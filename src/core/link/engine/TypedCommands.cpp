@@ -1,5 +1,6 @@
 #include "TypedCommands.h"
 
+#include "session/CommandLine.h"
 #include "session/ICommandSender.h"
 
 #include "text/Conversions.h"
@@ -15,7 +16,10 @@ SimulateInfoResult SimulateInfo(ICommandSender &commands, const QString &typed)
     const auto code = Conversions::ToInteger(Conversions::LeadingNumber(typed));
     if (!code)
         return SimulateInfoResult::NotANumber;
-    commands.SendCommand(QStringLiteral("db usrrep %1 1\r\nst -l").arg(*code), false, true);
+    // The report is asked for and read in one entry, with nothing between.
+    if (const auto script = CommandLine::Script({QStringLiteral("db usrrep %1 1").arg(*code), QStringLiteral("st -l")},
+                                                QStringLiteral("\r\n")))
+        commands.SendCommand(*script, false, true);
     return SimulateInfoResult::Queued;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/TerminalSession.h"
 #include "engine/WaitWindows.h"
 #include "session/CSession.h"
+#include "session/CommandLine.h"
 #include "session/ICommandSender.h"
 #include "status/StatusPoll.h"
 #include "status/StatusReplies.h"
@@ -138,7 +139,7 @@ LinkMenuCommands::MobileNumberResult LinkMenuCommands::ChangeMobileNumber(const 
         return MobileNumberResult::NotConnected;
     if (!IsValidMobileNumber(text))
         return MobileNumberResult::Invalid;
-    m_services.commands.SendCommand(QStringLiteral("se -u ") + text, true, false);
+    CommandLine(QStringLiteral("se -u")).Word(text).SendTo(m_services.commands, true, false);
     m_services.session.SetMobileNumber(text.toInt());
     m_services.statusPoll.RequestTransceiverStatus();
     return MobileNumberResult::Sent;
@@ -164,7 +165,8 @@ void LinkMenuCommands::SimulateDistressInfos()
     QStringList lines;
     for (int number : DistressInfoNumbers)
         lines.append(QStringLiteral("db usrrep %1 1").arg(number));
-    m_services.commands.SendCommand(lines.join(QStringLiteral("\r\n")), true, false);
+    if (const auto script = CommandLine::Script(lines, QStringLiteral("\r\n")))
+        m_services.commands.SendCommand(*script, true, false);
 }
 
 void LinkMenuCommands::SendTestCommand(const QString &command)

@@ -1,6 +1,7 @@
 #include "ReportFollowUps.h"
 
 #include "engine/CommandQueue.h"
+#include "session/CommandLine.h"
 
 #include <algorithm>
 
@@ -28,8 +29,8 @@ void ReportFollowUps::FetchReportFile(const QString &record)
     const QString name = candidate.left(end - candidate.cbegin());
     if (name.size() == ReportFilePrefix.size())
         return;
-    SendFollowUp(QStringLiteral("type ") + name);
-    SendFollowUp(QStringLiteral("delete ") + name);
+    CommandLine(QStringLiteral("type")).Word(name).SendTo(m_queue, true, false);
+    CommandLine(QStringLiteral("delete")).Word(name).SendTo(m_queue, true, false);
 }
 
 void ReportFollowUps::SendFollowUp(const QString &command)

@@ -354,10 +354,10 @@ bool CTransmission::SaveFileInOutBox()
 void CTransmission::QueueUpload(const QString &fileName, qsizetype length)
 {
     const QString modemFileName = ModemFileName(fileName);
-    m_services.queue.SendCommand(QStringLiteral("tr ") + modemFileName + QStringLiteral(" -b ") + QString::number(length),
-                                 true, false);
+    if (!CommandLine(QStringLiteral("tr")).Word(modemFileName).Options(QStringLiteral("-b %1").arg(length)).SendTo(m_services.queue, true, false))
+        return;
     m_services.uploads.Expect(modemFileName, length, fileName);
-    m_services.queue.SendCommand(QStringLiteral("ls ") + modemFileName, true, false);
+    CommandLine(QStringLiteral("ls")).Word(modemFileName).SendTo(m_services.queue, true, false);
 }
 
 // The transmit command names the file that was uploaded, which is the one the transceiver has.
@@ -552,7 +552,7 @@ bool CTransmission::FormatMessageNew(const QString &to, const QString &cc, const
 
 bool CTransmission::TransferMessageNew(const QString &text, const QString &fileName)
 {
-    if (!SendableAddress::IsCommandWord(fileName) || fileName.isEmpty() || !SaveFile(fileName, text))
+    if (CommandLine::Check(fileName) != CommandLine::Refusal::None || !SaveFile(fileName, text))
         return false;
     QueueUpload(fileName, SavedLength(text));
     return true;

@@ -39,8 +39,3 @@ bool SendableAddress::IsMemberOrPrefix(const QString &text)
 {
     return text.isEmpty() || IsDigits(text);
 }
-
-bool SendableAddress::IsCommandWord(const QString &text)
-{
-    return !HasControlCharacter(text) && !text.contains(u' ');
-}

@@ -15,7 +15,4 @@ bool HasControlCharacter(const QString &text);
 bool IsSendable(quint8 network, const QString &address);
 // Digits only; empty is allowed (no member or prefix).
 bool IsMemberOrPrefix(const QString &text);
-// One word of a command line, such as the value of the transmit command's "-e": no blank
-// and no control character.
-bool IsCommandWord(const QString &text);
 }

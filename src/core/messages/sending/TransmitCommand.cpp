@@ -1,31 +1,33 @@
 #include "TransmitCommand.h"
 
-#include "SendableAddress.h"
 
 QString ModemFileName(const QString &outFileName)
 {
     return outFileName.left(6) + outFileName.right(6);
 }
 
+CommandLine TransmitCommand::Line() const
+{
+    CommandLine line(QStringLiteral("tx"));
+    line.Word(file).Options(QStringLiteral("-c")).Word(les).Options(QStringLiteral("-s")).Word(service);
+    line.Options(QStringLiteral("-t %1 -l %2").arg(destinationType).arg(presentationCode));
+    if (!destinationParameter.isEmpty())
+        line.Options(QStringLiteral("-e")).Word(destinationParameter);
+    if (distress)
+        line.Options(QStringLiteral("-a"));
+    if (!printMessage)
+        line.Options(QStringLiteral("-n"));
+    if (requestConfirmation)
+        line.Options(QStringLiteral("-v"));
+    return line;
+}
+
 QString TransmitCommand::Text() const
 {
-    QString line = QStringLiteral("tx ") + file + QStringLiteral(" -c ") + les + QStringLiteral(" -s ") + service
-        + QStringLiteral(" -t ") + QString::number(destinationType) + QStringLiteral(" -l ") + QString::number(presentationCode);
-    if (!destinationParameter.isEmpty())
-        line += QStringLiteral(" -e ") + destinationParameter;
-    if (distress)
-        line += QStringLiteral(" -a");
-    if (!printMessage)
-        line += QStringLiteral(" -n");
-    if (requestConfirmation)
-        line += QStringLiteral(" -v");
-    return line.trimmed();
+    return Line().Text();
 }
 
 bool TransmitCommand::IsSafe() const
 {
-    for (const QString *word : {&file, &les, &service})
-        if (word->isEmpty() || !SendableAddress::IsCommandWord(*word))
-            return false;
-    return SendableAddress::IsCommandWord(destinationParameter);
+    return !Line().IsRefused();
 }

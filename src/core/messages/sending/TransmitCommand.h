@@ -1,5 +1,7 @@
 #pragma once
 
+#include "session/CommandLine.h"
+
 #include <QString>
 
 // The name a message file has on the transceiver, which keeps names of eight characters and
@@ -24,10 +26,10 @@ struct TransmitCommand
     bool printMessage = false;
     bool requestConfirmation = false;
 
-    // The command line without its line ending.
+    CommandLine Line() const;
+    // The command line without its line ending; empty when a part was refused.
     QString Text() const;
-    // Every part that goes on the command line is one word without a control character, so
-    // nothing a form, a packet or the address book gives can end the line early or start
-    // another.
+    // Every part that goes on the command line is one word (CommandLine), so nothing a form, a
+    // packet or the address book gives can end the line early, start another or add an option.
     bool IsSafe() const;
 };

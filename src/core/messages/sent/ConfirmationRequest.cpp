@@ -3,7 +3,7 @@
 #include "OutboxStatus.h"
 #include "cOutBox.h"
 
-#include "session/ICommandSender.h"
+#include "session/CommandLine.h"
 
 #include "l10n/Localisation.h"
 #include "settings/SettingsTable.h"
@@ -33,7 +33,10 @@ ConfirmationRequest::Outcome ConfirmationRequest::Request(const QString &fileNam
         return Refuse(Outcome::Outstanding, OnlyOneRequest);
     if (refNo.trimmed().isEmpty() || refNo == OutboxStatus::None)
         return Refuse(Outcome::ReferenceUnknown, texts.LoadResString(ReferenceNotKnownYet));
-    if (!m_services.commands.SendCommand(QStringLiteral("co ") + refNo + u' ' + les, true, false))
+    const CommandLine command = CommandLine(QStringLiteral("co")).Word(refNo).Word(les);
+    if (command.IsRefused())
+        return Refuse(Outcome::ValueRefused, command.RefusalText());
+    if (!command.SendTo(m_services.commands, true, false))
         return Refuse(Outcome::NotQueued, texts.LoadResString(ConfReqNotPossible));
     m_services.outbox.UpdateOutBoxFile(fileName, QString(), OutboxStatus::ConfReq, true);
     m_services.settings.SetIniValue(SettingName, fileName, true);

@@ -33,6 +33,7 @@ public:
         NotInIndex,         // "ConfReq of this message not possible"
         Outstanding,        // another request waits for its outcome
         ReferenceUnknown,   // the LES has not given the message a reference number yet
+        ValueRefused,       // the reference or the LES is not one word of a command line
         NotQueued           // the command queue refused the command
     };
 

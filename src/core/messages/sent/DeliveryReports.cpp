@@ -7,13 +7,13 @@
 
 #include "session/CSession.h"
 
+#include "logs/cErrorLog.h"
 #include "logs/cErrorQueue.h"
-#include "logs/ErrorReport.h"
-#include "logs/RuntimeError.h"
 #include "settings/AppName.h"
 #include "settings/SettingsTable.h"
 #include "settings/UserSettings.h"
 #include "text/Conversions.h"
+#include "text/TextHelpers.h"
 
 #include <algorithm>
 
@@ -24,6 +24,7 @@ using OutboxStatus::Sending;
 const QString NoRefNo = OutboxStatus::None;
 const QChar Etx(3);
 constexpr int OutFileNameLength = 7;   // "OUT.021"
+const QString NoReference = QStringLiteral("no reference number in digits");
 
 qsizetype LineEndFrom(const QString &text, qsizetype from)
 {
@@ -66,7 +67,7 @@ void DeliveryReports::HandleInfo81(const QString &record)
 {
     QString reference;
     if (!ReferenceOf(record, reference)) {
-        ReportMissingField(QStringLiteral("CInfo.HandleInfo81"));
+        ReportUnreadable(81, NoReference, record);
         return;
     }
     const QString file = FileOf(record);
@@ -84,7 +85,7 @@ void DeliveryReports::HandleInfo82(const QString &record)
 {
     const qsizetype at = record.indexOf(QStringLiteral("OUT."), 0, Qt::CaseInsensitive);
     if (at < 0) {
-        ReportMissingField(QStringLiteral("CInfo.HandleInfo82"));
+        ReportUnreadable(82, QStringLiteral("no file name"), record);
         return;
     }
     m_services.outbox.UpdateOutBox({}, NoRefNo, Initiated, record.mid(at, OutFileNameLength), Sending, false);
@@ -116,7 +117,7 @@ void DeliveryReports::HandleInfo140_141(const QString &original, bool delivered)
 
     QString reference;
     if (!ReferenceOf(record, reference)) {
-        ReportMissingField(QStringLiteral("CInfo.HandleInfo140_141"));
+        ReportUnreadable(delivered ? 141 : 140, NoReference, record);
         return;
     }
     const QString file = FileOf(record);
@@ -144,22 +145,30 @@ void DeliveryReports::HandleInfo140_141(const QString &original, bool delivered)
 
 bool DeliveryReports::ReferenceOf(const QString &record, QString &reference)
 {
-    const qsizetype at = record.indexOf(QStringLiteral("Reference number"));
+    const QString label = QStringLiteral("Reference number");
+    const qsizetype at = record.indexOf(label);
     if (at < 0)
         return false;
-    const qsizetype start = at + 17;
-    const qsizetype end = LineEndFrom(record, std::min<qsizetype>(at, record.size()));
+    const qsizetype start = at + label.size() + 1;
+    const qsizetype end = LineEndFrom(record, at);
     if (start > end)
         return false;
-    reference = record.mid(start, end - start);
+    const QString word = record.mid(start, end - start).trimmed().section(u' ', 0, 0);
+    if (word.isEmpty() || !std::all_of(word.cbegin(), word.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return false;
+    reference = word;
     return true;
 }
 
-void DeliveryReports::ReportMissingField(const QString &procedure)
+void DeliveryReports::ReportUnreadable(int code, const QString &missing, const QString &record)
 {
-    const RuntimeError error = RuntimeError::FromNumber(RuntimeError::InvalidProcedureCall);
-    m_services.messages.PostMessageBox(
-        ErrorReport::WithFileExplanation(m_services.texts, ErrorReport::Plain(procedure, error), error.number,
-                                         ErrorReport::UnknownFileName),
-        QStringLiteral("Error ") + QString::number(error.number));
+    const QString name = QStringLiteral("INFO ") + QString::number(code);
+    // One line of the log, whatever the record holds.
+    QString line = TextHelpers::LineBreaksToBlanks(record);
+    std::replace_if(line.begin(), line.end(), [](QChar c) { return c.category() == QChar::Other_Control; }, u' ');
+    m_services.errorLog.AddLine(name + QStringLiteral(" not understood (") + missing + QStringLiteral("): ") + line);
+    m_services.messages.PostMessageBox(QStringLiteral("The transceiver's report %1 could not be read (%2). The sent items are "
+                                                      "left as they were; the report is in the error log.")
+                                           .arg(name, missing),
+                                       QStringLiteral("INFO"), cErrorQueue::Information);
 }

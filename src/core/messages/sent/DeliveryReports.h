@@ -7,6 +7,7 @@ class CSession;
 class Localisation;
 class SettingsTable;
 class UserSettings;
+class cErrorLog;
 class cErrorQueue;
 class cOutBox;
 
@@ -14,7 +15,9 @@ class cOutBox;
 // transceiver (INFO 82, the transceiver's "OUT." name as Ref.No., "Sending"), sent (INFO 81,
 // the LES reference number, "Delivered" or "ConfReq"), failed (INFO 80), a delivery report
 // (INFO 140 failed, 141 delivered) and the answer to a confirmation request (INFO 130, 131).
-// A record that lacks what its handler needs changes nothing and is reported to the user.
+// A record that lacks what its handler needs changes nothing: it goes to the error log and the
+// user is told in plain words. A reference number is digits only, as it is sent back to the
+// transceiver in the confirmation request.
 class DeliveryReports
 {
 public:
@@ -28,6 +31,7 @@ public:
         const CSession &session;
         const Localisation &texts;
         cErrorQueue &messages;
+        const cErrorLog &errorLog;
     };
 
     // print: where a delivery report goes on a model that prints them.
@@ -41,10 +45,11 @@ public:
     void HandleInfo140_141(const QString &record, bool delivered);
 
 private:
-    // The LES reference number after "Reference number" and one character, to the line end;
-    // false when the record holds none.
+    // The LES reference number: the word after "Reference number" and one character; false
+    // when the record holds none or the word is not all digits.
     static bool ReferenceOf(const QString &record, QString &reference);
-    void ReportMissingField(const QString &procedure);
+    // code: the report's code; missing: what it lacked, in the user's words.
+    void ReportUnreadable(int code, const QString &missing, const QString &record);
 
     Services m_services;
     Printer m_print;

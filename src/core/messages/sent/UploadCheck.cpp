@@ -1,6 +1,7 @@
 #include "UploadCheck.h"
 
 #include "session/ICommandSender.h"
+#include "session/CommandLine.h"
 
 #include "text/Conversions.h"
 
@@ -46,5 +47,5 @@ bool CheckUploadedFileSize(const QString &reply, const QString &, qint64 size)
 
 void DeleteTransceiverFile(ICommandSender &commands, const QString &fileName)
 {
-    commands.SendCommand(QStringLiteral("delete ") + fileName, true, false);
+    CommandLine(QStringLiteral("delete")).Word(fileName).SendTo(commands, true, false);
 }

@@ -120,27 +120,45 @@ MessageReporting::Outcome MessageReporting::SetUp(const MessageReportingSettings
         m_services.messages.PostMessageBox(texts.LoadResString(NoSuchDestination), AppName);
         return Outcome::UnknownDestination;
     }
+    const auto setup = MessageReportingSetup(settings, *found, defaultLes);
+    if (const auto *refused = std::get_if<CommandLine>(&setup)) {
+        m_services.messages.PostMessageBox(refused->RefusalText(), AppName);
+        return Outcome::ValueRefused;
+    }
     m_waits.ShowPleaseWait(texts.LoadResString(SavingSetup));
-    m_commands.SendCommand(MessageReportingSetup(settings, *found, defaultLes), true, false);
+    m_commands.SendCommand(std::get<QString>(setup), true, false);
     m_waits.HidePleaseWait();
     return Outcome::Sent;
 }
 
-QString MessageReporting::MessageReportingSetup(const MessageReportingSettings &s, const AddressEntry &entry,
-                                                const std::array<QString, 4> &defaultLes)
+std::variant<QString, CommandLine> MessageReporting::MessageReportingSetup(const MessageReportingSettings &s,
+                                                                          const AddressEntry &entry,
+                                                                          const std::array<QString, 4> &defaultLes)
 {
     const QString address = Number(entry.address);
     const auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
-    QString destination = TypeOption(entry, address) + PresentationOption(Number(entry.presentation));
-    destination += (entry.type.isEmpty() ? QStringLiteral("rs -a ") : QStringLiteral(" -a ")) + address;
-    destination += s.Function ? QStringLiteral(" -f 1 %1 %2 %3 %4").arg(defaultLes[1], defaultLes[2], defaultLes[3],
-                                                                        defaultLes[0])
-                              : QStringLiteral(" -f 0");
-    return QStringList{QStringLiteral("rs -f 6"),
-                       QStringLiteral("rs -m ") + s.MonthText + QStringLiteral(" -d ") + s.DayOfMonthText,
-                       QStringLiteral("rs -w ") + s.DayOfWeekText + QStringLiteral(" -h ") + s.HourOfDayText,
-                       QStringLiteral("rs -u ") + s.MinuteOfDayText + QStringLiteral(" -n ") + flag(s.NoPrintCopy) +
-                           QStringLiteral(" -v ") + flag(s.Confirmation) + QStringLiteral(" -p ") + s.PINCodeText,
-                       destination}
-        .join(TextHelpers::CrLf);
+    // The fields go as typed: each must be one word, or it would add options to its line.
+    CommandLine destination(TypeOption(entry, address) + PresentationOption(Number(entry.presentation))
+                            + (entry.type.isEmpty() ? QStringLiteral("rs -a ") : QStringLiteral(" -a ")) + address);
+    if (s.Function)
+        destination.Options(QStringLiteral("-f 1")).Word(defaultLes[1]).Word(defaultLes[2]).Word(defaultLes[3]).Word(defaultLes[0]);
+    else
+        destination.Options(QStringLiteral("-f 0"));
+    const QList<CommandLine> lines{
+        CommandLine(QStringLiteral("rs -f 6")),
+        CommandLine(QStringLiteral("rs -m")).Word(s.MonthText).Options(QStringLiteral("-d")).Word(s.DayOfMonthText),
+        CommandLine(QStringLiteral("rs -w")).Word(s.DayOfWeekText).Options(QStringLiteral("-h")).Word(s.HourOfDayText),
+        CommandLine(QStringLiteral("rs -u"))
+            .Word(s.MinuteOfDayText)
+            .Options(QStringLiteral("-n %1 -v %2 -p").arg(flag(s.NoPrintCopy), flag(s.Confirmation)))
+            .Word(s.PINCodeText),
+        destination};
+    QStringList texts;
+    for (const CommandLine &line : lines) {
+        if (line.IsRefused())
+            return line;
+        texts.append(line.Text());
+    }
+    // Every line is checked above; an empty text (which the queue refuses) cannot come.
+    return CommandLine::Script(texts, TextHelpers::CrLf).value_or(QString());
 }

@@ -2,7 +2,10 @@
 
 #include "MessageReportingSettings.h"
 
+#include "session/CommandLine.h"
+
 #include <QObject>
+#include <variant>
 #include <QString>
 #include <QStringList>
 
@@ -56,15 +59,17 @@ public:
     {
         Sent,
         NotConnected,         // nothing was sent and the operator is told; the window stays
-        UnknownDestination    // no address-book entry with an address: told, the window stays
+        UnknownDestination,   // no address-book entry with an address: told, the window stays
+        ValueRefused          // a field is not one word of a command line: told, the window stays
     };
     // The window's OK; defaultLes holds the default LES of oceans 0 to 3.
     Outcome SetUp(const MessageReportingSettings &settings, const QString &destination,
                   const std::array<QString, 4> &defaultLes);
 
-    // The batch of lines, CR LF between them.
-    static QString MessageReportingSetup(const MessageReportingSettings &settings, const AddressEntry &entry,
-                                         const std::array<QString, 4> &defaultLes);
+    // The batch of lines, CR LF between them; or the line whose value was refused.
+    static std::variant<QString, CommandLine> MessageReportingSetup(const MessageReportingSettings &settings,
+                                                                    const AddressEntry &entry,
+                                                                    const std::array<QString, 4> &defaultLes);
 
 signals:
     void ShowSetUp();

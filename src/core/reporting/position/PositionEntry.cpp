@@ -1,5 +1,7 @@
 #include "PositionEntry.h"
 
+#include "session/CommandLine.h"
+
 #include "l10n/Localisation.h"
 #include "text/Conversions.h"
 #include "text/TextHelpers.h"
@@ -103,8 +105,9 @@ std::optional<PositionEntry::Problem> PositionEntry::Validate(const Fields &f, c
 
 QString PositionEntry::Command(const Fields &f)
 {
-    return QStringLiteral("se -p ") + QStringList{f.LatDegText, f.LatMinText, f.LatHundText, f.NSHem,
-                                                  f.LonDegText, f.LonMinText, f.LonHundText, f.EWHem,
-                                                  f.CourseText, f.SpeedText}
-                                          .join(QLatin1Char(','));
+    return CommandLine(QStringLiteral("se -p"))
+        .List({f.LatDegText, f.LatMinText, f.LatHundText, f.NSHem, f.LonDegText, f.LonMinText, f.LonHundText, f.EWHem,
+               f.CourseText, f.SpeedText},
+              u',')
+        .Text();
 }

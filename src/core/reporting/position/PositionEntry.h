@@ -31,6 +31,7 @@ struct Problem
 // degrees. Pasted text is checked as typed text is.
 std::optional<Problem> Validate(const Fields &fields, const Localisation &texts);
 
-// "se -p " and the ten values as typed, separated by commas.
+// "se -p " and the ten values as typed, separated by commas; empty (which the queue refuses)
+// when one holds a blank or a control character, as no valid entry does.
 QString Command(const Fields &fields);
 }

@@ -4,6 +4,7 @@
 #include "engine/ReplyFormat.h"
 #include "engine/WaitWindows.h"
 #include "session/CSession.h"
+#include "session/CommandLine.h"
 
 #include "files/DataFolders.h"
 #include "files/PathHelpers.h"
@@ -30,7 +31,8 @@ void RoutingSetup::RequestRouting()
     }
     m_services.waits.ShowWaitForm();
     const QString lineEnd = m_services.format.LineEnd().isEmpty() ? QStringLiteral("\r\n") : m_services.format.LineEnd();
-    m_services.queue.SendCommand(QStringLiteral("set -z") + lineEnd + QStringLiteral("ro"), true, false);
+    if (const auto script = CommandLine::Script({QStringLiteral("set -z"), QStringLiteral("ro")}, lineEnd))
+        m_services.queue.SendCommand(*script, true, false);
 }
 
 void RoutingSetup::SetPrinterChoices(const PrinterChoices &choices)

@@ -101,7 +101,7 @@ ProgramSettings::PrinterSetup ProgramSettings::Save(const SettingsWindowValues &
     if (!m_services.session.MesConnected())
         return PrinterSetup::NotConnected;
     const QString script = TransceiverPrinter::PrinterSetupLines(pageLines, lineWidth, wrapMargin);
-    if (!m_services.commands.SendCommand(script, false, true))
+    if (script.isEmpty() || !m_services.commands.SendCommand(script, false, true))
         return PrinterSetup::Refused;
     m_services.printer.SetPrinterSetupSent(true);
     return PrinterSetup::Queued;

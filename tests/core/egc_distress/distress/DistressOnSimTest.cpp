@@ -275,6 +275,41 @@ TEST(DistressOnSim, TheGpsOptionOnProductType4SendsTheGpsLineAndTheLesOfEveryOce
     EXPECT_EQ(rig.Distress().Values().Nature, QStringLiteral("P"));
 }
 
+// The time, course and speed boxes go on the setting line as typed: a value that passes the
+// number check but holds a blank or a line break would add to the line or start another, so
+// nothing is sent and the operator is told.
+TEST(DistressOnSim, ATypedValueThatIsNotOneWordSendsNothingAndIsTold)
+{
+    const struct
+    {
+        QString DistressSetUp::Entry::*field;
+        const char *value;
+        const char *told;
+    } cases[] = {
+        {&DistressSetUp::Entry::SpeedText, "12 -x", "\"12 -x\" holds a blank, so the command was not sent to the transceiver."},
+        {&DistressSetUp::Entry::CourseText, "270\r\nlo",
+         "\"270??lo\" holds a control character, so the command was not sent to the transceiver."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value);
+        DistressOnSim rig;
+        ASSERT_TRUE(rig.settled);
+        rig.Engine().Session().SetProductType(1);
+        rig.t.root->Configuration().SetLastOcean(0);
+        DistressSetUp::Entry entry = ExampleEntry();
+        entry.*c.field = QString::fromLatin1(c.value);
+
+        const DistressSetUp::Outcome outcome = rig.Distress().SetUp(entry);
+        EXPECT_FALSE(outcome.sent);
+        ASSERT_TRUE(outcome.notice);
+        EXPECT_EQ(outcome.notice->text, QLatin1String(c.told));
+        EXPECT_TRUE(rig.Engine().Queue().Text().isEmpty());
+        EXPECT_FALSE(rig.Waits().WaitFormShown());
+        ASSERT_TRUE(rig.Settle());
+        EXPECT_TRUE(rig.ReceivedTexts().isEmpty());
+    }
+}
+
 TEST(DistressOnSim, OkWithoutATransceiverSendsNothingAndSaysSo)
 {
     for (const bool gps : {false, true}) {

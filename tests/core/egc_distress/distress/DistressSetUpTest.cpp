@@ -121,10 +121,10 @@ TEST(DistressSetUp, TheSettingLine)
     typed.natureIndex = 3;
     typed.LatDegText = QStringLiteral(" 5 5");
     typed.NordSydText = QString();
-    EXPECT_EQ(DistressGeneratorCommand(QStringLiteral("044"), typed),
+    EXPECT_EQ(DistressGeneratorCommand(QStringLiteral("044"), typed).Text(),
               QStringLiteral("se -g 044,C,,55,40,12,E,12,35,50,14,05,270,12"));
     typed.useGps = true;
-    EXPECT_EQ(DistressGeneratorCommand(QStringLiteral("0"), typed), QStringLiteral("se -g 0,C,S,127,63,0,W,255,63,0,23,59,359,180"));
+    EXPECT_EQ(DistressGeneratorCommand(QStringLiteral("0"), typed).Text(), QStringLiteral("se -g 0,C,S,127,63,0,W,255,63,0,23,59,359,180"));
 }
 
 TEST(DistressSetUp, TheNatureOfAReport)

@@ -92,7 +92,7 @@ TEST(EgcSettingCommands, TheWholeSetGoesOutInTheTransceiversOrder)
     values.fixedPositions[0] = Row("12", "N", "5", "E");
     const QStringList expected{"se -e 1", "se -a 0", "se -w 1", "se -sn 3,16,0,0", "se -n 1", "se -x ABC", "se -y ACL",
                                "fx 12,N,5,E"};
-    EXPECT_EQ(EgcSettingCommands::For(values, true), expected);
+    EXPECT_EQ(std::get<QStringList>(EgcSettingCommands::For(values, true)), expected);
 }
 
 TEST(EgcSettingCommands, UndecidedOptionsEmptyListsAndUnsupportedPositionsSendLess)
@@ -103,12 +103,12 @@ TEST(EgcSettingCommands, UndecidedOptionsEmptyListsAndUnsupportedPositionsSendLe
     values.safetyNet = EgcSetupValues::Clear;
     values.coastalAreas.clear();
     values.fixedPositions[0] = Row("12", "N", "5", "E");
-    EXPECT_EQ(EgcSettingCommands::For(values, false),
+    EXPECT_EQ(std::get<QStringList>(EgcSettingCommands::For(values, false)),
               QStringList({"se -w 0", "se -sn 0", "se -n 0", "se -x .", "se -y ."}));
     // Lists without a selection send "0", the number of "None"; no complete row sends "fx" alone.
     values.addNavarea = true;
     values.navareas = {5, EgcSetupValues::NoSelection, EgcSetupValues::NoSelection, EgcSetupValues::NoSelection};
     values.fixedPositions[0].eastWest.clear();
-    EXPECT_EQ(EgcSettingCommands::For(values, true),
+    EXPECT_EQ(std::get<QStringList>(EgcSettingCommands::For(values, true)),
               QStringList({"se -w 0", "se -sn 5,0,0,0", "se -n 1", "se -x .", "se -y .", "fx"}));
 }

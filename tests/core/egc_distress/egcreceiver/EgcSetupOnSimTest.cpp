@@ -313,3 +313,28 @@ TEST(EgcReceiverSetup, SpareNavareasAreReadBeforeAnyLineEndingIsLearnt)
     EXPECT_EQ(setup.Values().navareas, (std::array<int, 4>{3, 16, 0, 0}));
     EXPECT_TRUE(s.e.configuration.Support4ExtraNavAreas());
 }
+
+// What the settings file or a reply gives goes on a command line only as one word: stored
+// positions that would add an option are not sent (the transceiver is asked as with none), and
+// coastal areas that would add one make OK refuse, telling why and sending nothing.
+TEST(EgcSetupOnSim, AStoredOrReportedValueThatIsNotOneWordNeverReachesTheTransceiver)
+{
+    EgcSetupOnSim s(LineEnding::CrLf);
+    ASSERT_TRUE(s.ready);
+    s.User().WriteSetting(AppName, Config, FixedPositionsKey, QStringLiteral(" 12,N,5,E -d"));
+    s.Unit().coastalAreas = "AB -e 0";
+    ASSERT_TRUE(s.Setup().RequestEgcConfiguration());
+    EXPECT_EQ(s.Setup().Values().fixedPositions[0], FixedPosition{});
+    ASSERT_TRUE(s.rig.Settle());
+    const QStringList queries = s.Sent();
+    ASSERT_FALSE(queries.isEmpty());
+    EXPECT_EQ(queries.front().trimmed(), QStringLiteral("fx"));
+    EXPECT_EQ(s.Setup().Values().coastalAreas, QStringLiteral("AB -e 0"));
+
+    const EgcReceiverSetup::OkOutcome ok = s.Setup().Ok();
+    EXPECT_EQ(ok.result, EgcReceiverSetup::OkResult::Refused);
+    EXPECT_EQ(ok.text, QStringLiteral("\"AB -e 0\" holds a blank, so the command was not sent to the transceiver."));
+    ASSERT_TRUE(s.rig.Settle());
+    EXPECT_TRUE(s.Sent().isEmpty());
+    EXPECT_EQ(s.Unit().coastalAreas, QByteArray("AB -e 0"));
+}

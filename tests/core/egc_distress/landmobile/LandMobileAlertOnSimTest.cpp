@@ -221,6 +221,23 @@ TEST(LandMobileOnSim, TheSettingsOkSendsTheStationsAndTheNatureWithTheFirstStati
     EXPECT_EQ(rig.sim.Unit().Distress().nature, "F");
 }
 
+// A station text that is not one word would add options or a line to the command.
+TEST(LandMobileOnSim, TheSettingsOkSendsNothingForAStationThatIsNotOneWord)
+{
+    for (const QString &west : {QStringLiteral("04 , Westbury"), QStringLiteral("-v1"), QStringLiteral("4\r\n")}) {
+        SCOPED_TRACE(west.toStdString());
+        LandMobileOnSim rig;
+        ASSERT_TRUE(rig.settled);
+        std::array<QString, 4> oceans = OnlyWest();
+        oceans[0] = west;
+        EXPECT_EQ(rig.Alert().SendAlertSettings(oceans, Fire), LandMobileAlert::Outcome::Refused);
+        EXPECT_EQ(rig.Alert().RefusalText(), QStringLiteral("Please choose a valid LES."));
+        EXPECT_TRUE(rig.Engine().Queue().Text().isEmpty());
+        ASSERT_TRUE(rig.Settle());
+        EXPECT_TRUE(rig.ReceivedTexts().isEmpty());
+    }
+}
+
 TEST(LandMobileOnSim, TheGeneratorOkAnswersTheUnitsQuestionsInOneEntry)
 {
     LandMobileOnSim rig;

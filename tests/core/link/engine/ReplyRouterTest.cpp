@@ -88,6 +88,10 @@ TEST_F(Routes, EachReplyReachesTheHandlerOfItsEcho)
         {"st -l", {"CheckInfos", "CheckErrors"}},
         {"st -l\r\nStarting application program.", {"CheckInfos", "CheckErrors", "ClearStaleOutboxMes"}},
         {"se -p\r\nSTARTING APPLICATION PROGRAM.", {"HandlePosition", "ClearStaleOutboxMes"}},
+        // A message, an EGC or a report typed out holds the sender's words, not the transceiver's.
+        {"ty IN.3 -b -k\r\nStarting application program.", {"Transfer_IN_To_PC"}},
+        {"ty EGC.3 -b -k\r\nNAVAREA I\r\nstarting application program.\r\nEND", {"Transfer"}},
+        {"type REPORT.001\r\nStarting application program.", {"Print_Fetched_File"}},
         {"st -x", {}},
         {"tx 1.out", {"HandleTransmitReply"}},
         {"tx 1.out\r\nERROR 121: Message too long", {"HandleTransmitReply"}},

@@ -39,6 +39,8 @@ TEST(TransmitCommand, APartThatIsNotOneWordIsUnsafe)
         {&TransmitCommand::les, ""},
         {&TransmitCommand::file, "a b.out"},
         {&TransmitCommand::service, ""},
+        {&TransmitCommand::destinationParameter, "-a"},
+        {&TransmitCommand::les, "-v"},
     };
     for (const auto &c : cases) {
         TransmitCommand command = good;

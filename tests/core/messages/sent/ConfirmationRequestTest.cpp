@@ -53,6 +53,13 @@ TEST(ConfirmationRequest, RefusesWithoutQueuingOrWritingAnything)
          "The LES has not given this message a reference number yet. A confirmation can be requested once it has."},
         {"26121499.out", "555", "", ConfirmationRequest::Outcome::NotInIndex, "ConfReq of this message not possible"},
         {"", "", "", ConfirmationRequest::Outcome::NotInIndex, "ConfReq of this message not possible"},
+        // A reference the index holds that would add options or a line to the command.
+        {"26121401.out", "12345 -d", "", ConfirmationRequest::Outcome::ValueRefused,
+         "\"12345 -d\" holds a blank, so the command was not sent to the transceiver."},
+        {"26121401.out", "-d", "", ConfirmationRequest::Outcome::ValueRefused,
+         "\"-d\" begins with \"-\", so the command was not sent to the transceiver."},
+        {"26121401.out", "12345\r\nlo", "", ConfirmationRequest::Outcome::ValueRefused,
+         "\"12345??lo\" holds a control character, so the command was not sent to the transceiver."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.file);

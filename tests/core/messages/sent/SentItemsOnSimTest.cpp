@@ -1,8 +1,12 @@
 #include "SentItemsFolder.h"
 
+#include "sent/ConfirmationRequest.h"
 #include "sent/cOutBox.h"
 
+#include "logs/cErrorLog.h"
+
 #include "core/link/engine/EngineOnSim.h"
+#include "support/QueuedMessages.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -100,4 +104,51 @@ TEST(SentItemsOnSim, ARestartOfTheTransceiverMarksWhatItHeldMesCleared)
     ASSERT_TRUE(rig.Settle());
     EXPECT_EQ(FileBytes(index), IndexOf({With(taken, "OUT.001", "MES Cleared"), With(waiting, "<None>", "MES Cleared"),
                                            With(confirming, "4713", "MES Cleared"), delivered}));
+}
+
+// The reference number a transmission report gives is sent back in the confirmation request:
+// only its digits are taken, so no report line can add options to that command, and a report
+// whose reference is no number changes nothing and is told.
+TEST(SentItemsOnSim, AReportedReferenceIsDigitsOnlyAndTheConfirmationRequestCarriesNothingElse)
+{
+    EngineOnSim rig;
+    ASSERT_TRUE(rig.simStarted && rig.started);
+    rig.handlers.StopWatching();
+    ASSERT_TRUE(rig.Settle());
+    AppRoot &root = *rig.t.root;
+    cOutBox &sent = root.SentItems();
+    const QString index = sent.IndexPath();
+    SimulatedUnit &unit = rig.sim.Unit();
+    const auto poll = [&] {
+        rig.Engine().Queue().SendCommand(QStringLiteral("st -l"), false, false);
+        return rig.Settle();
+    };
+    const OutboxIndexLine first = SentLine("26121401.out", "021", "<None>", "Initiated", "1");
+    const OutboxIndexLine second = SentLine("26121402.out", "021", "<None>", "Initiated", "1");
+    for (const OutboxIndexLine &line : {first, second})
+        ASSERT_FALSE(sent.AppendIndexLine(line).has_value());
+    for (const char *name : {"OUT.001", "OUT.002"})
+        unit.QueueReport({ReportRecord::Kind::Info, 82, {"Message queued for transmission as " + QByteArray(name)}});
+    ASSERT_TRUE(poll());
+    TakeQueuedMessages(root.ErrorQueue());
+
+    unit.QueueReport({ReportRecord::Kind::Info, 81, {"Transmission to LES 21 done. File OUT.001", "Reference number 4711 -d all"}});
+    unit.QueueReport({ReportRecord::Kind::Info, 81, {"Transmission to LES 21 done. File OUT.002", "Reference number -d 4712"}});
+    ASSERT_TRUE(poll());
+    EXPECT_EQ(FileBytes(index), IndexOf({With(first, "4711", "ConfReq"), With(second, "OUT.002", "Sending")}));
+    const QStringList told = TakeQueuedMessages(root.ErrorQueue());
+    EXPECT_TRUE(told.contains(QStringLiteral("The transceiver's report INFO 81 could not be read (no reference number in digits). "
+                                             "The sent items are left as they were; the report is in the error log.")))
+        << told.join(u'|').toStdString();
+    EXPECT_TRUE(FileBytes(rig.data.File(cErrorLog::FileName)).contains("INFO 81 not understood (no reference number in digits): "));
+
+    // The request for the first message, with the reference its sent-items line holds.
+    root.Settings().SetIniValue(ConfirmationRequest::SettingName, {}, false);
+    const QString refNo = sent.GetIndexValue(OutboxIndexLine::FileNameField, first.FileName, OutboxIndexLine::RefNoField);
+    ASSERT_EQ(root.Confirmation().Request(first.FileName, first.Les, refNo), ConfirmationRequest::Outcome::Queued);
+    ASSERT_TRUE(rig.Settle());
+    const QList<QByteArray> received = rig.ReceivedTexts();
+    EXPECT_TRUE(received.contains("co 4711 021"));
+    for (const QByteArray &line : received)
+        EXPECT_FALSE(line.startsWith("co ") && line != "co 4711 021") << line.constData();
 }

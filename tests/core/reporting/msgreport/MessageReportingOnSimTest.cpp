@@ -141,6 +141,40 @@ TEST(MessageReportingOnSim, ADestinationOutsideTheAddressBookOrWithoutALinkIsRef
     EXPECT_TRUE(rig.Engine().Queue().Text().isEmpty());
 }
 
+// A field the operator typed goes on its line as one word: one that would add an option or
+// another line reaches the transceiver not at all, and the operator is told which.
+TEST(MessageReportingOnSim, AFieldThatIsNotOneWordSendsNothingAndIsTold)
+{
+    const struct
+    {
+        QString MessageReportingSettings::*field;
+        const char *value;
+        const char *told;
+    } cases[] = {
+        {&MessageReportingSettings::PINCodeText, "1AB -a 999", "\"1AB -a 999\" holds a blank"},
+        {&MessageReportingSettings::MonthText, "1-12\r\nlo", "\"1-12??lo\" holds a control character"},
+        {&MessageReportingSettings::MinuteOfDayText, "-5", "\"-5\" begins with \"-\""},
+        {&MessageReportingSettings::HourOfDayText, "", "A value is missing"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value);
+        ReportingRig rig;
+        ASSERT_TRUE(rig.settled);
+        ASSERT_TRUE(rig.WriteAddressBook("Office:Telex:5:004512345\r\n"));
+        ASSERT_TRUE(rig.Read());
+        MessageReportingSettings settings = rig.Reporting().Settings();
+        settings.*c.field = QString::fromLatin1(c.value);
+        EXPECT_EQ(rig.Reporting().SetUp(settings, "Office", DefaultLes), MessageReporting::Outcome::ValueRefused);
+        const QStringList told = rig.Queued();
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_TRUE(told[0].startsWith(QLatin1String(c.told))) << told[0].toStdString();
+        EXPECT_TRUE(rig.Engine().Queue().Text().isEmpty());
+        EXPECT_FALSE(rig.Waits().PleaseWaitVisible());
+        ASSERT_TRUE(rig.Settle());
+        EXPECT_TRUE(rig.ReceivedTexts().isEmpty());
+    }
+}
+
 TEST(MessageReportingOnSim, InfoNineNineNineOpensTheNotSupportedWindowAndAnErrorIsReportedOnce)
 {
     ReportingRig rig;
