@@ -1,5 +1,7 @@
 #include "MainFormLayout.h"
 
+#include <algorithm>
+
 
 namespace MainFormLayout
 {
@@ -113,6 +115,10 @@ Result LayOut(const Input &in)
         viewHeight = in.windowHeight - in.captionHeight - bannerBand - ListHeightAllowance;
         break;
     }
+    // The status bar stays over whatever the window's proportions give a view: a list running
+    // under it would hide its last row and its horizontal scroll bar.
+    if (in.statusBarTop > top)
+        viewHeight = std::min(viewHeight, in.statusBarTop - top);
     if (const QString control = ViewControl(in.view); !control.isEmpty())
         out.shown.insert(control, QRect(left, top, editorWidth, viewHeight));
 

@@ -93,9 +93,11 @@ TEST(MainFormLayout, ReproducesTheRowTableForEachViewSizeAndMode)
          With(Smaller(Window(0)), true, true, true, true),
          {{"InfoBox", {30, 975, 9700, 600}}, {"SubjectFieldText", {1260, 2010, 8470, 315}}, {"Editor", {30, 2385, 9630, 4215}}},
          {"LogFrame"}},
+        // The window's proportions would run the list 30 twips under the status bar: it ends
+        // at the status bar's top, so its last row and horizontal scroll bar stay in sight.
         {"inbox",
          With(Window(1), true, true, false, false),
-         {{"InboxMSGrid", {1260, 960, 10725, 7470}}, {"LogFrame", {30, 960, 1185, 4450}}},
+         {{"InboxMSGrid", {1260, 960, 10725, 7440}}, {"LogFrame", {30, 960, 1185, 4450}}},
          {"ToFieldText", "ToButton", "SubjectLabel", "SubjectFieldText", "CCFieldText", "Editor"}},
         {"sent items with the banner, smaller window",
          With(Smaller(Window(2)), true, true, true, false),
@@ -103,7 +105,7 @@ TEST(MainFormLayout, ReproducesTheRowTableForEachViewSizeAndMode)
          {"ToFieldText", "Editor"}},
         {"EGC list, compact",
          With(Window(3), false, false, false, true),
-         {{"EGCMSGrid", {30, 960, 11910, 7470}}},
+         {{"EGCMSGrid", {30, 960, 11910, 7440}}},
          {"LogFrame", "ToFieldText"}},
         {"info log",
          With(Window(4), true, true, false, false),
