@@ -1,6 +1,7 @@
 #include "MainLists.h"
 
 #include "EgcListModel.h"
+#include "GridLayouts.h"
 #include "InboxListModel.h"
 #include "InfoLogListModel.h"
 #include "SentItemsListModel.h"
@@ -11,7 +12,6 @@
 #include "inbox/IReceivedMessageWindows.h"
 #include "inbox/InboxIndexLine.h"
 #include "inbox/InboxList.h"
-#include "layouts/GridLayouts.h"
 #include "sent/ConfirmationRequest.h"
 #include "sent/cOutBox.h"
 

@@ -1,8 +1,7 @@
 #include "MessageList.h"
 
+#include "GridLayouts.h"
 #include "ListModel.h"
-
-#include "layouts/GridLayouts.h"
 
 #include <QEvent>
 #include <QHeaderView>

@@ -1,4 +1,4 @@
-#include "layouts/GridLayouts.h"
+#include "lists/GridLayouts.h"
 
 #include "settings/AppName.h"
 
