@@ -202,7 +202,10 @@ int OpenInboxInWindow()
     root.Settings().SetIniValue(QStringLiteral("[HOST Interface]"), QStringLiteral("COM"), true);
     root.Settings().SetIniValue(QStringLiteral("[COM port]"), data.File(QStringLiteral("no-such-port")), true);
     root.Settings().SetIniValue(QStringLiteral("[SETPCTIME]"), QStringLiteral("No"), true);
-    MainWindowAssembly program(root, TestWindowOptions(root));
+    // As the program opens it: the index read on a worker thread.
+    MainWindowOptions options = TestWindowOptions(root);
+    options.readInboxInBackground = true;
+    MainWindowAssembly program(root, options);
     MainForm &window = program.Window();
     if (!window.Start({}, [] { return true; }))
         return 1;

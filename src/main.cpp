@@ -31,7 +31,9 @@ int main(int argc, char *argv[])
     options.pcClock = &pcClock;
     AppRoot root(std::move(options));
 
-    MainWindowAssembly program(root, {.programFolder = QApplication::applicationDirPath(), .messageBoxes = &prompt});
+    MainWindowAssembly program(root, {.programFolder = QApplication::applicationDirPath(),
+                                      .messageBoxes = &prompt,
+                                      .readInboxInBackground = true});
     MainForm &window = program.Window();
     if (!window.Start(QApplication::arguments().mid(1))) {
         // The program ends, but not before the crew has read why.

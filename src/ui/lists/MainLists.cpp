@@ -26,9 +26,11 @@
 #include "text/FormatMsg.h"
 
 #include <QAction>
+#include <QFutureWatcher>
 #include <QHeaderView>
 #include <QMenu>
 #include <QTableView>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace
 {
@@ -212,7 +214,40 @@ void MainLists::ShowInbox()
 {
     m_shown = List::Inbox;
     m_inboxBuilt = true;
-    IndexListing<ListRow> read = ReadInbox();
+    if (m_inboxInBackground)
+        ReadInboxOnWorker();
+    else
+        ShowInboxRows(ReadInbox(m_services.folders.InboxDir));
+}
+
+void MainLists::ReadInboxOnWorker()
+{
+    // Nothing stale to act on while the read runs: the list stands empty.
+    ListOf(List::Inbox).Model().SetRows({});
+    m_arrivedWhileReading.clear();
+    m_inboxReading = true;
+    const quint64 read = ++m_inboxReads;
+    auto *watcher = new QFutureWatcher<IndexListing<ListRow>>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, read] {
+        watcher->deleteLater();
+        // A later read replaces this one.
+        if (read != m_inboxReads)
+            return;
+        m_inboxReading = false;
+        ShowInboxRows(watcher->result());
+        // A message stored while the index was read may be in what was read, or not.
+        MessageList &list = ListOf(List::Inbox);
+        for (ListRow &row : m_arrivedWhileReading)
+            if (list.Model().FindRow(row.cells.At(0).toString()) < 0)
+                AddOnTop(List::Inbox, std::move(row));
+        m_arrivedWhileReading.clear();
+        emit InboxRead();
+    });
+    watcher->setFuture(QtConcurrent::run(&MainLists::ReadInbox, m_services.folders.InboxDir));
+}
+
+void MainLists::ShowInboxRows(IndexListing<ListRow> read)
+{
     MessageList &list = ListOf(List::Inbox);
     list.Model().SetRows(std::move(read.entries));
     list.SortBy(InboxListModel::DateColumn, Qt::DescendingOrder);
@@ -266,9 +301,9 @@ void MainLists::ShowInfoLog()
     }
 }
 
-IndexListing<ListRow> MainLists::ReadInbox() const
+IndexListing<ListRow> MainLists::ReadInbox(const QString &inboxDir)
 {
-    return RowsOf(LoadInboxList(m_services.folders.InboxDir), [](const InboxEntry &entry) { return InboxListModel::RowOf(entry); });
+    return RowsOf(LoadInboxList(inboxDir), [](const InboxEntry &entry) { return InboxListModel::RowOf(entry); });
 }
 
 IndexListing<ListRow> MainLists::ReadEgcList() const
@@ -299,7 +334,9 @@ void MainLists::ReportIndexRead(List list, const IndexListing<ListRow> &read)
 
 void MainLists::AddInboxRow(const InboxEntry &entry)
 {
-    if (m_inboxBuilt)
+    if (m_inboxReading)
+        m_arrivedWhileReading.append(InboxListModel::RowOf(entry));
+    else if (m_inboxBuilt)
         AddOnTop(List::Inbox, InboxListModel::RowOf(entry));
 }
 

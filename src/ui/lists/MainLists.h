@@ -79,6 +79,10 @@ public:
     // The view buttons: each builds its list afresh from its file, newest first, the first
     // row selected, and makes it the list shown.
     void ShowInbox();
+    // The program reads the inbox index on a worker thread, so that a long one never holds
+    // the window: the list stands empty until the read is done, then fills (InboxRead), with
+    // what arrived meanwhile on top. Off, the list is whole when ShowInbox returns.
+    void ReadInboxInBackground(bool on) { m_inboxInBackground = on; }
     void ShowSentItems();
     void ShowEgcList();
     void ShowInfoLog();
@@ -97,6 +101,12 @@ public:
     void AddEgcRow(const EgcEntry &entry);
     // The EGC index changed behind the list: its rows are read again.
     void ReloadEgcList();
+
+signals:
+    // The inbox read on a worker thread is in the list.
+    void InboxRead();
+
+public:
 
     // Opens the current row of the inbox, sent-items or EGC list; true when it was not shown
     // (its file is missing). A distress alert in the sent items is never opened.
@@ -151,7 +161,9 @@ private:
     // Lines the list could not show go to the error log; a read error is told the operator.
     void ReportIndexRead(List list, const IndexListing<ListRow> &read);
     // The inbox or EGC index as rows of its list.
-    IndexListing<ListRow> ReadInbox() const;
+    static IndexListing<ListRow> ReadInbox(const QString &inboxDir);
+    void ShowInboxRows(IndexListing<ListRow> read);
+    void ReadInboxOnWorker();
     IndexListing<ListRow> ReadEgcList() const;
     QString FolderOf(List list) const;
 
@@ -168,6 +180,10 @@ private:
     std::unique_ptr<Entry> m_info;
     List m_shown = List::None;
     bool m_inboxBuilt = false;
+    bool m_inboxInBackground = false;
+    quint64 m_inboxReads = 0;   // the latest read, whose rows the list waits for
+    bool m_inboxReading = false;
+    QList<ListRow> m_arrivedWhileReading;
     bool m_sentBuilt = false;
     bool m_egcBuilt = false;
     std::optional<DeleteRun> m_deleteRun;

@@ -118,14 +118,14 @@ MainWindowAssembly::MainWindowAssembly(AppRoot &root, const MainWindowOptions &o
     m_window = std::make_unique<MainForm>(WindowServices(root, options, std::move(hooks)));
     if (options.messageBoxes)
         options.messageBoxes->SetOwner(m_window.get());
-    AttachLists(root);
+    AttachLists(root, options);
     BuildWindowOpeners(root, options);
 }
 
 MainWindowAssembly::~MainWindowAssembly() = default;
 
 // The lists open their messages in the viewer.
-void MainWindowAssembly::AttachLists(AppRoot &root)
+void MainWindowAssembly::AttachLists(AppRoot &root, const MainWindowOptions &options)
 {
     MainForm &window = *m_window;
     m_messageWindows = new MessageWindows({.texts = root.Texts(),
@@ -158,6 +158,7 @@ void MainWindowAssembly::AttachLists(AppRoot &root)
                           .egc = *window.ListView(MainForm::View::EgcList),
                           .infoLog = *window.ListView(MainForm::View::InfoLog)});
     m_lists = lists.get();
+    lists->ReadInboxInBackground(options.readInboxInBackground);
     m_messageWindows->SetLists(*lists);
     window.AttachLists(std::move(lists));
 }

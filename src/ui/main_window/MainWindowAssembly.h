@@ -35,6 +35,9 @@ struct MainWindowOptions
     IAddressWindows *addressWindows = nullptr;
     // The open-file dialog of the editor and the send dialog; the system's when not given.
     std::function<QString(QWidget *owner, const QString &title, const QString &startFolder)> chooseFile;
+    // The inbox index read on a worker thread, as the program does: a long one never holds the
+    // window. Off, the inbox list is whole when its view button returns.
+    bool readInboxInBackground = false;
 };
 
 // The main window over the root with the windows its menus open, all wired: the one place
@@ -60,7 +63,7 @@ public:
     ElectronicFormsWindows &Forms() { return *m_forms; }
 
 private:
-    void AttachLists(AppRoot &root);
+    void AttachLists(AppRoot &root, const MainWindowOptions &options);
     void BuildWindowOpeners(AppRoot &root, const MainWindowOptions &options);
 
     // The dialogs outlive the window, whose windows use them.
