@@ -23,6 +23,10 @@ public:
         shown.append({text, title, buttons});
         PromptAnswer answer = buttons == PromptButtons::Ok || buttons == PromptButtons::OkCancel ? PromptAnswer::Ok
                                                                                                : PromptAnswer::Yes;
+        if (hold) {
+            held.push_back(std::move(answered));
+            return;
+        }
         if (!answers.empty()) {
             answer = answers.front();
             answers.pop_front();
@@ -33,4 +37,7 @@ public:
 
     QList<Shown> shown;
     std::deque<PromptAnswer> answers;
+    // Held answers wait until a test gives them, as a box on the screen waits for the crew.
+    bool hold = false;
+    std::deque<Answered> held;
 };

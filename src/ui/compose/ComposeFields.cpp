@@ -164,9 +164,18 @@ void ComposeFields::CheckNames(QLineEdit &field)
     // The distress address is not a name of the book.
     if (!m_services.addressWindows || field.text().trimmed().isEmpty() || (&field == m_fields[0] && IsDistress()))
         return;
+    const QString text = field.text();
+    const auto waiting = m_checksWaiting.constFind(&field);
+    if (waiting != m_checksWaiting.cend() && *waiting == text)
+        return;
+    m_checksWaiting.insert(&field, text);
     const RecipientFieldCheck check(m_services.book, *m_services.addressWindows, m_services.prompt, m_services.texts);
     QPointer<QLineEdit> box(&field);
-    check.OfferAddToAddressBook(field.text(), Separator, true, [box](const RecipientLookup &lookup) {
+    QPointer<ComposeFields> self(this);
+    const QLineEdit *key = &field;
+    check.OfferAddToAddressBook(text, Separator, true, [box, self, key, text](const RecipientLookup &lookup) {
+        if (self && self->m_checksWaiting.value(key) == text)
+            self->m_checksWaiting.remove(key);
         if (box)
             box->setText(RecipientFieldText(lookup.Names));
     });

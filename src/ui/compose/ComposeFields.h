@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
+#include <QString>
 #include <functional>
 
 class AddressBook;
@@ -62,4 +64,7 @@ private:
     QPlainTextEdit *m_editor;
     QPushButton *m_addressBookButton;
     QWidget *m_subjectLabel;
+    // The text of each field whose names wait for the operator's answer: leaving the field
+    // again meanwhile asks nothing twice, which would stand a second question behind the first.
+    QHash<const QLineEdit *, QString> m_checksWaiting;
 };

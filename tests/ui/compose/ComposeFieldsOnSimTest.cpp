@@ -74,6 +74,31 @@ TEST(ComposeFieldsOnSim, TypedNamesBecomeAddressBookNames)
     }
 }
 
+// The question for a new name stands on the screen: leaving the field again meanwhile (another
+// window taking the keyboard) asks nothing twice, and once it is answered the card opens once.
+// A changed text is asked about again.
+TEST(ComposeFieldsOnSim, AQuestionWaitingForTheCrewIsNotAskedAgain)
+{
+    ComposeOnSim c;
+    ASSERT_TRUE(c.s.ready && c.ready);
+    RecordingPrompt &prompt = c.s.rig.t.prompt;
+    prompt.hold = true;
+    QLineEdit *cc = c.Field("CCFieldText");
+    cc->setText(QStringLiteral("Zed"));
+    QTest::keyClick(cc, Qt::Key_K, Qt::ControlModifier);
+    QTest::keyClick(cc, Qt::Key_K, Qt::ControlModifier);
+    ASSERT_EQ(c.Shown().size(), 1);
+    ASSERT_EQ(prompt.held.size(), 1u);
+
+    prompt.held.front()(PromptAnswer::Ok);
+    prompt.held.pop_front();
+    EXPECT_EQ(c.addressWindows.cardCalls, QStringList{QStringLiteral("Zed")});
+
+    cc->setText(QStringLiteral("Zed;Yan"));
+    QTest::keyClick(cc, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(c.Shown().size(), 2);
+}
+
 TEST(ComposeFieldsOnSim, TheDistressEditorLocksTheFieldsAndTheShortcutsPressTheButtons)
 {
     ComposeOnSim c;
