@@ -61,6 +61,19 @@ bool EgcIndexLine::SameReception(const QString &stored, const QString &line)
     return true;
 }
 
+std::optional<QStringList> EgcIndexLine::WholeParts(const QString &line)
+{
+    QStringList parts = line.split(MessageIndexFile::Separator);
+    if (parts.size() < PartCount)
+        return std::nullopt;
+    return parts;
+}
+
+QString EgcIndexLine::DateTimeOf(const QStringList &parts)
+{
+    return parts.value(Hour) + MessageIndexFile::Separator + parts.value(Minute);
+}
+
 QString EgcIndexLine::StartOf(const QString &line)
 {
     return line.section(MessageIndexFile::Separator, 0, 0) + MessageIndexFile::Separator;

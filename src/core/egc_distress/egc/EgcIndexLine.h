@@ -52,6 +52,12 @@ std::optional<QDateTime> ReadDateTime(const QString &text);
 // Whether two lines give the same reception: the same fields up to the read mark, the LES
 // compared as a number, since the completion of a line writes it without leading zeros.
 bool SameReception(const QString &stored, const QString &line);
+// The parts of a line cut at every ":", when it has at least the parts of a whole line;
+// nothing for a line cut short (a crash while it was written, a hand edit).
+std::optional<QStringList> WholeParts(const QString &line);
+// The date and time the parts of a whole line give: "yyyy-mm-dd hh:mm" (the year may have
+// two digits in an older line), or "Unknown:".
+QString DateTimeOf(const QStringList &parts);
 // How every line of the same transceiver file begins: its first part and the separator.
 QString StartOf(const QString &line);
 // The parts of a whole line (PartCount of them) with what the log tells of its reception in

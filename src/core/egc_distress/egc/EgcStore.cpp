@@ -81,15 +81,16 @@ std::optional<EgcStore::Cleaned> EgcStore::OldestOpened(quint8 priority) const
     std::optional<RuntimeError> error;
     const MessageIndexFile index = ReadIndex(error);
     for (const QString &line : index.Lines()) {
-        const QStringList parts = line.split(MessageIndexFile::Separator);
-        if (parts.size() < EgcIndexLine::PartCount)
+        const auto whole = EgcIndexLine::WholeParts(line);
+        if (!whole)
             continue;
+        const QStringList &parts = *whole;
         const QString linePriority = parts[EgcIndexLine::Priority];
         if (!Conversions::IsNumeric(linePriority) || Conversions::LeadingNumber(linePriority) != priority)
             continue;
         if (parts[EgcIndexLine::ReadMark].trimmed().compare(MessageIndexFile::ReadMark, Qt::CaseInsensitive) != 0)
             continue;
-        QString dateTime = parts[EgcIndexLine::Hour] + MessageIndexFile::Separator + parts[EgcIndexLine::Minute];
+        QString dateTime = EgcIndexLine::DateTimeOf(parts);
         const QString year = dateTime.section(u'-', 0, 0);
         if (Conversions::IsNumeric(year) && Conversions::LeadingNumber(year) >= 0 && Conversions::LeadingNumber(year) < 100)
             dateTime = QString::number(Conversions::FullYear(int(Conversions::LeadingNumber(year)), CenturyPivot))
@@ -121,10 +122,10 @@ bool EgcStore::DeleteEGC(const QString &diskFile)
     }
     bool found = false;
     for (qsizetype line = index.LineCount() - 1; line >= 0; --line) {
-        const QStringList parts = index.Line(line).split(MessageIndexFile::Separator);
-        const bool named = parts.size() >= EgcIndexLine::PartCount && parts[EgcIndexLine::DiskFile] == diskFile;
+        const auto parts = EgcIndexLine::WholeParts(index.Line(line));
+        const bool named = parts && (*parts)[EgcIndexLine::DiskFile] == diskFile;
         found = found || named;
-        if (named || parts.size() < EgcIndexLine::PartCount)
+        if (named || !parts)
             index.RemoveLine(line);
     }
     // The text goes under its working name before its line goes: a crash before the index is
@@ -169,8 +170,11 @@ EgcStore::Repair EgcStore::RepairEgcLog(const QSet<QString> &diskFiles, const Lo
     if (repair.error)
         return repair;
     for (qsizetype line = 0; line < index.LineCount(); ++line) {
-        const QStringList parts = index.Line(line).split(MessageIndexFile::Separator);
-        if (parts.size() < PartCount || parts[Les] != QStringLiteral("Unk") || !diskFiles.contains(parts[DiskFile]))
+        const auto whole = WholeParts(index.Line(line));
+        if (!whole)
+            continue;
+        const QStringList &parts = *whole;
+        if (parts[Les] != QStringLiteral("Unk") || !diskFiles.contains(parts[DiskFile]))
             continue;
         const auto entry = logEntryOf(parts[TransceiverFile]);
         if (!entry)

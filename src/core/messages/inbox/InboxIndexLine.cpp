@@ -31,6 +31,11 @@ QString InboxIndexLine::Text() const
     return MessageIndexFile::Join(parts);
 }
 
+QString InboxIndexLine::DateTimeOf(const QStringList &parts)
+{
+    return parts.value(DatePart) + MessageIndexFile::Separator + parts.value(MinutePart);
+}
+
 QString InboxIndexLine::IdentityOf(const QString &lineText)
 {
     return lineText.section(MessageIndexFile::Separator, 0, ReadMarkPart - 1) + MessageIndexFile::Separator;

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 // One line of the inbox index "IN.IDX": the fields joined by ":", no blanks added. The time
 // of day holds one more ":", so a line splits into 11 parts:
@@ -46,6 +47,8 @@ struct InboxIndexLine
     static QString DateText(const QDateTime &fileDate);
     // The line without its CR LF.
     QString Text() const;
+    // The listed date and time the parts of a line give, its two parts joined again.
+    static QString DateTimeOf(const QStringList &parts);
     // The fields of a line that name the message itself, up to and with the separator before
     // the read mark.
     static QString IdentityOf(const QString &lineText);

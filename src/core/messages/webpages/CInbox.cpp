@@ -71,7 +71,7 @@ QString CInbox::BuildIndexTable(const SortableTable &table)
         page += DataCell(cells[Line::TransceiverFilePart]) + DataCell(cells[Line::LesPart]);
         // Headed "Language" as the pages always were, the column shows the priority.
         page += DataCell(cells[Line::PriorityPart]);
-        page += DataCell(cells[Line::DatePart] + MessageIndexFile::Separator + cells[Line::MinutePart]);
+        page += DataCell(Line::DateTimeOf(cells));
         page += DataCell(cells[Line::SizePart]) + DataCell(cells[Line::ReferencePart]);
         page += DataCell(cells[Line::RoutingPart]) + QStringLiteral("</tr>") + TextHelpers::CrLf;
     }
