@@ -251,7 +251,7 @@ void AddressCard::PrepareNewEntry(const QString &item)
 void AddressCard::OKButton_Click()
 {
     m_name->setText(TextHelpers::TrimBlanks(m_name->text()));
-    m_editor.OKButton_Click(ShownFields());
+    m_editor.CheckAndStore(ShownFields());
 }
 
 void AddressCard::CancelButton_Click()

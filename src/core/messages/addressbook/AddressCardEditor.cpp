@@ -150,7 +150,7 @@ bool AddressCardEditor::ValidateAddrCardForm(const AddressCardFields &card, cons
     return addressPasses && prefixPasses;
 }
 
-void AddressCardEditor::OKButton_Click(const AddressCardFields &card)
+void AddressCardEditor::CheckAndStore(const AddressCardFields &card)
 {
     if (ValidateAddrCardForm(card, [this, card] { StoreAddressCard(card); }))
         StoreAddressCard(card);

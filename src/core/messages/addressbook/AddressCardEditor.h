@@ -67,7 +67,7 @@ public:
     // Checks the card and stores it: a new entry takes a name no entry has in any case, and
     // an entry renamed takes no other entry's name either. Stored or NameRefused tells what
     // came of it; nothing is told while the card stays open for a failed check.
-    void OKButton_Click(const AddressCardFields &card);
+    void CheckAndStore(const AddressCardFields &card);
 
 signals:
     // The entry is in the book and its file written. oldName is the name it had when the

@@ -58,7 +58,7 @@ TEST(AddressCardEditor, ANewEntryGoesIntoTheBookAndItsFileAsTheCardShowsIt)
     };
     for (const auto &c : cases) {
         CardRig rig("");
-        rig.editor.OKButton_Click(c.card);
+        rig.editor.CheckAndStore(c.card);
         EXPECT_EQ(rig.BookBytes(), c.line + "\r\n") << c.line.constData();
         ASSERT_EQ(rig.stored.size(), 1) << c.line.constData();
         EXPECT_EQ(rig.stored[0], (QList<QVariant>{QString(), QString::fromLatin1(c.line.left(c.line.indexOf(':')))}));
@@ -97,7 +97,7 @@ TEST(AddressCardEditor, EachFailedCheckTellsWhyAndStoresNothing)
     };
     for (const auto &c : cases) {
         CardRig rig;
-        rig.editor.OKButton_Click(c.card);
+        rig.editor.CheckAndStore(c.card);
         QStringList shown;
         for (const RecordingPrompt::Shown &box : rig.prompt.shown)
             shown << box.title + ": " + box.text;
@@ -113,7 +113,7 @@ TEST(AddressCardEditor, AnEmailAddressWithoutAtSignAndFullStopIsKeptOnlyOnYes)
     for (const PromptAnswer answer : {PromptAnswer::No, PromptAnswer::Yes}) {
         CardRig rig;
         rig.prompt.answers = {answer};
-        rig.editor.OKButton_Click(Card("Agent", Network::Email, 1, "agent"));
+        rig.editor.CheckAndStore(Card("Agent", Network::Email, 1, "agent"));
         ASSERT_EQ(rig.prompt.shown.size(), 1);
         EXPECT_EQ(rig.prompt.shown[0].text, "E-mail addresses must have an '@' character. Continue anyway?");
         EXPECT_EQ(rig.prompt.shown[0].title, "Address failure");
@@ -149,7 +149,7 @@ TEST(AddressCardEditor, ANameOfAnotherEntryInAnyCaseIsRefusedForNewAndRenamedEnt
             card = rig.editor.FillAddressCard(rig.editor.ShownType());
             card.Name = c.name;
         }
-        rig.editor.OKButton_Click(card);
+        rig.editor.CheckAndStore(card);
         EXPECT_EQ(rig.refused.size(), c.refused ? 1 : 0) << c.name.toStdString();
         EXPECT_EQ(rig.BookBytes(), c.file) << c.name.toStdString();
         if (c.refused) {
@@ -175,7 +175,7 @@ TEST(AddressCardEditor, TheCardStoresTheEntryItWasOpenedForWhereverItStandsNow)
     ASSERT_TRUE(rig.book.DeleteAddressBookEntry(1));
     card.Address = QStringLiteral("changed@example.com");
     card.Name = QStringLiteral("Bobby");
-    rig.editor.OKButton_Click(card);
+    rig.editor.CheckAndStore(card);
     EXPECT_EQ(rig.BookBytes(), "Bob:Email:7:first@example.com\r\nBobby:Email:7:changed@example.com\r\n");
     ASSERT_EQ(rig.stored.size(), 1);
     EXPECT_EQ(rig.stored[0], (QList<QVariant>{QString("Bob"), QString("Bobby")}));
@@ -188,7 +188,7 @@ TEST(AddressCardEditor, AnEntryDeletedWhileItsCardWasOpenIsStoredAsANewOne)
     AddressCardFields card = rig.editor.FillAddressCard(rig.editor.ShownType());
     ASSERT_TRUE(rig.book.DeleteAddressBookEntry(1));
     card.Address = QStringLiteral("robert@example.com");
-    rig.editor.OKButton_Click(card);
+    rig.editor.CheckAndStore(card);
     EXPECT_EQ(rig.BookBytes(), "Alice:Email:7:alice@example.com\r\nCoast Telex:Telex:5:123456:12\r\nBob:Email:7:robert@example.com\r\n");
     ASSERT_EQ(rig.stored.size(), 1);
     EXPECT_EQ(rig.stored[0], (QList<QVariant>{QString(), QString("Bob")}));
@@ -238,7 +238,7 @@ TEST(AddressCardEditor, AnExistingTelexChangedToEmailLosesItsPrefix)
     AddressCardFields email = *rig.editor.DestinationChange(Network::Email, telex);
     email.Name = telex.Name;
     email.Address = QStringLiteral("coast@example.com");
-    rig.editor.OKButton_Click(email);
+    rig.editor.CheckAndStore(email);
     EXPECT_EQ(rig.BookBytes(), "Alice:Email:7:alice@example.com\r\nBob:Email:7:bob@example.com\r\nCoast Telex:Email:7:coast@example.com\r\n");
     EXPECT_FALSE(rig.editor.OpenExisting(3));
     EXPECT_FALSE(rig.editor.OpenExisting(-1));
