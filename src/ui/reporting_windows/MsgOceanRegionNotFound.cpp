@@ -1,7 +1,5 @@
 #include "MsgOceanRegionNotFound.h"
 
-#include "sending/OceanRegionCheck.h"
-
 namespace
 {
 enum TextId
@@ -16,13 +14,4 @@ MsgOceanRegionNotFound::MsgOceanRegionNotFound(const Localisation &texts, QWidge
                  mainWindow)
 {
     setObjectName(QStringLiteral("MsgOceanRegionNotFound"));
-}
-
-bool MsgOceanRegionNotFound::SendingAllowed(const MobileStatusField &mobileStatus, const CConfiguration &configuration,
-                                            const Localisation &texts, QWidget *mainWindow)
-{
-    if (OceanRegionFound(mobileStatus, configuration))
-        return true;
-    (new MsgOceanRegionNotFound(texts, mainWindow))->show();
-    return false;
 }

@@ -2,6 +2,7 @@
 
 #include "core/link/engine/EngineOnSim.h"
 
+#include "sending/SendCommandCheck.h"
 #include "settings/CConfiguration.h"
 
 #include <QLabel>
@@ -11,11 +12,15 @@
 
 namespace
 {
-// The send command's check on the program's link status and configuration.
-bool SendingAllowed(EngineOnSim &rig, QWidget &main)
+// The send command's check on the program's link status and configuration; the notice opens,
+// as the send command opens it, when no ocean region is known.
+SendCommandVerdict Verdict(EngineOnSim &rig, QWidget &main)
 {
-    return MsgOceanRegionNotFound::SendingAllowed(rig.Engine().MobileStatus(), rig.t.root->Configuration(),
-                                                  rig.t.root->Texts(), &main);
+    const SendCommandVerdict verdict = CheckSendCommand(
+        SendCommandState::Read(rig.Engine().MobileStatus(), rig.t.root->Configuration(), rig.t.root->Settings(), 0, false));
+    if (verdict == SendCommandVerdict::NoOceanRegion)
+        (new MsgOceanRegionNotFound(rig.t.root->Texts(), &main))->show();
+    return verdict;
 }
 
 QPointer<MsgOceanRegionNotFound> Shown(QWidget &main)
@@ -30,7 +35,8 @@ void ReleaseClosedWindows()
 }
 
 // Until the simulated transceiver has reported its ocean region the send command opens the
-// notice instead of going on; once it has, it goes on; once the link is lost, the notice again.
+// notice instead of going on; once it has, it goes past it; once the link is lost it says
+// "not connected", not "wait for an ocean region".
 TEST(MsgOceanRegionNotFound, SendingWaitsForTheTransceiversOceanRegion)
 {
     EngineOnSim rig;
@@ -39,7 +45,7 @@ TEST(MsgOceanRegionNotFound, SendingWaitsForTheTransceiversOceanRegion)
     QWidget main;
     ASSERT_EQ(rig.t.root->Configuration().LastOcean(), CConfiguration::NoOcean);
 
-    EXPECT_FALSE(SendingAllowed(rig, main));
+    EXPECT_EQ(Verdict(rig, main), SendCommandVerdict::NoOceanRegion);
     QPointer<MsgOceanRegionNotFound> notice = Shown(main);
     ASSERT_TRUE(notice);
     EXPECT_TRUE(notice->isVisible());
@@ -56,19 +62,15 @@ TEST(MsgOceanRegionNotFound, SendingWaitsForTheTransceiversOceanRegion)
     rig.Engine().Queue().SendCommand(QStringLiteral("st -w"), false, false);
     ASSERT_TRUE(rig.Settle());
     ASSERT_EQ(rig.t.root->Configuration().LastOcean(), 1);
-    EXPECT_TRUE(SendingAllowed(rig, main));
+    EXPECT_NE(Verdict(rig, main), SendCommandVerdict::NoOceanRegion);
     EXPECT_FALSE(Shown(main));
 
     rig.sim.SetSilent(true);
     rig.Engine().Queue().SendCommand(QStringLiteral("st -w"), false, false);
     ASSERT_TRUE(rig.TickUntil([&] { return !rig.Engine().Session().MesConnected(); }, 500));
     EXPECT_EQ(rig.t.root->Configuration().LastOcean(), 1) << "the last ocean stays known";
-    EXPECT_FALSE(SendingAllowed(rig, main)) << "not connected";
-    notice = Shown(main);
-    ASSERT_TRUE(notice);
-    QTest::keyClick(notice, Qt::Key_Escape);
-    ReleaseClosedWindows();
-    EXPECT_FALSE(notice) << "Escape closes it as OK does";
+    EXPECT_EQ(Verdict(rig, main), SendCommandVerdict::NotConnected);
+    EXPECT_FALSE(Shown(main));
 }
 
 // The notice does not close by itself when a region is found later; Enter closes it.
@@ -78,14 +80,29 @@ TEST(MsgOceanRegionNotFound, StaysOpenWhenARegionIsFoundLaterUntilEnter)
     ASSERT_TRUE(rig.simStarted && rig.started);
     rig.handlers.StopWatching();
     QWidget main;
-    EXPECT_FALSE(SendingAllowed(rig, main));
+    EXPECT_EQ(Verdict(rig, main), SendCommandVerdict::NoOceanRegion);
     rig.Engine().Queue().SendCommand(QStringLiteral("st -w"), false, false);
     ASSERT_TRUE(rig.Settle());
-    ASSERT_TRUE(SendingAllowed(rig, main));
+    ASSERT_NE(Verdict(rig, main), SendCommandVerdict::NoOceanRegion);
     QPointer<MsgOceanRegionNotFound> notice = Shown(main);
     ASSERT_TRUE(notice);
     EXPECT_TRUE(notice->isVisible());
     QTest::keyClick(notice, Qt::Key_Return);
+    ReleaseClosedWindows();
+    EXPECT_FALSE(notice);
+}
+
+// Escape closes the notice as OK does.
+TEST(MsgOceanRegionNotFound, EscapeClosesIt)
+{
+    EngineOnSim rig;
+    ASSERT_TRUE(rig.simStarted && rig.started);
+    rig.handlers.StopWatching();
+    QWidget main;
+    ASSERT_EQ(Verdict(rig, main), SendCommandVerdict::NoOceanRegion);
+    QPointer<MsgOceanRegionNotFound> notice = Shown(main);
+    ASSERT_TRUE(notice);
+    QTest::keyClick(notice, Qt::Key_Escape);
     ReleaseClosedWindows();
     EXPECT_FALSE(notice);
 }
