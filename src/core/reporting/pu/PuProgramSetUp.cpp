@@ -78,15 +78,25 @@ int PuProgramSetUp::Units(int hours, int minutes)
 QStringList PuProgramSetUp::Commands(const Entry &entry, int index)
 {
     QStringList groups;
-    for (const QString &chosen : entry.chosen)
-        if (!chosen.isEmpty())
-            groups.append(chosen.mid(26, 3) + QLatin1Char(',') + chosen.mid(30, 5) + QLatin1Char(',') +
-                          chosen.mid(36, 3));
+    bool indian = false;
+    for (std::size_t ocean = 0; ocean < entry.chosen.size(); ++ocean) {
+        const QString &chosen = entry.chosen[ocean];
+        const QStringList numbers{chosen.mid(26, 3), chosen.mid(30, 5), chosen.mid(36, 3)};
+        // The entries are lines of the transceiver's DNID listing, cut at fixed columns: one
+        // whose columns are not numbers (a damaged line) is passed over, so nothing from it
+        // can end the quoted list or the command line.
+        if (chosen.isEmpty() || !std::all_of(numbers.cbegin(), numbers.cend(), [](const QString &number) {
+                return std::all_of(number.cbegin(), number.cend(), [](QChar c) { return c.isDigit(); }) && !number.isEmpty();
+            }))
+            continue;
+        groups.append(numbers.join(QLatin1Char(',')));
+        indian = ocean == 3;
+    }
     if (groups.isEmpty())
         return {};
     QString joined = groups.join(QLatin1Char(' '));
     // The transceiver takes a blank after every group but the Indian one.
-    if (entry.chosen[3].isEmpty())
+    if (!indian)
         joined += QLatin1Char(' ');
     const QString program = QStringLiteral(" %1").arg(index);
     const int interval =

@@ -38,6 +38,6 @@ int Units(int hours, int minutes);
 
 // The lines that program index (0 to 3) sends after CorrectTimes: "pg -o" with the oceans'
 // groups, "pg -p" with interval and, when one is set, start, and "pg -i" to start at once.
-// Empty when no ocean is chosen.
+// Empty when no ocean is chosen; an entry whose columns are not numbers counts as not chosen.
 QStringList Commands(const Entry &entry, int index);
 }

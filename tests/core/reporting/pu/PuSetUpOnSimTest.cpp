@@ -136,6 +136,12 @@ TEST(PuProgramSetUp, CommandsGroupTheChosenOceansAndCorrectTheTimes)
         {"start hour 0 is a start", {west, QString(), QString(), QString()}, "00", "0",
          {"pg -o \"001,00123,007 \"", "pg -p 2,417,0"}},
         {"nothing chosen", std::array<QString, 4>{}, "00", "00", {}},
+        {"a damaged listing line is passed over",
+         {QStringLiteral("W                         001 0\"1 2 007"), QString(), QString(), indian}, "45", "00",
+         {"pg -o \"305,00099,003\"", "pg -p 2,312", "pg -i 2,P"}},
+        {"a control character in the member column", {QStringLiteral("W                         001 00123 0\x01" "7"), QString(), QString(), QString()},
+         "45", "00", {}},
+        {"a short line", {QStringLiteral("W      001"), QString(), QString(), QString()}, "45", "00", {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
