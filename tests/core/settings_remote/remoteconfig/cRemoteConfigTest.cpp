@@ -105,6 +105,10 @@ TEST(cRemoteConfig, TheDigestOfTheCurrentOrThePreviousHourIsAccepted)
         {"two hours back", Hour12, "secret", Afternoon, false, refused},
         {"lower case where the digest has 0B", QStringLiteral("68f9ea926c0b9bfbeb766e1ec8547ba4"), "secret", Afternoon, false, refused},
         {"the digest in upper case", Hour14.toUpper(), "secret", Afternoon, false, refused},
+        // "2013030113secret5" has the byte 0A, which the digest text writes in upper case.
+        {"a digest with 0A", QStringLiteral("680Aeebd1be84fe18bf4ec0F17437b1a"), "secret5", Afternoon, true, accepted},
+        {"lower case where the digest has 0A", QStringLiteral("680aeebd1be84fe18bf4ec0F17437b1a"), "secret5", Afternoon, false,
+         refused},
         {"the previous hour across midnight", Hour23Before, "secret", QDateTime(QDate(2013, 3, 1), QTime(0, 20), Qt::UTC), true,
          accepted},
         {"another password", Hour14, "Secret", Afternoon, false, refused},
