@@ -211,7 +211,7 @@ void AddressBookForm::RenameInAddressLists(const QString &newName, const QString
 
 void AddressBookForm::List1_DblClick()
 {
-    AddSelectedEntry(m_field < m_recipients.size() ? m_field : RecipientKind::To);
+    AddSelectedEntry(m_field < m_recipients.size() ? m_field : quint8(RecipientKind::To));
 }
 
 void AddressBookForm::AddSelectedEntry(quint8 kind)
@@ -233,20 +233,25 @@ void AddressBookForm::DeleteButton_Click()
         m_prompt.Show(texts.LoadResString(DeleteQuestion) + selected->text() + u'?', texts.LoadResString(DeleteTitle),
                       PromptButtons::YesNo, [this, row, index, entry](PromptAnswer answer) {
                           if (answer == PromptAnswer::Yes)
-                              DeleteEntry(row, m_services.book.IndexOfEntry(entry, index));
+                              DeleteEntry(row, m_services.book.IndexOfEntry(entry, index), entry.Name);
                       });
     }
     for (QListWidget *list : m_recipients)
         RemoveSelectedRecipient(list);
 }
 
-// The entry asked about goes from the book and its file; the name stays in the recipient
-// lists. The entry now at its row is selected, or the last when it was the last.
-void AddressBookForm::DeleteEntry(int row, int index)
+// The entry asked about goes from the book and its file, and its name from the recipient
+// lists, as a rename reaches them: a recipient the book no longer knows could not be sent to.
+// The entry now at its row is selected, or the last when it was the last.
+void AddressBookForm::DeleteEntry(int row, int index, const QString &name)
 {
     if (!m_services.book.DeleteAddressBookEntry(index))
         return;
     m_services.book.WriteAddressBookFile();
+    for (QListWidget *list : m_recipients)
+        for (int item = list->count() - 1; item >= 0; --item)
+            if (list->item(item)->text() == name)
+                delete list->takeItem(item);
     ShowEntries(-1);
     if (m_entries->count() > 0)
         m_entries->setCurrentRow(std::min(row, m_entries->count() - 1));

@@ -70,7 +70,7 @@ protected:
 private:
     void BuildControls();
     void ShowEntries(int selectIndex);
-    void DeleteEntry(int row, int index);
+    void DeleteEntry(int row, int index, const QString &name);
     void RemoveSelectedRecipient(QListWidget *list);
     void SelectOnly(QListWidget *list);
     void EnableEntryButtons();

@@ -114,11 +114,12 @@ TEST(AddressBookForm, TheContactsMenuItemOpensTheBookForTo)
     EXPECT_EQ(rig.uses, (QList<QPair<int, int>>{{2014, 0}}));
 }
 
-// Delete asks first; Yes takes the selected entry out of the book and its file, keeps its
-// name in the recipient lists and selects the entry now at its row, or the last.
+// Delete asks first; Yes takes the selected entry out of the book, its file and the recipient
+// lists, and selects the entry now at its row, or the last.
 TEST(AddressBookForm, DeleteAsksRewritesTheFileAndMovesTheSelection)
 {
     AddressBookRig rig(Fixture);
+    rig.Field("ToFieldText")->setText(QStringLiteral("Bob;Carl;BOB;Bob;"));
     rig.Field("CCFieldText")->setText(QStringLiteral("Bob;"));
     rig.Click("ToButton");
     auto *entries = rig.InBook<QListWidget>("List1");
@@ -137,7 +138,9 @@ TEST(AddressBookForm, DeleteAsksRewritesTheFileAndMovesTheSelection)
     EXPECT_EQ(rig.Items(entries), (QStringList{"alice", "Boris", "Carl"}));
     ASSERT_TRUE(entries->currentItem());
     EXPECT_EQ(entries->currentItem()->text(), "Boris");   // now at the row Bob had
-    EXPECT_EQ(rig.Items(rig.InBook<QListWidget>("List3")), QStringList{"Bob"});
+    // The name leaves the recipient lists too; another name, if only in case, stays.
+    EXPECT_EQ(rig.Items(rig.InBook<QListWidget>("List2")), (QStringList{"Carl", "BOB"}));
+    EXPECT_EQ(rig.Items(rig.InBook<QListWidget>("List3")), QStringList());
 
     rig.Select(entries, "Carl");
     QTest::keyClick(entries, Qt::Key_Delete);
