@@ -31,11 +31,11 @@ QByteArray FormsRequestHandler::Answer(const HttpRequest &request, const Listene
     return HttpResponse::Build(answer.status, type, TextCodec::Encode(body, page));
 }
 
-QByteArray FormsRequestHandler::Refusal(HttpRequestReader::State state)
+QByteArray FormsRequestHandler::Refusal(HttpRequestReader::State state) const
 {
     if (state == HttpRequestReader::State::TooLarge)
-        return HttpResponse::Build(HttpResponse::PayloadTooLarge, "text/plain", "Error, the request is too large.");
-    return HttpResponse::Build(HttpResponse::BadRequest, "text/plain", "Error, the request could not be read.");
+        return HttpResponse::Build(HttpResponse::PayloadTooLarge, CharsetType("text/plain"), "Error, the request is too large.");
+    return HttpResponse::Build(HttpResponse::BadRequest, CharsetType("text/plain"), "Error, the request could not be read.");
 }
 
 QByteArray FormsRequestHandler::CharsetType(const QByteArray &type) const

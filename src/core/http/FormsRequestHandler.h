@@ -16,7 +16,7 @@ public:
 
     QByteArray Answer(const HttpRequest &request, const ListenerAddress &listener);
     // 400 for a malformed request, 413 for one too large.
-    static QByteArray Refusal(HttpRequestReader::State state);
+    QByteArray Refusal(HttpRequestReader::State state) const;
 
 private:
     QByteArray CharsetType(const QByteArray &type) const;

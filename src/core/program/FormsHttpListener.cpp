@@ -156,12 +156,12 @@ void FormsHttpListener::ReadRequest(Connections::iterator connection)
     const HttpRequestReader::State state = connection->reader.Feed(bytes);
     if (state == HttpRequestReader::State::Incomplete)
         return;
-    if (state != HttpRequestReader::State::Complete) {
-        Answer(*connection, FormsRequestHandler::Refusal(state));
-        return;
-    }
     if (!m_handler)
         m_handler = std::make_unique<FormsRequestHandler>(m_services.processing);
+    if (state != HttpRequestReader::State::Complete) {
+        Answer(*connection, m_handler->Refusal(state));
+        return;
+    }
     Answer(*connection, m_handler->Answer(connection->reader.Request(), Address()));
 }
 

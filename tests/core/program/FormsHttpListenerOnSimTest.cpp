@@ -75,8 +75,12 @@ TEST(FormsHttpListenerOnSim, WhatCannotBeReadIsRefusedWithItsStatus)
 {
     FormsServerOnSim f;
     ASSERT_TRUE(f.listening);
-    EXPECT_TRUE(f.Exchange("GARBAGE\r\n\r\n").startsWith("HTTP/1.1 400 Bad Request\r\n"));
-    EXPECT_TRUE(f.Exchange("POST /TXMESSAGE HTTP/1.1\r\nContent-Length: 1000000\r\n\r\n").startsWith("HTTP/1.1 413 Payload Too Large\r\n"));
+    const QByteArray garbage = f.Exchange("GARBAGE\r\n\r\n");
+    EXPECT_TRUE(garbage.startsWith("HTTP/1.1 400 Bad Request\r\n"));
+    EXPECT_TRUE(garbage.contains("\r\nContent-Type: text/plain; charset=windows-1252\r\n")) << garbage.constData();
+    const QByteArray large = f.Exchange("POST /TXMESSAGE HTTP/1.1\r\nContent-Length: 1000000\r\n\r\n");
+    EXPECT_TRUE(large.startsWith("HTTP/1.1 413 Payload Too Large\r\n"));
+    EXPECT_TRUE(large.contains("\r\nContent-Type: text/plain; charset=windows-1252\r\n")) << large.constData();
     EXPECT_TRUE(f.Exchange("GET / HTTP/1.1\r\nHost: evil.example:" + QByteArray::number(f.Port()) + "\r\n\r\n")
                     .startsWith("HTTP/1.1 403 Forbidden\r\n"));
 }
