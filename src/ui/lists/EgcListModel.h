@@ -13,4 +13,6 @@ public:
     static ListRow RowOf(const EgcEntry &entry);
 
     QStringList TypicalValues(int column) const override;
+    // The service, presentation and priority names.
+    QList<int> NarrowingColumns() const override { return {3, 5, 4}; }
 };

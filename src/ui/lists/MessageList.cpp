@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QSignalBlocker>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
 #include <algorithm>
@@ -58,6 +59,7 @@ void MessageList::ApplyStoredWidths()
         ApplyFirstWidths();
         return;
     }
+    m_fitWhenShown = false;
     for (int column = 0; column < widths.size() && column < m_model.columnCount(); ++column)
         m_view.setColumnWidth(column, widths[column] / TwipsPerPixel);
 }
@@ -68,26 +70,58 @@ int MessageList::FirstWidth(int column) const
     QFont bold = m_view.font();
     bold.setBold(true);
     const QFontMetrics boldMetrics(bold);
-    // The cell's text is drawn inside a margin on each side; a little room more keeps a text
-    // whole where the font's hinting rounds up, and a grid line follows it.
-    const int margin = 2 * (m_view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &m_view) + 1) + 2;
+    const int margin = CellMargin();
     int value = 0;
     for (const QString &typical : m_model.TypicalValues(column))
         value = std::max(value, boldMetrics.horizontalAdvance(typical) + margin);
+    return std::max(value, CaptionWidth(column));
+}
+
+int MessageList::CaptionWidth(int column) const
+{
     // The caption between the header's margins; the sorted column also holds the sort mark.
     const QHeaderView &header = *m_view.horizontalHeader();
     const QStyle &style = *header.style();
     const int headerMargin = style.pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
     const int mark = column == header.sortIndicatorSection() ? style.pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, &header) + headerMargin : 0;
     const QString text = m_model.headerData(column, Qt::Horizontal).toString();
-    const int caption = header.fontMetrics().horizontalAdvance(text) + 2 * headerMargin + mark + margin;
-    return std::max(value, caption);
+    return header.fontMetrics().horizontalAdvance(text) + 2 * headerMargin + mark + CellMargin();
+}
+
+int MessageList::CellMargin() const
+{
+    // The cell's text is drawn inside a margin on each side; a little room more keeps a text
+    // whole where the font's hinting rounds up, and a grid line follows it.
+    return 2 * (m_view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &m_view) + 1) + 2;
 }
 
 void MessageList::ApplyFirstWidths()
 {
-    for (int column = 0; column < m_model.columnCount(); ++column)
-        m_view.setColumnWidth(column, FirstWidth(column));
+    QList<int> widths;
+    int total = 0;
+    for (int column = 0; column < m_model.columnCount(); ++column) {
+        widths.append(FirstWidth(column));
+        total += widths.last();
+    }
+    // Columns past the view's edge are out of sight until the operator scrolls: on a first
+    // start the long names give way instead, each down to its caption. The rows' scroll bar
+    // is counted in, shown or not, as a long list soon shows it. A list filled before its
+    // view is laid out and shown fits itself when it is.
+    m_fitWhenShown = !m_view.isVisible();
+    if (!m_fitWhenShown) {
+        const int available = m_view.maximumViewportSize().width()
+            - m_view.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_view.verticalScrollBar());
+        int excess = total - available;
+        for (const int column : m_model.NarrowingColumns()) {
+            if (excess <= 0 || column >= widths.size())
+                break;
+            const int given = std::clamp(widths[column] - CaptionWidth(column), 0, excess);
+            widths[column] -= given;
+            excess -= given;
+        }
+    }
+    for (int column = 0; column < widths.size(); ++column)
+        m_view.setColumnWidth(column, widths[column]);
 }
 
 void MessageList::StoreWidths()
@@ -144,6 +178,10 @@ bool MessageList::eventFilter(QObject *watched, QEvent *event)
         return false;
     if (event->type() == QEvent::FocusOut) {
         StoreWidths();
+        return false;
+    }
+    if ((event->type() == QEvent::Show || event->type() == QEvent::Resize) && m_fitWhenShown && m_view.isVisible()) {
+        ApplyFirstWidths();
         return false;
     }
     if (event->type() != QEvent::KeyPress)

@@ -39,10 +39,13 @@ public:
     void ApplyStoredWidths();
     void StoreWidths();
     // Each column as wide as its caption and a typical value in the list's font, in bold as an
-    // unread row shows it; the column the list is sorted by also holds the sort mark.
+    // unread row shows it; the column the list is sorted by also holds the sort mark. In a
+    // shown view too narrow for them all, the model's narrowing columns give way first.
     void ApplyFirstWidths();
     // The first width of a column.
     int FirstWidth(int column) const;
+    // The width of a column's caption between the header's margins.
+    int CaptionWidth(int column) const;
 
     // The current row, -1 when there is none.
     int CurrentRow() const;
@@ -64,6 +67,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    int CellMargin() const;
     // The selection's text follows the current row: red on a red row, black otherwise.
     void ApplySelectionColour();
 
@@ -71,4 +75,6 @@ private:
     ListModel &m_model;
     UserSettings &m_user;
     std::optional<StoredWidths> m_widths;
+    // First widths were set while the view was hidden: they fit it once it is shown.
+    bool m_fitWhenShown = false;
 };
