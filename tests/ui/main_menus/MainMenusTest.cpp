@@ -365,6 +365,27 @@ TEST_F(MainMenusTest, WithAPasswordTheWindowAsksAndTheLastCommandChosenWins)
     EXPECT_TRUE(Queued().isEmpty()) << "the EGC request was replaced";
 }
 
+// The routing window, which sends the transceiver's routing and the printer setting, is
+// asked for only after the configuration password.
+TEST_F(MainMenusTest, WithAPasswordTheRoutingItemAsksTheTransceiverOnlyAfterIt)
+{
+    StorePassword(QStringLiteral("Keel"));
+    Engine().Session().SetMesConnected(true);
+    Menus().UpdateMenu(true);
+    Choose("RoutingMenu");
+    VerifyConfigPasswordForm *ask = Menus().PasswordWindow();
+    ASSERT_NE(ask, nullptr);
+    EXPECT_TRUE(ask->isVisible());
+    EXPECT_TRUE(Queued().isEmpty());
+    auto *box = ask->findChild<QLineEdit *>(QStringLiteral("Password"));
+    box->setText(QStringLiteral("keel"));
+    ask->OKButton_Click();
+    EXPECT_TRUE(Queued().isEmpty());
+    box->setText(QStringLiteral("Keel"));
+    ask->OKButton_Click();
+    EXPECT_TRUE(Queued().startsWith(QStringLiteral("set -z\r\nro\r\n"))) << Queued().toStdString();
+}
+
 // "ENIDs..." chosen straight away asks the transceiver only over a link; without one the
 // operator is told and nothing is asked. After the password it asks in any case.
 TEST_F(BareMainMenus, TheEnidItemWithoutALinkSaysSoInsteadOfAsking)
