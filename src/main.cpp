@@ -31,9 +31,11 @@ int main(int argc, char *argv[])
     options.pcClock = &pcClock;
     AppRoot root(std::move(options));
 
-    MainWindowAssembly program(root, {.programFolder = QApplication::applicationDirPath(),
-                                      .messageBoxes = &prompt,
-                                      .readInboxInBackground = true});
+    MainWindowOptions windowOptions;
+    windowOptions.programFolder = QApplication::applicationDirPath();
+    windowOptions.messageBoxes = &prompt;
+    windowOptions.readInboxInBackground = true;
+    MainWindowAssembly program(root, windowOptions);
     MainForm &window = program.Window();
     if (!window.Start(QApplication::arguments().mid(1))) {
         // The program ends, but not before the crew has read why.

@@ -131,8 +131,9 @@ TEST(FormCommands, ASentMessageComesWithTheDecodingScript)
         HttpRig rig;
         ASSERT_TRUE(rig.WriteOutbox(QStringLiteral("OUT.IDX"), SentLine));
         ASSERT_TRUE(rig.WriteOutbox(QStringLiteral("26121401.out"), "TO+ops@example.com\r\n<b>x</b>"));
-        if (script)
+        if (script) {
             ASSERT_TRUE(rig.WriteForm(QStringLiteral("decode.js"), "function MainDecode(){}"));
+        }
         EXPECT_EQ(rig.Get(QStringLiteral("/REQUESTTXMSG?ID=26121401.out")),
                   QStringLiteral("<script type=\"text/javascript\">") + (script ? QStringLiteral("function MainDecode(){}") : QString()) +
                       QStringLiteral("</script><html><body onload='MainDecode()'>TO+ops@example.com<br>&lt;b&gt;x&lt;/b&gt;</body></html>"));

@@ -61,8 +61,9 @@ TEST(ProgramStart, AStartThatCannotUseTheDataFolderIsTriedAgainUntilItCan)
         EXPECT_TRUE(retried.isEmpty()) << c.name;
 
         full.reset();
-        if (c.folderMissing)
+        if (c.folderMissing) {
             ASSERT_TRUE(QDir().mkpath(dataPath));
+        }
         start.RetryTick();
         ASSERT_EQ(retried.size(), 1) << c.name;
         EXPECT_EQ(retried.first().first().value<StartUpOutcome>(), StartUpOutcome::Started) << c.name;

@@ -285,7 +285,6 @@ TEST(StartUp, ReadsTheRunOptionsWithTheirExactComparisons)
             t.root->User().WriteSetting(AppName, "Settings", "CommandTimeOut", c.commandTimeOut);
         StartUp startUp(*t.root);
         ASSERT_EQ(startUp.Run(c.arguments, Accept), StartUpOutcome::Started);
-        const RunState &state = t.root->State();
         EXPECT_EQ(t.root->Comm().IsEnabled(), c.commLog) << c.ini.toStdString();
         EXPECT_EQ(t.root->PcTime().SetPcTime(), c.setPcTime) << c.ini.toStdString();
         EXPECT_EQ(t.root->Engine().Poll().CommandTimeOut(), c.timeOut) << c.commandTimeOut.toStdString();
@@ -500,8 +499,9 @@ TEST(StartUp, ARemotePasswordKeptInTheOldScrambledFormMovesIntoItsFileOnce)
         Write(data.File("Brevanto.ini"), "[AS IS Accepted?]\r\nYES\r\n");
         TestRoot t(data.Path());
         ASSERT_TRUE(t.root->User().WriteSetting(AppName, "Config", "Remote Password", c.stored));
-        if (!c.inFile.isEmpty())
+        if (!c.inFile.isEmpty()) {
             ASSERT_TRUE(t.root->Passwords().Remote().Write(c.inFile));
+        }
         ASSERT_EQ(StartUp(*t.root).Run({}, Accept), StartUpOutcome::Started);
         EXPECT_EQ(t.root->Passwords().Remote().RemotePassword(), c.after);
         EXPECT_EQ(t.root->User().ReadSetting(AppName, "Config", "Remote Password", "none"), QString())

@@ -97,7 +97,9 @@ TEST(DeleteSelected, ALaterAnswerDeletesTheMessageItNamed)
     rig.ListOf(List::Inbox).SelectRow(3);
     rig.lists->DeleteSelected(List::Inbox);
     ASSERT_TRUE(answer);
-    rig.lists->AddInboxRow(InboxEntry{.DiskFile = "26121501.in"});
+    InboxEntry entry;
+    entry.DiskFile = QStringLiteral("26121501.in");
+    rig.lists->AddInboxRow(entry);
     answer(PromptAnswer::Yes);
     EXPECT_EQ(rig.Column(List::Inbox, 0), (QStringList{"26121501.in", "26121401.in", "26121301.in", "26121201.in"}));
     EXPECT_EQ(rig.Stored(), (QStringList{"26121201.in", "26121301.in", "26121401.in"}));

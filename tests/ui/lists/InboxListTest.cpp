@@ -173,7 +173,9 @@ TEST(InboxList, ANewMessageGoesOnTopAndTheSelectionStays)
 TEST(InboxList, NothingIsAddedToAListNeverBuilt)
 {
     ListsRig rig;
-    rig.lists->AddInboxRow(InboxEntry{.DiskFile = "26121501.in"});
+    InboxEntry entry;
+    entry.DiskFile = QStringLiteral("26121501.in");
+    rig.lists->AddInboxRow(entry);
     EXPECT_EQ(rig.Model(List::Inbox).rowCount(), 0);
     EXPECT_FALSE(rig.lists->InboxListBuilt());
 }

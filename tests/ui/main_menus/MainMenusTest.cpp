@@ -112,8 +112,9 @@ TEST_F(MainMenusTest, TheMenuBarHoldsTheWholeTreeInOrder)
     for (const auto &m : menus)
         EXPECT_EQ(ItemsOf(m.menu), Names(m.items)) << m.menu;
     for (QAction *separator : Item("FileMenu")->menu()->actions()) {
-        if (separator->isSeparator())
+        if (separator->isSeparator()) {
             EXPECT_TRUE(separator->text().isEmpty());
+        }
     }
     EXPECT_EQ(Item("mnuForms")->menu()->actions().size(), 64);
 }

@@ -11,7 +11,10 @@ class ISoundOutput;
 // the data folder, and alarms sound on the output given, the desktop's audio without one.
 inline MainWindowOptions TestWindowOptions(AppRoot &root, ISoundOutput *alarmSound = nullptr)
 {
-    return {.programFolder = root.Configuration().DataPath(), .alarmSound = alarmSound};
+    MainWindowOptions options;
+    options.programFolder = root.Configuration().DataPath();
+    options.alarmSound = alarmSound;
+    return options;
 }
 
 // The same with the save, folder and print dialogs answered from a test's script.

@@ -125,12 +125,14 @@ TEST_F(StatusPanelTest, TheModelPictureFollowsTheProductTypeAndNamesTheModel)
         for (const char *name : {"Picture6410", "Picture6440A", "Picture6450", "Picture6470"}) {
             const bool shown = !Label(name)->isHidden();
             visible += shown;
-            if (shown)
+            if (shown) {
                 EXPECT_TRUE(Label(name)->toolTip().startsWith(QStringLiteral("Mobile type: "))) << name;
+            }
         }
         EXPECT_EQ(visible, c.name ? 1 : 0) << c.type;
-        if (c.name)
+        if (c.name) {
             EXPECT_FALSE(Label(c.name)->isHidden()) << c.type;
+        }
     }
 }
 

@@ -15,7 +15,8 @@ std::optional<int> AnswerOf(const std::function<void(std::function<void(int)>)> 
     std::optional<int> answer;
     show([&](int id) { answer = id; });
     act();
-    QTest::qWaitFor([&] { return answer.has_value(); }, 5000);
+    // A menu that never answers gives no answer, which the test reports.
+    static_cast<void>(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
     return answer;
 }
 }

@@ -143,8 +143,9 @@ TEST(EgcStore, TheStartTakesBackOrCompletesADeletionACrashCutOff)
         const QString kept = Line("b00.egc", 0, "2026-11-02 08:00");
         Fill(f, {Line("a00.egc", 0, "2026-11-01 08:00"), kept});
         ASSERT_TRUE(QFile::rename(f.folder + QStringLiteral("/a00.egc"), f.folder + QStringLiteral("/a00.egc.part")));
-        if (c.indexRewritten)
+        if (c.indexRewritten) {
             ASSERT_TRUE(WriteFileBytes(f.IndexPath(), kept.toLatin1() + "\r\n"));
+        }
         const QByteArray index = f.Index();
         f.Egc().FinishInterruptedStore();
         EXPECT_EQ(f.Index(), index);

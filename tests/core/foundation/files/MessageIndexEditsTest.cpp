@@ -89,8 +89,9 @@ TEST(DeleteMessage, RemovesTheIndexLineAndTheStoredFile)
         SCOPED_TRACE(c.entry);
         TempDataFolder folder;
         ASSERT_TRUE(WriteFileBytes(folder.File(c.indexFile), c.before));
-        if (c.fileThere)
+        if (c.fileThere) {
             ASSERT_TRUE(WriteFileBytes(folder.File(c.entry), "text"));
+        }
         ASSERT_TRUE(WriteFileBytes(folder.File("26121309.in"), "another message"));
 
         EXPECT_EQ(MessageIndexEdits::DeleteMessage(folder.Path(), c.shape, c.entry), std::nullopt);

@@ -46,7 +46,7 @@ TEST(EditorInsertTexts, TheLinesAreExactToTheByte)
          "Local Time: 05. March 2026 07:04\r\n"},
         {EditorInsertTexts::LocalTimeLine(QDateTime(QDate(2026, 12, 14), QTime(23, 59)), QLocale(QLocale::French), texts),
          "Local Time: 14. d\xc3\xa9""cembre 2026 23:59\r\n"},
-        {EditorInsertTexts::VesselNameLine({QStringLiteral("Nordlys")}, texts), "Vessel name: Nordlys\r\n"},
+        {EditorInsertTexts::VesselNameLine({QStringLiteral("Nordlys"), {}, {}, {}, {}, {}}, texts), "Vessel name: Nordlys\r\n"},
         {EditorInsertTexts::VesselNameLine({}, texts), ""},
     };
     for (const auto &c : cases)
