@@ -8,11 +8,9 @@
 // inch), frames included; the window turns them into pixels.
 namespace ViewerPlacement
 {
-// Below this the viewer's resizing puts it back.
+// The viewer's smallest size; the window holds it while its frame is dragged, too.
 constexpr int MinimumWidth = 7370;
 constexpr int MinimumHeight = 2800;
-// What the frame may be dragged down to before that.
-constexpr int MinimumTrackWidth = 6270;
 constexpr int DefaultWidth = 9390;
 constexpr int DefaultHeight = 8430;
 
