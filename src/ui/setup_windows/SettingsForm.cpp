@@ -7,6 +7,7 @@
 #include "ui_support/Caption.h"
 #include "ui_support/CentreOverMainWindow.h"
 
+#include "ElectronicFormsSettings.h"
 #include "setupvalues/ProgramSettings.h"
 
 #include "l10n/Localisation.h"
@@ -86,9 +87,9 @@ long long FieldNumber(const QLineEdit &field)
 }
 }
 
-SettingsForm::SettingsForm(ProgramSettings &options, const Localisation &texts, std::function<void()> resetHotList,
-                           QWidget *mainWindow)
-    : QDialog(mainWindow), m_options(options), m_texts(texts), m_resetHotList(std::move(resetHotList))
+SettingsForm::SettingsForm(ProgramSettings &options, const Localisation &texts, const UserSettings &user,
+                           std::function<void()> resetHotList, QWidget *mainWindow)
+    : QDialog(mainWindow), m_options(options), m_texts(texts), m_user(user), m_resetHotList(std::move(resetHotList))
 {
     setObjectName(QStringLiteral("SettingsForm"));
     BuildControls();
@@ -242,18 +243,19 @@ QWidget *SettingsForm::BuildFormsTab()
     m_msgAddress = new QLineEdit(m_formsFrame);
     m_msgAddress->setObjectName(QStringLiteral("MsgAddress"));
     m_msgAddress->setMaxLength(15);
-    // These four show what the forms server was designed with; nothing stores them.
+    // Nothing stores these four: the address and port show the forms server's own settings,
+    // which this window does not change.
     m_userDialog = new QCheckBox(m_formsFrame);
     m_userDialog->setObjectName(QStringLiteral("UserDialogCheck"));
     m_updateBook = new QCheckBox(m_formsFrame);
     m_updateBook->setObjectName(QStringLiteral("UpdateCheck"));
     m_serverLabel = label("Label1");
     m_ipLabel = label("IPLabel");
-    m_ip = new QLineEdit(QStringLiteral("127.0.0.1"), m_formsFrame);
+    m_ip = new QLineEdit(ElectronicFormsSettings::LocalIp(m_user), m_formsFrame);
     m_ip->setObjectName(QStringLiteral("IPText"));
     m_ip->setMaxLength(15);
     m_portLabel = label("PortLabel");
-    m_port = new QLineEdit(QStringLiteral("80"), m_formsFrame);
+    m_port = new QLineEdit(ElectronicFormsSettings::LocalPortText(m_user), m_formsFrame);
     m_port->setObjectName(QStringLiteral("PortText"));
     m_port->setMaxLength(5);
     for (QWidget *unstored : {static_cast<QWidget *>(m_userDialog), static_cast<QWidget *>(m_updateBook), static_cast<QWidget *>(m_ip),

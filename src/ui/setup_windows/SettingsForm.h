@@ -13,6 +13,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+class UserSettings;
 
 // "Brevanto settings": the printer (the PC's or the transceiver's, with the transceiver
 // printer's page length, line width and wrap margin), the messages (remote configuration,
@@ -25,7 +26,9 @@ class SettingsForm final : public QDialog
 
 public:
     // resetHotList empties the hot list at once, whatever the window's OK or Cancel.
-    SettingsForm(ProgramSettings &options, const Localisation &texts, std::function<void()> resetHotList, QWidget *mainWindow);
+    // user: where the forms server's address and port are read from, to be shown.
+    SettingsForm(ProgramSettings &options, const Localisation &texts, const UserSettings &user, std::function<void()> resetHotList,
+                 QWidget *mainWindow);
 
     void OKButton_Click();
     void DefaultButton_Click();
@@ -61,6 +64,7 @@ private:
 
     ProgramSettings &m_options;
     const Localisation &m_texts;
+    const UserSettings &m_user;
     std::function<void()> m_resetHotList;
     QLabel *m_resetHotlistLabel = nullptr;
     QPushButton *m_resetHotlist = nullptr;

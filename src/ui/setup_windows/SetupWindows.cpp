@@ -59,7 +59,7 @@ void SetupWindows::mnuSettings_Click()
 void SetupWindows::ShowSettings()
 {
     RaiseWindow(m_settingsForm, [this] {
-        auto *form = new SettingsForm(m_services.options, m_services.texts, m_services.resetHotList, m_owner);
+        auto *form = new SettingsForm(m_services.options, m_services.texts, m_services.user, m_services.resetHotList, m_owner);
         connect(form, &SettingsForm::Saved, this, &SetupWindows::SettingsSaved);
         return form;
     });

@@ -9,7 +9,9 @@
 #include "support/TestRoot.h"
 #include "ui/main_window/TestWindowOptions.h"
 
+#include "ElectronicFormsSettings.h"
 #include "hotlist/cHotList.h"
+#include "settings/UserSettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -82,6 +84,24 @@ TEST(SettingsForm, TheFirstOpeningShowsTheDefaultsOnFourTabs)
     EXPECT_EQ(rig.Control<QComboBox>("MsgTypeCombo")->currentText(), QString());
     EXPECT_EQ(rig.Field("IPText")->text(), QStringLiteral("127.0.0.1"));
     EXPECT_EQ(rig.Field("PortText")->text(), QStringLiteral("80"));
+}
+
+// The forms server's address and port are shown as its own settings hold them, never
+// changed here: the fields are disabled and OK leaves the settings alone.
+TEST(SettingsForm, TheFormsServersAddressAndPortAreShownAsStoredAndNotChanged)
+{
+    SettingsWindowRig rig;
+    UserSettings &user = rig.t.root->User();
+    user.WriteSetting(AppName, ElectronicFormsSettings::Section, QStringLiteral("LocalIP"), QStringLiteral("127.0.0.2"));
+    user.WriteSetting(AppName, ElectronicFormsSettings::Section, QStringLiteral("LocalPort"), QStringLiteral("8080"));
+    rig.Open();
+    EXPECT_EQ(rig.Field("IPText")->text(), QStringLiteral("127.0.0.2"));
+    EXPECT_EQ(rig.Field("PortText")->text(), QStringLiteral("8080"));
+    EXPECT_FALSE(rig.Field("IPText")->isEnabled());
+    EXPECT_FALSE(rig.Field("PortText")->isEnabled());
+    QTest::mouseClick(rig.Control<QPushButton>("OKButton"), Qt::LeftButton);
+    EXPECT_EQ(ElectronicFormsSettings::LocalIp(user), QStringLiteral("127.0.0.2"));
+    EXPECT_EQ(ElectronicFormsSettings::LocalPortText(user), QStringLiteral("8080"));
 }
 
 TEST(SettingsForm, OkStoresTheTwelveValuesAndTheInHarbourButtonAndTellsTheMainWindow)
