@@ -72,30 +72,53 @@ void ListModel::sort(int column, Qt::SortOrder order)
         SortByKeys(keys, order);
         return;
     }
-    QStringList keys;
-    keys.reserve(m_rows.size());
-    for (const ListRow &row : std::as_const(m_rows))
+    SortByKeys(TextKeys(m_rows, column), order);
+}
+
+QList<ListRow> ListModel::SortedByText(QList<ListRow> rows, int column, Qt::SortOrder order)
+{
+    return Reordered(rows, SortedPositions(TextKeys(rows, column), order));
+}
+
+QList<QString> ListModel::TextKeys(const QList<ListRow> &rows, int column)
+{
+    QList<QString> keys;
+    keys.reserve(rows.size());
+    for (const ListRow &row : rows)
         keys.append(row.cells.At(column).toString().toCaseFolded());
-    SortByKeys(keys, order);
+    return keys;
+}
+
+template <typename Key>
+QList<int> ListModel::SortedPositions(const QList<Key> &keys, Qt::SortOrder order)
+{
+    QList<int> positions(keys.size());
+    std::iota(positions.begin(), positions.end(), 0);
+    std::stable_sort(positions.begin(), positions.end(), [&](int a, int b) {
+        return order == Qt::AscendingOrder ? keys[a] < keys[b] : keys[b] < keys[a];
+    });
+    return positions;
+}
+
+QList<ListRow> ListModel::Reordered(QList<ListRow> &rows, const QList<int> &positions)
+{
+    QList<ListRow> sorted;
+    sorted.reserve(rows.size());
+    for (const int position : positions)
+        sorted.append(std::move(rows[position]));
+    rows.clear();
+    return sorted;
 }
 
 template <typename Key>
 void ListModel::SortByKeys(const QList<Key> &keys, Qt::SortOrder order)
 {
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    QList<int> positions(m_rows.size());
-    std::iota(positions.begin(), positions.end(), 0);
-    std::stable_sort(positions.begin(), positions.end(), [&](int a, int b) {
-        return order == Qt::AscendingOrder ? keys[a] < keys[b] : keys[b] < keys[a];
-    });
-    QList<ListRow> sorted;
-    sorted.reserve(m_rows.size());
+    const QList<int> positions = SortedPositions(keys, order);
     QList<int> newRowOf(m_rows.size());
-    for (int position = 0; position < positions.size(); ++position) {
-        sorted.append(std::move(m_rows[positions[position]]));
+    for (int position = 0; position < positions.size(); ++position)
         newRowOf[positions[position]] = position;
-    }
-    m_rows = std::move(sorted);
+    m_rows = Reordered(m_rows, positions);
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;
     after.reserve(before.size());

@@ -21,6 +21,9 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+    // rows as sort orders them by a text column; it needs no model, so a worker thread may
+    // sort rows it read before they are shown.
+    static QList<ListRow> SortedByText(QList<ListRow> rows, int column, Qt::SortOrder order);
 
     void SetRows(QList<ListRow> rows);
     const ListRow &Row(int row) const { return m_rows.at(row); }
@@ -49,7 +52,13 @@ protected:
     virtual bool IsNumberColumn(int column) const;
 
 private:
-    // The rows in their order sorted by keys; the order of rows with equal keys is kept.
+    // The places of the rows in their order sorted by keys; the order of rows with equal keys
+    // is kept.
+    template <typename Key>
+    static QList<int> SortedPositions(const QList<Key> &keys, Qt::SortOrder order);
+    static QList<QString> TextKeys(const QList<ListRow> &rows, int column);
+    // The rows in the order of positions; nothing is left in rows.
+    static QList<ListRow> Reordered(QList<ListRow> &rows, const QList<int> &positions);
     template <typename Key>
     void SortByKeys(const QList<Key> &keys, Qt::SortOrder order);
 

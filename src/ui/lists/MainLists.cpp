@@ -250,7 +250,7 @@ void MainLists::ShowInboxRows(IndexListing<ListRow> read)
 {
     MessageList &list = ListOf(List::Inbox);
     list.Model().SetRows(std::move(read.entries));
-    list.SortBy(InboxListModel::DateColumn, Qt::DescendingOrder);
+    list.ShowSortedBy(InboxListModel::DateColumn, Qt::DescendingOrder);
     list.ApplyStoredWidths();
     list.SelectRow(0);
     ReportIndexRead(List::Inbox, read);
@@ -303,7 +303,10 @@ void MainLists::ShowInfoLog()
 
 IndexListing<ListRow> MainLists::ReadInbox(const QString &inboxDir)
 {
-    return RowsOf(LoadInboxList(inboxDir), [](const InboxEntry &entry) { return InboxListModel::RowOf(entry); });
+    IndexListing<ListRow> read = RowsOf(LoadInboxList(inboxDir), [](const InboxEntry &entry) { return InboxListModel::RowOf(entry); });
+    // Sorted here, where a long inbox takes its time off the window's thread.
+    read.entries = ListModel::SortedByText(std::move(read.entries), InboxListModel::DateColumn, Qt::DescendingOrder);
+    return read;
 }
 
 IndexListing<ListRow> MainLists::ReadEgcList() const

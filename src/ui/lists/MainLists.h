@@ -160,7 +160,7 @@ private:
     void Refill(List list, QList<ListRow> rows);
     // Lines the list could not show go to the error log; a read error is told the operator.
     void ReportIndexRead(List list, const IndexListing<ListRow> &read);
-    // The inbox or EGC index as rows of its list.
+    // The inbox or EGC index as rows of its list; the inbox's sorted newest first.
     static IndexListing<ListRow> ReadInbox(const QString &inboxDir);
     void ShowInboxRows(IndexListing<ListRow> read);
     void ReadInboxOnWorker();

@@ -172,6 +172,12 @@ void MessageList::SortBy(int column, Qt::SortOrder order)
     m_model.sort(column, order);
 }
 
+void MessageList::ShowSortedBy(int column, Qt::SortOrder order)
+{
+    const QSignalBlocker quiet(m_view.horizontalHeader());
+    m_view.horizontalHeader()->setSortIndicator(column, order);
+}
+
 bool MessageList::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != &m_view)

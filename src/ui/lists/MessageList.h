@@ -56,6 +56,8 @@ public:
     QList<int> SelectedRowsBottomUp() const;
     // Sorts the rows and shows the order on the header.
     void SortBy(int column, Qt::SortOrder order);
+    // Shows the order on the header of rows that came sorted.
+    void ShowSortedBy(int column, Qt::SortOrder order);
 
     static constexpr int TwipsPerPixel = 15;
 

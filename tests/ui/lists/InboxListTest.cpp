@@ -56,6 +56,10 @@ TEST(InboxList, ShowsTheCellsOfTheIndexNewestFirst)
                                      "Routing"}));
     EXPECT_EQ(rig.CurrentName(List::Inbox), "26121401.in");
     EXPECT_EQ(rig.ListOf(List::Inbox).SelectedRowsBottomUp(), QList<int>{0});
+    // The rows come sorted from the read; the header shows the order they are in.
+    const QHeaderView &header = *rig.View(List::Inbox).horizontalHeader();
+    EXPECT_EQ(header.sortIndicatorSection(), 5);
+    EXPECT_EQ(header.sortIndicatorOrder(), Qt::DescendingOrder);
 }
 
 // Bold while the read mark holds "no" in any case; red for priority "2" and "3" exactly,
