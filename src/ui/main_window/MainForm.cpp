@@ -270,6 +270,8 @@ void MainForm::BuildTimers()
     m_guiTimer = timer("GUITimer", StatusPanelInterval, [this] {
         m_indicators->Refresh();
         UpdateEditCommands();
+        // The transceiver says what it is after the start.
+        UpdateDistressEditorButton();
     });
     m_guiTimer->setSingleShot(true);
     CommandEngine &engine = m_services.engine;

@@ -204,6 +204,28 @@ TEST(MainFormViews, TheDistressEditorButtonFollowsTheSolasType)
     }
 }
 
+// The transceiver says what it is after the start: each refresh of the status panel brings
+// the distress editor's button and menu entry to what the unit now is.
+TEST(MainFormViews, TheStatusPanelsRefreshShowsTheDistressEditorOnceTheUnitIsASolasTerminal)
+{
+    Window w;
+    w.t.root->Settings().SetIniValue(QStringLiteral("[HOST Interface]"), QStringLiteral("COM"), true);
+    w.t.root->Settings().SetIniValue(QStringLiteral("[COM port]"), w.data.File(QStringLiteral("no-such-port")), true);
+    ASSERT_TRUE(w.window.Start({}, [] { return true; }));
+    QSignalSpy menu(&w.window, &MainForm::DistressEditorMenuShown);
+    auto *button = w.window.findChild<QPushButton *>("DistressEditorButton");
+    QTimer *panel = w.window.findChild<QTimer *>(QStringLiteral("GUITimer"));
+    EXPECT_TRUE(button->isHidden());
+    for (int solas : {3, 0}) {
+        w.t.root->Engine().Session().SetSolasType(solas);
+        ASSERT_TRUE(QMetaObject::invokeMethod(panel, "timeout"));
+        EXPECT_EQ(!button->isHidden(), solas == 3) << solas;
+        EXPECT_EQ(button->isEnabled(), solas == 3) << solas;
+        ASSERT_FALSE(menu.isEmpty());
+        EXPECT_EQ(menu.takeLast().at(0).toBool(), solas == 3) << solas;
+    }
+}
+
 TEST(MainFormViews, EnableTimersSwitchesExactlyThePartsTimers)
 {
     Window w;
