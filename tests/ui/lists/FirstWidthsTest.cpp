@@ -3,6 +3,8 @@
 // stored are kept.
 #include "ListsRig.h"
 
+#include "core/messages/sent/SentItemsFolder.h"
+
 #include "main_window/MainFormLayout.h"
 #include "main_window/MainFormPlacement.h"
 
@@ -98,62 +100,75 @@ TEST(FirstWidths, WidthsTheOperatorStoredAreKept)
     EXPECT_EQ(rig.View(List::Egc).columnWidth(2), 27);
 }
 
-// The EGC list's ten columns are all in view in the main window's first size, 821 pixels
-// wide, and in a wider one: no scroll bar hides the last ones. Where they are not all wide
-// enough for their typical values the service names give way, down to the caption; at 1000
-// pixels nothing shown is cut. The main window fills a list before it lays out and shows
-// its view; the list fits the view when it is shown.
-TEST(FirstWidths, TheEgcListFitsTheMainWindowsFirstSizeAndAWiderOne)
+// The EGC and sent-items lists' columns are all in view in the main window's first size,
+// 821 pixels wide, and in a wider one: no scroll bar hides the last ones. Where they are not
+// all wide enough for their typical values the long names give way, down to the caption (the
+// EGC service and presentation, the sent items' address and name); at 1000 pixels nothing
+// shown is cut. The main window fills a list before it lays out and shows its view; the list
+// fits the view when it is shown.
+TEST(FirstWidths, TheListsFitTheMainWindowsFirstSizeAndAWiderOne)
 {
     const struct
     {
+        List list;
         int width;
         bool everyTextFits;
         bool shownFirst;
-    } cases[] = {{MainFormPlacement::DefaultWidth, false, false}, {MainFormPlacement::DefaultWidth, false, true}, {1000, true, true}};
+    } cases[] = {{List::Egc, MainFormPlacement::DefaultWidth, false, false},
+                 {List::Egc, MainFormPlacement::DefaultWidth, false, true},
+                 {List::Egc, 1000, true, true},
+                 {List::SentItems, MainFormPlacement::DefaultWidth, false, false},
+                 {List::SentItems, 1000, true, true}};
     for (const auto &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.width << (c.shownFirst ? " shown first" : " filled first"));
+        SCOPED_TRACE(testing::Message() << int(c.list) << ' ' << c.width << (c.shownFirst ? " shown first" : " filled first"));
+        const bool egc = c.list == List::Egc;
         MainFormLayout::Input window;
-        window.view = MainFormLayout::EgcView;
+        window.view = egc ? MainFormLayout::EgcView : MainFormLayout::SentItemsView;
         window.windowWidth = c.width * MessageList::TwipsPerPixel;
         window.innerWidth = window.windowWidth - 8 * MessageList::TwipsPerPixel;
         window.windowHeight = 700 * MessageList::TwipsPerPixel;
         window.innerHeight = window.windowHeight - 30 * MessageList::TwipsPerPixel;
         window.captionHeight = 450;
         window.statusBarTop = window.innerHeight - 300;
-        const QRect place = MainFormLayout::LayOut(window).shown.value(QStringLiteral("EGCMSGrid"));
+        const QRect place = MainFormLayout::LayOut(window).shown.value(egc ? QStringLiteral("EGCMSGrid") : QStringLiteral("OutboxMSGrid"));
         ASSERT_GT(place.width(), 0);
 
         ListsRig rig;
-        QByteArray index;
-        for (int line = 10; line < 60; ++line)
-            index += "EGC.0" + QByteArray::number(line) + ":044:31:3:0:2026-12-13 09:41:2001:12345:+M:No:261213"
-                     + QByteArray::number(line) + ".egc\r\n";
-        ASSERT_TRUE(WriteFileBytes(rig.Egc() + "/EGC.IDX", index));
-        QTableView &view = rig.View(List::Egc);
-        if (c.shownFirst) {
-            view.resize(place.width() / MessageList::TwipsPerPixel, place.height() / MessageList::TwipsPerPixel);
-            view.show();
-            rig.lists->ShowEgcList();
+        if (egc) {
+            QByteArray index;
+            for (int line = 10; line < 60; ++line)
+                index += "EGC.0" + QByteArray::number(line) + ":044:31:3:0:2026-12-13 09:41:2001:12345:+M:No:261213"
+                         + QByteArray::number(line) + ".egc\r\n";
+            ASSERT_TRUE(WriteFileBytes(rig.Egc() + "/EGC.IDX", index));
         } else {
-            rig.lists->ShowEgcList();
-            view.resize(place.width() / MessageList::TwipsPerPixel, place.height() / MessageList::TwipsPerPixel);
-            view.show();
+            QList<OutboxIndexLine> lines;
+            for (int line = 10; line < 60; ++line)
+                lines.append(SentLine(QStringLiteral("261213%1.out").arg(line), QStringLiteral("044"), QStringLiteral("1234567"),
+                                      QStringLiteral("Delivered")));
+            ASSERT_TRUE(WriteFileBytes(rig.Sent() + "/OUT.IDX", IndexOf(lines)));
         }
+        const auto show = [&] { egc ? rig.lists->ShowEgcList() : rig.lists->ShowSentItems(); };
+        QTableView &view = rig.View(c.list);
+        if (!c.shownFirst)
+            show();
+        view.resize(place.width() / MessageList::TwipsPerPixel, place.height() / MessageList::TwipsPerPixel);
+        view.show();
+        if (c.shownFirst)
+            show();
         QCoreApplication::processEvents();
         ASSERT_TRUE(view.verticalScrollBar()->isVisible()) << "the rows take a scroll bar of their own";
         int columns = 0;
-        for (int column = 0; column < rig.Model(List::Egc).columnCount(); ++column)
+        for (int column = 0; column < rig.Model(c.list).columnCount(); ++column)
             columns += view.columnWidth(column);
         EXPECT_LE(columns, view.viewport()->width());
         EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
         if (c.everyTextFits) {
-            ExpectEveryTextFits(rig, List::Egc);
+            ExpectEveryTextFits(rig, c.list);
             continue;
         }
         const int captionMargins = 2 * view.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view.horizontalHeader());
-        for (int column = 0; column < rig.Model(List::Egc).columnCount(); ++column) {
-            const QString caption = rig.Model(List::Egc).headerData(column, Qt::Horizontal).toString();
+        for (int column = 0; column < rig.Model(c.list).columnCount(); ++column) {
+            const QString caption = rig.Model(c.list).headerData(column, Qt::Horizontal).toString();
             EXPECT_GE(view.columnWidth(column), view.horizontalHeader()->fontMetrics().horizontalAdvance(caption) + captionMargins)
                 << caption.toStdString();
         }
