@@ -8,6 +8,7 @@
 
 #include "l10n/Localisation.h"
 
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -44,6 +45,8 @@ LinkTestForm::LinkTestForm(LinkMenuCommands &commands, CommonDialogs &dialogs, c
     m_result->setObjectName(QStringLiteral("LinkTestResult"));
     // The transceiver's words, shown as they came.
     m_result->setTextFormat(Qt::PlainText);
+    // The transceiver lines its values up by blanks, as in the status window.
+    m_result->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_result->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_result->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_execute->setObjectName(QStringLiteral("ExecuteButton"));

@@ -9,6 +9,7 @@
 #include "support/FileBytes.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -69,6 +70,10 @@ TEST(LinkTestWindowOnSim, TheLinkTestShowsItsResultsAndStartsATestAfterTheWarnin
     EXPECT_EQ(form->findChild<QGroupBox *>(QStringLiteral("Frame1"))->title(), QStringLiteral("Link test results"));
     auto *result = form->findChild<QLabel *>(QStringLiteral("LinkTestResult"));
     EXPECT_EQ(result->text(), QStringLiteral("No LINK Test results available"));
+    // The transceiver lines its values up by blanks: every letter is as wide as a blank.
+    const QFontMetrics metrics(result->font());
+    EXPECT_EQ(metrics.horizontalAdvance(u'i'), metrics.horizontalAdvance(u' '));
+    EXPECT_EQ(metrics.horizontalAdvance(u'M'), metrics.horizontalAdvance(u' '));
 
     const auto warning = [&] { return form->findChild<QMessageBox *>(QStringLiteral("LinkTestWarning")); };
     // Cancel on the warning: nothing is sent and the window stays.
