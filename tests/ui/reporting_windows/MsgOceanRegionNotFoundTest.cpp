@@ -73,36 +73,25 @@ TEST(MsgOceanRegionNotFound, SendingWaitsForTheTransceiversOceanRegion)
     EXPECT_FALSE(Shown(main));
 }
 
-// The notice does not close by itself when a region is found later; Enter closes it.
-TEST(MsgOceanRegionNotFound, StaysOpenWhenARegionIsFoundLaterUntilEnter)
+// The notice does not close by itself when a region is found later; Enter closes it, and
+// Escape as well.
+TEST(MsgOceanRegionNotFound, StaysOpenWhenARegionIsFoundLaterUntilEnterOrEscape)
 {
-    EngineOnSim rig;
-    ASSERT_TRUE(rig.simStarted && rig.started);
-    rig.handlers.StopWatching();
-    QWidget main;
-    EXPECT_EQ(Verdict(rig, main), SendCommandVerdict::NoOceanRegion);
-    rig.Engine().Queue().SendCommand(QStringLiteral("st -w"), false, false);
-    ASSERT_TRUE(rig.Settle());
-    ASSERT_NE(Verdict(rig, main), SendCommandVerdict::NoOceanRegion);
-    QPointer<MsgOceanRegionNotFound> notice = Shown(main);
-    ASSERT_TRUE(notice);
-    EXPECT_TRUE(notice->isVisible());
-    QTest::keyClick(notice, Qt::Key_Return);
-    ReleaseClosedWindows();
-    EXPECT_FALSE(notice);
-}
-
-// Escape closes the notice as OK does.
-TEST(MsgOceanRegionNotFound, EscapeClosesIt)
-{
-    EngineOnSim rig;
-    ASSERT_TRUE(rig.simStarted && rig.started);
-    rig.handlers.StopWatching();
-    QWidget main;
-    ASSERT_EQ(Verdict(rig, main), SendCommandVerdict::NoOceanRegion);
-    QPointer<MsgOceanRegionNotFound> notice = Shown(main);
-    ASSERT_TRUE(notice);
-    QTest::keyClick(notice, Qt::Key_Escape);
-    ReleaseClosedWindows();
-    EXPECT_FALSE(notice);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        SCOPED_TRACE(key);
+        EngineOnSim rig;
+        ASSERT_TRUE(rig.simStarted && rig.started);
+        rig.handlers.StopWatching();
+        QWidget main;
+        EXPECT_EQ(Verdict(rig, main), SendCommandVerdict::NoOceanRegion);
+        rig.Engine().Queue().SendCommand(QStringLiteral("st -w"), false, false);
+        ASSERT_TRUE(rig.Settle());
+        ASSERT_NE(Verdict(rig, main), SendCommandVerdict::NoOceanRegion);
+        QPointer<MsgOceanRegionNotFound> notice = Shown(main);
+        ASSERT_TRUE(notice);
+        EXPECT_TRUE(notice->isVisible());
+        QTest::keyClick(notice, key);
+        ReleaseClosedWindows();
+        EXPECT_FALSE(notice);
+    }
 }
