@@ -24,36 +24,36 @@
 #include "ui_support/PlainTextLabels.h"
 #include "ui_support/QtPlatformDialogs.h"
 
-#include "AppRoot.h"
+#include "WindowParts.h"
 
 namespace
 {
-MainForm::Services WindowServices(AppRoot &root, const MainWindowOptions &options, MainFormHooks hooks)
+MainForm::Services WindowServices(const WindowParts &root, const MainWindowOptions &options, MainFormHooks hooks)
 {
-    CommandEngine &engine = root.Engine();
-    hooks.readDefaultIsp = [&root] { return root.ReadDefaultIsp(); };
-    return {.start = root.Starter(),
-            .shutDown = root.ShutDownSteps(),
-            .messages = root.ErrorQueue(),
+    CommandEngine &engine = root.engine;
+    hooks.readDefaultIsp = [&root] { return root.readDefaultIsp(); };
+    return {.start = root.starter,
+            .shutDown = root.shutDownSteps,
+            .messages = root.errorQueue,
             .mobileStatus = engine.MobileStatus(),
-            .status = root.Status(),
-            .texts = root.Texts(),
-            .received = root.Messages(),
+            .status = root.status,
+            .texts = root.texts,
+            .received = root.messages,
             .terminal = engine.Terminal(),
             .waits = engine.Waits(),
             .poll = engine.Poll(),
-            .egc = root.Egc(),
-            .egcSetup = root.EgcSetup(),
-            .inHarbour = root.InHarbour(),
+            .egc = root.egc,
+            .egcSetup = root.egcSetup,
+            .inHarbour = root.inHarbour,
             .engine = engine,
-            .menuCommands = root.MenuCommands(),
-            .configGate = root.ConfigGate(),
+            .menuCommands = root.menuCommands,
+            .configGate = root.configGate,
             .programFolder = options.programFolder,
             .alarmSound = options.alarmSound,
-            .settings = root.Settings(),
-            .user = root.User(),
-            .font = root.Font(),
-            .timers = root.Timers(),
+            .settings = root.settings,
+            .user = root.user,
+            .font = root.font,
+            .timers = root.timers,
             .hooks = std::move(hooks)};
 }
 
@@ -66,11 +66,12 @@ IPlatformDialogs *OwnDialogsUnlessGiven(const MainWindowOptions &options, std::u
 }
 }
 
-MainWindowAssembly::MainWindowAssembly(AppRoot &root, const MainWindowOptions &options)
-    : m_plainText(std::make_unique<PlainTextLabels>())
+MainWindowAssembly::MainWindowAssembly(WindowParts parts, const MainWindowOptions &options)
+    : m_parts(std::move(parts)), m_plainText(std::make_unique<PlainTextLabels>())
 {
-    m_dialogs = std::make_unique<CommonDialogs>(*OwnDialogsUnlessGiven(options, m_ownDialogs), root.Saved(), root.Engine().Printer(),
-                                                root.User(), root.Texts(), root.ErrorQueue(), options.makePrinter);
+    const WindowParts &root = m_parts;
+    m_dialogs = std::make_unique<CommonDialogs>(*OwnDialogsUnlessGiven(options, m_ownDialogs), root.saved, root.engine.Printer(),
+                                                root.user, root.texts, root.errorQueue, options.makePrinter);
     // The windows that do what the main window starts are made over it; until then its
     // hooks find none.
     MainFormHooks hooks;
@@ -86,7 +87,7 @@ MainWindowAssembly::MainWindowAssembly(AppRoot &root, const MainWindowOptions &o
         if (m_messageWindows)
             m_messageWindows->TextSizeChanged(size);
     };
-    hooks.countUse = [&root](int itemId, int parentId) { root.HotList().add(itemId, parentId); };
+    hooks.countUse = [&root](int itemId, int parentId) { root.hotList.add(itemId, parentId); };
     hooks.distressEditor = [this] {
         if (m_quickAccess)
             m_quickAccess->DistressEditorButton_Click();
@@ -118,40 +119,41 @@ MainWindowAssembly::MainWindowAssembly(AppRoot &root, const MainWindowOptions &o
     m_window = std::make_unique<MainForm>(WindowServices(root, options, std::move(hooks)));
     if (options.messageBoxes)
         options.messageBoxes->SetOwner(m_window.get());
-    AttachLists(root, options);
-    BuildWindowOpeners(root, options);
+    AttachLists(options);
+    BuildWindowOpeners(options);
 }
 
 MainWindowAssembly::~MainWindowAssembly() = default;
 
 // The lists open their messages in the viewer.
-void MainWindowAssembly::AttachLists(AppRoot &root, const MainWindowOptions &options)
+void MainWindowAssembly::AttachLists(const MainWindowOptions &options)
 {
+    const WindowParts &root = m_parts;
     MainForm &window = *m_window;
-    m_messageWindows = new MessageWindows({.texts = root.Texts(),
-                                           .user = root.User(),
-                                           .settings = root.Settings(),
-                                           .messages = root.ErrorQueue(),
-                                           .errorLog = root.ErrorLog(),
-                                           .prompt = root.Prompt(),
+    m_messageWindows = new MessageWindows({.texts = root.texts,
+                                           .user = root.user,
+                                           .settings = root.settings,
+                                           .messages = root.errorQueue,
+                                           .errorLog = root.errorLog,
+                                           .prompt = root.prompt,
                                            .dialogs = *m_dialogs,
-                                           .font = root.Font(),
-                                           .folders = root.State().Folders,
+                                           .font = root.font,
+                                           .folders = root.state.Folders,
                                            .countUse = [&window](int itemId, int parentId) {
                                                if (window.Hooks().countUse)
                                                    window.Hooks().countUse(itemId, parentId);
                                            }},
                                           window);
     auto lists = std::make_unique<MainLists>(
-        MainLists::Services{.texts = root.Texts(),
-                            .user = root.User(),
-                            .folders = root.State().Folders,
-                            .sentItems = root.SentItems(),
-                            .infoLog = root.InfoLog(),
-                            .errorLog = root.ErrorLog(),
-                            .messages = root.ErrorQueue(),
-                            .prompt = root.Prompt(),
-                            .confirmation = root.Confirmation(),
+        MainLists::Services{.texts = root.texts,
+                            .user = root.user,
+                            .folders = root.state.Folders,
+                            .sentItems = root.sentItems,
+                            .infoLog = root.infoLog,
+                            .errorLog = root.errorLog,
+                            .messages = root.errorQueue,
+                            .prompt = root.prompt,
+                            .confirmation = root.confirmation,
                             .opener = m_messageWindows},
         MainLists::Tables{.inbox = *window.ListView(MainForm::View::Inbox),
                           .sentItems = *window.ListView(MainForm::View::SentItems),
@@ -164,10 +166,11 @@ void MainWindowAssembly::AttachLists(AppRoot &root, const MainWindowOptions &opt
 }
 
 // The windows the menus open, each over the main window, which releases them.
-void MainWindowAssembly::BuildWindowOpeners(AppRoot &root, const MainWindowOptions &options)
+void MainWindowAssembly::BuildWindowOpeners(const MainWindowOptions &options)
 {
+    const WindowParts &root = m_parts;
     MainForm &window = *m_window;
-    CommandEngine &engine = root.Engine();
+    CommandEngine &engine = root.engine;
     MainMenus &menus = window.Menus();
     // Through the window's hook, so that what the window counts and what its windows count
     // go the same way.
@@ -177,46 +180,46 @@ void MainWindowAssembly::BuildWindowOpeners(AppRoot &root, const MainWindowOptio
     };
     m_messageWindows->SetMenuHandlers(menus);
 
-    auto *stations = new StationWindows({.lists = root.Stations(),
-                                         .listEditor = root.StationNames(),
-                                         .services = root.StationServices(),
-                                         .defaultLes = root.DefaultLes(),
-                                         .defaultIsp = root.DefaultIsp(),
-                                         .providers = root.ProviderEdits(),
+    auto *stations = new StationWindows({.lists = root.stations,
+                                         .listEditor = root.stationNames,
+                                         .services = root.stationServices,
+                                         .defaultLes = root.defaultLes,
+                                         .defaultIsp = root.defaultIsp,
+                                         .providers = root.providerEdits,
                                          .statusReplies = engine.Replies(),
                                          .dialogs = *m_dialogs,
-                                         .texts = root.Texts()},
+                                         .texts = root.texts},
                                         &window);
     stations->SetMenuHandlers(menus);
 
-    auto *reporting = new ReportingWindows({.programs = root.PositionReports(),
-                                            .dnids = root.Dnids(),
-                                            .enids = root.Enids(),
-                                            .position = root.Position(),
-                                            .messageReporting = root.Reporting(),
+    auto *reporting = new ReportingWindows({.programs = root.positionReports,
+                                            .dnids = root.dnids,
+                                            .enids = root.enids,
+                                            .position = root.position,
+                                            .messageReporting = root.reporting,
                                             .session = engine.Session(),
                                             .format = engine.Format(),
-                                            .userSettings = root.User(),
-                                            .configuration = root.Configuration(),
-                                            .clock = root.Clock(),
-                                            .texts = root.Texts()},
+                                            .userSettings = root.user,
+                                            .configuration = root.configuration,
+                                            .clock = root.clock,
+                                            .texts = root.texts},
                                            &window);
     reporting->SetMenuHandlers(menus);
 
     // The distress windows open as the transceiver's reports say.
-    auto *distress = new DistressWindows({.generator = root.Distress(),
-                                          .latest = root.Latest(),
+    auto *distress = new DistressWindows({.generator = root.distress,
+                                          .latest = root.latest,
                                           .session = engine.Session(),
-                                          .configuration = root.Configuration(),
-                                          .texts = root.Texts(),
-                                          .prompt = *root.Prompt()},
+                                          .configuration = root.configuration,
+                                          .texts = root.texts,
+                                          .prompt = *root.prompt},
                                          &window);
     distress->SetMenuHandlers(menus);
-    auto *landMobile = new LandMobileWindows({.alert = root.LandMobile(),
-                                              .generator = root.Distress(),
+    auto *landMobile = new LandMobileWindows({.alert = root.landMobile,
+                                              .generator = root.distress,
                                               .session = engine.Session(),
-                                              .texts = root.Texts(),
-                                              .stations = root.Stations()},
+                                              .texts = root.texts,
+                                              .stations = root.stations},
                                              &window);
     landMobile->SetMenuHandlers(menus);
     // One item for both kinds of terminal: each set of windows opens only for its own kind.
@@ -224,15 +227,15 @@ void MainWindowAssembly::BuildWindowOpeners(AppRoot &root, const MainWindowOptio
         distress->DistressGeneratorMenu_Click();
         landMobile->DistressGeneratorMenu_Click();
     });
-    menus.SetHandler(QStringLiteral("DistressTestModeMenu"), [&root] { root.DistressTest().StartTest(); });
+    menus.SetHandler(QStringLiteral("DistressTestModeMenu"), [&root] { root.distressTest.StartTest(); });
     // The distress test window lives for the run, shown and hidden as the test says.
-    new DistressModeForm(root.DistressTest(), root.Texts(), &window);
+    new DistressModeForm(root.distressTest, root.texts, &window);
 
-    auto *addressBook = new AddressBookWindows({.book = root.Book(),
-                                                .texts = root.Texts(),
-                                                .messages = root.ErrorQueue(),
+    auto *addressBook = new AddressBookWindows({.book = root.book,
+                                                .texts = root.texts,
+                                                .messages = root.errorQueue,
                                                 .changeToEditor = [&window] { window.ChangeToEditor(); },
-                                                .readDefaultIsp = [&root] { return root.ReadDefaultIsp(); },
+                                                .readDefaultIsp = [&root] { return root.readDefaultIsp(); },
                                                 .countUse = countUse},
                                                &window);
     addressBook->SetMenuHandlers(menus);
@@ -240,91 +243,91 @@ void MainWindowAssembly::BuildWindowOpeners(AppRoot &root, const MainWindowOptio
     m_compose = std::make_unique<ComposeWindows>(
         ComposeWindows::Services{
             .fields = {.session = engine.Session(),
-                       .book = root.Book(),
+                       .book = root.book,
                        .addressWindows = options.addressWindows ? options.addressWindows : addressBook,
-                       .prompt = root.Prompt(),
-                       .texts = root.Texts()},
+                       .prompt = root.prompt,
+                       .texts = root.texts},
             .editor = {.session = engine.Session(),
-                       .texts = root.Texts(),
-                       .settings = root.Settings(),
-                       .user = root.User(),
-                       .folders = root.State().Folders,
-                       .prompt = root.Prompt(),
+                       .texts = root.texts,
+                       .settings = root.settings,
+                       .user = root.user,
+                       .folders = root.state.Folders,
+                       .prompt = root.prompt,
                        .dialogs = *m_dialogs,
-                       .commands = root.Commands(),
+                       .commands = root.commands,
                        .waits = engine.Waits(),
                        .replies = engine.Replies(),
-                       .clock = root.Clock(),
+                       .clock = root.clock,
                        .countUse = countUse,
                        .chooseFile = options.chooseFile},
             .send = {.mobileStatus = engine.MobileStatus(),
-                     .configuration = root.Configuration(),
-                     .settings = root.Settings(),
-                     .passwords = root.Passwords(),
+                     .configuration = root.configuration,
+                     .settings = root.settings,
+                     .passwords = root.passwords,
                      .countUse = countUse,
-                     .dialog = {.sending = root.Sending(),
+                     .dialog = {.sending = root.sending,
                                 .session = engine.Session(),
-                                .user = root.User(),
-                                .texts = root.Texts(),
-                                .prompt = root.Prompt(),
-                                .printer = root.Messages().Printer(),
-                                .draftsFolder = root.State().Folders.DraftsDir,
+                                .user = root.user,
+                                .texts = root.texts,
+                                .prompt = root.prompt,
+                                .printer = root.messages.Printer(),
+                                .draftsFolder = root.state.Folders.DraftsDir,
                                 .chooseFile = options.chooseFile}}},
         window);
     m_compose->SetMenuHandlers(menus);
 
-    m_quickAccess = new QuickAccessWindows({.hotList = root.HotList(),
+    m_quickAccess = new QuickAccessWindows({.hotList = root.hotList,
                                             .session = engine.Session(),
-                                            .texts = root.Texts(),
-                                            .prompt = root.Prompt(),
-                                            .dataPath = root.Configuration().DataPath(),
+                                            .texts = root.texts,
+                                            .prompt = root.prompt,
+                                            .dataPath = root.configuration.DataPath(),
                                             .editor = m_compose->Editor(),
                                             .enableEditorGui = window.Hooks().enableEditorGui},
                                            window);
     m_quickAccess->SetMenuHandlers(menus);
 
-    m_forms = new ElectronicFormsWindows({.listener = root.FormsServer(),
-                                          .configuration = root.Configuration(),
-                                          .user = root.User(),
-                                          .settings = root.Settings(),
-                                          .messages = root.ErrorQueue(),
-                                          .texts = root.Texts()},
+    m_forms = new ElectronicFormsWindows({.listener = root.formsServer,
+                                          .configuration = root.configuration,
+                                          .user = root.user,
+                                          .settings = root.settings,
+                                          .messages = root.errorQueue,
+                                          .texts = root.texts},
                                          window);
     m_forms->SetMenuHandlers(menus);
 
-    auto *passwords = new PasswordWindows({.passwords = root.Passwords(), .texts = root.Texts(), .prompt = root.Prompt()}, &window);
+    auto *passwords = new PasswordWindows({.passwords = root.passwords, .texts = root.texts, .prompt = root.prompt}, &window);
     passwords->SetMenuHandlers(menus);
 
     auto *setup = new SetupWindows({.connection = engine.Setup(),
                                     .discovery = engine.Discovery(),
-                                    .configuration = root.Configuration(),
-                                    .settings = root.Settings(),
-                                    .options = root.Options(),
-                                    .routing = root.Routing(),
-                                    .gate = root.ConfigGate(),
-                                    .user = root.User(),
-                                    .texts = root.Texts(),
-                                    .shutDown = root.ShutDownSteps(),
+                                    .configuration = root.configuration,
+                                    .settings = root.settings,
+                                    .options = root.options,
+                                    .routing = root.routing,
+                                    .gate = root.configGate,
+                                    .user = root.user,
+                                    .texts = root.texts,
+                                    .shutDown = root.shutDownSteps,
                                     .resetHotList = [this] { m_quickAccess->ResetHotList(); }},
                                    &window);
     setup->SetMenuHandlers(menus);
     QObject::connect(setup, &SetupWindows::SettingsSaved, &window, &MainForm::MainFormSetUp);
 
-    auto *info = new InfoWindows({.commands = root.MenuCommands(),
+    auto *info = new InfoWindows({.commands = root.menuCommands,
                                   .replies = engine.Replies(),
                                   .dialogs = *m_dialogs,
-                                  .texts = root.Texts(),
+                                  .texts = root.texts,
                                   .session = engine.Session(),
-                                  .settings = root.Settings(),
+                                  .settings = root.settings,
                                   .serial = engine.Serial(),
-                                  .versionText = root.State().VersionText,
-                                  .buildText = root.State().BuildText},
+                                  .versionText = root.state.VersionText,
+                                  .buildText = root.state.BuildText},
                                  &window);
     info->SetMenuHandlers(menus);
     auto *developer = new DeveloperWindows(
-        {.debugLog = root.Debug(), .user = root.User(), .egcs = root.Egc().Storing(), .messages = root.Messages().Transfer()},
+        {.debugLog = root.debug, .user = root.user, .egcs = root.egc.Storing(), .messages = root.messages.Transfer()},
         &window);
     developer->SetMenuHandlers(menus);
-    auto *pcTime = new PcTimeWindows(root.PcTime(), root.Texts(), &window);
+    auto *pcTime = new PcTimeWindows(root.pcTime, root.texts, &window);
     pcTime->SetMenuHandlers(menus);
 }

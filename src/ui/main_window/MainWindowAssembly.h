@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MainForm.h"
+#include "WindowParts.h"
 
 #include "ui_support/PcTextPrinter.h"
 
@@ -8,7 +9,6 @@
 #include <functional>
 #include <memory>
 
-class AppRoot;
 class CommonDialogs;
 class ElectronicFormsWindows;
 class ComposeWindows;
@@ -40,14 +40,14 @@ struct MainWindowOptions
     bool readInboxInBackground = false;
 };
 
-// The main window over the root with the windows its menus open, all wired: the one place
-// that knows both the root and the windows. The program and the tests build the window
+// The main window over the program's parts with the windows its menus open, all wired: the
+// one place that knows both the program's parts and the windows. The program and the tests build the window
 // through it alike. A window-openers class with menu commands is made over the main window,
 // which owns it, and gives its items their commands in one line: SetMenuHandlers(menus).
 class MainWindowAssembly
 {
 public:
-    MainWindowAssembly(AppRoot &root, const MainWindowOptions &options);
+    MainWindowAssembly(WindowParts parts, const MainWindowOptions &options);
     ~MainWindowAssembly();
     MainWindowAssembly(const MainWindowAssembly &) = delete;
     MainWindowAssembly &operator=(const MainWindowAssembly &) = delete;
@@ -63,9 +63,11 @@ public:
     ElectronicFormsWindows &Forms() { return *m_forms; }
 
 private:
-    void AttachLists(AppRoot &root, const MainWindowOptions &options);
-    void BuildWindowOpeners(AppRoot &root, const MainWindowOptions &options);
+    void AttachLists(const MainWindowOptions &options);
+    void BuildWindowOpeners(const MainWindowOptions &options);
 
+    // Kept for the window's life: the wiring's commands reach the program through it.
+    WindowParts m_parts;
     // The dialogs outlive the window, whose windows use them.
     std::unique_ptr<PlainTextLabels> m_plainText;
     std::unique_ptr<IPlatformDialogs> m_ownDialogs;
