@@ -59,6 +59,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -231,6 +232,9 @@ void MainForm::BuildControls()
     auto *views = Named<QGroupBox>(m_clientArea, "LogFrame");
     connect(button("EditorButton", views), &QPushButton::clicked, this, &MainForm::EditorButton_Click);
     m_distressEditorButton = button("DistressEditorButton", views);
+    // The button has no caption of its own, only its tooltip: a picture says what it opens.
+    m_distressEditorButton->setIcon(style()->standardIcon(QStyle::SP_MessageBoxCritical));
+    m_distressEditorButton->setIconSize(QSize(32, 32));
     connect(m_distressEditorButton, &QPushButton::clicked, this, [this] {
         if (m_services.hooks.distressEditor)
             m_services.hooks.distressEditor();

@@ -216,6 +216,7 @@ TEST(MainFormViews, TheStatusPanelsRefreshShowsTheDistressEditorOnceTheUnitIsASo
     auto *button = w.window.findChild<QPushButton *>("DistressEditorButton");
     QTimer *panel = w.window.findChild<QTimer *>(QStringLiteral("GUITimer"));
     EXPECT_TRUE(button->isHidden());
+    EXPECT_FALSE(button->icon().isNull()) << "without a caption, its picture says what it opens";
     for (int solas : {3, 0}) {
         w.t.root->Engine().Session().SetSolasType(solas);
         ASSERT_TRUE(QMetaObject::invokeMethod(panel, "timeout"));
