@@ -293,12 +293,9 @@ void MainLists::ShowInfoLog()
     MessageList &list = ListOf(List::InfoLog);
     list.Model().SetRows(std::move(rows));
     list.SortBy(InfoLogListModel::DateColumn, Qt::DescendingOrder);
-    // As wide as the longest entry, and never narrower than a typical one: entries that
-    // arrive later must be readable too.
-    for (const int column : {InfoLogListModel::DateColumn, InfoLogListModel::TextColumn}) {
-        list.View().resizeColumnToContents(column);
-        list.View().setColumnWidth(column, std::max(list.View().columnWidth(column), list.FirstWidth(column)));
-    }
+    // As wide as the longest entry, and never narrower than a typical one.
+    list.ApplyFirstWidths();
+    list.WidenToRows(0, list.Model().rowCount() - 1);
 }
 
 IndexListing<ListRow> MainLists::ReadInbox(const QString &inboxDir)
@@ -387,8 +384,12 @@ void MainLists::Refill(List list, QList<ListRow> rows)
 
 void MainLists::AddInfoEntry(const InfoLogEntry &entry)
 {
-    if (m_shown == List::InfoLog)
-        ListOf(List::InfoLog).Model().InsertTop(InfoLogListModel::RowOf(entry));
+    if (m_shown != List::InfoLog)
+        return;
+    MessageList &list = ListOf(List::InfoLog);
+    list.Model().InsertTop(InfoLogListModel::RowOf(entry));
+    // An entry longer than those shown widens its column: it is read whole.
+    list.WidenToRows(0, 0);
 }
 
 void MainLists::OnLanguageChanged()

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -45,6 +46,11 @@ MessageList::MessageList(QTableView &view, ListModel &model, UserSettings &user,
     connect(m_view.selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { ApplySelectionColour(); });
     connect(&m_model, &QAbstractItemModel::modelReset, this, [this] { ApplySelectionColour(); });
     connect(&m_view, &QAbstractItemView::doubleClicked, this, &MessageList::OpenRequested);
+    // A column the operator drags or fits by a double click on its edge keeps its width.
+    connect(m_view.horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (!m_settingWidths)
+            m_operatorWidths = true;
+    });
     m_view.installEventFilter(this);
     if (!m_widths)
         ApplyFirstWidths();
@@ -56,10 +62,13 @@ void MessageList::ApplyStoredWidths()
         return;
     const QList<int> widths = m_widths->load(m_user);
     if (widths.isEmpty()) {
-        ApplyFirstWidths();
+        if (!m_operatorWidths)
+            ApplyFirstWidths();
         return;
     }
     m_fitWhenShown = false;
+    m_operatorWidths = true;
+    const QScopedValueRollback setting(m_settingWidths, true);
     for (int column = 0; column < widths.size() && column < m_model.columnCount(); ++column)
         m_view.setColumnWidth(column, widths[column] / TwipsPerPixel);
 }
@@ -77,6 +86,21 @@ int MessageList::FirstWidth(int column) const
     return std::max(value, CaptionWidth(column));
 }
 
+void MessageList::WidenToRows(int first, int last)
+{
+    QFont bold = m_view.font();
+    bold.setBold(true);
+    const QFontMetrics boldMetrics(bold);
+    const int margin = CellMargin();
+    const QScopedValueRollback setting(m_settingWidths, true);
+    for (int column = 0; column < m_model.columnCount(); ++column) {
+        int width = m_view.columnWidth(column);
+        for (int row = std::max(first, 0); row <= last && row < m_model.rowCount(); ++row)
+            width = std::max(width, boldMetrics.horizontalAdvance(m_model.index(row, column).data().toString()) + margin);
+        m_view.setColumnWidth(column, width);
+    }
+}
+
 int MessageList::CaptionWidth(int column) const
 {
     // The caption between the header's margins; the sorted column also holds the sort mark.
@@ -86,6 +110,11 @@ int MessageList::CaptionWidth(int column) const
     const int mark = column == header.sortIndicatorSection() ? style.pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, &header) + headerMargin : 0;
     const QString text = m_model.headerData(column, Qt::Horizontal).toString();
     return header.fontMetrics().horizontalAdvance(text) + 2 * headerMargin + mark + CellMargin();
+}
+
+bool MessageList::FollowsWindow() const
+{
+    return m_widths && !m_operatorWidths;
 }
 
 int MessageList::CellMargin() const
@@ -106,9 +135,10 @@ void MessageList::ApplyFirstWidths()
     // Columns past the view's edge are out of sight until the operator scrolls: on a first
     // start the long names give way instead, each down to its caption. The rows' scroll bar
     // is counted in, shown or not, as a long list soon shows it. A list filled before its
-    // view is laid out and shown fits itself when it is.
-    m_fitWhenShown = !m_view.isVisible();
-    if (!m_fitWhenShown) {
+    // view is laid out and shown fits itself when it is; one without such columns has
+    // nothing to fit.
+    m_fitWhenShown = !m_view.isVisible() && !m_model.NarrowingColumns().isEmpty();
+    if (m_view.isVisible()) {
         const int available = m_view.maximumViewportSize().width()
             - m_view.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_view.verticalScrollBar());
         int excess = total - available;
@@ -120,13 +150,15 @@ void MessageList::ApplyFirstWidths()
             excess -= given;
         }
     }
+    const QScopedValueRollback setting(m_settingWidths, true);
     for (int column = 0; column < widths.size(); ++column)
         m_view.setColumnWidth(column, widths[column]);
 }
 
 void MessageList::StoreWidths()
 {
-    if (!m_widths)
+    // First widths are not stored: they follow the window, the next start's too.
+    if (!m_widths || !m_operatorWidths)
         return;
     QList<int> widths;
     for (int column = 0; column < m_model.columnCount(); ++column)
@@ -186,7 +218,8 @@ bool MessageList::eventFilter(QObject *watched, QEvent *event)
         StoreWidths();
         return false;
     }
-    if ((event->type() == QEvent::Show || event->type() == QEvent::Resize) && m_fitWhenShown && m_view.isVisible()) {
+    if ((event->type() == QEvent::Show || event->type() == QEvent::Resize) && m_view.isVisible()
+        && (m_fitWhenShown || FollowsWindow())) {
         ApplyFirstWidths();
         return false;
     }

@@ -14,7 +14,9 @@ class UserSettings;
 // Ctrl or Ctrl+A), a header click sorts by its column, ascending and descending in turn. The
 // selection stays highlighted without the focus, its text red when the current row is red.
 // Enter and a double click ask to open the current row; Delete and Backspace ask to delete
-// the selected rows. Widths the operator dragged are stored when the list loses the focus.
+// the selected rows. Until the operator sets a column's width, a list with stored widths
+// fits its first widths to the view whenever the view's size changes; widths the operator
+// set are stored when the list loses the focus and kept from then on.
 class MessageList : public QObject
 {
     Q_OBJECT
@@ -46,6 +48,9 @@ public:
     int FirstWidth(int column) const;
     // The width of a column's caption between the header's margins.
     int CaptionWidth(int column) const;
+    // Widens each column that would cut a cell of rows first to last, in bold as FirstWidth
+    // measures; wider columns stay as they are.
+    void WidenToRows(int first, int last);
 
     // The current row, -1 when there is none.
     int CurrentRow() const;
@@ -70,6 +75,8 @@ protected:
 
 private:
     int CellMargin() const;
+    // First widths fit the view as it grows or shrinks: the operator has set none.
+    bool FollowsWindow() const;
     // The selection's text follows the current row: red on a red row, black otherwise.
     void ApplySelectionColour();
 
@@ -79,4 +86,8 @@ private:
     std::optional<StoredWidths> m_widths;
     // First widths were set while the view was hidden: they fit it once it is shown.
     bool m_fitWhenShown = false;
+    // The widths shown are the operator's: stored ones, or a column dragged.
+    bool m_operatorWidths = false;
+    // The list sets the widths itself: the header's resizes are not the operator's.
+    bool m_settingWidths = false;
 };

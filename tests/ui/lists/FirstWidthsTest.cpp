@@ -12,6 +12,7 @@
 #include "settings/UserSettings.h"
 
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -25,6 +26,21 @@ using List = MainLists::List;
 QDateTime At(int hour, int minute)
 {
     return QDateTime(QDate(2026, 12, 13), QTime(hour, minute), Qt::UTC);
+}
+
+// The size of the EGC list's view in a main window of the given width, as the window lays it out.
+QSize EgcViewSize(int windowWidth)
+{
+    MainFormLayout::Input window;
+    window.view = MainFormLayout::EgcView;
+    window.windowWidth = windowWidth * MessageList::TwipsPerPixel;
+    window.innerWidth = window.windowWidth - 8 * MessageList::TwipsPerPixel;
+    window.windowHeight = 700 * MessageList::TwipsPerPixel;
+    window.innerHeight = window.windowHeight - 30 * MessageList::TwipsPerPixel;
+    window.captionHeight = 450;
+    window.statusBarTop = window.innerHeight - 300;
+    const QRect place = MainFormLayout::LayOut(window).shown.value(QStringLiteral("EGCMSGrid"));
+    return place.size() / MessageList::TwipsPerPixel;
 }
 
 // Every caption and every cell of every row fits its column with the margins the style
@@ -88,6 +104,69 @@ TEST(FirstWidths, TheInfoLogShowsEntriesThatArriveOnAFirstStart)
     log.AddInfo(At(9, 42), 2, 140, "Distress alert acknowledged by LES 044");
     ASSERT_EQ(rig.Model(List::InfoLog).rowCount(), 2);
     ExpectEveryTextFits(rig, List::InfoLog);
+}
+
+// Entries longer than the typical one, read from the log while the view is hidden and
+// arriving once it is shown, are each read whole.
+TEST(FirstWidths, TheInfoLogWidensToEveryEntry)
+{
+    ListsRig rig;
+    cInfoLog &log = rig.Root().InfoLog();
+    const QString longer = QStringLiteral("Transmission to LES 102 done. File OUT.001 Reference number 123456, ") + QString(40, u'x');
+    log.AddInfo(At(9, 40), 4, 81, longer);
+    QTableView &view = rig.View(List::InfoLog);
+    rig.lists->ShowInfoLog();
+    view.resize(600, 300);
+    view.show();
+    QCoreApplication::processEvents();
+    ExpectEveryTextFits(rig, List::InfoLog);
+    log.AddInfo(At(9, 41), 4, 81, longer + QStringLiteral(" and more words after it"));
+    ASSERT_EQ(rig.Model(List::InfoLog).rowCount(), 2);
+    ExpectEveryTextFits(rig, List::InfoLog);
+}
+
+// Until the operator sets a width the columns follow the view as the window is widened and
+// narrowed again, and nothing is stored; a column the operator dragged keeps its width, and
+// the widths are stored once the list loses the focus.
+TEST(FirstWidths, TheColumnsFollowTheWindowUntilTheOperatorSetsOne)
+{
+    constexpr int ServiceColumn = 3;
+    ListsRig rig;
+    QByteArray index;
+    for (int line = 10; line < 60; ++line)
+        index += "EGC.0" + QByteArray::number(line) + ":144:31:1:0:2026-12-13 09:41:2001:50012:+M:No:261213" + QByteArray::number(line)
+                 + ".egc\r\n";
+    ASSERT_TRUE(WriteFileBytes(rig.Egc() + "/EGC.IDX", index));
+    rig.lists->ShowEgcList();
+    QTableView &view = rig.View(List::Egc);
+    const QSize narrow = EgcViewSize(MainFormPlacement::DefaultWidth);
+    const QSize wide = EgcViewSize(1270);
+    view.resize(narrow);
+    view.show();
+    QCoreApplication::processEvents();
+    const int narrowService = view.columnWidth(ServiceColumn);
+
+    view.resize(wide);
+    QCoreApplication::processEvents();
+    ExpectEveryTextFits(rig, List::Egc);
+    EXPECT_GT(view.columnWidth(ServiceColumn), narrowService);
+    view.resize(narrow);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.columnWidth(ServiceColumn), narrowService);
+    EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
+    QFocusEvent focusOut(QEvent::FocusOut);
+    QCoreApplication::sendEvent(&view, &focusOut);
+    UserSettings &user = rig.Root().User();
+    EXPECT_EQ(user.ReadSetting(AppName, "Config", "EGCGRID", "-"), "-") << "first widths are not the operator's";
+
+    view.horizontalHeader()->resizeSection(ServiceColumn, 60);
+    view.resize(wide);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.columnWidth(ServiceColumn), 60);
+    QCoreApplication::sendEvent(&view, &focusOut);
+    const QStringList stored = user.ReadSetting(AppName, "Config", "EGCGRID", "-").split(u':');
+    ASSERT_GT(stored.size(), ServiceColumn);
+    EXPECT_EQ(stored[ServiceColumn], QStringLiteral(" 900"));
 }
 
 // Widths the operator stored are the ones shown, even where they cut a text.
