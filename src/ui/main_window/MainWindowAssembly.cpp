@@ -23,6 +23,7 @@
 #include "ui_support/CommonDialogs.h"
 #include "ui_support/PlainTextLabels.h"
 #include "ui_support/QtPlatformDialogs.h"
+#include "ui_support/WholeWindowTitles.h"
 
 #include "WindowParts.h"
 
@@ -67,7 +68,7 @@ IPlatformDialogs *OwnDialogsUnlessGiven(const MainWindowOptions &options, std::u
 }
 
 MainWindowAssembly::MainWindowAssembly(WindowParts parts, const MainWindowOptions &options)
-    : m_parts(std::move(parts)), m_plainText(std::make_unique<PlainTextLabels>())
+    : m_parts(std::move(parts)), m_titles(std::make_unique<WholeWindowTitles>()), m_plainText(std::make_unique<PlainTextLabels>())
 {
     const WindowParts &root = m_parts;
     m_dialogs = std::make_unique<CommonDialogs>(*OwnDialogsUnlessGiven(options, m_ownDialogs), root.saved, root.engine.Printer(),

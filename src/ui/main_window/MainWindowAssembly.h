@@ -20,6 +20,7 @@ class MessageBoxPrompt;
 class MessageWindows;
 class PlainTextLabels;
 class QuickAccessWindows;
+class WholeWindowTitles;
 class QWidget;
 
 // What the program's run and a test's differ in when the main window is built.
@@ -68,6 +69,8 @@ private:
 
     // Kept for the window's life: the wiring's commands reach the program through it.
     WindowParts m_parts;
+    // Every window the program opens shows its whole title.
+    std::unique_ptr<WholeWindowTitles> m_titles;
     // The dialogs outlive the window, whose windows use them.
     std::unique_ptr<PlainTextLabels> m_plainText;
     std::unique_ptr<IPlatformDialogs> m_ownDialogs;

@@ -5,6 +5,7 @@
 
 #include "info_windows/LinkTestForm.h"
 #include "info_windows/TransceiverStatusForm.h"
+#include "ui_support/WholeWindowTitles.h"
 
 #include "support/FileBytes.h"
 
@@ -31,6 +32,7 @@ TEST(StatusWindowOnSim, TheStatusMenuShowsTheTransceiversAnswerAndItCanBeSaved)
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Transceiver Status last updated at 2026-12-14 08:05 UTC"));
+    EXPECT_GE(form->width(), WholeWindowTitles::TitleBarWidth(*form)) << "the title bar shows the whole title";
     const QString shown = form->findChild<QPlainTextEdit *>(QStringLiteral("statusoutput"))->toPlainText();
     // The one report asked for, as the transceiver gave it.
     EXPECT_EQ(shown.count(QStringLiteral("Software version")), 1) << shown.toStdString();
