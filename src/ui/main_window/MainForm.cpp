@@ -1,6 +1,7 @@
 #include "MainForm.h"
 
 #include "ASISForm.h"
+#include "DistressMessagePicture.h"
 #include "EgcWindows.h"
 #include "MainFormFonts.h"
 #include "MainFormPlacement.h"
@@ -59,7 +60,6 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -233,7 +233,7 @@ void MainForm::BuildControls()
     connect(button("EditorButton", views), &QPushButton::clicked, this, &MainForm::EditorButton_Click);
     m_distressEditorButton = button("DistressEditorButton", views);
     // The button has no caption of its own, only its tooltip: a picture says what it opens.
-    m_distressEditorButton->setIcon(style()->standardIcon(QStyle::SP_MessageBoxCritical));
+    m_distressEditorButton->setIcon(DistressMessagePicture());
     m_distressEditorButton->setIconSize(QSize(32, 32));
     connect(m_distressEditorButton, &QPushButton::clicked, this, [this] {
         if (m_services.hooks.distressEditor)
