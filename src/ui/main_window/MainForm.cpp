@@ -10,6 +10,7 @@
 #include "ReceivedMessageWindows.h"
 #include "ShutDown.h"
 #include "WaitForm.h"
+#include "WrappedStatusPanel.h"
 #include "frmSplash.h"
 
 #include "alarms/AlarmWindows.h"
@@ -166,7 +167,6 @@ MainForm::MainForm(Services services, QWidget *parent)
     statusBar()->setObjectName(QStringLiteral("MainFormStatusBar"));
     m_statusPanel->setObjectName(QStringLiteral("StatusPanel"));
     statusBar()->addWidget(m_statusPanel, 1);
-    connect(&services.status, &StatusText::Changed, m_statusPanel, &QLabel::setText);
     m_debugQueue->setObjectName(QStringLiteral("Label4"));
     m_debugTicks->setObjectName(QStringLiteral("Label10"));
     m_heartbeat->setObjectName(QStringLiteral("Label12"));
@@ -186,6 +186,8 @@ MainForm::MainForm(Services services, QWidget *parent)
     });
     ConnectReceivedMessages();
     BuildControls();
+    auto *statusText = new WrappedStatusPanel(*m_statusPanel, *m_clientArea, [this] { ApplyLayout(); }, this);
+    connect(&services.status, &StatusText::Changed, statusText, &WrappedStatusPanel::Show);
     BuildTimers();
     connect(&services.texts, &Localisation::LanguageChanged, this, &MainForm::OnLanguageChanged);
     connect(&services.engine.Replies(), &StatusReplies::AutomaticTestModeShown, this, &MainForm::ShowBanner);
