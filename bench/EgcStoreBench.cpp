@@ -8,7 +8,8 @@
 #include "egc/EgcStore.h"
 
 #include "core/link/engine/ListingLines.h"
-#include "core/link/status/StatusReplyRig.h"
+
+#include "ScriptedFetch.h"
 
 #include "files/FileLookup.h"
 
@@ -31,18 +32,6 @@ const QString LineEnd = QStringLiteral("\r\n");
 const QString Prompt = QLatin1String(StatusReplyRig::Prompt);
 const QString ListedDate = QStringLiteral("26-12-14");
 
-struct Exchange
-{
-    QString command;
-    QString reply;
-};
-
-struct FetchCycle
-{
-    QString listing;
-    QList<Exchange> exchanges;
-};
-
 QString FileName(int number)
 {
     return QStringLiteral("EGC.") + QString::number(number).rightJustified(3, u'0');
@@ -62,13 +51,12 @@ QString BroadcastText(int number)
 }
 
 // Cycle n brings broadcasts n * FilesPerCycle + 1 and on, listed at minute n of the day.
-FetchCycle MakeFetchCycle(int n)
+ScriptedFetch::FetchCycle MakeFetchCycle(int n)
 {
     const QString time = QStringLiteral("%1:%2").arg(n / 60, 2, 10, QLatin1Char('0')).arg(n % 60, 2, 10, QLatin1Char('0'));
     QStringList listing;
     QStringList log{QStringLiteral("LES Sv Pri Pre Date     Time  Size Seq   A B Flags File")};
-    QList<Exchange> types;
-    QList<Exchange> deletes;
+    QHash<QString, QString> replies;
     for (int number = 1; number <= FilesPerCycle; ++number) {
         const QString name = FileName(number);
         const int broadcast = n * FilesPerCycle + number;
@@ -78,37 +66,14 @@ FetchCycle MakeFetchCycle(int n)
         log << QStringLiteral("44 31 %1 0 %2 %3 %4 %5 0 0 +M %6").arg(broadcast % 4).arg(ListedDate, time, size).arg(broadcast).arg(name);
         const QString type = QStringLiteral("ty ") + name + QStringLiteral(" -b -k");
         const QString heading = name + QStringLiteral(", ") + size + QStringLiteral(" bytes");
-        types.append({type, type + LineEnd + heading + LineEnd + LineEnd + text + Prompt});
+        replies.insert(type, type + LineEnd + heading + LineEnd + LineEnd + text + Prompt);
         const QString erase = QStringLiteral("delete ") + name;
-        deletes.append({erase, erase + LineEnd + Prompt});
+        replies.insert(erase, erase + LineEnd + Prompt);
     }
     listing << QString::number(FilesPerCycle).rightJustified(8) + QStringLiteral(" file(s)     1999000 bytes free");
 
-    FetchCycle cycle{Reply(QStringLiteral("ls EGC.*"), listing), {}};
-    cycle.exchanges.append({QStringLiteral("st -e"), Reply(QStringLiteral("st -e"), log)});
-    cycle.exchanges.append(types);
-    cycle.exchanges.append(deletes);
-    return cycle;
-}
-
-// The poll loop sends the queued lines in order up to command; false when it was not queued.
-bool Send(CommandQueue &queue, const QString &command)
-{
-    for (QString line = queue.TakeLine(); !line.isEmpty(); line = queue.TakeLine())
-        if (line.trimmed() == command)
-            return true;
-    return false;
-}
-
-bool RunFetchCycle(StatusReplyRig &rig, const FetchCycle &cycle)
-{
-    rig.Dispatch(cycle.listing);
-    for (const Exchange &exchange : cycle.exchanges) {
-        if (!Send(rig.Engine().Queue(), exchange.command))
-            return false;
-        rig.Dispatch(exchange.reply);
-    }
-    return !rig.Session().ProcessingEgcs();
+    replies.insert(QStringLiteral("st -e"), Reply(QStringLiteral("st -e"), log));
+    return {Reply(QStringLiteral("ls EGC.*"), listing), replies};
 }
 
 qsizetype CountIndexLines(const QString &indexPath)
@@ -134,14 +99,14 @@ void StoreEgcs(benchmark::State &state)
     const QString egcDir = MakeEgcFolder(rig);
     while (!rig.Engine().Queue().TakeLine().isEmpty())
         continue;
-    QList<FetchCycle> cycles;
+    QList<ScriptedFetch::FetchCycle> cycles;
     for (int n = 0; n < egcCount / FilesPerCycle; ++n)
         cycles.append(MakeFetchCycle(n));
 
     // One pass only: the folder must start empty.
     for (auto _ : state) {
-        for (const FetchCycle &cycle : cycles) {
-            if (!RunFetchCycle(rig, cycle)) {
+        for (const ScriptedFetch::FetchCycle &cycle : cycles) {
+            if (!ScriptedFetch::Answer(rig, cycle) || rig.Session().ProcessingEgcs()) {
                 state.SkipWithError("the program did not ask for a broadcast or did not end its cycle");
                 return;
             }

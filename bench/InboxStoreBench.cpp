@@ -7,8 +7,9 @@
 // the poll loop hands them on; the time per message covers the whole cycle.
 #include "inbox/InboxStore.h"
 
-#include "core/link/status/StatusReplyRig.h"
 #include "core/messages/inbox/ListingLines.h"
+
+#include "ScriptedFetch.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,21 +30,6 @@ const QString Prompt = QLatin1String(StatusReplyRig::Prompt);
 const QString ListedDate = QStringLiteral("26-12-14");
 const QString ListedTime = QStringLiteral("07:59");
 
-// A command the program should send and the transceiver's reply to it.
-struct Exchange
-{
-    QString command;
-    QString reply;
-};
-
-// One fetch cycle over files 001 to FilesPerCycle as the transceiver answers it: the listing
-// that starts it, then "st -r", a type command per file and a delete command per file.
-struct FetchCycle
-{
-    QString listing;
-    QList<Exchange> exchanges;
-};
-
 QString FileName(int number)
 {
     return QStringLiteral("IN.") + QString::number(number).rightJustified(3, u'0');
@@ -63,12 +49,11 @@ QString MessageText(int number)
 }
 
 // Cycle n brings messages n * FilesPerCycle + 1 and on, each with its own reference number.
-FetchCycle MakeFetchCycle(int n)
+ScriptedFetch::FetchCycle MakeFetchCycle(int n)
 {
     QStringList listing;
     QStringList inLog{QStringLiteral("LES Sv Pri Pre Date     Time     Size      Ref   Routing  File")};
-    QList<Exchange> types;
-    QList<Exchange> deletes;
+    QHash<QString, QString> replies;
     for (int number = 1; number <= FilesPerCycle; ++number) {
         const QString name = FileName(number);
         const int message = n * FilesPerCycle + number;
@@ -78,39 +63,14 @@ FetchCycle MakeFetchCycle(int n)
         inLog << ListingLines::InLog(QStringLiteral("044"), 0, 0, size, QString::number(40000 + message), QString(), name);
         const QString type = QStringLiteral("ty ") + name + QStringLiteral(" -b -k");
         const QString heading = name + QStringLiteral(", ") + size + QStringLiteral(" bytes");
-        types.append({type, type + LineEnd + heading + LineEnd + LineEnd + text + Prompt});
+        replies.insert(type, type + LineEnd + heading + LineEnd + LineEnd + text + Prompt);
         const QString erase = QStringLiteral("delete ") + name;
-        deletes.append({erase, erase + LineEnd + Prompt});
+        replies.insert(erase, erase + LineEnd + Prompt);
     }
     listing << QString::number(FilesPerCycle).rightJustified(8) + QStringLiteral(" file(s)     1999000 bytes free");
 
-    FetchCycle cycle{Reply(QStringLiteral("ls IN.*"), listing), {}};
-    cycle.exchanges.append({QStringLiteral("st -r"), Reply(QStringLiteral("st -r"), inLog)});
-    cycle.exchanges.append(types);
-    cycle.exchanges.append(deletes);
-    return cycle;
-}
-
-// The poll loop sends the queued lines in order up to command; false when it was not queued.
-bool Send(CommandQueue &queue, const QString &command)
-{
-    for (QString line = queue.TakeLine(); !line.isEmpty(); line = queue.TakeLine())
-        if (line.trimmed() == command)
-            return true;
-    return false;
-}
-
-// False when the program did not ask for a command of the cycle.
-bool RunFetchCycle(StatusReplyRig &rig, const FetchCycle &cycle)
-{
-    rig.Session().SetProcessingMsgs(false);
-    rig.Dispatch(cycle.listing);
-    for (const Exchange &exchange : cycle.exchanges) {
-        if (!Send(rig.Engine().Queue(), exchange.command))
-            return false;
-        rig.Dispatch(exchange.reply);
-    }
-    return true;
+    replies.insert(QStringLiteral("st -r"), Reply(QStringLiteral("st -r"), inLog));
+    return {Reply(QStringLiteral("ls IN.*"), listing), replies};
 }
 
 qsizetype CountIndexLines(const QString &indexPath)
@@ -142,14 +102,15 @@ void StoreReceivedMessages(benchmark::State &state)
     // Whatever the first exchange left queued is sent, so each cycle finds only its own commands.
     while (!rig.Engine().Queue().TakeLine().isEmpty())
         continue;
-    QList<FetchCycle> cycles;
+    QList<ScriptedFetch::FetchCycle> cycles;
     for (int n = 0; n < messageCount / FilesPerCycle; ++n)
         cycles.append(MakeFetchCycle(n));
 
     // One pass only: the inbox must start empty.
     for (auto _ : state) {
-        for (const FetchCycle &cycle : cycles) {
-            if (!RunFetchCycle(rig, cycle)) {
+        for (const ScriptedFetch::FetchCycle &cycle : cycles) {
+            rig.Session().SetProcessingMsgs(false);
+            if (!ScriptedFetch::Answer(rig, cycle)) {
                 state.SkipWithError("the program did not ask for a message");
                 return;
             }

@@ -13,6 +13,8 @@
 #include "support/TestRoot.h"
 #include "ui/main_window/TestWindowOptions.h"
 
+#include "BenchmarkRun.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -322,8 +324,5 @@ int main(int argc, char *argv[])
         return FirstBuild(static_cast<List>(arguments[2].toInt()));
     if (arguments.size() == 2 && arguments[1] == OpenInboxOption)
         return OpenInboxInWindow();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchmarkRun::RunAll(argc, argv);
 }

@@ -1,12 +1,11 @@
 // The benchmarks' main: the program's core needs a Qt application for its timers and sockets.
+// It ends with status 1 when a benchmark measured nothing.
+#include "BenchmarkRun.h"
+
 #include <QCoreApplication>
-#include <benchmark/benchmark.h>
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchmarkRun::RunAll(argc, argv);
 }

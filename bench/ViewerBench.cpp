@@ -12,6 +12,8 @@
 #include "support/TestRoot.h"
 #include "ui/main_window/TestWindowOptions.h"
 
+#include "BenchmarkRun.h"
+
 #include <QApplication>
 #include <QDir>
 #include <benchmark/benchmark.h>
@@ -128,8 +130,5 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchmarkRun::RunAll(argc, argv);
 }
