@@ -4,6 +4,7 @@
 #include "main_window/MainWindowAssembly.h"
 #include "main_window/MessageBoxPrompt.h"
 
+#include "ui_support/StandardButtonTexts.h"
 #include "ui_support/SystemPcClock.h"
 
 #include "files/DataPath.h"
@@ -30,6 +31,8 @@ int main(int argc, char *argv[])
     SystemPcClock pcClock;
     options.pcClock = &pcClock;
     AppRoot root(std::move(options));
+    StandardButtonTexts buttonTexts(root.Texts());
+    QCoreApplication::installTranslator(&buttonTexts);
 
     MainWindowOptions windowOptions;
     windowOptions.programFolder = QApplication::applicationDirPath();

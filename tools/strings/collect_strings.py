@@ -9,6 +9,9 @@ The documents name a localised text in many ways: "string 2696 "..."",
 is written, sorted by id, in the table format the program loads:
 id TAB text, with backslash, CR, LF and TAB escaped.  Ids given different texts
 and ids named without any text are reported on stderr.
+
+Ids above the documents' highest id are the program's own texts: they are written
+by hand at the end of the English table and are carried over from it unchanged.
 """
 
 import collections
@@ -21,7 +24,9 @@ DEFAULT_OUTPUT = HERE.parents[1] / "src/core/foundation/l10n/strings/strings_103
 # texts read by hand where the wording of the documents defeats the patterns below
 EXTRA_TEXTS = HERE / "extra_1033.txt"
 
-MAX_ID = 3251  # the highest string id in use
+MAX_ID = 3064  # the highest string id the documents use
+# the table that holds the program's own texts, above MAX_ID
+OWN_TEXTS = DEFAULT_OUTPUT
 QUOTED = r'"([^"]*)"'
 NUM = r'(\d{1,4})'
 
@@ -251,6 +256,8 @@ def main(argv):
         collector.add(sid, text, EXTRA_TEXTS.name)
 
     chosen = {}
+    if OWN_TEXTS.exists():
+        chosen.update((sid, text) for sid, text in read_table(OWN_TEXTS) if sid > MAX_ID)
     for sid, counter in sorted(collector.texts.items()):
         chosen[sid] = choose(counter)
         if len(counter) > 1:
@@ -266,7 +273,8 @@ def main(argv):
     output.parent.mkdir(parents=True, exist_ok=True)
     with output.open('w', encoding='utf-8', newline='\n') as out:
         out.write("# English texts by string id, collected from the design documents\n"
-                  "# by tools/strings/collect_strings.py; do not edit by hand.\n")
+                  "# by tools/strings/collect_strings.py; do not edit by hand up to id 3064.\n"
+                  "# Ids above it are the program's own: add them by hand, in id order, at the end.\n")
         for sid, text in sorted(chosen.items()):
             out.write(f"{blank_note(text)}{sid}\t{escape(text)}\n")
     print(f"{len(chosen)} ids")

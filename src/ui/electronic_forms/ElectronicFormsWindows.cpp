@@ -11,6 +11,7 @@
 #include "logs/cErrorQueue.h"
 #include "l10n/Localisation.h"
 #include "settings/SettingsTable.h"
+#include "text/FormatMsg.h"
 
 #include <QAction>
 #include <QDir>
@@ -24,6 +25,7 @@ namespace
 {
 const QString LastForm = QStringLiteral("[LastForm]");
 constexpr int EmptyMenuText = 2060;
+constexpr int BrowserNotLoaded = 4019;
 
 QString EntryName(int index)
 {
@@ -163,9 +165,8 @@ bool ElectronicFormsWindows::LoadBrowser()
     m_browser = FormBrowserLoader::Create(area, error);
     if (!m_browser) {
         if (!m_browserFailureTold)
-            m_services.messages.PostMessageBox(QStringLiteral("The electronic form cannot be shown: the browser module '") +
-                                               FormBrowserLoader::ModulePath() + QStringLiteral("' could not be loaded (") +
-                                               error + QStringLiteral(")."));
+            m_services.messages.PostMessageBox(
+                FormatMsg(m_services.texts.LoadResString(BrowserNotLoaded), {FormBrowserLoader::ModulePath(), error}));
         m_browserFailureTold = true;
         return false;
     }

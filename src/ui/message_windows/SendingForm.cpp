@@ -15,6 +15,7 @@
 #include "settings/AppName.h"
 #include "settings/UserSettings.h"
 #include "desktop/UserPrompt.h"
+#include "text/FormatMsg.h"
 #include "text/TextCodec.h"
 #include "text/TextHelpers.h"
 
@@ -57,7 +58,11 @@ enum TextId
     TransferFailed = 2769,
     SendFailed = 2770,
     OutLogFailed = 2771,
-    SendingFailed = 2772
+    SendingFailed = 2772,
+    ChooseFileToSend = 4000,
+    FileUnreadable = 4001,
+    SendEmptyMessage = 4002,
+    AlreadySentTo = 4003
 };
 
 constexpr quint8 DistressPriority = 1;
@@ -203,8 +208,8 @@ std::optional<QString> SendingForm::TextToSend()
     const WholeFile::ReadResult read = path.isEmpty() ? WholeFile::ReadResult{} : WholeFile::Load(path);
     if (path.isEmpty() || read.error || !QFileInfo(path).isFile()) {
         if (m_services.prompt)
-            m_services.prompt->Show(path.isEmpty() ? QStringLiteral("Please choose the file to send.")
-                                                   : QStringLiteral("The file '%1' cannot be read; nothing was sent.").arg(path),
+            m_services.prompt->Show(path.isEmpty() ? m_services.texts.LoadResString(ChooseFileToSend)
+                                                   : FormatMsg(m_services.texts.LoadResString(FileUnreadable), {path}),
                                     m_services.texts.LoadResString(InfoCaption), PromptButtons::Ok);
         return std::nullopt;
     }
@@ -227,7 +232,7 @@ void SendingForm::OKButton_Click()
     }
     // An empty message still costs a transmission: the operator says so first.
     QPointer<SendingForm> self(this);
-    m_services.prompt->Show(QStringLiteral("The message has no text. Send it all the same?"),
+    m_services.prompt->Show(m_services.texts.LoadResString(SendEmptyMessage),
                             m_services.texts.LoadResString(InfoCaption), PromptButtons::YesNo,
                             [self, sent = *text](PromptAnswer answer) {
                                 if (self && answer == PromptAnswer::Yes)
@@ -283,7 +288,7 @@ void SendingForm::ReportFailure(const ComposedSendResult &result)
     for (const QStringList &names : result.outcome.queuedNames)
         queued += names;
     if (!queued.isEmpty())
-        failed += TextHelpers::CrLf + TextHelpers::CrLf + QStringLiteral("Already sent to, and taken out of the address fields: ")
+        failed += TextHelpers::CrLf + TextHelpers::CrLf + texts.LoadResString(AlreadySentTo)
             + queued.join(QStringLiteral(", "));
     m_services.prompt->Show(failed, texts.LoadResString(ErrorCaption), PromptButtons::Ok);
 }

@@ -8,6 +8,7 @@
 #include "l10n/Localisation.h"
 #include "settings/AppName.h"
 #include "desktop/UserPrompt.h"
+#include "text/FormatMsg.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -21,7 +22,8 @@ namespace
 enum TextId
 {
     Cancel = 9,
-    Ok = 1906
+    Ok = 1906,
+    TransmitPasswordTooLong = 4006
 };
 
 struct Design
@@ -132,8 +134,7 @@ void PasswordChangeForm::OKButton_Click()
     switch (result) {
     case AccessPasswords::ChangeResult::Changed: text = Caption(m_texts, design.success, design.successText); break;
     case AccessPasswords::ChangeResult::TooLong:
-        text = QStringLiteral("The transmit password may have at most %1 characters.")
-                   .arg(AccessPasswords::TransmitPasswordLength);
+        text = FormatMsg(m_texts.LoadResString(TransmitPasswordTooLong), {QString::number(AccessPasswords::TransmitPasswordLength)});
         break;
     case AccessPasswords::ChangeResult::Refused:
     case AccessPasswords::ChangeResult::NotStored: text = Caption(m_texts, design.failure, design.failureText); break;

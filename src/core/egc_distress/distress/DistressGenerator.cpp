@@ -145,7 +145,7 @@ DistressSetUp::Outcome DistressGenerator::SetUp(const DistressSetUp::Entry &entr
     // Nothing goes out unless every line can.
     for (const CommandLine *line : {&generator, perOcean ? &std::as_const(*perOcean) : nullptr})
         if (line && line->IsRefused())
-            return {false, Notice{line->RefusalText(), texts.LoadResString(Info), PromptButtons::Ok, {}}};
+            return {false, Notice{line->RefusalText(texts), texts.LoadResString(Info), PromptButtons::Ok, {}}};
     if (!entry.useGps)
         m_waits.ShowWaitForm();
     generator.SendTo(m_commands, true, false);

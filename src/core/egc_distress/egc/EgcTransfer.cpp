@@ -14,6 +14,7 @@
 #include "files/DataFolders.h"
 #include "files/FreeDiskSpace.h"
 #include "l10n/EgcCodeNames.h"
+#include "l10n/Localisation.h"
 #include "logs/cErrorLog.h"
 #include "logs/cErrorQueue.h"
 #include "logs/cInfoLog.h"
@@ -42,6 +43,13 @@ constexpr qint32 LowDiskKB = 512;
 // The program's own info-log code for an EGC deleted to make room, beside the in-harbour
 // button's 10000.
 constexpr qint16 EgcDeletedForSpace = 10001;
+
+enum TextId
+{
+    EgcsStoredAgain = 4004,
+    EgcDeletedForSpaceLine = 4012,
+    EgcsDeletedForSpace = 4013
+};
 
 // The first line the transceiver wrote after the echo.
 QString FirstOutputLine(const QString &reply)
@@ -123,7 +131,7 @@ void EgcTransfer::Transfer(const QString &reply)
     if (!m_fetch.IsLogLoaded())
         m_unknownLines.insert(diskFile);
     if (m_storeFailure.Recovered())
-        m_services.messages.PostMessageBox(QStringLiteral("EGCs are stored again."), Info);
+        m_services.messages.PostMessageBox(m_services.texts.LoadResString(EgcsStoredAgain), Info);
 
     Announce(egc, diskFile);
     MoveMark(fileName, egc);
@@ -222,16 +230,13 @@ void EgcTransfer::MakeRoom(EgcStore &store, int priority)
                                   .arg(egc->diskFile, egc->transceiverFile, EgcCodeNames::ConvertEGCPriorityNo(qint16(egc->priority)),
                                        egc->dateTime);
         m_services.infoLog.AddInfo(m_services.clock.Now(), cInfoLog::InfoSeverity, EgcDeletedForSpace,
-                                   QStringLiteral("EGC %1 deleted: %2 kB or less free on the disk").arg(named).arg(LowDiskKB));
+                                   FormatMsg(m_services.texts.LoadResString(EgcDeletedForSpaceLine), {named, QString::number(LowDiskKB)}));
         cleaned.append(named);
     }
     if (cleaned.isEmpty())
         return;
     m_services.messages.PostMessageBox(
-        QStringLiteral("%1 kB or less is free on the disk of the EGC folder. To make room, %2 stored EGC(s) already opened were "
-                       "deleted, the oldest of the lowest priority first:")
-                .arg(LowDiskKB)
-                .arg(cleaned.size())
+        FormatMsg(m_services.texts.LoadResString(EgcsDeletedForSpace), {QString::number(LowDiskKB), QString::number(cleaned.size())})
             + CrLf + cleaned.join(CrLf),
         Info);
     if (m_windows->EgcListShown())

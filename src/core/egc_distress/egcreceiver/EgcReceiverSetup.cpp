@@ -129,7 +129,7 @@ EgcReceiverSetup::OkOutcome EgcReceiverSetup::Ok()
 
     const auto commands = EgcSettingCommands::For(m_values, m_fixedPositionsSupported);
     if (const auto *refused = std::get_if<CommandLine>(&commands))
-        return {OkResult::Refused, refused->RefusalText(), Text(Information), {}};
+        return {OkResult::Refused, refused->RefusalText(m_services.texts), Text(Information), {}};
     for (const QString &command : std::get<QStringList>(commands))
         m_commands.SendCommand(command, true, false);
     m_services.user.WriteSetting(AppName, ConfigSection, FixedPositionsKey,

@@ -2,10 +2,21 @@
 
 #include "ICommandSender.h"
 
+#include "l10n/Localisation.h"
+#include "text/FormatMsg.h"
+
 #include <algorithm>
 
 namespace
 {
+enum TextId
+{
+    ValueMissing = 4014,
+    ValueHoldsBlank = 4015,
+    ValueHoldsControl = 4016,
+    ValueBeginsWithDash = 4017
+};
+
 bool IsControl(QChar c)
 {
     return c.unicode() < 0x20 || c.unicode() == 0x7F || c.category() == QChar::Other_Control;
@@ -44,19 +55,16 @@ CommandLine &CommandLine::Options(const QString &options)
     return *this;
 }
 
-QString CommandLine::RefusalText() const
+QString CommandLine::RefusalText(const Localisation &texts) const
 {
     QString shown = m_refused;
     std::replace_if(shown.begin(), shown.end(), IsControl, u'?');
     switch (m_refusal) {
     case Refusal::None: return {};
-    case Refusal::Empty: return QStringLiteral("A value is missing, so the command was not sent to the transceiver.");
-    case Refusal::Blank:
-        return QStringLiteral("\"%1\" holds a blank, so the command was not sent to the transceiver.").arg(shown);
-    case Refusal::ControlCharacter:
-        return QStringLiteral("\"%1\" holds a control character, so the command was not sent to the transceiver.").arg(shown);
-    case Refusal::LeadingDash:
-        return QStringLiteral("\"%1\" begins with \"-\", so the command was not sent to the transceiver.").arg(shown);
+    case Refusal::Empty: return texts.LoadResString(ValueMissing);
+    case Refusal::Blank: return FormatMsg(texts.LoadResString(ValueHoldsBlank), {shown});
+    case Refusal::ControlCharacter: return FormatMsg(texts.LoadResString(ValueHoldsControl), {shown});
+    case Refusal::LeadingDash: return FormatMsg(texts.LoadResString(ValueBeginsWithDash), {shown});
     }
     return {};
 }

@@ -6,6 +6,7 @@
 #include <optional>
 
 class ICommandSender;
+class Localisation;
 
 // One command line for the transceiver, built from its command and its values. A value that
 // stands for one word (a file name, an address, a number, a setting, a reference) must be one:
@@ -42,7 +43,7 @@ public:
     // The line without its line ending; empty when a value was refused.
     QString Text() const { return IsRefused() ? QString() : m_text; }
     // Why the line was not sent, in the user's words, naming the value.
-    QString RefusalText() const;
+    QString RefusalText(const Localisation &texts) const;
 
     // Queues the line; false, with nothing queued, when a value was refused or the queue
     // refused the line.

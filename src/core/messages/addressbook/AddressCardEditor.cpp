@@ -21,11 +21,9 @@ enum TextId
 {
     PrefixNotTwoDigits = 2585,
     NameExists = 2589,
-    NameExistsTitle = 2590
+    NameExistsTitle = 2590,
+    FieldCannotHold = 4007
 };
-
-const QString FieldCannotHold =
-    QStringLiteral("The name, address, member number and prefix can not hold ':', ';' or control characters.");
 
 // A text that can stand as one field of "address.dat" and as one name of a recipient field.
 bool Fits(const QString &field)
@@ -123,7 +121,7 @@ bool AddressCardEditor::ValidateAddrCardForm(const AddressCardFields &card, cons
         return false;
     if (!Fits(entry.Name) || !Fits(entry.Address) || !Fits(entry.MemberOrPrefix)) {
         if (prompt)
-            prompt->Show(FieldCannotHold, AppName, PromptButtons::Ok);
+            prompt->Show(texts.LoadResString(FieldCannotHold), AppName, PromptButtons::Ok);
         return false;
     }
 

@@ -37,7 +37,8 @@ enum TextId
     NotFoundInInLog = 2832,
     MightNotHaveSaved = 2833,
     UrgencyPriorityMessage = 2952,
-    NewMessageReceived = 2953
+    NewMessageReceived = 2953,
+    MessagesStoredAgain = 4005
 };
 
 using TextHelpers::CrLf;
@@ -114,7 +115,7 @@ void InMessageTransfer::Transfer_IN_To_PC(const QString &reply)
     }
 
     if (m_storeFailure.Recovered())
-        m_services.messages.PostMessageBox(QStringLiteral("Received messages are stored again."), Info);
+        m_services.messages.PostMessageBox(m_services.texts.LoadResString(MessagesStoredAgain), Info);
     m_queue.SendCommand(QStringLiteral("delete ") + fileName, false, false);
     m_fetch.MarkStored(fileName);
     Announce(line);

@@ -36,7 +36,7 @@ std::optional<QString> LesListEditor::RenameStation(quint8 ocean, const QString 
         return std::nullopt;
     if (trimmed.contains(u',') || trimmed.contains(u'|')) {
         if (m_prompt)
-            m_prompt->Show(NameRefused, ValidationTitle, PromptButtons::Ok);
+            m_prompt->Show(m_texts.LoadResString(NameRefusedId), ValidationTitle, PromptButtons::Ok);
         return std::nullopt;
     }
     const QString path = ListPath(ocean);

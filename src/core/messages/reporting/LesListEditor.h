@@ -14,7 +14,8 @@ class LesListEditor
 {
 public:
     static inline const QString ValidationTitle = QStringLiteral("Validation error");
-    static inline const QString NameRefused = QStringLiteral("A station name cannot hold \",\" or \"|\".");
+    // The string id of the refusal of a name holding "," or "|".
+    static constexpr int NameRefusedId = 4010;
 
     // dataPath holds the list files; prompt asks the questions and shows the refusals.
     LesListEditor(QString dataPath, IUserPrompt *prompt, const Localisation &texts);

@@ -7,6 +7,7 @@
 #include "reporting/IspList.h"
 #include "settings/LineBreakMarkers.h"
 #include "desktop/UserPrompt.h"
+#include "text/FormatMsg.h"
 #include "text/TextHelpers.h"
 
 #include <QRegularExpression>
@@ -23,7 +24,9 @@ enum TextId
     ProviderNameExists = 2636,
     DeleteProviderQuestion = 2637,
     LoadDefaultQuestion = 2638,
-    OtherProvidersLost = 2639
+    OtherProvidersLost = 2639,
+    FieldHoldsLineBreak = 4008,
+    FieldNotStationCode = 4009
 };
 
 constexpr std::array<int, IspRecord::ElementCount> LabelIds = {2311, 2176, 2177, 2178, 2179, 2318, 2317, 2316,
@@ -87,10 +90,9 @@ std::optional<QString> ProviderEditor::Refusal(const IspRecord &shown) const
     for (int element = 1; element <= IspRecord::ElementCount; ++element) {
         const QString value = shown.Element(element);
         if (value.contains(u'|') || value.contains(u'\r') || value.contains(u'\n'))
-            return QStringLiteral("The field \"%1\" cannot hold \"|\" or a line break; write a line break as <CR><LF>.")
-                .arg(Label(element));
+            return FormatMsg(m_texts.LoadResString(FieldHoldsLineBreak), {Label(element)});
         if (IsStationElement(element) && !stationCode.match(value).hasMatch())
-            return QStringLiteral("The field \"%1\" must be empty or a three-digit LES code.").arg(Label(element));
+            return FormatMsg(m_texts.LoadResString(FieldNotStationCode), {Label(element)});
     }
     return std::nullopt;
 }

@@ -35,7 +35,7 @@ ConfirmationRequest::Outcome ConfirmationRequest::Request(const QString &fileNam
         return Refuse(Outcome::ReferenceUnknown, texts.LoadResString(ReferenceNotKnownYet));
     const CommandLine command = CommandLine(QStringLiteral("co")).Word(refNo).Word(les);
     if (command.IsRefused())
-        return Refuse(Outcome::ValueRefused, command.RefusalText());
+        return Refuse(Outcome::ValueRefused, command.RefusalText(texts));
     if (!command.SendTo(m_services.commands, true, false))
         return Refuse(Outcome::NotQueued, texts.LoadResString(ConfReqNotPossible));
     m_services.outbox.UpdateOutBoxFile(fileName, QString(), OutboxStatus::ConfReq, true);

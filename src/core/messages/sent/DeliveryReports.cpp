@@ -7,12 +7,14 @@
 
 #include "session/CSession.h"
 
+#include "l10n/Localisation.h"
 #include "logs/cErrorLog.h"
 #include "logs/cErrorQueue.h"
 #include "settings/AppName.h"
 #include "settings/SettingsTable.h"
 #include "settings/UserSettings.h"
 #include "text/Conversions.h"
+#include "text/FormatMsg.h"
 #include "text/TextHelpers.h"
 
 #include <algorithm>
@@ -24,6 +26,7 @@ using OutboxStatus::Sending;
 const QString NoRefNo = OutboxStatus::None;
 const QChar Etx(3);
 constexpr int OutFileNameLength = 7;   // "OUT.021"
+constexpr int ReportUnreadableText = 4018;
 const QString NoReference = QStringLiteral("no reference number in digits");
 
 qsizetype LineEndFrom(const QString &text, qsizetype from)
@@ -167,8 +170,6 @@ void DeliveryReports::ReportUnreadable(int code, const QString &missing, const Q
     QString line = TextHelpers::LineBreaksToBlanks(record);
     std::replace_if(line.begin(), line.end(), [](QChar c) { return c.category() == QChar::Other_Control; }, u' ');
     m_services.errorLog.AddLine(name + QStringLiteral(" not understood (") + missing + QStringLiteral("): ") + line);
-    m_services.messages.PostMessageBox(QStringLiteral("The transceiver's report %1 could not be read (%2). The sent items are "
-                                                      "left as they were; the report is in the error log.")
-                                           .arg(name, missing),
+    m_services.messages.PostMessageBox(FormatMsg(m_services.texts.LoadResString(ReportUnreadableText), {name, missing}),
                                        QStringLiteral("INFO"), cErrorQueue::Information);
 }

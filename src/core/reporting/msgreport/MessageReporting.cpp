@@ -122,7 +122,7 @@ MessageReporting::Outcome MessageReporting::SetUp(const MessageReportingSettings
     }
     const auto setup = MessageReportingSetup(settings, *found, defaultLes);
     if (const auto *refused = std::get_if<CommandLine>(&setup)) {
-        m_services.messages.PostMessageBox(refused->RefusalText(), AppName);
+        m_services.messages.PostMessageBox(refused->RefusalText(texts), AppName);
         return Outcome::ValueRefused;
     }
     m_waits.ShowPleaseWait(texts.LoadResString(SavingSetup));

@@ -17,7 +17,8 @@ namespace
 enum TextId
 {
     Unknown = 316,
-    TimeCommandRefused = 2846
+    TimeCommandRefused = 2846,
+    NoClockService = 4011
 };
 
 const QString Entry = QStringLiteral("[SETPCTIME]");
@@ -26,7 +27,6 @@ const QString No = QStringLiteral("No");
 const QString TimeCommand = QStringLiteral("ti -u");
 const QString ShownFormat = QStringLiteral("yyyy-mm-dd hh:nn");
 const QString ClockRefused = QStringLiteral("Error: PC time could not be set. ");
-const QString NoClockService = QStringLiteral("The PC's clock cannot be set from this program.");
 }
 
 PcTimeFromTransceiver::PcTimeFromTransceiver(Services services, QObject *parent) : QObject(parent), m_services(std::move(services)) {}
@@ -66,7 +66,7 @@ void PcTimeFromTransceiver::SetPcTimeFromTransceiver(const QString &reply)
     // To the minute, as the transceiver gives it.
     const std::optional<QString> refused = m_services.pcClock
         ? m_services.pcClock->SetLocalDateTime(local.date(), QTime(local.time().hour(), local.time().minute()))
-        : std::optional<QString>(NoClockService);
+        : std::optional<QString>(m_services.texts.LoadResString(NoClockService));
     if (refused) {
         GiveUp(ClockRefused + *refused);
         return;

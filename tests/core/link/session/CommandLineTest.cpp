@@ -3,6 +3,8 @@
 #include "engine/CommandQueue.h"
 #include "session/CSession.h"
 
+#include "l10n/Localisation.h"
+
 #include <gtest/gtest.h>
 
 TEST(CommandLine, AValueThatIsNotOneWordIsRefusedAndNothingIsQueued)
@@ -28,6 +30,7 @@ TEST(CommandLine, AValueThatIsNotOneWordIsRefusedAndNothingIsQueued)
         {"-d", R::LeadingDash, "\"-d\" begins with \"-\", so the command was not sent to the transceiver."},
         {"-", R::LeadingDash, ""},
     };
+    const Localisation texts(Localisation::BuiltInTables());
     for (const auto &c : cases) {
         SCOPED_TRACE(c.value.toStdString());
         CSession session;
@@ -39,16 +42,16 @@ TEST(CommandLine, AValueThatIsNotOneWordIsRefusedAndNothingIsQueued)
         if (c.refusal == R::None) {
             EXPECT_TRUE(sent);
             EXPECT_EQ(queue.Text(), QStringLiteral("co ") + c.value + QStringLiteral(" 021\r\n"));
-            EXPECT_TRUE(line.RefusalText().isEmpty());
+            EXPECT_TRUE(line.RefusalText(texts).isEmpty());
         } else {
             EXPECT_FALSE(sent);
             EXPECT_EQ(queue.Text(), QString());
             EXPECT_EQ(line.Text(), QString());
             EXPECT_EQ(line.RefusedValue(), c.value);
             if (*c.told)
-                EXPECT_EQ(line.RefusalText(), QLatin1String(c.told));
+                EXPECT_EQ(line.RefusalText(texts), QLatin1String(c.told));
             else
-                EXPECT_FALSE(line.RefusalText().isEmpty());
+                EXPECT_FALSE(line.RefusalText(texts).isEmpty());
         }
     }
 }

@@ -75,7 +75,7 @@ TEST(LesListEditor, ARefusedOrBlankNameLeavesTheFile)
         EXPECT_EQ(lists.Bytes(1), lists.original);
         ASSERT_EQ(lists.s.stored.prompt.shown.size(), c.refused ? 1 : 0);
         if (c.refused) {
-            EXPECT_EQ(lists.s.stored.prompt.shown[0].text, LesListEditor::NameRefused);
+            EXPECT_EQ(lists.s.stored.prompt.shown[0].text, QStringLiteral("A station name cannot hold \",\" or \"|\"."));
             EXPECT_EQ(lists.s.stored.prompt.shown[0].title, QStringLiteral("Validation error"));
         }
     }
