@@ -156,7 +156,9 @@ BENCHMARK(FetchBacklog)
 // its size, transmitted and recorded, until the transceiver has taken the last. The time per
 // message is split into the pauses the upload holds for the transceiver (after the upload
 // command and before the file), the time its bytes need on a 115,200 baud line, and the rest
-// of the protocol's waiting (replies, prompts, the quiet period).
+// of the protocol's waiting (replies, prompts, the quiet period). The program's own 10 s status
+// period runs meanwhile: the longest gap between two status polls as the transceiver received
+// them, counting the end of the sending as one, and the time of the whole queue.
 void SendMessages(benchmark::State &state)
 {
     constexpr int Messages = 100;
@@ -175,13 +177,21 @@ void SendMessages(benchmark::State &state)
     root.Book().DistributeRecipients({QStringLiteral("Ops")}, names, 0);
     const QString text = QString(MessageSize, u'x');
     const double pausesMs = (PollLoop::PauseAfterUploadCommand + PollLoop::PauseBeforeUpload) * 1000;
+    QList<double> polls;
+    QObject::connect(&program.sim, &TransceiverSim::CommandReceived, &program.sim, [&](const QByteArray &command) {
+        if (command == "st -l")
+            polls.append(program.clock.nsecsElapsed() / 1e6);
+    });
 
+    double longestGap = 0;
+    double total = 0;
     double perMessage = 0;
     double wire = 0;
     for (auto _ : state) {
         const qint64 receivedBefore = program.ReceivedBytes();
         const qsizetype takenBefore = program.sim.Unit().TransmissionsUnderWay();
         program.Restart();
+        polls.clear();
         qint64 uploaded = 0;
         for (int i = 0; i < Messages; ++i) {
             CMessage message;
@@ -199,7 +209,13 @@ void SendMessages(benchmark::State &state)
             state.SkipWithError("the messages were not transmitted");
             return;
         }
-        perMessage += program.clock.nsecsElapsed() / 1e6 / Messages;
+        const double end = program.clock.nsecsElapsed() / 1e6;
+        polls.prepend(0);
+        polls.append(end);
+        for (qsizetype i = 1; i < polls.size(); ++i)
+            longestGap = std::max(longestGap, polls[i] - polls[i - 1]);
+        total += end;
+        perMessage += end / Messages;
         wire += program.WireMs(program.commandBytes + uploaded + program.ReceivedBytes() - receivedBefore) / Messages;
     }
     const double n = double(state.iterations());
@@ -207,6 +223,8 @@ void SendMessages(benchmark::State &state)
     state.counters["upload_pauses_ms"] = pausesMs;
     state.counters["wire_per_message_ms"] = wire / n;
     state.counters["other_waits_ms"] = perMessage / n - pausesMs;
+    state.counters["longest_poll_gap_s"] = longestGap / 1000;
+    state.counters["total_s"] = total / n / 1000;
 }
 BENCHMARK(SendMessages)->ArgName("tcp")->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 

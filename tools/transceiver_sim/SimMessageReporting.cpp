@@ -47,6 +47,11 @@ QList<QByteArray> SimMessageReporting::Set(const QList<QByteArray> &words)
 {
     for (qsizetype i = 0; i < words.size(); i += 2) {
         const QByteArray &option = words.at(i);
+        // A PIN left empty ends its line with the option alone: the unit then has none.
+        if (i + 1 >= words.size() && option == "-p") {
+            pin.clear();
+            break;
+        }
         if (i + 1 >= words.size())
             return SimText::Refused();
         const QByteArray &value = words.at(i + 1);

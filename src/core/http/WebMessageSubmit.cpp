@@ -7,12 +7,25 @@
 #include "sending/SendableAddress.h"
 
 #include "l10n/Localisation.h"
+#include "text/FormatMsg.h"
+#include "text/TextCodec.h"
 
 #include <algorithm>
 
 namespace
 {
 const QString UnknownErrorPage = QStringLiteral("<HTML><BODY>Unknown error occurred when sending message.</BODY></HTML>");
+constexpr int CharactersNotSent = 4200;
+
+// The page is in the same code page, so the characters it names go as references the browser
+// shows whatever the page's code page.
+QString CharacterReferences(const QString &text)
+{
+    QString references;
+    for (const char32_t character : text.toUcs4())
+        references += QStringLiteral("&#%1;").arg(quint32(character));
+    return references;
+}
 
 quint8 PresentationOf(const QString &format)
 {
@@ -77,6 +90,12 @@ Message Merge(const WebRequestParameters &pairs, const Defaults &defaults)
 
 QString Send(const Message &message, IWebMessageSender &sender, const Localisation &texts)
 {
+    // The message file is written in the interface's code page: a letter it has no byte for
+    // would reach the transceiver as "?".
+    if (const QString missing = TextCodec::Unencodable(message.subject + message.text, texts.TextCodePage()); !missing.isEmpty()) {
+        const QString told = FormatMsg(texts.LoadResString(CharactersNotSent).toHtmlEscaped(), {CharacterReferences(missing)});
+        return QStringLiteral("<HTML><BODY>") + told + QStringLiteral("</BODY></HTML>");
+    }
     QString outFileName;
     int code = CTransmission::AddressRefused;
     if (Passes(message))

@@ -4,7 +4,7 @@
 
 namespace WebRequestParameterList
 {
-WebRequestParameters Parse(const QString &query, const QString &body)
+WebRequestParameters Parse(const QString &query, const QString &body, CodePage page)
 {
     QString text = query + u'&' + body;
     if (text.startsWith(u'&'))
@@ -19,7 +19,7 @@ WebRequestParameters Parse(const QString &query, const QString &body)
         if (equals < 0)
             pairs.append({item, QString()});
         else
-            pairs.append({UrlDecode(item.left(equals)), UrlDecode(item.mid(equals + 1))});
+            pairs.append({UrlDecode(item.left(equals), page), UrlDecode(item.mid(equals + 1), page)});
     }
     return pairs;
 }

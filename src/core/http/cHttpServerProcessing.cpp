@@ -131,7 +131,7 @@ bool cHttpServerProcessing::HandleRequestCommand(const QString &path, const QStr
     if (command == Command::None)
         return false;
     try {
-        const WebRequestParameters pairs = WebRequestParameterList::Parse(query, body);
+        const WebRequestParameters pairs = WebRequestParameterList::Parse(query, body, m_services.texts.TextCodePage());
         switch (command) {
         case Command::TxMessage:
             if (!context.submitAllowed) {

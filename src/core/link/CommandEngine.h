@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/CommandQueue.h"
+#include "engine/TransmissionFeed.h"
 #include "engine/PollLoop.h"
 #include "engine/ReplyFormat.h"
 #include "engine/ReplyRouter.h"
@@ -71,6 +72,8 @@ public:
 
     CSession &Session() { return m_session; }
     CommandQueue &Queue() { return m_queue; }
+    // Where transmissions queue their commands, one transmission at a time into the queue.
+    TransmissionFeed &Transmissions() { return m_transmissions; }
     const ReplyFormat &Format() const { return m_format; }
     ReplyRouter &Router() { return m_router; }
     StatusReplies &Replies() { return m_replies; }
@@ -148,6 +151,7 @@ private:
     CSession m_session;
     WaitWindows m_waits;
     CommandQueue m_queue;
+    TransmissionFeed m_transmissions{m_queue};
     ReplyFormat m_format;
     ReplyRouter m_router;
     StatusReplies m_replies;

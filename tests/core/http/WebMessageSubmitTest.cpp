@@ -1,6 +1,9 @@
 // A form submits a message: its fields become one message, checked as every sent message is,
 // and the answer says what became of it.
 #include "HttpRig.h"
+#include "WebMessageSubmit.h"
+
+#include "l10n/Localisation.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +63,67 @@ TEST(WebMessageSubmit, TheDefaultFormatAppliesUntilTheFormGivesOne)
     ASSERT_EQ(rig.sender.sends.size(), 2);
     EXPECT_EQ(rig.sender.sends[0].presentation, 2);
     EXPECT_EQ(rig.sender.sends[1].presentation, 0);
+}
+
+// A browser encodes a form's fields in the code page of the page it was served: the Russian
+// interface serves Windows-1251, the others Windows-1252.
+TEST(WebMessageSubmit, TheFieldsAreReadInTheCodePageOfTheServedPage)
+{
+    const struct
+    {
+        int language;
+        const char *body;
+        QString subject;
+        QString text;
+    } cases[] = {
+        {Localisation::English, "MSGSUBJECT=Caf%E9&MSGTEXT=%80+5", QStringLiteral("Caf\u00e9"), QStringLiteral("\u20ac 5")},
+        {Localisation::Russian, "MSGSUBJECT=%CF%F0%E8%E2%E5%F2&MSGTEXT=%EC%E8%F0+%B9+1", QStringLiteral("Привет"),
+         QStringLiteral("мир № 1")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        HttpRig rig;
+        rig.Root().Texts().SetLanguage(c.language);
+        rig.SetUser(QStringLiteral("Settings"), QStringLiteral("DefaultMsgAddress"), QStringLiteral("ops@example.com"));
+        rig.Post(QStringLiteral("/TXMESSAGE"), QLatin1String(c.body));
+        ASSERT_EQ(rig.sender.sends.size(), 1);
+        EXPECT_EQ(rig.sender.sends.first(), (WebSend{"ops@example.com", 1, c.subject, c.text}));
+    }
+}
+
+// A letter the message file's code page has no byte for would go out as "?": the message is
+// not sent and the answer names what could not go, as references any browser shows.
+TEST(WebMessageSubmit, ALetterTheCodePageCannotHoldSendsNothingAndIsNamed)
+{
+    const struct
+    {
+        int language;
+        QString subject;
+        QString text;
+        QString named;
+    } cases[] = {
+        {Localisation::English, QStringLiteral("Noon"), QStringLiteral("Привет, мир"),
+         QStringLiteral("&#1055;&#1088;&#1080;&#1074;&#1077;&#1090;&#1084;")},
+        {Localisation::Russian, QStringLiteral("Caf\u00e9 <1>"), QStringLiteral("Ship \U0001F6A2 \U0001F6A2"),
+         QStringLiteral("&#233;&#128674;")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        HttpRig rig;
+        rig.Root().Texts().SetLanguage(c.language);
+        WebMessageSubmit::Message message;
+        message.address = QStringLiteral("ops@example.com");
+        message.subject = c.subject;
+        message.text = c.text;
+        const QString page = WebMessageSubmit::Send(message, rig.sender, rig.Root().Texts());
+        EXPECT_EQ(page, QStringLiteral("<HTML><BODY>")
+                            + rig.Root().Texts().LoadResString(4200).replace(QStringLiteral("%0"), c.named)
+                            + QStringLiteral("</BODY></HTML>"));
+        EXPECT_TRUE(rig.sender.sends.isEmpty());
+    }
+    HttpRig english;
+    EXPECT_EQ(english.Root().Texts().LoadResString(4200),
+              QStringLiteral("The message was not sent: these characters cannot be sent to the transceiver: %0"));
 }
 
 // What a form may not send: nothing goes to the transmission, and the answer is the general

@@ -6,6 +6,11 @@
 
 #include "core/messages/sending/SendingOnSim.h"
 
+#include "sending/MessageSending.h"
+
+#include "l10n/Localisation.h"
+#include "text/TextCodec.h"
+
 #include "settings/AppName.h"
 
 #include <QTcpServer>
@@ -109,6 +114,34 @@ TEST(FormsHttpListenerOnSim, AFormPostedInTwoWritesSendsOneMessageWithTheWholeTe
                                                       "ls 26121401.out\r\n", "tx 26121401.out -c 021 -s 0 -t 6 -l 0 -e 28 -n -v\r\n"}));
     EXPECT_EQ(f.s.Stored("26121401.out"), text);
     EXPECT_EQ(f.s.Index().count('\n'), 1);
+}
+
+// The Russian interface serves its pages in Windows-1251, and the browser sends a form's
+// fields in it: the letters reach the transceiver in the code page chosen for the upload.
+TEST(FormsHttpListenerOnSim, ARussianFormUploadsItsLettersInTheChosenCodePage)
+{
+    using Page = MessageSending::SendCodePage;
+    for (const auto &[chosen, wire] : {std::pair{Page::Windows1251, CodePage::Windows1251}, std::pair{Page::Dos866, CodePage::Dos866}}) {
+        SCOPED_TRACE(int(wire));
+        FormsServerOnSim f;
+        ASSERT_TRUE(f.listening);
+        f.s.Root().Texts().SetLanguage(Localisation::Russian);
+        f.s.Root().Sending().SetSendCodePage(chosen);
+        ASSERT_TRUE(f.WriteForm(QStringLiteral("report.htm"), "<form method=post action=/TXMESSAGE></form>"));
+        EXPECT_TRUE(f.Exchange("GET /report.htm HTTP/1.1\r\n" + f.Host() + "\r\n")
+                        .contains("\r\nContent-Type: text/html; charset=windows-1251\r\n"));
+
+        const QByteArray body = "MSGADDRESS=ops%40example.com&MSGSUBJECT=%CF%F0%E8%E2%E5%F2&MSGTEXT=%EC%E8%F0+5";
+        const QByteArray answer = f.Exchange("POST /TXMESSAGE HTTP/1.1\r\n" + f.Host() + "Origin: http://127.0.0.1:" +
+                                             QByteArray::number(f.Port()) + "\r\nContent-Length: " +
+                                             QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        EXPECT_TRUE(answer.endsWith("<br>Ref:26121401.out</BODY></HTML>")) << answer.constData();
+
+        ASSERT_TRUE(f.s.rig.Settle(TickMs));
+        EXPECT_EQ(f.s.Stored("26121401.out"), "TO+ops@example.com\r\nSUBJ+" + TextCodec::Encode(QStringLiteral("Привет"), wire)
+                                                  + "\r\n" + TextCodec::Encode(QStringLiteral("мир 5"), wire));
+        EXPECT_EQ(f.s.Unit().TransmissionsUnderWay(), 1);
+    }
 }
 
 TEST(FormsHttpListenerOnSim, ASubmitFromAnotherSitesPageSendsNothing)

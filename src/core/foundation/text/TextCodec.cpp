@@ -83,4 +83,21 @@ QByteArray Encode(const QString &text, CodePage page)
         bytes[i] = table.toByte.value(text[i].unicode(), '?');
     return bytes;
 }
+
+QString Unencodable(const QString &text, CodePage page)
+{
+    const ByteTable &table = TableFor(page);
+    QString missing;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (table.toByte.contains(text[i].unicode()))
+            continue;
+        // A character beyond the 16-bit range is a pair of code units, named whole.
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+        const QStringView character = QStringView(text).mid(i, length);
+        if (!missing.contains(character))
+            missing += character;
+        i += length - 1;
+    }
+    return missing;
+}
 }

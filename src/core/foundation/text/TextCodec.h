@@ -15,5 +15,8 @@ enum class CodePage
 namespace TextCodec
 {
 QString Decode(const QByteArray &bytes, CodePage page = CodePage::Windows1252);
+// A character the code page has no byte for becomes "?".
 QByteArray Encode(const QString &text, CodePage page = CodePage::Windows1252);
+// The characters of text the code page has no byte for, each once, in the order they come.
+QString Unencodable(const QString &text, CodePage page);
 }

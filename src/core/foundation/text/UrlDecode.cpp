@@ -1,9 +1,8 @@
 #include "UrlDecode.h"
 
 #include "Conversions.h"
-#include "TextCodec.h"
 
-QString UrlDecode(const QString &text)
+QString UrlDecode(const QString &text, CodePage page)
 {
     QString result;
     result.reserve(text.size());
@@ -17,7 +16,7 @@ QString UrlDecode(const QString &text)
             const int high = Conversions::HexDigitValue(text[i + 1]);
             const int low = Conversions::HexDigitValue(text[i + 2]);
             if (high >= 0 && low >= 0) {
-                result += TextCodec::Decode(QByteArray(1, static_cast<char>(high * 16 + low)));
+                result += TextCodec::Decode(QByteArray(1, static_cast<char>(high * 16 + low)), page);
                 i += 2;
                 continue;
             }

@@ -96,6 +96,8 @@ int CommandQueue::RemoveLines(const std::function<bool(const QString &line)> &ma
     }
     m_queue = kept;
     m_secrets = keptSecrets;
+    if (removed > 0 && m_linesLeft)
+        m_linesLeft();
     return removed;
 }
 
@@ -109,6 +111,8 @@ QString CommandQueue::TakeLine()
     for (Span &secret : m_secrets)
         secret.start -= line.size();
     m_secrets.removeIf([](const Span &secret) { return secret.start < 0; });
+    if (m_linesLeft)
+        m_linesLeft();
     return line;
 }
 

@@ -22,6 +22,8 @@ public:
     void SetClosing(bool closing) { m_closing = closing; }
     // Told after each command that was queued, with the command's text (none for a secret line).
     void SetQueuedListener(std::function<void(const QString &command)> listener) { m_queued = std::move(listener); }
+    // Told after lines left the queue, taken or removed.
+    void SetLinesLeftListener(std::function<void()> listener) { m_linesLeft = std::move(listener); }
 
     bool CanSendCommand(const QString &command) const;
     // Refused while closing (see above), when empty and not urgent, and without
@@ -52,6 +54,7 @@ private:
     const CSession &m_session;
     bool m_closing = false;
     std::function<void(const QString &command)> m_queued;
+    std::function<void()> m_linesLeft;
     QString m_queue;
     // Where the secret lines stand in the queue, line breaks left out; they move as lines are
     // put in front or taken.

@@ -37,6 +37,15 @@ CommandLine &CommandLine::Word(const QString &value)
     return *this;
 }
 
+CommandLine &CommandLine::Field(const QString &value)
+{
+    if (value.isEmpty()) {
+        m_text += u' ';
+        return *this;
+    }
+    return Word(value);
+}
+
 CommandLine &CommandLine::List(const QStringList &values, QChar separator)
 {
     // An empty item only leaves two separators side by side; the list as a whole is the word.

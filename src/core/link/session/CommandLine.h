@@ -30,6 +30,9 @@ public:
 
     // One value as the next word, after a blank.
     CommandLine &Word(const QString &value);
+    // A value the operator typed into a field that the transceiver takes as typed, after a
+    // blank: as Word, but an empty field goes too and leaves the blank alone.
+    CommandLine &Field(const QString &value);
     // Values joined by separator as the next word ("044,000,000"): no value may hold a blank
     // or a control character, and the list may not be empty or begin with "-".
     CommandLine &List(const QStringList &values, QChar separator);

@@ -27,6 +27,11 @@ constexpr int ErrorMessageStyle = 2;
 // A reply full of reports must not bury the crew in boxes: after this many the rest are
 // only counted, in one last message.
 constexpr int MaxMessagesPerReply = 10;
+// The outcome of a distress alert and a broken distress button are never among the rest: each
+// has its box, however many reports come with it, and counts for none of the ten.
+constexpr int DistressInfos[] = {ReportCodes::DistressAlertFailed, ReportCodes::DistressAlertAcknowledged,
+                                 ReportCodes::DistressAlertSending};
+constexpr int DistressErrors[] = {ReportCodes::DistressButtonFailure};
 
 // Reports that happen all the time and mean nothing to the crew.
 constexpr int QuietInfos[] = {393, 403, 413, 480, 481, 482, 490, 491, 492};
@@ -142,7 +147,8 @@ void CInfo::HandleError(const TransceiverReport &report)
     m_text = report.Text;
     LogEntry(cInfoLog::ErrorSeverity, m_code, m_text, StatusLine{ErrorWord, m_code, m_text});
     if (OneOf(ErrorsForTheUser, m_code))
-        PostToUser([this] { return Shown(ErrorWord, m_code, m_text); }, ErrorTitle, ErrorMessageStyle);
+        PostToUser([this] { return Shown(ErrorWord, m_code, m_text); }, ErrorTitle, ErrorMessageStyle,
+                   OneOf(DistressErrors, m_code));
     Act(ReportRoute::Kind::Error, report);
 }
 
@@ -183,7 +189,10 @@ void CInfo::ShowToUser(const TransceiverReport &report)
     const bool show = OneOf(InfosForTheUser, report.Code) || once
                       || (OneOf(MaritimeInfosForTheUser, report.Code) && m_session.MobileType() != LandMobile);
     // Once per run, but only once it has really been queued.
-    if (show && PostToUser([&report] { return Shown(InfoWord, report.Code, report.Text); }, InfoTitle, InfoMessageStyle) && once)
+    if (show
+        && PostToUser([&report] { return Shown(InfoWord, report.Code, report.Text); }, InfoTitle, InfoMessageStyle,
+                      OneOf(DistressInfos, report.Code))
+        && once)
         m_info116Shown = true;
 }
 
@@ -192,13 +201,14 @@ bool CInfo::PostToUser(const QString &text, const QString &title, int style)
     return PostToUser([&text] { return text; }, title, style);
 }
 
-bool CInfo::PostToUser(const std::function<QString()> &text, const QString &title, int style)
+bool CInfo::PostToUser(const std::function<QString()> &text, const QString &title, int style, bool distress)
 {
-    if (m_messagesPosted == MaxMessagesPerReply) {
+    if (!distress && m_messagesPosted == MaxMessagesPerReply) {
         ++m_messagesHeldBack;
         return false;
     }
-    ++m_messagesPosted;
+    if (!distress)
+        ++m_messagesPosted;
     m_services.messages.PostMessageBox(text(), title, style);
     return true;
 }

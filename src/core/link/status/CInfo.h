@@ -80,9 +80,10 @@ private:
     void LogEntry(quint8 severity, qint16 code, const QString &text, std::optional<StatusLine> status);
     void ShowToUser(const TransceiverReport &report);
     // Queues a report for the user, up to MaxMessagesPerReply of one reply; the rest are
-    // counted. True when queued. A text is only made for a report that is queued.
+    // counted. A distress report is always queued and not counted. True when queued. A text
+    // is only made for a report that is queued.
     bool PostToUser(const QString &text, const QString &title, int style);
-    bool PostToUser(const std::function<QString()> &text, const QString &title, int style);
+    bool PostToUser(const std::function<QString()> &text, const QString &title, int style, bool distress = false);
     // The reply's lines go to "InfoLog.txt" in one write, the status bar shows the last
     // record, and one message tells how many reports of the reply were not queued.
     void FinishReply(const QString &title, int style);

@@ -41,6 +41,8 @@ constexpr qint16 DistressTestModeOn = 733;
 constexpr qint16 DistressTestModeOff = 803;
 
 // ERROR reports.
+// The distress button may no longer work.
+constexpr qint16 DistressButtonFailure = 325;
 // A report file waits on the transceiver ("REPORT." and its number).
 constexpr qint16 ReportFileWaiting = 253;
 }

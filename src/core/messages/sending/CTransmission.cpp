@@ -9,7 +9,7 @@
 #include "sent/OutboxIndexLine.h"
 #include "sent/cOutBox.h"
 
-#include "engine/CommandQueue.h"
+#include "engine/TransmissionFeed.h"
 #include "session/CSession.h"
 
 #include "files/DataFolders.h"
@@ -354,10 +354,10 @@ bool CTransmission::SaveFileInOutBox()
 void CTransmission::QueueUpload(const QString &fileName, qsizetype length)
 {
     const QString modemFileName = ModemFileName(fileName);
-    if (!CommandLine(QStringLiteral("tr")).Word(modemFileName).Options(QStringLiteral("-b %1").arg(length)).SendTo(m_services.queue, true, false))
+    if (!CommandLine(QStringLiteral("tr")).Word(modemFileName).Options(QStringLiteral("-b %1").arg(length)).SendTo(m_services.transmissions, true, false))
         return;
     m_services.uploads.Expect(modemFileName, length, fileName);
-    CommandLine(QStringLiteral("ls")).Word(modemFileName).SendTo(m_services.queue, true, false);
+    CommandLine(QStringLiteral("ls")).Word(modemFileName).SendTo(m_services.transmissions, true, false);
 }
 
 // The transmit command names the file that was uploaded, which is the one the transceiver has.
@@ -382,7 +382,7 @@ bool CTransmission::SendMessage()
     const TransmitCommand command = Command();
     if (!command.IsSafe())
         return false;
-    m_services.queue.AppendLine(command.Text() + u'\n');
+    m_services.transmissions.AppendLine(command.Text() + u'\n');
     m_status += TransmitQueuedStep;
     return true;
 }
@@ -560,7 +560,7 @@ bool CTransmission::TransferMessageNew(const QString &text, const QString &fileN
 
 bool CTransmission::SendMessageNew(const TransmitCommand &command, int &progress)
 {
-    if (!command.IsSafe() || !m_services.queue.SendCommand(command.Text(), true, false))
+    if (!command.IsSafe() || !m_services.transmissions.SendCommand(command.Text(), true, false))
         return false;
     progress += TransmitQueuedStep;
     return true;

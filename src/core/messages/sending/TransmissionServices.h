@@ -4,6 +4,7 @@ class AddressBook;
 class CConfiguration;
 class CSession;
 class CommandQueue;
+class TransmissionFeed;
 class DatedFileName;
 class IClock;
 class IspList;
@@ -17,7 +18,8 @@ struct DataFolders;
 // What sending uses from the rest of the program: the address book the names come from, the
 // providers and settings that route a message, the transceiver's state and command queue,
 // the sent-items folder and index, the clock that dates an index line, and the texts in the
-// interface language, whose code page the message files are written in.
+// interface language, whose code page the message files are written in. A transmission's
+// commands go through the feed, which hands them to the queue one transmission at a time.
 struct SendingServices
 {
     AddressBook &book;
@@ -27,6 +29,7 @@ struct SendingServices
     const CConfiguration &configuration;
     const CSession &session;
     CommandQueue &queue;
+    TransmissionFeed &transmissions;
     cOutBox &sentItems;
     const DataFolders &folders;
     const IClock &clock;

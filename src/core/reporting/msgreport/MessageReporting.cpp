@@ -137,21 +137,23 @@ std::variant<QString, CommandLine> MessageReporting::MessageReportingSetup(const
 {
     const QString address = Number(entry.address);
     const auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
-    // The fields go as typed: each must be one word, or it would add options to its line.
+    // The fields and the default LES go as typed, an empty one too (a transceiver without a
+    // PIN, an ocean region without a default LES); a value that would add options to its line
+    // or start another is refused.
     CommandLine destination(TypeOption(entry, address) + PresentationOption(Number(entry.presentation))
                             + (entry.type.isEmpty() ? QStringLiteral("rs -a ") : QStringLiteral(" -a ")) + address);
     if (s.Function)
-        destination.Options(QStringLiteral("-f 1")).Word(defaultLes[1]).Word(defaultLes[2]).Word(defaultLes[3]).Word(defaultLes[0]);
+        destination.Options(QStringLiteral("-f 1")).Field(defaultLes[1]).Field(defaultLes[2]).Field(defaultLes[3]).Field(defaultLes[0]);
     else
         destination.Options(QStringLiteral("-f 0"));
     const QList<CommandLine> lines{
         CommandLine(QStringLiteral("rs -f 6")),
-        CommandLine(QStringLiteral("rs -m")).Word(s.MonthText).Options(QStringLiteral("-d")).Word(s.DayOfMonthText),
-        CommandLine(QStringLiteral("rs -w")).Word(s.DayOfWeekText).Options(QStringLiteral("-h")).Word(s.HourOfDayText),
+        CommandLine(QStringLiteral("rs -m")).Field(s.MonthText).Options(QStringLiteral("-d")).Field(s.DayOfMonthText),
+        CommandLine(QStringLiteral("rs -w")).Field(s.DayOfWeekText).Options(QStringLiteral("-h")).Field(s.HourOfDayText),
         CommandLine(QStringLiteral("rs -u"))
-            .Word(s.MinuteOfDayText)
+            .Field(s.MinuteOfDayText)
             .Options(QStringLiteral("-n %1 -v %2 -p").arg(flag(s.NoPrintCopy), flag(s.Confirmation)))
-            .Word(s.PINCodeText),
+            .Field(s.PINCodeText),
         destination};
     QStringList texts;
     for (const CommandLine &line : lines) {

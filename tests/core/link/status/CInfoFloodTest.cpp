@@ -66,6 +66,37 @@ TEST(CInfoFlood, AReplyQueuesAtMostTenReportsForTheUserAndCountsTheRest)
     }
 }
 
+// A distress alert's outcome and a broken distress button always have a box of their own,
+// wherever they stand in the reply, and leave the ten to the other reports.
+TEST(CInfoFlood, DistressReportsAreNeverFoldedIntoTheCount)
+{
+    const QStringList infos = Records(QStringLiteral("INFO"), 40, 11);
+    const QStringList errors = Records(QStringLiteral("ERROR"), 111, 11);
+    const QString acknowledged = QStringLiteral("INFO 21: Distress Acknowledgement received");
+    const QString failed = QStringLiteral("INFO 20: Distress alert failed");
+    const QString sending = QStringLiteral("INFO 22: Distress alert being sent");
+    const QString button = QStringLiteral("ERROR 325: Hardware problems. Distress button failure.");
+    const QString oneMore = QStringLiteral("\u2026 and 1 more report was written to the info log.");
+    const struct
+    {
+        const char *name;
+        QStringList reply;
+        QStringList messages;   // oldest first
+    } cases[] = {
+        {"acknowledgement last of twelve", infos + QStringList{acknowledged}, infos.mid(0, 10) << acknowledged << oneMore},
+        {"acknowledgement first takes none of the ten", QStringList{acknowledged} + infos,
+         QStringList{acknowledged} + infos.mid(0, 10) << oneMore},
+        {"failure and sending after the ten", infos.mid(0, 10) + QStringList{failed, sending}, infos.mid(0, 10) << failed << sending},
+        {"the distress button error last of twelve", errors + QStringList{button}, errors.mid(0, 10) << button << oneMore},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        CInfoRig rig;
+        rig.Check(rig.Reply(c.reply));
+        EXPECT_EQ(rig.Messages(), c.messages);
+    }
+}
+
 TEST(CInfoFlood, TheTestSoftwareWarningHeldBackIsShownWithTheNextReply)
 {
     CInfoRig rig;

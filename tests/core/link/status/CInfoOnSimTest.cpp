@@ -5,6 +5,7 @@
 
 #include "core/link/engine/EngineOnSim.h"
 #include "core/messages/sent/SentItemsFolder.h"
+#include "support/QueuedMessages.h"
 
 #include <QDir>
 
@@ -93,4 +94,31 @@ TEST(CInfoOnSim, TheEnginesHandlersReadTheReportsOfTheStatusPoll)
     EXPECT_EQ(log[0].Severity, 2);
     ASSERT_GE(rig.t.root->ErrorQueue().Count(), 1);
     EXPECT_EQ(rig.t.root->ErrorQueue().Dequeue(), QStringLiteral("ERROR 325: Hardware problems. Distress button failure."));
+}
+
+// Twelve reports in one status reply, the distress acknowledgement last: the crew gets it in a
+// box of its own, and the count of the reports held back leaves it out.
+TEST(CInfoOnSim, ADistressAcknowledgementLateInAFloodOfReportsHasItsOwnBox)
+{
+    EngineOnSim rig(LineEnding::CrLf);
+    ASSERT_TRUE(rig.simStarted && rig.started);
+    CommandEngine &engine = rig.Engine();
+    rig.handlers.StopWatching();
+    ASSERT_TRUE(rig.Settle());
+    TakeQueuedMessages(rig.t.root->ErrorQueue());
+
+    QStringList shown;
+    for (int n = 1; n <= 11; ++n) {
+        const QByteArray text = "Scanning LES " + QByteArray::number(n);
+        rig.sim.Unit().QueueReport({ReportRecord::Kind::Info, 40, {text}});
+        shown << QStringLiteral("INFO 40: ") + QString::fromLatin1(text);
+    }
+    rig.sim.Unit().QueueReport({ReportRecord::Kind::Info, 21, {"Distress Acknowledgement received"}});
+    ASSERT_TRUE(engine.Queue().SendCommand(QStringLiteral("st -l"), false, false));
+    ASSERT_TRUE(rig.Settle());
+
+    const QStringList messages = TakeQueuedMessages(rig.t.root->ErrorQueue());
+    EXPECT_EQ(messages, shown.mid(0, 10) << QStringLiteral("INFO 21: Distress Acknowledgement received")
+                                         << QStringLiteral("\u2026 and 1 more report was written to the info log."));
+    EXPECT_EQ(rig.t.root->InfoLog().ReadLog().size(), 12);
 }

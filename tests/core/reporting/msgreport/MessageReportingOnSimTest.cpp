@@ -154,7 +154,6 @@ TEST(MessageReportingOnSim, AFieldThatIsNotOneWordSendsNothingAndIsTold)
         {&MessageReportingSettings::PINCodeText, "1AB -a 999", "\"1AB -a 999\" holds a blank"},
         {&MessageReportingSettings::MonthText, "1-12\r\nlo", "\"1-12??lo\" holds a control character"},
         {&MessageReportingSettings::MinuteOfDayText, "-5", "\"-5\" begins with \"-\""},
-        {&MessageReportingSettings::HourOfDayText, "", "A value is missing"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.value);
@@ -172,6 +171,47 @@ TEST(MessageReportingOnSim, AFieldThatIsNotOneWordSendsNothingAndIsTold)
         EXPECT_FALSE(rig.Waits().PleaseWaitVisible());
         ASSERT_TRUE(rig.Settle());
         EXPECT_TRUE(rig.ReceivedTexts().isEmpty());
+    }
+}
+
+// A transceiver without a PIN, or an ocean region without a default LES: the fields go as
+// typed, the empty one too, and the transceiver takes the set-up.
+TEST(MessageReportingOnSim, EmptyFieldsAndAMissingDefaultLesGoAsTyped)
+{
+    const struct
+    {
+        const char *name;
+        QString pin;
+        std::array<QString, 4> defaultLes;
+        QByteArray pinLine;
+        QByteArray destinationLine;
+        QList<QByteArray> oceanLes;
+    } cases[] = {
+        {"no PIN", "", DefaultLes, "rs -u 30 -n 1 -v 0 -p ", "rs -t 0 -l 6 -a 4512345 -f 1 102 212 305 044",
+         {"102", "212", "305", "044"}},
+        {"no LES in the Pacific", "1AB", {"044", "102", "", "305"}, "rs -u 30 -n 1 -v 0 -p 1AB",
+         "rs -t 0 -l 6 -a 4512345 -f 1 102  305 044", {"102", "305", "044"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportingRig rig;
+        ASSERT_TRUE(rig.settled);
+        ASSERT_TRUE(rig.WriteAddressBook("Office:Telex:5:004512345\r\n"));
+        ASSERT_TRUE(rig.Read());
+        rig.sim.ClearScriptedReplies();   // the set-up lines reach the unit's own settings
+        SimMessageReporting &unit = rig.sim.Unit().MessageReporting();
+        unit.pin = "9ZZ";
+        MessageReportingSettings settings = rig.Reporting().Settings();
+        settings.PINCodeText = c.pin;
+
+        EXPECT_EQ(rig.Reporting().SetUp(settings, "Office", c.defaultLes), MessageReporting::Outcome::Sent);
+        EXPECT_TRUE(rig.Queued().isEmpty());
+        ASSERT_TRUE(rig.Settle());
+        EXPECT_EQ(rig.ReceivedTexts(), (QList<QByteArray>{"rs -f 6", "rs -m 1-12 -d *", "rs -w 1,3 -h 0,6,12,18", c.pinLine,
+                                                          c.destinationLine}));
+        EXPECT_EQ(unit.pin, c.pin.toLatin1());
+        EXPECT_EQ(unit.oceanLes, c.oceanLes);
+        EXPECT_TRUE(unit.on);
     }
 }
 
