@@ -2,6 +2,7 @@
 
 #include "addressbook/RecipientFieldCheck.h"
 #include "addressbook/RecipientFieldText.h"
+#include "sending/RecipientTypes.h"
 #include "sending/SendComposedMessage.h"
 
 #include "session/CSession.h"
@@ -138,6 +139,15 @@ bool ComposeFields::SubjectKeyDown(const QKeyEvent &key)
     return true;
 }
 
+bool ComposeFields::IsEditShortcut(const QKeyEvent &key)
+{
+    const Qt::KeyboardModifiers held = Held(key);
+    if (held == Qt::ControlModifier)
+        return key.key() == Qt::Key_A;
+    return held == Qt::AltModifier
+        && (key.key() == Qt::Key_T || key.key() == Qt::Key_Period || key.key() == Qt::Key_C || key.key() == Qt::Key_B);
+}
+
 bool ComposeFields::HandleEditShortcuts(const QKeyEvent &key)
 {
     const Qt::KeyboardModifiers held = Held(key);
@@ -173,10 +183,14 @@ void ComposeFields::CheckNames(QLineEdit &field)
     QPointer<QLineEdit> box(&field);
     QPointer<ComposeFields> self(this);
     const QLineEdit *key = &field;
-    check.OfferAddToAddressBook(text, Separator, true, [box, self, key, text](const RecipientLookup &lookup) {
+    const auto kind = quint8(std::find(std::begin(m_fields), std::end(m_fields), &field) - std::begin(m_fields));
+    check.OfferAddToAddressBook(text, Separator, true, [box, self, key, text, kind](const RecipientLookup &lookup) {
         if (self && self->m_checksWaiting.value(key) == text)
             self->m_checksWaiting.remove(key);
-        if (box)
-            box->setText(RecipientFieldText(lookup.Names));
+        if (!box)
+            return;
+        box->setText(RecipientFieldText(lookup.Names));
+        if (self && kind != RecipientKind::To && self->m_services.addToOpenBook)
+            self->m_services.addToOpenBook(kind, RecipientNames(box->text()));
     });
 }

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class AddressBook;
@@ -36,6 +37,8 @@ public:
         IAddressWindows *addressWindows;
         IUserPrompt *prompt;
         const Localisation &texts;
+        // Names checked in the Cc or Bcc field (kind 1 or 2) join an open address book's list.
+        std::function<void(quint8 kind, const QStringList &names)> addToOpenBook = {};
     };
 
     // mainWindow holds the controls, found by their names.
@@ -45,6 +48,12 @@ public:
     void EnableEditorGUI(bool enabled);
     // The check of a recipient field's names against the address book.
     void CheckNames(QLineEdit &field);
+    // Ctrl+A selects the editor's text; Alt+T (or Alt+.), Alt+C and Alt+B press the To, Cc
+    // and Bcc buttons (Bcc only while its field is shown). True when the key was taken. The
+    // main window runs them first, wherever the focus is in it.
+    bool HandleEditShortcuts(const QKeyEvent &key);
+    // Whether the key is one of those shortcuts, so that no menu's mnemonic takes it first.
+    static bool IsEditShortcut(const QKeyEvent &key);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -52,9 +61,6 @@ protected:
 private:
     bool RecipientKeyDown(QLineEdit &field, const QKeyEvent &key);
     bool SubjectKeyDown(const QKeyEvent &key);
-    // Ctrl+A selects the editor's text; Alt+T (or Alt+.), Alt+C and Alt+B press the To, Cc
-    // and Bcc buttons (Bcc only while its field is shown). True when the key was taken.
-    bool HandleEditShortcuts(const QKeyEvent &key);
     bool IsDistress() const;
 
     Services m_services;

@@ -4,6 +4,7 @@
 
 #include "main_menus/MainMenus.h"
 #include "main_window/MainForm.h"
+#include "ui_support/ClipboardText.h"
 #include "ui_support/CommonDialogs.h"
 
 #include "compose_text/EditorInsertTexts.h"
@@ -18,6 +19,7 @@
 #include "files/WholeFile.h"
 #include "l10n/Localisation.h"
 #include "logs/ErrorReport.h"
+#include "logs/cErrorQueue.h"
 #include "settings/AppName.h"
 #include "settings/SettingsTable.h"
 #include "settings/UserSettings.h"
@@ -26,15 +28,14 @@
 #include "text/TextCodec.h"
 
 #include <QAction>
-#include <QClipboard>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 
 namespace
 {
@@ -58,7 +59,8 @@ enum TextId
     VesselName = 1996,
     VesselData = 1997,
     ClearEditor = 2871,
-    Confirm = 2872
+    Confirm = 2872,
+    ClipboardFailed = 2690
 };
 
 const QString WorkingDirEntry = QStringLiteral("[working dir]");
@@ -112,23 +114,53 @@ void EditorCommands::CountInsertUse(int itemId)
         m_services.countUse(itemId, Insert);
 }
 
+EditorCommands::~EditorCommands() = default;
+
+IClipboardText &EditorCommands::Clipboard()
+{
+    if (m_services.clipboard)
+        return *m_services.clipboard;
+    if (!m_systemClipboard)
+        m_systemClipboard = std::make_unique<SystemClipboardText>();
+    return *m_systemClipboard;
+}
+
+bool EditorCommands::CopySelection()
+{
+    const QString selected = m_editor->textCursor().selection().toPlainText();
+    if (selected.isEmpty() || Clipboard().SetText(selected))
+        return true;
+    ReportClipboardFailure();
+    return false;
+}
+
+void EditorCommands::ReportClipboardFailure()
+{
+    if (m_services.messages)
+        m_services.messages->PostMessageBox(m_services.texts.LoadResString(ClipboardFailed));
+}
+
 void EditorCommands::mnuCut_Click()
 {
-    m_editor->cut();
+    if (CopySelection())
+        m_editor->textCursor().removeSelectedText();
     if (m_services.countUse)
         m_services.countUse(Cut, 0);
 }
 
 void EditorCommands::mnuCopy_Click()
 {
-    m_editor->copy();
+    CopySelection();
     if (m_services.countUse)
         m_services.countUse(Copy, 0);
 }
 
 void EditorCommands::mnuPaste_Click()
 {
-    InsertToEditor(QGuiApplication::clipboard()->text());
+    if (const std::optional<QString> text = Clipboard().Text())
+        InsertToEditor(*text);
+    else
+        ReportClipboardFailure();
     if (m_services.countUse)
         m_services.countUse(Paste, 0);
 }
@@ -273,8 +305,11 @@ void EditorCommands::mnuInsertVesselData_Click()
 
 void EditorCommands::UpdateMnuInsertVesselName()
 {
+    const bool named = !StoredVessel(m_services.user).name.isEmpty();
     if (m_menus)
-        m_menus->Item(QStringLiteral("mnuInsertVesselName"))->setEnabled(!StoredVessel(m_services.user).name.isEmpty());
+        m_menus->Item(QStringLiteral("mnuInsertVesselName"))->setEnabled(named);
+    if (m_services.enableHotListEntry)
+        m_services.enableHotListEntry(VesselName, named);
 }
 
 void EditorCommands::mnuDos866Cyrillic_Click()

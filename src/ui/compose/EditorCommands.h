@@ -4,9 +4,12 @@
 
 #include <QObject>
 #include <functional>
+#include <memory>
 
 class CSession;
 class CommonDialogs;
+class IClipboardText;
+class cErrorQueue;
 class ICommandSender;
 class IClock;
 class IUserPrompt;
@@ -49,9 +52,14 @@ public:
         const IClock &clock;
         std::function<void(int itemId, int parentId)> countUse;
         ChooseFile chooseFile;    // the platform's dialog when not given
+        cErrorQueue *messages = nullptr;   // a clipboard failure, told after the command
+        // The hot list's entry of a command follows whether the command can run.
+        std::function<void(int itemId, bool enabled)> enableHotListEntry = {};
+        IClipboardText *clipboard = nullptr;   // the desktop's when not given
     };
 
     EditorCommands(Services services, MainForm &mainWindow);
+    ~EditorCommands() override;
 
     void InsertToEditor(const QString &text);
 
@@ -83,6 +91,11 @@ public:
     void SetMenuHandlers(MainMenus &menus);
 
 private:
+    IClipboardText &Clipboard();
+    // The selection onto the clipboard; false, and the operator told, when the clipboard
+    // refused it.
+    bool CopySelection();
+    void ReportClipboardFailure();
     void CountInsertUse(int itemId);
     void ShowCodePageChecks();
     void Editor_Change();
@@ -94,4 +107,5 @@ private:
     QLabel *m_characterCount;
     EditorCodePage m_codePage;
     MainMenus *m_menus = nullptr;
+    std::unique_ptr<IClipboardText> m_systemClipboard;
 };

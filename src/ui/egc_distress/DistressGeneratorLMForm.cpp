@@ -61,7 +61,7 @@ QHBoxLayout *Row(std::initializer_list<QWidget *> fields)
 
 DistressGeneratorLMForm::DistressGeneratorLMForm(LandMobileAlert &alert, const LandMobileDisplayValues &report,
                                                  const Localisation &texts, QWidget *owner)
-    : QDialog(owner), m_alert(alert), m_texts(texts), m_updatedAt(report.UpdatedLabel)
+    : QDialog(owner), m_alert(alert), m_texts(texts), m_reportedLes(report.Combo1), m_updatedAt(report.UpdatedLabel)
 {
     setObjectName(QStringLiteral("DistressGeneratorLMForm"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -70,12 +70,10 @@ DistressGeneratorLMForm::DistressGeneratorLMForm(LandMobileAlert &alert, const L
     auto *station = new QComboBox(frame);
     station->setObjectName(QStringLiteral("Combo1"));
     station->setEditable(true);
-    // The "se -m " reply names the alert's station; until one came, the last report's.
-    station->setCurrentText(alert.Generator().les.isEmpty() ? report.Combo1 : alert.Generator().les);
 
     auto *fields = new QFormLayout(frame);
     fields->addRow(Label("Label37", frame), station);
-    fields->addRow(Label("Label1", frame), new LandMobileNatureCombo(texts, alert.Generator().natureRow, frame));
+    fields->addRow(Label("Label1", frame), new LandMobileNatureCombo(texts, std::nullopt, frame));
     fields->addRow(Label("Label31", frame), Row({Shown("LatDegText", report.LatDegText, frame), Shown("LatMinText", report.LatMinText, frame),
                                                  Shown("LatHundText", report.LatHundText, frame),
                                                  Shown("NordSydText", report.NordSydText, frame)}));
@@ -101,9 +99,19 @@ DistressGeneratorLMForm::DistressGeneratorLMForm(LandMobileAlert &alert, const L
     layout->addWidget(notice);
     layout->addLayout(Row({ok, cancel}));
     LoadCaptions();
+    ShowChoice();
     connect(&texts, &Localisation::LanguageChanged, this, &DistressGeneratorLMForm::LoadCaptions);
+    connect(&alert, &LandMobileAlert::GeneratorChanged, this, &DistressGeneratorLMForm::ShowChoice);
     adjustSize();
     CentreOverMainWindow(*this, owner);
+}
+
+// The "se -m " reply names the alert's station; until one came, the last report's.
+void DistressGeneratorLMForm::ShowChoice()
+{
+    const LandMobileAlert::GeneratorChoice &choice = m_alert.Generator();
+    findChild<QComboBox *>(QStringLiteral("Combo1"))->setCurrentText(choice.les.isEmpty() ? m_reportedLes : choice.les);
+    findChild<LandMobileNatureCombo *>()->SetRow(choice.natureRow);
 }
 
 void DistressGeneratorLMForm::LoadCaptions()

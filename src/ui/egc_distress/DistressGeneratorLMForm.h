@@ -20,9 +20,12 @@ public:
 
 private:
     void LoadCaptions();
+    // The land station and nature the transceiver's latest answer gave.
+    void ShowChoice();
     void OKButton_Click();
 
     LandMobileAlert &m_alert;
     const Localisation &m_texts;
+    QString m_reportedLes;   // the last report's station, shown until an answer names one
     QString m_updatedAt;   // "Updated at: " and the report's time; empty before any report
 };

@@ -9,10 +9,7 @@ LandMobileNatureCombo::LandMobileNatureCombo(const Localisation &texts, std::opt
     setObjectName(QStringLiteral("DistressNatureCombo"));
     setEditable(true);
     LoadTexts();
-    if (row)
-        setCurrentIndex(*row);
-    else
-        setCurrentText({});
+    SetRow(row);
     connect(&texts, &Localisation::LanguageChanged, this, &LandMobileNatureCombo::LoadTexts);
 }
 
@@ -20,6 +17,14 @@ std::optional<int> LandMobileNatureCombo::Row() const
 {
     const int row = findText(currentText(), Qt::MatchExactly);
     return row >= 0 ? std::optional<int>(row) : std::nullopt;
+}
+
+void LandMobileNatureCombo::SetRow(std::optional<int> row)
+{
+    if (row)
+        setCurrentIndex(*row);
+    else
+        setCurrentText({});
 }
 
 void LandMobileNatureCombo::LoadTexts()

@@ -17,6 +17,8 @@ public:
     LandMobileNatureCombo(const Localisation &texts, std::optional<int> row, QWidget *parent);
 
     std::optional<int> Row() const;
+    // Shows the row's nature; none leaves the box empty.
+    void SetRow(std::optional<int> row);
 
 private:
     void LoadTexts();

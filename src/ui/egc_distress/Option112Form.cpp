@@ -55,7 +55,6 @@ Option112Form::Option112Form(LandMobileAlert &alert, LesLists &stations, const L
     setObjectName(QStringLiteral("Option112Form"));
     setAttribute(Qt::WA_DeleteOnClose);
     auto *fields = new QFormLayout;
-    const LandMobileAlert::AlertSettings &settings = alert.Settings();
     for (quint8 region = 0; region < 4; ++region) {
         auto *label = new QLabel(this);
         label->setObjectName(QLatin1String(Regions[region].label));
@@ -64,12 +63,11 @@ Option112Form::Option112Form(LandMobileAlert &alert, LesLists &stations, const L
         combo->setEditable(true);
         combo->addItem(Caption(texts, NoStation, "000, None"));
         combo->addItems(stations.FileItems(region));
-        combo->setCurrentText(settings.oceanLes[region]);
         fields->addRow(label, combo);
     }
     auto *natureLabel = new QLabel(this);
     natureLabel->setObjectName(QStringLiteral("NatureOfDistressLbl"));
-    fields->addRow(natureLabel, new LandMobileNatureCombo(texts, settings.natureRow, this));
+    fields->addRow(natureLabel, new LandMobileNatureCombo(texts, std::nullopt, this));
 
     auto *notice = new QLabel(this);
     notice->setObjectName(QStringLiteral("NoticeLabel"));
@@ -91,9 +89,20 @@ Option112Form::Option112Form(LandMobileAlert &alert, LesLists &stations, const L
     layout->addWidget(notice);
     layout->addLayout(buttons);
     LoadCaptions();
+    ShowSettings();
     connect(&texts, &Localisation::LanguageChanged, this, &Option112Form::LoadCaptions);
+    // Asked again while open, the window shows the new answer.
+    connect(&alert, &LandMobileAlert::AlertSettingsChanged, this, &Option112Form::ShowSettings);
     adjustSize();
     CentreOverMainWindow(*this, owner);
+}
+
+void Option112Form::ShowSettings()
+{
+    const LandMobileAlert::AlertSettings &settings = m_alert.Settings();
+    for (quint8 region = 0; region < 4; ++region)
+        findChild<QComboBox *>(QLatin1String(Regions[region].combo))->setCurrentText(settings.oceanLes[region]);
+    findChild<LandMobileNatureCombo *>()->SetRow(settings.natureRow);
 }
 
 void Option112Form::LoadCaptions()

@@ -19,6 +19,8 @@ public:
 
 private:
     void LoadCaptions();
+    // The transceiver's latest answer, as the alert holds it.
+    void ShowSettings();
     void OKButton_Click();
 
     LandMobileAlert &m_alert;

@@ -37,7 +37,8 @@ enum TextId
     IllegalName = 2644,
     OverwriteQuestion = 2645,
     OverwriteTitle = 2646,
-    SelectAKey = 2647
+    SelectAKey = 2647,
+    NotSaved = 4400
 };
 
 QString FieldText(const QWidget &window, const char *name)
@@ -198,21 +199,26 @@ void FunctionKeyForm::SaveFunctionKey(std::function<void()> done)
         return;
     }
     SelectedKey = key;
+    // A template that could not be written is told, and the window stays open to try again.
     const auto save = [this, key] {
         const auto *editor = m_mainWindow.findChild<QPlainTextEdit *>(QStringLiteral("Editor"));
         cDefaultMessage message(m_services.dataPath);
         message.Init(key);
-        message.CreateMessage(m_name->text(), editor ? EditorText(*editor) : QString(), FieldText(m_mainWindow, "SubjectFieldText"),
-                              FieldText(m_mainWindow, "ToFieldText"), FieldText(m_mainWindow, "CCFieldText"),
-                              FieldText(m_mainWindow, "BccFieldText"));
+        const bool saved = message.CreateMessage(m_name->text(), editor ? EditorText(*editor) : QString(),
+                                                 FieldText(m_mainWindow, "SubjectFieldText"), FieldText(m_mainWindow, "ToFieldText"),
+                                                 FieldText(m_mainWindow, "CCFieldText"), FieldText(m_mainWindow, "BccFieldText"));
         UpdateDefaultMessageList();
         SelectKey(SelectedKey);
+        if (!saved && m_services.prompt)
+            m_services.prompt->Show(m_services.texts.LoadResString(NotSaved), m_services.texts.LoadResString(ErrorTitle),
+                                    PromptButtons::Ok);
+        return saved;
     };
     cDefaultMessage existing(m_services.dataPath);
     existing.Init(key);
     if (!existing.ExistsFile() || !m_services.prompt) {
-        save();
-        done();
+        if (save())
+            done();
         return;
     }
     m_services.prompt->Show(m_services.texts.LoadResString(OverwriteQuestion), m_services.texts.LoadResString(OverwriteTitle),
@@ -220,9 +226,8 @@ void FunctionKeyForm::SaveFunctionKey(std::function<void()> done)
                                 // The box does not hold the window open.
                                 if (!self)
                                     return;
-                                if (answer == PromptAnswer::Yes)
-                                    save();
-                                done();
+                                if (answer != PromptAnswer::Yes || save())
+                                    done();
                             });
 }
 

@@ -49,7 +49,8 @@ private:
     void FKeyList_Click();
     void SetButtons();
     // Saves the editor's message as the template of the selected key; done runs afterwards,
-    // whether or not it was saved.
+    // also when the operator chose not to overwrite, but not when the template could not be
+    // written.
     void SaveFunctionKey(std::function<void()> done);
     bool SelectKeyRow(int key, Qt::KeyboardModifiers modifiers);
     int Row() const;

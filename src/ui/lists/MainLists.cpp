@@ -241,7 +241,6 @@ void MainLists::ReadInboxOnWorker()
             if (list.Model().FindRow(row.cells.At(0).toString()) < 0)
                 AddOnTop(List::Inbox, std::move(row));
         m_arrivedWhileReading.clear();
-        emit InboxRead();
     });
     watcher->setFuture(QtConcurrent::run(&MainLists::ReadInbox, m_services.folders.InboxDir));
 }
@@ -418,8 +417,8 @@ bool MainLists::Open(List list)
     const ListRow &item = shown.Model().Row(row);
     if (list == List::SentItems && item.cells.At(SentItemsListModel::BitsColumn) == SentItemsListModel::DistressAlertBits)
         return false;
-    const bool missing = m_services.opener->LoadText(FolderOf(list), item.cells.At(0).toString(), row > 0,
-                                                    row < shown.Model().rowCount() - 1, KindOf(list));
+    const bool missing = m_services.opener->LoadText(FolderOf(list), item.cells.At(0).toString(),
+                                                    row < shown.Model().rowCount() - 1, row > 0, KindOf(list));
     if (!missing)
         shown.Model().SetBold(row, false);
     return missing;
@@ -431,9 +430,9 @@ void MainLists::Next(List list)
         return;
     MessageList &shown = ListOf(list);
     const int row = shown.CurrentRow();
-    if (row < 1)
+    if (row < 0 || row >= shown.Model().rowCount() - 1)
         return;
-    shown.SelectRow(row - 1);
+    shown.SelectRow(row + 1);
     if (Open(list))
         shown.SelectRow(row);
 }
@@ -444,9 +443,9 @@ void MainLists::Previous(List list)
         return;
     MessageList &shown = ListOf(list);
     const int row = shown.CurrentRow();
-    if (row < 0 || row >= shown.Model().rowCount() - 1)
+    if (row < 1)
         return;
-    shown.SelectRow(row + 1);
+    shown.SelectRow(row - 1);
     if (Open(list))
         shown.SelectRow(row);
 }
@@ -552,13 +551,22 @@ void MainLists::MarkUnread(List list)
     if (list != List::Inbox && list != List::Egc)
         return;
     MessageList &shown = ListOf(list);
-    for (const int row : shown.SelectedRowsBottomUp()) {
+    const QList<int> rows = shown.SelectedRowsBottomUp();
+    bool rewritten = false;
+    for (const int row : rows) {
         shown.Model().SetBold(row, true);
         const MessageIndexEdits::MarkResult marked
             = MessageIndexEdits::MarkUnread(FolderOf(list), IndexOf(list), shown.Model().Row(row).cells.At(0).toString());
         if (marked.error)
             ShowMarkError(list, *marked.error);
+        rewritten = rewritten || marked.outcome == MessageIndexEdits::MarkOutcome::Marked;
     }
+    // The inbox is read again from its index, in date order whatever sort was chosen, and the
+    // selection goes back to the row the command was on.
+    if (list != List::Inbox || !rewritten)
+        return;
+    ShowInboxRows(ReadInbox(m_services.folders.InboxDir));
+    shown.SelectRow(rows.last());
 }
 
 void MainLists::ShowMarkError(List list, const RuntimeError &error)

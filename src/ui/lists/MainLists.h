@@ -34,8 +34,8 @@ struct RuntimeError;
 
 // The four lists of the main window: received messages, sent items, EGCs and the info log.
 // Each is built from its file when it is shown, follows what arrives while the program runs,
-// and carries the operator's commands on its rows: open, step to the next (the row above)
-// and the previous (the row below), delete, mark unread, request a confirmation, sort.
+// and carries the operator's commands on its rows: open, step to the next (the row below)
+// and the previous (the row above), delete, mark unread, request a confirmation, sort.
 class MainLists : public QObject
 {
     Q_OBJECT
@@ -80,8 +80,8 @@ public:
     // row selected, and makes it the list shown.
     void ShowInbox();
     // The program reads the inbox index on a worker thread, so that a long one never holds
-    // the window: the list stands empty until the read is done, then fills (InboxRead), with
-    // what arrived meanwhile on top. Off, the list is whole when ShowInbox returns.
+    // the window: the list stands empty until the read is done, then fills, with what arrived
+    // meanwhile on top. Off, the list is whole when ShowInbox returns.
     void ReadInboxInBackground(bool on) { m_inboxInBackground = on; }
     void ShowSentItems();
     void ShowEgcList();
@@ -102,16 +102,10 @@ public:
     // The EGC index changed behind the list: its rows are read again.
     void ReloadEgcList();
 
-signals:
-    // The inbox read on a worker thread is in the list.
-    void InboxRead();
-
-public:
-
     // Opens the current row of the inbox, sent-items or EGC list; true when it was not shown
     // (its file is missing). A distress alert in the sent items is never opened.
     bool Open(List list);
-    // The viewer's Next and Previous: the row above or below is opened; when its file is
+    // The viewer's Next and Previous: the row below or above is opened; when its file is
     // missing the selection goes back to the message the viewer still shows.
     void Next(List list);
     void Previous(List list);

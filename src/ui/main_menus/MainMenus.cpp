@@ -66,6 +66,14 @@ MainMenus::MainMenus(Services services, QMainWindow *window) : QObject(window), 
     ConnectDebugAndTest();
     CheckOnlyPreferred();
     connect(&services.gate, &ConfigPasswordGate::PasswordAsked, this, &MainMenus::AskPassword);
+    // The code pages are a matter of the Russian interface, with or without a transceiver.
+    ShowCodePageMenu();
+    connect(&services.texts, &Localisation::LanguageChanged, this, &MainMenus::ShowCodePageMenu);
+}
+
+void MainMenus::ShowCodePageMenu()
+{
+    SetVisible("mnuSelectCodePage", m_services.texts.Language() == Localisation::Russian);
 }
 
 MainMenus::~MainMenus() = default;
@@ -165,6 +173,13 @@ bool MainMenus::IsLinkItem(const QString &name)
     return std::any_of(std::begin(LinkItems), std::end(LinkItems), [&](const char *item) { return name == QLatin1String(item); });
 }
 
+void MainMenus::SetPasswordHandler(const QString &name, std::function<void()> handler)
+{
+    if (!m_protected.contains(name) || !handler)
+        throw std::logic_error("The menu item " + name.toStdString() + " is not protected or is given no handler");
+    m_passwordHandlers.insert(name, std::move(handler));
+}
+
 void MainMenus::RunHandler(const QString &name)
 {
     if (const auto handler = m_handlers.value(name))
@@ -237,7 +252,12 @@ void MainMenus::ConnectProtected()
                        {"DNID", Action::PositionReporting}};
     for (const auto &item : windowItems) {
         const QString name = QLatin1String(item.name);
-        Protect(item.name, int(item.action), [this, name] { RunHandler(name); }, [this, name] { RunHandler(name); });
+        Protect(item.name, int(item.action), [this, name] { RunHandler(name); }, [this, name] {
+            if (const auto handler = m_passwordHandlers.value(name))
+                handler();
+            else
+                RunHandler(name);
+        });
     }
     Protect("ENIDMenu", int(Action::EnidList),
             [this] {
@@ -386,7 +406,7 @@ void MainMenus::UpdateModelDependentControls()
     }
     SetVisible("LMAlertSetting", alertSettings);
     SetVisible("DistressMenu", !(session.SolasType() == 1 && type != 5));
-    SetVisible("mnuSelectCodePage", m_services.texts.Language() == Localisation::Russian);
+    ShowCodePageMenu();
 }
 
 void MainMenus::SetEnabled(const char *name, bool enabled)

@@ -54,6 +54,9 @@ public:
     // configuration password. Throws std::logic_error for a name no item has, an empty
     // handler or an item that has one already.
     void SetHandler(const QString &name, std::function<void()> handler);
+    // The work a protected item does once the password was given, when it differs from its
+    // work without a password.
+    void SetPasswordHandler(const QString &name, std::function<void()> handler);
     // Whether the item or submenu has something to run; one without stays disabled.
     bool HasWork(const QString &name) const;
 
@@ -61,6 +64,8 @@ public:
     void UpdateMenu(bool enabled);
     // The connected transceiver's class, distress class and version, and the language.
     void UpdateModelDependentControls();
+    // "Select Code Page" is shown in the Russian interface only.
+    void ShowCodePageMenu();
     void SetCaptions();
 
     // The developers' menus, after the configuration password.
@@ -105,6 +110,7 @@ private:
     QHash<QString, QAction *> m_items;
     QList<QPair<QAction *, int>> m_captions;
     QHash<QString, std::function<void()>> m_handlers;
+    QHash<QString, std::function<void()>> m_passwordHandlers;
     // Items with nothing to run stay disabled whatever the link.
     QSet<QString> m_runnable;
     QSet<QString> m_protected;

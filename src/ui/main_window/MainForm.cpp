@@ -34,6 +34,7 @@
 #include "harbour/InHarbourOutput.h"
 #include "engine/PollLoop.h"
 #include "engine/WaitWindows.h"
+#include "status/ReportIndicators.h"
 #include "status/StatusReplies.h"
 #include "CommandEngine.h"
 #include "ProgramTimers.h"
@@ -191,6 +192,9 @@ MainForm::MainForm(Services services, QWidget *parent)
     BuildTimers();
     connect(&services.texts, &Localisation::LanguageChanged, this, &MainForm::OnLanguageChanged);
     connect(&services.engine.Replies(), &StatusReplies::AutomaticTestModeShown, this, &MainForm::ShowBanner);
+    ReportIndicators &reports = services.engine.Indicators();
+    connect(&reports, &ReportIndicators::NoticeChanged, this, &MainForm::FollowNotice);
+    connect(&reports, &ReportIndicators::MainFormSetUpRequested, this, &MainForm::MainFormSetUp);
     qApp->installEventFilter(this);
     ConnectStatusPanelAndMenus();
     MainFormSetUp();
@@ -367,6 +371,9 @@ void MainForm::ConnectStatusPanelAndMenus()
     connect(&engine, &CommandEngine::TransceiverChanged, m_menus,
             [this, &engine] { m_menus->UpdateMenu(engine.Session().MesConnected()); });
     connect(&engine.Replies(), &StatusReplies::IdentityChanged, m_menus, &MainMenus::UpdateModelDependentControls);
+    // A distress protocol and an unanswered INFO 552 colour the link status alike.
+    connect(&engine.Replies(), &StatusReplies::MobileStatusColoursChanged, m_indicators, &StatusPanel::SetStatusColours);
+    connect(&engine.Indicators(), &ReportIndicators::StatusColoursChanged, m_indicators, &StatusPanel::SetStatusColours);
     connect(&engine.Replies(), &StatusReplies::PreferredOceanChanged, m_menus, &MainMenus::CheckPreferredOcean);
     connect(m_menus, &MainMenus::DebugModeChanged, this, &MainForm::SetDebugMode);
     const auto trigger = [this](const char *item) { return [this, item] { m_menus->Item(QLatin1String(item))->trigger(); }; };

@@ -255,6 +255,8 @@ private:
     void StoreTextSize();
     void OnLanguageChanged();
     void ShowBanner(const QString &text);
+    // The transceiver's reports show or hide the notice; the panels follow when asked.
+    void FollowNotice(bool visible, const QString &text);
     void CountUse(int itemId);
     void RestoreComposeTexts();
     void ConnectStatusPanelAndMenus();

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class QKeyEvent;
+
 // What the main window starts but does not do itself: the editor's compose controls, the
 // send command, the distress editor, the hot list and the lists of the list views. An
 // operation not given does nothing.
@@ -16,6 +18,10 @@ struct MainFormHooks
     std::function<void()> showHotList;
     // One use of a command, by its caption's string id and its menu's.
     std::function<void(int itemId, int parentId)> countUse;
+    // The compose controls' shortcuts, seen before the focused control: whether a key is one,
+    // and running it (true when taken).
+    std::function<bool(const QKeyEvent &key)> isEditShortcut;
+    std::function<bool(const QKeyEvent &key)> editShortcut;
     // F1 to F8 without Shift, Ctrl or Alt load their default message.
     std::function<void(int n)> functionKey;
     // The last step of the start, once the Forms menu is built.

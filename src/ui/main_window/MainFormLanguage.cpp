@@ -53,6 +53,12 @@ void MainForm::ShowBanner(const QString &text)
     MainFormSetUp();
 }
 
+void MainForm::FollowNotice(bool visible, const QString &text)
+{
+    m_bannerText->setText(text);
+    m_bannerShown = visible;
+}
+
 void MainForm::ApplyTextSize()
 {
     QFont font = m_editor->font();

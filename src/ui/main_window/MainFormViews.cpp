@@ -173,10 +173,22 @@ void MainForm::CountUse(int itemId)
 
 bool MainForm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        const auto *control = qobject_cast<QWidget *>(watched);
-        if (control && control->window() == this && Form_KeyDown(*static_cast<QKeyEvent *>(event)))
+    const auto *control = qobject_cast<QWidget *>(watched);
+    if (!control || control->window() != this)
+        return QMainWindow::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // The compose shortcuts come before any menu's mnemonic, a hidden menu's too.
+        if (m_services.hooks.isEditShortcut && m_services.hooks.isEditShortcut(*static_cast<QKeyEvent *>(event))) {
+            event->accept();
             return true;
+        }
+        break;
+    case QEvent::KeyPress:
+        if (Form_KeyDown(*static_cast<QKeyEvent *>(event)))
+            return true;
+        break;
+    default: break;
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -188,6 +200,9 @@ void MainForm::InHarbourButton_Click()
 
 bool MainForm::Form_KeyDown(const QKeyEvent &event)
 {
+    // The compose shortcuts come first, whichever control has the focus.
+    if (m_services.hooks.editShortcut && m_services.hooks.editShortcut(event))
+        return true;
     const Qt::KeyboardModifiers held = event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     switch (event.key()) {
     case Qt::Key_Return:

@@ -27,6 +27,8 @@
 
 #include "WindowParts.h"
 
+#include <QAction>
+
 namespace
 {
 MainForm::Services WindowServices(const WindowParts &root, const MainWindowOptions &options, MainFormHooks hooks)
@@ -97,6 +99,8 @@ MainWindowAssembly::MainWindowAssembly(WindowParts parts, const MainWindowOption
         if (m_quickAccess)
             m_quickAccess->ShowHotList();
     };
+    hooks.isEditShortcut = [](const QKeyEvent &key) { return ComposeFields::IsEditShortcut(key); };
+    hooks.editShortcut = [this](const QKeyEvent &key) { return m_compose && m_compose->Fields().HandleEditShortcuts(key); };
     hooks.functionKey = [this](int n) {
         if (m_quickAccess)
             m_quickAccess->Defaults().LoadDefaultMessage(n);
@@ -189,7 +193,9 @@ void MainWindowAssembly::BuildWindowOpeners(const MainWindowOptions &options)
                                          .providers = root.providerEdits,
                                          .statusReplies = engine.Replies(),
                                          .dialogs = *m_dialogs,
-                                         .texts = root.texts},
+                                         .texts = root.texts,
+                                         .dataPath = root.configuration.DataPath(),
+                                         .prompt = root.prompt},
                                         &window);
     stations->SetMenuHandlers(menus);
 
@@ -229,6 +235,10 @@ void MainWindowAssembly::BuildWindowOpeners(const MainWindowOptions &options)
         landMobile->DistressGeneratorMenu_Click();
     });
     menus.SetHandler(QStringLiteral("DistressTestModeMenu"), [&root] { root.distressTest.StartTest(); });
+    // A transceiver without the test mode leaves the item off until one reports it.
+    QAction *testMode = menus.Item(QStringLiteral("DistressTestModeMenu"));
+    testMode->setEnabled(root.distressTest.DistressFunctionality());
+    QObject::connect(&root.distressTest, &DistressTestMode::FunctionalityChanged, testMode, &QAction::setEnabled);
     // The distress test window lives for the run, shown and hidden as the test says.
     new DistressModeForm(root.distressTest, root.texts, &window);
 
@@ -247,7 +257,8 @@ void MainWindowAssembly::BuildWindowOpeners(const MainWindowOptions &options)
                        .book = root.book,
                        .addressWindows = options.addressWindows ? options.addressWindows : addressBook,
                        .prompt = root.prompt,
-                       .texts = root.texts},
+                       .texts = root.texts,
+                       .addToOpenBook = [addressBook](quint8 kind, const QStringList &names) { addressBook->AddToOpenBook(kind, names); }},
             .editor = {.session = engine.Session(),
                        .texts = root.texts,
                        .settings = root.settings,
@@ -260,7 +271,10 @@ void MainWindowAssembly::BuildWindowOpeners(const MainWindowOptions &options)
                        .replies = engine.Replies(),
                        .clock = root.clock,
                        .countUse = countUse,
-                       .chooseFile = options.chooseFile},
+                       .chooseFile = options.chooseFile,
+                       .messages = &root.errorQueue,
+                       .enableHotListEntry = [&root](int itemId, bool enabled) { root.hotList.Enable(itemId, enabled); },
+                       .clipboard = options.clipboard},
             .send = {.mobileStatus = engine.MobileStatus(),
                      .configuration = root.configuration,
                      .settings = root.settings,
@@ -276,6 +290,7 @@ void MainWindowAssembly::BuildWindowOpeners(const MainWindowOptions &options)
                                 .chooseFile = options.chooseFile}}},
         window);
     m_compose->SetMenuHandlers(menus);
+    QObject::connect(reporting, &ReportingWindows::VesselDataSaved, &m_compose->Editor(), &EditorCommands::UpdateMnuInsertVesselName);
 
     m_quickAccess = new QuickAccessWindows({.hotList = root.hotList,
                                             .session = engine.Session(),

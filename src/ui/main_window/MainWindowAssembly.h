@@ -13,6 +13,7 @@ class CommonDialogs;
 class ElectronicFormsWindows;
 class ComposeWindows;
 class IAddressWindows;
+class IClipboardText;
 class IPlatformDialogs;
 class ISoundOutput;
 class MainLists;
@@ -36,6 +37,8 @@ struct MainWindowOptions
     IAddressWindows *addressWindows = nullptr;
     // The open-file dialog of the editor and the send dialog; the system's when not given.
     std::function<QString(QWidget *owner, const QString &title, const QString &startFolder)> chooseFile;
+    // The editor's clipboard; the desktop's when not given.
+    IClipboardText *clipboard = nullptr;
     // The inbox index read on a worker thread, as the program does: a long one never holds the
     // window. Off, the inbox list is whole when its view button returns.
     bool readInboxInBackground = false;

@@ -149,9 +149,9 @@ void MessageForm::BuildControls()
     m_prevButton = Named<QToolButton>(this, QStringLiteral("PrevButton"));
     m_hTileButton->setIcon(ViewerButtonIcons::SideBySide());
     m_vTileButton->setIcon(ViewerButtonIcons::Stacked());
-    // The lists are newest first: the next message is the row above, the previous the row below.
-    m_nextButton->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
-    m_prevButton->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+    // The lists are newest first: the next message is the row below, the previous the row above.
+    m_nextButton->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+    m_prevButton->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
 
     connect(m_checkWrap, &QCheckBox::clicked, this, &MessageForm::CheckWrap_Click);
     connect(m_selectCodePage, &QComboBox::activated, this, &MessageForm::SelectCodePage_Click);

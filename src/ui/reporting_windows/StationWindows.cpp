@@ -7,6 +7,7 @@
 #include "LesServicesForm.h"
 
 #include "reporting/LesServices.h"
+#include "sending/PrepareEmailServicesForm.h"
 #include "status/StatusReplies.h"
 
 #include "l10n/Localisation.h"
@@ -41,6 +42,7 @@ void StationWindows::SetMenuHandlers(MainMenus &menus)
     menus.SetHandler(QStringLiteral("SetDefaultLESMenu"), [this] { SetDefaultLESMenu_Click(); });
     menus.SetHandler(QStringLiteral("LESMenu"), [this] { LESMenu_Click(); });
     menus.SetHandler(QStringLiteral("EMailServicesMenu"), [this] { ISPMenu_Click(); });
+    menus.SetPasswordHandler(QStringLiteral("EMailServicesMenu"), [this] { ConvertIspFile(); });
     menus.SetHandler(QStringLiteral("GPSStatusMenu"), [this] { GPSStatusMenu_Click(); });
 }
 
@@ -64,6 +66,12 @@ void StationWindows::SetDefaultISPMenu_Click()
 void StationWindows::ISPMenu_Click()
 {
     RaiseWindow(m_providers, [this] { return new EMailServicesForm(m_services.providers, m_services.texts, m_owner); });
+}
+
+void StationWindows::ConvertIspFile()
+{
+    if (PrepareEmailServicesForm(m_services.dataPath, m_services.prompt, m_services.texts))
+        ISPMenu_Click();
 }
 
 void StationWindows::GPSStatusMenu_Click()

@@ -10,6 +10,7 @@ class DefaultLesChoice;
 class DefaultISPForm;
 class DefaultLESForm;
 class EMailServicesForm;
+class IUserPrompt;
 class CommonDialogs;
 class LESConfigForm;
 class LesListEditor;
@@ -41,6 +42,9 @@ public:
         StatusReplies &statusReplies;
         CommonDialogs &dialogs;
         const Localisation &texts;
+        // "isp.dat" is there; errors of its copy are shown at once.
+        QString dataPath = {};
+        IUserPrompt *prompt = nullptr;
     };
 
     // owner: the main window, over which the windows open.
@@ -53,6 +57,9 @@ public:
     void SetDefaultLESMenu_Click();
     void SetDefaultISPMenu_Click();
     void ISPMenu_Click();
+    // The same behind the configuration password: the provider file is first brought to the
+    // current layout and copied to "newisp.dat"; the window opens only when that worked.
+    void ConvertIspFile();
     void GPSStatusMenu_Click();
 
 private:

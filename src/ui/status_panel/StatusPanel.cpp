@@ -2,10 +2,12 @@
 
 #include "session/CSession.h"
 #include "status/MobileStatusField.h"
+#include "status/ReportIndicators.h"
 #include "transport/ControlUnitIndicator.h"
 
 #include "l10n/Localisation.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -31,6 +33,16 @@ enum TextId
 constexpr int StrengthStep = 20;
 constexpr int FullBar = 100;
 
+constexpr quint32 SystemColourFlag = 0x80000000;
+constexpr quint32 ButtonTextIndex = 0x12;
+
+QColor ColourOf(quint32 value, const QPalette &system)
+{
+    if (value & SystemColourFlag)
+        return system.color((value & ~SystemColourFlag) == ButtonTextIndex ? QPalette::ButtonText : QPalette::WindowText);
+    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
+
 const QString ImnPrefix = QStringLiteral("IMN: ");
 const QString UtcSuffix = QStringLiteral(" UTC");
 }
@@ -55,7 +67,8 @@ StatusPanel::StatusPanel(Services services, QWidget *parent)
     setObjectName(QStringLiteral("StatusPanelIndicators"));
     m_statusField->setText(services.mobileStatus.Text());
     m_statusField->setAutoFillBackground(true);
-    m_statusField->setStyleSheet(QStringLiteral("background-color: rgb(192, 224, 255); padding: 1px 4px;"));
+    m_statusField->setContentsMargins(4, 1, 4, 1);
+    SetStatusColours(ReportIndicators::NormalBackground, ReportIndicators::NormalForeground);
     m_statusField->setMinimumWidth(150);
     connect(&services.mobileStatus, &MobileStatusField::Changed, m_statusField, &QLabel::setText);
 
@@ -94,6 +107,15 @@ StatusPanel::StatusPanel(Services services, QWidget *parent)
     for (QLabel *picture : std::as_const(m_pictures))
         picture->installEventFilter(this);
     SetCaptions();
+}
+
+void StatusPanel::SetStatusColours(quint32 background, quint32 foreground)
+{
+    QPalette colours = m_statusField->palette();
+    const QPalette system = QApplication::palette();
+    colours.setColor(QPalette::Window, ColourOf(background, system));
+    colours.setColor(QPalette::WindowText, ColourOf(foreground, system));
+    m_statusField->setPalette(colours);
 }
 
 void StatusPanel::WatchStatusMessagePanel(QLabel *panel)

@@ -47,6 +47,9 @@ public:
     void Refresh();
     // The texts of the labels, in the current language; an empty text keeps the old one.
     void SetCaptions();
+    // The link status text's colours, as 0x00BBGGRR values; a value with the high bit set is
+    // the system's colour of that index (0x12: button text).
+    void SetStatusColours(quint32 background, quint32 foreground);
     // The fetch indicator is a debug display, shown only in debug mode.
     void SetDebugMode(bool on);
 

@@ -76,7 +76,7 @@ TEST(StartUp, AFirstRunCreatesTheDataFolderAndACleanExitLeavesTheCleanMarker)
     EXPECT_EQ(disclaimersShown, 1);
     EXPECT_EQ(t.root->Settings().GetIniValue(QStringLiteral("[AS IS Accepted?]")), QStringLiteral("YES"));
     EXPECT_TRUE(Read(data.File("Brevanto.ini")).contains("[AS IS Accepted?]\r\nYES\r\n"));   // saved at once
-    for (const char *name : {"les_aorw.dat", "les_aore.dat", "les_por.dat", "les_ior.dat", "egc/EGC.IDX", "inbox/IN.IDX",
+    for (const char *name : {"les_aorw.dat", "les_aore.dat", "les_por.dat", "les_ior.dat", "egc/egc.idx", "inbox/IN.IDX",
                              "sent items/OUT.IDX", "addressbook/address.dat", "#Brevanto.tmp"})
         EXPECT_TRUE(QFileInfo::exists(data.File(name))) << name;
     EXPECT_TRUE(Read(data.File("isp.dat")).startsWith("VERSION 116\r\n"));

@@ -137,3 +137,40 @@ TEST(LandMobileWindows, TheTestWindowShowsTheStateAndItsCancelSendsTheTestModeOf
     EXPECT_EQ(rig.In<QLabel>(form, "StatusLabel")->text(), QStringLiteral("Distress buttons test not running"));
     EXPECT_FALSE(cancel->isEnabled());
 }
+
+// The transceiver answers again while the windows are open: each shows the new answer.
+TEST(LandMobileWindows, OpenWindowsFollowTheTransceiversNextAnswer)
+{
+    LandMobileWindowsOnSim rig;
+    ASSERT_TRUE(rig.settled);
+    CSession &session = rig.Root().Engine().Session();
+    session.SetProductType(5);
+    session.SetMobileType(1);
+    SimDistressGenerator &unit = rig.sim.Unit().Distress();
+    unit.oceanLes = {"044", "000", "000", "000"};
+    unit.nature = "F";
+    unit.les = "044";
+    rig.windows.LMAlertSetting_Click();
+    ASSERT_TRUE(rig.Settle());
+    rig.windows.DistressGeneratorMenu_Click();
+    ASSERT_TRUE(rig.Settle());
+    QWidget *settings = rig.Shown("Option112Form");
+    QWidget *generator = rig.Shown("DistressGeneratorLMForm");
+    ASSERT_NE(settings, nullptr);
+    ASSERT_NE(generator, nullptr);
+    ASSERT_EQ(rig.In<QComboBox>(settings, "DistressNatureCombo")->currentIndex(), 2);
+    ASSERT_EQ(rig.In<QComboBox>(generator, "Combo1")->currentText(), QStringLiteral("044"));
+
+    unit.oceanLes = {"000", "102", "000", "000"};
+    unit.nature = "R";
+    unit.les = "102";
+    ICommandSender &commands = rig.Root().Engine().Queue();
+    commands.SendCommand(QStringLiteral("se -m "), true, false);
+    commands.SendCommand(QStringLiteral("se -m ALL_OCEANS"), true, false);
+    ASSERT_TRUE(rig.Settle());
+    EXPECT_EQ(rig.In<QComboBox>(settings, "AORWCombo")->currentText(), QStringLiteral("000"));
+    EXPECT_EQ(rig.In<QComboBox>(settings, "AORECombo")->currentText(), QStringLiteral("102"));
+    EXPECT_EQ(rig.In<QComboBox>(settings, "DistressNatureCombo")->currentIndex(), 9);
+    EXPECT_EQ(rig.In<QComboBox>(generator, "Combo1")->currentText(), QStringLiteral("102"));
+    EXPECT_EQ(rig.In<QComboBox>(generator, "DistressNatureCombo")->currentIndex(), 9);
+}

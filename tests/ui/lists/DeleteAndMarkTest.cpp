@@ -147,7 +147,22 @@ TEST(MarkUnread, RewritesTheReadFieldOfTheSelectedMessages)
     EXPECT_EQ(rig.IndexBytes(), InLine(11) + InLine(12, "No") + InLine(13, "No") + InLine(14));
     EXPECT_EQ(QList<bool>({rig.Bold(List::Inbox, 0), rig.Bold(List::Inbox, 1), rig.Bold(List::Inbox, 2), rig.Bold(List::Inbox, 3)}),
               QList<bool>({false, true, true, false}));
-    EXPECT_EQ(rig.ListOf(List::Inbox).SelectedRowsBottomUp(), (QList<int>{2, 1}));
+    EXPECT_EQ(rig.ListOf(List::Inbox).SelectedRowsBottomUp(), QList<int>{1}) << "back on the row the command was on";
+}
+
+// The inbox sorted by another column comes back in date order, newest first, its unread rows
+// bold, after Mark Unread.
+TEST(MarkUnread, RebuildsTheInboxInDateOrder)
+{
+    FourMessages rig;
+    rig.ListOf(List::Inbox).SortBy(0, Qt::AscendingOrder);
+    ASSERT_EQ(rig.Column(List::Inbox, 0), (QStringList{"26121101.in", "26121201.in", "26121301.in", "26121401.in"}));
+    rig.SelectRows(List::Inbox, 0, 0);
+    rig.lists->MarkUnread(List::Inbox);
+    EXPECT_EQ(rig.Column(List::Inbox, 0), (QStringList{"26121401.in", "26121301.in", "26121201.in", "26121101.in"}));
+    EXPECT_EQ(QList<bool>({rig.Bold(List::Inbox, 0), rig.Bold(List::Inbox, 1), rig.Bold(List::Inbox, 2), rig.Bold(List::Inbox, 3)}),
+              QList<bool>({false, false, false, true}));
+    EXPECT_EQ(rig.IndexBytes(), InLine(11, "No") + InLine(12) + InLine(13) + InLine(14));
 }
 
 // The stored file is gone: the row shows bold, the index keeps its mark.

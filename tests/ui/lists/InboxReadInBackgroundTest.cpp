@@ -43,8 +43,9 @@ struct InboxOnWorker : ListsRig
 TEST(InboxReadInBackground, TheListFillsWhenTheReadIsDoneWithWhatArrivedMeanwhileOnTop)
 {
     InboxOnWorker rig;
-    QSignalSpy read(rig.lists.get(), &MainLists::InboxRead);
     rig.lists->ShowInbox();
+    // The read's rows replace the list's whole.
+    QSignalSpy read(&rig.ListOf(List::Inbox).Model(), &QAbstractItemModel::modelReset);
     EXPECT_EQ(rig.ListOf(List::Inbox).Model().rowCount(), 0);
     rig.lists->AddInboxRow(Arrived("26121501.in", "26-12-15 09:00"));
     rig.lists->AddInboxRow(Arrived("26121301.in", "26-12-13 08:00"));
@@ -60,10 +61,10 @@ TEST(InboxReadInBackground, TheListFillsWhenTheReadIsDoneWithWhatArrivedMeanwhil
 TEST(InboxReadInBackground, ALaterReadReplacesAnEarlierOne)
 {
     InboxOnWorker rig;
-    QSignalSpy read(rig.lists.get(), &MainLists::InboxRead);
     rig.lists->ShowInbox();
     WriteFileBytes(rig.Inbox() + "/IN.IDX", InLine(11) + InLine(12) + InLine(13) + InLine(14));
     rig.lists->ShowInbox();
+    QSignalSpy read(&rig.ListOf(List::Inbox).Model(), &QAbstractItemModel::modelReset);
 
     ASSERT_TRUE(read.wait(10000));
     EXPECT_EQ(rig.Column(List::Inbox, 0), (QStringList{"26121401.in", "26121301.in", "26121201.in", "26121101.in"}));

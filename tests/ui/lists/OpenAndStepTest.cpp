@@ -23,7 +23,7 @@ struct ThreeMessages : ListsRig
 };
 }
 
-// The newest row has no next message, the oldest no previous one; a row opened is no
+// The newest row has no previous message, the oldest no next one; a row opened is no
 // longer bold.
 TEST(OpenMessage, OpensTheCurrentRowWithItsNeighbours)
 {
@@ -33,8 +33,8 @@ TEST(OpenMessage, OpensTheCurrentRowWithItsNeighbours)
     EXPECT_FALSE(rig.lists->Open(List::Inbox));
     rig.ListOf(List::Inbox).SelectRow(2);
     EXPECT_FALSE(rig.lists->Open(List::Inbox));
-    EXPECT_EQ(rig.opener.calls, (QList<Call>{rig.Opened("26121401.in", false, true), rig.Opened("26121301.in", true, true),
-                                             rig.Opened("26121201.in", true, false)}));
+    EXPECT_EQ(rig.opener.calls, (QList<Call>{rig.Opened("26121401.in", true, false), rig.Opened("26121301.in", true, true),
+                                             rig.Opened("26121201.in", false, true)}));
     for (int row = 0; row < 3; ++row)
         EXPECT_FALSE(rig.Bold(List::Inbox, row)) << row;
 }
@@ -52,21 +52,21 @@ TEST(OpenMessage, EnterAndADoubleClickOpen)
     const QRect cell = view.visualRect(rig.Model(List::Inbox).index(2, 1));
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, cell.center());
     QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, cell.center());
-    EXPECT_EQ(rig.opener.calls, (QList<Call>{rig.Opened("26121401.in", false, true), rig.Opened("26121201.in", true, false)}));
+    EXPECT_EQ(rig.opener.calls, (QList<Call>{rig.Opened("26121401.in", true, false), rig.Opened("26121201.in", false, true)}));
 }
 
-// Next goes up to the newer message, Previous down to the older one; at the ends nothing
-// happens.
+// Next goes one row down to the older message, Previous one row up to the newer one; at the
+// ends nothing happens.
 TEST(OpenMessage, NextAndPreviousStepThroughTheList)
 {
     ThreeMessages rig;
-    rig.lists->Next(List::Inbox);
+    rig.lists->Previous(List::Inbox);
     EXPECT_TRUE(rig.opener.calls.isEmpty());
-    rig.lists->Previous(List::Inbox);
-    rig.lists->Previous(List::Inbox);
-    rig.lists->Previous(List::Inbox);
     rig.lists->Next(List::Inbox);
-    EXPECT_EQ(rig.opener.calls, (QList<Call>{rig.Opened("26121301.in", true, true), rig.Opened("26121201.in", true, false),
+    rig.lists->Next(List::Inbox);
+    rig.lists->Next(List::Inbox);
+    rig.lists->Previous(List::Inbox);
+    EXPECT_EQ(rig.opener.calls, (QList<Call>{rig.Opened("26121301.in", true, true), rig.Opened("26121201.in", false, true),
                                              rig.Opened("26121301.in", true, true)}));
     EXPECT_EQ(rig.CurrentName(List::Inbox), "26121301.in");
 }
@@ -78,11 +78,11 @@ TEST(OpenMessage, AMissingFileTakesTheStepBack)
     ThreeMessages rig;
     rig.opener.missing = QStringList{"26121301.in"};
     rig.ListOf(List::Inbox).SelectRow(2);
-    rig.lists->Next(List::Inbox);
+    rig.lists->Previous(List::Inbox);
     EXPECT_EQ(rig.CurrentName(List::Inbox), "26121201.in");
     EXPECT_TRUE(rig.Bold(List::Inbox, 1));
     rig.ListOf(List::Inbox).SelectRow(0);
-    rig.lists->Previous(List::Inbox);
+    rig.lists->Next(List::Inbox);
     EXPECT_EQ(rig.CurrentName(List::Inbox), "26121401.in");
     EXPECT_EQ(rig.opener.calls.size(), 2);
 }

@@ -139,7 +139,7 @@ TEST(SentItemsList, ADistressAlertIsNotOpened)
     rig.ListOf(List::SentItems).SelectRow(3);
     EXPECT_FALSE(rig.lists->Open(List::SentItems));
     EXPECT_TRUE(rig.opener.calls.isEmpty());
-    rig.lists->Next(List::SentItems);
+    rig.lists->Previous(List::SentItems);
     EXPECT_EQ(rig.opener.calls, (QList<RecordingOpener::Call>{{rig.Sent(), "26121301.out", true, true, IMessageOpener::SentItem}}));
 }
 

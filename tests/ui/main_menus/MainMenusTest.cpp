@@ -467,3 +467,20 @@ TEST_F(MainMenusTest, TheDebugAndTestItemsSendTheirTestCommands)
     EXPECT_FALSE(Item("OnMenu")->isChecked());
     EXPECT_TRUE(Item("OffMenu")->isChecked());
 }
+
+// The code-page submenu follows the interface's language from the start, before any
+// transceiver has said what it is.
+TEST(MainMenusLanguage, SelectCodePageIsThereFromTheStartInTheRussianInterfaceOnly)
+{
+    for (const int language : {Localisation::Russian, Localisation::English, Localisation::French}) {
+        TempDataFolder data;
+        TestRoot t{data.Path()};
+        t.root->Texts().SetLanguage(language);
+        MainWindowAssembly program{*t.root, TestWindowOptions(*t.root)};
+        QAction *codePages = program.Window().Menus().Item(QStringLiteral("mnuSelectCodePage"));
+        EXPECT_EQ(codePages->isVisible(), language == Localisation::Russian) << language;
+        // A change of language later shows or hides it.
+        t.root->Texts().SetLanguage(language == Localisation::Russian ? Localisation::English : Localisation::Russian);
+        EXPECT_EQ(codePages->isVisible(), language != Localisation::Russian) << language;
+    }
+}

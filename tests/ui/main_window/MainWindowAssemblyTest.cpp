@@ -2,13 +2,17 @@
 // something, and the items of the windows it wires open those windows.
 #include "main_menus/MainMenus.h"
 #include "main_menus/MenuTree.h"
+#include "main_menus/VerifyConfigPasswordForm.h"
 #include "main_window/MainForm.h"
 #include "main_window/MainWindowAssembly.h"
 
+#include "support/FileBytes.h"
 #include "support/TestRoot.h"
 #include "ui/main_window/TestWindowOptions.h"
 
 #include <QAction>
+#include <QFile>
+#include <QLineEdit>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -145,5 +149,39 @@ TEST(MainWindowAssembly, OverALinkTheWiredItemsAskTheTransceiver)
         } else {
             EXPECT_TRUE(queue.Text().endsWith(QLatin1String(c.command))) << queue.Text().toStdString();
         }
+    }
+}
+
+// The service-provider item behind a configuration password: once the password is given the
+// provider file is copied to "newisp.dat" before the window opens; without a password the
+// window opens at once and nothing is copied.
+TEST(MainWindowAssembly, TheProviderFileIsConvertedAfterThePasswordBeforeTheWindowOpens)
+{
+    for (const bool password : {true, false}) {
+        SCOPED_TRACE(password ? "with a password" : "without");
+        ProgramWindow p;
+        ASSERT_TRUE(p.started);
+        const QString dataPath = p.t.root->Configuration().DataPath();
+        const QByteArray providers = FileBytes(dataPath + QStringLiteral("/isp.dat"));
+        ASSERT_TRUE(providers.startsWith("VERSION 116\r\n"));
+        if (password)
+            ASSERT_TRUE(p.t.root->Passwords().Config().Store(QStringLiteral("Keel")));
+        p.menus.Item(QStringLiteral("EMailServicesMenu"))->trigger();
+        const auto opened = [&p] {
+            auto *form = p.window.findChild<QWidget *>(QStringLiteral("EMailServicesForm"));
+            return form && form->isVisible();
+        };
+        if (password) {
+            VerifyConfigPasswordForm *ask = p.menus.PasswordWindow();
+            ASSERT_NE(ask, nullptr);
+            EXPECT_FALSE(opened());
+            EXPECT_FALSE(QFile::exists(dataPath + QStringLiteral("/newisp.dat")));
+            ask->findChild<QLineEdit *>(QStringLiteral("Password"))->setText(QStringLiteral("Keel"));
+            ask->OKButton_Click();
+        }
+        EXPECT_TRUE(opened());
+        EXPECT_EQ(QFile::exists(dataPath + QStringLiteral("/newisp.dat")), password);
+        if (password)
+            EXPECT_EQ(FileBytes(dataPath + QStringLiteral("/newisp.dat")), providers);
     }
 }

@@ -207,7 +207,7 @@ TEST(MessageForm, AFullDiskWhileMarkingShowsTheMessageAndLeavesTheIndexAsItWas)
     EXPECT_EQ(QDir(rig.Inbox()).entryList(QDir::Files), (QStringList{"26121001.in", "26121101.in", "26121301.in", "IN.IDX"}));
 }
 
-// Next goes to the newer message (the row above), Previous to the older one; a file deleted
+// Next goes to the older message (the row below), Previous to the newer one; a file deleted
 // by hand leaves the viewer and the selection on the message shown.
 TEST(MessageForm, NextAndPreviousStepThroughTheListTheMessageCameFrom)
 {
@@ -217,19 +217,19 @@ TEST(MessageForm, NextAndPreviousStepThroughTheListTheMessageCameFrom)
         return std::pair(rig.InViewer<QToolButton>("NextButton")->isEnabled(), rig.InViewer<QToolButton>("PrevButton")->isEnabled());
     };
 
-    rig.Click("NextButton");
+    rig.Click("PrevButton");
     EXPECT_EQ(rig.CurrentName(List::Inbox), "26121301.in");
     EXPECT_EQ(rig.Shown(), "Third message");
-    EXPECT_EQ(enabled(), std::pair(false, true));
-
-    rig.Click("PrevButton");
-    rig.Click("PrevButton");
-    EXPECT_EQ(rig.CurrentName(List::Inbox), "26121001.in");
-    EXPECT_EQ(rig.Shown(), "First message\r\n");
     EXPECT_EQ(enabled(), std::pair(true, false));
 
-    QFile::remove(rig.Inbox() + "/26121101.in");
     rig.Click("NextButton");
+    rig.Click("NextButton");
+    EXPECT_EQ(rig.CurrentName(List::Inbox), "26121001.in");
+    EXPECT_EQ(rig.Shown(), "First message\r\n");
+    EXPECT_EQ(enabled(), std::pair(false, true));
+
+    QFile::remove(rig.Inbox() + "/26121101.in");
+    rig.Click("PrevButton");
     EXPECT_EQ(rig.CurrentName(List::Inbox), "26121001.in");
     EXPECT_EQ(rig.Shown(), "First message\r\n");
     EXPECT_TRUE(rig.Viewer()->isVisible());
@@ -488,7 +488,7 @@ TEST(MessageForm, ThePlacementIsTheDefaultAtFirstAndThenTheOneLeftLastTime)
 TEST(MessageForm, TheTileButtonsPlaceTheViewerBesideOrBelowTheMainWindow)
 {
     InboxRig rig;
-    ASSERT_FALSE(rig.OpenRow(0));
+    ASSERT_FALSE(rig.OpenRow(2));
     const QScreen &screen = *QGuiApplication::primaryScreen();
     ViewerPlacement::Screen measured{screen.geometry().size() * 15, 15, screen.availableGeometry().bottom() + 1};
     const auto pixels = [](const QRect &twips) {
@@ -506,7 +506,7 @@ TEST(MessageForm, TheTileButtonsPlaceTheViewerBesideOrBelowTheMainWindow)
         EXPECT_EQ(rig.window.frameGeometry(), QRect(main.topLeft(), main.size().expandedTo(rig.window.minimumSize() + frame)));
         EXPECT_FALSE(rig.window.isMaximized());
     }
-    // The newest message has no next one: the focus goes to Previous.
+    // The oldest message has no next one: the focus goes to Previous.
     EXPECT_EQ(rig.Viewer()->focusWidget(), rig.InViewer<QToolButton>("PrevButton"));
 }
 

@@ -104,17 +104,19 @@ TEST(ViewerOnSim, AFetchedMessageIsOpenedFromTheInboxSteppedThroughAndAnswered)
     EXPECT_EQ(s.Index(v.Inbox(), "IN.IDX"), QByteArray(index).replace(":No:" + newest.toLatin1(), ":Yes:" + newest.toLatin1()));
     EXPECT_FALSE(v.Bold(List::Inbox, 0));
 
-    v.Click("PrevButton");
+    // Next is the row below, the older message; Previous the row above.
+    EXPECT_FALSE(v.InViewer<QToolButton>("PrevButton")->isEnabled());
+    v.Click("NextButton");
     EXPECT_EQ(v.Shown(), "Bunkers at 0600\r\nAgent will attend.\r\n");
     EXPECT_EQ(v.lists->ListOf(List::Inbox).CurrentRow(), 1);
     EXPECT_EQ(s.Index(v.Inbox(), "IN.IDX").count(":No:"), 0);
-    v.Click("PrevButton");
+    v.Click("NextButton");
     EXPECT_EQ(v.Shown(), "Older message\r\n");
-    EXPECT_FALSE(v.InViewer<QToolButton>("PrevButton")->isEnabled());
-    v.Click("NextButton");
-    v.Click("NextButton");
-    EXPECT_EQ(v.Shown(), "Pilot boards at 0700, <ETA> confirmed\r\n");
     EXPECT_FALSE(v.InViewer<QToolButton>("NextButton")->isEnabled());
+    v.Click("PrevButton");
+    v.Click("PrevButton");
+    EXPECT_EQ(v.Shown(), "Pilot boards at 0700, <ETA> confirmed\r\n");
+    EXPECT_FALSE(v.InViewer<QToolButton>("PrevButton")->isEnabled());
 
     // Reading the message took the new-message icon away: a click on it brings nothing up.
     v.window.EditorButton_Click();

@@ -7,6 +7,10 @@
 #include "compose/EditorText.h"
 #include "templates/cDefaultMessage.h"
 
+#include "support/FileBytes.h"
+
+#include <QDir>
+#include <QFile>
 #include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
@@ -211,4 +215,35 @@ TEST(DefaultMessagesOnSim, TheKeyWindowShowsEveryKeyWithoutScrolling)
     EXPECT_GE(list->minimumHeight(), rows);
     keys->layout()->activate();
     EXPECT_GE(list->viewport()->height(), rows);
+}
+
+// The templates' folder cannot be made (a file stands in its place): the operator is told and
+// the window stays open with the choice, for another try once the folder can be written.
+TEST(DefaultMessagesOnSim, ATemplateThatCannotBeSavedIsToldAndTheWindowStaysOpen)
+{
+    QuickAccessOnSim q;
+    ASSERT_TRUE(q.ready);
+    const QString folder = q.s.Root().Configuration().DataPath() + QStringLiteral("/DefaultMessages");
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    ASSERT_TRUE(WriteFileBytes(folder, "not a folder"));
+    Write(q, QStringLiteral("Alice;"), QStringLiteral("Noon report"), QStringLiteral("Pos 55N"));
+    q.Shown().clear();
+    q.window.Menus().Item(QStringLiteral("mnuFunctionKeySetup"))->trigger();
+    FunctionKeyForm *keys = q.quick->Defaults().KeyWindow();
+    ASSERT_NE(keys, nullptr);
+    keys->findChild<QListWidget *>(QStringLiteral("FKeyList"))->setCurrentRow(3);
+    keys->findChild<QLineEdit *>(QStringLiteral("NameBox"))->setText(QStringLiteral("Noon report"));
+    Button(keys, "OKButton")->click();
+    ASSERT_EQ(q.Shown().size(), 1);
+    EXPECT_EQ(q.Shown()[0].text, q.s.Root().Texts().LoadResString(4400));
+    EXPECT_TRUE(q.Shown()[0].text.startsWith(QStringLiteral("Error, the default message could not be saved.")));
+    EXPECT_EQ(q.quick->Defaults().KeyWindow(), keys);
+    EXPECT_TRUE(keys->isVisible());
+    EXPECT_EQ(q.MenuText("mnuF(2)"), QStringLiteral("F3 [Empty]"));
+
+    ASSERT_TRUE(QFile::remove(folder));
+    keys->findChild<QLineEdit *>(QStringLiteral("NameBox"))->setText(QStringLiteral("Noon report"));
+    Button(keys, "OKButton")->click();
+    EXPECT_EQ(q.quick->Defaults().KeyWindow(), nullptr) << "saved and closed";
+    EXPECT_EQ(q.MenuText("mnuF(2)"), QStringLiteral("F3 [Noon report]"));
 }

@@ -11,7 +11,7 @@ struct DataFolders
     static inline const QString OutboxIndexName = QStringLiteral("OUT.IDX");
     // The inbox index in InboxDir and the EGC index in EgcDir, by the same rule.
     static inline const QString InboxIndexName = QStringLiteral("IN.IDX");
-    static inline const QString EgcIndexName = QStringLiteral("EGC.IDX");
+    static inline const QString EgcIndexName = QStringLiteral("egc.idx");
 
     QString AddressBookDir;
     QString DraftsDir;

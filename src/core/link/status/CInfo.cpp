@@ -177,7 +177,6 @@ void CInfo::LogEntry(quint8 severity, qint16 code, const QString &text, std::opt
     if (status)
         m_statusLine = std::move(status);
     m_logLines.append(InfoLogEntry{severity, code, text, m_replyTime});
-    emit InfoEntryAdded(m_replyTime, severity, code, text);
 }
 
 void CInfo::ShowToUser(const TransceiverReport &report)

@@ -58,10 +58,6 @@ public:
     qint16 Code() const { return m_code; }
     QString Text() const { return m_text; }
 
-signals:
-    // A line for the main window's info-log list, as written to "InfoLog.txt".
-    void InfoEntryAdded(const QDateTime &time, quint8 severity, qint16 code, const QString &text);
-
 private:
     void HandleInfos(const ReportScanner::Result &found);
     void HandleErrors(const ReportScanner::Result &found);

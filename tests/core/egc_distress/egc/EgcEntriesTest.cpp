@@ -7,6 +7,7 @@
 #include "support/FileBytes.h"
 #include "support/TempDataFolder.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -85,9 +86,10 @@ TEST(EgcEntries, TheListReadsEveryLineAndCreatesAMissingIndex)
     const EgcList created = LoadEgcList(data.Path());
     EXPECT_FALSE(created.error);
     EXPECT_TRUE(created.entries.isEmpty());
-    EXPECT_TRUE(QFile::exists(data.File("EGC.IDX")));
+    // A new index gets the lower-case spelling; it is the same file under any other case.
+    EXPECT_EQ(QDir(data.Path()).entryList(QDir::Files), QStringList{"egc.idx"});
 
-    ASSERT_TRUE(WriteFileBytes(data.File("EGC.IDX"), "EGC.012:101:31:2:0:2026-12-13 09:41:512:7:+M:No:26121301.egc\n"
+    ASSERT_TRUE(WriteFileBytes(data.File("egc.idx"), "EGC.012:101:31:2:0:2026-12-13 09:41:512:7:+M:No:26121301.egc\n"
                                                      "EGC.015:101:31:2:0:2026-12-13 09:41:512:7:+M:No\r\n"
                                                      "EGC.013:044:14:02:6:Unknown::80:8::YES:26121401.egc\r\n"));
     const EgcList list = LoadEgcList(data.Path());

@@ -37,9 +37,9 @@ TEST_F(WorkingFilesTest, AFirstRunCreatesEveryFileAndFolder)
     files.CheckWorkingFiles(folders);
 
     for (const char *name : {"Brevanto.ini", "les_aorw.dat", "les_aore.dat", "les_por.dat", "les_ior.dat",
-                             "egc/EGC.IDX", "inbox/IN.IDX", "sent items/OUT.IDX", "addressbook/address.dat"})
+                             "egc/egc.idx", "inbox/IN.IDX", "sent items/OUT.IDX", "addressbook/address.dat"})
         EXPECT_TRUE(QFileInfo::exists(data.File(name))) << name;
-    for (const char *name : {"egc/EGC.IDX", "inbox/IN.IDX", "sent items/OUT.IDX", "addressbook/address.dat"})
+    for (const char *name : {"egc/egc.idx", "inbox/IN.IDX", "sent items/OUT.IDX", "addressbook/address.dat"})
         EXPECT_EQ(Read(name), QByteArray()) << name;
     EXPECT_TRUE(Read("les_ior.dat").startsWith("301|Southbury\r\n302|Burum\r\n"));
 

@@ -130,7 +130,7 @@ TEST(CInfoFlood, AReplyOfFiftyThousandInfoRecordsIsReadWholeWithOneWriteOfTheLog
                                 : QStringLiteral("INFO 40: Scanning, record %1").arg(n));
     lines << QStringLiteral("INFO 81: Done File OUT.777 Reference number 4711");
     int listed = 0;
-    QObject::connect(&rig.counted, &CInfo::InfoEntryAdded, [&listed] { ++listed; });
+    rig.log.SetEntryAdded([&listed](const InfoLogEntry &) { ++listed; });
 
     const QString reply = rig.Reply(lines);
     rig.counted.CheckInfos(reply);

@@ -97,7 +97,8 @@ TEST(CInfoRecords, TheLogAndTheStatusBarCarryTheTimeOfTheReport)
     CInfoRig rig;
     rig.t.clock->Set(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
     QList<QDateTime> listed;
-    QObject::connect(&rig.info, &CInfo::InfoEntryAdded, [&](const QDateTime &time, quint8, qint16, const QString &) { listed.append(time); });
+    // What the info log is handed is what its list in the main window shows.
+    rig.t.root->InfoLog().SetEntryAdded([&listed](const InfoLogEntry &entry) { listed.append(entry.Time); });
     rig.Check(rig.Reply({QStringLiteral("INFO 82: queued")}));
     const auto log = rig.t.root->InfoLog().ReadLog();
     ASSERT_EQ(log.size(), 1);
