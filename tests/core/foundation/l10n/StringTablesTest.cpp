@@ -86,3 +86,50 @@ TEST(StringTables, KeepExactSpacingAndPlaceholdersOfKnownTexts)
     EXPECT_TRUE(tables.french.texts.value(2808).endsWith(u' '));
     EXPECT_TRUE(tables.russian.texts.value(2840).startsWith(u' '));
 }
+
+namespace
+{
+// The access keys of a caption: a "&" before any character but a blank or a second "&".
+int AccessKeys(const QString &text)
+{
+    static const QRegularExpression key(QStringLiteral("&[^&\\s]"));
+    int count = 0;
+    QString rest = text;
+    rest.replace(QStringLiteral("&&"), QString());
+    for (auto it = key.globalMatch(rest); it.hasNext(); it.next())
+        ++count;
+    return count;
+}
+
+const Language kTranslations[] = {
+    {"1036", &Tables::french},
+    {"1049", &Tables::russian},
+};
+}
+
+TEST(StringTables, EveryEnglishIdHasATextInEachTranslation)
+{
+    const Tables &tables = LoadTables();
+    for (const auto &language : kTranslations)
+    {
+        const StringTableFile &table = tables.*language.table;
+        QStringList missing;
+        for (auto it = tables.english.texts.cbegin(); it != tables.english.texts.cend(); ++it)
+            if (!table.texts.contains(it.key()) || (table.texts.value(it.key()).isEmpty() && !it.value().isEmpty()))
+                missing.append(QString::number(it.key()));
+        EXPECT_TRUE(missing.isEmpty()) << language.name << " lacks " << missing.size() << " ids: "
+                                       << missing.mid(0, 20).join(u' ').toStdString();
+    }
+}
+
+TEST(StringTables, TranslationsKeepTheAccessKeysOfTheEnglishTexts)
+{
+    const Tables &tables = LoadTables();
+    for (const auto &language : kTranslations)
+    {
+        const StringTableFile &table = tables.*language.table;
+        for (auto it = table.texts.cbegin(); it != table.texts.cend(); ++it)
+            EXPECT_EQ(AccessKeys(it.value()), AccessKeys(tables.english.texts.value(it.key())))
+                << language.name << " id " << it.key() << ": " << it.value().toStdString();
+    }
+}
