@@ -5,6 +5,7 @@
 #include "sent/OutboxIndexLine.h"
 
 #include "files/CrashMarker.h"
+#include "files/InstanceLock.h"
 #include "settings/AppName.h"
 #include "passwords/PasswordEncoding.h"
 
@@ -246,6 +247,58 @@ TEST(StartUp, ASecondProgramOnTheSameFolderIsRefusedUntilTheFirstDies)
     TestRoot t(data.Path());
     StartUp startUp(*t.root);
     EXPECT_EQ(startUp.Run({}, Accept), StartUpOutcome::Started);
+}
+
+// A lock that no living process holds is taken over, whatever a crash left in its file; on
+// a full disk the start says that the disk is full, and the next start after it is freed runs.
+TEST(StartUp, AStaleLockIsTakenOverAndAFullDiskIsToldAsSuch)
+{
+    const struct
+    {
+        const char *name;
+        bool deadHolder;       // left by a process that ended without unlocking
+        QByteArray contents;   // else the lock file as a crash left it
+    } cases[] = {
+        {"a killed holder", true, {}},
+        {"an empty lock file", false, ""},
+        {"a lock file cut short", false, "12"},
+        {"a lock file of garbage", false, "not a lock\nat all\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool diskFull : {false, true}) {
+            SCOPED_TRACE(diskFull ? "full disk" : "room on the disk");
+            TempDataFolder data;
+            Write(data.File("Brevanto.ini"), "[AS IS Accepted?]\r\nYES\r\n");
+            if (c.deadHolder) {
+                const pid_t holder = fork();
+                ASSERT_GE(holder, 0);
+                if (holder == 0) {
+                    InstanceLock lock;
+                    _exit(lock.TryAcquire(data.Path()) == InstanceLock::Result::Acquired ? 0 : 1);
+                }
+                int status = 0;
+                ASSERT_EQ(waitpid(holder, &status, 0), holder);
+                ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            } else {
+                Write(data.File("Brevanto.lock"), c.contents);
+            }
+            ASSERT_TRUE(QFileInfo::exists(data.File("Brevanto.lock")));
+            if (diskFull) {
+                TestRoot t(data.Path());
+                const FileSizeLimit full(0);
+                EXPECT_EQ(StartUp(*t.root).Run({}, Accept), StartUpOutcome::Failed);
+                EXPECT_TRUE(t.prompt.shown.isEmpty()) << "not told as already running";
+                ASSERT_EQ(t.root->ErrorQueue().Count(), 1);
+                const QString report = t.root->ErrorQueue().Dequeue();
+                EXPECT_TRUE(report.startsWith(QStringLiteral("(MainForm.Load) Error '61': Disk full."))) << report.toStdString();
+            }
+            TestRoot t(data.Path());
+            EXPECT_EQ(StartUp(*t.root).Run({}, Accept), StartUpOutcome::Started);
+            EXPECT_TRUE(t.prompt.shown.isEmpty());
+            EXPECT_TRUE(QFileInfo::exists(data.File("#Brevanto.tmp")));
+        }
+    }
 }
 
 TEST(StartUp, ADataFolderThatCannotBeUsedIsReportedWithoutACrash)
