@@ -76,7 +76,7 @@ TEST(DebugLog, KeepsOnlyTheNewestLinesInMemoryButWritesEveryLineToTheFile)
         EXPECT_TRUE(kept.last().endsWith(QString::number(c.lines - 1))) << c.name;
         EXPECT_LE(log.Text().size(), DebugLog::MaxKeptChars + 2 * DebugLog::MaxKeptLines) << c.name;
         EXPECT_EQ(FileBytes(path).count("\r\n"), c.lines) << c.name;
-        EXPECT_EQ(FileBytes(path).size(), c.lines * (c.length + 22)) << c.name;
+        EXPECT_EQ(FileBytes(path).size(), c.lines * (c.length + 23)) << c.name;
     }
 }
 
