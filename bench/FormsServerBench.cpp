@@ -1,7 +1,8 @@
 // The forms server under load: 10,000 page requests and 1,000 status requests over loopback
-// to the real listener, four clients at a time, each request on its own connection as a
+// to the real listener, sixteen clients at a time, each request on its own connection as a
 // browser makes them. Reports the time per request (connect to close) as median, 99th
-// percentile and worst, and the connections the listener still holds at the end.
+// percentile and worst, and the connections the listener still holds at the end. Then 3,000
+// requests for paths of 60 KB each, with the program's memory (resident set) before and after.
 #include "FormsHttpListener.h"
 
 #include "support/FileBytes.h"
@@ -13,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTcpSocket>
 #include <QThread>
 #include <algorithm>
@@ -26,7 +28,9 @@ namespace
 {
 constexpr int PageRequests = 10000;
 constexpr int StatusRequests = 1000;
-constexpr int Clients = 4;
+constexpr int Clients = 16;
+constexpr int LongPathRequests = 3000;
+constexpr int LongPathBytes = 60 * 1024;
 constexpr int SentMessages = 200;
 constexpr int WaitMs = 5000;
 
@@ -43,8 +47,20 @@ struct Timing
     std::mutex lock;
 };
 
+// The program's resident memory in KB, as the system counts it.
+long ResidentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
 // One whole exchange; the time in milliseconds, or a negative number when it failed.
-double Exchange(quint16 port, const QByteArray &request)
+double Exchange(quint16 port, const QByteArray &request, const QByteArray &expected = "HTTP/1.1 200 OK\r\n")
 {
     QElapsedTimer timer;
     timer.start();
@@ -57,7 +73,7 @@ double Exchange(quint16 port, const QByteArray &request)
     while (socket.state() == QAbstractSocket::ConnectedState && socket.waitForReadyRead(WaitMs))
         answer += socket.readAll();
     answer += socket.readAll();
-    if (!answer.startsWith("HTTP/1.1 200 OK\r\n"))
+    if (!answer.startsWith(expected))
         return -1;
     return double(timer.nsecsElapsed()) / 1e6;
 }
@@ -140,5 +156,25 @@ int main(int argc, char *argv[])
     Report("page", timing.pageMs);
     Report("status", timing.statusMs);
     std::printf("failed requests: %d   connections left open: %d\n", timing.failures, server.OpenConnections());
-    return timing.failures == 0 && server.OpenConnections() == 0 ? 0 : 1;
+
+    // Paths of 60 KB, each logged and looked up: the memory must stay where it was.
+    const long before = ResidentKb();
+    std::atomic<int> longFailures = 0;
+    std::thread longClient([&] {
+        const QByteArray request = "GET /" + QByteArray(LongPathBytes, 'a') + " HTTP/1.1\r\nHost: 127.0.0.1:" +
+                                   QByteArray::number(port) + "\r\n\r\n";
+        for (int i = 0; i < LongPathRequests; ++i)
+            if (Exchange(port, request, "HTTP/1.1 404 Not Found\r\n") < 0)
+                ++longFailures;
+        QMetaObject::invokeMethod(&application, &QCoreApplication::quit, Qt::QueuedConnection);
+    });
+    QCoreApplication::exec();
+    longClient.join();
+    settle.restart();
+    while (server.OpenConnections() > 0 && settle.elapsed() < WaitMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    const long after = ResidentKb();
+    std::printf("%d requests with %d KB paths: memory %ld KB before, %ld KB after (%+ld KB), failed: %d\n", LongPathRequests,
+                LongPathBytes / 1024, before, after, after - before, longFailures.load());
+    return timing.failures == 0 && longFailures == 0 && server.OpenConnections() == 0 ? 0 : 1;
 }

@@ -10,12 +10,14 @@
 #include "files/DataPath.h"
 #include "settings/AppName.h"
 #include "sibling/SiblingInstallation.h"
+#include "system/PrivateFiles.h"
 
 #include <QApplication>
 #include <QStandardPaths>
 
 int main(int argc, char *argv[])
 {
+    PrivateFiles::MakeNewFilesPrivate();
     // The forms' browser engine, loaded later, shares the window's graphics contexts.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);

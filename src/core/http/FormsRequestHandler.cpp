@@ -11,6 +11,7 @@ namespace
 {
 const QString EmptyBody = QStringLiteral("No data in file");
 const QByteArray OtherHost = "Error, the request names another server.";
+const QByteArray RepeatedHeader = "Error, the request gives a header twice.";
 }
 
 FormsRequestHandler::FormsRequestHandler(cHttpServerProcessing::Services services)
@@ -20,10 +21,12 @@ FormsRequestHandler::FormsRequestHandler(cHttpServerProcessing::Services service
 
 QByteArray FormsRequestHandler::Answer(const HttpRequest &request, const ListenerAddress &listener)
 {
+    if (RequestOriginCheck::HasRepeatedOriginHeader(request))
+        return HttpResponse::Build(HttpResponse::BadRequest, CharsetType("text/plain"), RepeatedHeader);
     if (!RequestOriginCheck::HostAllowed(request, listener))
         return HttpResponse::Build(HttpResponse::Forbidden, CharsetType("text/plain"), OtherHost);
     const cHttpServerProcessing::Context context{ListenerAddress::IsAny(listener.address) ? QStringLiteral("127.0.0.1") : listener.address.toString(),
-                                                 QString::number(listener.port), RequestOriginCheck::SameSite(request, listener)};
+                                                 QString::number(listener.port), RequestOriginCheck::FromOwnPages(request, listener)};
     const CodePage page = m_texts.TextCodePage();
     const cHttpServerProcessing::Answer answer = m_processing.ProcessData(TextCodec::Decode(request.bytes, page), context);
     const QString body = answer.body.isEmpty() ? EmptyBody : answer.body;

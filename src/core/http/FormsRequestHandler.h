@@ -8,7 +8,8 @@
 
 // The answer of the forms server to what a connection brought: the whole answer's bytes
 // for a request read whole, or the refusal of one that could not be read. A request naming
-// another host is refused; a message submitted from another site's page is not sent.
+// another host, or giving an origin header twice, is refused; a message is sent only for a
+// request that shows it comes from this server's own pages.
 class FormsRequestHandler
 {
 public:

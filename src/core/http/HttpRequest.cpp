@@ -15,3 +15,12 @@ bool HttpRequest::HasHeader(const QByteArray &name) const
             return true;
     return false;
 }
+
+qsizetype HttpRequest::HeaderCount(const QByteArray &name) const
+{
+    qsizetype count = 0;
+    for (const auto &header : headers)
+        if (header.first.compare(name, Qt::CaseInsensitive) == 0)
+            ++count;
+    return count;
+}

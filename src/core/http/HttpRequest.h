@@ -16,4 +16,6 @@ struct HttpRequest
     // The value of the first header of that name, letter case ignored; empty when absent.
     QByteArray Header(const QByteArray &name) const;
     bool HasHeader(const QByteArray &name) const;
+    // How many header lines of that name the request holds, letter case ignored.
+    qsizetype HeaderCount(const QByteArray &name) const;
 };

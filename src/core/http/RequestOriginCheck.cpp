@@ -20,6 +20,13 @@ bool NamesListener(const QString &host, int port, const ListenerAddress &listene
         return named.isLoopback() || QNetworkInterface::allAddresses().contains(named);
     return named.isEqual(listener.address, QHostAddress::TolerantConversion);
 }
+
+// A page's address or origin on this server: plain http, no user, the listener's host and port.
+bool IsOwnAddress(const QUrl &url, const ListenerAddress &listener)
+{
+    return url.isValid() && url.scheme() == QLatin1String("http") && url.userInfo().isEmpty() &&
+           NamesListener(url.host(), url.port(DefaultHttpPort), listener);
+}
 }
 
 namespace RequestOriginCheck
@@ -35,18 +42,34 @@ bool HostAllowed(const HttpRequest &request, const ListenerAddress &listener)
     return NamesListener(url.host(), url.port(DefaultHttpPort), listener);
 }
 
-bool SameSite(const HttpRequest &request, const ListenerAddress &listener)
+bool FromOwnPages(const HttpRequest &request, const ListenerAddress &listener)
 {
+    bool shown = false;
     if (request.HasHeader("Sec-Fetch-Site")) {
         const QByteArray site = request.Header("Sec-Fetch-Site").toLower();
         if (site != "same-origin" && site != "none")
             return false;
+        shown = true;
     }
-    if (!request.HasHeader("Origin"))
-        return true;
-    const QUrl origin(QString::fromLatin1(request.Header("Origin")));
-    return origin.isValid() && origin.scheme() == QLatin1String("http") && origin.userInfo().isEmpty() &&
-           (origin.path().isEmpty() || origin.path() == QLatin1String("/")) &&
-           NamesListener(origin.host(), origin.port(DefaultHttpPort), listener);
+    if (request.HasHeader("Origin")) {
+        const QUrl origin(QString::fromLatin1(request.Header("Origin")));
+        if (!IsOwnAddress(origin, listener) || !(origin.path().isEmpty() || origin.path() == QLatin1String("/")))
+            return false;
+        shown = true;
+    }
+    if (request.HasHeader("Referer")) {
+        if (!IsOwnAddress(QUrl(QString::fromLatin1(request.Header("Referer"))), listener))
+            return false;
+        shown = true;
+    }
+    return shown;
+}
+
+bool HasRepeatedOriginHeader(const HttpRequest &request)
+{
+    for (const char *name : {"Host", "Origin", "Referer", "Sec-Fetch-Site"})
+        if (request.HeaderCount(name) > 1)
+            return true;
+    return false;
 }
 }

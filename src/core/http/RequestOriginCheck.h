@@ -19,15 +19,20 @@ struct ListenerAddress
 
 // Whether a request comes from the forms this server gives out. A page on another site
 // that the operator happens to have open can make the browser send a request here; the
-// browser says so in "Sec-Fetch-Site" and "Origin", and a name that was made to point here
-// (DNS rebinding) shows in "Host". A program on the PC that sends none of these headers is
-// taken at its word, as the forms' own scripts always were.
+// browser says so in "Sec-Fetch-Site", "Origin" and "Referer", and a name that was made to
+// point here (DNS rebinding) shows in "Host". A request that sends or changes something must
+// show that it comes from this server's own pages; an older browser loading an image for
+// another site's page sends none of these headers or only that page's "Referer".
 namespace RequestOriginCheck
 {
 // No "Host", or one naming the listener's address (or "localhost" for a loopback or any
 // address) and its port (80 when none is given).
 bool HostAllowed(const HttpRequest &request, const ListenerAddress &listener);
-// No "Sec-Fetch-Site" other than "same-origin" or "none", and no "Origin" other than this
-// server's.
-bool SameSite(const HttpRequest &request, const ListenerAddress &listener);
+// At least one of "Sec-Fetch-Site" ("same-origin", or "none" for an address typed by the
+// operator), "Origin" or "Referer" (this server's address and port), and none of them
+// saying otherwise.
+bool FromOwnPages(const HttpRequest &request, const ListenerAddress &listener);
+// One of "Host", "Origin", "Referer" or "Sec-Fetch-Site" given twice: the request could be
+// read two ways.
+bool HasRepeatedOriginHeader(const HttpRequest &request);
 }

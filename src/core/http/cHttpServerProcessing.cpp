@@ -75,9 +75,13 @@ bool FirstKeyIs(const WebRequestParameters &pairs, const char *key)
     return !pairs.isEmpty() && pairs.first().first.compare(QLatin1String(key), Qt::CaseInsensitive) == 0;
 }
 
-// A path goes into the debug log as one line.
-QString OneLine(QString text)
+// A path goes into the debug log as one line of a readable length; a client may send a
+// path of many kilobytes.
+constexpr qsizetype LoggedPathLength = 256;
+
+QString OneLine(const QString &path)
 {
+    QString text = path.size() > LoggedPathLength ? path.left(LoggedPathLength) + QStringLiteral("...") : path;
     for (QChar &c : text)
         if (c.unicode() < 32 || c.unicode() == 127)
             c = u' ';

@@ -45,7 +45,7 @@ public:
     {
         QString serverIp;
         QString serverPort;
-        bool submitAllowed = true;   // false for a request another site's page made
+        bool submitAllowed = true;   // false unless the request shows it comes from this server's pages
     };
 
     struct Answer

@@ -18,7 +18,7 @@
 
 namespace
 {
-constexpr int StaleCheckIntervalMs = 1000;
+constexpr int StaleCheckIntervalMs = 250;
 constexpr int ListeningState = 2;
 constexpr int HighestPort = 65535;
 const QString CrLf = QStringLiteral("\r\n");
@@ -119,7 +119,7 @@ QString FormsHttpListener::FormUrl(const QString &pageName) const
 
 void FormsHttpListener::AcceptConnections()
 {
-    while (OpenConnections() < MaxConnections && m_server.hasPendingConnections()) {
+    while (m_server.hasPendingConnections() && (OpenConnections() < MaxConnections || DropOldestWaiting())) {
         QTcpSocket *socket = m_server.nextPendingConnection();
         Debug(QStringLiteral("Winsock connection request..."));
         Debug(QStringLiteral("Winsock state: ") + WinsockStateName(ListeningState));
@@ -138,12 +138,23 @@ void FormsHttpListener::AcceptConnections()
         Debug(QStringLiteral("Winsock connection accepted"));
         if (!m_staleTimer.isActive())
             m_staleTimer.start();
-        if (OpenConnections() >= MaxConnections)
-            m_server.pauseAccepting();
         // Bytes may have come with the connection itself.
         if (socket->bytesAvailable() > 0)
             ReadRequest(connection);
     }
+}
+
+// Makes room for a new connection; false when every open connection is being answered.
+bool FormsHttpListener::DropOldestWaiting()
+{
+    const auto oldest = std::find_if(m_connections.begin(), m_connections.end(),
+                                     [](const Connection &connection) { return !connection.answered; });
+    if (oldest == m_connections.end())
+        return false;
+    QTcpSocket *socket = oldest->socket;
+    socket->abort();
+    Forget(socket);
+    return true;
 }
 
 void FormsHttpListener::ReadRequest(Connections::iterator connection)
@@ -187,7 +198,6 @@ void FormsHttpListener::Forget(QTcpSocket *socket)
     if (m_connections.empty())
         m_staleTimer.stop();
     if (OpenConnections() < MaxConnections) {
-        m_server.resumeAccepting();
         // Connections already waiting announce themselves no more: take them now.
         QMetaObject::invokeMethod(this, &FormsHttpListener::AcceptConnections, Qt::QueuedConnection);
     }

@@ -18,15 +18,16 @@ class cErrorQueue;
 // The listening socket of the electronic forms: it takes the browsers' connections, reads
 // one request on each, hands it to the request processing and closes the connection after
 // the answer. A connection that has not brought a whole request within RequestTimeoutMs is
-// closed, and at most MaxConnections are open at once (the next ones wait in the system's
-// queue), so no client can hold the listener.
+// closed, and at most MaxConnections are open at once: a new connection beyond them takes
+// the place of the oldest one still waiting for its request, so clients that connect and
+// send nothing never keep a browser's request waiting.
 class FormsHttpListener : public QObject
 {
     Q_OBJECT
 
 public:
-    static constexpr int MaxConnections = 16;
-    static constexpr qint64 RequestTimeoutMs = 10000;
+    static constexpr int MaxConnections = 64;
+    static constexpr qint64 RequestTimeoutMs = 3000;
 
     struct Services
     {
@@ -69,6 +70,7 @@ private:
     using Connections = std::list<Connection>;
 
     void AcceptConnections();
+    bool DropOldestWaiting();
     void ReadRequest(Connections::iterator connection);
     void Answer(Connection &connection, const QByteArray &response);
     void Forget(QTcpSocket *socket);

@@ -35,7 +35,9 @@ enum TextId
     ErrorCaption = 2673,
     LoadError = 2706,
     InstanceAlreadyRunning = 2696,
-    NotClosedProperly = 2698
+    NotClosedProperly = 2698,
+    UnusableConfigPassword = 4600,
+    UnusableTransmitPassword = 4601
 };
 
 constexpr int MinimumCommandTimeOut = 4;
@@ -86,6 +88,11 @@ StartUpOutcome StartUp::Run(const QStringList &arguments, const std::function<bo
     m_root.Files().CheckWorkingFiles(state.Folders);
     m_root.Isps().WriteDefaultFileIfMissing();
     m_root.Passwords().TakeOverOldRemotePassword();
+    // A password taken over in another program's reversible form could never be typed right.
+    if (m_root.Passwords().Config().RemoveUnusable())
+        m_root.ErrorQueue().PostMessageBox(texts.LoadResString(UnusableConfigPassword));
+    if (m_root.Passwords().Transmit().RemoveUnusable())
+        m_root.ErrorQueue().PostMessageBox(texts.LoadResString(UnusableTransmitPassword));
     // Templates an older version kept among the drafts move to their own folder. The start goes
     // on whatever happens; a move that failed is only logged.
     if (const auto failed = cDefaultMessage(dataPath).Upgrade(state.Folders.DraftsDir))

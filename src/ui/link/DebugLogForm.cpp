@@ -14,6 +14,8 @@ DebugLogForm::DebugLogForm(DebugLog &log, QWidget *owner) : QDialog(owner), m_li
     setWindowTitle(QStringLiteral("DebugLog"));
     m_lines->setObjectName(QStringLiteral("DebugText"));
     m_lines->setReadOnly(true);
+    // The window holds no more than the log keeps.
+    m_lines->setMaximumBlockCount(int(DebugLog::MaxKeptLines));
     m_lines->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     QString lines = log.Text();
     while (lines.endsWith(u'\n') || lines.endsWith(u'\r'))

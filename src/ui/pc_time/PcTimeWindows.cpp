@@ -12,6 +12,10 @@ PcTimeWindows::PcTimeWindows(PcTimeFromTransceiver &pcTime, const Localisation &
     : QObject(owner), m_pcTime(pcTime), m_texts(texts), m_owner(owner)
 {
     connect(&pcTime, &PcTimeFromTransceiver::QuestionDue, this, &PcTimeWindows::AskQuestion);
+    connect(&pcTime, &PcTimeFromTransceiver::ChoiceStored, this, [this] {
+        if (m_question)
+            m_question->close();
+    });
 }
 
 void PcTimeWindows::SetMenuHandlers(MainMenus &menus)

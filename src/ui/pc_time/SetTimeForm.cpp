@@ -32,6 +32,11 @@ SetTimeForm::SetTimeForm(PcTimeFromTransceiver &pcTime, const Localisation &text
     m_question->setWordWrap(true);
     m_yes->setObjectName(QStringLiteral("CommandYes"));
     m_no->setObjectName(QStringLiteral("CommandNo"));
+    // Setting the PC's clock takes a deliberate "Yes": Enter presses no button here.
+    for (QPushButton *button : {m_yes, m_no}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_yes);

@@ -1,5 +1,5 @@
-// A submit is taken from this server's own pages and from programs that do not say where
-// they come from; a request that names another host is not answered.
+// A submit is taken only from this server's own pages; a request that names another host,
+// or gives a header of its origin twice, is not answered.
 #include "RequestOriginCheck.h"
 
 #include <gtest/gtest.h>
@@ -45,18 +45,23 @@ TEST(RequestOriginCheck, TheHostMustNameThisListener)
     }
 }
 
-TEST(RequestOriginCheck, ASubmitFromAnotherSitesPageIsTold)
+TEST(RequestOriginCheck, ASubmitMustShowThatItComesFromThisServersPages)
 {
     const ListenerAddress listener{QHostAddress(QStringLiteral("127.0.0.1")), 8080};
     const struct
     {
         QList<QPair<QByteArray, QByteArray>> headers;
-        bool sameSite;
+        bool ownPages;
     } cases[] = {
-        {{}, true},
+        {{}, false},
+        {{{"Host", "127.0.0.1:8080"}}, false},
         {{{"Sec-Fetch-Site", "same-origin"}, {"Origin", "http://127.0.0.1:8080"}}, true},
         {{{"Sec-Fetch-Site", "none"}}, true},
         {{{"Origin", "http://localhost:8080"}}, true},
+        {{{"Referer", "http://127.0.0.1:8080/noon.htm"}}, true},
+        {{{"Referer", "http://evil.example/page.htm"}}, false},
+        {{{"Referer", "http://127.0.0.1:9999/noon.htm"}}, false},
+        {{{"Referer", "not an address"}}, false},
         {{{"Sec-Fetch-Site", "cross-site"}}, false},
         {{{"Sec-Fetch-Site", "same-site"}}, false},
         {{{"Origin", "http://evil.example"}}, false},
@@ -64,9 +69,29 @@ TEST(RequestOriginCheck, ASubmitFromAnotherSitesPageIsTold)
         {{{"Origin", "https://127.0.0.1:8080"}}, false},
         {{{"Origin", "http://127.0.0.1:9999"}}, false},
         {{{"Sec-Fetch-Site", "same-origin"}, {"Origin", "http://evil.example"}}, false},
+        {{{"Origin", "http://127.0.0.1:8080"}, {"Referer", "http://evil.example/"}}, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.headers.isEmpty() ? "(none)" : c.headers.last().second.constData());
-        EXPECT_EQ(RequestOriginCheck::SameSite(WithHeaders(c.headers), listener), c.sameSite);
+        EXPECT_EQ(RequestOriginCheck::FromOwnPages(WithHeaders(c.headers), listener), c.ownPages);
+    }
+}
+
+TEST(RequestOriginCheck, AnOriginHeaderGivenTwiceIsTold)
+{
+    const struct
+    {
+        QList<QPair<QByteArray, QByteArray>> headers;
+        bool repeated;
+    } cases[] = {
+        {{{"Host", "127.0.0.1"}, {"Origin", "http://127.0.0.1"}, {"Referer", "http://127.0.0.1/"}, {"Accept", "a"}, {"Accept", "b"}}, false},
+        {{{"Host", "127.0.0.1"}, {"host", "evil.example"}}, true},
+        {{{"Origin", "http://127.0.0.1"}, {"Origin", "http://evil.example"}}, true},
+        {{{"Referer", "http://127.0.0.1/"}, {"REFERER", "http://127.0.0.1/"}}, true},
+        {{{"Sec-Fetch-Site", "none"}, {"Sec-Fetch-Site", "cross-site"}}, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.headers.last().first.constData());
+        EXPECT_EQ(RequestOriginCheck::HasRepeatedOriginHeader(WithHeaders(c.headers)), c.repeated);
     }
 }

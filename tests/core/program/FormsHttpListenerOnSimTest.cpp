@@ -144,21 +144,52 @@ TEST(FormsHttpListenerOnSim, ARussianFormUploadsItsLettersInTheChosenCodePage)
     }
 }
 
-TEST(FormsHttpListenerOnSim, ASubmitFromAnotherSitesPageSendsNothing)
+// Only a request that shows it comes from this server's pages sends: an image that another
+// site's page loads in an older browser carries no such header, or that page as "Referer".
+TEST(FormsHttpListenerOnSim, ASubmitWithoutEvidenceOfThisServersPagesSendsNothing)
 {
     FormsServerOnSim f;
     ASSERT_TRUE(f.listening);
-    const QByteArray body = "MSGADDRESS=ops%40example.com&MSGTEXT=hello";
-    for (const QByteArray &headers : {QByteArray("Origin: http://evil.example\r\nSec-Fetch-Site: cross-site\r\n"),
-                                      QByteArray("Sec-Fetch-Site: cross-site\r\n"), QByteArray("Origin: http://evil.example\r\n")}) {
-        SCOPED_TRACE(headers.constData());
-        const QByteArray answer = f.Exchange("POST /TXMESSAGE HTTP/1.1\r\n" + f.Host() + headers +
-                                             "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
-        EXPECT_TRUE(answer.startsWith("HTTP/1.1 403 Forbidden\r\n")) << answer.constData();
+    const QByteArray own = "http://127.0.0.1:" + QByteArray::number(f.Port());
+    const QByteArray query = "MSGADDRESS=ops%40example.com&MSGTEXT=hello";
+    const struct
+    {
+        const char *name;
+        QByteArray method;
+        QByteArray headers;
+        QByteArray status;
+    } cases[] = {
+        {"GET without origin headers", "GET", f.Host(), "403 Forbidden"},
+        {"POST without origin headers", "POST", f.Host(), "403 Forbidden"},
+        {"GET with another site's Referer", "GET", f.Host() + "Referer: http://evil.example/news.htm\r\n", "403 Forbidden"},
+        {"POST with another site's Referer", "POST", f.Host() + "Referer: http://evil.example/news.htm\r\n", "403 Forbidden"},
+        {"another site's Origin", "POST", f.Host() + "Origin: http://evil.example\r\nSec-Fetch-Site: cross-site\r\n", "403 Forbidden"},
+        {"cross-site fetch", "POST", f.Host() + "Sec-Fetch-Site: cross-site\r\n", "403 Forbidden"},
+        {"two Host headers", "POST", f.Host() + "Host: evil.example\r\nOrigin: " + own + "\r\n", "400 Bad Request"},
+        {"two Origin headers", "POST", f.Host() + "Origin: " + own + "\r\nOrigin: http://evil.example\r\n", "400 Bad Request"},
+        {"own Origin then another", "GET", f.Host() + "Origin: http://evil.example\r\nOrigin: " + own + "\r\n", "400 Bad Request"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray request = c.method == "GET"
+            ? "GET /TXMESSAGE?" + query + " HTTP/1.1\r\n" + c.headers + "\r\n"
+            : "POST /TXMESSAGE HTTP/1.1\r\n" + c.headers + "Content-Length: " + QByteArray::number(query.size()) + "\r\n\r\n" + query;
+        const QByteArray answer = f.Exchange(request);
+        EXPECT_TRUE(answer.startsWith("HTTP/1.1 " + c.status + "\r\n")) << answer.constData();
     }
     ASSERT_TRUE(f.s.rig.Settle(TickMs));
     EXPECT_TRUE(f.s.ReceivedLines().isEmpty());
     EXPECT_TRUE(f.s.Index().isEmpty());
+
+    // The same submit from a page of this server goes out, by any one of the three signs.
+    for (const QByteArray &evidence : {QByteArray("Sec-Fetch-Site: same-origin\r\n"), "Origin: " + own + "\r\n",
+                                       "Referer: " + own + "/noon.htm\r\n"}) {
+        SCOPED_TRACE(evidence.constData());
+        const QByteArray answer = f.Exchange("GET /TXMESSAGE?" + query + " HTTP/1.1\r\n" + f.Host() + evidence + "\r\n");
+        EXPECT_TRUE(answer.startsWith("HTTP/1.1 200 OK\r\n")) << answer.constData();
+    }
+    ASSERT_TRUE(f.s.rig.Settle(TickMs));
+    EXPECT_EQ(f.s.Index().count('\n'), 3);
 }
 
 TEST(FormsHttpListenerOnSim, ABusyPortIsToldOnceAndNothingListens)
@@ -179,29 +210,43 @@ TEST(FormsHttpListenerOnSim, ABusyPortIsToldOnceAndNothingListens)
                                   .arg(other.serverPort()));
 }
 
-// A client that opens connections and sends nothing holds the listener only until the
-// time-out: after it, the next connection is answered.
-TEST(FormsHttpListenerOnSim, IdleConnectionsAreCappedAndClosedAfterTheTimeOut)
+// Clients that open connections and send nothing never keep a request waiting: it is
+// answered at once, with the clock standing, however many idle connections there are; the
+// idle ones are closed after the time-out.
+TEST(FormsHttpListenerOnSim, IdleConnectionsNeverDelayACompleteRequest)
 {
-    FormsServerOnSim f;
-    ASSERT_TRUE(f.listening);
-    std::vector<std::unique_ptr<FormsServerClient>> idle;
-    for (int i = 0; i < FormsHttpListener::MaxConnections + 1; ++i) {
-        idle.push_back(std::make_unique<FormsServerClient>());
-        idle.back()->socket.connectToHost(QHostAddress::LocalHost, f.Port());
-    }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.Server().OpenConnections() == FormsHttpListener::MaxConnections; },
-                                FormsServerClient::TimeoutMs)) << f.Server().OpenConnections();
-    idle.back()->Write("GET / HTTP/1.1\r\n\r\n");
-    f.s.rig.t.clock->AdvanceMs(FormsHttpListener::RequestTimeoutMs - 1);
-    f.Server().DropStaleConnections();
-    EXPECT_EQ(f.Server().OpenConnections(), FormsHttpListener::MaxConnections);
+    for (const int idleCount : {50, FormsHttpListener::MaxConnections + 10}) {
+        SCOPED_TRACE(idleCount);
+        FormsServerOnSim f;
+        ASSERT_TRUE(f.listening);
+        std::vector<std::unique_ptr<FormsServerClient>> idle;
+        for (int i = 0; i < idleCount; ++i) {
+            idle.push_back(std::make_unique<FormsServerClient>());
+            idle.back()->socket.connectToHost(QHostAddress::LocalHost, f.Port());
+        }
+        const int held = std::min(idleCount, FormsHttpListener::MaxConnections);
+        // Every idle connection taken, those beyond the limit closed to make room.
+        const auto closed = [&idle] {
+            return std::count_if(idle.cbegin(), idle.cend(),
+                                 [](const auto &client) { return client->socket.state() == QAbstractSocket::UnconnectedState; });
+        };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f.Server().OpenConnections() == held && closed() == idleCount - held; },
+                                    FormsServerClient::TimeoutMs))
+            << f.Server().OpenConnections() << ' ' << closed();
 
-    f.s.rig.t.clock->AdvanceMs(1);
-    f.Server().DropStaleConnections();
-    EXPECT_TRUE(idle.back()->Answer().startsWith("HTTP/1.1 404 Not Found\r\n"));
-    for (int i = 0; i < FormsHttpListener::MaxConnections; ++i)
-        EXPECT_EQ(idle[i]->socket.state(), QAbstractSocket::UnconnectedState) << i;
+        FormsServerClient browser;
+        EXPECT_TRUE(browser.Exchange(f.Port(), "GET / HTTP/1.1\r\n" + f.Host() + "\r\n").startsWith("HTTP/1.1 404 Not Found\r\n"));
+
+        f.s.rig.t.clock->AdvanceMs(FormsHttpListener::RequestTimeoutMs - 1);
+        f.Server().DropStaleConnections();
+        EXPECT_GT(f.Server().OpenConnections(), 0);
+        f.s.rig.t.clock->AdvanceMs(1);
+        f.Server().DropStaleConnections();
+        EXPECT_EQ(f.Server().OpenConnections(), 0);
+        for (const auto &client : idle)
+            EXPECT_TRUE(QTest::qWaitFor([&] { return client->socket.state() == QAbstractSocket::UnconnectedState; },
+                                        FormsServerClient::TimeoutMs));
+    }
 }
 
 TEST(FormsHttpListenerOnSim, FormAddressesUseTheBoundPortAndLeaveOut80)

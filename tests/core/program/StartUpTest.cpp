@@ -5,6 +5,7 @@
 #include "sent/OutboxIndexLine.h"
 
 #include "files/CrashMarker.h"
+#include "files/InstanceLock.h"
 #include "settings/AppName.h"
 #include "passwords/PasswordEncoding.h"
 
@@ -136,6 +137,44 @@ TEST(StartUp, ASiblingInstallationIsTakenOverBeforeTheSettingsAreReadAndOnlyOnce
     EXPECT_EQ(Read(sibling + "/inbox/26121302.in"), QByteArray("left behind"));
 }
 
+// The sibling kept its passwords in its own reversible form, which this program cannot
+// check: taken over as they are, they would lock the set-up commands and the send for good.
+TEST(StartUp, PasswordsTakenOverInTheSiblingsReversibleFormAreRemovedWithANotice)
+{
+    TempDataFolder data;
+    TempDataFolder siblingRoot;
+    const QString sibling = siblingRoot.File(QStringLiteral("Korvex"));
+    ASSERT_TRUE(QDir().mkpath(sibling));
+    Write(sibling + "/Korvex.ini", "[AS IS Accepted?]\r\nYES\r\n");
+    TestRoot t(data.Path(), {}, sibling);
+    const QString siblingApp = QStringLiteral("Korvex");
+    ASSERT_TRUE(t.root->User().WriteSetting(siblingApp, "Config", "Config Password", "KMKQKXKB"));
+    ASSERT_TRUE(t.root->User().WriteSetting(siblingApp, "Config", "Transmit Password", "QZQXQB"));
+    ASSERT_TRUE(t.root->User().WriteSetting(siblingApp, "Config", "INBOXGRID", "1200:900"));
+
+    ASSERT_EQ(StartUp(*t.root).Run({}, Accept), StartUpOutcome::Started);
+    EXPECT_EQ(t.root->User().ReadSetting(AppName, "Config", "INBOXGRID", QString()), QStringLiteral("1200:900"));
+    EXPECT_FALSE(t.root->Passwords().Config().IsSet());
+    EXPECT_FALSE(t.root->Passwords().Transmit().IsSet());
+    QStringList posted;
+    while (t.root->ErrorQueue().Count() > 0)
+        posted.append(t.root->ErrorQueue().Dequeue());
+    EXPECT_EQ(posted, (QStringList{QStringLiteral("The configuration password taken over from the older installation was kept in a form this "
+                                                  "program cannot check, so it has been removed. Set it again with \"Config password...\" "
+                                                  "under Setup, Passwords."),
+                                   QStringLiteral("The transmit password taken over from the older installation was kept in a form this "
+                                                  "program cannot check, so it has been removed. Set it again with \"Transmit password...\" "
+                                                  "under Setup, Passwords.")}));
+
+    // A password set here afterwards is kept and asked for at the next start, without a notice.
+    ASSERT_EQ(t.root->Passwords().Change(AccessPasswords::Which::Config, {}, QStringLiteral("bridge"), QStringLiteral("bridge")),
+              AccessPasswords::ChangeResult::Changed);
+    TestRoot again(data.Path(), {}, sibling);
+    ASSERT_EQ(StartUp(*again.root).Run({}, Accept), StartUpOutcome::Started);
+    EXPECT_TRUE(again.root->Passwords().Config().Matches(QStringLiteral("bridge")));
+    EXPECT_EQ(again.root->ErrorQueue().Count(), 0);
+}
+
 TEST(ShutDown, ARunWhoseSettingsCouldNotBeSavedIsNotMarkedAsEndedCleanly)
 {
     TempDataFolder data;
@@ -208,6 +247,58 @@ TEST(StartUp, ASecondProgramOnTheSameFolderIsRefusedUntilTheFirstDies)
     TestRoot t(data.Path());
     StartUp startUp(*t.root);
     EXPECT_EQ(startUp.Run({}, Accept), StartUpOutcome::Started);
+}
+
+// A lock that no living process holds is taken over, whatever a crash left in its file; on
+// a full disk the start says that the disk is full, and the next start after it is freed runs.
+TEST(StartUp, AStaleLockIsTakenOverAndAFullDiskIsToldAsSuch)
+{
+    const struct
+    {
+        const char *name;
+        bool deadHolder;       // left by a process that ended without unlocking
+        QByteArray contents;   // else the lock file as a crash left it
+    } cases[] = {
+        {"a killed holder", true, {}},
+        {"an empty lock file", false, ""},
+        {"a lock file cut short", false, "12"},
+        {"a lock file of garbage", false, "not a lock\nat all\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool diskFull : {false, true}) {
+            SCOPED_TRACE(diskFull ? "full disk" : "room on the disk");
+            TempDataFolder data;
+            Write(data.File("Brevanto.ini"), "[AS IS Accepted?]\r\nYES\r\n");
+            if (c.deadHolder) {
+                const pid_t holder = fork();
+                ASSERT_GE(holder, 0);
+                if (holder == 0) {
+                    InstanceLock lock;
+                    _exit(lock.TryAcquire(data.Path()) == InstanceLock::Result::Acquired ? 0 : 1);
+                }
+                int status = 0;
+                ASSERT_EQ(waitpid(holder, &status, 0), holder);
+                ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            } else {
+                Write(data.File("Brevanto.lock"), c.contents);
+            }
+            ASSERT_TRUE(QFileInfo::exists(data.File("Brevanto.lock")));
+            if (diskFull) {
+                TestRoot t(data.Path());
+                const FileSizeLimit full(0);
+                EXPECT_EQ(StartUp(*t.root).Run({}, Accept), StartUpOutcome::Failed);
+                EXPECT_TRUE(t.prompt.shown.isEmpty()) << "not told as already running";
+                ASSERT_EQ(t.root->ErrorQueue().Count(), 1);
+                const QString report = t.root->ErrorQueue().Dequeue();
+                EXPECT_TRUE(report.startsWith(QStringLiteral("(MainForm.Load) Error '61': Disk full."))) << report.toStdString();
+            }
+            TestRoot t(data.Path());
+            EXPECT_EQ(StartUp(*t.root).Run({}, Accept), StartUpOutcome::Started);
+            EXPECT_TRUE(t.prompt.shown.isEmpty());
+            EXPECT_TRUE(QFileInfo::exists(data.File("#Brevanto.tmp")));
+        }
+    }
 }
 
 TEST(StartUp, ADataFolderThatCannotBeUsedIsReportedWithoutACrash)

@@ -13,8 +13,10 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -86,6 +88,58 @@ TEST(SetTimeForm, NoIsStoredAndNothingIsAsked)
     w.Button(w.windows.QuestionWindow(), "CommandNo")->click();
     EXPECT_TRUE(w.SettingsFile().contains("[SETPCTIME]\r\nNo\r\n"));
     EXPECT_FALSE(w.rig.Engine().Queue().Text().contains(QStringLiteral("ti -u")));
+}
+
+// Enter and Return press no button of the question: the clock is set only by a click on Yes.
+TEST(SetTimeForm, ReturnAloneAnswersNothingAndSetsNoClock)
+{
+    PcTimeWindowsOnSim w;
+    ASSERT_TRUE(w.ok);
+    w.Root().PcTime().EventTick();
+    SetTimeForm *question = w.windows.QuestionWindow();
+    ASSERT_TRUE(question && question->isVisible());
+    question->activateWindow();
+    for (QWidget *target : {static_cast<QWidget *>(question), static_cast<QWidget *>(w.Button(question, "CommandYes"))}) {
+        target->setFocus();
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
+            QTest::keyClick(target, key);
+    }
+    EXPECT_TRUE(question->isVisible());
+    EXPECT_FALSE(w.Button(question, "CommandYes")->isDefault());
+    EXPECT_FALSE(w.Button(question, "CommandNo")->isDefault());
+    EXPECT_FALSE(w.SettingsFile().contains("[SETPCTIME]"));
+    EXPECT_FALSE(w.rig.Engine().Queue().Text().contains(QStringLiteral("ti -u")));
+    ASSERT_TRUE(w.rig.Settle());
+    EXPECT_TRUE(w.rig.t.pcClock.asked.isEmpty());
+}
+
+// "No", given in the question or in the PC-time window, is never asked again, and a question
+// left standing meanwhile goes away and cannot set the clock any more.
+TEST(SetTimeForm, AfterNoTheQuestionIsNeverAskedAgain)
+{
+    PcTimeWindowsOnSim w;
+    ASSERT_TRUE(w.ok);
+    w.Root().PcTime().EventTick();
+    QPointer<SetTimeForm> question = w.windows.QuestionWindow();
+    ASSERT_TRUE(question && question->isVisible());
+    QPushButton *yes = w.Button(question, "CommandYes");
+
+    w.window.Menus().Item(QStringLiteral("SetPcTimeMenu"))->trigger();
+    SetLocalTimeForm *form = w.windows.PcTimeWindow();
+    ASSERT_TRUE(form->findChild<QRadioButton *>(QStringLiteral("SetPcTimeNever"))->isChecked());
+    w.Button(form, "OKButton")->click();
+    EXPECT_TRUE(w.SettingsFile().contains("[SETPCTIME]\r\nNo\r\n"));
+    EXPECT_TRUE(!question || !question->isVisible());
+    if (question)
+        yes->click();
+    EXPECT_TRUE(w.SettingsFile().contains("[SETPCTIME]\r\nNo\r\n"));
+
+    for (int tick = 0; tick < 3; ++tick)
+        w.Root().PcTime().EventTick();
+    EXPECT_FALSE(w.windows.QuestionWindow() && w.windows.QuestionWindow()->isVisible());
+    EXPECT_FALSE(w.rig.Engine().Queue().Text().contains(QStringLiteral("ti -u")));
+    ASSERT_TRUE(w.rig.Settle());
+    EXPECT_TRUE(w.rig.t.pcClock.asked.isEmpty());
 }
 
 TEST(SetLocalTimeForm, ShowsBothTimesEverySecondAndStoresTheChoiceOnOk)

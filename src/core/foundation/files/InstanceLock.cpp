@@ -1,8 +1,15 @@
 #include "InstanceLock.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryFile>
 #include <cerrno>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
 
 namespace
 {
@@ -24,6 +31,24 @@ RuntimeError CauseOfFailure(const QString &dataPath, QLockFile::LockError lockEr
     return RuntimeError::FromNumber(lockError == QLockFile::PermissionError ? RuntimeError::PermissionDenied
                                                                            : RuntimeError::PathFileAccessError);
 }
+
+// Whether a living process holds the lock file. The holder keeps the file open with a lock of
+// the system on it, which ends with the process whatever the file says: a lock file left
+// empty or cut short by a crash on a full disk names no process, yet nobody holds it.
+bool HeldByLivingProcess(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return errno != ENOENT;
+    const bool held = ::flock(file, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(file);
+    return held;
+#else
+    Q_UNUSED(path);
+    return true;
+#endif
+}
 }
 
 QString InstanceLock::FilePath(const QString &dataPath)
@@ -35,7 +60,11 @@ InstanceLock::Result InstanceLock::TryAcquire(const QString &dataPath)
 {
     auto lock = std::make_unique<QLockFile>(FilePath(dataPath));
     lock->setStaleLockTime(0);   // only a living holder counts, however old its lock
-    if (!lock->tryLock(0)) {
+    bool locked = lock->tryLock(0);
+    if (!locked && lock->error() == QLockFile::LockFailedError && !HeldByLivingProcess(FilePath(dataPath)) &&
+        lock->removeStaleLockFile())
+        locked = lock->tryLock(0);
+    if (!locked) {
         if (lock->error() == QLockFile::LockFailedError)
             return Result::HeldByOther;
         m_failure = CauseOfFailure(dataPath, lock->error());

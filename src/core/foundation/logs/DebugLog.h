@@ -2,25 +2,31 @@
 
 #include <QObject>
 #include <QString>
+#include <deque>
+#include <filesystem>
 
 class IClock;
 
-// The lines of the debug window (web server and socket events). Every line of the run is
-// kept for the window, which may be opened at any time; the lines also go to "DebugLog.txt"
-// in the data folder, but only while that file exists: the program never creates it, so a
-// user switches the file log on by creating the file.
+// The lines of the debug window (web server and socket events). The newest lines are kept
+// for the window, which may be opened at any time, up to MaxKeptLines and MaxKeptChars, so a
+// long run or a flood of requests cannot fill the memory; the lines also go to "DebugLog.txt"
+// in the data folder, every one of them, but only while that file exists: the program never
+// creates it, so a user switches the file log on by creating the file.
 class DebugLog : public QObject
 {
     Q_OBJECT
 
 public:
+    static constexpr qsizetype MaxKeptLines = 5000;
+    static constexpr qsizetype MaxKeptChars = 1024 * 1024;
+
     DebugLog(QString dataFolder, const IClock &clock, QObject *parent = nullptr);
 
     // Adds "yyyy-mm-dd hh:nn:ss", two blanks and the text.
     void AddLine(const QString &text);
 
-    // Every line since the start or the last Clear, each ending with CR LF.
-    QString Text() const { return m_text; }
+    // The lines kept since the start or the last Clear, oldest first, each ending with CR LF.
+    QString Text() const;
     // Empties the window's text; the file is not touched.
     void Clear();
 
@@ -31,7 +37,15 @@ signals:
     void Cleared();
 
 private:
+    QString FilePath();
+
     QString m_dataFolder;
     const IClock &m_clock;
-    QString m_text;
+    std::deque<QString> m_lines;
+    qsizetype m_keptChars = 0;
+    // The file's spelling as last found, and the data folder's change time then: the folder
+    // is searched again only once an entry in it has come, gone or been renamed.
+    QString m_filePath;
+    std::filesystem::file_time_type m_folderChanged{};
+    bool m_looked = false;
 };

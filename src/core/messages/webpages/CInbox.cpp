@@ -65,9 +65,8 @@ QString CInbox::BuildIndexTable(const SortableTable &table)
     QString page = StyleBlock + TableHead;
     for (qsizetype row = 0; row < table.size(); ++row) {
         const QStringList &cells = table[row];
-        const QString diskFile = PageTable::Cell(cells[Line::DiskFilePart]);
-        page += QStringLiteral("<tr ") + (row % 2 == 0 ? QStringLiteral("bgcolor=#EEEEEE") : QString()) + MouseText;
-        page += QStringLiteral("<td><a href=REQUESTRXMSG?ID=") + diskFile + QLatin1Char('>') + diskFile + QStringLiteral("</a></td>");
+        page += QStringLiteral("<tr ") + (row % 2 == 0 ? QStringLiteral("bgcolor=\"#EEEEEE\"") : QString()) + MouseText;
+        page += PageTable::MessageLinkCell(QStringLiteral("REQUESTRXMSG"), cells[Line::DiskFilePart]);
         page += DataCell(cells[Line::TransceiverFilePart]) + DataCell(cells[Line::LesPart]);
         // Headed "Language" as the pages always were, the column shows the priority.
         page += DataCell(cells[Line::PriorityPart]);

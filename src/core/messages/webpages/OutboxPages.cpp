@@ -68,9 +68,8 @@ QString OutboxPages::BuildIndexTable(const SortableTable &table)
     QString page = StyleAndHead;
     for (qsizetype row = 0; row < table.size(); ++row) {
         const QStringList &cells = table[row];
-        const QString fileName = PageTable::Cell(cells[Line::FileNameField]);
-        page += QStringLiteral("<tr ") + (row % 2 == 0 ? QStringLiteral("bgcolor=#EEEEEE") : QString()) + QLatin1Char('>');
-        page += QStringLiteral("<td><a href=REQUESTTXMSG?ID=") + fileName + QLatin1Char('>') + fileName + QStringLiteral("</a></td>");
+        page += QStringLiteral("<tr ") + (row % 2 == 0 ? QStringLiteral("bgcolor=\"#EEEEEE\"") : QString()) + QLatin1Char('>');
+        page += PageTable::MessageLinkCell(QStringLiteral("REQUESTTXMSG"), cells[Line::FileNameField]);
         for (const int field : {int(Line::ToNamesField), int(Line::DestinationField), int(Line::LesField), int(Line::NetworkField)})
             page += DataCell(cells[field]);
         page += DataCell(cells[Line::DateField] + QLatin1Char(' ') + cells[Line::TimeField]);

@@ -25,6 +25,21 @@ QString Cell(const QString &text)
     return text.toHtmlEscaped();
 }
 
+QString MessageLinkCell(const QString &command, const QString &fileName)
+{
+    // Only what the query or the page would read otherwise is encoded; other characters stay
+    // as they are, for the browser to send in the page's own code page.
+    QString id;
+    for (const QChar c : fileName) {
+        if (c.unicode() <= u' ' || QStringView(u"\"'<>&#%+=?`").contains(c))
+            id += u'%' + QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0');
+        else
+            id += c;
+    }
+    return QStringLiteral("<td><a href=\"") + command + QStringLiteral("?ID=") + id.toHtmlEscaped() + QStringLiteral("\">") +
+           Cell(fileName) + QStringLiteral("</a></td>");
+}
+
 QString DataCell(const QString &text)
 {
     return QStringLiteral("<td>") + Cell(text) + QStringLiteral("</td>");

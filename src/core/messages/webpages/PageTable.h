@@ -17,6 +17,10 @@ bool Lists(const SortableTable &table, int column, const QString &name);
 // A cell as it goes into the page: an index field comes from a satellite sender or from a
 // name the user typed, so "<", ">", "&" and quotes are shown, never read as markup.
 QString Cell(const QString &text);
+// The cell of a list that opens a stored message: a link to command with the file name as
+// its "ID", the name shown; the address is quoted, and the characters that would end it or
+// change the query ("&", "#", "%", "+", blanks, quotes) cannot leave it.
+QString MessageLinkCell(const QString &command, const QString &fileName);
 // The cell as a column of a list: "<td>", the cell, "</td>".
 QString DataCell(const QString &text);
 

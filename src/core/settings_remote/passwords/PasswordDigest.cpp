@@ -4,6 +4,7 @@
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QStringList>
+#include <optional>
 
 namespace PasswordDigest
 {
@@ -45,19 +46,38 @@ QString Make(const QString &password)
         .join(u'$');
 }
 
+namespace
+{
+struct Parts
+{
+    int iterations = 0;
+    QByteArray salt;
+    QByteArray digest;
+};
+
+std::optional<Parts> Parse(const QString &stored)
+{
+    const QStringList parts = stored.split(u'$');
+    if (parts.size() != 4 || parts[0] != Scheme)
+        return std::nullopt;
+    bool number = false;
+    Parts read{parts[1].toInt(&number), QByteArray::fromHex(parts[2].toLatin1()), QByteArray::fromHex(parts[3].toLatin1())};
+    if (!number || read.iterations < 1 || read.iterations > MaxIterations || read.salt.isEmpty() || read.digest.size() != DigestBytes)
+        return std::nullopt;
+    return read;
+}
+}
+
 bool Matches(const QString &stored, const QString &typed)
 {
     if (stored.isEmpty())
         return typed.isEmpty();
-    const QStringList parts = stored.split(u'$');
-    if (parts.size() != 4 || parts[0] != Scheme)
-        return false;
-    bool number = false;
-    const int iterations = parts[1].toInt(&number);
-    const QByteArray salt = QByteArray::fromHex(parts[2].toLatin1());
-    const QByteArray digest = QByteArray::fromHex(parts[3].toLatin1());
-    if (!number || iterations < 1 || iterations > MaxIterations || salt.isEmpty() || digest.size() != DigestBytes)
-        return false;
-    return SameBytes(Derive(typed, salt, iterations), digest);
+    const std::optional<Parts> parts = Parse(stored);
+    return parts && SameBytes(Derive(typed, parts->salt, parts->iterations), parts->digest);
+}
+
+bool IsDigest(const QString &stored)
+{
+    return Parse(stored).has_value();
 }
 }

@@ -12,4 +12,6 @@ namespace PasswordDigest
 QString Make(const QString &password);
 // False for a stored value that is not of this form (edited by hand): it matches nothing.
 bool Matches(const QString &stored, const QString &typed);
+// Whether stored is of this form; the empty text is not.
+bool IsDigest(const QString &stored);
 }

@@ -25,6 +25,14 @@ bool StoredPassword::Store(const QString &password)
     return m_settings.WriteSetting(AppName, Section, m_key, PasswordDigest::Make(password));
 }
 
+bool StoredPassword::RemoveUnusable()
+{
+    const QString stored = Stored();
+    if (stored.isEmpty() || PasswordDigest::IsDigest(stored))
+        return false;
+    return m_settings.WriteSetting(AppName, Section, m_key, QString());
+}
+
 QString StoredPassword::Stored() const
 {
     return m_settings.ReadSetting(AppName, Section, m_key, QString());

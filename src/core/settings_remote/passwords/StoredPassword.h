@@ -23,6 +23,10 @@ public:
     // Stores the digest of password; the empty password removes it. False when the settings
     // could not be written.
     bool Store(const QString &password);
+    // A stored value that is not a digest of ours (the reversible form another
+    // installation kept, taken over with its settings) can never be matched and would lock
+    // its commands for good: it is removed. True when there was one to remove.
+    bool RemoveUnusable();
 
 private:
     QString Stored() const;

@@ -98,6 +98,9 @@ void PcTimeFromTransceiver::EventTick()
 
 void PcTimeFromTransceiver::AnswerQuestion(bool yes)
 {
+    // A question left standing after the choice was made elsewhere changes nothing.
+    if (Decided())
+        return;
     if (yes) {
         m_setPcTime = true;
         m_services.commands.SendCommand(TimeCommand, false, true);
@@ -117,6 +120,7 @@ void PcTimeFromTransceiver::ChooseSetting(bool always)
 void PcTimeFromTransceiver::StoreChoice(bool yes)
 {
     m_services.settings.SetIniValue(Entry, yes ? Yes : No, true);
+    emit ChoiceStored();
 }
 
 PcTimeFromTransceiver::ShownTimes PcTimeFromTransceiver::Times() const

@@ -72,6 +72,9 @@ public:
 
 signals:
     void QuestionDue();
+    // The crew's choice is stored, in the question or in the PC-time window: a question
+    // still standing is answered.
+    void ChoiceStored();
 
 private:
     void StoreChoice(bool yes);

@@ -46,3 +46,48 @@ TEST(DebugLog, WritesToTheFileOnlyWhileItExistsAndClearingLeavesTheFile)
     EXPECT_TRUE(QDir(data.Path()).isEmpty());
     EXPECT_EQ(log.Text(), QStringLiteral("2024-03-01 09:05:07  after\r\n"));
 }
+
+// A flood of lines, or of long ones, leaves the newest in memory within the bounds, while
+// the file gets every line whole.
+TEST(DebugLog, KeepsOnlyTheNewestLinesInMemoryButWritesEveryLineToTheFile)
+{
+    const struct
+    {
+        const char *name;
+        qsizetype lines;
+        qsizetype length;
+        qsizetype kept;   // the newest lines the window still holds
+    } cases[] = {
+        {"many short lines", DebugLog::MaxKeptLines + 250, 10, DebugLog::MaxKeptLines},
+        {"a few long lines", 40, 60000, DebugLog::MaxKeptChars / (60000 + 21)},
+    };
+    for (const auto &c : cases) {
+        TempDataFolder data;
+        ManualClock clock(QDateTime(QDate(2024, 3, 1), QTime(9, 5, 7)));
+        DebugLog log(data.Path(), clock);
+        const QString path = data.File(QStringLiteral("DebugLog.txt"));
+        ASSERT_TRUE(WriteFileBytes(path, ""));
+        for (qsizetype i = 0; i < c.lines; ++i)
+            log.AddLine(QString::number(i).rightJustified(c.length, u'x'));
+
+        const QStringList kept = log.Text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        ASSERT_EQ(kept.size(), c.kept) << c.name;
+        EXPECT_TRUE(kept.first().endsWith(QString::number(c.lines - c.kept))) << c.name;
+        EXPECT_TRUE(kept.last().endsWith(QString::number(c.lines - 1))) << c.name;
+        EXPECT_LE(log.Text().size(), DebugLog::MaxKeptChars + 2 * DebugLog::MaxKeptLines) << c.name;
+        EXPECT_EQ(FileBytes(path).count("\r\n"), c.lines) << c.name;
+        EXPECT_EQ(FileBytes(path).size(), c.lines * (c.length + 23)) << c.name;
+    }
+}
+
+TEST(DebugLog, FindsAFileTheUserCreatesLaterUnderAnotherSpelling)
+{
+    TempDataFolder data;
+    ManualClock clock(QDateTime(QDate(2024, 3, 1), QTime(9, 5, 7)));
+    DebugLog log(data.Path(), clock);
+    log.AddLine(QStringLiteral("before"));
+    const QString path = data.File(QStringLiteral("DEBUGLOG.TXT"));
+    ASSERT_TRUE(WriteFileBytes(path, ""));
+    log.AddLine(QStringLiteral("after"));
+    EXPECT_EQ(FileBytes(path), QByteArray("2024-03-01 09:05:07  after\r\n"));
+}

@@ -50,11 +50,11 @@ TEST(CInboxPages, TwoRowsAlternateAndCarryTheIndexCellsByteForByte)
     ASSERT_TRUE(t.WriteInbox(QStringLiteral("IN.IDX"), IndexLine(QStringLiteral("IN.007"), QStringLiteral("26121301.in")) +
                                                             IndexLine(QStringLiteral("IN.008"), QStringLiteral("26121302.in"), QStringLiteral("1520"))));
 
-    const QString row1 = QStringLiteral("<tr bgcolor=#EEEEEE") + Mouse +
-                         QStringLiteral("<td><a href=REQUESTRXMSG?ID=26121302.in>26121302.in</a></td><td>IN.008</td><td>044</td>"
+    const QString row1 = QStringLiteral("<tr bgcolor=\"#EEEEEE\"") + Mouse +
+                         QStringLiteral("<td><a href=\"REQUESTRXMSG?ID=26121302.in\">26121302.in</a></td><td>IN.008</td><td>044</td>"
                                         "<td>0</td><td>26-12-13 09:41</td><td>1520</td><td>51</td><td>R1</td></tr>\r\n");
     const QString row2 = QStringLiteral("<tr  onMouseOver") + Mouse.mid(12) +
-                         QStringLiteral("<td><a href=REQUESTRXMSG?ID=26121301.in>26121301.in</a></td><td>IN.007</td><td>044</td>"
+                         QStringLiteral("<td><a href=\"REQUESTRXMSG?ID=26121301.in\">26121301.in</a></td><td>IN.007</td><td>044</td>"
                                         "<td>0</td><td>26-12-13 09:41</td><td>980</td><td>51</td><td>R1</td></tr>\r\n");
     EXPECT_EQ(t.inbox.LoadIndexHTML(10, 0, false, false), Style + Head + row1 + row2 + QStringLiteral("</table>"));
 }
@@ -125,6 +125,24 @@ TEST(CInboxPages, IndexCellsFromASenderAreShownNeverReadAsMarkup)
     const QString page = t.inbox.LoadIndexHTML(10, 0, false, false);
     EXPECT_FALSE(page.contains(QStringLiteral("<script>")));
     EXPECT_TRUE(page.contains(QStringLiteral("<td>&lt;script&gt;alert(1)&lt;/script&gt;</td><td>&quot;a&amp;b&quot;</td></tr>")));
+}
+
+// A file name in the index, however made, stays inside its link's quoted address and opens
+// that very name.
+TEST(CInboxPages, AFileNameCannotLeaveItsLinksAttribute)
+{
+    const QStringList names = {QStringLiteral("26121301.in"), QStringLiteral("x onmouseover=alert(1) y.in"),
+                               QStringLiteral("x\" onmouseover=\"alert(1).in"), QStringLiteral("x' onmouseover='alert(1).in"),
+                               QStringLiteral("a&b=c+d%41#e?f.in"), QStringLiteral("x><script>alert(1)</script>.in")};
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.toStdString());
+        InboxPages t;
+        ASSERT_TRUE(t.WriteInbox(QStringLiteral("in.idx"), IndexLine(QStringLiteral("IN.1"), name)));
+        const QString page = t.inbox.LoadIndexHTML(10, 0, false, false);
+        EXPECT_EQ(LinkedNamesInQuotedAttributes(page, QStringLiteral("REQUESTRXMSG?ID=")), QStringList{name});
+        EXPECT_FALSE(page.contains(QStringLiteral(" onmouseover=")));
+        EXPECT_FALSE(page.contains(QStringLiteral("<script>")));
+    }
 }
 
 TEST(CInboxPages, AMessageComesBackWithBrAtEveryLineEnd)

@@ -43,10 +43,10 @@ TEST(OutboxPagesTest, RowsAlternateAndCarryTheIndexCellsByteForByte)
     ASSERT_TRUE(t.WriteOutbox(QStringLiteral("OUT.IDX"), IndexLine(QStringLiteral("26121401.out")) +
                                                               IndexLine(QStringLiteral("26121402.out"), QStringLiteral("Agent"), QStringLiteral("77"))));
 
-    const QString row1 = QStringLiteral("<tr bgcolor=#EEEEEE><td><a href=REQUESTTXMSG?ID=26121402.out>26121402.out</a></td>"
+    const QString row1 = QStringLiteral("<tr bgcolor=\"#EEEEEE\"><td><a href=\"REQUESTTXMSG?ID=26121402.out\">26121402.out</a></td>"
                                         "<td>Agent</td><td>ops@example.com</td><td>021</td><td>E-Mail 8 Bit</td><td>26-12-14 08:00</td>"
                                         "<td> 120</td><td>77</td><td>Initiated</td></tr>\r\n");
-    const QString row2 = QStringLiteral("<tr ><td><a href=REQUESTTXMSG?ID=26121401.out>26121401.out</a></td>"
+    const QString row2 = QStringLiteral("<tr ><td><a href=\"REQUESTTXMSG?ID=26121401.out\">26121401.out</a></td>"
                                         "<td>Operations</td><td>ops@example.com</td><td>021</td><td>E-Mail 8 Bit</td><td>26-12-14 08:00</td>"
                                         "<td> 120</td><td>&lt;None&gt;</td><td>Initiated</td></tr>\r\n");
     EXPECT_EQ(t.pages.LoadIndexHTML(10, 0, true), StyleAndHead + row1 + row2 + QStringLiteral("</table>"));
@@ -92,6 +92,16 @@ TEST(OutboxPagesTest, NamesTypedByTheUserAreShownNeverReadAsMarkup)
     const QString page = t.pages.LoadIndexHTML(10, 0, false);
     EXPECT_FALSE(page.contains(QStringLiteral("<script>")));
     EXPECT_TRUE(page.contains(QStringLiteral("<td>&lt;script&gt;x&lt;/script&gt; R&amp;D</td>")));
+}
+
+TEST(OutboxPagesTest, AFileNameCannotLeaveItsLinksAttribute)
+{
+    SentPages t;
+    const QString name = QStringLiteral("x onmouseover=alert(1) \"y\".out");
+    ASSERT_TRUE(t.WriteOutbox(QStringLiteral("OUT.IDX"), IndexLine(name)));
+    const QString page = t.pages.LoadIndexHTML(10, 0, false);
+    EXPECT_EQ(LinkedNamesInQuotedAttributes(page, QStringLiteral("REQUESTTXMSG?ID=")), QStringList{name});
+    EXPECT_FALSE(page.contains(QStringLiteral(" onmouseover=")));
 }
 
 TEST(OutboxPagesTest, AListedMessageIsShownAndAnyOtherNameGetsTheDoesNotExistPage)
