@@ -1,13 +1,13 @@
 #include "WrappedStatusPanel.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QResizeEvent>
 
 WrappedStatusPanel::WrappedStatusPanel(QLabel &panel, QWidget &clientArea, std::function<void()> layOut, QObject *parent)
     : QObject(parent), m_panel(panel), m_clientArea(clientArea), m_layOut(std::move(layOut))
 {
-    m_panel.setWordWrap(true);
     m_panel.installEventFilter(this);
     m_clientArea.installEventFilter(this);
 }
@@ -20,8 +20,11 @@ void WrappedStatusPanel::Show(const QString &text)
 
 void WrappedStatusPanel::Fit()
 {
-    const int oneLine = m_panel.fontMetrics().height() + 2 * m_panel.frameWidth() + 2 * m_panel.margin();
-    m_panel.setMinimumHeight(std::max(oneLine, m_panel.heightForWidth(m_panel.width())));
+    // A text that fits stays one plain line; the bar keeps its own height for it.
+    const QFontMetrics metrics = m_panel.fontMetrics();
+    const bool wraps = metrics.horizontalAdvance(m_panel.text()) > m_panel.contentsRect().width() - 2 * m_panel.margin();
+    m_panel.setWordWrap(wraps);
+    m_panel.setMinimumHeight(wraps ? m_panel.heightForWidth(m_panel.width()) : 0);
 }
 
 bool WrappedStatusPanel::eventFilter(QObject *watched, QEvent *event)

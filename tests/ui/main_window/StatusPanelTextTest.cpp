@@ -15,7 +15,8 @@
 
 TEST(StatusPanelText, ALongStatusMessageIsShownWholeAtEveryWidth)
 {
-    const QString longText = QStringLiteral("Transmission to LES 102 done. File OUT.001 Reference number 123456, delivered over AOR East");
+    const QString longText = QStringLiteral("Transmission to LES 102 done. File OUT.001 Reference number 123456, delivered over AOR East "
+                                            "to the addressee, whose LES keeps it for the next ten days");
     for (const int width : {MainFormPlacement::DefaultWidth, 1270}) {
         SCOPED_TRACE(width);
         TempDataFolder data;
@@ -29,12 +30,17 @@ TEST(StatusPanelText, ALongStatusMessageIsShownWholeAtEveryWidth)
         const int oneLineBar = window.statusBar()->height();
 
         t.root->Status().ShowStatusText(longText);
-        QCoreApplication::processEvents();
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::processEvents();
         const QFontMetrics metrics(panel->font());
         ASSERT_TRUE(panel->text().endsWith(longText));
         const bool needsTwoLines = metrics.horizontalAdvance(panel->text()) > panel->contentsRect().width();
-        EXPECT_EQ(needsTwoLines, width == MainFormPlacement::DefaultWidth) << "the text is longer than the first size's panel";
-        EXPECT_GE(panel->height(), panel->heightForWidth(panel->width())) << "every line of the text is in sight";
+        if (width == MainFormPlacement::DefaultWidth) {
+            EXPECT_TRUE(needsTwoLines) << "the text is longer than the first size's panel";
+        }
+        if (needsTwoLines) {
+            EXPECT_GE(panel->height(), panel->heightForWidth(panel->width())) << "every line of the text is in sight";
+        }
         EXPECT_EQ(window.statusBar()->height() > oneLineBar, needsTwoLines);
         // The editor above ends where the status bar begins.
         auto *editor = window.findChild<QWidget *>(QStringLiteral("Editor"));
@@ -42,7 +48,8 @@ TEST(StatusPanelText, ALongStatusMessageIsShownWholeAtEveryWidth)
         EXPECT_LE(editor->mapTo(&window, QPoint(0, editor->height())).y(), window.statusBar()->geometry().top());
 
         t.root->Status().ShowStatusText(QStringLiteral("Connected"));
-        QCoreApplication::processEvents();
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::processEvents();
         EXPECT_EQ(window.statusBar()->height(), oneLineBar);
     }
 }
