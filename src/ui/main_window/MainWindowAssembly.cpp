@@ -275,6 +275,8 @@ void MainWindowAssembly::BuildWindowOpeners(const MainWindowOptions &options)
                                 .chooseFile = options.chooseFile}}},
         window);
     m_compose->SetMenuHandlers(menus);
+    // A refused "tx" brings the message back into the editor to be put right.
+    QObject::connect(&root.sending.Replies(), &TransmitReplies::EditorViewWanted, &window, &MainForm::ChangeViewEditor);
 
     m_quickAccess = new QuickAccessWindows({.hotList = root.hotList,
                                             .session = engine.Session(),
