@@ -13,4 +13,7 @@ public:
                                      const QString &text, QString &outFileName) = 0;
     virtual int SendMessageToAddressBookEntry(const QString &entryName, const QString &subject, const QString &text,
                                               QString &outFileName) = 0;
+    // After code 1013: why the sent-items line could not be written ("Disk full"); empty
+    // when that is not known.
+    virtual QString OutLogFailure() const { return {}; }
 };

@@ -2,6 +2,7 @@
 
 #include "IWebMessageSender.h"
 
+class CTransmission;
 class MessageSending;
 
 // Sends through a new transmission each time, as a message from the editor goes.
@@ -14,7 +15,12 @@ public:
                              const QString &text, QString &outFileName) override;
     int SendMessageToAddressBookEntry(const QString &entryName, const QString &subject, const QString &text,
                                       QString &outFileName) override;
+    QString OutLogFailure() const override { return m_outLogFailure; }
 
 private:
+    // One whole send; the reason of a failed sent-items line is kept.
+    int Sent(CTransmission &transmission, int code);
+
     MessageSending &m_sending;
+    QString m_outLogFailure;
 };

@@ -14,6 +14,7 @@
 
 namespace
 {
+constexpr int OutLogNotWritten = 4103;
 const QString UnknownErrorPage = QStringLiteral("<HTML><BODY>Unknown error occurred when sending message.</BODY></HTML>");
 constexpr int CharactersNotSent = 4200;
 
@@ -103,6 +104,11 @@ QString Send(const Message &message, IWebMessageSender &sender, const Localisati
                    ? sender.SendMessageToAddressBookEntry(message.entry, message.subject, message.text, outFileName)
                    : sender.SendMessageToAddress(message.address, Network::Email, message.presentation, message.subject,
                                                  message.text, outFileName);
+    // The sent items could not take the message: nothing was queued, and the crew is told why.
+    if (code == CTransmission::OutLogFailed)
+        return QStringLiteral("<HTML><BODY>Error ") + QString::number(code) + QStringLiteral(": ")
+            + FormatMsg(texts.LoadResString(OutLogNotWritten), {sender.OutLogFailure()}).toHtmlEscaped()
+            + QStringLiteral("</BODY></HTML>");
     // Only these three codes have a text for the crew.
     if (code != CTransmission::Queued && code != CTransmission::NoProviderLesInOcean && code != CTransmission::NoLesInOcean)
         return UnknownErrorPage;

@@ -150,6 +150,7 @@ AppRoot::AppRoot(AppRootOptions options)
     QObject::connect(&m_engine, &CommandEngine::ConnectionLost, [this] {
         m_egc.OnConnectionLost();
         m_messages.OnConnectionLost();
+        m_sending.Uploads().StopForLostLink();
         m_distressTest.OnConnectionLost();
         m_landMobile.OnConnectionLost();
         FollowEvents();

@@ -1,12 +1,31 @@
 #include "ComposeWindows.h"
+#include "SentMessageRecall.h"
 
 #include "main_menus/MainMenus.h"
 #include "main_window/MainForm.h"
 
+#include "sending/MessageSending.h"
+
+#include <QPointer>
+
+namespace
+{
+// The send dialog remembers each message it passes on, which a stopped upload brings back.
+SendCommand::Services WithRecall(SendCommand::Services send, SentMessageRecall *recall)
+{
+    send.dialog.recall = recall;
+    send.dialog.sending.Uploads().SetStoppedHandler([recall = QPointer<SentMessageRecall>(recall)](const QString &outFileName) {
+        if (recall)
+            recall->Recall(outFileName);
+    });
+    return send;
+}
+}
+
 ComposeWindows::ComposeWindows(Services services, MainForm &mainWindow)
     : m_fields(new ComposeFields(services.fields, mainWindow)),
       m_editor(new EditorCommands(std::move(services.editor), mainWindow)),
-      m_send(new SendCommand(std::move(services.send), mainWindow))
+      m_send(new SendCommand(WithRecall(std::move(services.send), new SentMessageRecall(mainWindow)), mainWindow))
 {
     m_fields->EnableEditorGUI(mainWindow.IsComposeEditable());
 }

@@ -291,6 +291,8 @@ void MainWindowAssembly::BuildWindowOpeners(const MainWindowOptions &options)
         window);
     m_compose->SetMenuHandlers(menus);
     QObject::connect(reporting, &ReportingWindows::VesselDataSaved, &m_compose->Editor(), &EditorCommands::UpdateMnuInsertVesselName);
+    // A refused "tx" brings the message back into the editor to be put right.
+    QObject::connect(&root.sending.Replies(), &TransmitReplies::EditorViewWanted, &window, &MainForm::ChangeViewEditor);
 
     m_quickAccess = new QuickAccessWindows({.hotList = root.hotList,
                                             .session = engine.Session(),

@@ -1,6 +1,7 @@
 #include "SendingForm.h"
 
 #include "compose/EditorText.h"
+#include "compose/SentMessageRecall.h"
 #include "main_window/MainForm.h"
 #include "ui_support/Caption.h"
 #include "ui_support/CentreOverMainWindow.h"
@@ -62,7 +63,9 @@ enum TextId
     ChooseFileToSend = 4000,
     FileUnreadable = 4001,
     SendEmptyMessage = 4002,
-    AlreadySentTo = 4003
+    AlreadySentTo = 4003,
+    NamesNotInBook = 4101,
+    OutLogNotWritten = 4102
 };
 
 constexpr quint8 DistressPriority = 1;
@@ -261,6 +264,8 @@ void SendingForm::Send(const QString &text)
         close();
         return;
     }
+    if (m_services.recall)
+        m_services.recall->Remember(result.outcome.sentFiles, message);
     Completed(text);
 }
 
@@ -270,13 +275,24 @@ void SendingForm::ReportFailure(const ComposedSendResult &result)
     const Localisation &texts = m_services.texts;
     QString stepText;
     switch (result.outcome.stoppedAt) {
+    case Step::UnknownNames:
+        // Nothing went out: the one box says which names to put right.
+        if (m_services.prompt)
+            m_services.prompt->Show(FormatMsg(texts.LoadResString(NamesNotInBook),
+                                              {result.outcome.unknownNames.join(QStringLiteral(", "))}),
+                                    texts.LoadResString(ErrorCaption), PromptButtons::Ok);
+        return;
     case Step::LesUsed: stepText = texts.LoadResString(result.outcome.textId); break;
     case Step::ConvertAddresses: stepText = QStringLiteral("A ConvertAddresses error occurred"); break;
     case Step::FormatMessage: stepText = texts.LoadResString(FormatFailed); break;
     case Step::SaveFileInOutBox: stepText = texts.LoadResString(NotSaved); break;
     case Step::TransferMessage: stepText = texts.LoadResString(TransferFailed); break;
     case Step::SendMessage: stepText = texts.LoadResString(SendFailed); break;
-    case Step::WriteOutLog: stepText = texts.LoadResString(OutLogFailed); break;
+    case Step::WriteOutLog:
+        stepText = result.outcome.outLogError
+            ? FormatMsg(texts.LoadResString(OutLogNotWritten), {result.outcome.outLogError->description})
+            : texts.LoadResString(OutLogFailed);
+        break;
     case Step::None: break;
     }
     if (!m_services.prompt)

@@ -11,6 +11,7 @@ class FetchedFilePrinter;
 class IUserPrompt;
 class Localisation;
 class MainForm;
+class SentMessageRecall;
 class MessageSending;
 class QCheckBox;
 class QComboBox;
@@ -43,6 +44,7 @@ public:
         FetchedFilePrinter &printer;   // the printed copy
         QString draftsFolder;          // where the file chooser opens
         ChooseFile chooseFile;         // the platform's dialog when not given
+        SentMessageRecall *recall = nullptr;   // keeps what was sent until it is on its way
     };
 
     SendingForm(Services services, MainForm &mainWindow);

@@ -44,6 +44,35 @@ TEST(ReportRoutes, ASentMessageMovesFromTakenToDeliveredAndFailed)
     EXPECT_EQ(rig.SentItems()[2], (Item{"C.txt", "21", "99", "Delivered", "1"}));
 }
 
+// A waiting line whose "tx" the transceiver never took is no message of the transceiver's:
+// no report that names no line of its own moves it.
+TEST(ReportRoutes, AReportNeverMovesALineWhoseTxDidNotGoOut)
+{
+    const QString records[] = {QStringLiteral("INFO 82: Message queued as OUT.021"),
+                               QStringLiteral("INFO 81: Sent File OUT.023\r\nReference number 99"),
+                               QStringLiteral("INFO 80: Transmission failed.\r\nLES 21 Destination \r\n") + Stx("29       File OUT.022"),
+                               QStringLiteral("INFO 141: LES 21 File OUT.021\r\nReference number 4711")};
+    for (const QString &record : records) {
+        SCOPED_TRACE(record.toStdString());
+        CInfoRig rig;
+        ASSERT_TRUE(rig.SetSentItems({Item{"A.txt", "21"}}, false));
+        rig.Check(rig.Reply({record}));
+        EXPECT_EQ(rig.SentItems(), QList<Item>{(Item{"A.txt", "21"})});
+    }
+}
+
+// A unit that names the message it took in its INFO 82 has it found by that name, so one
+// report lost with a killed program does not move every later one to the wrong line.
+TEST(ReportRoutes, ATakenReportThatNamesItsMessageFindsItsOwnLine)
+{
+    CInfoRig rig;
+    ASSERT_TRUE(rig.SetSentItems({Item{"26121401.out", "21"}, Item{"26121402.out", "21"}}));
+    rig.Check(rig.Reply({"INFO 82: Message 26121402.out queued for transmission as OUT.022"}));
+    EXPECT_EQ(rig.SentItems(), (QList<Item>{Item{"26121401.out", "21"}, Item{"26121402.out", "21", "OUT.022", "Sending"}}));
+    rig.Check(rig.Reply({"INFO 82: Message queued for transmission as OUT.023"}));
+    EXPECT_EQ(rig.SentItems()[0], (Item{"26121401.out", "21", "OUT.023", "Sending"}));
+}
+
 TEST(ReportRoutes, AReportWithoutAFileNeverMarksAWaitingMessage)
 {
     const QString records[] = {QStringLiteral("INFO 80: Transmission failed.\r\n") + Stx("no file here"),
@@ -253,6 +282,7 @@ TEST(ReportRoutes, TheFilesAReplyChangesAreWrittenOnceTheNextCommandIsOut)
         ASSERT_TRUE(QDir().mkpath(sent));
         root.State().Folders.OutboxDir = sent;
         ASSERT_TRUE(WriteFileBytes(sent + "/OUT.IDX", IndexOf({SentLine("26121401.out")})));
+        ASSERT_FALSE(root.SentItems().MarkTransmitAccepted(QStringLiteral("26121401.out")).has_value());
         QList<qsizetype> indexWrittenAfter;
         QObject::connect(&root.SentItems(), &cOutBox::SentItemsChanged, [&] { indexWrittenAfter.append(e.link.written.size()); });
         QList<qsizetype> logWrittenAfter;

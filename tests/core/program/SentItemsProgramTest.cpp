@@ -20,10 +20,13 @@ QByteArray Line(const char *file, const char *refNo, const char *status)
 // A program started on a data folder whose sent items already hold lines.
 struct StartedWithSentItems
 {
-    explicit StartedWithSentItems(const QByteArray &index)
+    // taken: the names of the messages whose "tx" the transceiver took, one a line.
+    explicit StartedWithSentItems(const QByteArray &index, const QByteArray &taken = {})
     {
         QDir().mkpath(data.File("sent items"));
         WriteFileBytes(IndexPath(), index);
+        if (!taken.isEmpty())
+            WriteFileBytes(data.File("sent items/OUT.TXOK"), taken);
         started = StartUp(*t.root).Run({}, Accept) == StartUpOutcome::Started;
     }
     QString IndexPath() const { return data.File("sent items/OUT.IDX"); }
@@ -41,15 +44,17 @@ ShutDown::Decision Decide(ShutDown &shutDown)
 }
 }
 
-// Messages queued before the program last ended never reached the transceiver; those it
-// took may still be reported on.
+// Messages whose "tx" had not gone out when the program last ended never reached the
+// transceiver; those it took, reported on yet or not, may still be reported on.
 TEST(SentItemsProgram, TheStartMarksMessagesLeftUnsentPcCleared)
 {
     StartedWithSentItems p(Line("26121401.out", "<None>", "Initiated") + Line("26121402.out", "OUT.002", "Sending")
-                           + Line("26121403.out", "<None>", "Initiated"));
+                               + Line("26121403.out", "<None>", "Initiated") + Line("26121404.out", "<None>", "Initiated"),
+                           "26121404.out\r\n");
     ASSERT_TRUE(p.started);
     EXPECT_EQ(FileBytes(p.IndexPath()), Line("26121401.out", "<None>", "PC Cleared") + Line("26121402.out", "OUT.002", "Sending")
-                                            + Line("26121403.out", "<None>", "PC Cleared"));
+                                            + Line("26121403.out", "<None>", "PC Cleared")
+                                            + Line("26121404.out", "<None>", "Initiated"));
 }
 
 TEST(SentItemsProgram, AMissingSentItemsFolderIsMadeAgainAtTheStart)

@@ -368,10 +368,15 @@ TransmitCommand CTransmission::Command() const
             m_requestConfirmation};
 }
 
+bool CTransmission::CanTransmit() const
+{
+    return m_status >= FormattedStep && Command().IsSafe();
+}
+
 // A file whose transmit command could not be queued is not uploaded either.
 bool CTransmission::TransferMessage()
 {
-    if (m_status < FormattedStep || !Command().IsSafe())
+    if (!CanTransmit())
         return false;
     QueueUpload(m_outFileName, SavedLength(m_message.TextField()));
     return true;
@@ -427,7 +432,8 @@ bool CTransmission::WriteOutLog(quint8 network, quint8 presentationIndex, const 
     line.CcNames = Commas(ccAliases);
     line.BccNames = Commas(bccAliases);
     line.Subject = m_message.Subject();
-    if (m_services.sentItems.AppendIndexLine(line))
+    m_outLogError = m_services.sentItems.AppendIndexLineNow(line);
+    if (m_outLogError)
         return false;
     m_status += OutLogWrittenStep;
     return true;
@@ -489,12 +495,10 @@ int CTransmission::SendToAddress(const QString &address, quint8 network, quint8 
     // Always service 0, no printing, a confirmation asked for.
     const TransmitCommand command{ModemFileName(m_outFileName), m_lesUsed, QStringLiteral("0"), m_destinationType, m_presentation,
                                   m_destinationParameter, false, false, true};
-    if (!command.IsSafe())
+    if (!command.IsSafe() || !m_services.queue.CanSendCommand(command.Text()))
         return TransmitFailed;
-    if (!TransferMessageNew(formatted, m_outFileName))
+    if (CommandLine::Check(m_outFileName) != CommandLine::Refusal::None || !SaveFile(m_outFileName, formatted))
         return UploadFailed;
-    if (!SendMessageNew(command, progress))
-        return TransmitFailed;
     m_service = 0;
     m_printMessage = false;
     m_requestConfirmation = true;
@@ -505,8 +509,13 @@ int CTransmission::SendToAddress(const QString &address, quint8 network, quint8 
     QString toAliases = m_message.GetFieldAliases(m_currentGroup.first, m_currentGroup.second, RecipientKind::To);
     if (toAliases.isEmpty())
         toAliases = addresses.join(CellSeparator);
+    // The line first: what is uploaded and transmitted is always in the sent items.
     if (!WriteOutLog(network, presentationIndex, toAliases, QString(), QString()))
         return OutLogFailed;
+    QueueUpload(m_outFileName, SavedLength(formatted));
+    if (!SendMessageNew(command, progress))
+        return TransmitFailed;
+    m_status += TransmitQueuedStep;
     outFileName = m_outFileName;
     return Queued;
 }
@@ -547,14 +556,6 @@ bool CTransmission::FormatMessageNew(const QString &to, const QString &cc, const
         return false;
     text = FormattedText(lists, subject, text, network, SmsSubject::SubjectLine);
     progress += FormattedStep;
-    return true;
-}
-
-bool CTransmission::TransferMessageNew(const QString &text, const QString &fileName)
-{
-    if (CommandLine::Check(fileName) != CommandLine::Refusal::None || !SaveFile(fileName, text))
-        return false;
-    QueueUpload(fileName, SavedLength(text));
     return true;
 }
 

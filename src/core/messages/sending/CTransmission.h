@@ -5,8 +5,11 @@
 #include "TransmitCommand.h"
 #include "TransmissionServices.h"
 
+#include "logs/RuntimeError.h"
+
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <utility>
 
 // One transmission: one group of recipients of a message that share the network type, the
@@ -93,10 +96,15 @@ public:
 
     bool FormatMessage(quint8 network, quint8 presentationIndex);
     bool SaveFileInOutBox();
+    // Formatted, and every word of the upload and the transmit command fits a command line:
+    // TransferMessage and SendMessage will queue them.
+    bool CanTransmit() const;
     bool TransferMessage();
     bool SendMessage();
     bool WriteOutLog(quint8 network, quint8 presentationIndex, const QString &toAliases, const QString &ccAliases,
                      const QString &bccAliases);
+    // Why WriteOutLog failed last.
+    std::optional<RuntimeError> OutLogError() const { return m_outLogError; }
 
     int SendMessageToAddress(const QString &address, quint8 network, quint8 presentationIndex, const QString &subject,
                              const QString &text, QString &outFileName);
@@ -104,7 +112,6 @@ public:
                                       QString &outFileName);
     bool FormatMessageNew(const QString &to, const QString &cc, const QString &bcc, const QString &subject, QString &text,
                           quint8 network, int &progress);
-    bool TransferMessageNew(const QString &text, const QString &fileName);
     bool SendMessageNew(const TransmitCommand &command, int &progress);
 
     // The LES of the last ocean region for the network type: the default provider's for
@@ -157,4 +164,5 @@ private:
     std::pair<quint8, quint8> m_currentGroup{0, 0};
     QString m_groupMemberOrPrefix;   // of the group's first entry: X.25 entries group by it
     bool m_addressesFound = false;
+    std::optional<RuntimeError> m_outLogError;
 };

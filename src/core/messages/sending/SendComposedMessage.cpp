@@ -5,6 +5,13 @@
 #include "addressbook/AddressBook.h"
 #include "addressbook/RecipientFieldText.h"
 
+#include "session/CSession.h"
+
+namespace
+{
+constexpr quint8 DistressPriority = 1;
+}
+
 ComposedSendResult SendComposedMessage(const TransmissionServices &services, const ComposedMessage &composed,
                                        const SendChoices &choices)
 {
@@ -13,12 +20,26 @@ ComposedSendResult SendComposedMessage(const TransmissionServices &services, con
     message.SetTextField(composed.text);
     RecipientMatrix names;
     QStringList fieldNames[3];
+    ComposedSendResult result;
     for (quint8 kind = 0; kind < 3; ++kind) {
         fieldNames[kind] = RecipientNames(composed.fields[kind]);
+        if (services.session.MessagePriority() != DistressPriority)
+            for (const QString &name : fieldNames[kind])
+                if (quint8 network = 0, presentation = 0; !services.book.GetEntryTypes(name, network, presentation)
+                    && !result.outcome.unknownNames.contains(name))
+                    result.outcome.unknownNames.append(name);
+    }
+    // A name the book does not know stops the whole send before anything is queued: sending to
+    // the others alone would leave the crew believing all were sent to.
+    if (!result.outcome.unknownNames.isEmpty()) {
+        result.outcome.stoppedAt = SendOutcome::Step::UnknownNames;
+        for (int kind = 0; kind < 3; ++kind)
+            result.fields[kind] = composed.fields[kind];
+        return result;
+    }
+    for (quint8 kind = 0; kind < 3; ++kind)
         if (!fieldNames[kind].isEmpty())
             services.book.DistributeRecipients(fieldNames[kind], names, kind);
-    }
-    ComposedSendResult result;
     result.outcome = SendMessageGroups(services, message, names, choices);
     if (result.outcome.stoppedAt == SendOutcome::Step::None)
         return result;

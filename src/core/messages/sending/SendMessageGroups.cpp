@@ -16,7 +16,9 @@ constexpr quint8 DistressPriority = 1;
 
 using Step = SendOutcome::Step;
 
-// The steps after the group is formed, in order; false from any stops the send.
+// The steps after the group is formed, in order; false from any stops the send. The index
+// line comes before the upload and "tx": a line that cannot be written leaves nothing
+// queued, and a message that goes out always has its line.
 Step RunSteps(CTransmission &transmission, const QString (&aliases)[3])
 {
     const auto [network, presentation] = transmission.CurrentGroup();
@@ -26,12 +28,15 @@ Step RunSteps(CTransmission &transmission, const QString (&aliases)[3])
         return Step::FormatMessage;
     if (!transmission.SaveFileInOutBox())
         return Step::SaveFileInOutBox;
+    if (!transmission.CanTransmit())
+        return Step::SendMessage;
+    if (!transmission.WriteOutLog(network, presentation, aliases[0], aliases[1], aliases[2]))
+        return Step::WriteOutLog;
+    // Neither can fail once CanTransmit said yes.
     if (!transmission.TransferMessage())
         return Step::TransferMessage;
     if (!transmission.SendMessage())
         return Step::SendMessage;
-    if (!transmission.WriteOutLog(network, presentation, aliases[0], aliases[1], aliases[2]))
-        return Step::WriteOutLog;
     return Step::None;
 }
 
@@ -80,6 +85,8 @@ SendOutcome SendMessageGroups(const TransmissionServices &services, CMessage &me
             distress ? QString() : message.GetFieldAliases(network, presentation, 1),
             distress ? QString() : message.GetFieldAliases(network, presentation, 2)};
         outcome.stoppedAt = RunSteps(transmission, aliases);
+        if (outcome.stoppedAt == Step::WriteOutLog)
+            outcome.outLogError = transmission.OutLogError();
         if (outcome.stoppedAt != Step::None)
             break;
         outcome.sentFiles.append(transmission.OutFileName());

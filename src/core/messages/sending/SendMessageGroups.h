@@ -3,8 +3,11 @@
 #include "RecipientMatrix.h"
 #include "TransmissionServices.h"
 
+#include "logs/RuntimeError.h"
+
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class CMessage;
 
@@ -18,30 +21,36 @@ struct SendChoices
 
 // How a send went: the files of the transmissions queued, the names each field had in
 // them, and the step that ended the send early, if one did. A group whose file could not be
-// kept in the sent-items folder is not uploaded: the upload is made from that file.
+// kept in the sent-items folder is not uploaded: the upload is made from that file. Nor is
+// one whose line could not be written to the index: what is uploaded is always listed.
 struct SendOutcome
 {
     enum class Step
     {
         None,
+        UnknownNames,       // unknownNames are not in the address book; nothing was sent
         LesUsed,            // no LES in the last ocean region; textId says which
         ConvertAddresses,
         FormatMessage,
         SaveFileInOutBox,
         TransferMessage,
         SendMessage,
-        WriteOutLog
+        WriteOutLog         // outLogError says why
     };
 
     QStringList sentFiles;
     QStringList queuedNames[3];   // by kind: To, Cc, Bcc
     Step stoppedAt = Step::None;
     int textId = 0;
+    QStringList unknownNames;
+    std::optional<RuntimeError> outLogError;
 };
 
 // The send dialog's OK: the matrix of names becomes the message's recipients and aliases, and
 // one transmission goes out per recipient group, in the order the groups come out of it,
-// each through all its steps before the next; the first step that fails ends the send. The
+// each through all its steps before the next; the first step that fails ends the send. A
+// group's index line is written before its upload and "tx" are queued, so nothing goes out
+// that the sent items do not show. The
 // message's Status ends at CMessage::StatusStop. A distress-priority message is one
 // transmission.
 SendOutcome SendMessageGroups(const TransmissionServices &services, CMessage &message, RecipientMatrix names,

@@ -1,11 +1,5 @@
 #include "TransmitCommand.h"
 
-
-QString ModemFileName(const QString &outFileName)
-{
-    return outFileName.left(6) + outFileName.right(6);
-}
-
 CommandLine TransmitCommand::Line() const
 {
     CommandLine line(QStringLiteral("tx"));

@@ -1,14 +1,9 @@
 #pragma once
 
 #include "session/CommandLine.h"
+#include "sent/ModemFileName.h"
 
 #include <QString>
-
-// The name a message file has on the transceiver, which keeps names of eight characters and
-// an extension: the first six and the last six characters of the out-file name. For the
-// usual dated names ("26121401.out") it is the out-file name itself; from the 100th message
-// of a day on ("261214100.out") it is shorter.
-QString ModemFileName(const QString &outFileName);
 
 // The transmit command "tx" for one uploaded file with its options: the LES (-c), the
 // service (-s), the destination type (-t), the presentation code (-l), the destination

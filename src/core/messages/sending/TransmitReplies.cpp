@@ -3,10 +3,12 @@
 #include "FailedTransmission.h"
 
 #include "sent/OutboxStatus.h"
+#include "sent/cOutBox.h"
 
 #include "l10n/Localisation.h"
 #include "logs/cErrorQueue.h"
 #include "settings/AppName.h"
+#include "text/FormatMsg.h"
 
 #include <QRegularExpression>
 
@@ -16,7 +18,8 @@ enum TextId
 {
     CheckSizeAndDnid = 2824,
     TransmissionFailed = 2825,
-    NotAllowedAsEgcReceiver = 2826
+    NotAllowedAsEgcReceiver = 2826,
+    AcceptanceNotKept = 4100
 };
 
 enum Style
@@ -57,6 +60,18 @@ void TransmitReplies::HandleTransmitReply(const QString &reply)
         HandleTxEgcOnly(reply);
     else if (reply.contains(QStringLiteral("ERROR"), Qt::CaseInsensitive))
         HandleTxError(reply);
+    else
+        NoteAccepted(reply);
+}
+
+void TransmitReplies::NoteAccepted(const QString &reply)
+{
+    const QString file = EchoedFile(reply);
+    if (file.isEmpty())
+        return;
+    if (const std::optional<RuntimeError> error = m_outbox.MarkTransmitAccepted(file))
+        m_messages.PostMessageBox(FormatMsg(m_texts.LoadResString(AcceptanceNotKept), {file, error->description}), AppName,
+                                  Information);
 }
 
 QString TransmitReplies::EchoedFile(const QString &reply)

@@ -7,10 +7,12 @@ class cOutBox;
 class Localisation;
 class cErrorQueue;
 
-// The transceiver's refusal of a transmit command "tx": its reply names the file in the echo
-// and gives an "ERROR <number>: <text>" line. The sent-items line of the message, which has
-// not been taken, becomes "Failed" and the user is told why. A "tx" reply without an error says nothing: how the transmission
-// goes is reported later in the status poll.
+// The transceiver's answer to a transmit command "tx", whose echo names the file. A refusal
+// gives an "ERROR <number>: <text>" line: the sent-items line of the message, which has not
+// been taken, becomes "Failed" and the user is told why. A reply without an error means the
+// unit took the file: that is noted on disk before anything else can happen, so the line
+// waits for the unit's reports (INFO 82, 81, 80) also when the program is ended before they
+// come.
 class TransmitReplies : public QObject
 {
     Q_OBJECT
@@ -31,6 +33,7 @@ signals:
     void EditorViewWanted();
 
 private:
+    void NoteAccepted(const QString &reply);
     // The file name the echo gives after "tx"; empty when the echo names none.
     static QString EchoedFile(const QString &reply);
 

@@ -14,10 +14,20 @@ namespace
 {
 enum TextId
 {
-    PossiblySentWithErrors = 2719
+    PossiblySentWithErrors = 2719,
+    NotSentLinkLost = 4104
 };
 
 const QString ListingCommand = QStringLiteral("ls ");
+const QString UploadCommand = QStringLiteral("tr ");
+const QString TransmitCommand = QStringLiteral("tx ");
+
+// A queue line that is the command with the file as its first word.
+bool IsCommandFor(const QString &line, const QString &command, const QString &fileName)
+{
+    const QString start = command + fileName;
+    return line == start || line.startsWith(start + u' ');
+}
 }
 
 UploadChecks::UploadChecks(CommandQueue &queue, cOutBox &outbox, const Localisation &texts, cErrorQueue &messages)
@@ -62,4 +72,22 @@ void UploadChecks::CheckListing(const QString &reply)
     m_queue.RemoveLines([&transmit](const QString &line) { return line == transmit || line.startsWith(transmit + u' '); });
     DeleteTransceiverFile(m_queue, fileName);
     MarkTransmissionFailed(m_outbox, fileName, QString());
+}
+
+void UploadChecks::StopForLostLink()
+{
+    const QHash<QString, Upload> stopped = std::exchange(m_pending, {});
+    for (auto upload = stopped.cbegin(); upload != stopped.cend(); ++upload) {
+        const QString &fileName = upload.key();
+        const int notStarted = m_queue.RemoveLines([&fileName](const QString &line) { return IsCommandFor(line, UploadCommand, fileName); });
+        m_queue.RemoveLines([&fileName](const QString &line) {
+            return IsCommandFor(line, ListingCommand, fileName) || IsCommandFor(line, TransmitCommand, fileName);
+        });
+        if (notStarted == 0)
+            DeleteTransceiverFile(m_queue, fileName);
+        MarkTransmissionFailed(m_outbox, fileName, QString());
+        m_messages.PostMessageBox(FormatMsg(m_texts.LoadResString(NotSentLinkLost), {upload->outFileName}));
+        if (m_stopped)
+            m_stopped(upload->outFileName);
+    }
 }

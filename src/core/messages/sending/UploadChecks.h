@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <functional>
 
 class CommandQueue;
 class cOutBox;
@@ -34,6 +35,13 @@ public:
     // The reply to a listing "ls <name>": compared when a check waits for that name, else
     // left alone (the listings of received messages and EGCs start the same way).
     void CheckListing(const QString &reply);
+    // The link was lost: no upload whose listing is still to come is transmitted. Its upload,
+    // listing and "tx" are taken out of the queue, a file that went up in part is deleted once
+    // the link is back, its sent-items line fails, the user is told the message was not sent
+    // and why, and the message file's name goes to the handler of SetStoppedHandler.
+    void StopForLostLink();
+    // Told the out-file name of each message StopForLostLink stopped.
+    void SetStoppedHandler(std::function<void(const QString &outFileName)> stopped) { m_stopped = std::move(stopped); }
 
 private:
     CommandQueue &m_queue;
@@ -48,4 +56,5 @@ private:
     };
     QHash<QString, Upload> m_pending;   // by the file name on the transceiver
     bool m_dos866 = false;
+    std::function<void(const QString &outFileName)> m_stopped;
 };

@@ -6,8 +6,7 @@
 
 int ClearStaleOutboxPc(cOutBox &outbox)
 {
-    return outbox.UpdateOutBox({}, OutboxStatus::None, OutboxStatus::Initiated, OutboxStatus::None, OutboxStatus::PcCleared,
-                               true);
+    return outbox.UpdateUntransmitted(OutboxStatus::PcCleared);
 }
 
 int ClearStaleOutboxMes(cOutBox &outbox)
@@ -24,8 +23,7 @@ int ClearStaleOutboxMes(cOutBox &outbox)
 int CountUnsentMessages(cOutBox &outbox)
 {
     // Changes nothing: the lines keep their Ref.No. and status and are only counted.
-    return outbox.UpdateOutBox({}, OutboxStatus::None, OutboxStatus::Initiated, OutboxStatus::None, OutboxStatus::Initiated,
-                               true);
+    return outbox.UpdateUntransmitted(OutboxStatus::Initiated);
 }
 
 void MarkUnsentMessagesPcCleared(cOutBox &outbox)

@@ -1,5 +1,6 @@
 #include "cOutBox.h"
 
+#include "ModemFileName.h"
 #include "OutboxStatus.h"
 #include "StoredOutboxLine.h"
 
@@ -17,6 +18,7 @@
 #include "text/TextCodec.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -51,7 +53,10 @@ cOutBox::Batch::~Batch()
     m_outbox.EndBatch();
 }
 
-cOutBox::cOutBox(Services services, QObject *parent) : QObject(parent), m_services(services) {}
+cOutBox::cOutBox(Services services, QObject *parent)
+    : QObject(parent), m_services(services), m_accepted(m_services.folders.OutboxDir)
+{
+}
 
 cOutBox::~cOutBox() = default;
 
@@ -159,6 +164,75 @@ int cOutBox::UpdateOutBoxWhere(const std::function<bool(const StoredOutboxLine &
     return Rewrite([&](OutboxIndex &index) { return index.Update(change, true); }, UpdateOutBoxFailed);
 }
 
+std::optional<RuntimeError> cOutBox::MarkTransmitAccepted(const QString &modemFileName)
+{
+    return m_accepted.Add(modemFileName);
+}
+
+bool cOutBox::IsTransmitAccepted(const StoredOutboxLine &line)
+{
+    return line.Status() == OutboxStatus::Initiated && line.RefNo() == OutboxStatus::None
+        && m_accepted.Contains(ModemFileName(line.FileName().toString()));
+}
+
+int cOutBox::UpdateOldestAccepted(const QString &les, const QString &newRefNo, const QString &newStatus,
+                                  const QString &record)
+{
+    const auto changeWhere = [&](const std::function<bool(const QString &modemFileName)> &named) {
+        return [&, named](const StoredOutboxLine &line) -> std::optional<QString> {
+            if (!IsTransmitAccepted(line) || !named(ModemFileName(line.FileName().toString())))
+                return std::nullopt;
+            if (!les.isEmpty() && Conversions::LeadingNumber(les) != Conversions::LeadingNumber(line.Les().toString()))
+                return std::nullopt;
+            return line.WithRefNoAndStatus(newRefNo, newStatus);
+        };
+    };
+    const auto namedInRecord = [&record](const QString &modemFileName) {
+        static const QRegularExpression word(QStringLiteral("[\\w.]+"));
+        for (const QRegularExpressionMatch &match : word.globalMatch(record))
+            if (match.captured().compare(modemFileName, Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    };
+    return Rewrite(
+        [&](OutboxIndex &index) {
+            if (!record.isEmpty())
+                if (const int taken = index.UpdateByRefNo(OutboxStatus::None, changeWhere(namedInRecord), false))
+                    return taken;
+            return index.UpdateByRefNo(OutboxStatus::None, changeWhere([](const QString &) { return true; }), false);
+        },
+        UpdateOutBoxFailed);
+}
+
+int cOutBox::UpdateUntransmitted(const QString &newStatus)
+{
+    bool read = false;
+    int untransmitted = 0;
+    QSet<QString> waitingAccepted;
+    const OutboxIndex::Change change = [&](const StoredOutboxLine &line) -> std::optional<QString> {
+        if (line.Status() != OutboxStatus::Initiated || line.RefNo() != OutboxStatus::None)
+            return std::nullopt;
+        if (const QString modem = ModemFileName(line.FileName().toString()); m_accepted.Contains(modem)) {
+            waitingAccepted.insert(modem);
+            return std::nullopt;
+        }
+        ++untransmitted;
+        if (newStatus == OutboxStatus::Initiated)
+            return std::nullopt;
+        return line.WithRefNoAndStatus({}, newStatus);
+    };
+    Rewrite(
+        [&](OutboxIndex &index) {
+            read = true;
+            return index.UpdateByRefNo(OutboxStatus::None, change, true);
+        },
+        UpdateOutBoxFailed);
+    // Only an index that was read says which names are still wanted.
+    if (read)
+        m_accepted.KeepOnly(waitingAccepted);
+    return untransmitted;
+}
+
 QString cOutBox::GetIndexValue(int keyField, const QString &key, int valueField)
 {
     OutboxIndex *index = Open(UpdateOutBoxFailed);
@@ -211,6 +285,16 @@ bool cOutBox::SaveMessage(const QString &text, const QString &fileName)
 
 std::optional<RuntimeError> cOutBox::AppendIndexLine(const OutboxIndexLine &line)
 {
+    return Append(line, false);
+}
+
+std::optional<RuntimeError> cOutBox::AppendIndexLineNow(const OutboxIndexLine &line)
+{
+    return Append(line, true);
+}
+
+std::optional<RuntimeError> cOutBox::Append(const OutboxIndexLine &line, bool now)
+{
     if (!EnsureIndex())
         return RuntimeError::FromNumber(RuntimeError::PathNotFound);
     // A folder made again elsewhere holds another index than the one the batch read.
@@ -220,7 +304,14 @@ std::optional<RuntimeError> cOutBox::AppendIndexLine(const OutboxIndexLine &line
     if (!index)
         return RuntimeError::FromNumber(RuntimeError::PathNotFound);
     index->Append(line);
-    return Close([this](const RuntimeError &error) { PostAppendError(error); });
+    if (m_batches == 0 || !now)
+        return Close([this](const RuntimeError &error) { PostAppendError(error); });
+    if (auto error = index->Save()) {
+        index->Remove(line.FileName);
+        return error;
+    }
+    emit SentItemsChanged();
+    return std::nullopt;
 }
 
 std::optional<RuntimeError> cOutBox::DeleteMessage(const QString &fileName)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AcceptedTransmissions.h"
 #include "OutboxIndex.h"
 #include "OutboxIndexLine.h"
 
@@ -76,6 +77,24 @@ public:
     int UpdateOutBoxWhere(const std::function<bool(const StoredOutboxLine &line)> &match, const QString &newStatus,
                           const QString &newRefNo = {});
 
+    // The transceiver took the "tx" of the file it names modemFileName: the message's line
+    // waits for its reports from now on, also across a restart of the program.
+    std::optional<RuntimeError> MarkTransmitAccepted(const QString &modemFileName);
+    // A waiting line ("Initiated", Ref.No. "<None>") whose "tx" the transceiver took.
+    bool IsTransmitAccepted(const StoredOutboxLine &line);
+    // The oldest waiting line whose "tx" the transceiver took, on LES les unless that is empty,
+    // gets newRefNo (unless empty) and newStatus: a report that names no line of its own
+    // belongs to it, never to a line whose "tx" did not go out. A line whose name on the
+    // transceiver the report's record holds as a word comes before older ones, so a report
+    // lost with a killed program does not shift the next ones. Gives 1, or 0 when no line
+    // waits so.
+    int UpdateOldestAccepted(const QString &les, const QString &newRefNo, const QString &newStatus,
+                             const QString &record = {});
+    // The waiting lines whose "tx" never went out become newStatus (unless it is their own,
+    // which only counts them); the transceiver's names of the waiting lines it took are kept
+    // and any other is let go. Gives the number of such lines.
+    int UpdateUntransmitted(const QString &newStatus);
+
     // Field valueField, blanks around it removed, of the first line of at least 8 fields
     // whose field keyField is key; "not found" when there is none or it has no such field.
     QString GetIndexValue(int keyField, const QString &key, int valueField);
@@ -91,6 +110,9 @@ public:
     bool SaveMessage(const QString &text, const QString &fileName);
     // Appends a line to the index; a folder that went missing is made again first.
     std::optional<RuntimeError> AppendIndexLine(const OutboxIndexLine &line);
+    // The same, written at once also inside a batch: a message's line is on disk before its
+    // upload is queued, and a failure is known before it is.
+    std::optional<RuntimeError> AppendIndexLineNow(const OutboxIndexLine &line);
 
     // Deletes a sent message the user removes from the list: its index line (the first whose
     // file name is fileName exactly) first, then its file, so the index never names a file
@@ -124,10 +146,12 @@ private:
     int Rewrite(const std::function<int(OutboxIndex &index)> &update, int errorTextId);
     void ShowError(int errorTextId, const RuntimeError &error, const QString &fileName) const;
     void PostAppendError(const RuntimeError &error) const;
+    std::optional<RuntimeError> Append(const OutboxIndexLine &line, bool now);
     // The folder and an empty index exist again; false when no folder can be used.
     bool EnsureIndex();
 
     Services m_services;
+    AcceptedTransmissions m_accepted;
     std::optional<OutboxIndex> m_index;
     int m_batches = 0;
     // How a failure of the batch's one write is told: as the first change in it would have been.

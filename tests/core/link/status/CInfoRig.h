@@ -5,6 +5,7 @@
 #include "engine/CommandQueue.h"
 #include "engine/ReplyFormat.h"
 #include "session/CSession.h"
+#include "sent/ModemFileName.h"
 #include "sent/StoredOutboxLine.h"
 #include "sent/cOutBox.h"
 #include "status/CInfo.h"
@@ -75,13 +76,18 @@ struct CInfoRig
     // The queued user messages, oldest first; the queue is emptied.
     QStringList Messages() { return TakeQueuedMessages(t.root->ErrorQueue()); }
 
-    // The sent-items index holds these lines, and nothing else.
-    bool SetSentItems(const QList<SentItem> &items) const
+    // The sent-items index holds these lines, and nothing else. The transceiver took the "tx"
+    // of every line unless taken is false.
+    bool SetSentItems(const QList<SentItem> &items, bool taken = true) const
     {
         QList<OutboxIndexLine> lines;
-        for (const SentItem &item : items)
+        QByteArray names;
+        for (const SentItem &item : items) {
             lines.append(SentLine(item.File, item.Les, item.RefNo, item.Status, item.ConfReq));
-        return WriteFileBytes(sentFolder + QStringLiteral("/OUT.IDX"), IndexOf(lines));
+            names += ModemFileName(item.File).toLatin1() + "\r\n";
+        }
+        return WriteFileBytes(sentFolder + QStringLiteral("/OUT.IDX"), IndexOf(lines))
+            && (!taken || WriteFileBytes(sentFolder + QStringLiteral("/OUT.TXOK"), names));
     }
     // The lines of the sent-items index as they are now.
     QList<SentItem> SentItems() const

@@ -3,8 +3,13 @@
 #include "sending/MessageSending.h"
 #include "sending/SendComposedMessage.h"
 
+#include "TransmissionWebSender.h"
+#include "WebMessageSubmit.h"
+
 #include "l10n/Localisation.h"
 #include "text/TextCodec.h"
+
+#include "support/FileSizeLimit.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -21,6 +26,16 @@ ComposedMessage Composed(const QString &to, const QString &cc = {})
     message.subject = QStringLiteral("Noon report");
     message.text = QStringLiteral("All well");
     return message;
+}
+
+// What reached the transceiver of uploads and transmissions.
+QList<QByteArray> UploadsAndTransmissions(const SendingOnSim &s)
+{
+    QList<QByteArray> lines;
+    for (const QByteArray &line : s.ReceivedLines())
+        if (line.startsWith("tr ") || line.startsWith("ls ") || line.startsWith("tx "))
+            lines.append(line);
+    return lines;
 }
 
 QList<QByteArray> Uploads(const SendingOnSim &s)
@@ -109,5 +124,73 @@ TEST(ComposedSendOnSim, AnUploadKeepsTheCodePageOfItsQueuing)
         ASSERT_TRUE(s.rig.Settle(TickMs));
         const CodePage wire = queued == Page::Dos866 ? CodePage::Dos866 : CodePage::Windows1251;
         EXPECT_EQ(s.Stored("26121401.out"), "47123456+\r\n\r\n" + TextCodec::Encode(message.text, wire));
+    }
+}
+
+// A name the address book does not know (the chooser or the card was cancelled) stops the send
+// before anything is queued, also to the names that are known; the fields stay as typed.
+TEST(ComposedSendOnSim, ANameNotInTheAddressBookSendsNothingAndIsNamed)
+{
+    SendingOnSim s;
+    ASSERT_TRUE(s.ready);
+    ComposedMessage message = Composed(QStringLiteral("Alice; Nobody;"), QStringLiteral("Harbour;Nowhere"));
+
+    const ComposedSendResult result = SendComposedMessage(s.Root().Sending().ForTransmission(), message, {});
+    EXPECT_EQ(result.outcome.stoppedAt, SendOutcome::Step::UnknownNames);
+    EXPECT_EQ(result.outcome.unknownNames, (QStringList{"Nobody", "Nowhere"}));
+    EXPECT_TRUE(result.outcome.sentFiles.isEmpty());
+    EXPECT_EQ(result.fields[0], QStringLiteral("Alice; Nobody;"));
+    EXPECT_EQ(result.fields[1], QStringLiteral("Harbour;Nowhere"));
+    ASSERT_TRUE(s.rig.Settle(TickMs));
+    EXPECT_TRUE(UploadsAndTransmissions(s).isEmpty());
+    EXPECT_TRUE(QDir(s.Outbox()).entryList({QStringLiteral("*.out")}, QDir::Files).isEmpty());
+    EXPECT_TRUE(s.Index().isEmpty());
+}
+
+// The sent items cannot take the message's line (the disk is full for the index): nothing is
+// uploaded or transmitted, as it would go out unlisted, and the send says why. The same holds
+// for a form's message, whose answer page gives the reason.
+TEST(ComposedSendOnSim, ALineTheSentItemsCannotTakeQueuesNothingAndSaysWhy)
+{
+    for (const bool fromForm : {false, true}) {
+        SCOPED_TRACE(fromForm);
+        SendingOnSim s;
+        ASSERT_TRUE(s.ready);
+        QByteArray index;
+        for (int i = 10; i < 50; ++i)
+            index += "261201" + QByteArray::number(i)
+                + ".out;47123456;002;Telex 7 Bit;26-12-01;08:00; 20;4711;Delivered;0;0;0;0;01;12;08;00;Harbour;;;Log\r\n";
+        ASSERT_TRUE(WriteFileBytes(s.Root().SentItems().IndexPath(), index));
+
+        ComposedSendResult result;
+        QString page;
+        {
+            // Room for the message file, none for an index longer than the one there.
+            FileSizeLimit full(static_cast<rlim_t>(index.size()));
+            if (fromForm) {
+                TransmissionWebSender sender(s.Root().Sending());
+                WebMessageSubmit::Message form;
+                form.entry = QStringLiteral("Harbour");
+                form.useEntry = true;
+                form.text = QStringLiteral("All well");
+                page = WebMessageSubmit::Send(form, sender, s.Root().Texts());
+            } else {
+                result = SendComposedMessage(s.Root().Sending().ForTransmission(), Composed(QStringLiteral("Harbour;")), {});
+            }
+        }
+        if (fromForm) {
+            EXPECT_EQ(page.toStdString(), "<HTML><BODY>Error 1013: The message was not sent: it could not be entered in the sent "
+                                          "items (Disk full).</BODY></HTML>");
+        } else {
+            EXPECT_EQ(result.outcome.stoppedAt, SendOutcome::Step::WriteOutLog);
+            ASSERT_TRUE(result.outcome.outLogError.has_value());
+            EXPECT_TRUE(result.outcome.outLogError->IsDiskFull());
+            EXPECT_TRUE(result.outcome.sentFiles.isEmpty());
+            EXPECT_EQ(result.fields[0], QStringLiteral("Harbour;"));
+        }
+        ASSERT_TRUE(s.rig.Settle(TickMs));
+        EXPECT_TRUE(UploadsAndTransmissions(s).isEmpty());
+        EXPECT_TRUE(s.rig.Engine().Queue().Text().isEmpty());
+        EXPECT_EQ(s.Index(), index);
     }
 }

@@ -1,6 +1,7 @@
 #include "SendingOnSim.h"
 
 #include "sending/MessageSending.h"
+#include "sent/ModemFileName.h"
 
 #include "l10n/Localisation.h"
 #include "text/TextCodec.h"
@@ -192,7 +193,7 @@ TEST(SendMessageOnSim, TheUploadLengthIsTheNumberOfBytesSaved)
 
 // From the 100th message of a day the out-file name has nine characters before its extension,
 // more than the transceiver's names hold: the file goes up, is listed and is transmitted under
-// its shorter name, and a refusal of that name still fails the message's line.
+// a name of eight, and a refusal of that name still fails the message's line.
 TEST(SendMessageOnSim, TheHundredthMessageOfADayIsTransmittedUnderTheNameTheTransceiverHas)
 {
     for (const bool refused : {false, true}) {
@@ -208,13 +209,47 @@ TEST(SendMessageOnSim, TheHundredthMessageOfADayIsTransmittedUnderTheNameTheTran
                   QStringList{"261214100.out"});
         ASSERT_TRUE(s.rig.Settle(TickMs));
         EXPECT_EQ(s.ReceivedLines(),
-                  (QList<QByteArray>{"tr 26121400.out -b " + Length(TelexText) + "\r", "\r\n", "ls 26121400.out\r\n",
-                                     "tx 26121400.out -c 002 -s 0 -t 0 -l 0 -n\n"}));
-        EXPECT_EQ(s.Stored("26121400.out"), TelexText);
+                  (QList<QByteArray>{"tr 26xf1slc.out -b " + Length(TelexText) + "\r", "\r\n", "ls 26xf1slc.out\r\n",
+                                     "tx 26xf1slc.out -c 002 -s 0 -t 0 -l 0 -n\n"}));
+        EXPECT_EQ(s.Stored("26xf1slc.out"), TelexText);
         EXPECT_EQ(s.Unit().TransmissionsUnderWay(), refused ? 0 : 1);
         const QList<QByteArray> fields = s.Index().trimmed().split(';');
         ASSERT_EQ(fields.size(), 21);
         EXPECT_EQ(fields.at(0), "261214100.out");
         EXPECT_EQ(fields.at(7) + ';' + fields.at(8), refused ? "TX-Error;Failed" : "<None>;Initiated");
     }
+}
+
+// However many messages a day brings, each goes to the transceiver under a name of its own
+// that it can hold (eight characters and the extension), and each is transmitted as written.
+TEST(SendMessageOnSim, AHundredAndTwentyMessagesOfADayHaveAHundredAndTwentyTransceiverNames)
+{
+    SendingOnSim s;
+    ASSERT_TRUE(s.ready);
+    constexpr int Messages = 120;
+    for (int i = 1; i <= Messages; ++i) {
+        ASSERT_EQ(s.Send(s.Names({"Harbour"}), {}, QStringLiteral("message %1").arg(i)).stoppedAt, SendOutcome::Step::None);
+        ASSERT_TRUE(s.rig.Settle(TickMs));
+    }
+
+    QSet<QByteArray> uploaded;
+    QList<QByteArray> transmitted;
+    for (const QByteArray &line : s.ReceivedLines()) {
+        const QList<QByteArray> words = line.trimmed().split(' ');
+        if (words.first() == "tr")
+            uploaded.insert(words.at(1));
+        else if (words.first() == "tx")
+            transmitted.append(words.at(1));
+    }
+    EXPECT_EQ(uploaded.size(), Messages);
+    EXPECT_EQ(transmitted.size(), Messages);
+    EXPECT_EQ(QSet<QByteArray>(transmitted.cbegin(), transmitted.cend()), uploaded);
+    for (const QByteArray &name : uploaded) {
+        const qsizetype dot = name.indexOf('.');
+        EXPECT_TRUE(dot > 0 && dot <= 8 && name.size() - dot - 1 <= 3) << name.toStdString();
+    }
+    EXPECT_EQ(s.Unit().TransmissionsUnderWay(), Messages);
+    // The 101st message's file holds that message, not the first one's.
+    EXPECT_EQ(s.Stored(ModemFileName(QStringLiteral("261214101.out")).toLatin1()), "47123456+\r\n\r\nmessage 101");
+    EXPECT_EQ(s.Stored("26121401.out"), "47123456+\r\n\r\nmessage 1");
 }

@@ -42,8 +42,11 @@ TEST(SentItemsOnSim, EachTransmissionsLineFollowsTheTransceiversReports)
         const OutboxIndexLine first = SentLine("26121401.out", "021");
         const OutboxIndexLine second = SentLine("26121402.out", "021", "<None>", "Initiated", "1");
         const OutboxIndexLine third = SentLine("26121403.out", "102");
-        for (const OutboxIndexLine &line : {first, second, third})
+        // Each line written and its "tx" taken by the transceiver.
+        for (const OutboxIndexLine &line : {first, second, third}) {
             ASSERT_FALSE(sent.AppendIndexLine(line).has_value());
+            ASSERT_FALSE(sent.MarkTransmitAccepted(line.FileName).has_value());
+        }
         EXPECT_EQ(FileBytes(index), IndexOf({first, second, third}));
         // However many reports a reply holds, the index is written once for it.
         QSignalSpy written(&sent, &cOutBox::SentItemsChanged);
@@ -93,6 +96,7 @@ TEST(SentItemsOnSim, ARestartOfTheTransceiverMarksWhatItHeldMesCleared)
     const OutboxIndexLine delivered = SentLine("26121404.out", "021", "4714", "Delivered");
     for (const OutboxIndexLine &line : {taken, waiting, confirming, delivered})
         ASSERT_FALSE(sent.AppendIndexLine(line).has_value());
+    ASSERT_FALSE(sent.MarkTransmitAccepted(taken.FileName).has_value());
 
     rig.sim.Unit().QueueReport({ReportRecord::Kind::Info, 82, {"Message queued for transmission as OUT.001"}});
     rig.Engine().Queue().SendCommand(QStringLiteral("st -l"), false, false);
@@ -125,8 +129,10 @@ TEST(SentItemsOnSim, AReportedReferenceIsDigitsOnlyAndTheConfirmationRequestCarr
     };
     const OutboxIndexLine first = SentLine("26121401.out", "021", "<None>", "Initiated", "1");
     const OutboxIndexLine second = SentLine("26121402.out", "021", "<None>", "Initiated", "1");
-    for (const OutboxIndexLine &line : {first, second})
+    for (const OutboxIndexLine &line : {first, second}) {
         ASSERT_FALSE(sent.AppendIndexLine(line).has_value());
+        ASSERT_FALSE(sent.MarkTransmitAccepted(line.FileName).has_value());
+    }
     for (const char *name : {"OUT.001", "OUT.002"})
         unit.QueueReport({ReportRecord::Kind::Info, 82, {"Message queued for transmission as " + QByteArray(name)}});
     ASSERT_TRUE(poll());

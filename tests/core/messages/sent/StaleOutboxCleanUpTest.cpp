@@ -2,6 +2,7 @@
 
 #include "sent/StaleOutboxCleanUp.h"
 
+#include <QFile>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -13,10 +14,13 @@ struct Status
     const char *status;
 };
 
-// One line for each state a line can be in, with its Ref.No.
+// One line for each state a line can be in, with its Ref.No. The last one waits too, but the
+// transceiver took its "tx" (TakenLine).
 const Status Before[] = {{"<None>", "Initiated"}, {"OUT.001", "Initiated"}, {"OUT.002", "Sending"}, {"-", "Sending"},
                          {"4711", "ConfReq"},     {"4712", "Delivered"},    {"4713", "Conf.Ok"},    {"OUT.003", "Failed"},
-                         {"<None>", "PC Cleared"}, {"<None>", "Initiated"}};
+                         {"<None>", "PC Cleared"}, {"<None>", "Initiated"}, {"<None>", "Initiated"}};
+constexpr int TakenLine = 10;
+const QString TakenFile = QStringLiteral("26121420.out");
 
 QByteArray IndexWith(const std::function<const char *(int index, const Status &)> &statusOf)
 {
@@ -48,8 +52,10 @@ TEST(StaleOutboxCleanUp, EachCleanUpMarksOnlyTheLinesThatCanNoLongerMoveOn)
          2,
          [](int i, const Status &s) { return i == 0 || i == 9 ? "PC Cleared" : s.status; }},
         {"restart of the transceiver: everything it held in transmission",
-         [](cOutBox &o) { return ClearStaleOutboxMes(o); }, 5,
-         [](int i, const Status &s) { return i == 0 || i == 2 || i == 3 || i == 4 || i == 9 ? "MES Cleared" : s.status; }},
+         [](cOutBox &o) { return ClearStaleOutboxMes(o); }, 6,
+         [](int i, const Status &s) {
+             return i == 0 || i == 2 || i == 3 || i == 4 || i == 9 || i == TakenLine ? "MES Cleared" : s.status;
+         }},
         {"closing's count changes nothing", [](cOutBox &o) { return CountUnsentMessages(o); }, 2,
          [](int, const Status &s) { return s.status; }},
     };
@@ -57,6 +63,7 @@ TEST(StaleOutboxCleanUp, EachCleanUpMarksOnlyTheLinesThatCanNoLongerMoveOn)
         SCOPED_TRACE(c.what);
         SentItemsFolder f;
         ASSERT_TRUE(f.WriteIndex(IndexWith([](int, const Status &s) { return s.status; })));
+        ASSERT_FALSE(f.Store().MarkTransmitAccepted(TakenFile).has_value());
         EXPECT_EQ(c.cleanUp(f.Store()), c.count);
         EXPECT_EQ(f.IndexBytes(), IndexWith(c.after));
     }
@@ -71,4 +78,31 @@ TEST(StaleOutboxCleanUp, WithNothingStaleTheIndexIsNotTouched)
     EXPECT_EQ(ClearStaleOutboxMes(f.Store()), 0);
     EXPECT_EQ(CountUnsentMessages(f.Store()), 0);
     EXPECT_EQ(f.IndexBytes(), index);
+}
+
+// The names of taken messages are let go at the start once their lines have moved on, and a
+// taken line stays waiting across any number of starts until its report comes.
+TEST(StaleOutboxCleanUp, ATakenLineWaitsAcrossStartsAndItsNameGoesOnceItMovedOn)
+{
+    SentItemsFolder f;
+    ASSERT_TRUE(f.WriteIndex(IndexOf({SentLine("26121401.out"), SentLine("26121402.out", "021", "OUT.001", "Sending")})));
+    ASSERT_FALSE(f.Store().MarkTransmitAccepted(QStringLiteral("26121401.out")).has_value());
+    ASSERT_FALSE(f.Store().MarkTransmitAccepted(QStringLiteral("26121402.out")).has_value());
+    const QString names = f.folder + QStringLiteral("/OUT.TXOK");
+    EXPECT_EQ(FileBytes(names), "26121401.out\r\n26121402.out\r\n");
+
+    for (int start = 0; start < 2; ++start) {
+        // The program started again on the same folder.
+        TestRoot again(f.data.Path());
+        again.root->State().Folders.OutboxDir = f.folder;
+        cOutBox &store = again.root->SentItems();
+        EXPECT_EQ(ClearStaleOutboxPc(store), 0);
+        EXPECT_EQ(FileBytes(names), "26121401.out\r\n") << "the line that has its report needs its name no more";
+        EXPECT_EQ(f.IndexBytes(), IndexOf({SentLine("26121401.out"), SentLine("26121402.out", "021", "OUT.001", "Sending")}));
+        if (start == 1) {
+            EXPECT_EQ(store.UpdateOldestAccepted({}, QStringLiteral("OUT.002"), QStringLiteral("Sending")), 1);
+            EXPECT_EQ(ClearStaleOutboxPc(store), 0);
+            EXPECT_FALSE(QFile::exists(names));
+        }
+    }
 }

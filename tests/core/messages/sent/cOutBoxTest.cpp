@@ -331,3 +331,16 @@ TEST(SentItemsIndex, ABatchThatCannotBeWrittenKeepsTheOldIndex)
     EXPECT_TRUE(f.t.prompt.shown[0].text.startsWith(QStringLiteral("(UpdateOutBoxFile) Error '61': ")));
     EXPECT_EQ(QDir(f.folder).entryList(QDir::Files), QStringList{"OUT.IDX"});
 }
+
+// A message's line does not wait for a batch: it is on disk before the upload is queued, and
+// its failure is known then.
+TEST(SentItemsIndex, AMessagesLineIsWrittenAtOnceInsideABatch)
+{
+    SentItemsFolder f;
+    const QByteArray before = L(A, "021", "4711", "Delivered");
+    ASSERT_TRUE(f.WriteIndex(before));
+    const cOutBox::Batch batch(f.Store());
+    EXPECT_EQ(f.Store().UpdateOutBox("", "4711", "Delivered", "4711", "Conf.Ok", true), 1);
+    ASSERT_FALSE(f.Store().AppendIndexLineNow(SentLine(B)).has_value());
+    EXPECT_EQ(f.IndexBytes(), L(A, "021", "4711", "Conf.Ok") + IndexOf({SentLine(B)}));
+}

@@ -1,0 +1,128 @@
+// Messages sent on the simulated transceiver with the program ended in between: a message the
+// transceiver took goes on being followed after the restart, one it never got the "tx" of is
+// cleared, and no report lands on another message's line.
+#include "SendingOnSim.h"
+
+#include "sent/OutboxIndexLine.h"
+
+#include "core/link/engine/PollTicks.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace
+{
+// Time moves on while the uploads pause, as it does on a real link.
+constexpr int TickMs = 20;
+
+using FileStatuses = QMap<QString, QString>;
+
+// The status field of each line of the index, by file name.
+FileStatuses StatusesIn(const QString &indexPath)
+{
+    FileStatuses statuses;
+    for (const QByteArray &line : FileBytes(indexPath).split('\n'))
+        if (const QList<QByteArray> fields = line.trimmed().split(';'); fields.size() > OutboxIndexLine::StatusField)
+            statuses.insert(QString::fromLatin1(fields[OutboxIndexLine::FileNameField]),
+                            QString::fromLatin1(fields[OutboxIndexLine::StatusField]));
+    return statuses;
+}
+
+// The program started again on the folder of the one that was ended, on the same transceiver,
+// ready to send as SendingOnSim leaves it.
+struct Restarted
+{
+    explicit Restarted(const QString &dataPath) : t(dataPath)
+    {
+        started = StartUp(*t.root).Run({}, nullptr) == StartUpOutcome::Started;
+        t.root->Configuration().SetLastOcean(0);
+        t.root->Configuration().SetDefaultLes(0, QStringLiteral("002"));
+        started = started && Settle();
+    }
+
+    bool Settle() { return PollTicks{t.root->Engine(), *t.clock}.Settle(TickMs); }
+    bool Poll()
+    {
+        t.root->Engine().Queue().SendCommand(QStringLiteral("st -l"), false, false);
+        return Settle();
+    }
+    QString Send(const QString &name, const QString &text)
+    {
+        RecipientMatrix matrix;
+        t.root->Book().DistributeRecipients({name}, matrix, 0);
+        CMessage message;
+        message.SetTextField(text);
+        const SendOutcome outcome = SendMessageGroups(t.root->Sending().ForTransmission(), message, matrix, {});
+        return outcome.sentFiles.value(0);
+    }
+
+    TestRoot t;
+    bool started = false;
+};
+}
+
+TEST(SendAcrossRestartOnSim, ATakenMessageIsFollowedAfterARestartAndAnUntakenOneIsCleared)
+{
+    auto s = std::make_unique<SendingOnSim>();
+    ASSERT_TRUE(s->ready);
+    const QString index = s->Root().SentItems().IndexPath();
+
+    // The first message is taken ("tx" answered) and the program ends before any report.
+    ASSERT_EQ(s->Send(s->Names({QStringLiteral("Harbour")}), {}, QStringLiteral("first")).sentFiles, QStringList{"26121401.out"});
+    ASSERT_TRUE(s->rig.Settle(TickMs));
+    ASSERT_EQ(s->Unit().TransmissionsUnderWay(), 1);
+
+    // The second is uploaded and listed; the program ends before its "tx" goes out.
+    bool listed = false;
+    QObject::connect(&s->rig.sim, &TransceiverSim::CommandReceived, &s->rig.sim,
+                     [&listed](const QByteArray &command) { listed = listed || command == "ls 26121402.out"; });
+    ASSERT_EQ(s->Send(s->Names({QStringLiteral("Harbour")}), {}, QStringLiteral("second")).sentFiles, QStringList{"26121402.out"});
+    ASSERT_TRUE(s->rig.TickUntil([&listed] { return listed; }, TickMs));
+    s->rig.t.root.reset();
+    ASSERT_EQ(s->Unit().TransmissionsUnderWay(), 1);
+    EXPECT_EQ(StatusesIn(index), (FileStatuses{{"26121401.out", "Initiated"}, {"26121402.out", "Initiated"}}));
+
+    Restarted again(s->rig.data.Path());
+    ASSERT_TRUE(again.started);
+    EXPECT_EQ(StatusesIn(index), (FileStatuses{{"26121401.out", "Initiated"}, {"26121402.out", "PC Cleared"}}));
+
+    // The transceiver's reports on the first message arrive now and find its line.
+    s->Unit().QueueReport({ReportRecord::Kind::Info, 82, {"Message queued for transmission as OUT.001"}});
+    ASSERT_TRUE(again.Poll());
+    EXPECT_EQ(StatusesIn(index), (FileStatuses{{"26121401.out", "Sending"}, {"26121402.out", "PC Cleared"}}));
+    s->Unit().EndTransmissions(true);
+    ASSERT_TRUE(again.Poll());
+    EXPECT_EQ(StatusesIn(index), (FileStatuses{{"26121401.out", "Delivered"}, {"26121402.out", "PC Cleared"}}));
+
+    // A message sent after the restart keeps its own reports.
+    ASSERT_EQ(again.Send(QStringLiteral("Harbour"), QStringLiteral("third")), QStringLiteral("26121403.out"));
+    ASSERT_TRUE(again.Settle());
+    ASSERT_TRUE(again.Poll());
+    EXPECT_EQ(StatusesIn(index), (FileStatuses{{"26121401.out", "Delivered"}, {"26121402.out", "PC Cleared"}, {"26121403.out", "Sending"}}));
+    s->Unit().EndTransmissions(false);
+    ASSERT_TRUE(again.Poll());
+    EXPECT_EQ(StatusesIn(index), (FileStatuses{{"26121401.out", "Delivered"}, {"26121402.out", "PC Cleared"}, {"26121403.out", "Failed"}}));
+}
+
+// A line left waiting whose "tx" never went out (written by a program that ended before
+// sending it) takes no report of a later message.
+TEST(SendAcrossRestartOnSim, AWaitingLineWhoseTxNeverWentOutTakesNoReport)
+{
+    SendingOnSim s;
+    ASSERT_TRUE(s.ready);
+    OutboxIndexLine stale;
+    stale.FileName = QStringLiteral("26121399.out");
+    stale.Destination = QStringLiteral("47123456");
+    stale.Les = QStringLiteral("002");
+    stale.RefNo = QStringLiteral("<None>");
+    stale.Status = QStringLiteral("Initiated");
+    ASSERT_FALSE(s.Root().SentItems().AppendIndexLine(stale).has_value());
+
+    ASSERT_EQ(s.Send(s.Names({QStringLiteral("Harbour")}), {}, QStringLiteral("now")).sentFiles, QStringList{"26121401.out"});
+    ASSERT_TRUE(s.rig.Settle(TickMs));
+    ASSERT_TRUE(s.Poll());
+    s.Unit().EndTransmissions(true);
+    ASSERT_TRUE(s.Poll());
+    EXPECT_EQ(StatusesIn(s.Root().SentItems().IndexPath()),
+              (FileStatuses{{"26121399.out", "Initiated"}, {"26121401.out", "Delivered"}}));
+}

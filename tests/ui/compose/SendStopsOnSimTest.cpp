@@ -1,0 +1,97 @@
+// Sends from the main window that stop, as the crew sees them: what the box says, what the
+// fields and the editor still hold, and which view the window shows.
+#include "ComposeOnSim.h"
+
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace
+{
+void SendFromWindow(ComposeOnSim &c, const QString &to, const QString &text)
+{
+    c.Field("ToFieldText")->setText(to);
+    c.Field("SubjectFieldText")->setText(QStringLiteral("Noon report"));
+    c.Editor()->setPlainText(text);
+    c.compose->SendMessage_Click();
+    ASSERT_NE(c.Dialog(), nullptr);
+    c.Dialog()->findChild<QPushButton *>(QStringLiteral("OKButton"))->click();
+}
+}
+
+// "Alice; Nobody;": the chooser and the card were cancelled, so "Nobody" is no entry. Nothing
+// goes to Alice either, the box names "Nobody", and everything typed stays.
+TEST(SendStopsOnSim, ANameNotInTheBookSendsNothingNamesItAndKeepsTheMessage)
+{
+    ComposeOnSim c;
+    ASSERT_TRUE(c.s.ready && c.ready);
+    SendFromWindow(c, QStringLiteral("Alice; Nobody;"), QStringLiteral("All well"));
+    ASSERT_TRUE(c.s.rig.Settle(ComposeOnSim::TickMs));
+
+    EXPECT_TRUE(c.Uploads().isEmpty());
+    ASSERT_EQ(c.Shown().size(), 1);
+    EXPECT_EQ(c.Shown().first().text.toStdString(),
+              "Nothing was sent: the address book has no entry named Nobody. The message and its address fields are kept as "
+              "typed: correct the names or add them to the address book, then send again.");
+    EXPECT_EQ(c.Field("ToFieldText")->text(), QStringLiteral("Alice; Nobody;"));
+    EXPECT_EQ(c.Field("SubjectFieldText")->text(), QStringLiteral("Noon report"));
+    EXPECT_EQ(c.Editor()->toPlainText(), QStringLiteral("All well"));
+    EXPECT_EQ(c.window.ShownView(), MainForm::View::Editor);
+    EXPECT_TRUE(c.SentRows().isEmpty());
+}
+
+// The transceiver refuses the "tx": the row fails, the crew is told, and the window goes back
+// to the editor from the sent items the send had shown.
+TEST(SendStopsOnSim, ARefusedTransmissionBringsTheEditorBack)
+{
+    ComposeOnSim c;
+    ASSERT_TRUE(c.s.ready && c.ready);
+    c.s.Unit().RefuseTransmissions(SimulatedUnit::Refusal{121, "Message too long"});
+    SendFromWindow(c, QStringLiteral("Tx1;"), QStringLiteral("All well"));
+    ASSERT_EQ(c.window.ShownView(), MainForm::View::SentItems);
+
+    ASSERT_TRUE(c.s.rig.Settle(ComposeOnSim::TickMs));
+    EXPECT_EQ(c.window.ShownView(), MainForm::View::Editor);
+    EXPECT_TRUE(c.Editor()->isVisible());
+    const QList<QStringList> rows = c.SentRows();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0][8] + u' ' + rows[0][9], QStringLiteral("TX-Error Failed"));
+}
+
+// The link is lost while the message goes up (the transceiver falls silent at the upload):
+// its "tx" never goes out, the crew is told it was not sent and why, the row fails, and the
+// message is back in the fields and the editor, which the send had emptied.
+TEST(SendStopsOnSim, ALinkLostDuringTheUploadSaysNotSentAndBringsTheMessageBack)
+{
+    ComposeOnSim c;
+    ASSERT_TRUE(c.s.ready && c.ready);
+    TransceiverSim &sim = c.s.rig.sim;
+    QObject::connect(&sim, &TransceiverSim::CommandReceived, &sim, [&sim](const QByteArray &command) {
+        if (command.startsWith("tr "))
+            sim.SetSilent(true);
+    });
+    SendFromWindow(c, QStringLiteral("Tx1;"), QStringLiteral("All well"));
+    ASSERT_TRUE(c.Editor()->toPlainText().isEmpty());
+
+    CommandEngine &engine = c.s.Root().Engine();
+    ASSERT_TRUE(c.s.rig.TickUntil([&engine] { return !engine.Session().MesConnected(); }, 500));
+    EXPECT_EQ(c.s.Posted(), QStringList{"The message 26121401.out was not sent: the link to the transceiver was lost during its "
+                                        "upload. Send it again once the transceiver answers."});
+    EXPECT_EQ(c.window.ShownView(), MainForm::View::Editor);
+    EXPECT_EQ(c.Field("ToFieldText")->text(), QStringLiteral("Tx1;"));
+    EXPECT_EQ(c.Field("SubjectFieldText")->text(), QStringLiteral("Noon report"));
+    EXPECT_EQ(c.Editor()->toPlainText(), QStringLiteral("All well"));
+    EXPECT_EQ(c.s.Index().split(';').value(8), "Failed");
+
+    // The link comes back: what went up in part is deleted, and nothing is transmitted.
+    QObject::disconnect(&sim, &TransceiverSim::CommandReceived, nullptr, nullptr);
+    sim.SetSilent(false);
+    engine.Status().tick();
+    ASSERT_TRUE(c.s.rig.TickUntil([&engine] { return engine.Session().MesConnected(); }, 500));
+    ASSERT_TRUE(c.s.rig.Settle(ComposeOnSim::TickMs));
+    QList<QByteArray> sent;
+    for (const QByteArray &line : c.s.ReceivedLines())
+        if (line.startsWith("tx ") || line.startsWith("delete "))
+            sent.append(line.trimmed());
+    EXPECT_EQ(sent, QList<QByteArray>{"delete 26121401.out"});
+    EXPECT_EQ(c.s.Unit().TransmissionsUnderWay(), 0);
+}
