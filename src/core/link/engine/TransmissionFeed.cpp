@@ -54,6 +54,15 @@ void TransmissionFeed::Feed()
         m_queue.AppendLine(line);
 }
 
+int TransmissionFeed::RemoveLines(const std::function<bool(const QString &line)> &match)
+{
+    int removed = 0;
+    for (QStringList &lines : m_waiting)
+        removed += int(lines.removeIf([&match](const QString &line) { return match(QString(line).remove(LineEnd).remove(u'\n')); }));
+    m_waiting.removeIf([](const QStringList &lines) { return lines.isEmpty(); });
+    return removed + m_queue.RemoveLines(match);
+}
+
 bool TransmissionFeed::Contains(const QString &command) const
 {
     return m_queue.Text().contains(command)

@@ -3,6 +3,7 @@
 #include "session/ICommandSender.h"
 
 #include <QList>
+#include <functional>
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +27,10 @@ public:
     bool SendCommand(const QString &command, bool allowDuplicate, bool urgent) override;
     // A line that ends in its own line break: the "tx" line, which ends in LF alone.
     void AppendLine(const QString &line);
+
+    // Takes the matching lines out of the transmissions still waiting and out of the queue, so
+    // a transmission stopped before it was fed never goes out later; gives how many went.
+    int RemoveLines(const std::function<bool(const QString &line)> &match);
 
     // The transmissions not in the queue yet.
     qsizetype Waiting() const { return m_waiting.size(); }

@@ -9,7 +9,7 @@
 
 MessageSending::MessageSending(const SendingServices &services, cErrorQueue &messages)
     : m_services(services),
-      m_uploads(services.queue, services.sentItems, services.texts, messages),
+      m_uploads(services.queue, services.transmissions, services.sentItems, services.texts, messages),
       m_replies(services.sentItems, services.texts, messages),
       m_names(services.clock)
 {

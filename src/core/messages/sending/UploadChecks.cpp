@@ -5,6 +5,7 @@
 #include "sent/UploadCheck.h"
 
 #include "engine/CommandQueue.h"
+#include "engine/TransmissionFeed.h"
 
 #include "l10n/Localisation.h"
 #include "logs/cErrorQueue.h"
@@ -30,8 +31,8 @@ bool IsCommandFor(const QString &line, const QString &command, const QString &fi
 }
 }
 
-UploadChecks::UploadChecks(CommandQueue &queue, cOutBox &outbox, const Localisation &texts, cErrorQueue &messages)
-    : m_queue(queue), m_outbox(outbox), m_texts(texts), m_messages(messages)
+UploadChecks::UploadChecks(CommandQueue &queue, TransmissionFeed &transmissions, cOutBox &outbox, const Localisation &texts, cErrorQueue &messages)
+    : m_queue(queue), m_transmissions(transmissions), m_outbox(outbox), m_texts(texts), m_messages(messages)
 {
 }
 
@@ -79,8 +80,8 @@ void UploadChecks::StopForLostLink()
     const QHash<QString, Upload> stopped = std::exchange(m_pending, {});
     for (auto upload = stopped.cbegin(); upload != stopped.cend(); ++upload) {
         const QString &fileName = upload.key();
-        const int notStarted = m_queue.RemoveLines([&fileName](const QString &line) { return IsCommandFor(line, UploadCommand, fileName); });
-        m_queue.RemoveLines([&fileName](const QString &line) {
+        const int notStarted = m_transmissions.RemoveLines([&fileName](const QString &line) { return IsCommandFor(line, UploadCommand, fileName); });
+        m_transmissions.RemoveLines([&fileName](const QString &line) {
             return IsCommandFor(line, ListingCommand, fileName) || IsCommandFor(line, TransmitCommand, fileName);
         });
         if (notStarted == 0)

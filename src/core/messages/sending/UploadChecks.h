@@ -5,6 +5,7 @@
 #include <functional>
 
 class CommandQueue;
+class TransmissionFeed;
 class cOutBox;
 class Localisation;
 class cErrorQueue;
@@ -18,7 +19,7 @@ class cErrorQueue;
 class UploadChecks
 {
 public:
-    UploadChecks(CommandQueue &queue, cOutBox &outbox, const Localisation &texts, cErrorQueue &messages);
+    UploadChecks(CommandQueue &queue, TransmissionFeed &transmissions, cOutBox &outbox, const Localisation &texts, cErrorQueue &messages);
 
     // Whether the uploads queued from now on go in DOS code page 866 (the Russian interface
     // only); each upload keeps what held when it was queued.
@@ -36,7 +37,7 @@ public:
     // left alone (the listings of received messages and EGCs start the same way).
     void CheckListing(const QString &reply);
     // The link was lost: no upload whose listing is still to come is transmitted. Its upload,
-    // listing and "tx" are taken out of the queue, a file that went up in part is deleted once
+    // listing and "tx" are taken out of the queue and of the transmissions waiting for it, a file that went up in part is deleted once
     // the link is back, its sent-items line fails, the user is told the message was not sent
     // and why, and the message file's name goes to the handler of SetStoppedHandler.
     void StopForLostLink();
@@ -45,6 +46,7 @@ public:
 
 private:
     CommandQueue &m_queue;
+    TransmissionFeed &m_transmissions;
     cOutBox &m_outbox;
     const Localisation &m_texts;
     cErrorQueue &m_messages;
