@@ -9,6 +9,7 @@
 #include "sent/OutboxIndexLine.h"
 #include "sent/cOutBox.h"
 
+#include "engine/CommandQueue.h"
 #include "engine/TransmissionFeed.h"
 #include "session/CSession.h"
 
