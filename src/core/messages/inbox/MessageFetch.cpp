@@ -95,6 +95,17 @@ qsizetype MessageFetch::FindInFileEntry(const QString &prefix, const QString &nu
     return FindLast(list, [&](const InFileEntry &entry) { return entry.Prefix == prefix && entry.Number == number; });
 }
 
+std::optional<qint64> MessageFetch::TextLengthOf(const QString &command) const
+{
+    const QString fileName = m_cycle.TypedFile(command);
+    if (!IsInFileName(fileName))
+        return std::nullopt;
+    const qsizetype at = FindInFileEntry(InPrefix, fileName.right(3), m_inFileList);
+    if (at < 0 || m_inFileList.at(at).Size < 0)
+        return std::nullopt;
+    return m_inFileList.at(at).Size;
+}
+
 qsizetype MessageFetch::FindInLogEntry(const QString &fileName) const
 {
     return FindLast(m_inLog, [&](const InLogEntry &entry) { return entry.FileName == fileName; });

@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QString>
 
+#include <optional>
+
 class CommandQueue;
 class CSession;
 class FetchWatchdog;
@@ -49,6 +51,9 @@ public:
     qsizetype FindInLogEntry(const QString &fileName) const;
 
     const QList<InFileEntry> &InFileList() const { return m_inFileList; }
+    // How many characters of text the reply to a type command of a listed message file
+    // carries: the size the listing gave the file.
+    std::optional<qint64> TextLengthOf(const QString &command) const;
     const QList<InLogEntry> &InLog() const { return m_inLog; }
 
     // The file "IN.nnn" of the current listing was stored and its delete command queued.

@@ -80,7 +80,9 @@ TEST(MessageFetchOnSim, ThreeWaitingMessagesEndInTheInboxAndLeaveTheTransceiver)
 
     rig.Engine().Status().tick();
     const QString inbox = rig.t.root->State().Folders.InboxDir;
-    ASSERT_TRUE(rig.TickUntil([&] {
+    // A short text stays awaited until the time-out: its prompt may be part of the text.
+    PollTicks ticks{rig.Engine(), *rig.t.clock};
+    ASSERT_TRUE(ticks.TickUntilShortTextsHandedOn([&] {
         return FilesOnTransceiver(rig.sim) == 0 && !rig.Engine().Session().ProcessingMsgs() && rig.Engine().Queue().Text().isEmpty();
     }));
 
@@ -119,18 +121,21 @@ TEST(MessageFetchOnSim, TheOtherListingStyleOverTheSerialLinkWithLineFeeds)
     ASSERT_TRUE(rig.Settle());
     const QByteArray content = "Routine weather\nWind SW 5\n";
     rig.sim.Unit().AddReceivedMessage(Message(44, 0, 9, "", content));
-    // Without a control unit's version the sizes are not compared: a short text is stored as it came.
+    // Whatever the transceiver's software, a text shorter than listed is asked for again.
     rig.sim.Unit().AddReceivedMessage(Message(44, 0, 10, "", "cut by the channel"));
     rig.sim.Unit().ShortenTypings("IN.002", 1, 4);
 
     rig.Engine().Status().tick();
-    ASSERT_TRUE(rig.TickUntil([&] { return FilesOnTransceiver(rig.sim) == 0 && rig.Engine().Queue().Text().isEmpty(); }));
+    PollTicks ticks{rig.Engine(), *rig.t.clock};
+    ASSERT_TRUE(ticks.TickUntilShortTextsHandedOn(
+        [&] { return FilesOnTransceiver(rig.sim) == 0 && rig.Engine().Queue().Text().isEmpty(); }));
     const StoredInbox stored(rig.t.root->State().Folders.InboxDir);
     EXPECT_EQ(stored.lines, (QStringList{QStringLiteral("IN.001:044:0:0:26-12-13 09:41:26:9::No:26121401.in"),
                                          QStringLiteral("IN.002:044:0:0:26-12-13 09:41:18:10::No:26121402.in")}))
         << stored.lines.join(u'|').toStdString();
     EXPECT_EQ(stored.ContentOf(QStringLiteral("IN.001")), content);
-    EXPECT_EQ(stored.ContentOf(QStringLiteral("IN.002")), "cut by the cha");
+    EXPECT_EQ(stored.ContentOf(QStringLiteral("IN.002")), "cut by the channel");
+    EXPECT_EQ(rig.sim.Unit().TypeCount("IN.002"), 2);
 }
 
 TEST(MessageFetchOnSim, AFullDiskKeepsTheMessagesOnTheTransceiverUntilThereIsRoom)
