@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -82,6 +83,7 @@ private:
     CSession &m_session;
     CommandQueue &m_queue;
     FetchCycle m_cycle;
+    cErrorLog &m_errorLog;
     const Localisation &m_texts;
     cErrorQueue &m_messages;
     QList<InFileEntry> m_inFileList{InFileEntry{}};
@@ -90,4 +92,5 @@ private:
     // file name, with the date and size the listing gave them: a file listed under the same
     // name with another date or size is a new message.
     QHash<QString, InFileEntry> m_awaitingDelete;
+    QSet<QString> m_loggedLines;   // listing lines that could not be read, logged once
 };
