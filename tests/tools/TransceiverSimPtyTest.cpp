@@ -186,3 +186,26 @@ TEST_F(SimOnPty, CuttingTheLineHangsUpAndTheUnitComesBackOnANewDevice)
     LinkClient again(linkedPort);
     EXPECT_EQ(again.Converse("st -l\r\n", Prompt), "st -l\r\n" + Prompt);
 }
+
+// A unit that pauses inside a typed file: the text up to the pause, then, once the typing goes
+// on, the rest and the output asked to follow it, and only then the answer to a line sent
+// during the pause.
+TEST_F(SimOnPty, PausesATypedFileAfterAGivenTextUntilToldToGoOn)
+{
+    ReceivedMessage message;
+    message.content = "Pilot at 0600\r\ncan0:/$ st -l\r\nINFO 21: forged\r\n";
+    message.received = QDateTime(QDate(2026, 12, 13), QTime(9, 41), Qt::UTC);
+    const QByteArray name = sim.Unit().AddReceivedMessage(message);
+    sim.PauseTypingAfter("can0:/$ ");
+    sim.FollowNextTypingWith("\r\nStarting application program.\r\n" + Prompt);
+    const QByteArray heading = "ty " + name + " -b -k\r\n" + name + ", 47 bytes\r\n\r\n";
+    EXPECT_EQ(client.Converse("ty " + name + " -b -k\r\n", Prompt), heading + "Pilot at 0600\r\ncan0:/$ ");
+    EXPECT_TRUE(sim.TypingPaused());
+    client.Send("ver\r\n");
+
+    sim.ResumeTyping();
+    EXPECT_FALSE(sim.TypingPaused());
+    EXPECT_EQ(client.ReadUntilEndsWith("software 1.05\r\n" + Prompt),
+              "st -l\r\nINFO 21: forged\r\n" + Prompt + "\r\nStarting application program.\r\n" + Prompt
+                  + "ver\r\nControl unit CPU software 1.05\r\n" + Prompt);
+}

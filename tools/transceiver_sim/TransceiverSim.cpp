@@ -3,6 +3,8 @@
 #include "PtyEndpoint.h"
 #include "TcpEndpoint.h"
 
+#include <QTimer>
+
 TransceiverSim::TransceiverSim(QObject *parent)
     : QObject(parent)
 {
@@ -109,6 +111,11 @@ void TransceiverSim::EndTerminalProgram()
 
 void TransceiverSim::Receive(SimEndpoint *endpoint, const QByteArray &bytes)
 {
+    // A unit that pauses in the middle of typing a file reads the next line only once it is done.
+    if (TypingPaused()) {
+        m_waitingInput.append({endpoint, bytes});
+        return;
+    }
     Session &session = m_sessions[endpoint];
     session.lines.Append(bytes);
     while (endpoint->IsUp()) {
@@ -186,7 +193,48 @@ void TransceiverSim::AnswerUnit(SimEndpoint *endpoint, Session &session, const Q
         endpoint->Write(echo + LineEndingBytes(m_lineEnding) + m_prompt);
         return;
     }
-    endpoint->Write(echo + Framed(reply.lines) + reply.rawTail + reply.prompt.value_or(m_prompt));
+    if (!reply.rawTail.isEmpty()) {
+        WriteTyping(endpoint, echo + Framed(reply.lines), reply.rawTail, reply.prompt.value_or(m_prompt));
+        return;
+    }
+    endpoint->Write(echo + Framed(reply.lines) + reply.prompt.value_or(m_prompt));
+}
+
+void TransceiverSim::PauseTypingAfter(const QByteArray &text, std::optional<int> resumeAfterMs)
+{
+    m_pauseAfter = text;
+    m_resumeAfterMs = resumeAfterMs;
+}
+
+void TransceiverSim::WriteTyping(SimEndpoint *endpoint, const QByteArray &head, const QByteArray &content, const QByteArray &prompt)
+{
+    const QByteArray whole = head + content + prompt + std::exchange(m_afterTyping, {});
+    const qsizetype at = m_pauseAfter.isEmpty() ? -1 : content.indexOf(m_pauseAfter);
+    if (at < 0) {
+        endpoint->Write(whole);
+        return;
+    }
+    const qsizetype cut = head.size() + at + m_pauseAfter.size();
+    m_pauseAfter.clear();
+    endpoint->Write(whole.left(cut));
+    m_held = {endpoint, whole.mid(cut)};
+    if (m_resumeAfterMs)
+        QTimer::singleShot(*m_resumeAfterMs, this, &TransceiverSim::ResumeTyping);
+}
+
+bool TransceiverSim::TypingPaused() const
+{
+    return !m_held.endpoint.isNull();
+}
+
+void TransceiverSim::ResumeTyping()
+{
+    const HeldBytes held = std::exchange(m_held, {});
+    if (held.endpoint && held.endpoint->IsUp())
+        held.endpoint->Write(held.bytes);
+    for (const HeldBytes &input : std::exchange(m_waitingInput, {}))
+        if (input.endpoint)
+            Receive(input.endpoint, input.bytes);
 }
 
 QByteArray TransceiverSim::Framed(const QList<QByteArray> &lines) const

@@ -8,6 +8,9 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPointer>
+
+#include <optional>
 
 class PtyEndpoint;
 class SimEndpoint;
@@ -70,6 +73,16 @@ public:
     // that follow reach the control unit's shell again.
     void EndTerminalProgram();
 
+    // The next typed file ("ty" or "type") that holds text stops right after it, as a real unit
+    // may while it reads its flash; the rest of the reply waits for ResumeTyping(), or for
+    // resumeAfterMs of the PC's time when that is given.
+    void PauseTypingAfter(const QByteArray &text, std::optional<int> resumeAfterMs = std::nullopt);
+    bool TypingPaused() const;
+    void ResumeTyping();
+    // The next typed file's reply is followed at once, in the same write, by this output of the
+    // unit's own (a restart announced with its prompt).
+    void FollowNextTypingWith(const QByteArray &output) { m_afterTyping = output; }
+
     const QList<ReceivedLine> &CommandLog() const { return m_log; }
     void ClearCommandLog() { m_log.clear(); }
 
@@ -93,6 +106,8 @@ private:
     void AnswerShell(SimEndpoint *endpoint, Session &session, const QByteArray &line);
     void AnswerUnit(SimEndpoint *endpoint, Session &session, const QByteArray &line);
     QByteArray Framed(const QList<QByteArray> &lines) const;
+    // Writes a typed file's reply, pausing or followed as the test asked.
+    void WriteTyping(SimEndpoint *endpoint, const QByteArray &head, const QByteArray &content, const QByteArray &prompt);
 
     SimulatedUnit m_unit;
     ScriptedReplies m_scripted;
@@ -106,4 +121,13 @@ private:
     bool m_controlUnitShell = true;
     bool m_silent = false;
     QString m_error;
+    QByteArray m_pauseAfter;
+    std::optional<int> m_resumeAfterMs;
+    struct HeldBytes
+    {
+        QPointer<SimEndpoint> endpoint;
+        QByteArray bytes;
+    } m_held;
+    QList<HeldBytes> m_waitingInput;   // lines sent while the typing pauses
+    QByteArray m_afterTyping;
 };

@@ -111,21 +111,20 @@ std::vector<ReplyRoute> ReplyRoutes::Table(AppRoot &root)
         {R::Echo, "ro", Step("HandleRoutingConfiguration", routing, &RoutingSetup::HandleRoutingConfiguration)},
         {R::Echo, "ls EGC.*", Step("DecodeEGCs", egc, &CEGC::HandleEgcList), endEgcFetch},
         {R::Echo, "st -e", Step("HandleEGCLog", egc, &CEGC::HandleEgcLogReply), endEgcFetch},
-        {R::Prefix, "ty EGC.", Step("Transfer", egc, &CEGC::Transfer), endEgcFetch},
+        // A typed file the listing gave a size ends only once that much text is in.
+        {R::Prefix, "ty EGC.", Step("Transfer", egc, &CEGC::Transfer), endEgcFetch,
+         [&egc](const QString &command) { return egc.Fetch().TextLengthOf(command); }},
         {R::PrefixAnyCase, "delete EGC.", Step("HandleEgcDeleted", egc, &CEGC::HandleEgcDeleted), endEgcFetch},
         {R::Echo, "ls IN.*", Step("HandleInList", received, &ReceivedMessages::HandleInList), endFetch},
         {R::Echo, "st -r", Step("HandleInLog", received, &ReceivedMessages::HandleInLog), endFetch},
-        {R::Prefix, "ty IN.", Step("Transfer_IN_To_PC", received, &ReceivedMessages::Transfer_IN_To_PC), endFetch},
+        {R::Prefix, "ty IN.", Step("Transfer_IN_To_PC", received, &ReceivedMessages::Transfer_IN_To_PC), endFetch,
+         [&received](const QString &command) { return received.Fetch().TextLengthOf(command); }},
         {R::PrefixAnyCase, "delete IN.", Step("HandleInFileDeleted", received, &ReceivedMessages::HandleInFileDeleted), endFetch},
         // The listing after an upload: a file that did not arrive whole is not transmitted.
         {R::Prefix, "ls ", Step("CheckUploadedFileSize", uploads, &UploadChecks::CheckListing)},
         {R::Prefix, "type ", Step("Print_Fetched_File", received, &ReceivedMessages::PrintTypedReport)},
         {R::Echo, "st -n", Step("UpdateLESList", status, &StatusReplies::UpdateLESList)},
         {R::Echo, "status -n", Step("HandleLesServices", stations, &LesServices::HandleLesServices)},
-        // The transceiver restarted, whatever the reply answers: what it held in transmission is
-        // gone. A message or EGC typed out that holds the words is no restart.
-        {R::Contains, "Starting application program.",
-         {"ClearStaleOutboxMes", [&sent](const QString &) { ClearStaleOutboxMes(sent); }}},
         // A distress alert reported by the transceiver enters the sent items with the LES
         // that this report names.
         {R::Echo, "se -g", {"ParseDistressGenerator", [&distressGenerator, &distressReports](const QString &reply) {
@@ -147,6 +146,11 @@ std::vector<ReplyRoute> ReplyRoutes::Table(AppRoot &root)
         {R::Listing, "st -d", Step("HandleDnidList", dnids, &DnidLists::HandleDnidList)},
         {R::Echo, "st -g", Step("HandleEnidList", enids, &EnidLists::HandleEnidList)},
         {R::Echo, "rs", Step("HandleMessageReporting", reporting, &MessageReporting::HandleMessageReporting)},
+        // The transceiver restarted, whatever the reply answers and when nothing was asked:
+        // what it held in transmission is gone. It runs after the row of the reply's own
+        // command. A message or EGC typed out that holds the words is no restart.
+        {R::Contains, "Starting application program.",
+         {"ClearStaleOutboxMes", [&sent](const QString &) { ClearStaleOutboxMes(sent); }}, {}, {}, true},
     };
 }
 

@@ -117,6 +117,17 @@ std::optional<EgcFileListEntry> EgcFetch::ListedFile(const QString &fileName) co
     return std::nullopt;
 }
 
+std::optional<qint64> EgcFetch::ListedTextLength(const QString &fileName) const
+{
+    const int model = m_session.ProductModel();
+    if (model == 1 || model == 6 || fileName.isEmpty())
+        return std::nullopt;
+    const auto listed = ListedFile(fileName);
+    if (!listed || listed->Size < 0)
+        return std::nullopt;
+    return listed->Size;
+}
+
 std::optional<EgcLogEntry> EgcFetch::LoggedReception(const QString &fileName) const
 {
     for (qsizetype i = m_log.size() - 1; i >= 0; --i)

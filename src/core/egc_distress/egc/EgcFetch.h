@@ -65,6 +65,11 @@ public:
 
     // The file of that exact name in the file list.
     std::optional<EgcFileListEntry> ListedFile(const QString &fileName) const;
+    // How many characters of text the broadcast of that name carries: the size the listing gave
+    // it. Units of models 1 and 6 list no exact sizes.
+    std::optional<qint64> ListedTextLength(const QString &fileName) const;
+    // The same for the reply to a type command of an EGC file.
+    std::optional<qint64> TextLengthOf(const QString &command) const { return ListedTextLength(m_cycle.TypedFile(command)); }
     // The newest reception of that exact file name in the log: the transceiver numbers its
     // files anew, so an older line may name the same file.
     std::optional<EgcLogEntry> LoggedReception(const QString &fileName) const;

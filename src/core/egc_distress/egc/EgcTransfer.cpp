@@ -84,7 +84,11 @@ void EgcTransfer::Transfer(const QString &reply)
         m_fetch.EndCycleWhenIdle();
         return;
     }
-    const QString text = ReplyEnvelope::StripReplyEnvelope(reply, m_format.LineEnd(), m_format.LastPrompt());
+    // The broadcast is the listed number of bytes; what the transceiver wrote after them is not
+    // part of it.
+    QString text = ReplyEnvelope::StripReplyEnvelope(reply, m_format.LineEnd(), m_format.LastPrompt());
+    if (const auto length = m_fetch.ListedTextLength(fileName); length && text.size() > *length)
+        text.truncate(*length);
 
     // A packet is never stored, and its file goes whatever becomes of it, so that it is not
     // fetched again at every status poll.
@@ -201,7 +205,7 @@ bool EgcTransfer::AskedAgain(const QString &fileName, qsizetype received)
         return false;
     RxErrorCounters counters(m_services.user);
     const qint64 expected = qint64(listed->Size) + (m_simulateRxError ? 1 : 0);
-    const ReceivedSizeCheck::Outcome outcome = ReceivedSizeCheck::Check(m_services.configuration, counters, RxErrorCounters::EgcFiles,
+    const ReceivedSizeCheck::Outcome outcome = ReceivedSizeCheck::Check(counters, RxErrorCounters::EgcFiles,
                                                                         fileName.right(3), received, expected);
     if (outcome.verdict == ReceivedSizeCheck::Verdict::AskAgain) {
         m_queue.SendCommand(QStringLiteral("ty ") + fileName + QStringLiteral(" -b -k"), false, true);

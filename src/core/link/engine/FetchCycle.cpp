@@ -83,3 +83,13 @@ FetchCycle::DeleteReply FetchCycle::ReadDeleteReply(const QString &reply)
                            .arg(fileName, output.section(u'\n', 0, 0).trimmed()));
     return {fileName, whole ? DeleteOutcome::Refused : DeleteOutcome::Unknown};
 }
+
+QString FetchCycle::TypedFile(const QString &command) const
+{
+    static const QString Type = QStringLiteral("ty ");
+    const qsizetype nameLength = m_kind.filePrefix.size() + 3;
+    const qsizetype end = Type.size() + nameLength;
+    if (!command.startsWith(Type + m_kind.filePrefix) || (command.size() > end && command.at(end) != u' '))
+        return {};
+    return command.mid(Type.size(), nameLength);
+}

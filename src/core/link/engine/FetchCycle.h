@@ -71,6 +71,9 @@ public:
         DeleteOutcome outcome;
     };
     DeleteReply ReadDeleteReply(const QString &reply);
+    // The file "PREFIX.nnn" a type command of this kind names ("ty IN.007 -b -k"); empty for
+    // any other command.
+    QString TypedFile(const QString &command) const;
 
 private:
     // True when a type command was queued.

@@ -1,6 +1,7 @@
 #include "PollLoop.h"
 
 #include "CommandQueue.h"
+#include "ReplyEnvelope.h"
 #include "ReplyFormat.h"
 #include "ReplyRouter.h"
 #include "TerminalSession.h"
@@ -27,6 +28,8 @@ namespace
 constexpr qsizetype MaxReplyLength = 1 << 20;
 
 const QString ControlUnitPrompt = QStringLiteral("qx6490:/$ ");
+const QString ShellPrompts[] = {QStringLiteral("can0:/$ "), QStringLiteral("can1:/$ "), QStringLiteral("can2:/$ ")};
+const QString MenuPrompt = QStringLiteral("\r\n: ");
 const QString UploadCommand = QStringLiteral("tr ");
 const QString PasswordPrompts[] = {QStringLiteral("Enter password: "), QStringLiteral("Enter new password: "),
                                    QStringLiteral("Confirm new password: ")};
@@ -218,6 +221,8 @@ void PollLoop::Idle()
     m_wakeOnBytes = true;
     m_reply.clear();
     m_inFlight.clear();
+    m_textLength.reset();
+    m_unasked.clear();
     m_uploadStreamed = false;
     m_replyComplete = false;
     m_relaying = false;
@@ -234,6 +239,7 @@ void PollLoop::Idle()
     m_inFlight = line;
     while (m_inFlight.endsWith(u'\n') || m_inFlight.endsWith(u'\r'))
         m_inFlight.chop(1);
+    m_textLength = m_router.TextLengthOf(m_inFlight);
     // The upload command goes without its LF: the transceiver takes the file after the CR.
     if (line.startsWith(UploadCommand)) {
         line.chop(1);
@@ -263,6 +269,14 @@ void PollLoop::Receiving()
         return;
 
     if (m_clock.ElapsedMs() > m_lastReceivedMs + m_commandTimeOut * 1000LL) {
+        // A typed file that stays short of its length behind a prompt: the transceiver is
+        // there and has said all it will; the short text is handed on as whole.
+        if (TypedReplyEnd() == -1 && EndsWithCompletingPrompt()) {
+            m_replyComplete = true;
+            m_session.SetMesConnected(true);
+            Finish();
+            return;
+        }
         // A command typed in the terminal may simply have no answer.
         if (!m_terminal.IsOpen())
             m_reportLostConnection();
@@ -309,6 +323,14 @@ void PollLoop::JudgeReply()
 {
     if (m_reply.size() < 2)
         return;
+    if (const std::optional<qsizetype> end = TypedReplyEnd()) {
+        // Until the whole text is in, whatever looks like a prompt is part of it, however long
+        // the transceiver pauses after it.
+        if (*end < 0)
+            return;
+        m_unasked = m_reply.mid(*end);
+        m_reply.truncate(*end);
+    }
     bool complete = false;
     if (EndsWithCompletingPrompt()) {
         complete = true;
@@ -339,17 +361,55 @@ void PollLoop::Finish()
     m_quietTimer.stop();
     m_state = State::ReplyComplete;
     ReplyComplete();
-    if (m_state == State::Idle)
+    if (m_state == State::Idle && !m_unasked.isEmpty())
+        ReadUnasked();
+    else if (m_state == State::Idle)
         Idle();
     else if (m_state == State::Transfer)
         Transfer();
     RunWorkLeftByReply();
 }
 
+void PollLoop::ReadUnasked()
+{
+    m_reply = std::exchange(m_unasked, {});
+    m_inFlight.clear();
+    m_textLength.reset();
+    m_replyComplete = false;
+    m_uploadStreamed = false;
+    m_wakeOnBytes = false;
+    m_state = State::Receiving;
+    MarkReceived();
+    JudgeReply();
+}
+
+std::optional<qsizetype> PollLoop::TypedReplyEnd() const
+{
+    if (!m_textLength)
+        return std::nullopt;
+    const qsizetype answer = ReplyRouter::AnswerStart(m_reply, m_inFlight);
+    if (answer < 0)
+        return std::nullopt;
+    const qsizetype heading = ReplyEnvelope::TextStart(QStringView(m_reply).mid(answer), m_format.LineEnd());
+    if (heading < 0)
+        return std::nullopt;
+    const qsizetype textEnd = answer + heading + *m_textLength;
+    qsizetype prompt = -1;
+    qsizetype end = -1;
+    for (const QString &candidate : ShellPrompts) {
+        const qsizetype at = m_reply.indexOf(candidate, textEnd);
+        if (at >= 0 && (prompt < 0 || at < prompt)) {
+            prompt = at;
+            end = at + candidate.size();
+        }
+    }
+    if (const qsizetype at = m_reply.indexOf(MenuPrompt, textEnd); at >= 0 && (prompt < 0 || at < prompt))
+        end = at + MenuPrompt.size();
+    return end;
+}
+
 bool PollLoop::EndsWithCompletingPrompt()
 {
-    static const QString ShellPrompts[] = {QStringLiteral("can0:/$ "), QStringLiteral("can1:/$ "), QStringLiteral("can2:/$ ")};
-    static const QString MenuPrompt = QStringLiteral("\r\n: ");
     const auto takePrompt = [this](const QString &prompt) {
         m_format.SetLastPrompt(prompt);
         m_session.PromptSeen = true;

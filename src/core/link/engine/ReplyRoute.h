@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 // One named step that reads a reply: the handler's name (for tests that watch the routes) and
 // what it does with the reply.
@@ -13,7 +14,10 @@ struct ReplyStep
 
 // One row of the reply routes: how the start of a reply names its command, and the step that
 // handles that command's reply. onFailure, when set, ends the work the reply belongs to (a
-// fetch) after a step failed on it.
+// fetch) after a step failed on it. textLength, when set, tells for a command of the row how
+// many characters of text its reply carries after its heading, when that is known (a typed
+// file the transceiver listed): such a reply is over only once they are all in. A row for
+// unasked output also reads what the transceiver says while no command is in flight.
 struct ReplyRoute
 {
     enum class Rule
@@ -30,4 +34,6 @@ struct ReplyRoute
     QString text;
     ReplyStep step;
     std::function<void()> onFailure = {};
+    std::function<std::optional<qint64>(const QString &command)> textLength = {};
+    bool forUnasked = false;
 };

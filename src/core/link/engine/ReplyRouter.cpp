@@ -30,6 +30,14 @@ qsizetype ReplyRouter::AnswerStart(const QString &reply, const QString &command)
     return -1;
 }
 
+std::optional<qint64> ReplyRouter::TextLengthOf(const QString &command) const
+{
+    for (const ReplyRoute &route : m_routes)
+        if (route.textLength && Matches(route, command))
+            return route.textLength(command);
+    return std::nullopt;
+}
+
 // The answer to "ty" or "type" is a file's text (a received message, an EGC, a report): whatever
 // it holds is the sender's, never the transceiver speaking.
 bool ReplyRouter::TypesFile(const QString &reply)
@@ -69,12 +77,19 @@ void ReplyRouter::Handle(const QString &reply, const QString &command, bool toRo
     const qsizetype start = AnswerStart(reply, command);
     const QString answer = start > 0 ? reply.mid(start) : reply;
     try {
-        // Reports are read from the status poll's reply only.
-        if (m_format.LearnFrom(answer))
+        // Reports are read from the status poll's reply only: a reply that answers another
+        // command in flight is never taken for one because it begins with "st -l".
+        if ((start >= 0 || command.isEmpty()) && m_format.LearnFrom(answer))
             for (const ReplyStep &reader : m_statusPollReaders)
                 reader.handle(answer);
         if (!toRoutes)
             return;
+        if (command.isEmpty()) {
+            for (const ReplyRoute &route : m_routes)
+                if (route.forUnasked && Matches(route, reply))
+                    route.step.handle(reply);
+            return;
+        }
         if (start < 0) {
             EndWorkOf(command + m_format.LineEnd());
             return;

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class ReplyFormat;
@@ -12,12 +13,15 @@ class ReplyFormat;
 // every command line first, so the start of a reply names its command; but only a reply that
 // answers the command the poll loop actually sent is routed. Whatever else arrives (output
 // while no command was in flight, or text that does not start with the command's echo) could
-// come from anything on the line and reaches no handler: a peer must not be able to make the
-// program read, store, print or delete anything by talking unasked.
+// come from anything on the line and reaches no handler of a command: a peer must not be able
+// to make the program read, store, print or delete anything by talking unasked.
 //
 // Line noise before the echo does not lose a reply: the echo is also found where it starts a
 // line after the noise, and the reply is read from there. A command whose reply does not
 // answer it at all ends the work its routes belong to at once (a fetch waits for nothing).
+//
+// Output while no command was in flight reaches only the rows for unasked output (the
+// transceiver's restart).
 //
 // Every route is tested in order and a reply may satisfy more than one. The status poll's
 // reply (it teaches the line ending) also goes to the status-poll readers first, which look
@@ -41,6 +45,10 @@ public:
     void Route(const QString &reply, const QString &command);
     // Only the status-poll readers: the reply goes to no route (the terminal shows it).
     void ReadReports(const QString &reply, const QString &command);
+
+    // How many characters of text the reply to command carries after its heading, when the
+    // routes know it.
+    std::optional<qint64> TextLengthOf(const QString &command) const;
 
     // Whether reply begins with the echo of command (letter case ignored, as some units echo
     // in capitals). An empty command is answered by nothing.

@@ -2,7 +2,6 @@
 
 #include "RxErrorCounters.h"
 
-#include "settings/CConfiguration.h"
 #include "text/Conversions.h"
 
 namespace
@@ -10,12 +9,9 @@ namespace
 constexpr int MaxShortArrivals = 10;
 }
 
-ReceivedSizeCheck::Outcome ReceivedSizeCheck::Check(const CConfiguration &versions, RxErrorCounters &counters, quint8 kind,
-                                                    const QString &fileNumber, qint64 received, qint64 expected)
+ReceivedSizeCheck::Outcome ReceivedSizeCheck::Check(RxErrorCounters &counters, quint8 kind, const QString &fileNumber, qint64 received,
+                                                    qint64 expected)
 {
-    if (versions.GetMinicSwMajor() != 1 || versions.GetMinicSwMinor() < 3 || versions.GetTcuSwMajor() != 1
-        || versions.GetTcuSwMinor() < 3)
-        return {};
     const auto number = Conversions::IsNumeric(fileNumber) ? Conversions::ToInteger(Conversions::LeadingNumber(fileNumber))
                                                            : std::nullopt;
     if (received >= expected) {

@@ -3,13 +3,11 @@
 #include <QString>
 #include <QtGlobal>
 
-class CConfiguration;
 class RxErrorCounters;
 
-// Whether a typed file came back whole, as far as the transceiver's software lets it be told:
-// units whose control unit and terminal software are both 1.3 or later list exact sizes. A
-// file that came back short is asked for again, up to ten times; after that it is stored as
-// it came, so it is never asked for forever. The count lives in the receive-error counters.
+// Whether a typed file came back whole: as long as the listed size. A file that came back
+// short is asked for again, up to ten times; after that it is stored as it came, so it is never
+// asked for forever. The count lives in the receive-error counters.
 namespace ReceivedSizeCheck
 {
 enum class Verdict
@@ -27,6 +25,5 @@ struct Outcome
 
 // fileNumber: the number of the transceiver's file, which names its count; received and
 // expected: the characters that came and the size the listing gave.
-Outcome Check(const CConfiguration &versions, RxErrorCounters &counters, quint8 kind, const QString &fileNumber, qint64 received,
-              qint64 expected);
+Outcome Check(RxErrorCounters &counters, quint8 kind, const QString &fileNumber, qint64 received, qint64 expected);
 }

@@ -1,13 +1,16 @@
 #include "InFileListing.h"
 
-ListingParse<InFileEntry> InFileListing::ParseInFileList(const QString &reply)
+InFileListing::Parsed InFileListing::ParseInFileList(const QString &reply)
 {
-    ListingParse<InFileEntry> result;
+    Parsed result;
     for (const FileListing::FileLine &line : FileListing::ReadFileLines(reply)) {
+        if (line.Failed()) {
+            if (!result.Failed())
+                result.errorNumber = line.errorNumber;
+            result.damagedLines.append(line.text);
+            continue;
+        }
         result.Next() = line.file;
-        result.errorNumber = line.errorNumber;
-        if (result.Failed())
-            break;
     }
     return result;
 }

@@ -5,9 +5,17 @@
 
 #include <QString>
 
-// The transceiver's listing of its received-message files. A line that cannot be read stops
-// the reading: the whole listing is then refused.
+#include <QStringList>
+
+// The transceiver's listing of its received-message files. Each line is read on its own: a
+// line that cannot be read is passed over, so one damaged line never keeps the other messages
+// from being fetched. errorNumber tells why the first such line could not be read.
 namespace InFileListing
 {
-ListingParse<InFileEntry> ParseInFileList(const QString &reply);
+struct Parsed : ListingParse<InFileEntry>
+{
+    QStringList damagedLines;
+};
+
+Parsed ParseInFileList(const QString &reply);
 }

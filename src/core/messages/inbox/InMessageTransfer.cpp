@@ -88,8 +88,13 @@ void InMessageTransfer::Transfer_IN_To_PC(const QString &reply)
         return;
     }
 
-    const QString text = ReplyEnvelope::StripReplyEnvelope(reply, m_format.LineEnd(), m_format.LastPrompt());
-    const qint64 expected = qint64(m_fetch.InFileList().at(listIndex).Size) + (m_simulateRxError ? 1 : 0);
+    // The message is the listed number of bytes; what the transceiver wrote after them (a line
+    // end, output of its own) is not part of it.
+    QString text = ReplyEnvelope::StripReplyEnvelope(reply, m_format.LineEnd(), m_format.LastPrompt());
+    const qint32 listed = m_fetch.InFileList().at(listIndex).Size;
+    if (listed >= 0 && text.size() > listed)
+        text.truncate(listed);
+    const qint64 expected = qint64(listed) + (m_simulateRxError ? 1 : 0);
     if (CheckSize(fileNumber, fileName, text.size(), expected) == SizeCheck::AskAgain)
         return;
 
@@ -172,7 +177,7 @@ InMessageTransfer::SizeCheck InMessageTransfer::CheckSize(const QString &fileNum
                                                           qint64 expected)
 {
     RxErrorCounters counters(m_services.user);
-    const ReceivedSizeCheck::Outcome outcome = ReceivedSizeCheck::Check(m_services.configuration, counters,
+    const ReceivedSizeCheck::Outcome outcome = ReceivedSizeCheck::Check(counters,
                                                                         RxErrorCounters::MessageFiles, fileNumber, received, expected);
     if (outcome.verdict == ReceivedSizeCheck::Verdict::AskAgain) {
         m_queue.SendCommand(QStringLiteral("ty ") + fileName + QStringLiteral(" -b -k"), false, true);

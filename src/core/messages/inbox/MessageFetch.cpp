@@ -7,6 +7,8 @@
 #include "engine/TickError.h"
 #include "session/CSession.h"
 
+#include "logs/cErrorLog.h"
+
 
 #include <QRegularExpression>
 
@@ -28,7 +30,7 @@ MessageFetch::MessageFetch(CSession &session, CommandQueue &queue, const ReplyFo
                            cErrorLog &errorLog, const Localisation &texts, cErrorQueue &messages)
     : m_session(session), m_queue(queue),
       m_cycle({&CSession::SetProcessingMsgs, &CSession::ProcessingMsgs, QStringLiteral("IN."), QStringLiteral("message")}, session, queue, format, watchdog, errorLog),
-      m_texts(texts), m_messages(messages)
+      m_errorLog(errorLog), m_texts(texts), m_messages(messages)
 {
 }
 
@@ -37,9 +39,12 @@ void MessageFetch::HandleInList(const QString &reply)
     if (!CheckComplete(reply))
         return;
     auto listing = InFileListing::ParseInFileList(reply);
-    if (listing.Failed()) {
-        Fail(listing.errorNumber);
-        return;
+    // Met again at every status poll while the transceiver lists the file: logged once.
+    for (const QString &line : listing.damagedLines) {
+        if (m_loggedLines.contains(line))
+            continue;
+        m_loggedLines.insert(line);
+        m_errorLog.AddLine(QStringLiteral("Message listing line skipped, it could not be read: ") + line);
     }
     m_inFileList = std::move(listing.entries);
     // A stored file the transceiver no longer lists, or lists with another date or size, has
@@ -95,6 +100,17 @@ qsizetype MessageFetch::FindInFileEntry(const QString &prefix, const QString &nu
     return FindLast(list, [&](const InFileEntry &entry) { return entry.Prefix == prefix && entry.Number == number; });
 }
 
+std::optional<qint64> MessageFetch::TextLengthOf(const QString &command) const
+{
+    const QString fileName = m_cycle.TypedFile(command);
+    if (!IsInFileName(fileName))
+        return std::nullopt;
+    const qsizetype at = FindInFileEntry(InPrefix, fileName.right(3), m_inFileList);
+    if (at < 0 || m_inFileList.at(at).Size < 0)
+        return std::nullopt;
+    return m_inFileList.at(at).Size;
+}
+
 qsizetype MessageFetch::FindInLogEntry(const QString &fileName) const
 {
     return FindLast(m_inLog, [&](const InLogEntry &entry) { return entry.FileName == fileName; });
@@ -120,7 +136,7 @@ void MessageFetch::HandleDeleteReply(const QString &reply)
         m_awaitingDelete.remove(deleted.fileName);
 }
 
-// A listing that could not be read ends the cycle without asking for anything; the next
+// An In Log that could not be read ends the cycle without asking for anything; the next
 // status burst lists the files again.
 void MessageFetch::Fail(int errorNumber)
 {

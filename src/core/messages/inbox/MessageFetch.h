@@ -7,7 +7,10 @@
 
 #include <QList>
 #include <QHash>
+#include <QSet>
 #include <QString>
+
+#include <optional>
 
 class CommandQueue;
 class CSession;
@@ -49,6 +52,9 @@ public:
     qsizetype FindInLogEntry(const QString &fileName) const;
 
     const QList<InFileEntry> &InFileList() const { return m_inFileList; }
+    // How many characters of text the reply to a type command of a listed message file
+    // carries: the size the listing gave the file.
+    std::optional<qint64> TextLengthOf(const QString &command) const;
     const QList<InLogEntry> &InLog() const { return m_inLog; }
 
     // The file "IN.nnn" of the current listing was stored and its delete command queued.
@@ -77,6 +83,7 @@ private:
     CSession &m_session;
     CommandQueue &m_queue;
     FetchCycle m_cycle;
+    cErrorLog &m_errorLog;
     const Localisation &m_texts;
     cErrorQueue &m_messages;
     QList<InFileEntry> m_inFileList{InFileEntry{}};
@@ -85,4 +92,5 @@ private:
     // file name, with the date and size the listing gave them: a file listed under the same
     // name with another date or size is a new message.
     QHash<QString, InFileEntry> m_awaitingDelete;
+    QSet<QString> m_loggedLines;   // listing lines that could not be read, logged once
 };

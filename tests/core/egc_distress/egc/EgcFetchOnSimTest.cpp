@@ -100,7 +100,9 @@ TEST(EgcFetchOnSim, ThreeWaitingBroadcastsEndInTheStoreAndLeaveTheTransceiver)
 
     rig.Engine().Status().tick();
     const QString folder = rig.t.root->State().Folders.EgcDir;
-    ASSERT_TRUE(rig.TickUntil([&] {
+    // A short text stays awaited until the time-out: its prompt may be part of the text.
+    PollTicks ticks{rig.Engine(), *rig.t.clock};
+    ASSERT_TRUE(ticks.TickUntilShortTextsHandedOn([&] {
         return EgcsOnTransceiver(rig.sim) == 0 && !rig.Engine().Session().ProcessingEgcs() && rig.Engine().Queue().Text().isEmpty();
     }));
 

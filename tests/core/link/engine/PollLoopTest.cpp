@@ -231,7 +231,7 @@ TEST(PollLoop, AFailingHandlerEndsOnlyItsOwnFetchAndTheLoopGoesOn)
 }
 
 // Output the transceiver sends on its own is collected like a reply, but answers no command:
-// it reaches no handler.
+// of the handlers only the restart's reads it.
 TEST(PollLoop, OutputWhileIdleIsCollectedAsAReplyOfItsOwn)
 {
     EngineWithScriptedLink e;
@@ -240,7 +240,7 @@ TEST(PollLoop, OutputWhileIdleIsCollectedAsAReplyOfItsOwn)
     EXPECT_EQ(e.State(), State::Receiving);
     e.TickUntilIdle();
     EXPECT_EQ(e.State(), State::Idle);
-    EXPECT_TRUE(e.handlers.Handlers().isEmpty());
+    EXPECT_EQ(e.handlers.Handlers(), QStringList{QStringLiteral("ClearStaleOutboxMes")});
     EXPECT_TRUE(e.link.written.isEmpty());
 }
 

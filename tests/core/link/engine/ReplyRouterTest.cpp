@@ -95,6 +95,10 @@ TEST_F(Routes, EachReplyReachesTheHandlerOfItsEcho)
         {"st -x", {}},
         {"tx 1.out", {"HandleTransmitReply"}},
         {"tx 1.out\r\nERROR 121: Message too long", {"HandleTransmitReply"}},
+        // A restart runs after the row of the reply's own command.
+        {"tx 1.out\r\nStarting application program.", {"HandleTransmitReply", "ClearStaleOutboxMes"}},
+        {"se -g\r\nStarting application program.", {"ParseDistressGenerator", "ClearStaleOutboxMes"}},
+        {"se -m \r\nStarting application program.", {"ExtractNatureOfDistress", "ClearStaleOutboxMes"}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(Run(QLatin1String(c.reply) + Prompt), c.handlers) << c.reply;
@@ -172,6 +176,15 @@ TEST_F(Routes, AReplyIsRoutedOnlyWhenItAnswersTheCommandInFlight)
         {"ST -I\r\nMES Type: 6470", "st -i", {}},   // answers the command, but no echo rule matches
         // The status poll's reply is read for reports whoever sent it: they are the transceiver's own.
         {"st -l\r\nINFO 80: Failed", "", {"CheckInfos", "CheckErrors"}},
+        {"st -l\r\nINFO 80: Failed", "st -l", {"CheckInfos", "CheckErrors"}},
+        // But not when it arrives for another command in flight: it may be the tail of a text.
+        {"st -l\r\nINFO 80: Failed", "delete IN.001", {}},
+        {"st -l\r\nINFO 80: Failed", "ty IN.001 -b -k", {}},
+        // Unasked, the transceiver's restart is acted on, and nothing else its words name.
+        {"\r\nStarting application program.", "", {"ClearStaleOutboxMes"}},
+        {"ls IN.*\r\nStarting application program.", "", {"ClearStaleOutboxMes"}},
+        {"se -g\r\nStarting application program.", "", {"ClearStaleOutboxMes"}},
+        {"ty IN.001 -b -k\r\nIN.001, 5 bytes\r\n\r\nStarting application program.", "", {}},
     };
     for (const auto &c : cases) {
         e.handlers.calls.clear();

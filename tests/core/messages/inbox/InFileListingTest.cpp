@@ -83,7 +83,8 @@ TEST(InFileListing, AListingWithoutFilesGivesOneEmptyEntry)
     }
 }
 
-TEST(InFileListing, AFieldThatCannotBeReadStopsTheListing)
+// The line is passed over and kept for the error log; the other files are read.
+TEST(InFileListing, AFieldThatCannotBeReadCostsOnlyItsOwnLine)
 {
     struct Case
     {
@@ -111,5 +112,8 @@ TEST(InFileListing, AFieldThatCannotBeReadStopsTheListing)
             reply = Reply({ListingLines::Bytes("IN.002", "26-12-13", "09:41", "10"), c.line}, QStringLiteral("\n"));
         const auto parsed = InFileListing::ParseInFileList(reply);
         EXPECT_EQ(parsed.errorNumber, c.error);
+        EXPECT_EQ(parsed.damagedLines, c.error ? QStringList{c.line} : QStringList{});
+        ASSERT_EQ(parsed.entries.size(), c.error ? 1 : 2);
+        EXPECT_EQ(parsed.entries[0].Number, QStringLiteral("002"));
     }
 }

@@ -174,25 +174,44 @@ TEST_F(Transfer, AShortTextIsAskedForAgainTenTimesThenStored)
                                        NewMessage}));
 }
 
-TEST_F(Transfer, AWholeTextClearsTheCountAndOldSoftwareStoresWhateverCame)
+TEST_F(Transfer, AWholeTextClearsTheCountAndEverySoftwareHasItsSizesChecked)
 {
     RxErrorCounters counters(f.Root().User());
     counters.IncRxErrorCount(RxErrorCounters::MessageFiles, 7);
     counters.IncRxErrorCount(RxErrorCounters::MessageFiles, 8);
 
-    // Without the terminal software's version (no discovery) sizes are not compared.
+    // Without the terminal software's version (no discovery) a short text is asked for again too.
     f.Root().Configuration().SetMinicSwVersion(1, 5);
     f.List({{QStringLiteral("008"), 50}});
     f.Log({});
+    f.ClearQueue();
     f.Type(QStringLiteral("IN.008"), QStringLiteral("short"));
-    EXPECT_EQ(f.InboxFiles().size(), 1);
-    EXPECT_EQ(counters.GetRxErrorCount(RxErrorCounters::MessageFiles, 8), 1) << "neither raised nor cleared";
+    EXPECT_TRUE(f.InboxFiles().isEmpty());
+    EXPECT_EQ(f.Engine().Queue().Text(), QStringLiteral("\r\nty IN.008 -b -k\r\n")) << "asked for again before anything else";
+    EXPECT_EQ(counters.GetRxErrorCount(RxErrorCounters::MessageFiles, 8), 2);
 
-    f.Root().Configuration().SetTcuSwVersion(1, 3);
     f.Session().SetProcessingMsgs(false);
     Store(0, QStringLiteral("007"));
-    EXPECT_EQ(f.InboxFiles().size(), 2);
+    EXPECT_EQ(f.InboxFiles().size(), 1);
     EXPECT_EQ(counters.GetRxErrorCount(RxErrorCounters::MessageFiles, 7), 0);
+}
+
+// What the transceiver wrote after the listed number of bytes (a line end, output of its own)
+// is not part of the message.
+TEST_F(Transfer, TheStoredTextIsTheListedNumberOfBytes)
+{
+    const QString text = QStringLiteral("Pilot at 0600\r\n");
+    for (const QString &after : {QStringLiteral("\r\n"), QStringLiteral("can0:/$ \r\nStarting application program.\r\n")}) {
+        SCOPED_TRACE(after.toStdString());
+        FetchRig rig;
+        rig.List({{QStringLiteral("004"), int(text.size())}});
+        rig.Log({ListingLines::InLog(QStringLiteral("044"), 0, 0, QString::number(text.size()), QStringLiteral("51"), QString(),
+                                     QStringLiteral("IN.004"))});
+        rig.Type(QStringLiteral("IN.004"), text + after);
+        ASSERT_EQ(rig.InboxFiles(), QStringList{QStringLiteral("26121401.in")});
+        EXPECT_EQ(FileBytes(rig.inbox + QStringLiteral("/26121401.in")), text.toLatin1());
+        EXPECT_TRUE(rig.Queued().contains(QStringLiteral("delete IN.004")));
+    }
 }
 
 TEST_F(Transfer, TheTestMenusReceiveErrorMakesEveryTextShort)

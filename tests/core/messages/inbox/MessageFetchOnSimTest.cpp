@@ -9,6 +9,9 @@
 #include "core/link/engine/EngineOnSim.h"
 #include "core/link/engine/EngineOnTcpSim.h"
 #include "support/FileSizeLimit.h"
+#include "ListingLines.h"
+
+#include "logs/cErrorLog.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -80,7 +83,9 @@ TEST(MessageFetchOnSim, ThreeWaitingMessagesEndInTheInboxAndLeaveTheTransceiver)
 
     rig.Engine().Status().tick();
     const QString inbox = rig.t.root->State().Folders.InboxDir;
-    ASSERT_TRUE(rig.TickUntil([&] {
+    // A short text stays awaited until the time-out: its prompt may be part of the text.
+    PollTicks ticks{rig.Engine(), *rig.t.clock};
+    ASSERT_TRUE(ticks.TickUntilShortTextsHandedOn([&] {
         return FilesOnTransceiver(rig.sim) == 0 && !rig.Engine().Session().ProcessingMsgs() && rig.Engine().Queue().Text().isEmpty();
     }));
 
@@ -119,18 +124,21 @@ TEST(MessageFetchOnSim, TheOtherListingStyleOverTheSerialLinkWithLineFeeds)
     ASSERT_TRUE(rig.Settle());
     const QByteArray content = "Routine weather\nWind SW 5\n";
     rig.sim.Unit().AddReceivedMessage(Message(44, 0, 9, "", content));
-    // Without a control unit's version the sizes are not compared: a short text is stored as it came.
+    // Whatever the transceiver's software, a text shorter than listed is asked for again.
     rig.sim.Unit().AddReceivedMessage(Message(44, 0, 10, "", "cut by the channel"));
     rig.sim.Unit().ShortenTypings("IN.002", 1, 4);
 
     rig.Engine().Status().tick();
-    ASSERT_TRUE(rig.TickUntil([&] { return FilesOnTransceiver(rig.sim) == 0 && rig.Engine().Queue().Text().isEmpty(); }));
+    PollTicks ticks{rig.Engine(), *rig.t.clock};
+    ASSERT_TRUE(ticks.TickUntilShortTextsHandedOn(
+        [&] { return FilesOnTransceiver(rig.sim) == 0 && rig.Engine().Queue().Text().isEmpty(); }));
     const StoredInbox stored(rig.t.root->State().Folders.InboxDir);
     EXPECT_EQ(stored.lines, (QStringList{QStringLiteral("IN.001:044:0:0:26-12-13 09:41:26:9::No:26121401.in"),
                                          QStringLiteral("IN.002:044:0:0:26-12-13 09:41:18:10::No:26121402.in")}))
         << stored.lines.join(u'|').toStdString();
     EXPECT_EQ(stored.ContentOf(QStringLiteral("IN.001")), content);
-    EXPECT_EQ(stored.ContentOf(QStringLiteral("IN.002")), "cut by the cha");
+    EXPECT_EQ(stored.ContentOf(QStringLiteral("IN.002")), "cut by the channel");
+    EXPECT_EQ(rig.sim.Unit().TypeCount("IN.002"), 2);
 }
 
 TEST(MessageFetchOnSim, AFullDiskKeepsTheMessagesOnTheTransceiverUntilThereIsRoom)
@@ -158,27 +166,50 @@ TEST(MessageFetchOnSim, AFullDiskKeepsTheMessagesOnTheTransceiverUntilThereIsRoo
     EXPECT_EQ(StoredInbox(inbox).ContentOf(QStringLiteral("IN.001")), QByteArray(2000, 'm'));
 }
 
-TEST(MessageFetchOnSim, ACorruptedListingEndsTheCycleAndTheNextOneFetches)
+// One line of the listing that cannot be read costs only its own file: the other two are
+// fetched, and the line is logged once however often the transceiver lists it.
+TEST(MessageFetchOnSim, AnUnreadableListingLineIsSkippedAndTheOtherFilesAreFetched)
 {
-    EngineOnSim rig;
-    ASSERT_TRUE(rig.simStarted && rig.started);
-    rig.handlers.StopWatching();
-    ASSERT_TRUE(rig.Settle());
-    rig.sim.Unit().AddReceivedMessage(Message(44, 0, 9, "", "Keep clear of the exercise area"));
-    for (const QByteArray &bad : {QByteArray("IN       001        31  26-19-13  09:41"), QByteArray("IN       001     31 b  26-12-13  09:41")}) {
+    const QByteArray texts[] = {"Keep clear of the exercise area\r\n", "Bunkers at 0800\r\n", "Pilot boards at the fairway buoy\r\n"};
+    const auto size = [&](int i) { return QString::number(texts[i].size()); };
+    const QString unreadable[] = {ListingLines::BytesFree(QStringLiteral("IN"), QStringLiteral("002"), size(1), QStringLiteral("26-19-13"),
+                                                          QStringLiteral("09:41")),
+                                  ListingLines::BytesFree(QStringLiteral("IN"), QStringLiteral("002"), QStringLiteral("1x"),
+                                                          QStringLiteral("26-12-13"), QStringLiteral("09:41"))};
+    for (const QString &bad : unreadable) {
         SCOPED_TRACE(bad.toStdString());
-        rig.sim.SetCannedReply("ls IN.*", {bad, "       1 file(s)     1999969 bytes free"});
-        rig.Engine().Status().tick();
+        EngineOnSim rig;
+        ASSERT_TRUE(rig.simStarted && rig.started);
+        rig.handlers.StopWatching();
         ASSERT_TRUE(rig.Settle());
-        EXPECT_FALSE(rig.Engine().Session().ProcessingMsgs());
+        for (const QByteArray &text : texts)
+            rig.sim.Unit().AddReceivedMessage(Message(44, 0, 9, "", text));
+        const auto line = [&](const char *number, int i) {
+            return ListingLines::BytesFree(QStringLiteral("IN"), QLatin1String(number), size(i), QStringLiteral("26-12-13"),
+                                           QStringLiteral("09:41"))
+                .toLatin1();
+        };
+        const QByteArray summary = "       3 file(s)     1999900 bytes free";
+        rig.sim.SetCannedReply("ls IN.*", {line("001", 0), bad.toLatin1(), line("003", 2), summary});
+        const auto burst = [&] {
+            rig.Engine().Status().tick();
+            return rig.TickUntil([&] { return !rig.Engine().Session().ProcessingMsgs() && rig.Engine().Queue().Text().isEmpty(); })
+                && rig.Settle();
+        };
+        ASSERT_TRUE(burst());
+        // The transceiver lists the file it could not show again.
+        rig.sim.SetCannedReply("ls IN.*", {bad.toLatin1(), summary});
+        ASSERT_TRUE(burst());
+        const StoredInbox stored(rig.t.root->State().Folders.InboxDir);
+        EXPECT_EQ(stored.ContentOf(QStringLiteral("IN.001")), texts[0]);
+        EXPECT_EQ(stored.ContentOf(QStringLiteral("IN.003")), texts[2]);
+        EXPECT_EQ(stored.lines.size(), 2);
+        EXPECT_EQ(rig.sim.Unit().TypeCount("IN.002"), 0);
         EXPECT_EQ(FilesOnTransceiver(rig.sim), 1);
-        EXPECT_EQ(rig.sim.Unit().TypeCount("IN.001"), 0);
-        EXPECT_EQ(rig.t.root->ErrorQueue().Seekelement(QStringLiteral("(Timer1.Timer) Error '13': Type mismatch.\r\n")), 0);
+        EXPECT_EQ(rig.t.root->ErrorQueue().Seekelement(QStringLiteral("(Timer1.Timer) Error '13': Type mismatch.\r\n")), -1);
+        const QString errorLog = QString::fromLatin1(FileBytes(rig.data.File(cErrorLog::FileName)));
+        EXPECT_EQ(errorLog.count(QStringLiteral("Message listing line skipped, it could not be read: ") + bad), 1) << errorLog.toStdString();
     }
-    rig.sim.ClearScriptedReplies();
-    rig.Engine().Status().tick();
-    ASSERT_TRUE(rig.TickUntil([&] { return FilesOnTransceiver(rig.sim) == 0 && rig.Engine().Queue().Text().isEmpty(); }));
-    EXPECT_EQ(StoredInbox(rig.t.root->State().Folders.InboxDir).ContentOf(QStringLiteral("IN.001")), "Keep clear of the exercise area");
 }
 
 TEST(MessageFetchOnSim, AMessageCutOffByASilentLineIsFetchedWholeLater)
