@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 namespace

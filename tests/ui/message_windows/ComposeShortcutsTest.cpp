@@ -7,19 +7,20 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace
 {
-const QByteArray Book = "Boris:Telex:5:123456:12\r\n"
+const QByteArray Entries = "Boris:Telex:5:123456:12\r\n"
                         "alice:Email:7:alice@example.com\r\n"
                         "Carl:Fax:7:+4755512345\r\n";
 
 struct ShortcutRig : AddressBookRig
 {
-    ShortcutRig() : AddressBookRig(Book)
+    ShortcutRig() : AddressBookRig(Entries)
     {
         // The developers' menus are open: their hidden Test menu is "&Test".
         window.Menus().OpenDebugMenus();
