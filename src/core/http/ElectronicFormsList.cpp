@@ -11,9 +11,9 @@ namespace
 const QString Extension = QStringLiteral(".htm");
 }
 
-QString Title(const QByteArray &page)
+QString Title(const QByteArray &page, CodePage codePage)
 {
-    const QString text = QString::fromLatin1(page);
+    const QString text = TextCodec::Decode(page, codePage);
     const qsizetype start = text.indexOf(QLatin1String("<title>"), 0, Qt::CaseInsensitive);
     const qsizetype end = text.indexOf(QLatin1String("</title>"), 0, Qt::CaseInsensitive);
     const qsizetype first = start + 7;
@@ -22,7 +22,7 @@ QString Title(const QByteArray &page)
     return text.mid(first, end - first);
 }
 
-Listing List(const QString &formsFolder)
+Listing List(const QString &formsFolder, CodePage codePage)
 {
     Listing listing;
     const QDir folder(formsFolder);
@@ -43,7 +43,7 @@ Listing List(const QString &formsFolder)
             listing.full = true;
             break;
         }
-        const QString title = Title(bytes);
+        const QString title = Title(bytes, codePage);
         listing.forms.append({title.isEmpty() ? file.fileName().chopped(Extension.size()) : title, file.fileName()});
     }
     return listing;

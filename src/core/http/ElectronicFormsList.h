@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include "text/TextCodec.h"
+
 // The forms of the electronic-forms folder as the Forms menu lists them: every non-empty
 // file whose name ends in ".htm" (exactly, letter case counts), captioned by its page title
 // or, without one, by its name without ".htm". The menu holds MaxForms of them.
@@ -23,10 +25,11 @@ struct Listing
     bool full = false;     // more forms than the menu holds
 };
 
-Listing List(const QString &formsFolder);
-// The text between the first "<title>" and the first "</title>", letter case ignored;
-// empty when there is none or it is empty.
-QString Title(const QByteArray &page);
+// codePage: the PC's, in which the forms are written (Cyrillic in Russian).
+Listing List(const QString &formsFolder, CodePage codePage);
+// The text between the first "<title>" and the first "</title>", letter case ignored, read
+// in codePage; empty when there is none or it is empty.
+QString Title(const QByteArray &page, CodePage codePage);
 // What the operator is told when the folder holds more forms than the menu.
 QString TooManyFormsText(const QString &formsFolder);
 }

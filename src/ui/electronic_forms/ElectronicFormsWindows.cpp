@@ -88,7 +88,7 @@ int ElectronicFormsWindows::UpdateElectronicFormsMenu()
     if (!forms)
         return 0;
     const QString folder = FormsFolder();
-    const ElectronicFormsList::Listing listing = ElectronicFormsList::List(folder);
+    const ElectronicFormsList::Listing listing = ElectronicFormsList::List(folder, m_services.texts.TextCodePage());
     if (!listing.folderExists) {
         forms->setEnabled(true);
         SetFormsMenuShown(false);

@@ -156,6 +156,31 @@ TEST(ElectronicFormsMenu, FetchesAndMenuRefreshesRebuildTheMenu)
     EXPECT_EQ(w.Listed(), QStringList({"Arrival=arrival.htm", "Noon=noon.htm"}));
 }
 
+// Forms are written in the PC's code page: Cyrillic Windows-1251 under the Russian
+// interface, Windows-1252 otherwise; the menu shows their titles read in it.
+TEST(ElectronicFormsMenu, TitlesAreReadInTheCodePageOfTheInterfaceLanguage)
+{
+    const QByteArray page = "<title>\x80 \xCF\xEE\xEB\xF3\xE4\xE5\xED\xED\xFB\xE9 \xEE\xF2\xF7\xB8\xF2</title>";
+    const struct
+    {
+        int language;
+        QString caption;
+    } cases[] = {
+        {Localisation::Russian, QStringLiteral("\u0402 \u041f\u043e\u043b\u0443\u0434\u0435\u043d\u043d\u044b\u0439 "
+                                               "\u043e\u0442\u0447\u0451\u0442")},
+        {Localisation::English, QStringLiteral("\u20ac \u00cf\u00ee\u00eb\u00f3\u00e4\u00e5\u00ed\u00ed\u00fb\u00e9 "
+                                               "\u00ee\u00f2\u00f7\u00b8\u00f2")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        FormsWindow w;
+        ASSERT_TRUE(w.Write("noon.htm", page));
+        w.t.root->Texts().SetLanguage(c.language);
+        EXPECT_EQ(w.Forms().UpdateElectronicFormsMenu(), 1);
+        EXPECT_EQ(w.Listed(), QStringList{c.caption + QStringLiteral("=noon.htm")});
+    }
+}
+
 TEST(ElectronicFormsMenu, TheFormsButtonOpensTheFormOfLastTimeWhenItsEntryIsInUse)
 {
     FormsWindow w;

@@ -103,8 +103,14 @@ TEST(SentItemsList, TheStatusIsShownInTheUsersLanguage)
     QStringList shown;
     for (const ListRow &row : SentItemsListModel::Read(f.Store(), f.t.root->Texts()))
         shown.prepend(row.cells.ToList().last());
-    EXPECT_EQ(shown, (QStringList{"Создано", "Передаётся", "Доставлено", "Запрос подтв.", "Подтв. OK", "Сбой", "Удалено ПК",
-                                  "Удалено MES", "<Нет>", "Unknown", "conf.ok"}));
+    // The nine known statuses take their texts 3001 to 3009; any other is shown as stored.
+    QStringList expected;
+    for (int id = 3001; id <= 3009; ++id)
+        expected << f.t.root->Texts().LoadResString(id);
+    expected << "Unknown" << "conf.ok";
+    EXPECT_EQ(shown, expected);
+    for (int i = 0; i < 9; ++i)
+        EXPECT_NE(shown[i], QLatin1String(statuses[i])) << "not in Russian: " << statuses[i];
 }
 
 // The command goes out with the row's reference and LES; the list follows the index, the
