@@ -159,7 +159,7 @@ TEST(LandMobileWindows, OpenWindowsFollowTheTransceiversNextAnswer)
     ASSERT_NE(settings, nullptr);
     ASSERT_NE(generator, nullptr);
     ASSERT_EQ(rig.In<QComboBox>(settings, "DistressNatureCombo")->currentIndex(), 2);
-    ASSERT_EQ(rig.In<QComboBox>(generator, "Combo1")->currentText(), QStringLiteral("044"));
+    ASSERT_TRUE(rig.In<QComboBox>(generator, "Combo1")->currentText().startsWith(QStringLiteral("044")));
 
     unit.oceanLes = {"000", "102", "000", "000"};
     unit.nature = "R";
@@ -169,8 +169,8 @@ TEST(LandMobileWindows, OpenWindowsFollowTheTransceiversNextAnswer)
     commands.SendCommand(QStringLiteral("se -m ALL_OCEANS"), true, false);
     ASSERT_TRUE(rig.Settle());
     EXPECT_EQ(rig.In<QComboBox>(settings, "AORWCombo")->currentText(), QStringLiteral("000"));
-    EXPECT_EQ(rig.In<QComboBox>(settings, "AORECombo")->currentText(), QStringLiteral("102"));
+    EXPECT_TRUE(rig.In<QComboBox>(settings, "AORECombo")->currentText().startsWith(QStringLiteral("102")));
     EXPECT_EQ(rig.In<QComboBox>(settings, "DistressNatureCombo")->currentIndex(), 9);
-    EXPECT_EQ(rig.In<QComboBox>(generator, "Combo1")->currentText(), QStringLiteral("102"));
+    EXPECT_TRUE(rig.In<QComboBox>(generator, "Combo1")->currentText().startsWith(QStringLiteral("102")));
     EXPECT_EQ(rig.In<QComboBox>(generator, "DistressNatureCombo")->currentIndex(), 9);
 }

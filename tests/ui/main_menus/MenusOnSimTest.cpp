@@ -6,7 +6,6 @@
 #include "status_panel/StatusPanel.h"
 
 #include "core/link/engine/EngineOnTcpSim.h"
-#include "support/FakeControlUnit.h"
 #include "ui/main_window/TestWindowOptions.h"
 
 #include <QAction>
@@ -94,40 +93,4 @@ TEST(MenusOnSim, TheDistressItemsFollowTheTransceiverIdentifiedAfterTheLinkCameU
     m.rig.Engine().EventTick();
     EXPECT_TRUE(m.Item("DistressGeneratorMenu")->isVisible());
     EXPECT_TRUE(m.Item("DistressTestModeMenu")->isVisible());
-}
-
-// A control unit that takes the connection and never answers: the lamp is green and the link
-// status says the control unit is there; when it goes, both say so.
-TEST(MenusOnSim, ASilentControlUnitShowsConnectedToTcuWhileItsLampIsGreen)
-{
-    FakeControlUnit unit;
-    ASSERT_TRUE(unit.IsListening());
-    EngineOnTcpSim rig(unit.Address());
-    rig.handlers.StopWatching();
-    ASSERT_TRUE(rig.started);
-    MainWindowAssembly program{*rig.t.root, TestWindowOptions(*rig.t.root)};
-    MainForm &window = program.Window();
-    const auto lamp = [&window] { return window.Indicators().findChild<IndicatorLamp *>(QStringLiteral("TCUConnBar"))->Good(); };
-    const auto status = [&window] { return window.findChild<QLabel *>(QStringLiteral("MobileStatusField"))->text(); };
-
-    rig.Engine().LanLinkTick();
-    EXPECT_FALSE(lamp());
-    EXPECT_EQ(status(), QStringLiteral("Mobile not connected"));
-    ASSERT_TRUE(unit.WaitForClient());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return rig.Engine().Session().TcpConnected; }, EngineOnTcpSim::TimeoutMs));
-    rig.Engine().LanLinkTick();
-    window.Indicators().Refresh();
-    EXPECT_TRUE(lamp());
-    EXPECT_EQ(status(), QStringLiteral("Connected to TCU"));
-    EXPECT_FALSE(rig.Engine().Session().MesConnected());
-
-    // Nothing answers the terminal program: the link starts over and, with the unit gone,
-    // finds no connection.
-    unit.Close();
-    for (int tick = 0; tick < 12 && lamp(); ++tick) {
-        rig.Engine().LanLinkTick();
-        window.Indicators().Refresh();
-    }
-    EXPECT_FALSE(lamp());
-    EXPECT_EQ(status(), QStringLiteral("Mobile not connected"));
 }

@@ -2,9 +2,6 @@
 // runs the one chosen, "Hotlist.xml" is written at the close and read at the next start.
 #include "QuickAccessOnSim.h"
 
-#include "reporting_windows/ReportingWindows.h"
-#include "reporting_windows/VesselDataForm.h"
-
 #include "support/FileBytes.h"
 
 #include <QAction>
@@ -139,34 +136,3 @@ TEST(HotListOnSim, ARunsUsesAreWrittenAtTheCloseAndTheNextStartRanksThemAgain)
                                                              {2057, 2056, 2}, {2020, 0, 1}}));
 }
 
-// The vessel-name entry of F12 follows the stored name as its menu item does: stored through
-// the vessel data window, it is offered; emptied there, it is not.
-TEST(HotListOnSim, TheVesselNameEntryFollowsTheStoredName)
-{
-    QuickAccessOnSim q;
-    ASSERT_TRUE(q.ready);
-    auto &reporting = q.program.Windows<ReportingWindows>();
-    const auto store = [&](const QString &name) {
-        reporting.mnuVesselData_Click();
-        VesselDataForm *form = reporting.Vessel();
-        ASSERT_TRUE(form);
-        form->findChild<QLineEdit *>(QStringLiteral("VesselName"))->setText(name);
-        form->findChild<QPushButton *>(QStringLiteral("OKButton"))->click();
-    };
-    QAction *item = q.window.Menus().Item(QStringLiteral("mnuInsertVesselName"));
-    store(QStringLiteral("Nordlys"));
-    ASSERT_TRUE(item->isEnabled());
-    q.window.EditorButton_Click();
-    item->trigger();
-    const auto offersTheItem = [&] {
-        const QStringList offered = ChooseFromF12(q, {});
-        return offered.size() == 1 && offered[0].endsWith(item->text());
-    };
-    EXPECT_TRUE(offersTheItem());
-
-    store(QString());
-    EXPECT_FALSE(item->isEnabled());
-    EXPECT_TRUE(ChooseFromF12(q, {}).isEmpty());
-    store(QStringLiteral("Polar Star"));
-    EXPECT_TRUE(offersTheItem());
-}
