@@ -71,7 +71,7 @@ TEST(FormPages, ListMarkersTakeTheirNumbersOrDefaults)
         const QString page = rig.Get(QStringLiteral("/list.htm"));
         QStringList linked;
         for (qsizetype at = page.indexOf(QStringLiteral("?ID=")); at >= 0; at = page.indexOf(QStringLiteral("?ID="), at + 1))
-            linked.append(page.mid(at + 4, page.indexOf(u'>', at) - at - 4));
+            linked.append(page.mid(at + 4, page.indexOf(u'"', at) - at - 4));
         EXPECT_EQ(linked, c.linked);
         EXPECT_TRUE(page.startsWith(QStringLiteral("<p>")) && page.endsWith(QStringLiteral("</p>")));
         EXPECT_FALSE(page.contains(QStringLiteral("%>")));

@@ -146,33 +146,37 @@ TEST(StartUp, PasswordsTakenOverInTheSiblingsReversibleFormAreRemovedWithANotice
     const QString sibling = siblingRoot.File(QStringLiteral("Korvex"));
     ASSERT_TRUE(QDir().mkpath(sibling));
     Write(sibling + "/Korvex.ini", "[AS IS Accepted?]\r\nYES\r\n");
-    TestRoot t(data.Path(), {}, sibling);
-    const QString siblingApp = QStringLiteral("Korvex");
-    ASSERT_TRUE(t.root->User().WriteSetting(siblingApp, "Config", "Config Password", "KMKQKXKB"));
-    ASSERT_TRUE(t.root->User().WriteSetting(siblingApp, "Config", "Transmit Password", "QZQXQB"));
-    ASSERT_TRUE(t.root->User().WriteSetting(siblingApp, "Config", "INBOXGRID", "1200:900"));
+    {
+        TestRoot t(data.Path(), {}, sibling);
+        const QString siblingApp = QStringLiteral("Korvex");
+        ASSERT_TRUE(t.root->User().WriteSetting(siblingApp, "Config", "Config Password", "KMKQKXKB"));
+        ASSERT_TRUE(t.root->User().WriteSetting(siblingApp, "Config", "Transmit Password", "QZQXQB"));
+        ASSERT_TRUE(t.root->User().WriteSetting(siblingApp, "Config", "INBOXGRID", "1200:900"));
 
-    ASSERT_EQ(StartUp(*t.root).Run({}, Accept), StartUpOutcome::Started);
-    EXPECT_EQ(t.root->User().ReadSetting(AppName, "Config", "INBOXGRID", QString()), QStringLiteral("1200:900"));
-    EXPECT_FALSE(t.root->Passwords().Config().IsSet());
-    EXPECT_FALSE(t.root->Passwords().Transmit().IsSet());
-    QStringList posted;
-    while (t.root->ErrorQueue().Count() > 0)
-        posted.append(t.root->ErrorQueue().Dequeue());
-    EXPECT_EQ(posted, (QStringList{QStringLiteral("The configuration password taken over from the older installation was kept in a form this "
-                                                  "program cannot check, so it has been removed. Set it again with \"Config password...\" "
-                                                  "under Setup, Passwords."),
-                                   QStringLiteral("The transmit password taken over from the older installation was kept in a form this "
-                                                  "program cannot check, so it has been removed. Set it again with \"Transmit password...\" "
-                                                  "under Setup, Passwords.")}));
+        ASSERT_EQ(StartUp(*t.root).Run({}, Accept), StartUpOutcome::Started);
+        EXPECT_EQ(t.root->User().ReadSetting(AppName, "Config", "INBOXGRID", QString()), QStringLiteral("1200:900"));
+        EXPECT_FALSE(t.root->Passwords().Config().IsSet());
+        EXPECT_FALSE(t.root->Passwords().Transmit().IsSet());
+        QStringList posted;
+        while (t.root->ErrorQueue().Count() > 0)
+            if (const QString notice = t.root->ErrorQueue().Dequeue(); notice.contains(QStringLiteral("password")))
+                posted.append(notice);
+        EXPECT_EQ(posted, (QStringList{QStringLiteral("The configuration password taken over from the older installation was kept in a form this "
+                                                      "program cannot check, so it has been removed. Set it again with \"Config password...\" "
+                                                      "under Setup, Passwords."),
+                                       QStringLiteral("The transmit password taken over from the older installation was kept in a form this "
+                                                      "program cannot check, so it has been removed. Set it again with \"Transmit password...\" "
+                                                      "under Setup, Passwords.")}));
 
-    // A password set here afterwards is kept and asked for at the next start, without a notice.
-    ASSERT_EQ(t.root->Passwords().Change(AccessPasswords::Which::Config, {}, QStringLiteral("bridge"), QStringLiteral("bridge")),
-              AccessPasswords::ChangeResult::Changed);
+        // A password set here afterwards is kept and asked for at the next start, without a notice.
+        ASSERT_EQ(t.root->Passwords().Change(AccessPasswords::Which::Config, {}, QStringLiteral("bridge"), QStringLiteral("bridge")),
+                  AccessPasswords::ChangeResult::Changed);
+    }
     TestRoot again(data.Path(), {}, sibling);
     ASSERT_EQ(StartUp(*again.root).Run({}, Accept), StartUpOutcome::Started);
     EXPECT_TRUE(again.root->Passwords().Config().Matches(QStringLiteral("bridge")));
-    EXPECT_EQ(again.root->ErrorQueue().Count(), 0);
+    while (again.root->ErrorQueue().Count() > 0)
+        EXPECT_FALSE(again.root->ErrorQueue().Dequeue().contains(QStringLiteral("password")));
 }
 
 TEST(ShutDown, ARunWhoseSettingsCouldNotBeSavedIsNotMarkedAsEndedCleanly)

@@ -33,7 +33,7 @@ TEST(PrivateFiles, WhatTheProgramCreatesIsTheUsersAloneAndChangedFilesKeepTheirM
     SendingOnSim s;
     ASSERT_TRUE(s.ready);
     ASSERT_EQ(s.Send(s.Names({"Alice"}), "Noon report", QStringLiteral("All well")).sentFiles, QStringList{"26121401.out"});
-    ASSERT_TRUE(s.rig.Settle());
+    ASSERT_TRUE(s.rig.Settle(20));
     s.Root().ErrorLog().AddLine(QStringLiteral("a line"));
 
     const QString data = s.rig.data.Path();

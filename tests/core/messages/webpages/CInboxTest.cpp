@@ -2,6 +2,8 @@
 
 #include "webpages/CInbox.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -140,7 +142,8 @@ TEST(CInboxPages, AFileNameCannotLeaveItsLinksAttribute)
         ASSERT_TRUE(t.WriteInbox(QStringLiteral("in.idx"), IndexLine(QStringLiteral("IN.1"), name)));
         const QString page = t.inbox.LoadIndexHTML(10, 0, false, false);
         EXPECT_EQ(LinkedNamesInQuotedAttributes(page, QStringLiteral("REQUESTRXMSG?ID=")), QStringList{name});
-        EXPECT_FALSE(page.contains(QStringLiteral(" onmouseover=")));
+        // The name may show as text; no tag may hold it.
+        EXPECT_FALSE(page.contains(QRegularExpression(QStringLiteral("<[^>]*onmouseover"))));
         EXPECT_FALSE(page.contains(QStringLiteral("<script>")));
     }
 }

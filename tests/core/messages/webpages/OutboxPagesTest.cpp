@@ -3,6 +3,8 @@
 #include "sent/OutboxIndexLine.h"
 #include "webpages/OutboxPages.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -101,7 +103,8 @@ TEST(OutboxPagesTest, AFileNameCannotLeaveItsLinksAttribute)
     ASSERT_TRUE(t.WriteOutbox(QStringLiteral("OUT.IDX"), IndexLine(name)));
     const QString page = t.pages.LoadIndexHTML(10, 0, false);
     EXPECT_EQ(LinkedNamesInQuotedAttributes(page, QStringLiteral("REQUESTTXMSG?ID=")), QStringList{name});
-    EXPECT_FALSE(page.contains(QStringLiteral(" onmouseover=")));
+    // The name may show as text; no tag may hold it.
+    EXPECT_FALSE(page.contains(QRegularExpression(QStringLiteral("<[^>]*onmouseover"))));
 }
 
 TEST(OutboxPagesTest, AListedMessageIsShownAndAnyOtherNameGetsTheDoesNotExistPage)
