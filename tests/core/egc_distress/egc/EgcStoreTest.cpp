@@ -246,7 +246,7 @@ TEST(EgcRepair, OnlyLinesWrittenWithoutTheLogInThisRunAndOfTheLoggedSizeAreCompl
     f.Session().SetProcessingEgcs(false);
     // No log reached the program: the broadcasts are stored with what the listing knows.
     f.Type(QStringLiteral("EGC.001"), QStringLiteral("routine"));
-    f.Type(QStringLiteral("EGC.002"), QStringLiteral("cut"));
+    f.Type(QStringLiteral("EGC.002"), QStringLiteral("short"));
     EXPECT_TRUE(f.Fetch().UpdateEgcLog());
     const QStringList stored = f.Stored();
     ASSERT_EQ(stored.size(), 3);

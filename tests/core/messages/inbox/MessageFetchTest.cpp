@@ -166,16 +166,52 @@ TEST(MessageFetch, FindsTheLastMatchingEntries)
     EXPECT_EQ(f.Fetch().FindInLogEntry(QStringLiteral("in.001")), -1);
 }
 
-TEST(MessageFetch, AListingThatCannotBeReadEndsTheCycleAndTellsTheUser)
+// A damaged line costs only its own file: the other messages are fetched, and the line goes to
+// the error log once, however often the transceiver lists it.
+TEST(MessageFetch, AListingLineThatCannotBeReadIsSkippedAndLoggedOnce)
 {
-    for (const QString &bad : {ListingLines::BytesFree("IN", "001", "10", "26-02-30", "09:41"),
-                               ListingLines::BytesFree("IN", "001", "ten", "26-12-13", "09:41")}) {
+    const QString filesFree = QStringLiteral("       3 file(s)     1990000 bytes free");
+    for (const QString &bad : {ListingLines::BytesFree("IN", "002", "10", "26-02-30", "09:41"),
+                               ListingLines::BytesFree("IN", "002", "ten", "26-12-13", "09:41")}) {
         SCOPED_TRACE(bad.toStdString());
         FetchRig f;
-        f.Dispatch(FetchRig::Reply(QStringLiteral("ls IN.*"), {bad, QStringLiteral("   1 file(s)   10 bytes free")}));
+        f.Dispatch(FetchRig::Reply(QStringLiteral("ls IN.*"), {ListingLines::BytesFree("IN", "001", "5", "26-12-13", "09:41"), bad,
+                                                               ListingLines::BytesFree("IN", "003", "6", "26-12-13", "09:41"), filesFree}));
+        EXPECT_TRUE(f.Running());
+        EXPECT_EQ(f.Queued(), QStringList{QStringLiteral("st -r")});
+        ASSERT_EQ(f.Fetch().InFileList().size(), 2);
+        EXPECT_EQ(f.Fetch().InFileList()[0].Number, QStringLiteral("001"));
+        EXPECT_EQ(f.Fetch().InFileList()[1].Number, QStringLiteral("003"));
+
+        f.ClearQueue();
+        f.Log({LogLine(QStringLiteral("IN.001")), LogLine(QStringLiteral("IN.002")), LogLine(QStringLiteral("IN.003"))});
+        EXPECT_EQ(f.Queued(), (QStringList{"ty IN.001 -b -k", "ty IN.003 -b -k"})) << "the damaged line names no file to ask for";
+        const FetchAnswers answers = FetchAnswers::Play(f, f.Engine().Queue(), QStringLiteral("IN."), [](const QString &file) {
+            return file == QStringLiteral("IN.001") ? QStringLiteral("first") : QStringLiteral("second");
+        });
+        EXPECT_EQ(answers.sent, (QStringList{"ty IN.001 -b -k", "ty IN.003 -b -k", "delete IN.001", "delete IN.003"}));
+        EXPECT_EQ(f.InboxFiles().size(), 2);
+        EXPECT_FALSE(f.Running()) << "the reply to the last delete ends the cycle";
+        EXPECT_TRUE(f.Posted().filter(QStringLiteral("Error")).isEmpty()) << "only the error log is told";
+        QStringList logged = f.rig.ErrorLogLines();
+        ASSERT_EQ(logged.size(), 1);
+        EXPECT_TRUE(logged[0].contains(bad)) << logged[0].toStdString();
+
+        // The next status poll lists the same damaged line alone: not logged again, nothing asked for.
+        f.ClearQueue();
+        f.Dispatch(FetchRig::Reply(QStringLiteral("ls IN.*"), {bad, filesFree}));
+        EXPECT_TRUE(f.Running());
+        f.Log({LogLine(QStringLiteral("IN.002"))});
+        EXPECT_EQ(f.Queued(), QStringList{QStringLiteral("st -r")});
         EXPECT_FALSE(f.Running());
-        EXPECT_TRUE(f.Queued().isEmpty()) << "not even the In Log is asked for";
-        EXPECT_EQ(f.Posted(), QStringList{QStringLiteral("(Timer1.Timer) Error '13': Type mismatch.\r\n")});
+        EXPECT_EQ(f.rig.ErrorLogLines().size(), 1);
+
+        // Another damaged line is logged in its turn.
+        const QString other = ListingLines::BytesFree("IN", "004", "x", "26-12-13", "09:41");
+        f.Dispatch(FetchRig::Reply(QStringLiteral("ls IN.*"), {bad, other, filesFree}));
+        logged = f.rig.ErrorLogLines();
+        ASSERT_EQ(logged.size(), 2);
+        EXPECT_TRUE(logged[1].contains(other)) << logged[1].toStdString();
     }
 }
 
