@@ -173,6 +173,10 @@ void MainForm::CountUse(int itemId)
 
 bool MainForm::eventFilter(QObject *watched, QEvent *event)
 {
+    // Seen for every object of the program, some still being built or torn down: only key
+    // events are looked at, and only then is the object asked what it is.
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+        return QMainWindow::eventFilter(watched, event);
     const auto *control = qobject_cast<QWidget *>(watched);
     if (!control || control->window() != this)
         return QMainWindow::eventFilter(watched, event);

@@ -3,6 +3,7 @@
 #include "main_menus/MainMenus.h"
 #include "TestWindowOptions.h"
 
+#include "l10n/Localisation.h"
 #include "settings/AppName.h"
 
 #include "support/TestRoot.h"
@@ -63,16 +64,28 @@ const Expected English[] = {
     {"StatusBarPanel3", "0", nullptr},
 };
 
-void ExpectCaptions(const MainForm &window, const char *language, const QHash<QString, QString> &replaced = {})
+// The text a language gives for an English text: the same id's text in that language's table,
+// the English one where the table lacks it.
+QString InLanguage(int language, const QString &english)
+{
+    const auto tables = Localisation::BuiltInTables();
+    const Localisation::StringTable &englishTable = tables.value(Localisation::English);
+    for (auto text = englishTable.cbegin(); text != englishTable.cend(); ++text)
+        if (text.value() == english)
+            return tables.value(language).value(text.key(), english);
+    return english;
+}
+
+void ExpectCaptions(const MainForm &window, const char *language, int lcid = Localisation::English)
 {
     for (const Expected &e : English) {
         const QWidget *control = window.findChild<QWidget *>(e.control);
         ASSERT_NE(control, nullptr) << e.control;
         if (e.text) {
-            EXPECT_EQ(TextOf(control), replaced.value(e.control, QString::fromUtf8(e.text))) << language << " " << e.control;
+            EXPECT_EQ(TextOf(control), InLanguage(lcid, QString::fromUtf8(e.text))) << language << " " << e.control;
         }
         if (e.toolTip) {
-            EXPECT_EQ(control->toolTip(), QString::fromUtf8(e.toolTip)) << language << " " << e.control;
+            EXPECT_EQ(control->toolTip(), InLanguage(lcid, QString::fromUtf8(e.toolTip))) << language << " " << e.control;
         }
     }
 }
@@ -92,14 +105,13 @@ TEST(MainFormCaptions, EveryControlShowsItsTextInEnglishAndFrench)
     exit->setText(QStringLiteral("stale"));
     pcConnection->setText(QStringLiteral("stale"));
 
-    // The French table holds the banner's text; the others come from the English table.
     t.root->Texts().SetLanguage(Localisation::French);
-    ExpectCaptions(window, "French",
-                   {{"Infofield", QStringLiteral("Mode test automatique : communication normale désactivée. N'appuyez sur aucun "
-                                                 "bouton de détresse sauf en cas de détresse réelle.")}});
+    ExpectCaptions(window, "French", Localisation::French);
+    EXPECT_EQ(window.findChild<QPushButton *>("SendButton")->text(), QStringLiteral("Envoyer"));
     // The menus and the status panel are captioned again with the rest of the window.
-    EXPECT_EQ(exit->text(), "E&xit");
-    EXPECT_EQ(pcConnection->text(), "PC connection");
+    EXPECT_EQ(exit->text(), InLanguage(Localisation::French, QStringLiteral("E&xit")));
+    EXPECT_EQ(pcConnection->text(), InLanguage(Localisation::French, QStringLiteral("PC connection")));
+    EXPECT_NE(pcConnection->text(), QStringLiteral("PC connection"));
 }
 
 TEST(MainFormCaptions, AnEmptyTextKeepsTheCaptionThereWas)
