@@ -40,6 +40,14 @@ public:
         return m_client && m_client->write(bytes) == bytes.size() && m_client->flush();
     }
 
+    // The unit goes away: its connection drops and nothing listens any more.
+    void Close()
+    {
+        m_server.close();
+        if (m_client)
+            m_client->abort();
+    }
+
 private:
     void Take() { m_received += m_client->readAll(); }
 

@@ -43,6 +43,8 @@ CommandEngine::CommandEngine(Services services)
     m_indicatorHold.setSingleShot(true);
     connect(&m_indicatorHold, &QTimer::timeout, this, &CommandEngine::ShowIndicator);
     connect(&m_replies, &StatusReplies::MobileStatusChanged, &m_mobileStatus, &MobileStatusField::SetMobileStatus);
+    // Until the transceiver answers, the link status says whether its control unit does.
+    connect(&m_indicator, &ControlUnitIndicator::LinkStatusText, &m_mobileStatus, &MobileStatusField::ShowCaption);
     connect(&m_poll, &PollLoop::CommandQueued, &m_replies, &StatusReplies::OnCommandQueued);
 }
 
@@ -65,9 +67,11 @@ void CommandEngine::ReportLostConnection()
     m_session.Reset();
     m_poll.GoIdle();
     m_printer.ConnectionLost();
+    // The network link takes its step first, so that the loss has the last word in the link
+    // status until the link's next tick looks at the control unit again.
+    OnLanEvent();
     m_mobileStatus.SetMobileStatus(MobileStatusField::NotConnected);
     emit ConnectionLost();
-    OnLanEvent();
 }
 
 // A carrier gone or an adapter unplugged: the link counts as lost at once. As for a dropped

@@ -6,6 +6,7 @@
 #include "status_panel/StatusPanel.h"
 
 #include "core/link/engine/EngineOnTcpSim.h"
+#include "support/FakeControlUnit.h"
 #include "ui/main_window/TestWindowOptions.h"
 
 #include <QAction>
@@ -65,13 +66,17 @@ TEST(MenusOnSim, TheLinkComingUpAndGoingDownShowsInThePanelAndTheMenusOncePerEdg
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m.rig.Engine().Tcp().IsOpen(); }, EngineOnTcpSim::TimeoutMs));
     // The network link counts the control unit lost once its attempt to connect again fails,
-    // a few of its 500 ms ticks later.
+    // a few of its 500 ms ticks later; until then its ticks say the control unit is there.
     int ticks = 0;
     for (; ticks < 6 && m.Lamp("TCUConnBar")->Good(); ++ticks) {
         m.rig.Engine().LanLinkTick();
         m.window.Indicators().Refresh();
+        if (m.Lamp("TCUConnBar")->Good())
+            EXPECT_EQ(m.StatusText(), QStringLiteral("Connected to TCU")) << "tick " << ticks;
     }
+    EXPECT_GT(ticks, 0);
     EXPECT_FALSE(m.Lamp("TCUConnBar")->Good()) << "after " << ticks << " ticks";
+    EXPECT_EQ(m.StatusText(), QStringLiteral("Mobile not connected"));
     EXPECT_FALSE(m.Item("mnuDebug")->isVisible());
 }
 
@@ -93,4 +98,40 @@ TEST(MenusOnSim, TheDistressItemsFollowTheTransceiverIdentifiedAfterTheLinkCameU
     m.rig.Engine().EventTick();
     EXPECT_TRUE(m.Item("DistressGeneratorMenu")->isVisible());
     EXPECT_TRUE(m.Item("DistressTestModeMenu")->isVisible());
+}
+
+// A control unit that takes the connection and never answers: the lamp is green and the link
+// status says the control unit is there; when it goes, both say so.
+TEST(MenusOnSim, ASilentControlUnitShowsConnectedToTcuWhileItsLampIsGreen)
+{
+    FakeControlUnit unit;
+    ASSERT_TRUE(unit.IsListening());
+    EngineOnTcpSim rig(unit.Address());
+    rig.handlers.StopWatching();
+    ASSERT_TRUE(rig.started);
+    MainWindowAssembly program{*rig.t.root, TestWindowOptions(*rig.t.root)};
+    MainForm &window = program.Window();
+    const auto lamp = [&window] { return window.Indicators().findChild<IndicatorLamp *>(QStringLiteral("TCUConnBar"))->Good(); };
+    const auto status = [&window] { return window.findChild<QLabel *>(QStringLiteral("MobileStatusField"))->text(); };
+
+    rig.Engine().LanLinkTick();
+    EXPECT_FALSE(lamp());
+    EXPECT_EQ(status(), QStringLiteral("Mobile not connected"));
+    ASSERT_TRUE(unit.WaitForClient());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rig.Engine().Session().TcpConnected; }, EngineOnTcpSim::TimeoutMs));
+    rig.Engine().LanLinkTick();
+    window.Indicators().Refresh();
+    EXPECT_TRUE(lamp());
+    EXPECT_EQ(status(), QStringLiteral("Connected to TCU"));
+    EXPECT_FALSE(rig.Engine().Session().MesConnected());
+
+    // Nothing answers the terminal program: the link starts over and, with the unit gone,
+    // finds no connection.
+    unit.Close();
+    for (int tick = 0; tick < 12 && lamp(); ++tick) {
+        rig.Engine().LanLinkTick();
+        window.Indicators().Refresh();
+    }
+    EXPECT_FALSE(lamp());
+    EXPECT_EQ(status(), QStringLiteral("Mobile not connected"));
 }
