@@ -142,8 +142,8 @@ TEST(CInboxPages, AFileNameCannotLeaveItsLinksAttribute)
         ASSERT_TRUE(t.WriteInbox(QStringLiteral("in.idx"), IndexLine(QStringLiteral("IN.1"), name)));
         const QString page = t.inbox.LoadIndexHTML(10, 0, false, false);
         EXPECT_EQ(LinkedNamesInQuotedAttributes(page, QStringLiteral("REQUESTRXMSG?ID=")), QStringList{name});
-        // The name may show as text; no tag may hold it.
-        EXPECT_FALSE(page.contains(QRegularExpression(QStringLiteral("<[^>]*onmouseover"))));
+        // The name may show as text or encoded in the link; no tag may hold it as an attribute.
+        EXPECT_FALSE(page.contains(QRegularExpression(QStringLiteral("<[^>]*\\sonmouseover\\s*="))));
         EXPECT_FALSE(page.contains(QStringLiteral("<script>")));
     }
 }

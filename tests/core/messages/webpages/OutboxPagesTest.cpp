@@ -103,8 +103,8 @@ TEST(OutboxPagesTest, AFileNameCannotLeaveItsLinksAttribute)
     ASSERT_TRUE(t.WriteOutbox(QStringLiteral("OUT.IDX"), IndexLine(name)));
     const QString page = t.pages.LoadIndexHTML(10, 0, false);
     EXPECT_EQ(LinkedNamesInQuotedAttributes(page, QStringLiteral("REQUESTTXMSG?ID=")), QStringList{name});
-    // The name may show as text; no tag may hold it.
-    EXPECT_FALSE(page.contains(QRegularExpression(QStringLiteral("<[^>]*onmouseover"))));
+    // The name may show as text or encoded in the link; no tag may hold it as an attribute.
+    EXPECT_FALSE(page.contains(QRegularExpression(QStringLiteral("<[^>]*\\sonmouseover\\s*="))));
 }
 
 TEST(OutboxPagesTest, AListedMessageIsShownAndAnyOtherNameGetsTheDoesNotExistPage)
