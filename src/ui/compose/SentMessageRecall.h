@@ -1,8 +1,7 @@
 #pragma once
 
-#include "sending/SendComposedMessage.h"
+#include "sending/MessagesOnTheirWay.h"
 
-#include <QHash>
 #include <QObject>
 #include <QStringList>
 
@@ -17,14 +16,10 @@ class SentMessageRecall final : public QObject
 public:
     explicit SentMessageRecall(MainForm &mainWindow);
 
-    void Remember(const QStringList &outFileNames, const ComposedMessage &message);
+    void Remember(const QStringList &outFileNames, const ComposedMessage &message) { m_messages.Remember(outFileNames, message); }
     void Recall(const QString &outFileName);
 
 private:
-    // The last sends only: one stopped long after it was passed on is told, not recalled.
-    static constexpr qsizetype Kept = 32;
-
     MainForm &m_window;
-    QHash<QString, ComposedMessage> m_messages;
-    QStringList m_order;   // oldest first
+    MessagesOnTheirWay m_messages;
 };

@@ -1,0 +1,23 @@
+#include "MessagesOnTheirWay.h"
+
+void MessagesOnTheirWay::Remember(const QStringList &outFileNames, const ComposedMessage &message)
+{
+    for (const QString &name : outFileNames) {
+        m_messages.insert(name, message);
+        m_order.removeOne(name);
+        m_order.append(name);
+    }
+    while (m_order.size() > Kept)
+        m_messages.remove(m_order.takeFirst());
+}
+
+std::optional<ComposedMessage> MessagesOnTheirWay::Take(const QString &outFileName)
+{
+    const auto found = m_messages.constFind(outFileName);
+    if (found == m_messages.constEnd())
+        return std::nullopt;
+    const ComposedMessage message = *found;
+    m_messages.erase(found);
+    m_order.removeOne(outFileName);
+    return message;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "SendComposedMessage.h"
+
+#include <QHash>
+#include <QStringList>
+#include <optional>
+
+// The composed messages of the last sends, by the out-file names of their transmissions, so
+// that one stopped before its "tx" went out can be given back to the crew. Only the last
+// sends are kept: one stopped long after it was passed on is told, not given back.
+class MessagesOnTheirWay
+{
+public:
+    static constexpr qsizetype Kept = 32;
+
+    void Remember(const QStringList &outFileNames, const ComposedMessage &message);
+    // The message of that transmission, forgotten as it is given.
+    std::optional<ComposedMessage> Take(const QString &outFileName);
+
+private:
+    QHash<QString, ComposedMessage> m_messages;
+    QStringList m_order;   // oldest first
+};
