@@ -13,7 +13,7 @@ CommandEngine::CommandEngine(Services services)
       m_router(m_format, [services](int errorNumber) { PostTickError(services.texts, services.messages, errorNumber); }),
       m_replies(m_session, m_queue, m_format, services.configuration, services.texts, services.messages, services.errorLog,
                 services.clock, m_waits),
-      m_info({services.messages, services.infoLog, services.status, services.clock,
+      m_info({services.messages, services.infoLog, services.status, services.clock, services.texts,
               [this](std::function<void()> work) { m_poll.RunAfterReply(std::move(work)); }},
              m_session, m_format),
       m_indicators(services.texts),

@@ -16,6 +16,12 @@
 
 namespace
 {
+enum TextId
+{
+    ReceivedText = 4790,
+    ResetHint = 4791
+};
+
 QLabel *RedLabel(const char *name, qreal points, QWidget *parent)
 {
     auto *label = new QLabel(parent);
@@ -90,8 +96,9 @@ void AlarmPopup::LoadCaptions()
     setWindowTitle(Caption(m_texts, m_design.captionId, m_design.caption));
     if (!m_headlineSet)
         m_headline->setText(Caption(m_texts, m_design.headlineId, m_design.headline));
-    m_received->setText(QStringLiteral("RECEIVED"));
-    m_resetHint->setText(QStringLiteral("Reset alarm using Reset/Test button on remote Alarm/Distress box or Distress --> Reset Alarm menu."));
+    m_received->setText(Caption(m_texts, ReceivedText, "RECEIVED"));
+    m_resetHint->setText(
+        Caption(m_texts, ResetHint, "Reset alarm using Reset/Test button on remote Alarm/Distress box or Distress --> Reset Alarm menu."));
     m_ok->setText(QStringLiteral("OK"));
     m_dummy->setText(QLatin1String(m_design.dummyCaption));
 }

@@ -10,15 +10,15 @@ namespace
 {
 enum TextId
 {
-    DistressPriorityMessage = 2254
+    DistressPriorityMessage = 2254,
+    EgcAlarmCaption = 4792,
+    EgcAlarmHeadline = 4793,
+    MessageAlarmCaption = 4794
 };
 
-// These windows' texts have no string ids: the designed English texts stand in every language.
-constexpr int NoTextId = -1;
-
-const AlarmPopup::Design EgcAlarmDesign{"EGC_DistressMsgForm", NoTextId, "EGC Distress/Urgent Message received!", NoTextId,
-                                        "DISTRESS / URGENT EGC MESSAGE", "DummyOption", "FocusDummy"};
-const AlarmPopup::Design MessageAlarmDesign{"DistressMessageForm", NoTextId, "Message with distress priority received",
+const AlarmPopup::Design EgcAlarmDesign{"EGC_DistressMsgForm", EgcAlarmCaption, "EGC Distress/Urgent Message received!",
+                                        EgcAlarmHeadline, "DISTRESS / URGENT EGC MESSAGE", "DummyOption", "FocusDummy"};
+const AlarmPopup::Design MessageAlarmDesign{"DistressMessageForm", MessageAlarmCaption, "Message with distress priority received",
                                             DistressPriorityMessage, "DISTRESS PRIORITY MESSAGE", "OptionDummy", "DummyButton"};
 }
 
@@ -36,7 +36,7 @@ AlarmWindows::~AlarmWindows()
 TestSoundForm *AlarmWindows::OpenTestSound()
 {
     if (!m_testSound)
-        m_testSound = new TestSoundForm(m_services.sound, m_services.mainWindow);
+        m_testSound = new TestSoundForm(m_services.sound, m_services.texts, m_services.mainWindow);
     m_testSound->show();
     m_testSound->raise();
     return m_testSound;

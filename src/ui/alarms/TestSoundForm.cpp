@@ -5,6 +5,7 @@
 #include "ui_support/CentreOverMainWindow.h"
 
 #include "desktop/SoundFilePlayer.h"
+#include "l10n/Localisation.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,9 +13,18 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-TestSoundForm::TestSoundForm(SoundFilePlayer &sound, const QWidget *mainWindow)
+namespace
+{
+enum TextId
+{
+    NoAudioDevice = 4764
+};
+}
+
+TestSoundForm::TestSoundForm(SoundFilePlayer &sound, const Localisation &texts, const QWidget *mainWindow)
     : QWidget(nullptr, Qt::Window),
       m_sound(sound),
+      m_texts(texts),
       m_status(new QLabel(this)),
       m_start(new QPushButton(this)),
       m_stop(new QPushButton(this)),
@@ -51,7 +61,8 @@ TestSoundForm::TestSoundForm(SoundFilePlayer &sound, const QWidget *mainWindow)
     CentreOverMainWindow(*this, mainWindow);
 }
 
-// The window's texts have no string ids: its designed English texts stand in every language.
+// The window's designed texts have no string ids and stand in every language; the program's
+// own warning about a missing audio device is read in the user's language.
 void TestSoundForm::LoadCaptions()
 {
     setWindowTitle(QStringLiteral("Test sound"));
@@ -65,7 +76,7 @@ void TestSoundForm::LoadCaptions()
     else if (m_sound.CanPlay())
         m_status->setText(QStringLiteral("Sound playing..."));
     else
-        m_status->setText(QStringLiteral("No audio device: the sound cannot be heard."));
+        m_status->setText(m_texts.LoadResString(NoAudioDevice));
 }
 
 void TestSoundForm::SetPlaying(bool playing)

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <memory>
 
+class Localisation;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -17,7 +18,7 @@ class TestSoundForm : public QWidget
 public:
     static constexpr int IntervalMs = 1000;
 
-    TestSoundForm(SoundFilePlayer &sound, const QWidget *mainWindow);
+    TestSoundForm(SoundFilePlayer &sound, const Localisation &texts, const QWidget *mainWindow);
 
     // Timer1's tick. A sound still playing from the tick before fills this second too.
     void Tick();
@@ -27,6 +28,7 @@ private:
     void SetPlaying(bool playing);
 
     SoundFilePlayer &m_sound;
+    const Localisation &m_texts;
     QLabel *m_status;
     QPushButton *m_start;
     QPushButton *m_stop;

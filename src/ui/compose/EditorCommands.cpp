@@ -192,7 +192,7 @@ void EditorCommands::LoadTextFileIntoEditor(bool append, const QString &fileName
         return;
     const WholeFile::ReadResult read = WholeFile::Load(path);
     if (read.error) {
-        const QString report = ErrorReport::Plain(QStringLiteral("MainForm.LoadTextFileIntoEditor"), *read.error);
+        const QString report = ErrorReport::Plain(m_services.texts, QStringLiteral("MainForm.LoadTextFileIntoEditor"), *read.error);
         ErrorReport::ShowErrorNow(m_services.prompt,
                                   ErrorReport::WithFileExplanation(m_services.texts, report, read.error->number, path),
                                   read.error->number);

@@ -529,12 +529,12 @@ void MainLists::ShowDeleteError(List list, const RuntimeError &error)
     QString report;
     switch (list) {
     case List::Inbox:
-        report = ErrorReport::WithFileExplanation(texts, ErrorReport::Plain(QStringLiteral("MainForm.InMsgDelete_Click"), error),
+        report = ErrorReport::WithFileExplanation(texts, ErrorReport::Plain(texts, QStringLiteral("MainForm.InMsgDelete_Click"), error),
                                                   error.number, ErrorReport::UnknownFileName)
             + InboxDeletePathHint;
         break;
     case List::SentItems:
-        report = ErrorReport::WithFileExplanation(texts, ErrorReport::Plain(QStringLiteral("MainForm.OutMsgDelete_Click"), error),
+        report = ErrorReport::WithFileExplanation(texts, ErrorReport::Plain(texts, QStringLiteral("MainForm.OutMsgDelete_Click"), error),
                                                   error.number, ErrorReport::UnknownFileName);
         break;
     default:
@@ -573,7 +573,7 @@ void MainLists::ShowMarkError(List list, const RuntimeError &error)
 {
     const Localisation &texts = m_services.texts;
     const QString report = list == List::Inbox
-        ? ErrorReport::Plain(QStringLiteral("MainForm.InboxMarkUnread_Click"), error)
+        ? ErrorReport::Plain(texts, QStringLiteral("MainForm.InboxMarkUnread_Click"), error)
         : ErrorReport::Localised(texts, EgcMarkUnreadError, error);
     QString text = ErrorReport::WithFileExplanation(texts, report, error.number, ErrorReport::UnknownFileName);
     if (list == List::Inbox)

@@ -245,6 +245,8 @@ private:
     void SaveWindowPlacement();
     void ShowListView(View view);
     void ApplyLayout();
+    // Each placed button's caption whole within its width, in the button's design font or smaller.
+    void FitButtonCaptions();
     MainFormLayout::Input LayoutInput() const;
     QString Setting(const QString &name) const;
     double TwipsPerPixelX() const;

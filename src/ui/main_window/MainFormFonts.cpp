@@ -21,7 +21,7 @@ const LanguageFonts Fonts[] = {
     {Localisation::French, "Arial", {"SendButton", "BccButton"}},
     {Localisation::French, "Arial Narrow", {"FormsButton"}},
     {Localisation::Russian, "Arial", {"FormsButton"}},
-    {Localisation::Russian, "Arial Narrow", {"SendButton", "BccButton", "OutboxButton"}},
+    {Localisation::Russian, "Arial Narrow", {"SendButton", "BccButton", "InboxButton", "OutboxButton"}},
 };
 }
 

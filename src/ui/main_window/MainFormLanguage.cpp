@@ -28,11 +28,12 @@ void MainForm::SetMainFormCaptions()
     m_indicators->SetCaptions();
 }
 
-// The fonts and the character set stay as the start chose them; a list shown is built
-// again for its column titles.
+// The font families and the character set stay as the start chose them, the buttons' font
+// sizes follow their new captions; a list shown is built again for its column titles.
 void MainForm::OnLanguageChanged()
 {
     SetMainFormCaptions();
+    FitButtonCaptions();
     // The form entries are captioned by the forms' titles, whatever the language.
     if (m_services.hooks.updateFormsMenu)
         m_services.hooks.updateFormsMenu();

@@ -3,11 +3,13 @@
 #include "MainFormPlacement.h"
 
 #include "main_menus/MainMenus.h"
+#include "ui_support/ButtonCaptionFit.h"
 #include "ui_support/SavedWindowState.h"
 
 #include "settings/SettingsTable.h"
 #include "settings/UserSettings.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
 #include <QLayout>
@@ -134,6 +136,21 @@ void MainForm::ApplyLayout()
         m_logFrameBottom = frame->top() + frame->height();
     m_statusBarPanel1->setFixedWidth(qRound(layout.statusPanelWidths[0] / tx));
     m_statusBarPanel3->setFixedWidth(qRound(layout.statusPanelWidths[2] / tx));
+    FitButtonCaptions();
+}
+
+void MainForm::FitButtonCaptions()
+{
+    // The design size is the window's; the family is the one the language chose.
+    const double designSize = m_clientArea->font().pointSizeF();
+    for (const QString &name : MainFormLayout::PlacedControls()) {
+        auto *button = m_clientArea->findChild<QAbstractButton *>(name);
+        if (!button || button->isHidden() || button->text().isEmpty())
+            continue;
+        QFont design = button->font();
+        design.setPointSizeF(designSize);
+        ButtonCaptionFit::Fit(*button, design);
+    }
 }
 
 void MainForm::SetCompactMode(bool compact, bool save)

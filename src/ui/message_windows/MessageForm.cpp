@@ -242,7 +242,7 @@ bool MessageForm::MarkRead(const QString &folder, const QString &fileName, Kind 
 void MessageForm::ReportLoadError(const RuntimeError &error)
 {
     const Localisation &texts = m_services.texts;
-    m_services.messages.PostMessageBox(ErrorReport::Plain(QStringLiteral("MessageForm.LoadText"), error) + CrLf
+    m_services.messages.PostMessageBox(ErrorReport::Plain(texts, QStringLiteral("MessageForm.LoadText"), error) + CrLf
                                            + ErrorReport::FileErrorText(texts, error.number, m_filePath) + CrLf
                                            + texts.LoadResString(CouldNotOpen),
                                        QStringLiteral("Error ") + QString::number(error.number));

@@ -47,15 +47,8 @@ SetTimeForm::SetTimeForm(PcTimeFromTransceiver &pcTime, const Localisation &text
     layout->addLayout(buttons);
     connect(m_yes, &QPushButton::clicked, this, &SetTimeForm::CommandYes_Click);
     connect(m_no, &QPushButton::clicked, this, &SetTimeForm::CommandNo_Click);
-    connect(&texts, &Localisation::LanguageChanged, this, [this] {
-        SetCaptions();
-        m_yes->setText(Caption(m_texts, YesCaption, "&Yes"));
-        m_no->setText(Caption(m_texts, NoCaption, "&No"));
-    });
+    connect(&texts, &Localisation::LanguageChanged, this, &SetTimeForm::SetCaptions);
     SetCaptions();
-    // The answers in plain words whatever the language, until the language changes.
-    m_yes->setText(QStringLiteral("Yes"));
-    m_no->setText(QStringLiteral("No"));
     m_question->setMinimumWidth(m_question->fontMetrics().horizontalAdvance(m_question->text()) / 2 + 40);
     adjustSize();
     CentreOverMainWindow(*this, owner);
@@ -65,6 +58,10 @@ void SetTimeForm::SetCaptions()
 {
     setWindowTitle(Caption(m_texts, WindowCaption, "Adjust PC time ?"));
     m_question->setText(Caption(m_texts, Question, "Do you want to adjust the time of the PC to GPS local time ?"));
+    // The answers in the crew's language: an English "Yes" in a Russian question reads as
+    // a word left over.
+    m_yes->setText(Caption(m_texts, YesCaption, "&Yes"));
+    m_no->setText(Caption(m_texts, NoCaption, "&No"));
 }
 
 void SetTimeForm::CommandYes_Click()

@@ -2,6 +2,9 @@
 
 #include "ReadOnlyCombo.h"
 
+#include "ui_support/Caption.h"
+
+#include "l10n/Localisation.h"
 #include "reporting/DefaultIspChoice.h"
 
 #include <QCheckBox>
@@ -10,12 +13,22 @@
 #include <QFormLayout>
 #include <QPushButton>
 
-DefaultISPForm::DefaultISPForm(DefaultIspChoice &choice, QWidget *parent)
+namespace
+{
+enum TextId
+{
+    WindowTitle = 4787,
+    ProviderLabel = 4788,
+    SetDefaultLesCheck = 4789
+};
+}
+
+DefaultISPForm::DefaultISPForm(DefaultIspChoice &choice, const Localisation &texts, QWidget *parent)
     : QDialog(parent), m_choice(choice), m_providers(ReadOnlyCombo(QStringLiteral("ISPComboBox"), this)),
-      m_setDefaultLes(new QCheckBox(QStringLiteral("Set Default LES's to ISP settings."), this))
+      m_setDefaultLes(new QCheckBox(Caption(texts, SetDefaultLesCheck, "Set Default LES's to ISP settings."), this))
 {
     setObjectName(QStringLiteral("DefaultISPForm"));
-    setWindowTitle(QStringLiteral("Set Default ISP"));
+    setWindowTitle(Caption(texts, WindowTitle, "Set Default ISP"));
     m_setDefaultLes->setObjectName(QStringLiteral("CheckSetDefaultLES"));
     m_setDefaultLes->setChecked(true);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -24,7 +37,7 @@ DefaultISPForm::DefaultISPForm(DefaultIspChoice &choice, QWidget *parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &DefaultISPForm::OKButton_Click);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *form = new QFormLayout(this);
-    form->addRow(QStringLiteral("Default ISP:"), m_providers);
+    form->addRow(Caption(texts, ProviderLabel, "Default ISP:"), m_providers);
     form->addRow(m_setDefaultLes);
     form->addRow(buttons);
 

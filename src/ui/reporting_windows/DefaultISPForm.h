@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class DefaultIspChoice;
+class Localisation;
 class QCheckBox;
 class QComboBox;
 
@@ -13,8 +14,8 @@ class DefaultISPForm : public QDialog
     Q_OBJECT
 
 public:
-    // Fills itself as it opens.
-    explicit DefaultISPForm(DefaultIspChoice &choice, QWidget *parent = nullptr);
+    // Fills itself as it opens; its captions are in the language of texts.
+    DefaultISPForm(DefaultIspChoice &choice, const Localisation &texts, QWidget *parent = nullptr);
 
 private:
     void OKButton_Click();

@@ -60,7 +60,7 @@ void StationWindows::SetDefaultLESMenu_Click()
 
 void StationWindows::SetDefaultISPMenu_Click()
 {
-    RaiseWindow(m_defaultIsp, [this] { return new DefaultISPForm(m_services.defaultIsp, m_owner); });
+    RaiseWindow(m_defaultIsp, [this] { return new DefaultISPForm(m_services.defaultIsp, m_services.texts, m_owner); });
 }
 
 void StationWindows::ISPMenu_Click()

@@ -221,14 +221,64 @@ TEST(AlarmWindows, TheSoundTestPlaysEachSecondBetweenStartAndStopAndReopensStopp
     EXPECT_FALSE(timer->isActive());
 }
 
-TEST(AlarmWindows, WithoutAnAudioDeviceTheSoundTestSaysSo)
+// The alarm windows speak the crew's language from the first blink, and follow a change.
+TEST(AlarmWindows, AlarmTextsAreInTheUsersLanguage)
 {
-    AlarmRig r;
-    r.sound.canPlay = false;
-    TestSoundForm *form = r.alarms.OpenTestSound();
-    QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("StartButton")), Qt::LeftButton);
-    EXPECT_EQ(form->findChild<QLabel *>(QStringLiteral("StatusLabel"))->text(),
-              QStringLiteral("No audio device: the sound cannot be heard."));
+    const struct
+    {
+        int language;
+        const char *egcTitle;
+        const char *egcHeadline;
+        const char *messageTitle;
+        const char *received;
+        const char *hintStart;
+    } cases[] = {
+        {Localisation::Russian, "Принято сообщение EGC о бедствии/срочности!", "СООБЩЕНИЕ EGC О БЕДСТВИИ / СРОЧНОСТИ",
+         "Принято сообщение с приоритетом бедствия", "ПРИНЯТО", "Сбросьте тревогу кнопкой Reset/Test"},
+        {Localisation::French, "Message EGC de détresse/urgence reçu !", "MESSAGE EGC DE DÉTRESSE / URGENCE",
+         "Message de priorité détresse reçu", "REÇU", "Arrêtez l'alarme avec le bouton Reset/Test"},
+    };
+    const auto label = [](AlarmPopup *popup, const char *name) { return popup->findChild<QLabel *>(QLatin1String(name))->text(); };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        AlarmRig r;
+        r.texts.SetLanguage(c.language);
+        r.alarms.RaiseEgcAlarm();
+        r.alarms.RaiseMessageAlarm(3, r.texts.LoadResString(2254));
+        for (AlarmPopup *popup : {r.alarms.EgcAlarm(), r.alarms.MessageAlarm()}) {
+            ASSERT_NE(popup, nullptr);
+            EXPECT_EQ(label(popup, "Label2"), QString::fromUtf8(c.received));
+            EXPECT_TRUE(label(popup, "Label3").startsWith(QString::fromUtf8(c.hintStart))) << label(popup, "Label3").toStdString();
+        }
+        EXPECT_EQ(r.alarms.EgcAlarm()->windowTitle(), QString::fromUtf8(c.egcTitle));
+        EXPECT_EQ(r.alarms.EgcAlarm()->Headline(), QString::fromUtf8(c.egcHeadline));
+        EXPECT_EQ(r.alarms.MessageAlarm()->windowTitle(), QString::fromUtf8(c.messageTitle));
+        r.texts.SetLanguage(Localisation::English);
+        EXPECT_EQ(label(r.alarms.EgcAlarm(), "Label2"), QStringLiteral("RECEIVED"));
+        EXPECT_EQ(r.alarms.EgcAlarm()->Headline(), QStringLiteral("DISTRESS / URGENT EGC MESSAGE"));
+    }
+}
+
+TEST(AlarmWindows, WithoutAnAudioDeviceTheSoundTestSaysSoInTheUsersLanguage)
+{
+    const struct
+    {
+        int language;
+        const char *status;
+    } cases[] = {
+        {Localisation::English, "No audio device: the sound cannot be heard."},
+        {Localisation::French, "Aucun périphérique audio : le son ne peut pas être entendu."},
+        {Localisation::Russian, "Нет звукового устройства: звук не будет слышен."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        AlarmRig r;
+        r.texts.SetLanguage(c.language);
+        r.sound.canPlay = false;
+        TestSoundForm *form = r.alarms.OpenTestSound();
+        QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("StartButton")), Qt::LeftButton);
+        EXPECT_EQ(form->findChild<QLabel *>(QStringLiteral("StatusLabel"))->text(), QString::fromUtf8(c.status));
+    }
 }
 
 TEST(AlarmPlacement, TheNewAlarmGoesBesideTheStandingOneAndStaysOnTheScreen)

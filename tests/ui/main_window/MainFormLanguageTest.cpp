@@ -2,6 +2,7 @@
 #include "main_window/MainFormCaptions.h"
 #include "main_menus/MainMenus.h"
 #include "TestWindowOptions.h"
+#include "ui_support/ButtonCaptionFit.h"
 
 #include "l10n/Localisation.h"
 #include "settings/AppName.h"
@@ -177,6 +178,48 @@ TEST(MainFormCaptions, FontsAndButtonHeightsFollowTheLanguageOfTheStart)
         EXPECT_EQ(window.findChild<QPushButton *>("SendButton")->font().family(),
                   language == Localisation::Russian ? "Arial Narrow" : "Arial")
             << language;
+    }
+}
+
+// Every button caption of the window is drawn whole in its button, at the first window size,
+// in the language of the start and after a change of language; a caption that fits keeps
+// the window's font size.
+TEST(MainFormCaptions, EveryButtonCaptionFitsItsButtonInEachLanguage)
+{
+    const char *const buttons[] = {"SendButton", "AddrbookButton", "EditorButton", "InboxButton", "OutboxButton",
+                                   "EGCButton",  "FormsButton",    "ToButton",     "CCButton",    "BccButton"};
+    const auto expectFit = [&](MainForm &window, const char *when) {
+        for (const char *name : buttons) {
+            const auto *button = window.findChild<QPushButton *>(name);
+            ASSERT_TRUE(button) << name;
+            if (button->isHidden())
+                continue;
+            const int width = QFontMetrics(button->font()).horizontalAdvance(ButtonCaptionFit::ShownCaption(button->text()));
+            EXPECT_LE(width, ButtonCaptionFit::CaptionRoom(*button))
+                << when << ' ' << name << " \"" << button->text().toStdString() << "\" at " << button->font().pointSizeF() << " pt";
+            EXPECT_GE(button->font().pointSizeF(), ButtonCaptionFit::SmallestPointSize) << when << ' ' << name;
+        }
+    };
+    for (const int language : {Localisation::English, Localisation::French, Localisation::Russian}) {
+        TempDataFolder data;
+        TestRoot t(data.Path());
+        t.root->Texts().SetLanguage(language);
+        MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
+        MainForm &window = program.Window();
+        ASSERT_TRUE(window.Start({}, [] { return true; }));
+        window.resize(821, 580);
+        window.EditorButton_Click();
+        const std::string when = "language " + std::to_string(language);
+        expectFit(window, when.c_str());
+        const double windowSize = window.font().pointSizeF();
+        if (language == Localisation::English) {
+            for (const char *name : {"InboxButton", "EditorButton", "EGCButton", "ToButton"})
+                EXPECT_EQ(window.findChild<QPushButton *>(name)->font().pointSizeF(), windowSize) << name;
+        }
+        window.InboxButton_Click();
+        expectFit(window, (when + ", inbox shown").c_str());
+        t.root->Texts().SetLanguage(Localisation::Russian);
+        expectFit(window, (when + ", then Russian").c_str());
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/link/engine/EngineOnSim.h"
 #include "support/FileBytes.h"
+#include "l10n/Localisation.h"
 #include "ui/main_window/TestWindowOptions.h"
 
 #include <QAction>
@@ -56,8 +57,8 @@ TEST(SetTimeForm, WhileUndecidedTheQuestionComesAndYesSetsTheClockAndIsStored)
     EXPECT_TRUE(question->isVisible());
     EXPECT_EQ(question->windowTitle(), QStringLiteral("Adjust PC time ?"));
     EXPECT_EQ(w.Label(question, "Label2"), QStringLiteral("Do you want to adjust the time of the PC to GPS local time ?"));
-    EXPECT_EQ(w.Button(question, "CommandYes")->text(), QStringLiteral("Yes"));
-    EXPECT_EQ(w.Button(question, "CommandNo")->text(), QStringLiteral("No"));
+    EXPECT_EQ(w.Button(question, "CommandYes")->text(), QStringLiteral("&Yes"));
+    EXPECT_EQ(w.Button(question, "CommandNo")->text(), QStringLiteral("&No"));
 
     // Closed without an answer, it comes back at the next check.
     question->close();
@@ -88,6 +89,23 @@ TEST(SetTimeForm, NoIsStoredAndNothingIsAsked)
     w.Button(w.windows.QuestionWindow(), "CommandNo")->click();
     EXPECT_TRUE(w.SettingsFile().contains("[SETPCTIME]\r\nNo\r\n"));
     EXPECT_FALSE(w.rig.Engine().Queue().Text().contains(QStringLiteral("ti -u")));
+}
+
+// The question and its answers are in the crew's language from the start, and follow a change.
+TEST(SetTimeForm, TheAnswersAreInTheUsersLanguage)
+{
+    PcTimeWindowsOnSim w;
+    ASSERT_TRUE(w.ok);
+    w.Root().Texts().SetLanguage(Localisation::Russian);
+    w.Root().PcTime().EventTick();
+    SetTimeForm *question = w.windows.QuestionWindow();
+    ASSERT_TRUE(question && question->isVisible());
+    EXPECT_EQ(question->windowTitle(), QStringLiteral("Установить время ПК?"));
+    EXPECT_EQ(w.Button(question, "CommandYes")->text(), QStringLiteral("&Да"));
+    EXPECT_EQ(w.Button(question, "CommandNo")->text(), QStringLiteral("&Нет"));
+    w.Root().Texts().SetLanguage(Localisation::French);
+    EXPECT_EQ(w.Button(question, "CommandYes")->text(), QStringLiteral("&Oui"));
+    EXPECT_EQ(w.Label(question, "Label2"), QStringLiteral("Voulez-vous régler l'heure du PC sur l'heure locale GPS ?"));
 }
 
 // Enter and Return press no button of the question: the clock is set only by a click on Yes.

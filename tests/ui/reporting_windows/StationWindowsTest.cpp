@@ -12,6 +12,7 @@
 
 
 #include "support/CentredOver.h"
+#include "l10n/Localisation.h"
 #include "support/FileBytes.h"
 #include "support/TestRoot.h"
 #include "ui/main_menus/MenuServicesOf.h"
@@ -204,6 +205,36 @@ TEST(DefaultISPForm, ListsTheRegionsProvidersAndStoresTheChoice)
     EXPECT_EQ(w.t.root->Settings().GetIniValue(QStringLiteral("[Default ISP]")), QStringLiteral("Second"));
     EXPECT_EQ(w.t.root->Configuration().DefaultLes(2), QStringLiteral("201"));
     EXPECT_EQ(w.t.root->Configuration().DefaultLes(0), QString());
+}
+
+// The default-ISP window reads its captions in the user's language.
+TEST(DefaultISPForm, CaptionsAreInTheUsersLanguage)
+{
+    const struct
+    {
+        int language;
+        const char *title;
+        const char *label;
+        const char *check;
+    } cases[] = {
+        {Localisation::English, "Set Default ISP", "Default ISP:", "Set Default LES's to ISP settings."},
+        {Localisation::French, "Fournisseur (ISP) par défaut", "ISP par défaut :", "Prendre les LES de l'ISP comme LES par défaut."},
+        {Localisation::Russian, "ISP по умолчанию", "ISP по умолчанию:", "Сделать БЗС этого ISP БЗС по умолчанию."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        Windows w;
+        w.t.root->Texts().SetLanguage(c.language);
+        w.Trigger("SetDefaultISPMenu");
+        auto *form = w.Find<DefaultISPForm>("DefaultISPForm");
+        ASSERT_TRUE(form);
+        EXPECT_EQ(form->windowTitle(), QString::fromUtf8(c.title));
+        EXPECT_EQ(w.Find<QCheckBox>("CheckSetDefaultLES")->text(), QString::fromUtf8(c.check));
+        QStringList labels;
+        for (const QLabel *label : form->findChildren<QLabel *>())
+            labels << label->text();
+        EXPECT_EQ(labels, QStringList{QString::fromUtf8(c.label)});
+    }
 }
 
 // The provider editor: a new provider is named and added, a refused field keeps its provider

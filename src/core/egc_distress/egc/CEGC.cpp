@@ -88,7 +88,7 @@ void CEGC::RepairEgcLog()
     if (repair.error) {
         const RuntimeError &error = *repair.error;
         m_services.messages.PostMessageBox(
-            ErrorReport::WithFileExplanation(m_services.texts, ErrorReport::Plain(QStringLiteral("UpdateIndexFile"), error), error.number,
+            ErrorReport::WithFileExplanation(m_services.texts, ErrorReport::Plain(m_services.texts, QStringLiteral("UpdateIndexFile"), error), error.number,
                                              store.IndexPath()),
             QStringLiteral("Error ") + QString::number(error.number));
         return;

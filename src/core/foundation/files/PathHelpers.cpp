@@ -48,7 +48,7 @@ bool PathHelpers::Exists(const QString &path, EntryKind kind, const QString &pro
     if (error) {
         const RuntimeError failure = RuntimeError::FromErrno(error.default_error_condition().value(), resolved);
         ErrorReport::ShowErrorNow(m_prompt,
-                                  ErrorReport::WithFileExplanation(m_texts, ErrorReport::Plain(procedure, failure),
+                                  ErrorReport::WithFileExplanation(m_texts, ErrorReport::Plain(m_texts, procedure, failure),
                                                                    failure.number, path),
                                   failure.number);
         return false;
@@ -63,7 +63,7 @@ QString PathHelpers::GetFileContent(const QString &path) const
     const WholeFile::ReadResult file = WholeFile::Load(FileLookup::ResolvePathIgnoringCase(path));
     if (file.error) {
         const RuntimeError &failure = *file.error;
-        m_messages.PostMessageBox(ErrorReport::WithFileExplanation(m_texts, ErrorReport::Plain(QStringLiteral("GetFileContent"), failure),
+        m_messages.PostMessageBox(ErrorReport::WithFileExplanation(m_texts, ErrorReport::Plain(m_texts, QStringLiteral("GetFileContent"), failure),
                                                                    failure.number, path),
                                   QStringLiteral("Error ") + QString::number(failure.number));
         return QString();

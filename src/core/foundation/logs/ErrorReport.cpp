@@ -19,6 +19,40 @@ enum TextId
     CouldNotOpenFile = 2810,
     CheckWriteAccess = 2811
 };
+
+// The reasons of the error numbers, in the user's language; the last one is that of any
+// number not listed.
+struct ReasonText
+{
+    int number;
+    int id;
+};
+constexpr ReasonText ReasonTexts[] = {
+    {RuntimeError::InvalidProcedureCall, 4765}, {RuntimeError::Overflow, 4766},
+    {RuntimeError::OutOfMemory, 4767},          {RuntimeError::SubscriptOutOfRange, 4768},
+    {RuntimeError::TypeMismatch, 4769},         {RuntimeError::BadFileNameOrNumber, 4770},
+    {RuntimeError::FileNotFound, 4771},         {RuntimeError::BadFileMode, 4772},
+    {RuntimeError::FileAlreadyOpen, 4773},      {RuntimeError::DeviceIoError, 4774},
+    {RuntimeError::FileAlreadyExists, 4775},    {RuntimeError::DiskFull, 4776},
+    {RuntimeError::InputPastEndOfFile, 4777},   {RuntimeError::TooManyFiles, 4778},
+    {RuntimeError::DeviceUnavailable, 4779},    {RuntimeError::PermissionDenied, 4780},
+    {RuntimeError::DiskNotReady, 4781},         {RuntimeError::PathFileAccessError, 4782},
+    {RuntimeError::PathNotFound, 4783},         {RuntimeError::PrinterError, 4784},
+    {RuntimeError::InvalidPortNumber, 4785}};
+constexpr int OtherReason = 4786;
+}
+
+QString Reason(const Localisation &texts, const RuntimeError &error)
+{
+    // A description of its own (not the classic one of its number) is told as it stands.
+    if (error.description != RuntimeErrorDescription(error.number))
+        return error.description;
+    int id = OtherReason;
+    for (const ReasonText &reason : ReasonTexts)
+        if (reason.number == error.number)
+            id = reason.id;
+    const QString text = texts.LoadResString(id);
+    return text.isEmpty() ? error.description : text;
 }
 
 QString FileErrorText(const Localisation &texts, int errorNumber, const QString &fileName)
@@ -39,12 +73,17 @@ QString FileErrorText(const Localisation &texts, int errorNumber, const QString 
 
 QString Localised(const Localisation &texts, int formatId, const RuntimeError &error)
 {
-    return FormatMsg(texts.LoadResString(formatId), {QString::number(error.number), error.description});
+    return FormatMsg(texts.LoadResString(formatId), {QString::number(error.number), Reason(texts, error)});
 }
 
 QString Plain(const QString &procedure, const RuntimeError &error)
 {
     return QStringLiteral("(%1) Error '%2': %3.").arg(procedure, QString::number(error.number), error.description);
+}
+
+QString Plain(const Localisation &texts, const QString &procedure, const RuntimeError &error)
+{
+    return Plain(procedure, RuntimeError{error.number, Reason(texts, error)});
 }
 
 QString DiskFull(const Localisation &texts, int reportId, int consequenceId, const QString &consequenceArgument)

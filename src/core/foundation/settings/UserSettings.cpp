@@ -107,6 +107,6 @@ bool UserSettings::Store(const QString &procedure, const std::function<void(QSet
 void UserSettings::ReportNotStored(const QString &procedure, const QString &fileName)
 {
     const RuntimeError error = RuntimeError::FromNumber(RuntimeError::PathFileAccessError);
-    m_messages.PostMessageBox(ErrorReport::WithFileExplanation(m_texts, ErrorReport::Plain(procedure, error), error.number, fileName),
+    m_messages.PostMessageBox(ErrorReport::WithFileExplanation(m_texts, ErrorReport::Plain(m_texts, procedure, error), error.number, fileName),
                               QStringLiteral("Error"));
 }

@@ -6,9 +6,11 @@
 #include "session/CSession.h"
 
 #include "logs/cErrorQueue.h"
+#include "l10n/Localisation.h"
 #include "logs/cInfoLog.h"
 #include "system/Clock.h"
 #include "system/StatusText.h"
+#include "text/FormatMsg.h"
 
 #include <QLocale>
 
@@ -18,6 +20,14 @@
 
 namespace
 {
+enum TextId
+{
+    OneMoreLogged = 4760,
+    MoreLogged = 4761,
+    OneMoreNotLogged = 4762,
+    MoreNotLogged = 4763
+};
+
 const QString InfoTitle = QStringLiteral("INFO");
 const QString InfoWord = QStringLiteral("INFO ");
 const QString ErrorWord = QStringLiteral("ERROR ");
@@ -54,14 +64,12 @@ QString Shown(const QString &keyword, qint16 code, const QString &text)
 }
 
 // logged: whether the reply's lines reached the info log.
-QString HeldBackText(qsizetype count, bool logged)
+QString HeldBackText(const Localisation &texts, qsizetype count, bool logged)
 {
+    if (count == 1)
+        return texts.LoadResString(logged ? OneMoreLogged : OneMoreNotLogged);
     const QString number = QLocale(QLocale::English, QLocale::UnitedStates).toString(count);
-    if (!logged)
-        return count == 1 ? QStringLiteral("\u2026 and 1 more report, which could not be written to the info log.")
-                          : QStringLiteral("\u2026 and %1 more reports, which could not be written to the info log.").arg(number);
-    return count == 1 ? QStringLiteral("\u2026 and 1 more report was written to the info log.")
-                      : QStringLiteral("\u2026 and %1 more reports were written to the info log.").arg(number);
+    return FormatMsg(texts.LoadResString(logged ? MoreLogged : MoreNotLogged), {number});
 }
 }
 
@@ -227,7 +235,7 @@ void CInfo::FinishReply(const QString &title, int style)
     auto writeLog = [this, lines = std::exchange(m_logLines, {}), heldBack = std::exchange(m_messagesHeldBack, 0), title, style] {
         const bool logged = m_services.infoLog.AddInfos(lines);
         if (heldBack > 0)
-            m_services.messages.PostMessageBox(HeldBackText(heldBack, logged), title, style);
+            m_services.messages.PostMessageBox(HeldBackText(m_services.texts, heldBack, logged), title, style);
     };
     if (m_services.later)
         m_services.later(std::move(writeLog));

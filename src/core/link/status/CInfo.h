@@ -17,6 +17,7 @@
 
 class CSession;
 class IClock;
+class Localisation;
 class ReplyFormat;
 class StatusText;
 class cErrorQueue;
@@ -32,7 +33,8 @@ class CInfo : public QObject
     Q_OBJECT
 
 public:
-    // Where the records are told: the user's messages, the info log and the status bar.
+    // Where the records are told: the user's messages, the info log and the status bar;
+    // texts gives the program's own words among them.
     // later, when given, runs the writing of the info log once the next command has gone
     // out; without it the log is written at once.
     struct Services
@@ -41,6 +43,7 @@ public:
         cInfoLog &infoLog;
         StatusText &status;
         const IClock &clock;
+        const Localisation &texts;
         std::function<void(std::function<void()> work)> later = {};
     };
 

@@ -94,7 +94,7 @@ bool AddressBook::WriteAddressBookFile()
 // write can succeed.
 void AddressBook::ShowFileError(const QString &procedure, const RuntimeError &error)
 {
-    QString report = ErrorReport::WithFileExplanation(m_texts, ErrorReport::Plain(procedure, error), error.number,
+    QString report = ErrorReport::WithFileExplanation(m_texts, ErrorReport::Plain(m_texts, procedure, error), error.number,
                                                       ErrorReport::UnknownFileName);
     const bool pathNotFound = error.number == RuntimeError::PathNotFound;
     if (pathNotFound)

@@ -13,7 +13,8 @@ namespace
 {
 enum TextId
 {
-    SelectOneDestination = 2823
+    SelectOneDestination = 2823,
+    LesWord = 306
 };
 }
 
@@ -32,7 +33,7 @@ std::optional<SendDialogPresets> SendCurrentMessage(const QString &to, const QSt
     const quint8 ocean = configuration.LastOcean();
     QString les = configuration.DefaultLes(ocean).value_or(QString());
     presets.defaultLesLabel = LesHelpers::GetLesCodeAndName(les, configuration.DataPath()).text;
-    presets.defaultEmailLesLabel = settings.GetIniValue(IspList::DefaultIspEntry) + QStringLiteral(" (LES ")
-        + configuration.DefaultISPLes(ocean) + u')';
+    presets.defaultEmailLesLabel = settings.GetIniValue(IspList::DefaultIspEntry) + QStringLiteral(" (")
+        + texts.LoadResString(LesWord) + u' ' + configuration.DefaultISPLes(ocean) + u')';
     return presets;
 }

@@ -17,7 +17,7 @@ struct SendDialogPresets
     bool textInEditor = true;
     bool print = false;
     QString defaultLesLabel;        // "021, Station name"
-    QString defaultEmailLesLabel;   // "Provider (LES 021)"
+    QString defaultEmailLesLabel;   // "Provider (LES 021)", the word LES in the user's language
 };
 
 // The editor's message is to be sent: without any recipient the user is told so at once and

@@ -264,7 +264,7 @@ void cOutBox::PostAppendError(const RuntimeError &error) const
 {
     const Localisation &texts = m_services.texts;
     m_services.messages.PostMessageBox(
-        ErrorReport::WithFileExplanation(texts, ErrorReport::Plain(QStringLiteral("cOutBox.AddDistressAlert"), error), error.number,
+        ErrorReport::WithFileExplanation(texts, ErrorReport::Plain(texts, QStringLiteral("cOutBox.AddDistressAlert"), error), error.number,
                                          IndexPath()),
         texts.LoadResString(ErrorTitle));
 }
@@ -340,7 +340,7 @@ QString cOutBox::ReadSentItems()
     if (const auto error = index.Load()) {
         const Localisation &texts = m_services.texts;
         m_services.messages.PostMessageBox(
-            ErrorReport::WithFileExplanation(texts, ErrorReport::Plain(QStringLiteral("LoadSentItems"), *error), error->number,
+            ErrorReport::WithFileExplanation(texts, ErrorReport::Plain(texts, QStringLiteral("LoadSentItems"), *error), error->number,
                                              index.Path()),
             texts.LoadResString(ErrorTitle));
     }

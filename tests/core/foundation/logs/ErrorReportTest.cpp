@@ -67,3 +67,56 @@ TEST(ErrorReport, TheImmediateBoxIsTitledWithTheNumber)
     EXPECT_EQ(prompt.shown[0].title, QStringLiteral("Error 70"));
     EXPECT_EQ(prompt.shown[0].buttons, PromptButtons::Ok);
 }
+
+// The reason in a box the user reads is in the user's language; a description of its own
+// (not the classic one of its number) is told as it stands.
+TEST(ErrorReport, TheReasonIsReadInTheUsersLanguage)
+{
+    Localisation texts(Localisation::BuiltInTables());
+    const struct
+    {
+        int language;
+        RuntimeError error;
+        const char *reason;
+    } cases[] = {
+        {Localisation::English, RuntimeError::FromNumber(76), "Path not found"},
+        {Localisation::Russian, RuntimeError::FromNumber(76), "Путь не найден"},
+        {Localisation::French, RuntimeError::FromNumber(76), "Chemin introuvable"},
+        {Localisation::Russian, RuntimeError::FromNumber(61), "Диск заполнен"},
+        {Localisation::French, RuntimeError::FromNumber(70), "Accès refusé"},
+        {Localisation::Russian, RuntimeError::FromNumber(8002), "Неверный номер порта"},
+        {Localisation::Russian, RuntimeError::FromNumber(1234), "Ошибка, определённая приложением или объектом"},
+        {Localisation::Russian, RuntimeError{76, QStringLiteral("No such folder: /mnt/usb")}, "No such folder: /mnt/usb"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.language) + " " + std::to_string(c.error.number));
+        texts.SetLanguage(c.language);
+        const QString reason = QString::fromUtf8(c.reason);
+        EXPECT_EQ(ErrorReport::Reason(texts, c.error), reason);
+        EXPECT_EQ(ErrorReport::Plain(texts, QStringLiteral("ReadIspFile"), c.error),
+                  QStringLiteral("(ReadIspFile) Error '%1': %2.").arg(c.error.number).arg(reason));
+        EXPECT_TRUE(ErrorReport::Localised(texts, 2572, c.error).contains(reason));
+    }
+    // The error log keeps the classic English description.
+    texts.SetLanguage(Localisation::Russian);
+    EXPECT_EQ(ErrorReport::Plain(QStringLiteral("ReadIspFile"), RuntimeError::FromNumber(76)),
+              QStringLiteral("(ReadIspFile) Error '76': Path not found."));
+}
+
+// Every classic description has its reason in each language.
+TEST(ErrorReport, EveryClassicDescriptionHasAReasonInEachLanguage)
+{
+    Localisation texts(Localisation::BuiltInTables());
+    const int numbers[] = {5, 6, 7, 9, 13, 52, 53, 54, 55, 57, 58, 61, 62, 67, 68, 70, 71, 75, 76, 482, 8002, 0};
+    for (const int language : {Localisation::French, Localisation::Russian}) {
+        texts.SetLanguage(language);
+        QStringList reasons;
+        for (const int number : numbers) {
+            const RuntimeError error = RuntimeError::FromNumber(number);
+            const QString reason = ErrorReport::Reason(texts, error);
+            EXPECT_NE(reason, error.description) << language << ' ' << number;
+            EXPECT_FALSE(reasons.contains(reason)) << language << ' ' << number;
+            reasons << reason;
+        }
+    }
+}

@@ -1,5 +1,7 @@
 #include "CInfoRig.h"
 
+#include "l10n/Localisation.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -27,7 +29,7 @@ struct CountingRig : CInfoRig
                          return RuntimeError::FromNumber(RuntimeError::DiskFull);
                      return WholeFile::Save(path, contents);
                  }};
-    CInfo counted{{t.root->ErrorQueue(), log, t.root->Status(), t.root->Clock()}, session, format};
+    CInfo counted{{t.root->ErrorQueue(), log, t.root->Status(), t.root->Clock(), t.root->Texts()}, session, format};
 };
 }
 
@@ -167,4 +169,32 @@ TEST(CInfoFlood, WhenTheLogCannotBeWrittenTheCountSaysSo)
     EXPECT_EQ(messages.mid(0, 10), infos.mid(0, 10));
     EXPECT_TRUE(messages[10].startsWith(QStringLiteral("(InfoLog.AddInfo) Error: Not enough disk space."))) << messages[10].toStdString();
     EXPECT_EQ(messages[11], QStringLiteral("\u2026 and 2 more reports, which could not be written to the info log."));
+}
+
+// The count is the program's own text: it is read in the user's language, logged or not.
+TEST(CInfoFlood, TheCountIsInTheUsersLanguage)
+{
+    const QStringList infos = Records(QStringLiteral("INFO"), 40, 13);
+    const struct
+    {
+        int language;
+        int reports;
+        bool diskFull;
+        const char *count;
+    } cases[] = {
+        {Localisation::Russian, 11, false, "\u2026 и ещё 1 сообщение записано в информационный журнал."},
+        {Localisation::Russian, 13, false, "\u2026 и ещё сообщений: 3 — записаны в информационный журнал."},
+        {Localisation::Russian, 12, true, "\u2026 и ещё сообщений: 2 — их не удалось записать в информационный журнал."},
+        {Localisation::French, 11, true, "\u2026 et 1 autre compte rendu, qui n'a pas pu être écrit dans le journal d'infos."},
+        {Localisation::French, 13, false, "\u2026 et 3 autres comptes rendus ont été écrits dans le journal d'infos."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.language) + " " + std::to_string(c.reports));
+        CountingRig rig(c.diskFull);
+        rig.t.root->Texts().SetLanguage(c.language);
+        rig.counted.CheckInfos(rig.Reply(infos.mid(0, c.reports)));
+        const QStringList messages = rig.Messages();
+        ASSERT_FALSE(messages.isEmpty());
+        EXPECT_EQ(messages.last(), QString::fromUtf8(c.count));
+    }
 }

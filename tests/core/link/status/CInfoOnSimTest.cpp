@@ -27,7 +27,7 @@ TEST(CInfoOnSim, ReportsInTheStatusPollReplyBecomeLogEntriesMessagesAndFollowUps
         ASSERT_TRUE(QDir().mkpath(sent));
         root.State().Folders.OutboxDir = sent;
         ASSERT_TRUE(WriteFileBytes(sent + QStringLiteral("/OUT.IDX"), IndexOf({SentLine("A.txt", "21", "OUT.021", "Sending")})));
-        CInfo info({root.ErrorQueue(), root.InfoLog(), root.Status(), root.Clock()}, engine.Session(), engine.Format());
+        CInfo info({root.ErrorQueue(), root.InfoLog(), root.Status(), root.Clock(), root.Texts()}, engine.Session(), engine.Format());
         info.SetReportRoutes(ReplyRoutes::ReportTable(root));
 
         rig.sim.Unit().QueueReport({ReportRecord::Kind::Info, 80, {"Transmission failed.", "LES 21 Destination ", "\x02", "29       File OUT.021", "\x03"}});

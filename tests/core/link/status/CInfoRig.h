@@ -109,5 +109,5 @@ struct CInfoRig
     CSession &session = t.root->Engine().Session();
     CommandQueue &queue = t.root->Engine().Queue();
     ReplyFormat format;
-    CInfo info{{t.root->ErrorQueue(), t.root->InfoLog(), t.root->Status(), t.root->Clock()}, session, format};
+    CInfo info{{t.root->ErrorQueue(), t.root->InfoLog(), t.root->Status(), t.root->Clock(), t.root->Texts()}, session, format};
 };

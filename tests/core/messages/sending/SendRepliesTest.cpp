@@ -1,5 +1,6 @@
 #include "TransmissionRig.h"
 
+#include "l10n/Localisation.h"
 #include "sending/SendCurrentMessage.h"
 #include "sending/SendMessageGroups.h"
 
@@ -130,6 +131,15 @@ TEST(SendCurrentMessage, WithoutRecipientsTheUserIsToldAndNothingOpens)
     ASSERT_TRUE(stored.has_value());
     EXPECT_TRUE(stored->print);
     EXPECT_EQ(rig.t.prompt.shown.size(), 1);
+
+    // The provider's station is named with the word for LES of the user's language.
+    for (const auto &[language, label] : {std::pair{Localisation::French, "Vizada SkyFile C 21 (LES 021)"},
+                                          std::pair{Localisation::Russian, "Vizada SkyFile C 21 (БЗС 021)"}}) {
+        root.Texts().SetLanguage(language);
+        const auto shown = send(QStringLiteral("Ops"), {}, {});
+        ASSERT_TRUE(shown.has_value());
+        EXPECT_EQ(shown->defaultEmailLesLabel, QString::fromUtf8(label)) << language;
+    }
 }
 
 // Without an ocean region the send stops before anything is queued and says why.
