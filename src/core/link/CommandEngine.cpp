@@ -43,6 +43,7 @@ CommandEngine::CommandEngine(Services services)
     m_indicatorHold.setSingleShot(true);
     connect(&m_indicatorHold, &QTimer::timeout, this, &CommandEngine::ShowIndicator);
     connect(&m_replies, &StatusReplies::MobileStatusChanged, &m_mobileStatus, &MobileStatusField::SetMobileStatus);
+    connect(&m_replies, &StatusReplies::MobileStatusColoursChanged, &m_indicators, &ReportIndicators::ApplyStatusReportColours);
     // Until the transceiver answers, the link status says whether its control unit does.
     connect(&m_indicator, &ControlUnitIndicator::LinkStatusText, &m_mobileStatus, &MobileStatusField::ShowCaption);
     connect(&m_poll, &PollLoop::CommandQueued, &m_replies, &StatusReplies::OnCommandQueued);

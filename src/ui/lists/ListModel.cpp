@@ -113,12 +113,40 @@ QList<ListRow> ListModel::Reordered(QList<ListRow> &rows, const QList<int> &posi
 template <typename Key>
 void ListModel::SortByKeys(const QList<Key> &keys, Qt::SortOrder order)
 {
-    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    ApplyOrder(SortedPositions(keys, order));
+}
+
+void ListModel::SortRowsByTexts(QList<int> rows, Qt::SortOrder order)
+{
+    if (rows.size() < 2) {
+        rows.resize(m_rows.size());
+        std::iota(rows.begin(), rows.end(), 0);
+    }
+    std::sort(rows.begin(), rows.end());
+    QList<QStringList> keys;
+    keys.reserve(rows.size());
+    for (const int row : std::as_const(rows)) {
+        QStringList texts;
+        texts.reserve(m_captionIds.size());
+        for (int column = 0; column < m_captionIds.size(); ++column)
+            texts.append(m_rows.at(row).cells.At(column).toString().toCaseFolded());
+        keys.append(texts);
+    }
     const QList<int> positions = SortedPositions(keys, order);
+    QList<int> rowAt(m_rows.size());
+    std::iota(rowAt.begin(), rowAt.end(), 0);
+    for (int place = 0; place < rows.size(); ++place)
+        rowAt[rows.at(place)] = rows.at(positions.at(place));
+    ApplyOrder(rowAt);
+}
+
+void ListModel::ApplyOrder(const QList<int> &rowAt)
+{
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     QList<int> newRowOf(m_rows.size());
-    for (int position = 0; position < positions.size(); ++position)
-        newRowOf[positions[position]] = position;
-    m_rows = Reordered(m_rows, positions);
+    for (int place = 0; place < rowAt.size(); ++place)
+        newRowOf[rowAt[place]] = place;
+    m_rows = Reordered(m_rows, rowAt);
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;
     after.reserve(before.size());

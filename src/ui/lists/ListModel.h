@@ -24,6 +24,10 @@ public:
     // rows as sort orders them by a text column; it needs no model, so a worker thread may
     // sort rows it read before they are shown.
     static QList<ListRow> SortedByText(QList<ListRow> rows, int column, Qt::SortOrder order);
+    // "Sort by Column": the rows given, or all rows when fewer than two are given, sorted among
+    // their own places by their texts, the first column first and each further column for rows
+    // equal so far, letter case not counting; equal rows keep their order.
+    void SortRowsByTexts(QList<int> rows, Qt::SortOrder order);
 
     void SetRows(QList<ListRow> rows);
     const ListRow &Row(int row) const { return m_rows.at(row); }
@@ -61,6 +65,8 @@ private:
     static QList<ListRow> Reordered(QList<ListRow> &rows, const QList<int> &positions);
     template <typename Key>
     void SortByKeys(const QList<Key> &keys, Qt::SortOrder order);
+    // Puts row rowAt[i] in place i, the views' selections following their rows.
+    void ApplyOrder(const QList<int> &rowAt);
 
     const Localisation &m_texts;
     QList<int> m_captionIds;

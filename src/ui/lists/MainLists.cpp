@@ -589,7 +589,7 @@ void MainLists::SortByColumn(List list)
         return;
     Entry &entry = EntryOf(list);
     entry.sortOrder = entry.sortOrder == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
-    entry.list->SortBy(0, *entry.sortOrder);
+    entry.list->SortSelectedByTexts(*entry.sortOrder);
 }
 
 void MainLists::RequestConfirmation()

@@ -114,8 +114,9 @@ public:
     void DeleteSelected(List list);
     // Marks the selected rows of the inbox or EGC list unread, in the list and the index.
     void MarkUnread(List list);
-    // "Sort by Column": by the first column, ascending the first time, then each time the
-    // other way.
+    // "Sort by Column": by the texts of the first column, ties by the next and so on, the
+    // selected rows among themselves when several are selected; ascending the first time in
+    // a run, then each time the other way, also after the list was built again.
     void SortByColumn(List list);
     // "Request Confirmation" on the current sent item.
     void RequestConfirmation();

@@ -204,6 +204,17 @@ void MessageList::SortBy(int column, Qt::SortOrder order)
     m_model.sort(column, order);
 }
 
+void MessageList::SortSelectedByTexts(Qt::SortOrder order)
+{
+    QList<int> rows;
+    for (const QModelIndex &index : m_view.selectionModel()->selectedRows())
+        rows.append(index.row());
+    // All rows are ordered by the first column, which the header shows.
+    if (rows.size() < 2)
+        ShowSortedBy(0, order);
+    m_model.SortRowsByTexts(rows, order);
+}
+
 void MessageList::ShowSortedBy(int column, Qt::SortOrder order)
 {
     const QSignalBlocker quiet(m_view.horizontalHeader());

@@ -61,6 +61,9 @@ public:
     QList<int> SelectedRowsBottomUp() const;
     // Sorts the rows and shows the order on the header.
     void SortBy(int column, Qt::SortOrder order);
+    // "Sort by Column": the selected rows among themselves when several are selected, else all
+    // rows, by their texts from the first column on (ListModel::SortRowsByTexts).
+    void SortSelectedByTexts(Qt::SortOrder order);
     // Shows the order on the header of rows that came sorted.
     void ShowSortedBy(int column, Qt::SortOrder order);
 

@@ -371,8 +371,7 @@ void MainForm::ConnectStatusPanelAndMenus()
     connect(&engine, &CommandEngine::TransceiverChanged, m_menus,
             [this, &engine] { m_menus->UpdateMenu(engine.Session().MesConnected()); });
     connect(&engine.Replies(), &StatusReplies::IdentityChanged, m_menus, &MainMenus::UpdateModelDependentControls);
-    // A distress protocol and an unanswered INFO 552 colour the link status alike.
-    connect(&engine.Replies(), &StatusReplies::MobileStatusColoursChanged, m_indicators, &StatusPanel::SetStatusColours);
+    // The status report's colours and the alarm reports, held together by the engine.
     connect(&engine.Indicators(), &ReportIndicators::StatusColoursChanged, m_indicators, &StatusPanel::SetStatusColours);
     connect(&engine.Replies(), &StatusReplies::PreferredOceanChanged, m_menus, &MainMenus::CheckPreferredOcean);
     connect(m_menus, &MainMenus::DebugModeChanged, this, &MainForm::SetDebugMode);

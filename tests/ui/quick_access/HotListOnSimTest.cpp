@@ -2,6 +2,9 @@
 // runs the one chosen, "Hotlist.xml" is written at the close and read at the next start.
 #include "QuickAccessOnSim.h"
 
+#include "reporting_windows/ReportingWindows.h"
+#include "reporting_windows/VesselDataForm.h"
+
 #include "support/FileBytes.h"
 
 #include <QAction>
@@ -136,3 +139,36 @@ TEST(HotListOnSim, ARunsUsesAreWrittenAtTheCloseAndTheNextStartRanksThemAgain)
                                                              {2057, 2056, 2}, {2020, 0, 1}}));
 }
 
+// The vessel-name entry of F12 follows the stored name as its menu item does: stored through
+// the vessel data window, it is offered; emptied there, it is not, and the other entries stay.
+TEST(HotListOnSim, TheVesselNameEntryFollowsTheStoredName)
+{
+    QuickAccessOnSim q;
+    ASSERT_TRUE(q.ready);
+    auto &reporting = q.program.Windows<ReportingWindows>();
+    const auto store = [&](const QString &name) {
+        reporting.mnuVesselData_Click();
+        VesselDataForm *form = reporting.Vessel();
+        ASSERT_TRUE(form);
+        form->findChild<QLineEdit *>(QStringLiteral("VesselName"))->setText(name);
+        form->findChild<QPushButton *>(QStringLiteral("OKButton"))->click();
+    };
+    QAction *item = q.window.Menus().Item(QStringLiteral("mnuInsertVesselName"));
+    store(QStringLiteral("Nordlys"));
+    ASSERT_TRUE(item->isEnabled());
+    q.window.EditorButton_Click();
+    item->trigger();
+    const QString entry = QStringLiteral("Insert -> vessel name");
+    const QStringList withName{QStringLiteral("E&ditor"), entry};
+    EXPECT_EQ(ChooseFromF12(q, {}), withName);
+
+    store(QString());
+    EXPECT_FALSE(item->isEnabled());
+    const QString text = q.Editor()->toPlainText();
+    EXPECT_EQ(ChooseFromF12(q, entry), QStringList{QStringLiteral("E&ditor")});
+    EXPECT_EQ(q.Editor()->toPlainText(), text);
+
+    store(QStringLiteral("Polar Star"));
+    EXPECT_EQ(ChooseFromF12(q, entry), withName);
+    EXPECT_TRUE(q.Editor()->toPlainText().contains(QStringLiteral("Vessel name: Polar Star"))) << q.Editor()->toPlainText().toStdString();
+}

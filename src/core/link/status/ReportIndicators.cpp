@@ -22,6 +22,14 @@ void ReportIndicators::CountDownAlarm()
         emit StatusColoursChanged(NormalBackground, NormalForeground);
 }
 
+void ReportIndicators::ApplyStatusReportColours(quint32 background, quint32 foreground)
+{
+    if (m_redStatusCount > 0)
+        emit StatusColoursChanged(AlarmBackground, AlarmForeground);
+    else
+        emit StatusColoursChanged(background, foreground);
+}
+
 void ReportIndicators::ShowNotice(const QString &text)
 {
     m_noticeText = text;

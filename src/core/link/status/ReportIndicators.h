@@ -26,6 +26,10 @@ public:
     void RaiseAlarm();
     // INFO 80 or 81: the colours come back when no INFO 552 waits any more.
     void CountDownAlarm();
+    // The colours the transceiver's status report chose; an alarm still waiting for its
+    // transmission report keeps its colours over the normal ones, as the report comes with
+    // every status poll.
+    void ApplyStatusReportColours(quint32 background, quint32 foreground);
     int RedStatusCount() const { return m_redStatusCount; }
     quint32 Background() const { return m_redStatusCount > 0 ? AlarmBackground : NormalBackground; }
     quint32 Foreground() const { return m_redStatusCount > 0 ? AlarmForeground : NormalForeground; }
