@@ -1,10 +1,10 @@
 // The forms server under load: 10,000 page requests and 1,000 status requests over loopback
 // to the real listener, sixteen clients at a time, each request on its own connection as a
 // browser makes them. Reports the time per request (connect to close) as median, 99th
-// percentile and worst, and the connections the listener still holds at the end. Then 3,000
-// requests for paths of 60 KB each, with the program's memory (resident set) before and after,
-// and the time of one whole page request while 50, then 100, idle clients hold a connection
-// each without sending anything.
+// percentile and worst, the listener's processor time per request, and the connections the
+// listener still holds at the end. Then 3,000 requests for paths of 60 KB each, with the
+// program's memory (resident set) before and after, and the time of one whole page request
+// while 50, then 100, idle clients hold a connection each without sending anything.
 #include "FormsHttpListener.h"
 
 #include "support/FileBytes.h"
@@ -23,6 +23,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -67,6 +68,14 @@ long ResidentKb()
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').first().toLong();
     return -1;
+}
+
+// The processor time of the calling thread, the one the listener runs on, in milliseconds.
+double ThreadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
 }
 
 // One whole exchange; the time in milliseconds, or a negative number when it failed.
@@ -165,6 +174,7 @@ int main(int argc, char *argv[])
     std::vector<std::thread> clients;
     QElapsedTimer wall;
     wall.start();
+    const double serverCpuStart = ThreadCpuMs();
     for (int client = 0; client < Clients; ++client)
         clients.emplace_back([&, client] {
             RunClient(port, client, timing);
@@ -175,6 +185,7 @@ int main(int argc, char *argv[])
     for (std::thread &client : clients)
         client.join();
     const double seconds = double(wall.elapsed()) / 1000.0;
+    const double serverCpuMs = ThreadCpuMs() - serverCpuStart;
     // Connections whose close the listener has not seen yet are handled by the events left.
     QElapsedTimer settle;
     settle.start();
@@ -185,6 +196,9 @@ int main(int argc, char *argv[])
                 double(timing.pageMs.size() + timing.statusMs.size()) / seconds);
     Report("page", timing.pageMs);
     Report("status", timing.statusMs);
+    // The listener's own work, whatever else the machine runs: the clients wait for it in turn.
+    std::printf("listener's processor time per request: %.3f ms\n",
+                serverCpuMs / double(std::max<size_t>(1, timing.pageMs.size() + timing.statusMs.size())));
     std::printf("failed requests: %d   connections left open: %d\n", timing.failures, server.OpenConnections());
 
     // Paths of 60 KB, each logged and looked up: the memory must stay where it was.
