@@ -1,8 +1,10 @@
 // The forms server under load: 10,000 page requests and 1,000 status requests over loopback
 // to the real listener, sixteen clients at a time, each request on its own connection as a
 // browser makes them. Reports the time per request (connect to close) as median, 99th
-// percentile and worst, and the connections the listener still holds at the end. Then 3,000
-// requests for paths of 60 KB each, with the program's memory (resident set) before and after.
+// percentile and worst, the listener's processor time per request, and the connections the
+// listener still holds at the end. Then 3,000 requests for paths of 60 KB each, with the
+// program's memory (resident set) before and after, and the time of one whole page request
+// while 50, then 100, idle clients hold a connection each without sending anything.
 #include "FormsHttpListener.h"
 
 #include "support/FileBytes.h"
@@ -19,7 +21,10 @@
 #include <QThread>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -33,6 +38,12 @@ constexpr int LongPathRequests = 3000;
 constexpr int LongPathBytes = 60 * 1024;
 constexpr int SentMessages = 200;
 constexpr int WaitMs = 5000;
+constexpr int IdleClientCounts[] = {50, 100};
+// The idle connections are left this long to reach the listener before the page is asked for.
+constexpr int IdleSettleMs = 300;
+constexpr int IdleConnectMs = 1000;
+// A page request behind idle clients may wait for their time-out: it is given this long.
+constexpr int IdleWaitMs = 30000;
 
 const QByteArray Page = "<html><head><title>Noon report</title></head><body>\r\n"
                         "MES <%=REQUESTMOBILENO%> at <%=REQUESTPOSITION%>, <%=REQUESTUTCTIME%> UTC<br>\r\n"
@@ -59,18 +70,26 @@ long ResidentKb()
     return -1;
 }
 
+// The processor time of the calling thread, the one the listener runs on, in milliseconds.
+double ThreadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+}
+
 // One whole exchange; the time in milliseconds, or a negative number when it failed.
-double Exchange(quint16 port, const QByteArray &request, const QByteArray &expected = "HTTP/1.1 200 OK\r\n")
+double Exchange(quint16 port, const QByteArray &request, const QByteArray &expected = "HTTP/1.1 200 OK\r\n", int waitMs = WaitMs)
 {
     QElapsedTimer timer;
     timer.start();
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, port);
-    if (!socket.waitForConnected(WaitMs))
+    if (!socket.waitForConnected(waitMs))
         return -1;
     socket.write(request);
     QByteArray answer;
-    while (socket.state() == QAbstractSocket::ConnectedState && socket.waitForReadyRead(WaitMs))
+    while (socket.state() == QAbstractSocket::ConnectedState && socket.waitForReadyRead(waitMs))
         answer += socket.readAll();
     answer += socket.readAll();
     if (!answer.startsWith(expected))
@@ -92,6 +111,26 @@ void RunClient(quint16 port, int client, Timing &timing)
         else
             (status ? timing.statusMs : timing.pageMs).push_back(ms);
     }
+}
+
+// Opens the idle connections, asks for the page once they stand and closes them again; the
+// page's time in milliseconds, or a negative number when it was not answered.
+double PageBehindIdleClients(quint16 port, int idleClients)
+{
+    std::vector<std::unique_ptr<QTcpSocket>> idle;
+    for (int i = 0; i < idleClients; ++i) {
+        idle.push_back(std::make_unique<QTcpSocket>());
+        idle.back()->connectToHost(QHostAddress::LocalHost, port);
+        // A listener that takes no more connections leaves the system's queue full: a client
+        // beyond it is given up quickly rather than holding the others up.
+        idle.back()->waitForConnected(IdleConnectMs);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(IdleSettleMs));
+    const double ms = Exchange(port, "GET /noon.htm HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port) + "\r\n\r\n",
+                               "HTTP/1.1 200 OK\r\n", IdleWaitMs);
+    for (const auto &socket : idle)
+        socket->abort();
+    return ms;
 }
 
 void Report(const char *what, std::vector<double> &ms)
@@ -135,6 +174,7 @@ int main(int argc, char *argv[])
     std::vector<std::thread> clients;
     QElapsedTimer wall;
     wall.start();
+    const double serverCpuStart = ThreadCpuMs();
     for (int client = 0; client < Clients; ++client)
         clients.emplace_back([&, client] {
             RunClient(port, client, timing);
@@ -145,6 +185,7 @@ int main(int argc, char *argv[])
     for (std::thread &client : clients)
         client.join();
     const double seconds = double(wall.elapsed()) / 1000.0;
+    const double serverCpuMs = ThreadCpuMs() - serverCpuStart;
     // Connections whose close the listener has not seen yet are handled by the events left.
     QElapsedTimer settle;
     settle.start();
@@ -155,6 +196,9 @@ int main(int argc, char *argv[])
                 double(timing.pageMs.size() + timing.statusMs.size()) / seconds);
     Report("page", timing.pageMs);
     Report("status", timing.statusMs);
+    // The listener's own work, whatever else the machine runs: the clients wait for it in turn.
+    std::printf("listener's processor time per request: %.3f ms\n",
+                serverCpuMs / double(std::max<size_t>(1, timing.pageMs.size() + timing.statusMs.size())));
     std::printf("failed requests: %d   connections left open: %d\n", timing.failures, server.OpenConnections());
 
     // Paths of 60 KB, each logged and looked up: the memory must stay where it was.
@@ -176,5 +220,27 @@ int main(int argc, char *argv[])
     const long after = ResidentKb();
     std::printf("%d requests with %d KB paths: memory %ld KB before, %ld KB after (%+ld KB), failed: %d\n", LongPathRequests,
                 LongPathBytes / 1024, before, after, after - before, longFailures.load());
-    return timing.failures == 0 && longFailures == 0 && server.OpenConnections() == 0 ? 0 : 1;
+
+    // Clients that connect and send nothing must not keep a browser's page waiting.
+    bool idleAnswered = true;
+    for (const int idleClients : IdleClientCounts) {
+        double pageMs = -1;
+        std::thread idleClient([&] {
+            pageMs = PageBehindIdleClients(port, idleClients);
+            QMetaObject::invokeMethod(&application, &QCoreApplication::quit, Qt::QueuedConnection);
+        });
+        QCoreApplication::exec();
+        idleClient.join();
+        settle.restart();
+        while (server.OpenConnections() > 0 && settle.elapsed() < WaitMs)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (pageMs < 0) {
+            idleAnswered = false;
+            std::printf("page behind %d idle connections: not answered within %d s\n", idleClients, IdleWaitMs / 1000);
+        } else {
+            std::printf("page behind %d idle connections: %.1f ms\n", idleClients, pageMs);
+        }
+    }
+    const bool measured = before > 0 && after > 0 && timing.failures == 0 && longFailures == 0 && idleAnswered;
+    return measured && server.OpenConnections() == 0 ? 0 : 1;
 }

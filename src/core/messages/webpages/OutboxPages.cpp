@@ -8,6 +8,8 @@
 #include "files/DataFolders.h"
 #include "text/TextHelpers.h"
 
+#include <utility>
+
 namespace
 {
 using Line = OutboxIndexLine;
@@ -35,17 +37,28 @@ int OutboxPages::SortField(int sortColumn)
     }
 }
 
-SortableTable OutboxPages::LoadIndexTable() const
+// The file names pick the rows before any line is split into its cells: a long sent-items
+// index costs one pass over its names, and only the rows the page shows are made. The names
+// are sorted as the whole rows would be, so the rows kept and their order are the same.
+SortableTable OutboxPages::LoadNewestRows(int count) const
 {
     OutboxIndex index(OutboxIndex::PathIn(m_folders.OutboxDir));
     index.Load();
-    SortableTable table;
-    for (const QString &text : index.Lines()) {
+    const QStringList &lines = index.Lines();
+    enum { NameCell, LineCell };
+    SortableTable names;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
         // A line cut short (a crash while it was written, a hand edit) is passed over, so the
         // page still shows every whole line.
-        const StoredOutboxLine line(text);
-        if (line.FieldCount() < Line::FieldCount)
-            continue;
+        const StoredOutboxLine line(lines[i]);
+        if (line.FieldCount() >= Line::FieldCount)
+            names.append({line.Field(Line::FileNameField).toString(), QString::number(i)});
+    }
+    PageTable::KeepNewest(names, NameCell, count, NameCell, false);
+    SortableTable table;
+    table.reserve(names.size());
+    for (const QStringList &name : std::as_const(names)) {
+        const StoredOutboxLine line(lines[name[LineCell].toLongLong()]);
         QStringList cells;
         cells.reserve(Line::FieldCount);
         for (int field = 0; field < Line::FieldCount; ++field)
@@ -57,7 +70,7 @@ SortableTable OutboxPages::LoadIndexTable() const
 
 QString OutboxPages::LoadIndexHTML(int count, int sortColumn, bool descending) const
 {
-    SortableTable table = LoadIndexTable();
+    SortableTable table = LoadNewestRows(count);
     // The newest, as in the inbox: a short list shows the latest transmissions.
     PageTable::KeepNewest(table, Line::FileNameField, count, SortField(sortColumn), !descending);
     return BuildIndexTable(table);

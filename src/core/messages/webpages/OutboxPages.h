@@ -30,7 +30,9 @@ public:
     static int SortField(int sortColumn);
 
 private:
-    SortableTable LoadIndexTable() const;
+    // The newest count whole lines of the index by their file names, newest first, each split
+    // into its cells.
+    SortableTable LoadNewestRows(int count) const;
     static QString BuildIndexTable(const SortableTable &table);
 
     const DataFolders &m_folders;

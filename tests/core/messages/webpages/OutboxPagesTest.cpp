@@ -4,6 +4,7 @@
 #include "webpages/OutboxPages.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,43 @@ TEST(OutboxPagesTest, AShortListKeepsTheNewestTransmissionsAndSkipsShortLines)
 
     EXPECT_EQ(FilesListed(t.pages.LoadIndexHTML(3, 1, false)), QStringList({"26121410.out", "26121411.out", "26121412.out"}));
     EXPECT_EQ(FilesListed(t.pages.LoadIndexHTML(2, 0, true)), QStringList({"26121412.out", "26121411.out"}));
+}
+
+// A long index written out of order: the page shows the newest transmissions by file name,
+// sorted on the chosen column, and the other lines are passed over whole.
+TEST(OutboxPagesTest, ALongIndexInAnyOrderShowsItsNewestTransmissionsSorted)
+{
+    SentPages t;
+    QByteArray index;
+    // Names 1..300 in a scattered order; each addressee sorts the other way round from its name.
+    for (int i = 0; i < 300; ++i) {
+        const int n = (i * 7) % 300 + 1;
+        index += IndexLine(QStringLiteral("2612%1.out").arg(n, 4, 10, QLatin1Char('0')), QStringLiteral("N%1").arg(1000 - n));
+        if (i % 50 == 0)
+            index += QByteArray("26129999.out;short;line\r\n");
+    }
+    ASSERT_TRUE(t.WriteOutbox(QStringLiteral("OUT.IDX"), index));
+
+    const struct
+    {
+        int count;
+        int sortColumn;
+        bool descending;
+        QStringList files;
+    } cases[] = {
+        {3, 0, true, {"26120300.out", "26120299.out", "26120298.out"}},
+        {3, 0, false, {"26120298.out", "26120299.out", "26120300.out"}},
+        {4, 1, false, {"26120300.out", "26120299.out", "26120298.out", "26120297.out"}},
+        {4, 1, true, {"26120297.out", "26120298.out", "26120299.out", "26120300.out"}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(FilesListed(t.pages.LoadIndexHTML(c.count, c.sortColumn, c.descending)), c.files)
+            << c.count << ' ' << c.sortColumn << ' ' << c.descending;
+    const QStringList all = FilesListed(t.pages.LoadIndexHTML(1000, 0, true));
+    ASSERT_EQ(all.size(), 300);
+    EXPECT_EQ(all.first(), QStringLiteral("26120300.out"));
+    EXPECT_EQ(all.last(), QStringLiteral("26120001.out"));
+    EXPECT_TRUE(std::is_sorted(all.crbegin(), all.crend()));
 }
 
 TEST(OutboxPagesTest, SortSelectorsNameTheirFieldsAndAnyOtherTheFileName)
