@@ -7,6 +7,8 @@
 
 #include "session/CSession.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -71,6 +73,20 @@ void ComposeFields::EnableEditorGUI(bool enabled)
     // Read-only, not disabled: the distress address still shows in red.
     m_fields[0]->setReadOnly(distress);
     m_addressBookButton->setEnabled(!distress);
+}
+
+bool ComposeFields::IsEmpty() const
+{
+    return m_editor->toPlainText().isEmpty() && m_subject->text().isEmpty()
+        && std::all_of(std::begin(m_fields), std::end(m_fields), [](const QLineEdit *field) { return field->text().isEmpty(); });
+}
+
+void ComposeFields::Fill(const ComposedMessage &message)
+{
+    for (int kind = 0; kind < 3; ++kind)
+        m_fields[kind]->setText(message.fields[kind]);
+    m_subject->setText(message.subject);
+    m_editor->setPlainText(message.text);
 }
 
 bool ComposeFields::eventFilter(QObject *watched, QEvent *event)

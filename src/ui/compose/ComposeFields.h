@@ -7,6 +7,7 @@
 #include <functional>
 
 class AddressBook;
+struct ComposedMessage;
 class CSession;
 class IAddressWindows;
 class IUserPrompt;
@@ -46,6 +47,10 @@ public:
 
     // The enabling of the compose controls, and the distress lock while the priority is 1.
     void EnableEditorGUI(bool enabled);
+    // Whether the recipient fields, the subject and the editor are all empty.
+    bool IsEmpty() const;
+    // Puts a composed message back into the recipient fields, the subject and the editor.
+    void Fill(const ComposedMessage &message);
     // The check of a recipient field's names against the address book.
     void CheckNames(QLineEdit &field);
     // Ctrl+A selects the editor's text; Alt+T (or Alt+.), Alt+C and Alt+B press the To, Cc

@@ -25,7 +25,7 @@ SendCommand::Services WithRecall(SendCommand::Services send, SentMessageRecall *
 ComposeWindows::ComposeWindows(Services services, MainForm &mainWindow)
     : m_fields(new ComposeFields(services.fields, mainWindow)),
       m_editor(new EditorCommands(std::move(services.editor), mainWindow)),
-      m_send(new SendCommand(WithRecall(std::move(services.send), new SentMessageRecall(mainWindow)), mainWindow))
+      m_send(new SendCommand(WithRecall(std::move(services.send), new SentMessageRecall(*m_fields, mainWindow)), mainWindow))
 {
     m_fields->EnableEditorGUI(mainWindow.IsComposeEditable());
 }

@@ -1,34 +1,19 @@
 #include "SentMessageRecall.h"
 
+#include "ComposeFields.h"
+
 #include "main_window/MainForm.h"
 
-#include <QLineEdit>
-#include <QPlainTextEdit>
-
-namespace
+SentMessageRecall::SentMessageRecall(ComposeFields &fields, MainForm &mainWindow)
+    : QObject(&mainWindow), m_fields(fields), m_window(mainWindow)
 {
-const char *const FieldNames[] = {"ToFieldText", "CCFieldText", "BccFieldText"};
 }
-
-SentMessageRecall::SentMessageRecall(MainForm &mainWindow) : QObject(&mainWindow), m_window(mainWindow) {}
 
 void SentMessageRecall::Recall(const QString &outFileName)
 {
     const std::optional<ComposedMessage> kept = m_messages.Take(outFileName);
-    if (!kept)
+    if (!kept || !m_fields.IsEmpty())
         return;
-    const ComposedMessage &message = *kept;
-
-    const auto field = [this](const char *name) { return m_window.findChild<QLineEdit *>(QLatin1String(name)); };
-    QPlainTextEdit *editor = m_window.findChild<QPlainTextEdit *>(QStringLiteral("Editor"));
-    bool empty = editor->toPlainText().isEmpty() && field("SubjectFieldText")->text().isEmpty();
-    for (const char *name : FieldNames)
-        empty = empty && field(name)->text().isEmpty();
-    if (!empty)
-        return;
-    for (int kind = 0; kind < 3; ++kind)
-        field(FieldNames[kind])->setText(message.fields[kind]);
-    field("SubjectFieldText")->setText(message.subject);
-    editor->setPlainText(message.text);
+    m_fields.Fill(*kept);
     m_window.ChangeViewEditor();
 }

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QStringList>
 
+class ComposeFields;
 class MainForm;
 
 // The messages the send dialog passed on, by the out-file names of their transmissions. When a
@@ -14,12 +15,13 @@ class MainForm;
 class SentMessageRecall final : public QObject
 {
 public:
-    explicit SentMessageRecall(MainForm &mainWindow);
+    SentMessageRecall(ComposeFields &fields, MainForm &mainWindow);
 
     void Remember(const QStringList &outFileNames, const ComposedMessage &message) { m_messages.Remember(outFileNames, message); }
     void Recall(const QString &outFileName);
 
 private:
+    ComposeFields &m_fields;
     MainForm &m_window;
     MessagesOnTheirWay m_messages;
 };

@@ -18,7 +18,8 @@ enum TextId
     Caption = 2328,
     Print = 2329,
     Save = 2330,
-    SaveTitle = 2648
+    SaveTitle = 2648,
+    Updating = 2717
 };
 
 const QString ProposedFileName = QStringLiteral("GPSStatus.txt");
@@ -28,26 +29,50 @@ GPSStatusForm::GPSStatusForm(const Localisation &texts, CommonDialogs &dialogs, 
     : QDialog(parent), m_texts(texts), m_dialogs(dialogs), m_output(new QPlainTextEdit(this))
 {
     setObjectName(QStringLiteral("GPSStatusForm"));
-    setWindowTitle(texts.LoadResString(Caption));
     m_output->setObjectName(QStringLiteral("statusoutput"));
     m_output->setReadOnly(true);
     m_output->setFont(QFont(QStringLiteral("Courier New")));
     auto *buttons = new QDialogButtonBox(this);
-    const auto add = [&](int caption, const char *name, QDialogButtonBox::ButtonRole role) {
-        QPushButton *button = buttons->addButton(texts.LoadResString(caption), role);
+    const auto add = [&](const char *name, QDialogButtonBox::ButtonRole role) {
+        QPushButton *button = buttons->addButton(QString(), role);
         button->setObjectName(QLatin1String(name));
         return button;
     };
-    connect(add(Print, "PrintButton", QDialogButtonBox::ActionRole), &QPushButton::clicked, this, &GPSStatusForm::PrintButton_Click);
-    connect(add(Save, "SaveButton", QDialogButtonBox::ActionRole), &QPushButton::clicked, this, &GPSStatusForm::SaveButton_Click);
-    add(Ok, "OKButton", QDialogButtonBox::AcceptRole)->setDefault(true);
-    add(Cancel, "CancelButton", QDialogButtonBox::RejectRole);
+    m_print = add("PrintButton", QDialogButtonBox::ActionRole);
+    m_save = add("SaveButton", QDialogButtonBox::ActionRole);
+    m_ok = add("OKButton", QDialogButtonBox::AcceptRole);
+    m_ok->setDefault(true);
+    m_cancel = add("CancelButton", QDialogButtonBox::RejectRole);
+    connect(m_print, &QPushButton::clicked, this, &GPSStatusForm::PrintButton_Click);
+    connect(m_save, &QPushButton::clicked, this, &GPSStatusForm::SaveButton_Click);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_output);
     layout->addWidget(buttons);
+    SetCaptions();
+    connect(&texts, &Localisation::LanguageChanged, this, &GPSStatusForm::SetCaptions);
     resize(520, 360);
+}
+
+// A text missing from the table leaves its caption as it was.
+void GPSStatusForm::SetCaptions()
+{
+    const auto set = [this](int id, const auto &apply) {
+        const QString text = m_texts.LoadResString(id);
+        if (!text.isEmpty())
+            apply(text);
+    };
+    set(Caption, [this](const QString &text) { setWindowTitle(text); });
+    set(Cancel, [this](const QString &text) { m_cancel->setText(text); });
+    set(Ok, [this](const QString &text) { m_ok->setText(text); });
+    set(Print, [this](const QString &text) { m_print->setText(text); });
+    set(Save, [this](const QString &text) { m_save->setText(text); });
+}
+
+void GPSStatusForm::ShowUpdating()
+{
+    setWindowTitle(m_texts.LoadResString(Updating));
 }
 
 void GPSStatusForm::SetStatus(const QString &text, const QString &caption)

@@ -13,6 +13,7 @@
 #include "l10n/Localisation.h"
 #include "main_menus/MainMenus.h"
 #include "ui_support/CentreOverMainWindow.h"
+#include "ui_support/KeepTopLeftOnScreen.h"
 #include "ui_support/RaiseWindow.h"
 
 namespace
@@ -34,6 +35,13 @@ StationWindows::StationWindows(Services services, QWidget *owner)
             m_gpsStatus->SetStatus(text, caption);
     });
     connect(&m_services.statusReplies, &StatusReplies::GpsStatusWindowRequested, this, &StationWindows::ShowGpsStatus);
+    connect(&m_services.statusReplies, &StatusReplies::GpsStatusUpdating, this, [this] {
+        if (m_gpsStatus && m_gpsStatus->isVisible())
+            m_gpsStatus->ShowUpdating();
+    });
+    // The window that is not open would have been told too: it opens with the plain caption.
+    connect(&m_services.texts, &Localisation::LanguageChanged, this,
+            [this] { m_gpsCaption = m_services.texts.LoadResString(GpsStatusCaption); });
 }
 
 void StationWindows::SetMenuHandlers(MainMenus &menus)
@@ -86,6 +94,8 @@ void StationWindows::ShowGpsStatus()
     RaiseWindow(m_gpsStatus, [this] {
         auto *form = new GPSStatusForm(m_services.texts, m_services.dialogs, m_owner);
         form->SetStatus(m_services.statusReplies.GpsStatusText(), m_gpsCaption);
+        CentreOverMainWindow(*form, m_owner);
+        KeepTopLeftOnScreen(*form);
         return form;
     });
 }

@@ -6,7 +6,9 @@
 
 #include "settings/AppName.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -215,6 +217,99 @@ TEST(EGCForm, TheKeyFiltersTakeCapitalLettersAndDigitsOnly)
     QTest::keyClicks(latitude, QStringLiteral("1a-2 ."));
     EXPECT_EQ(latitude->text(), QStringLiteral("12"));
     EXPECT_EQ(r.Setup().Values().fixedPositions[2].latitude, QStringLiteral("12"));
+}
+
+// Pasted text, from the box's menu or with Ctrl+V, keeps only what typing it would: the
+// refused characters go, letters become capitals, and the new text lands at the caret.
+TEST(EGCForm, APasteLetsInOnlyWhatTypingWould)
+{
+    EgcFormRig r;
+    r.window.RequestEgcConfiguration();
+    r.AnswerQueries();
+    const struct
+    {
+        const char *box;
+        const char *pasted;
+        const char *kept;
+    } cases[] = {{"CoastalWarningAreasText", "ab1,c d\u00e9", "ABCD"},
+                 {"FixLatDegText_2", "1a-2 .\u0663", "12"},
+                 {"FixLonDegText_4", "-17x9E", "179"}};
+    for (const auto &c : cases) {
+        for (const bool withKeys : {false, true}) {
+            SCOPED_TRACE(std::string(c.box) + (withKeys ? " Ctrl+V" : " menu"));
+            auto *box = r.Find<QLineEdit>(c.box);
+            ASSERT_NE(box, nullptr);
+            box->clear();
+            QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+            if (withKeys)
+                QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            else
+                box->paste();
+            EXPECT_EQ(box->text(), QLatin1String(c.kept));
+            EXPECT_EQ(box->cursorPosition(), box->text().size());
+        }
+    }
+    EXPECT_EQ(r.Setup().Values().coastalAreas, QStringLiteral("ABCD"));
+    EXPECT_EQ(r.Setup().Values().fixedPositions[2].latitude, QStringLiteral("12"));
+    EXPECT_EQ(r.Setup().Values().fixedPositions[4].longitude, QStringLiteral("179"));
+
+    // Into the middle, over a selection: the text on either side stays as it was.
+    auto *latitude = r.Find<QLineEdit>("FixLatDegText_0");
+    ASSERT_EQ(latitude->text(), QStringLiteral("12"));
+    latitude->setCursorPosition(1);
+    QApplication::clipboard()->setText(QStringLiteral("x5y"));
+    latitude->paste();
+    EXPECT_EQ(latitude->text(), QStringLiteral("152"));
+    EXPECT_EQ(latitude->cursorPosition(), 2);
+    latitude->setSelection(0, 2);
+    QApplication::clipboard()->setText(QStringLiteral("N"));
+    latitude->paste();
+    EXPECT_EQ(latitude->text(), QStringLiteral("2"));
+    EXPECT_EQ(r.Setup().Values().fixedPositions[0].latitude, QStringLiteral("2"));
+}
+
+// The coastal areas take as many letters as the transceiver knows areas, typed or pasted;
+// the degree boxes have no such limit.
+TEST(EGCForm, TheCoastalAreasTakeAsManyLettersAsTheTransceiverDoes)
+{
+    const QString alphabet = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
+    const struct
+    {
+        int product;
+        int version;
+        int maxLength;
+    } cases[] = {{0, 250, 11}, {4, 214, 11}, {4, 215, 26}, {5, 105, 26}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.product) + " " + std::to_string(c.version));
+        StatusReplyRig rig;
+        rig.Session().SetProductType(c.product);
+        rig.Session().SetSwVersion(QStringLiteral("%1.%2").arg(c.version / 100).arg(c.version % 100, 2, 10, QLatin1Char('0')));
+        QWidget owner;
+        EgcSetupWindow window{rig.Root().EgcSetup(), rig.Root().Texts(), &owner};
+        window.RequestEgcConfiguration();
+        ASSERT_NE(window.Form(), nullptr);
+        auto *areas = window.Form()->findChild<QLineEdit *>(QStringLiteral("CoastalWarningAreasText"));
+        areas->clear();
+        QTest::keyClicks(areas, alphabet + QStringLiteral("ab"));
+        EXPECT_EQ(areas->text(), alphabet.left(c.maxLength).toUpper());
+
+        areas->clear();
+        QApplication::clipboard()->setText(QStringLiteral("x"));
+        areas->paste();
+        QApplication::clipboard()->setText(alphabet);
+        areas->paste();
+        EXPECT_EQ(areas->text(), (QStringLiteral("x") + alphabet).left(c.maxLength).toUpper());
+        EXPECT_EQ(rig.Root().EgcSetup().Values().coastalAreas, areas->text());
+        // A full box takes a paste over a selection of its own letters.
+        areas->setSelection(0, 1);
+        QApplication::clipboard()->setText(QStringLiteral("zz"));
+        areas->paste();
+        EXPECT_EQ(areas->text(), (QStringLiteral("z") + alphabet).left(c.maxLength).toUpper());
+
+        auto *latitude = window.Form()->findChild<QLineEdit *>(QStringLiteral("FixLatDegText_1"));
+        QTest::keyClicks(latitude, QStringLiteral("0123456789012345678901234567"));
+        EXPECT_EQ(latitude->text().size(), 28);
+    }
 }
 
 TEST(EGCForm, ALatitudeOutOfRangeStopsOkAndTheBoxIsSelected)

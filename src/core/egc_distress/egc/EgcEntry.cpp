@@ -2,6 +2,7 @@
 
 #include "EgcIndexLine.h"
 
+#include "l10n/EgcCodeNames.h"
 #include "text/Conversions.h"
 
 namespace
@@ -40,5 +41,10 @@ std::optional<EgcEntry> EgcEntry::Parse(QStringView line)
 EgcEntry EgcEntry::Of(const EgcLogEntry &egc, const QString &diskFile)
 {
     // The line is whole whatever the log held: its fields never carry the separator.
-    return *Parse(EgcIndexLine::Text(egc, diskFile));
+    EgcEntry entry = *Parse(EgcIndexLine::Text(egc, diskFile));
+    // The new row tells what the log did not give the way the transfer names it: the date and
+    // time as the line holds them, "Unknown:" included, and "Unknown" for the sequence number.
+    entry.DateTime = EgcIndexLine::DateTimeText(egc);
+    entry.MsgSeq = EgcCodeNames::ConvertEGCData(egc.MsgSeq);
+    return entry;
 }

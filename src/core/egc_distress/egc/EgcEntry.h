@@ -16,6 +16,7 @@ struct EgcEntry
     int Priority = 0;
     int Presentation = 0;
     QString DateTime;          // "yyyy-mm-dd hh:mm" as the line gives it, or "Unknown"
+                               // ("Unknown:" in the row of a broadcast just stored)
     QString Size;
     QString MsgSeq;
     QString Flags;
@@ -27,6 +28,7 @@ struct EgcEntry
     // The entry of one index line; nothing for a line of fewer parts than a whole one. A
     // number part without digits reads as 0.
     static std::optional<EgcEntry> Parse(QStringView line);
-    // The entry of a broadcast just stored as diskFile: its index line, unread.
+    // The entry of a broadcast just stored as diskFile: its index line, unread, with
+    // "Unknown" for a sequence number the log did not give.
     static EgcEntry Of(const EgcLogEntry &egc, const QString &diskFile);
 };

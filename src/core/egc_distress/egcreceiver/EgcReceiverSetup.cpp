@@ -4,6 +4,7 @@
 #include "EgcSetupReplies.h"
 
 #include "engine/ReplyFormat.h"
+#include "engine/WaitWindows.h"
 #include "session/CSession.h"
 #include "session/ICommandSender.h"
 
@@ -34,8 +35,8 @@ constexpr int FirstLongCoastalAreasVersion = 215;
 }
 
 EgcReceiverSetup::EgcReceiverSetup(Services services, const CSession &session, ICommandSender &commands,
-                                   const ReplyFormat &format)
-    : m_services(services), m_session(session), m_commands(commands), m_format(format)
+                                   const ReplyFormat &format, WaitWindows &waits)
+    : m_services(services), m_session(session), m_commands(commands), m_format(format), m_waits(waits)
 {
 }
 
@@ -53,6 +54,7 @@ bool EgcReceiverSetup::RequestEgcConfiguration()
 {
     if (!m_session.MesConnected())
         return false;
+    m_waits.ShowWaitForm();
     QString stored = m_services.user.ReadSetting(AppName, ConfigSection, FixedPositionsKey, {}).trimmed();
     // Each stored position is one word; a value that would add options goes nowhere, and the
     // transceiver is asked as with none stored.
@@ -102,6 +104,7 @@ void EgcReceiverSetup::HandleSpareNavareas(const QString &reply)
         m_values.addNavarea = spare->numberFound;
     }
     emit ValuesChanged();
+    m_waits.UnloadWaitForm();
     emit ShowEgcForm();
 }
 
@@ -109,6 +112,7 @@ void EgcReceiverSetup::ParseEgcSettingReply(const QString &reply)
 {
     m_values.egcOnly = EgcSetupReplies::EgcOnlySetting(reply);
     emit ValuesChanged();
+    m_waits.UnloadWaitForm();
     emit ShowEgcForm();
 }
 

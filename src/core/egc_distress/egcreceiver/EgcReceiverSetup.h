@@ -12,10 +12,12 @@ class ICommandSender;
 class Localisation;
 class ReplyFormat;
 class UserSettings;
+class WaitWindows;
 
 // The EGC receiver set-up: opening asks the transceiver for its EGC settings and fixed
 // positions, the reply handlers fill the values the set-up window shows, and OK sends the
-// whole set back and keeps the fixed positions in the per-user settings. The values live
+// whole set back and keeps the fixed positions in the per-user settings. The wait window
+// stands from the queries until the reply that shows the set-up window. The values live
 // while the window does: OK and Cancel unload them, so each opening starts afresh.
 class EgcReceiverSetup final : public QObject
 {
@@ -29,7 +31,8 @@ public:
         const Localisation &texts;
     };
 
-    EgcReceiverSetup(Services services, const CSession &session, ICommandSender &commands, const ReplyFormat &format);
+    EgcReceiverSetup(Services services, const CSession &session, ICommandSender &commands, const ReplyFormat &format,
+                     WaitWindows &waits);
 
     const EgcSetupValues &Values() const { return m_values; }
     // What the operator changed in the window.
@@ -46,8 +49,8 @@ public:
     void HandleFixedPositions(const QString &reply);      // "fx "
     void HandleEgcOptions(const QString &reply);          // "se"
     void HandleEgcExtended(const QString &reply);         // "se -x"
-    void HandleSpareNavareas(const QString &reply);       // "se -sn": the window is shown
-    void ParseEgcSettingReply(const QString &reply);      // "se -e": the window is shown
+    void HandleSpareNavareas(const QString &reply);       // "se -sn": the wait is over, the window is shown
+    void ParseEgcSettingReply(const QString &reply);      // "se -e": the wait is over, the window is shown
 
     enum class OkResult
     {
@@ -101,6 +104,7 @@ private:
     const CSession &m_session;
     ICommandSender &m_commands;
     const ReplyFormat &m_format;
+    WaitWindows &m_waits;
     EgcSetupValues m_values;
     bool m_fixedPositionsSupported = false;
 };

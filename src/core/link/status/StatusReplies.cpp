@@ -241,6 +241,7 @@ void StatusReplies::ApplyStatusReport(const QString &reply)
 
 void StatusReplies::HandleGpsStatus(const QString &reply)
 {
+    emit GpsStatusUpdating();
     const StatusReplyParsers::GpsReport report = StatusReplyParsers::GpsStatus(reply);
     m_gpsStatusText = report.text;
     if (report.status)

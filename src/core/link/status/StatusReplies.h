@@ -90,6 +90,8 @@ signals:
     void LinkTestWindowRequested(const QString &result);
     // The transceiver's UTC time, to be inserted at the editor's caret.
     void EditorTextInserted(const QString &text);
+    // A GPS status reply is being taken in: an open status window says so until it is in.
+    void GpsStatusUpdating();
     void GpsStatusChanged(const QString &text, const QString &caption);
     // The GPS status asked for from the menu has come in.
     void GpsStatusWindowRequested();

@@ -53,8 +53,9 @@ TEST(EgcEntries, EachLineGivesTypedFieldsOrNothing)
     }
 }
 
-// A broadcast just stored is listed as its line reads back, whatever the log knew of it.
-TEST(EgcEntries, AStoredBroadcastIsListedAsItsLineReadsBack)
+// A broadcast just stored is listed as its line reads back, whatever the log knew of it;
+// what the log did not give is named: the date "Unknown:", the sequence number "Unknown".
+TEST(EgcEntries, AStoredBroadcastIsListedAsItsLineReadsBackWithTheUnknownsNamed)
 {
     EgcLogEntry known;
     known.LES = 44;
@@ -75,7 +76,7 @@ TEST(EgcEntries, AStoredBroadcastIsListedAsItsLineReadsBack)
     EgcLogEntry unknown;
     unknown.FileName = QStringLiteral("EGC.006");
     entry = EgcEntry::Of(unknown, QStringLiteral("26121302.egc"));
-    EXPECT_EQ(Fields(entry), (QStringList{"EGC.006", "Unk", "-1", "-1", "-1", "Unknown", "-1", "-1", "Unknown", "26121302.egc"}));
+    EXPECT_EQ(Fields(entry), (QStringList{"EGC.006", "Unk", "-1", "-1", "-1", "Unknown:", "-1", "Unknown", "Unknown", "26121302.egc"}));
     EXPECT_TRUE(entry.Unread);
     EXPECT_FALSE(entry.Red);
 }

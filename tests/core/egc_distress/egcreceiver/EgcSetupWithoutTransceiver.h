@@ -12,5 +12,6 @@ struct EgcSetupWithoutTransceiver
     EgcReceiverSetup setup{{.user = e.stored.user, .configuration = e.configuration, .texts = e.stored.texts},
                            e.engine.Session(),
                            e.engine.Queue(),
-                           e.engine.Format()};
+                           e.engine.Format(),
+                           e.engine.Waits()};
 };
