@@ -284,6 +284,9 @@ int main(int argc, char *argv[])
         // Now and then the unit ends what it took while the program is down: its reports
         // (INFO 81) wait for the next run's first status poll, beside the INFO 82 of a
         // "tx" the killed program did not see answered.
+        // What the killed program had written last still reaches the unit first: a status poll
+        // among it takes the reports waiting then, as it would from a real unit.
+        Wait(300);
         if (random.bounded(2) == 0) {
             ended += int(sim.Unit().TransmissionsUnderWay());
             sim.Unit().EndTransmissions(true);
