@@ -156,6 +156,7 @@ AppRoot::AppRoot(AppRootOptions options)
         m_landMobile.OnConnectionLost();
         FollowEvents();
     });
+    QObject::connect(&m_engine.Poll(), &PollLoop::CommandWriting, &m_sending.Replies(), &TransmitReplies::NoteTransmitGoing);
     m_engine.Poll().SetUploadSource([this](const QString &fileName) { return m_sending.UploadContent(fileName); });
     QObject::connect(&m_engine.Poll(), &PollLoop::TicksWanted, &m_timers, &ProgramTimers::SetPollTicking);
     QObject::connect(&m_engine.Poll(), &PollLoop::ReplyHandled, [this] { FollowEvents(); });

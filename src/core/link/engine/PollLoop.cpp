@@ -248,6 +248,7 @@ void PollLoop::Idle()
     }
     m_state = State::Receiving;
     m_bytesSinceTick = false;
+    emit CommandWriting(m_inFlight);
     Write(TextCodec::Encode(line));
 }
 

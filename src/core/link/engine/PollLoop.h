@@ -123,6 +123,9 @@ signals:
     void UploadEnded();
     // A command went into the queue.
     void CommandQueued(const QString &command);
+    // A command line goes to the transceiver now, without its line end: what has to outlive
+    // a program ended before the reply comes is noted by the time this returns.
+    void CommandWriting(const QString &command);
 
 private:
     void UpdateTicking();

@@ -64,6 +64,14 @@ void TransmitReplies::HandleTransmitReply(const QString &reply)
         NoteAccepted(reply);
 }
 
+void TransmitReplies::NoteTransmitGoing(const QString &command)
+{
+    // A failure is told once, when the reply shows the unit took the file and the note is
+    // tried again.
+    if (const QString file = EchoedFile(command); command.startsWith(QStringLiteral("tx ")) && !file.isEmpty())
+        m_outbox.MarkTransmitAccepted(file);
+}
+
 void TransmitReplies::NoteAccepted(const QString &reply)
 {
     const QString file = EchoedFile(reply);

@@ -9,10 +9,11 @@ class cErrorQueue;
 
 // The transceiver's answer to a transmit command "tx", whose echo names the file. A refusal
 // gives an "ERROR <number>: <text>" line: the sent-items line of the message, which has not
-// been taken, becomes "Failed" and the user is told why. A reply without an error means the
-// unit took the file: that is noted on disk before anything else can happen, so the line
-// waits for the unit's reports (INFO 82, 81, 80) also when the program is ended before they
-// come.
+// been taken, becomes "Failed" and the user is told why. A "tx" is noted on disk as it goes to
+// the transceiver, and again when the reply shows no error: the line then waits for the unit's
+// reports (INFO 82, 81, 80) also when the program is ended before they come, even before the
+// reply was read. A line whose "tx" went out must never read "PC Cleared": it may have been
+// sent.
 class TransmitReplies : public QObject
 {
     Q_OBJECT
@@ -20,6 +21,8 @@ class TransmitReplies : public QObject
 public:
     TransmitReplies(cOutBox &outbox, const Localisation &texts, cErrorQueue &messages, QObject *parent = nullptr);
 
+    // The command line about to go to the transceiver: a "tx" is noted before it leaves.
+    void NoteTransmitGoing(const QString &command);
     // "ERROR 250:" (the unit only receives EGCs) or any other error, letter case ignored.
     void HandleTransmitReply(const QString &reply);
     // Ref.No. "TX-Error"; the error number and text are told, with a hint at the message size

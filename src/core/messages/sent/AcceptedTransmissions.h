@@ -6,12 +6,14 @@
 #include <QString>
 #include <optional>
 
-// The messages whose "tx" the transceiver took, by the name the file has on the transceiver,
-// kept beside the index in "OUT.TXOK", one name a line. A line of the index that waits
-// ("Initiated", no Ref.No.) is under way only when its name is here: the unit reports it
-// later, also after the program was ended and started again, while a line whose "tx" never
-// went out takes no report and is the only kind cleared at the next start. The index keeps
-// its format: the pages and older installations read it as it is.
+// The messages whose "tx" went to the transceiver, by the name the file has on the transceiver,
+// kept beside the index in "OUT.TXOK", one name a line; a name is written as its "tx" goes
+// out, before the reply, so a program ended in between still knows the message may have been
+// sent. A line of the index that waits ("Initiated", no Ref.No.) is under way only when its
+// name is here: the unit reports it later, also after the program was ended and started
+// again, while a line whose "tx" never went out takes no report and is the only kind cleared
+// at the next start. The index keeps its format: the pages and older installations read it as
+// it is.
 class AcceptedTransmissions
 {
 public:

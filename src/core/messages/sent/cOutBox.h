@@ -77,10 +77,11 @@ public:
     int UpdateOutBoxWhere(const std::function<bool(const StoredOutboxLine &line)> &match, const QString &newStatus,
                           const QString &newRefNo = {});
 
-    // The transceiver took the "tx" of the file it names modemFileName: the message's line
-    // waits for its reports from now on, also across a restart of the program.
+    // The "tx" of the file the transceiver names modemFileName goes to it now, or the
+    // transceiver took it: the message's line waits for its reports from now on, also across
+    // a restart of the program.
     std::optional<RuntimeError> MarkTransmitAccepted(const QString &modemFileName);
-    // A waiting line ("Initiated", Ref.No. "<None>") whose "tx" the transceiver took.
+    // A waiting line ("Initiated", Ref.No. "<None>") whose "tx" went to the transceiver.
     bool IsTransmitAccepted(const StoredOutboxLine &line);
     // The oldest waiting line whose "tx" the transceiver took, on LES les unless that is empty,
     // gets newRefNo (unless empty) and newStatus: a report that names no line of its own

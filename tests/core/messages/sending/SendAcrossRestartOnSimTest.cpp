@@ -126,3 +126,44 @@ TEST(SendAcrossRestartOnSim, AWaitingLineWhoseTxNeverWentOutTakesNoReport)
     EXPECT_EQ(StatusesIn(s.Root().SentItems().IndexPath()),
               (FileStatuses{{"26121399.out", "Initiated"}, {"26121401.out", "Delivered"}}));
 }
+
+// The program ends the moment its "tx" has gone out, before it reads the reply. The message
+// may have been sent, so the restart must not clear it; the unit's reports on it come in the
+// very first status reply after the restart, before anything else was asked, and land on its
+// line.
+TEST(SendAcrossRestartOnSim, ATxEndedBeforeItsReplyIsFollowedAndItsFirstReportsFindIt)
+{
+    auto s = std::make_unique<SendingOnSim>();
+    ASSERT_TRUE(s->ready);
+    const QString index = s->Root().SentItems().IndexPath();
+    TransceiverSim &sim = s->rig.sim;
+    bool txSent = false;
+    // Silent from the "tx" on: no reply ever reaches the program.
+    QObject::connect(&sim, &TransceiverSim::CommandReceived, &sim, [&sim, &txSent](const QByteArray &command) {
+        if (command.startsWith("tx ")) {
+            txSent = true;
+            sim.SetSilent(true);
+        }
+    });
+    ASSERT_EQ(s->Send(s->Names({QStringLiteral("Harbour")}), {}, QStringLiteral("first")).sentFiles, QStringList{"26121401.out"});
+    ASSERT_TRUE(s->rig.TickUntil([&txSent] { return txSent; }, TickMs));
+    s->rig.t.root.reset();
+    EXPECT_EQ(StatusesIn(index), (FileStatuses{{"26121401.out", "Initiated"}}));
+
+    // What the unit reports on the file it took, waiting for the next status poll.
+    QObject::disconnect(&sim, &TransceiverSim::CommandReceived, nullptr, nullptr);
+    sim.SetSilent(false);
+    s->Unit().QueueReport({ReportRecord::Kind::Info, 82, {"Message queued for transmission as OUT.001"}});
+    s->Unit().QueueReport({ReportRecord::Kind::Info, 81, {"Transmission to LES 2 done. File OUT.001", "Reference number 4711"}});
+
+    Restarted again(s->rig.data.Path());
+    ASSERT_TRUE(again.started);
+    EXPECT_EQ(s->Unit().PendingReports(), 0);
+    const QList<QByteArray> lines = FileBytes(index).split('\n');
+    ASSERT_FALSE(lines.isEmpty());
+    const QList<QByteArray> fields = lines.first().trimmed().split(';');
+    ASSERT_GT(fields.size(), OutboxIndexLine::StatusField);
+    EXPECT_EQ(fields[OutboxIndexLine::FileNameField], "26121401.out");
+    EXPECT_EQ(fields[OutboxIndexLine::RefNoField], "4711");
+    EXPECT_EQ(fields[OutboxIndexLine::StatusField], "Delivered");
+}

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Sends messages through the program's forms server against the simulated transceiver and kills
+# the program after an upload, after its "tx" or after the first report on it, 120 rounds by
+# default (40 at each point), starting it again each time; then checks that nothing was
+# transmitted twice, nothing transmitted is shown as not sent, no line carries another
+# message's report and no line is lost or torn. Takes about 40 minutes. Arguments go to the
+# soak tool (--rounds N, --seed N, --keep).
+#
+# The program and the tool come from BREVANTO_BUILD_DIR (default build/). A folder that
+# already holds both is used as it is, with only what changed built again; a missing one is
+# set up as scripts/build.sh does, after installing what the build needs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+dir="${BREVANTO_BUILD_DIR:-build}"
+if [ -x "$dir/src/brevanto" ] && [ -x "$dir/tools/soak/send_soak" ]; then
+    cmake --build "$dir" --parallel --target brevanto send_soak
+else
+    scripts/install-deps.sh
+    BREVANTO_BUILD_DIR="$dir" scripts/build.sh
+fi
+"$dir/tools/soak/send_soak" "$dir/src/brevanto" "$@"
