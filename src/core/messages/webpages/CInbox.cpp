@@ -6,6 +6,7 @@
 #include "inbox/InboxIndexLine.h"
 
 #include "files/DataFolders.h"
+#include "files/MessageIndexFile.h"
 #include "text/TextHelpers.h"
 
 namespace
@@ -53,11 +54,14 @@ SortableTable CInbox::LoadInboxTable(bool bUnreadOnly) const
     return table;
 }
 
-QString CInbox::LoadIndexHTML(int Items, int SortBy, bool SortOrderAscending, bool bUnreadOnly) const
+QString CInbox::LoadIndexHTML(int Items, int SortBy, bool SortOrderAscending, bool bUnreadOnly)
 {
-    SortableTable table = LoadInboxTable(bUnreadOnly);
-    PageTable::KeepNewest(table, Line::DiskFilePart, Items, SortColumn(SortBy), SortOrderAscending);
-    return BuildIndexTable(table);
+    const QString key = QStringLiteral("%1 %2 %3 %4").arg(Items).arg(SortBy).arg(SortOrderAscending).arg(bUnreadOnly);
+    return m_tables.Table(MessageIndexFile::PathIn(m_folders.InboxDir, Line::Shape()), key, [&] {
+        SortableTable table = LoadInboxTable(bUnreadOnly);
+        PageTable::KeepNewest(table, Line::DiskFilePart, Items, SortColumn(SortBy), SortOrderAscending);
+        return BuildIndexTable(table);
+    });
 }
 
 QString CInbox::BuildIndexTable(const SortableTable &table)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "IndexTableCache.h"
+
 #include "text/SortArray.h"
 
 #include <QString>
@@ -9,7 +11,8 @@ struct DataFolders;
 
 // The inbox as pages of the local web server: the list of the stored messages and one
 // message by its file name. It reads the index and the texts the inbox store writes and
-// never changes them.
+// never changes them; a list is built again only when the index changed since it was last
+// built.
 class CInbox
 {
 public:
@@ -17,7 +20,7 @@ public:
 
     // The newest Items messages (by their file names in the folder) as an HTML table, sorted
     // on the column SortBy selects; only those not yet read when bUnreadOnly.
-    QString LoadIndexHTML(int Items, int SortBy, bool SortOrderAscending, bool bUnreadOnly) const;
+    QString LoadIndexHTML(int Items, int SortBy, bool SortOrderAscending, bool bUnreadOnly);
 
     // The message strFileName as a page. Only a message name the index lists is shown;
     // strFileName receives the full path the name gives.
@@ -35,4 +38,5 @@ private:
 
     const DataFolders &m_folders;
     const Localisation &m_texts;
+    IndexTableCache m_tables;
 };

@@ -68,12 +68,15 @@ SortableTable OutboxPages::LoadNewestRows(int count) const
     return table;
 }
 
-QString OutboxPages::LoadIndexHTML(int count, int sortColumn, bool descending) const
+QString OutboxPages::LoadIndexHTML(int count, int sortColumn, bool descending)
 {
-    SortableTable table = LoadNewestRows(count);
-    // The newest, as in the inbox: a short list shows the latest transmissions.
-    PageTable::KeepNewest(table, Line::FileNameField, count, SortField(sortColumn), !descending);
-    return BuildIndexTable(table);
+    const QString key = QStringLiteral("%1 %2 %3").arg(count).arg(sortColumn).arg(descending);
+    return m_tables.Table(OutboxIndex::PathIn(m_folders.OutboxDir), key, [&] {
+        SortableTable table = LoadNewestRows(count);
+        // The newest, as in the inbox: a short list shows the latest transmissions.
+        PageTable::KeepNewest(table, Line::FileNameField, count, SortField(sortColumn), !descending);
+        return BuildIndexTable(table);
+    });
 }
 
 QString OutboxPages::BuildIndexTable(const SortableTable &table)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "IndexTableCache.h"
+
 #include "text/SortArray.h"
 
 #include <QString>
@@ -9,7 +11,7 @@ struct DataFolders;
 
 // The sent items as pages of the local web server: the list of the transmissions and one
 // sent message by its file name. It reads the index and the message files and never changes
-// them.
+// them; a list is built again only when the index changed since it was last built.
 class OutboxPages
 {
 public:
@@ -17,7 +19,7 @@ public:
 
     // The newest count transmissions (by their message file names) as an HTML table, sorted
     // on the column sortColumn selects.
-    QString LoadIndexHTML(int count, int sortColumn, bool descending) const;
+    QString LoadIndexHTML(int count, int sortColumn, bool descending);
 
     // The sent message fileName as a page. Only a message name the index lists is shown;
     // fileName receives the full path the name gives.
@@ -37,4 +39,5 @@ private:
 
     const DataFolders &m_folders;
     const Localisation &m_texts;
+    IndexTableCache m_tables;
 };

@@ -180,3 +180,25 @@ TEST(CInboxPages, ANameOutsideTheIndexOrTheFolderGetsTheDoesNotExistPage)
     QString script = QStringLiteral("<script>.in");
     EXPECT_FALSE(t.inbox.GetInBoxMessage(script).contains(QStringLiteral("<script>")));
 }
+
+// The inbox store rewrites its index as messages come and are read: a page after any change
+// shows the index as it now stands, and one with the index unchanged is the same.
+TEST(CInboxPages, APageAfterTheIndexChangedShowsItAsItNowStands)
+{
+    InboxPages t;
+    const QByteArray first = IndexLine(QStringLiteral("IN.007"), QStringLiteral("26121301.in"));
+    ASSERT_TRUE(t.WriteInbox(QStringLiteral("IN.IDX"), first));
+    const QString page = t.inbox.LoadIndexHTML(10, 0, false, true);
+    EXPECT_EQ(DiskFilesListed(page), QStringList({"26121301.in"}));
+    EXPECT_EQ(t.inbox.LoadIndexHTML(10, 0, false, true), page);
+
+    // Read, and rewritten to the same size: the unread list no longer shows it.
+    const QByteArray read = IndexLine(QStringLiteral("IN.007"), QStringLiteral("26121301.in"), QStringLiteral("98"), QStringLiteral("Yes"));
+    ASSERT_EQ(read.size(), first.size());
+    ASSERT_TRUE(t.WriteInbox(QStringLiteral("IN.IDX"), read));
+    EXPECT_TRUE(DiskFilesListed(t.inbox.LoadIndexHTML(10, 0, false, true)).isEmpty());
+
+    ASSERT_TRUE(t.WriteInbox(QStringLiteral("IN.IDX"), read + IndexLine(QStringLiteral("IN.008"), QStringLiteral("26121302.in"))));
+    EXPECT_EQ(DiskFilesListed(t.inbox.LoadIndexHTML(10, 0, false, true)), QStringList({"26121302.in"}));
+    EXPECT_EQ(DiskFilesListed(t.inbox.LoadIndexHTML(10, 0, false, false)), QStringList({"26121302.in", "26121301.in"}));
+}

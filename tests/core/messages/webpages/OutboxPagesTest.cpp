@@ -1,10 +1,16 @@
 #include "PageFolder.h"
 
+#include "sent/OutboxIndex.h"
 #include "sent/OutboxIndexLine.h"
 #include "webpages/OutboxPages.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -161,5 +167,69 @@ TEST(OutboxPagesTest, AListedMessageIsShownAndAnyOtherNameGetsTheDoesNotExistPag
         EXPECT_EQ(t.pages.GetOutBoxMessage(asked), QStringLiteral("'") + t.folders.OutboxDir + u'/' + request +
                                                        QStringLiteral("' Does not exist!\r\nThe file might have been manually deleted by operator."))
             << qPrintable(request);
+    }
+}
+
+TEST(OutboxPagesTest, AnUnchangedIndexGivesTheSamePageForEachCountAndSort)
+{
+    SentPages t;
+    ASSERT_TRUE(t.WriteOutbox(QStringLiteral("OUT.IDX"), IndexLine(QStringLiteral("26121401.out")) + IndexLine(QStringLiteral("26121402.out"))));
+    const QString newestFirst = t.pages.LoadIndexHTML(10, 0, true);
+    const QString oldestFirst = t.pages.LoadIndexHTML(10, 0, false);
+    EXPECT_EQ(FilesListed(newestFirst), QStringList({"26121402.out", "26121401.out"}));
+    EXPECT_EQ(FilesListed(oldestFirst), QStringList({"26121401.out", "26121402.out"}));
+    EXPECT_EQ(FilesListed(t.pages.LoadIndexHTML(1, 0, true)), QStringList({"26121402.out"}));
+    EXPECT_EQ(t.pages.LoadIndexHTML(10, 0, true), newestFirst);
+    EXPECT_EQ(t.pages.LoadIndexHTML(10, 0, false), oldestFirst);
+}
+
+// Every way the index changes under a page already shown: the next page shows the index as
+// it now stands.
+TEST(OutboxPagesTest, APageAfterTheIndexChangedShowsItAsItNowStands)
+{
+    const QString index = QStringLiteral("OUT.IDX");
+    const QByteArray first = IndexLine(QStringLiteral("26121401.out"), QStringLiteral("Operations"), QStringLiteral("77"));
+    struct Case
+    {
+        const char *what;
+        std::function<bool(SentPages &)> change;
+        QStringList files;
+        QString shown;   // a cell the new page carries
+    };
+    const Case cases[] = {
+        {"a line appended by another program",
+         [&](SentPages &t) { return t.WriteOutbox(index, first + IndexLine(QStringLiteral("26121402.out"), QStringLiteral("Agent"))); },
+         {"26121402.out", "26121401.out"}, QStringLiteral("<td>Agent</td>")},
+        {"rewritten to the same size with the same time stamp",
+         [&](SentPages &t) {
+             const QString path = t.folders.OutboxDir + u'/' + index;
+             const QDateTime stamp = QFileInfo(path).lastModified();
+             QFile file(path);
+             return t.WriteOutbox(index, IndexLine(QStringLiteral("26121401.out"), QStringLiteral("Operations"), QStringLiteral("78"))) &&
+                    file.open(QIODevice::ReadWrite) && file.setFileTime(stamp, QFileDevice::FileModificationTime) &&
+                    QFileInfo(path).size() == first.size();
+         },
+         {"26121401.out"}, QStringLiteral("<td>78</td>")},
+        {"updated and saved by this program",
+         [&](SentPages &t) {
+             OutboxIndex sent(OutboxIndex::PathIn(t.folders.OutboxDir));
+             if (sent.Load())
+                 return false;
+             sent.UpdateByRefNo(QStringLiteral("77"), [](const StoredOutboxLine &line) {
+                 return std::optional<QString>(line.Text().toString().replace(QStringLiteral("Initiated"), QStringLiteral("Delivered")));
+             }, false);
+             return !sent.Save().has_value();
+         },
+         {"26121401.out"}, QStringLiteral("<td>Delivered</td>")},
+        {"removed", [&](SentPages &t) { return QFile::remove(t.folders.OutboxDir + u'/' + index); }, {}, QStringLiteral("</table>")},
+    };
+    for (const Case &c : cases) {
+        SentPages t;
+        ASSERT_TRUE(t.WriteOutbox(index, first)) << c.what;
+        ASSERT_EQ(FilesListed(t.pages.LoadIndexHTML(10, 0, true)), QStringList({"26121401.out"})) << c.what;
+        ASSERT_TRUE(c.change(t)) << c.what;
+        const QString page = t.pages.LoadIndexHTML(10, 0, true);
+        EXPECT_EQ(FilesListed(page), c.files) << c.what;
+        EXPECT_TRUE(page.contains(c.shown)) << c.what;
     }
 }
