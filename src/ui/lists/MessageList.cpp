@@ -73,12 +73,17 @@ void MessageList::ApplyStoredWidths()
         m_view.setColumnWidth(column, widths[column] / TwipsPerPixel);
 }
 
-int MessageList::FirstWidth(int column) const
+QFontMetrics MessageList::RowMetrics() const
 {
     // An unread row is drawn in bold.
     QFont bold = m_view.font();
     bold.setBold(true);
-    const QFontMetrics boldMetrics(bold);
+    return QFontMetrics(bold);
+}
+
+int MessageList::FirstWidth(int column) const
+{
+    const QFontMetrics boldMetrics = RowMetrics();
     const int margin = CellMargin();
     int value = 0;
     for (const QString &typical : m_model.TypicalValues(column))
@@ -86,11 +91,20 @@ int MessageList::FirstWidth(int column) const
     return std::max(value, CaptionWidth(column));
 }
 
+int MessageList::RowsWidth(int column) const
+{
+    // The first rows size a column well enough; a long list is not measured whole at each resize.
+    constexpr int RowsMeasured = 1000;
+    const QFontMetrics boldMetrics = RowMetrics();
+    int width = 0;
+    for (int row = 0; row < std::min(m_model.rowCount(), RowsMeasured); ++row)
+        width = std::max(width, boldMetrics.horizontalAdvance(m_model.index(row, column).data().toString()));
+    return width + CellMargin();
+}
+
 void MessageList::WidenToRows(int first, int last)
 {
-    QFont bold = m_view.font();
-    bold.setBold(true);
-    const QFontMetrics boldMetrics(bold);
+    const QFontMetrics boldMetrics = RowMetrics();
     const int margin = CellMargin();
     const QScopedValueRollback setting(m_settingWidths, true);
     for (int column = 0; column < m_model.columnCount(); ++column) {
@@ -148,6 +162,16 @@ void MessageList::ApplyFirstWidths()
             const int given = std::clamp(widths[column] - CaptionWidth(column), 0, excess);
             widths[column] -= given;
             excess -= given;
+        }
+        // Room the first widths leave over goes to the same long names, each up to its
+        // longest text among the rows, so a wide window shows whole addresses.
+        int spare = -excess;
+        for (const int column : m_model.NarrowingColumns()) {
+            if (spare <= 0 || column >= widths.size())
+                break;
+            const int given = std::clamp(RowsWidth(column) - widths[column], 0, spare);
+            widths[column] += given;
+            spare -= given;
         }
     }
     const QScopedValueRollback setting(m_settingWidths, true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFontMetrics>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -42,12 +43,15 @@ public:
     void StoreWidths();
     // Each column as wide as its caption and a typical value in the list's font, in bold as an
     // unread row shows it; the column the list is sorted by also holds the sort mark. In a
-    // shown view too narrow for them all, the model's narrowing columns give way first.
+    // shown view too narrow for them all, the model's narrowing columns give way first; in a
+    // wider one they take the room left over, up to their longest text among the rows.
     void ApplyFirstWidths();
     // The first width of a column.
     int FirstWidth(int column) const;
     // The width of a column's caption between the header's margins.
     int CaptionWidth(int column) const;
+    // The width the longest text of a column's first rows needs, in bold.
+    int RowsWidth(int column) const;
     // Widens each column that would cut a cell of rows first to last, in bold as FirstWidth
     // measures; wider columns stay as they are.
     void WidenToRows(int first, int last);
@@ -78,6 +82,8 @@ protected:
 
 private:
     int CellMargin() const;
+    // Rows are measured in bold, as an unread row is drawn.
+    QFontMetrics RowMetrics() const;
     // First widths fit the view as it grows or shrinks: the operator has set none.
     bool FollowsWindow() const;
     // The selection's text follows the current row: red on a red row, black otherwise.

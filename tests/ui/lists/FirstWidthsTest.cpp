@@ -28,18 +28,19 @@ QDateTime At(int hour, int minute)
     return QDateTime(QDate(2026, 12, 13), QTime(hour, minute), Qt::UTC);
 }
 
-// The size of the EGC list's view in a main window of the given width, as the window lays it out.
-QSize EgcViewSize(int windowWidth)
+// The size of a list's view in a main window of the given width, as the window lays it out.
+QSize ViewSize(List list, int windowWidth)
 {
+    const bool egc = list == List::Egc;
     MainFormLayout::Input window;
-    window.view = MainFormLayout::EgcView;
+    window.view = egc ? MainFormLayout::EgcView : MainFormLayout::SentItemsView;
     window.windowWidth = windowWidth * MessageList::TwipsPerPixel;
     window.innerWidth = window.windowWidth - 8 * MessageList::TwipsPerPixel;
     window.windowHeight = 700 * MessageList::TwipsPerPixel;
     window.innerHeight = window.windowHeight - 30 * MessageList::TwipsPerPixel;
     window.captionHeight = 450;
     window.statusBarTop = window.innerHeight - 300;
-    const QRect place = MainFormLayout::LayOut(window).shown.value(QStringLiteral("EGCMSGrid"));
+    const QRect place = MainFormLayout::LayOut(window).shown.value(egc ? QStringLiteral("EGCMSGrid") : QStringLiteral("OutboxMSGrid"));
     return place.size() / MessageList::TwipsPerPixel;
 }
 
@@ -139,8 +140,8 @@ TEST(FirstWidths, TheColumnsFollowTheWindowUntilTheOperatorSetsOne)
     ASSERT_TRUE(WriteFileBytes(rig.Egc() + "/EGC.IDX", index));
     rig.lists->ShowEgcList();
     QTableView &view = rig.View(List::Egc);
-    const QSize narrow = EgcViewSize(MainFormPlacement::DefaultWidth);
-    const QSize wide = EgcViewSize(1270);
+    const QSize narrow = ViewSize(List::Egc, MainFormPlacement::DefaultWidth);
+    const QSize wide = ViewSize(List::Egc, 1270);
     view.resize(narrow);
     view.show();
     QCoreApplication::processEvents();
@@ -252,4 +253,26 @@ TEST(FirstWidths, TheListsFitTheMainWindowsFirstSizeAndAWiderOne)
                 << caption.toStdString();
         }
     }
+}
+
+TEST(FirstWidths, AWidenedWindowShowsLongAddressesWholeAndTheFirstSizeStillFits)
+{
+    ListsRig rig;
+    QList<OutboxIndexLine> lines;
+    for (int line = 10; line < 40; ++line) {
+        lines.append(SentLine(QStringLiteral("261213%1.out").arg(line), QStringLiteral("044"), QStringLiteral("1234567"), QStringLiteral("Delivered")));
+        lines.last().Destination = QStringLiteral("chief.officer%1@novoship-agency.example.com").arg(line);
+        lines.last().ToNames = QStringLiteral("Chief Officer,Crewing Department");
+    }
+    ASSERT_TRUE(WriteFileBytes(rig.Sent() + "/OUT.IDX", IndexOf(lines)));
+    rig.lists->ShowSentItems();
+    QTableView &view = rig.View(List::SentItems);
+    view.resize(ViewSize(List::SentItems, 1270));
+    view.show();
+    QCoreApplication::processEvents();
+    ExpectEveryTextFits(rig, List::SentItems);
+
+    view.resize(ViewSize(List::SentItems, MainFormPlacement::DefaultWidth));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0) << "the first size keeps every column in sight";
 }
