@@ -71,8 +71,9 @@ TEST(MenusOnSim, TheLinkComingUpAndGoingDownShowsInThePanelAndTheMenusOncePerEdg
     for (; ticks < 6 && m.Lamp("TCUConnBar")->Good(); ++ticks) {
         m.rig.Engine().LanLinkTick();
         m.window.Indicators().Refresh();
-        if (m.Lamp("TCUConnBar")->Good())
+        if (m.Lamp("TCUConnBar")->Good()) {
             EXPECT_EQ(m.StatusText(), QStringLiteral("Connected to TCU")) << "tick " << ticks;
+        }
     }
     EXPECT_GT(ticks, 0);
     EXPECT_FALSE(m.Lamp("TCUConnBar")->Good()) << "after " << ticks << " ticks";

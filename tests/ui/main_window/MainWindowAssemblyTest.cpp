@@ -164,8 +164,9 @@ TEST(MainWindowAssembly, TheProviderFileIsConvertedAfterThePasswordBeforeTheWind
         const QString dataPath = p.t.root->Configuration().DataPath();
         const QByteArray providers = FileBytes(dataPath + QStringLiteral("/isp.dat"));
         ASSERT_TRUE(providers.startsWith("VERSION 116\r\n"));
-        if (password)
+        if (password) {
             ASSERT_TRUE(p.t.root->Passwords().Config().Store(QStringLiteral("Keel")));
+        }
         p.menus.Item(QStringLiteral("EMailServicesMenu"))->trigger();
         const auto opened = [&p] {
             auto *form = p.window.findChild<QWidget *>(QStringLiteral("EMailServicesForm"));
@@ -181,7 +182,8 @@ TEST(MainWindowAssembly, TheProviderFileIsConvertedAfterThePasswordBeforeTheWind
         }
         EXPECT_TRUE(opened());
         EXPECT_EQ(QFile::exists(dataPath + QStringLiteral("/newisp.dat")), password);
-        if (password)
+        if (password) {
             EXPECT_EQ(FileBytes(dataPath + QStringLiteral("/newisp.dat")), providers);
+        }
     }
 }

@@ -76,8 +76,9 @@ TEST(ReportsOnWindow, TheTestModeNoticeAppearsOnInfo502AndGoesWithItsEndingRepor
     for (const auto &step : steps) {
         ASSERT_TRUE(w.Report({step.code})) << step.code;
         EXPECT_EQ(w.Banner()->isVisible(), step.shown) << "after INFO " << step.code;
-        if (step.shown)
+        if (step.shown) {
             EXPECT_EQ(w.BannerText(), TestModeNotice);
+        }
     }
 }
 
@@ -113,8 +114,9 @@ TEST(ReportsOnWindow, AnAlarmReportTurnsTheStatusRedUntilAsManyTransmissionRepor
         ASSERT_TRUE(w.Report(s.codes)) << step;
         EXPECT_TRUE(w.rig.ReceivedTexts().contains("st -w")) << "step " << step;
         EXPECT_EQ(w.StatusBackground(), s.red ? Red : NormalBackground) << "step " << step;
-        if (s.red)
+        if (s.red) {
             EXPECT_EQ(w.StatusText(), White) << "step " << step;
+        }
         ++step;
     }
 }
@@ -123,7 +125,7 @@ TEST(ReportsOnWindow, AnAlarmReportTurnsTheStatusRedUntilAsManyTransmissionRepor
 // refuses the poll's own "se -q", and comes on again when the unit reports the test mode.
 TEST(ReportsOnWindow, TheTestModeItemIsOffAfterTheUnitRefusesItAndOnAgainWithItsReport)
 {
-    for (const QByteArray refusal : {QByteArray("NOT implemented"), QByteArray("Illegal argument")}) {
+    for (const QByteArray &refusal : {QByteArray("NOT implemented"), QByteArray("Illegal argument")}) {
         SCOPED_TRACE(refusal.constData());
         ReportsOnWindow w;
         ASSERT_TRUE(w.ok);
