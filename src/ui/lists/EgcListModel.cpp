@@ -3,6 +3,7 @@
 #include "egc/EgcEntry.h"
 
 #include "l10n/EgcCodeNames.h"
+#include "l10n/ShownNames.h"
 
 namespace
 {
@@ -19,7 +20,7 @@ QStringList EgcListModel::TypicalValues(int column) const
 {
     switch (column) {
     // Navigational warnings, the broadcasts most often stored.
-    case 3: return {EgcCodeNames::ConvertEGCServiceNo(31)};
+    case 3: return {ShownNames::Shown(EgcCodeNames::ConvertEGCServiceNo(31), Texts())};
     case 4: return PriorityNames();
     case 5: return PresentationNames();
     default:

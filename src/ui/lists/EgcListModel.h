@@ -15,4 +15,8 @@ public:
     QStringList TypicalValues(int column) const override;
     // The service, presentation and priority names.
     QList<int> NarrowingColumns() const override { return {3, 5, 4}; }
+
+protected:
+    // The service, priority and presentation.
+    bool IsNameColumn(int column) const override { return column >= 3 && column <= 5; }
 };

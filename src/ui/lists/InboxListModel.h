@@ -15,4 +15,8 @@ public:
     static ListRow RowOf(const InboxEntry &entry);
 
     QStringList TypicalValues(int column) const override;
+
+protected:
+    // The priority and presentation.
+    bool IsNameColumn(int column) const override { return column == 3 || column == 4; }
 };

@@ -1,5 +1,6 @@
 #include "InfoLogListModel.h"
 
+#include "l10n/ShownNames.h"
 #include "logs/InfoLogEntry.h"
 #include "logs/cInfoLog.h"
 #include "text/Conversions.h"
@@ -48,7 +49,8 @@ ListRow InfoLogListModel::RowOf(const InfoLogEntry &entry)
 QStringList InfoLogListModel::TypicalValues(int column) const
 {
     switch (column) {
-    case 1: return {SeverityName(1), SeverityName(2), SeverityName(4)};
+    case TypeColumn:
+        return {ShownNames::Shown(SeverityName(1), Texts()), ShownNames::Shown(SeverityName(2), Texts()), ShownNames::Shown(SeverityName(4), Texts())};
     default: return {QList<QString>{"2026-12-13 09:41:42", {}, "140", "Message to LES 044 delivered, reference number 1234567"}.value(column)};
     }
 }

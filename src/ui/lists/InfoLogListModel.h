@@ -11,6 +11,7 @@ class InfoLogListModel final : public ListModel
 {
 public:
     static constexpr int DateColumn = 0;
+    static constexpr int TypeColumn = 1;
     static constexpr int NumberColumn = 2;
     static constexpr int TextColumn = 3;
 
@@ -23,4 +24,6 @@ public:
 
 protected:
     bool IsNumberColumn(int column) const override;
+    // The entry type.
+    bool IsNameColumn(int column) const override { return column == TypeColumn; }
 };

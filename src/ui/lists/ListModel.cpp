@@ -2,6 +2,7 @@
 
 #include "l10n/EgcCodeNames.h"
 #include "l10n/Localisation.h"
+#include "l10n/ShownNames.h"
 
 #include <QColor>
 #include <QFont>
@@ -39,7 +40,10 @@ QVariant ListModel::data(const QModelIndex &index, int role) const
         return {};
     const ListRow &row = m_rows.at(index.row());
     switch (role) {
-    case Qt::DisplayRole: return row.cells.At(index.column()).toString();
+    case Qt::DisplayRole: {
+        const QString text = row.cells.At(index.column()).toString();
+        return IsNameColumn(index.column()) ? ShownNames::Shown(text, m_texts) : text;
+    }
     case Qt::TextAlignmentRole: return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
     case Qt::ForegroundRole: return row.red ? QColor(Qt::red) : QColor(Qt::black);
     case Qt::FontRole: return row.bold ? QVariant(BoldFont()) : QVariant();
@@ -205,17 +209,20 @@ void ListModel::RefreshCaptions()
     emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
-QStringList ListModel::PriorityNames()
+QStringList ListModel::PriorityNames() const
 {
     QStringList names;
     for (int priority = 0; priority <= 3; ++priority)
-        names.append(EgcCodeNames::ConvertEGCPriorityNo(priority));
+        names.append(ShownNames::Shown(EgcCodeNames::ConvertEGCPriorityNo(priority), m_texts));
     return names;
 }
 
-QStringList ListModel::PresentationNames()
+QStringList ListModel::PresentationNames() const
 {
-    return {EgcCodeNames::ConvertEGCLanguage(0), EgcCodeNames::ConvertEGCLanguage(6), EgcCodeNames::ConvertEGCLanguage(7)};
+    QStringList names;
+    for (int presentation : {0, 6, 7})
+        names.append(ShownNames::Shown(EgcCodeNames::ConvertEGCLanguage(presentation), m_texts));
+    return names;
 }
 
 QStringList ListModel::TypicalValues(int) const

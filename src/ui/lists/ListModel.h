@@ -49,11 +49,15 @@ public:
 
 protected:
     const Localisation &Texts() const { return m_texts; }
-    // The names of the priorities and presentations the inbox and EGC lists show.
-    static QStringList PriorityNames();
-    static QStringList PresentationNames();
+    // The names of the priorities and presentations the inbox and EGC lists show, in the
+    // language now chosen.
+    QStringList PriorityNames() const;
+    QStringList PresentationNames() const;
     // Whether the column holds whole numbers, sorted by their value.
     virtual bool IsNumberColumn(int column) const;
+    // Whether the column holds fixed English names, shown in the language now chosen while the
+    // row keeps them for sorting and comparing.
+    virtual bool IsNameColumn(int) const { return false; }
 
 private:
     // The places of the rows in their order sorted by keys; the order of rows with equal keys

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// The names the EGC and inbox lists show for the codes of a broadcast or message. The texts
-// are fixed: the lists show them in every language.
+// The names the EGC and inbox lists hold for the codes of a broadcast or message. The texts
+// are fixed English, as stored and compared; ShownNames puts them in the current language.
 namespace EgcCodeNames
 {
 // The EGC service code: 4 "NAV Warning", 14 "Distress Alert Relay", 31 "MET/NAV Warning/Forecast"
