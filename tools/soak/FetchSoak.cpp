@@ -2,6 +2,7 @@
 // its message and EGC fetches while new messages and EGCs keep arriving, and at the end checks
 // the inbox and the EGC folder: every message and EGC stored exactly once with its exact text,
 // every index line whole, and no file without its line.
+#include "SoakRun.h"
 #include "transceiver_sim/TransceiverSim.h"
 
 #include <QCommandLineParser>
@@ -18,44 +19,9 @@
 
 namespace
 {
+using namespace SoakRun;
+
 QTextStream Out(stdout);
-
-void Wait(int ms)
-{
-    QDeadlineTimer deadline(ms);
-    while (!deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
-QByteArray ReadFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// A settings file for the serial link to the simulator, with every folder named and the
-// disclaimer accepted, so the program starts straight into its work.
-QByteArray Settings(const QString &folder, const QString &device)
-{
-    QByteArray text;
-    const auto entry = [&](const QString &name, const QString &value) { text += (name + "\r\n" + value + "\r\n\r\n").toLocal8Bit(); };
-    entry(QStringLiteral("[AS IS Accepted?]"), QStringLiteral("YES"));
-    entry(QStringLiteral("[HOST Interface]"), QStringLiteral("COM"));
-    entry(QStringLiteral("[COM port]"), device);
-    entry(QStringLiteral("[COM Settings]"), QStringLiteral("115200,n,8,1"));
-    entry(QStringLiteral("[working dir]"), folder + u'/');
-    entry(QStringLiteral("[inbox]"), folder + QStringLiteral("/inbox/"));
-    entry(QStringLiteral("[outbox]"), folder + QStringLiteral("/sent items/"));
-    entry(QStringLiteral("[egc]"), folder + QStringLiteral("/egc/"));
-    entry(QStringLiteral("[addressbook]"), folder + QStringLiteral("/addressbook/"));
-    return text + "[End Of File]\r\n";
-}
 
 // One store as the program keeps it: its folder, its index and the shape of a line.
 struct StoreKind

@@ -4,6 +4,7 @@
 // it checks the sent items against what the transceiver took: nothing transmitted twice,
 // nothing transmitted but shown as not sent, no report on another message's line, and every
 // queued message with one whole line.
+#include "SoakRun.h"
 #include "transceiver_sim/TransceiverSim.h"
 
 #include <QCommandLineParser>
@@ -23,14 +24,9 @@
 
 namespace
 {
-QTextStream Out(stdout);
+using namespace SoakRun;
 
-void Wait(int ms)
-{
-    QDeadlineTimer deadline(ms);
-    while (!deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
+QTextStream Out(stdout);
 
 bool WaitFor(const std::function<bool()> &condition, int ms)
 {
@@ -41,37 +37,6 @@ bool WaitFor(const std::function<bool()> &condition, int ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     return true;
-}
-
-QByteArray ReadFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// The serial link to the simulator, every folder named, the disclaimer accepted and the
-// built-in provider the default one, so a form's e-mail goes out at once.
-QByteArray Settings(const QString &folder, const QString &device)
-{
-    QByteArray text;
-    const auto entry = [&](const QString &name, const QString &value) { text += (name + "\r\n" + value + "\r\n\r\n").toLocal8Bit(); };
-    entry(QStringLiteral("[AS IS Accepted?]"), QStringLiteral("YES"));
-    entry(QStringLiteral("[HOST Interface]"), QStringLiteral("COM"));
-    entry(QStringLiteral("[COM port]"), device);
-    entry(QStringLiteral("[COM Settings]"), QStringLiteral("115200,n,8,1"));
-    entry(QStringLiteral("[working dir]"), folder + u'/');
-    entry(QStringLiteral("[inbox]"), folder + QStringLiteral("/inbox/"));
-    entry(QStringLiteral("[outbox]"), folder + QStringLiteral("/sent items/"));
-    entry(QStringLiteral("[egc]"), folder + QStringLiteral("/egc/"));
-    entry(QStringLiteral("[addressbook]"), folder + QStringLiteral("/addressbook/"));
-    entry(QStringLiteral("[Default ISP]"), QStringLiteral("Vizada SkyFile C 21"));
-    return text + "[End Of File]\r\n";
 }
 
 quint16 FreePort()
@@ -169,7 +134,7 @@ int main(int argc, char *argv[])
 
     TransceiverSim sim;
     const QString device = folder + QStringLiteral("/transceiver");
-    if (!sim.StartPty(device) || !WriteFile(folder + QStringLiteral("/Brevanto.ini"), Settings(folder, device))) {
+    if (!sim.StartPty(device) || !WriteFile(folder + QStringLiteral("/Brevanto.ini"), Settings(folder, device, QStringLiteral("Vizada SkyFile C 21")))) {
         Out << "Cannot start the simulated transceiver." << Qt::endl;
         return 1;
     }
