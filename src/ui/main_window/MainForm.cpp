@@ -41,6 +41,7 @@
 #include "inbox/ReceivedMessages.h"
 
 #include "l10n/Localisation.h"
+#include "l10n/ShownNames.h"
 #include "logs/cErrorQueue.h"
 #include "settings/AppName.h"
 #include "desktop/SoundFilePlayer.h"
@@ -548,7 +549,9 @@ void MainForm::ShowNextQueuedMessage()
     const cErrorQueue::Message message = m_services.messages.DequeueMessage();
     // Opened, not run: the link and every timer go on while the crew reads it. The text may
     // carry what the transceiver said: it is shown as it stands, never as markup.
-    auto *box = new QMessageBox(QueuedMessageIcon(message.style), message.title, message.text, QMessageBox::Ok, this);
+    // The fixed titles ("Info", "Error", "Brevanto Info") are read in the user's language.
+    auto *box = new QMessageBox(QueuedMessageIcon(message.style), ShownNames::Shown(message.title, m_services.texts), message.text,
+                                QMessageBox::Ok, this);
     box->setTextFormat(Qt::PlainText);
     box->setObjectName(QStringLiteral("QueuedMessageBox"));
     box->setAttribute(Qt::WA_DeleteOnClose);

@@ -285,6 +285,28 @@ TEST(MainForm, AQueuedMessageIsShownUnderItsOwnTitleAsPlainText)
     }
 }
 
+TEST(MainForm, AQueuedMessagesFixedTitleIsInTheUsersLanguage)
+{
+    TempDataFolder data;
+    TestRoot t(data.Path());
+    MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
+    MainForm &window = program.Window();
+    ASSERT_TRUE(window.Start({}, [] { return true; }));
+    t.root->Texts().SetLanguage(Localisation::Russian);
+    t.root->ErrorQueue().PostMessageBox(QStringLiteral("ERROR 121: Illegal value"), QStringLiteral("Error"), cErrorQueue::Exclamation);
+    t.root->ErrorQueue().PostMessageBox(QStringLiteral("Notice"));
+    t.root->ErrorQueue().PostMessageBox(QStringLiteral("Noon position"), QStringLiteral("MV Polar Star"));
+    for (const QString &title : {QStringLiteral("Ошибка"), t.root->Texts().LoadResString(4862), QStringLiteral("MV Polar Star")}) {
+        window.ShowNextQueuedMessage();
+        auto *box = window.findChild<QMessageBox *>("QueuedMessageBox");
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->windowTitle(), title);
+        box->accept();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_NE(t.root->Texts().LoadResString(4862), QStringLiteral("Brevanto Info"));
+}
+
 namespace
 {
 // Keeps each question open until the test answers it.
