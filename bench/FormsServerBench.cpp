@@ -24,6 +24,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -142,6 +143,26 @@ void Report(const char *what, std::vector<double> &ms)
     std::printf("%-16s %6zu requests  median %6.3f ms  p99 %6.3f ms  worst %7.3f ms\n", what, ms.size(), at(0.5), at(0.99),
                 ms.back());
 }
+
+// Serves on this thread until client, run on a thread of its own, is done.
+void ServeWhile(const std::function<void()> &client)
+{
+    std::thread thread([&client] {
+        client();
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+    });
+    QCoreApplication::exec();
+    thread.join();
+}
+
+// Connections whose close the listener has not seen yet are handled by the events left.
+void SettleConnections(const FormsHttpListener &server)
+{
+    QElapsedTimer settle;
+    settle.start();
+    while (server.OpenConnections() > 0 && settle.elapsed() < WaitMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
 }
 
 int main(int argc, char *argv[])
@@ -186,11 +207,7 @@ int main(int argc, char *argv[])
         client.join();
     const double seconds = double(wall.elapsed()) / 1000.0;
     const double serverCpuMs = ThreadCpuMs() - serverCpuStart;
-    // Connections whose close the listener has not seen yet are handled by the events left.
-    QElapsedTimer settle;
-    settle.start();
-    while (server.OpenConnections() > 0 && settle.elapsed() < WaitMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    SettleConnections(server);
 
     std::printf("%d clients, %.1f s in all, %.0f requests/s\n", Clients, seconds,
                 double(timing.pageMs.size() + timing.statusMs.size()) / seconds);
@@ -204,19 +221,14 @@ int main(int argc, char *argv[])
     // Paths of 60 KB, each logged and looked up: the memory must stay where it was.
     const long before = ResidentKb();
     std::atomic<int> longFailures = 0;
-    std::thread longClient([&] {
+    ServeWhile([&] {
         const QByteArray request = "GET /" + QByteArray(LongPathBytes, 'a') + " HTTP/1.1\r\nHost: 127.0.0.1:" +
                                    QByteArray::number(port) + "\r\n\r\n";
         for (int i = 0; i < LongPathRequests; ++i)
             if (Exchange(port, request, "HTTP/1.1 404 Not Found\r\n") < 0)
                 ++longFailures;
-        QMetaObject::invokeMethod(&application, &QCoreApplication::quit, Qt::QueuedConnection);
     });
-    QCoreApplication::exec();
-    longClient.join();
-    settle.restart();
-    while (server.OpenConnections() > 0 && settle.elapsed() < WaitMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    SettleConnections(server);
     const long after = ResidentKb();
     std::printf("%d requests with %d KB paths: memory %ld KB before, %ld KB after (%+ld KB), failed: %d\n", LongPathRequests,
                 LongPathBytes / 1024, before, after, after - before, longFailures.load());
@@ -225,15 +237,8 @@ int main(int argc, char *argv[])
     bool idleAnswered = true;
     for (const int idleClients : IdleClientCounts) {
         double pageMs = -1;
-        std::thread idleClient([&] {
-            pageMs = PageBehindIdleClients(port, idleClients);
-            QMetaObject::invokeMethod(&application, &QCoreApplication::quit, Qt::QueuedConnection);
-        });
-        QCoreApplication::exec();
-        idleClient.join();
-        settle.restart();
-        while (server.OpenConnections() > 0 && settle.elapsed() < WaitMs)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        ServeWhile([&] { pageMs = PageBehindIdleClients(port, idleClients); });
+        SettleConnections(server);
         if (pageMs < 0) {
             idleAnswered = false;
             std::printf("page behind %d idle connections: not answered within %d s\n", idleClients, IdleWaitMs / 1000);
