@@ -28,6 +28,8 @@ struct ByteTable
 {
     std::array<char16_t, 256> toText{};
     QHash<char16_t, char> toByte;
+    // toByte for the first 256 characters, where nearly all text is; -1 for none.
+    std::array<qint16, 256> lowToByte{};
 };
 
 ByteTable BuildTable(CodePage page)
@@ -47,6 +49,10 @@ ByteTable BuildTable(CodePage page)
     }
     for (int b = 0; b < 256; ++b)
         table.toByte.insert(table.toText[static_cast<size_t>(b)], static_cast<char>(b));
+    for (char16_t u = 0; u < 256; ++u) {
+        const auto found = table.toByte.constFind(u);
+        table.lowToByte[u] = found == table.toByte.cend() ? qint16(-1) : qint16(static_cast<unsigned char>(*found));
+    }
     return table;
 }
 
@@ -79,8 +85,15 @@ QByteArray Encode(const QString &text, CodePage page)
 {
     const ByteTable &table = TableFor(page);
     QByteArray bytes(text.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < text.size(); ++i)
-        bytes[i] = table.toByte.value(text[i].unicode(), '?');
+    char *out = bytes.data();
+    const QChar *in = text.constData();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = in[i].unicode();
+        if (u < 256)
+            out[i] = table.lowToByte[u] < 0 ? '?' : static_cast<char>(table.lowToByte[u]);
+        else
+            out[i] = table.toByte.value(u, '?');
+    }
     return bytes;
 }
 
