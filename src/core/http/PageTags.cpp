@@ -14,11 +14,23 @@ const QString OutboxTag = QStringLiteral("<%=REQUESTOUTBOX");
 const QString InboxTag = QStringLiteral("<%=REQUESTINBOX");
 const QString TagEnd = QStringLiteral("%>");
 constexpr int DefaultRows = 1024;
+const QString TagStart = QStringLiteral("<%=");
+
+// Where tag starts at or after from, letter case ignored. Every tag opens with "<%=", which
+// has no letters: its places are found by the fast exact search and only they are compared,
+// so a page with lists of thousands of rows is not compared letter by letter for each tag.
+qsizetype FindTag(const QString &page, const QString &tag, qsizetype from)
+{
+    for (qsizetype at = page.indexOf(TagStart, from); at >= 0; at = page.indexOf(TagStart, at + 1))
+        if (QStringView(page).mid(at).startsWith(tag, Qt::CaseInsensitive))
+            return at;
+    return -1;
+}
 
 void ReplaceSimple(QString &page, const QString &tag, const std::function<QString()> &value)
 {
     const bool position = tag == PositionTag;
-    for (qsizetype at = page.indexOf(tag, 0, Qt::CaseInsensitive); at >= 0; at = page.indexOf(tag, at, Qt::CaseInsensitive)) {
+    for (qsizetype at = FindTag(page, tag, 0); at >= 0; at = FindTag(page, tag, at)) {
         QString before = page.left(at);
         QString text = value ? value().toHtmlEscaped() : QString();
         QString after = page.mid(at + tag.size());
@@ -48,7 +60,7 @@ std::array<int, 4> Numbers(const QString &parameters, const std::array<int, 4> &
 void ReplaceList(QString &page, const QString &tag, const std::array<int, 4> &defaults,
                  const std::function<QString(const std::array<int, 4> &)> &table)
 {
-    for (qsizetype at = page.indexOf(tag, 0, Qt::CaseInsensitive); at >= 0; at = page.indexOf(tag, at, Qt::CaseInsensitive)) {
+    for (qsizetype at = FindTag(page, tag, 0); at >= 0; at = FindTag(page, tag, at)) {
         const qsizetype end = page.indexOf(TagEnd, at + tag.size());
         if (end < 0) {
             // No end: nothing to list, and the rest of the page stays as it is.

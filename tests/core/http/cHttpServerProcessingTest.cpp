@@ -4,6 +4,7 @@
 
 #include "logs/cErrorLog.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -41,6 +42,16 @@ TEST(FormPages, MarkersInAnyCaseAreReplacedEachTime)
     EXPECT_EQ(rig.Get(QStringLiteral("/noon.htm?ignored=1")),
               QStringLiteral("2026-12-14 07:59|2026-12-14 08:00|Master &lt;M/V Example&gt;|M/V Example &amp; Co|127.0.0.1:8080|0/0|"
                              "No position available|No position available"));
+}
+
+// Only whole markers are replaced: an opening that starts no known marker, or one cut short,
+// stays as the page has it, and a marker right after it is still found.
+TEST(FormPages, TextThatOnlyLooksLikeAMarkerStays)
+{
+    HttpRig rig;
+    rig.SetUser(QStringLiteral("Settings"), QStringLiteral("VesselName"), QStringLiteral("Polar Star"));
+    ASSERT_TRUE(rig.WriteForm(QStringLiteral("noon.htm"), "<%=<%=requestShipName%>|<%=REQUESTSHIP|<%=NOTAMARKER%>|<%="));
+    EXPECT_EQ(rig.Get(QStringLiteral("/noon.htm")), QStringLiteral("<%=Polar Star|<%=REQUESTSHIP|<%=NOTAMARKER%>|<%="));
 }
 
 TEST(FormPages, ListMarkersTakeTheirNumbersOrDefaults)
@@ -121,6 +132,42 @@ TEST(FormPages, APathThatLeavesTheFormsFolderIsNotFound)
         EXPECT_EQ(answer.status, 404);
         EXPECT_TRUE(answer.body.startsWith(QStringLiteral("404: File "))) << answer.body.toStdString();
         EXPECT_FALSE(answer.body.contains(rig.data.Path())) << answer.body.toStdString();
+    }
+}
+
+// A link is followed while its real place stays in the forms folder, whether it stands for
+// the page or for a folder on the way; one that leads out, at any depth, is not.
+TEST(FormPages, LinksAreFollowedOnlyWhileTheyStayInsideTheFolder)
+{
+    HttpRig rig;
+    const QString forms = rig.Forms();
+    ASSERT_TRUE(WriteFileBytes(rig.data.File(QStringLiteral("secret.htm")), "secret"));
+    ASSERT_TRUE(rig.WriteForm(QStringLiteral("ok.htm"), "ok"));
+    ASSERT_TRUE(QDir().mkpath(forms + QStringLiteral("/sub")));
+    ASSERT_TRUE(rig.WriteForm(QStringLiteral("sub/page.htm"), "sub page"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("ok.htm"), forms + QStringLiteral("/same.htm")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("sub"), forms + QStringLiteral("/alias")));
+    ASSERT_TRUE(QFile::link(rig.data.Path(), forms + QStringLiteral("/out")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../../secret.htm"), forms + QStringLiteral("/sub/up.htm")));
+    const struct
+    {
+        const char *path;
+        int status;
+        const char *body;
+    } cases[] = {
+        {"/same.htm", 200, "ok"},
+        {"/alias/page.htm", 200, "sub page"},
+        {"/sub/page.htm", 200, "sub page"},
+        {"/out/secret.htm", 404, "404: File out/secret.htm not found"},
+        {"/sub/up.htm", 404, "404: File sub/up.htm not found"},
+        {"/alias/up.htm", 404, "404: File alias/up.htm not found"},
+        {"/sub", 404, "404: File sub not found"},
+        {"/ok.htm/more", 404, "404: File ok.htm/more not found"},
+    };
+    for (const auto &c : cases) {
+        const cHttpServerProcessing::Answer answer = rig.Process(QStringLiteral("GET ") + QLatin1String(c.path) + QStringLiteral(" HTTP/1.1\r\n\r\n"));
+        EXPECT_EQ(answer.status, c.status) << c.path;
+        EXPECT_EQ(answer.body, QLatin1String(c.body)) << c.path;
     }
 }
 
