@@ -6,7 +6,7 @@
 #include "text/Conversions.h"
 #include "text/TextCodec.h"
 
-#include <system_error>
+#include <QFileInfo>
 
 DebugLog::DebugLog(QString dataFolder, const IClock &clock, QObject *parent)
     : QObject(parent), m_dataFolder(std::move(dataFolder)), m_clock(clock)
@@ -15,8 +15,7 @@ DebugLog::DebugLog(QString dataFolder, const IClock &clock, QObject *parent)
 
 void DebugLog::AddLine(const QString &text)
 {
-    const QString line = Conversions::FormatDate(m_clock.Now(), QStringLiteral("yyyy-mm-dd hh:nn:ss"))
-        + QStringLiteral("  ") + text;
+    const QString line = Stamp() + QStringLiteral("  ") + text;
     m_lines.push_back(line);
     m_keptChars += line.size();
     while (m_lines.size() > 1 && (qsizetype(m_lines.size()) > MaxKeptLines || m_keptChars > MaxKeptChars)) {
@@ -24,7 +23,20 @@ void DebugLog::AddLine(const QString &text)
         m_lines.pop_front();
     }
     emit LineAdded(line);
-    AppendBytesToFile(FilePath(), TextCodec::Encode(line) + QByteArrayLiteral("\r\n"), WhenMissing::Skip);
+    if (const QString path = FilePath(); !path.isEmpty())
+        AppendBytesToFile(path, TextCodec::Encode(line) + QByteArrayLiteral("\r\n"), WhenMissing::Skip);
+}
+
+// Lines come by the dozen in a second: the time's text is made once for each second.
+const QString &DebugLog::Stamp()
+{
+    const QDateTime now = m_clock.Now();
+    const std::pair<qint64, int> second{now.toSecsSinceEpoch(), now.offsetFromUtc()};
+    if (m_stamp.isEmpty() || second != m_stampSecond) {
+        m_stamp = Conversions::FormatDate(now, QStringLiteral("yyyy-mm-dd hh:nn:ss"));
+        m_stampSecond = second;
+    }
+    return m_stamp;
 }
 
 QString DebugLog::Text() const
@@ -43,16 +55,16 @@ void DebugLog::Clear()
     emit Cleared();
 }
 
-// The user may create the file under any spelling; the data folder is looked through only
-// when something in it has changed since the last look.
+// The user may create the file under any spelling. A file deleted since the last look is
+// not made again: the append skips a missing file.
 QString DebugLog::FilePath()
 {
-    std::error_code error;
-    const auto changed = std::filesystem::last_write_time(m_dataFolder.toStdU16String(), error);
-    if (!m_looked || error || changed != m_folderChanged) {
-        m_filePath = FileLookup::ResolveIgnoringCase(m_dataFolder, FileName);
-        m_folderChanged = changed;
-        m_looked = !error;
+    const qint64 now = m_clock.ElapsedMs();
+    if (!m_looked || now - m_lookedAtMs >= LookIntervalMs) {
+        const QString path = FileLookup::ResolveIgnoringCase(m_dataFolder, FileName);
+        m_filePath = QFileInfo(path).isFile() ? path : QString();
+        m_lookedAtMs = now;
+        m_looked = true;
     }
     return m_filePath;
 }

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <deque>
-#include <filesystem>
+#include <utility>
 
 class IClock;
 
@@ -11,7 +11,10 @@ class IClock;
 // for the window, which may be opened at any time, up to MaxKeptLines and MaxKeptChars, so a
 // long run or a flood of requests cannot fill the memory; the lines also go to "DebugLog.txt"
 // in the data folder, every one of them, but only while that file exists: the program never
-// creates it, so a user switches the file log on by creating the file.
+// creates it, so a user switches the file log on by creating the file. Whether it exists is
+// looked at once a second at most (LookIntervalMs), not for every line: a busy forms server
+// logs several lines a request, and a file the user creates gets the lines from the next
+// look on.
 class DebugLog : public QObject
 {
     Q_OBJECT
@@ -19,6 +22,7 @@ class DebugLog : public QObject
 public:
     static constexpr qsizetype MaxKeptLines = 5000;
     static constexpr qsizetype MaxKeptChars = 1024 * 1024;
+    static constexpr qint64 LookIntervalMs = 1000;
 
     DebugLog(QString dataFolder, const IClock &clock, QObject *parent = nullptr);
 
@@ -38,14 +42,16 @@ signals:
 
 private:
     QString FilePath();
+    const QString &Stamp();
 
     QString m_dataFolder;
     const IClock &m_clock;
     std::deque<QString> m_lines;
     qsizetype m_keptChars = 0;
-    // The file's spelling as last found, and the data folder's change time then: the folder
-    // is searched again only once an entry in it has come, gone or been renamed.
+    QString m_stamp;                        // the time's text for the second below
+    std::pair<qint64, int> m_stampSecond;   // seconds since the epoch, offset from UTC
+    // The file's spelling as last found, empty while there is none, and when it was looked for.
     QString m_filePath;
-    std::filesystem::file_time_type m_folderChanged{};
+    qint64 m_lookedAtMs = 0;
     bool m_looked = false;
 };

@@ -80,7 +80,9 @@ TEST(DebugLog, KeepsOnlyTheNewestLinesInMemoryButWritesEveryLineToTheFile)
     }
 }
 
-TEST(DebugLog, FindsAFileTheUserCreatesLaterUnderAnotherSpelling)
+// The folder is looked at once a second at most, so the file gets the lines from the next
+// look on.
+TEST(DebugLog, FindsAFileTheUserCreatesLaterUnderAnotherSpellingWithinASecond)
 {
     TempDataFolder data;
     ManualClock clock(QDateTime(QDate(2024, 3, 1), QTime(9, 5, 7)));
@@ -88,6 +90,12 @@ TEST(DebugLog, FindsAFileTheUserCreatesLaterUnderAnotherSpelling)
     log.AddLine(QStringLiteral("before"));
     const QString path = data.File(QStringLiteral("DEBUGLOG.TXT"));
     ASSERT_TRUE(WriteFileBytes(path, ""));
+    clock.AdvanceMs(DebugLog::LookIntervalMs - 1);
+    log.AddLine(QStringLiteral("within the second"));
+    EXPECT_EQ(FileBytes(path), QByteArray());
+    clock.AdvanceMs(1);
     log.AddLine(QStringLiteral("after"));
-    EXPECT_EQ(FileBytes(path), QByteArray("2024-03-01 09:05:07  after\r\n"));
+    log.AddLine(QStringLiteral("and on"));
+    EXPECT_EQ(FileBytes(path), QByteArray("2024-03-01 09:05:08  after\r\n2024-03-01 09:05:08  and on\r\n"));
+    EXPECT_EQ(QDir(data.Path()).entryList(QDir::Files), QStringList{QStringLiteral("DEBUGLOG.TXT")});
 }
