@@ -3,8 +3,10 @@
 #include "files/WholeFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace
 {
@@ -34,13 +36,37 @@ bool IsPlainRelativeName(const QString &name)
     });
 }
 
-// The file's real place after every link, when it lies inside the folder's real place.
-bool InsideFolder(const QString &folder, const QString &file)
+// The file's real place after every link, when it is a file inside the folder's real place.
+bool RealPlaceInsideFolder(const QString &folder, const QString &file)
 {
     const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
     const QString canonicalFile = QFileInfo(file).canonicalFilePath();
     return !canonicalFolder.isEmpty() && !canonicalFile.isEmpty() &&
            canonicalFile.startsWith(canonicalFolder + u'/') && QFileInfo(canonicalFile).isFile();
+}
+
+// Whether the plain relative name is a file inside the folder. Below the folder a name
+// without links cannot lead out of it, whatever the folder's own path is: each segment is
+// looked at without following it (one call each), and only a link met on the way needs
+// the real places compared.
+bool InsideFolder(const QString &folder, const QString &name)
+{
+    if (folder.isEmpty())
+        return false;
+    const QDir base(folder);
+    const QStringList segments = name.split(u'/');
+    for (qsizetype i = 0; i < segments.size(); ++i) {
+        const QString path = base.filePath(segments.mid(0, i + 1).join(u'/'));
+        struct stat status{};
+        if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+            return false;
+        if (S_ISLNK(status.st_mode))
+            return RealPlaceInsideFolder(folder, base.filePath(name));
+        const bool last = i + 1 == segments.size();
+        if (last ? !S_ISREG(status.st_mode) : !S_ISDIR(status.st_mode))
+            return false;
+    }
+    return true;
 }
 }
 
@@ -53,17 +79,15 @@ Page Load(const QString &formsFolder, const QString &path)
     page.name = QString::fromUtf8(QByteArray::fromPercentEncoding(asked.toUtf8()));
     const QString shownName = page.name.toHtmlEscaped();
     const QString full = QDir(formsFolder).filePath(page.name);
-    if (!IsPlainRelativeName(page.name) || !InsideFolder(formsFolder, full)) {
+    if (!IsPlainRelativeName(page.name) || !InsideFolder(formsFolder, page.name)) {
         page.notFound = QStringLiteral("404: File ") + shownName + QStringLiteral(" not found");
         return page;
     }
-    WholeFile::ReadResult read = WholeFile::Load(full);
-    if (read.error) {
+    if (!WholeFile::ReadInto(full, page.bytes)) {
         page.notFound = QStringLiteral("404: Error loading file ") + shownName;
         return page;
     }
     page.found = true;
-    page.bytes = std::move(read.contents);
     return page;
 }
 }

@@ -4,6 +4,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace WholeFile
 {
@@ -41,6 +44,36 @@ ReadResult Load(const QString &path)
     if (file.error() != QFileDevice::NoError)
         result.error = RuntimeError::FromFile(file, errno);
     return result;
+}
+
+bool ReadInto(const QString &path, QByteArray &buffer)
+{
+    buffer.resize(0);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat status{};
+    bool read = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    if (read) {
+        // One byte more than the size, so a file that grew meanwhile is read whole too.
+        buffer.resize(qsizetype(status.st_size) + 1);
+        qsizetype used = 0;
+        for (;;) {
+            if (used == buffer.size())
+                buffer.resize(buffer.size() * 2);
+            const ssize_t got = ::read(fd, buffer.data() + used, size_t(buffer.size() - used));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0) {
+                read = got == 0;
+                break;
+            }
+            used += got;
+        }
+        buffer.resize(read ? used : 0);
+    }
+    ::close(fd);
+    return read;
 }
 
 std::optional<RuntimeError> Remove(const QString &path)

@@ -24,6 +24,12 @@ struct ReadResult
 };
 ReadResult Load(const QString &path);
 
+// Reads the regular file at path into buffer, whose room is kept for the next read: for a
+// file read again and again (a page, an index), at the cost of five system calls and no
+// allocation once the room is there. False, with buffer emptied, when the file is missing,
+// is not a regular file or cannot be read.
+bool ReadInto(const QString &path, QByteArray &buffer);
+
 // Removes the file at path; one that is not there (or is no file) is no error.
 std::optional<RuntimeError> Remove(const QString &path);
 }

@@ -2,24 +2,22 @@
 
 #include "files/WholeFile.h"
 
-#include <QFileInfo>
-
-QByteArray IndexTableCache::Read(const QString &path)
+// A missing or unreadable index reads as one without lines, as the tables read it.
+const QByteArray &IndexTableCache::Read(const QString &path)
 {
-    // A missing or unreadable index shows as one without lines, as the tables read it.
-    if (path.isEmpty() || !QFileInfo(path).isFile())
-        return {};
-    WholeFile::ReadResult read = WholeFile::Load(path);
-    return read.error ? QByteArray() : std::move(read.contents);
+    if (path.isEmpty() || !WholeFile::ReadInto(path, m_read))
+        m_read.resize(0);
+    return m_read;
 }
 
 QString IndexTableCache::Table(const QString &path, const QString &key, const Build &build)
 {
-    const QByteArray bytes = Read(path);
+    const QByteArray &bytes = Read(path);
     if (path != m_path || bytes != m_bytes) {
         m_tables.clear();
         m_path = path;
-        m_bytes = bytes;
+        // A copy of its own: the read buffer is filled again by the next request.
+        m_bytes = QByteArray(bytes.constData(), bytes.size());
     }
     if (const auto kept = m_tables.constFind(key); kept != m_tables.cend())
         return *kept;

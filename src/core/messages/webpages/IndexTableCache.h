@@ -19,9 +19,10 @@ public:
     QString Table(const QString &path, const QString &key, const Build &build);
 
 private:
-    static QByteArray Read(const QString &path);
+    const QByteArray &Read(const QString &path);
 
     QString m_path;
     QByteArray m_bytes;
+    QByteArray m_read;   // the room each read of the index goes to
     QHash<QString, QString> m_tables;
 };

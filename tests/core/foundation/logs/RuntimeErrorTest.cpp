@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <cerrno>
+#include <optional>
 #include <gtest/gtest.h>
 
 TEST(RuntimeError, MapsSystemErrorsToTheClassicNumbers)
@@ -73,4 +74,37 @@ TEST(WholeFile, AWriteCutShortByAFullDiskKeepsTheOldFile)
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->number, 61);
     EXPECT_EQ(WholeFile::Load(path).contents, QByteArray("old contents"));
+}
+
+// One buffer read into again and again: each read gives exactly the file as it is now,
+// longer or shorter than the one before, and nothing of a file that cannot be read.
+TEST(WholeFile, ReadIntoGivesEachFileWholeInTheSameBuffer)
+{
+    TempDataFolder data;
+    const QString path = data.File("index.txt");
+    const QByteArray big(70000, 'x');
+    QByteArray buffer;
+    const struct
+    {
+        const char *what;
+        QString path;
+        std::optional<QByteArray> contents;   // written before the read; none: left as it is
+        bool read;
+        QByteArray expected;
+    } cases[] = {
+        {"a file", path, QByteArray("one\r\ntwo\r\n"), true, "one\r\ntwo\r\n"},
+        {"the same file grown past its first room", path, big + "end", true, big + "end"},
+        {"the same file shortened", path, QByteArray("3"), true, "3"},
+        {"an empty file", path, QByteArray(), true, {}},
+        {"a missing file", data.File("none.txt"), std::nullopt, false, {}},
+        {"a folder", data.Path(), std::nullopt, false, {}},
+        {"a file once more after a failed read", path, QByteArray("again"), true, "again"},
+    };
+    for (const auto &c : cases) {
+        if (c.contents) {
+            ASSERT_FALSE(WholeFile::Save(path, *c.contents).has_value()) << c.what;
+        }
+        EXPECT_EQ(WholeFile::ReadInto(c.path, buffer), c.read) << c.what;
+        EXPECT_EQ(buffer, c.expected) << c.what;
+    }
 }

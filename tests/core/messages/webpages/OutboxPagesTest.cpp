@@ -5,6 +5,7 @@
 #include "webpages/OutboxPages.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -222,6 +223,13 @@ TEST(OutboxPagesTest, APageAfterTheIndexChangedShowsItAsItNowStands)
          },
          {"26121401.out"}, QStringLiteral("<td>Delivered</td>")},
         {"removed", [&](SentPages &t) { return QFile::remove(t.folders.OutboxDir + u'/' + index); }, {}, QStringLiteral("</table>")},
+        {"the sent items moved to another folder, whose index is as long",
+         [&](SentPages &t) {
+             t.folders.OutboxDir += QStringLiteral("/moved");
+             return QDir().mkpath(t.folders.OutboxDir) &&
+                    t.WriteOutbox(index, IndexLine(QStringLiteral("26121401.out"), QStringLiteral("Operations"), QStringLiteral("78")));
+         },
+         {"26121401.out"}, QStringLiteral("<td>78</td>")},
     };
     for (const Case &c : cases) {
         SentPages t;
