@@ -12,6 +12,7 @@
 
 #include "sent/cOutBox.h"
 #include "settings/AppName.h"
+#include "system/HeapReuse.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -167,6 +168,8 @@ void SettleConnections(const FormsHttpListener &server)
 
 int main(int argc, char *argv[])
 {
+    // As the program runs the server.
+    HeapReuse::KeepFreedHeapForReuse();
     QCoreApplication application(argc, argv);
     TempDataFolder data;
     TestRoot t(data.Path());

@@ -10,6 +10,7 @@
 #include "files/DataPath.h"
 #include "settings/AppName.h"
 #include "sibling/SiblingInstallation.h"
+#include "system/HeapReuse.h"
 #include "system/PrivateFiles.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 int main(int argc, char *argv[])
 {
     PrivateFiles::MakeNewFilesPrivate();
+    HeapReuse::KeepFreedHeapForReuse();
     // The forms' browser engine, loaded later, shares the window's graphics contexts.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
