@@ -31,7 +31,8 @@ void DebugLog::AddLine(const QString &text)
 const QString &DebugLog::Stamp()
 {
     const QDateTime now = m_clock.Now();
-    const std::pair<qint64, int> second{now.toSecsSinceEpoch(), now.offsetFromUtc()};
+    // The text's own parts, the local date and second: they cost no time-zone work.
+    const std::pair<qint64, int> second{now.date().toJulianDay(), now.time().msecsSinceStartOfDay() / 1000};
     if (m_stamp.isEmpty() || second != m_stampSecond) {
         m_stamp = Conversions::FormatDate(now, QStringLiteral("yyyy-mm-dd hh:nn:ss"));
         m_stampSecond = second;

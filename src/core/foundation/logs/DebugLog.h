@@ -49,7 +49,7 @@ private:
     std::deque<QString> m_lines;
     qsizetype m_keptChars = 0;
     QString m_stamp;                        // the time's text for the second below
-    std::pair<qint64, int> m_stampSecond;   // seconds since the epoch, offset from UTC
+    std::pair<qint64, int> m_stampSecond;   // the local day and second of the day
     // The file's spelling as last found, empty while there is none, and when it was looked for.
     QString m_filePath;
     qint64 m_lookedAtMs = 0;

@@ -26,6 +26,33 @@ TEST(DebugLog, KeepsTheLinesForTheWindowAndCreatesNoFile)
     EXPECT_TRUE(QDir(data.Path()).isEmpty());
 }
 
+// Each line carries the clock's second as it is at that line, whatever the clock did since
+// the line before: moved on within the second, to the next, or set to another day.
+TEST(DebugLog, EachLineCarriesTheClocksSecondAtThatLine)
+{
+    TempDataFolder data;
+    ManualClock clock(QDateTime(QDate(2024, 3, 1), QTime(9, 5, 7)));
+    DebugLog log(data.Path(), clock);
+    const struct
+    {
+        QDateTime at;
+        const char *stamp;
+    } cases[] = {
+        {QDateTime(QDate(2024, 3, 1), QTime(9, 5, 7)), "2024-03-01 09:05:07"},
+        {QDateTime(QDate(2024, 3, 1), QTime(9, 5, 7, 999)), "2024-03-01 09:05:07"},
+        {QDateTime(QDate(2024, 3, 1), QTime(9, 5, 8)), "2024-03-01 09:05:08"},
+        {QDateTime(QDate(2024, 3, 2), QTime(9, 5, 8)), "2024-03-02 09:05:08"},
+        {QDateTime(QDate(2023, 1, 31), QTime(23, 59, 59)), "2023-01-31 23:59:59"},
+        {QDateTime(QDate(2024, 3, 1), QTime(9, 5, 7), Qt::UTC), "2024-03-01 09:05:07"},
+    };
+    QSignalSpy added(&log, &DebugLog::LineAdded);
+    for (const auto &c : cases) {
+        clock.Set(c.at);
+        log.AddLine(QStringLiteral("x"));
+        EXPECT_EQ(added.takeFirst().at(0).toString(), QLatin1String(c.stamp) + QStringLiteral("  x")) << c.stamp;
+    }
+}
+
 TEST(DebugLog, WritesToTheFileOnlyWhileItExistsAndClearingLeavesTheFile)
 {
     TempDataFolder data;
