@@ -214,8 +214,11 @@ int main(int argc, char *argv[])
 
     std::printf("%d clients, %.1f s in all, %.0f requests/s\n", Clients, seconds,
                 double(timing.pageMs.size() + timing.statusMs.size()) / seconds);
+    std::vector<double> allMs = timing.pageMs;
+    allMs.insert(allMs.end(), timing.statusMs.begin(), timing.statusMs.end());
     Report("page", timing.pageMs);
     Report("status", timing.statusMs);
+    Report("all", allMs);
     // The listener's own work, whatever else the machine runs: the clients wait for it in turn.
     std::printf("listener's processor time per request: %.3f ms\n",
                 serverCpuMs / double(std::max<size_t>(1, timing.pageMs.size() + timing.statusMs.size())));
