@@ -1,5 +1,6 @@
 #include "GPSStatusForm.h"
 
+#include "ui_support/Caption.h"
 #include "ui_support/CommonDialogs.h"
 
 #include "l10n/Localisation.h"
@@ -15,7 +16,7 @@ enum TextId
 {
     Cancel = 9,
     Ok = 1906,
-    Caption = 2328,
+    CaptionText = 2328,
     Print = 2329,
     Save = 2330,
     SaveTitle = 2648,
@@ -55,24 +56,18 @@ GPSStatusForm::GPSStatusForm(const Localisation &texts, CommonDialogs &dialogs, 
     resize(520, 360);
 }
 
-// A text missing from the table leaves its caption as it was.
 void GPSStatusForm::SetCaptions()
 {
-    const auto set = [this](int id, const auto &apply) {
-        const QString text = m_texts.LoadResString(id);
-        if (!text.isEmpty())
-            apply(text);
-    };
-    set(Caption, [this](const QString &text) { setWindowTitle(text); });
-    set(Cancel, [this](const QString &text) { m_cancel->setText(text); });
-    set(Ok, [this](const QString &text) { m_ok->setText(text); });
-    set(Print, [this](const QString &text) { m_print->setText(text); });
-    set(Save, [this](const QString &text) { m_save->setText(text); });
+    setWindowTitle(Caption(m_texts, CaptionText, "GPS Status"));
+    m_cancel->setText(Caption(m_texts, Cancel, "Cancel"));
+    m_ok->setText(Caption(m_texts, Ok, "OK"));
+    m_print->setText(Caption(m_texts, Print, "Print..."));
+    m_save->setText(Caption(m_texts, Save, "Save..."));
 }
 
 void GPSStatusForm::ShowUpdating()
 {
-    setWindowTitle(m_texts.LoadResString(Updating));
+    setWindowTitle(Caption(m_texts, Updating, "GPS Status Updating..."));
 }
 
 void GPSStatusForm::SetStatus(const QString &text, const QString &caption)
