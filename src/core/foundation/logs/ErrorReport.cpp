@@ -5,6 +5,9 @@
 #include "text/FormatMsg.h"
 #include "text/TextHelpers.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace ErrorReport
 {
 namespace
@@ -47,11 +50,9 @@ QString Reason(const Localisation &texts, const RuntimeError &error)
     // A description of its own (not the classic one of its number) is told as it stands.
     if (error.description != RuntimeErrorDescription(error.number))
         return error.description;
-    int id = OtherReason;
-    for (const ReasonText &reason : ReasonTexts)
-        if (reason.number == error.number)
-            id = reason.id;
-    const QString text = texts.LoadResString(id);
+    const auto *reason = std::find_if(std::begin(ReasonTexts), std::end(ReasonTexts),
+                                      [&error](const ReasonText &r) { return r.number == error.number; });
+    const QString text = texts.LoadResString(reason == std::end(ReasonTexts) ? OtherReason : reason->id);
     return text.isEmpty() ? error.description : text;
 }
 
