@@ -49,8 +49,12 @@ ListRow InfoLogListModel::RowOf(const InfoLogEntry &entry)
 QStringList InfoLogListModel::TypicalValues(int column) const
 {
     switch (column) {
-    case TypeColumn:
-        return {ShownNames::Shown(SeverityName(1), Texts()), ShownNames::Shown(SeverityName(2), Texts()), ShownNames::Shown(SeverityName(4), Texts())};
+    case TypeColumn: {
+        QStringList names;
+        for (const int severity : {1, 2, 4})
+            names.append(ShownNames::Shown(SeverityName(severity), Texts()));
+        return names;
+    }
     default: return {QList<QString>{"2026-12-13 09:41:42", {}, "140", "Message to LES 044 delivered, reference number 1234567"}.value(column)};
     }
 }
