@@ -5,7 +5,6 @@
 #include "SoakRun.h"
 #include "transceiver_sim/TransceiverSim.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -14,7 +13,6 @@
 #include <QHash>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QTextStream>
 
 namespace
@@ -109,39 +107,14 @@ bool Print(const QString &what, const Figures &f)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Kills the program at random points of message and EGC fetches and checks the inbox and the EGC folder."));
-    parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("program"), QStringLiteral("The program to run (build/src/brevanto)."));
-    const QCommandLineOption rounds(QStringLiteral("rounds"), QStringLiteral("Rounds of start and kill (default 200)."),
-                                    QStringLiteral("n"), QStringLiteral("200"));
-    const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed of the random choices."), QStringLiteral("n"),
-                                  QStringLiteral("1"));
-    const QCommandLineOption keep(QStringLiteral("keep"), QStringLiteral("Keep the data folder and print its path."));
-    parser.addOptions({rounds, seed, keep});
-    parser.process(app);
-    if (parser.positionalArguments().size() != 1)
-        parser.showHelp(1);
-
-    QTemporaryDir work;
-    work.setAutoRemove(!parser.isSet(keep));
-    const QString folder = work.path();
-    // The program keeps its data beside itself: a copy in the data folder works there.
-    const QString program = folder + QStringLiteral("/brevanto");
-    if (!QFile::copy(parser.positionalArguments().first(), program)) {
-        Out << "Cannot copy the program." << Qt::endl;
-        return 1;
-    }
-    QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner);
-
     TransceiverSim sim;
-    const QString device = folder + QStringLiteral("/transceiver");
-    if (!sim.StartPty(device) || !WriteFile(folder + QStringLiteral("/Brevanto.ini"), Settings(folder, device))) {
-        Out << "Cannot start the simulated transceiver." << Qt::endl;
+    const std::optional<Run> run = Prepare(app, sim, QStringLiteral("Kills the program at random points of message and EGC fetches and checks the inbox and the EGC folder."),
+                                         QStringLiteral("Rounds of start and kill (default 200)."), QStringLiteral("200"));
+    if (!run)
         return 1;
-    }
-    QRandomGenerator random(parser.value(seed).toUInt());
+    const QString &folder = run->folder;
+    const QString &program = run->program;
+    QRandomGenerator random(run->seed);
     QHash<QByteArray, int> sent;
     QHash<QByteArray, int> broadcast;
     int nextReference = 1;
@@ -203,7 +176,7 @@ int main(int argc, char *argv[])
         return process.waitForStarted(10000);
     };
 
-    const int total = parser.value(rounds).toInt();
+    const int total = run->rounds;
     QElapsedTimer clock;
     clock.start();
     for (int round = 1; round <= total; ++round) {
@@ -246,7 +219,7 @@ int main(int argc, char *argv[])
     Out << total << " rounds, " << clock.elapsed() / 1000 << " s" << Qt::endl;
     const bool messagesRight = Print(QStringLiteral("messages"), messages);
     const bool egcsRight = Print(QStringLiteral("EGCs"), egcs);
-    if (parser.isSet(keep))
+    if (run->keep)
         Out << "Data folder: " << folder << Qt::endl;
     return messagesRight && egcsRight ? 0 : 2;
 }

@@ -7,7 +7,6 @@
 #include "SoakRun.h"
 #include "transceiver_sim/TransceiverSim.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -19,7 +18,6 @@
 #include <QSettings>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTemporaryDir>
 #include <QTextStream>
 
 namespace
@@ -108,36 +106,13 @@ struct Figures
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Kills the program at points of its sends and checks the sent items."));
-    parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("program"), QStringLiteral("The program to run (build/src/brevanto)."));
-    const QCommandLineOption rounds(QStringLiteral("rounds"), QStringLiteral("Sends, each ended by a kill (default 120)."),
-                                    QStringLiteral("n"), QStringLiteral("120"));
-    const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed of the random choices."), QStringLiteral("n"),
-                                  QStringLiteral("1"));
-    const QCommandLineOption keep(QStringLiteral("keep"), QStringLiteral("Keep the data folder and print its path."));
-    parser.addOptions({rounds, seed, keep});
-    parser.process(app);
-    if (parser.positionalArguments().size() != 1)
-        parser.showHelp(1);
-
-    QTemporaryDir work;
-    work.setAutoRemove(!parser.isSet(keep));
-    const QString folder = work.path();
-    const QString program = folder + QStringLiteral("/brevanto");
-    if (!QFile::copy(parser.positionalArguments().first(), program)) {
-        Out << "Cannot copy the program." << Qt::endl;
-        return 1;
-    }
-    QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner);
-
     TransceiverSim sim;
-    const QString device = folder + QStringLiteral("/transceiver");
-    if (!sim.StartPty(device) || !WriteFile(folder + QStringLiteral("/Brevanto.ini"), Settings(folder, device, QStringLiteral("Vizada SkyFile C 21")))) {
-        Out << "Cannot start the simulated transceiver." << Qt::endl;
+    const std::optional<Run> run = Prepare(app, sim, QStringLiteral("Kills the program at points of its sends and checks the sent items."),
+                                         QStringLiteral("Sends, each ended by a kill (default 120)."), QStringLiteral("120"), QStringLiteral("Vizada SkyFile C 21"));
+    if (!run)
         return 1;
-    }
+    const QString &folder = run->folder;
+    const QString &program = run->program;
     // A form in the forms folder starts the program's forms server, on a port of its own.
     const quint16 port = FreePort();
     QDir(folder).mkpath(QStringLiteral("html"));
@@ -201,9 +176,9 @@ int main(int argc, char *argv[])
         return process.waitForStarted(10000);
     };
 
-    QRandomGenerator random(parser.value(seed).toUInt());
+    QRandomGenerator random(run->seed);
     QHash<QString, QByteArray> queued;   // out-file name -> text
-    const int total = parser.value(rounds).toInt();
+    const int total = run->rounds;
     int notAnswered = 0;
     QElapsedTimer clock;
     clock.start();
@@ -336,7 +311,7 @@ int main(int argc, char *argv[])
         << " \"Failed\" (" << f.failedTransmitted << " transmitted); " << f.stillWaiting
         << " transmitted lines still waiting for their report; " << reportsAtKill
         << " reports went out in a status reply less than 1 s before a kill" << Qt::endl;
-    if (parser.isSet(keep))
+    if (run->keep)
         Out << "Data folder: " << folder << Qt::endl;
     // A line left waiting is no fault of the program when the kill took the reply that held its
     // report: the figures above tell the two apart.

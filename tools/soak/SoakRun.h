@@ -1,12 +1,20 @@
 #pragma once
 
-// What both soaks need to run the real program: a wait that keeps the event loop going, whole
-// files read and written, and the settings file that points the program at the simulator.
+// What both soaks need to run the real program: their command line and data folder, a wait
+// that keeps the event loop going, whole files read and written, and the settings file that
+// points the program at the simulator.
+#include "transceiver_sim/TransceiverSim.h"
+
 #include <QByteArray>
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <memory>
+#include <optional>
 
 namespace SoakRun
 {
@@ -48,5 +56,58 @@ inline QByteArray Settings(const QString &folder, const QString &device, const Q
     if (!defaultProvider.isEmpty())
         entry(QStringLiteral("[Default ISP]"), defaultProvider);
     return text + "[End Of File]\r\n";
+}
+
+// A soak's command line (the program, --rounds, --seed, --keep) and the data folder it runs
+// the program in.
+struct Run
+{
+    std::unique_ptr<QTemporaryDir> work;
+    QString folder;
+    QString program;   // the copy in the data folder: the program keeps its data beside itself
+    int rounds = 0;
+    quint32 seed = 0;
+    bool keep = false;
+};
+
+// Reads the command line, copies the program into a new data folder and starts sim on a
+// pseudo-terminal there, with the settings file that points the program at it. Nothing, once
+// said why, when any of it fails.
+inline std::optional<Run> Prepare(const QCoreApplication &app, TransceiverSim &sim, const QString &description,
+                                  const QString &roundsHelp, const QString &defaultRounds, const QString &defaultProvider = {})
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(description);
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("program"), QStringLiteral("The program to run (build/src/brevanto)."));
+    const QCommandLineOption rounds(QStringLiteral("rounds"), roundsHelp, QStringLiteral("n"), defaultRounds);
+    const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed of the random choices."), QStringLiteral("n"),
+                                  QStringLiteral("1"));
+    const QCommandLineOption keep(QStringLiteral("keep"), QStringLiteral("Keep the data folder and print its path."));
+    parser.addOptions({rounds, seed, keep});
+    parser.process(app);
+    if (parser.positionalArguments().size() != 1)
+        parser.showHelp(1);
+
+    Run run;
+    run.work = std::make_unique<QTemporaryDir>();
+    run.keep = parser.isSet(keep);
+    run.work->setAutoRemove(!run.keep);
+    run.folder = run.work->path();
+    run.program = run.folder + QStringLiteral("/brevanto");
+    run.rounds = parser.value(rounds).toInt();
+    run.seed = parser.value(seed).toUInt();
+    QTextStream out(stdout);
+    if (!QFile::copy(parser.positionalArguments().first(), run.program)) {
+        out << "Cannot copy the program." << Qt::endl;
+        return std::nullopt;
+    }
+    QFile::setPermissions(run.program, QFile::permissions(run.program) | QFileDevice::ExeOwner);
+    const QString device = run.folder + QStringLiteral("/transceiver");
+    if (!sim.StartPty(device) || !WriteFile(run.folder + QStringLiteral("/Brevanto.ini"), Settings(run.folder, device, defaultProvider))) {
+        out << "Cannot start the simulated transceiver." << Qt::endl;
+        return std::nullopt;
+    }
+    return run;
 }
 }
