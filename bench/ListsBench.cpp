@@ -10,6 +10,7 @@
 #include "lists/MainLists.h"
 
 #include "support/FileBytes.h"
+#include "support/ListFolders.h"
 #include "support/TestRoot.h"
 #include "ui/main_window/TestWindowOptions.h"
 
@@ -104,11 +105,7 @@ struct ListsOnFullFolders
     ListsOnFullFolders()
     {
         DataFolders &folders = t.root->State().Folders;
-        folders.InboxDir = data.File(QStringLiteral("Inbox"));
-        folders.OutboxDir = data.File(QStringLiteral("Sent items"));
-        folders.EgcDir = data.File(QStringLiteral("EGC"));
-        for (const QString &folder : {folders.InboxDir, folders.OutboxDir, folders.EgcDir})
-            QDir().mkpath(folder);
+        MakeListFolders(folders, data);
         written = WriteFileBytes(folders.InboxDir + QStringLiteral("/IN.IDX"), InboxIndex())
             && WriteFileBytes(folders.OutboxDir + QStringLiteral("/OUT.IDX"), SentIndex())
             && WriteFileBytes(folders.EgcDir + QStringLiteral("/EGC.IDX"), EgcIndex())

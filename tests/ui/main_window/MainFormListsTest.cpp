@@ -6,6 +6,7 @@
 #include "TestWindowOptions.h"
 
 #include "support/FileBytes.h"
+#include "support/ListFolders.h"
 #include "support/TestRoot.h"
 
 #include <QAction>
@@ -23,11 +24,7 @@ struct WindowWithLists
     WindowWithLists() : t(data.Path()), program(*t.root, TestWindowOptions(*t.root)), window(program.Window()), lists(program.Lists())
     {
         DataFolders &folders = t.root->State().Folders;
-        folders.InboxDir = data.File(QStringLiteral("Inbox"));
-        folders.OutboxDir = data.File(QStringLiteral("Sent items"));
-        folders.EgcDir = data.File(QStringLiteral("EGC"));
-        for (const QString &folder : {folders.InboxDir, folders.OutboxDir, folders.EgcDir})
-            QDir().mkpath(folder);
+        MakeListFolders(folders, data);
         WriteFileBytes(folders.InboxDir + "/IN.IDX", "IN.001:044:0:0:26-12-10 06:00:5:6::Yes:26121001.in\r\n"
                                                      "IN.002:102:3:0:26-12-11 07:00:9:7::No:26121101.in\r\n");
     }

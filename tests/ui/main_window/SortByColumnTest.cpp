@@ -6,6 +6,7 @@
 
 #include "core/messages/sent/SentItemsFolder.h"
 #include "support/FileBytes.h"
+#include "support/ListFolders.h"
 #include "support/TestRoot.h"
 
 #include <QAction>
@@ -20,12 +21,7 @@ struct SortingWindow
 {
     SortingWindow() : t(data.Path()), program(*t.root, TestWindowOptions(*t.root)), window(program.Window())
     {
-        DataFolders &folders = t.root->State().Folders;
-        folders.InboxDir = data.File(QStringLiteral("Inbox"));
-        folders.OutboxDir = data.File(QStringLiteral("Sent items"));
-        folders.EgcDir = data.File(QStringLiteral("EGC"));
-        for (const QString &folder : {folders.InboxDir, folders.OutboxDir, folders.EgcDir})
-            QDir().mkpath(folder);
+        MakeListFolders(t.root->State().Folders, data);
         window.show();
     }
 

@@ -10,6 +10,7 @@
 #include "ui_support/IPlatformDialogs.h"
 
 #include "support/FileBytes.h"
+#include "support/ListFolders.h"
 #include "support/PdfPrint.h"
 #include "support/TestRoot.h"
 #include "ui/main_window/TestWindowOptions.h"
@@ -64,12 +65,9 @@ struct ViewerRig
     ViewerRig() : t(std::make_unique<TestRoot>(data.Path()))
     {
         DataFolders &folders = Root().State().Folders;
-        folders.InboxDir = data.File(QStringLiteral("Inbox"));
-        folders.OutboxDir = data.File(QStringLiteral("Sent items"));
-        folders.EgcDir = data.File(QStringLiteral("EGC"));
+        MakeListFolders(folders, data);
         folders.DraftsDir = data.File(QStringLiteral("Drafts"));
-        for (const QString &folder : {folders.InboxDir, folders.OutboxDir, folders.EgcDir, folders.DraftsDir})
-            QDir().mkpath(folder);
+        QDir().mkpath(folders.DraftsDir);
         Build();
     }
 
