@@ -17,6 +17,12 @@
 
 namespace
 {
+QStringList Reversed(QStringList texts)
+{
+    std::reverse(texts.begin(), texts.end());
+    return texts;
+}
+
 struct SortingWindow
 {
     SortingWindow() : t(data.Path()), program(*t.root, TestWindowOptions(*t.root)), window(program.Window())
@@ -32,6 +38,14 @@ struct SortingWindow
         ASSERT_TRUE(sort->isEnabled());
         sort->trigger();
     }
+    // "Sort by Column" of the list shown, twice: the column ascending, then the other way.
+    void ExpectSortedBothWays(MainForm::View view, const char *item, int column, const QStringList &ascending)
+    {
+        Sort(item);
+        EXPECT_EQ(Column(view, column), ascending);
+        Sort(item);
+        EXPECT_EQ(Column(view, column), Reversed(ascending));
+    }
     QStringList Column(MainForm::View view, int column) const
     {
         const QAbstractItemModel &model = *window.ListView(view)->model();
@@ -46,12 +60,6 @@ struct SortingWindow
     MainWindowAssembly program;
     MainForm &window;
 };
-
-QStringList Reversed(QStringList texts)
-{
-    std::reverse(texts.begin(), texts.end());
-    return texts;
-}
 
 // An inbox line's fields, the date and hour with the minutes as one: modem file, LES,
 // priority, presentation, date and time, size, reference, routing, read mark, disk file.
@@ -89,10 +97,7 @@ TEST(SortByColumn, TheInboxGoesByEachColumnInTurnBothWays)
         }
         ASSERT_TRUE(WriteFileBytes(w.t.root->State().Folders.InboxDir + "/IN.IDX", index));
         w.window.InboxButtonClick();
-        w.Sort("InSortColumn");
-        EXPECT_EQ(w.Column(MainForm::View::Inbox, c.column), c.ascending);
-        w.Sort("InSortColumn");
-        EXPECT_EQ(w.Column(MainForm::View::Inbox, c.column), Reversed(c.ascending));
+        w.ExpectSortedBothWays(MainForm::View::Inbox, "InSortColumn", c.column, c.ascending);
     }
 }
 
@@ -130,10 +135,7 @@ TEST(SortByColumn, TheSentItemsGoByEachColumnInTurnBothWays)
         }
         ASSERT_TRUE(WriteFileBytes(w.t.root->State().Folders.OutboxDir + "/OUT.IDX", IndexOf(lines)));
         w.window.OutboxButton_Click();
-        w.Sort("SentItemsSortColumn");
-        EXPECT_EQ(w.Column(MainForm::View::SentItems, c.column), c.ascending);
-        w.Sort("SentItemsSortColumn");
-        EXPECT_EQ(w.Column(MainForm::View::SentItems, c.column), Reversed(c.ascending));
+        w.ExpectSortedBothWays(MainForm::View::SentItems, "SentItemsSortColumn", c.column, c.ascending);
     }
 }
 
