@@ -25,20 +25,14 @@ struct AlarmOnSim
 {
     AlarmOnSim()
     {
-        rig.slp.attributes = QStringLiteral("(device-model=6490),(device-sw-version=1.3)");
-        rig.sim.Unit().Identity().controlUnitVersion = "1.03";
-        rig.handlers.StopWatching();
+        rig.UseUnitThatChecksSizes();
         WriteFileBytes(rig.t.root->Configuration().DataPath() + u'/' + AlarmPopup::SoundFile, "RIFF");
         program = std::make_unique<MainWindowAssembly>(*rig.t.root, TestWindowOptions(*rig.t.root, &sound));
     }
 
     MainForm &Window() { return program->Window(); }
 
-    bool BringUp()
-    {
-        return rig.BringUp()
-            && QTest::qWaitFor([&] { return rig.t.root->Configuration().GetTcuSwMinor() == 3; }, EngineOnTcpSim::TimeoutMs);
-    }
+    bool BringUp() { return rig.BringUpUntilSizesChecked(); }
 
     bool FetchAll()
     {

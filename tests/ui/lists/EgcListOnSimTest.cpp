@@ -17,17 +17,11 @@ struct EgcListOnSim
 {
     EgcListOnSim()
     {
-        rig.slp.attributes = QStringLiteral("(device-model=6490),(device-sw-version=1.3)");
-        rig.sim.Unit().Identity().controlUnitVersion = "1.03";
-        rig.handlers.StopWatching();
+        rig.UseUnitThatChecksSizes();
         viewer = std::make_unique<ViewerRig>(*rig.t.root, rig.t.prompt);
     }
 
-    bool BringUp()
-    {
-        return rig.BringUp()
-            && QTest::qWaitFor([&] { return rig.t.root->Configuration().GetTcuSwMinor() == 3; }, EngineOnTcpSim::TimeoutMs);
-    }
+    bool BringUp() { return rig.BringUpUntilSizesChecked(); }
     bool FetchAll()
     {
         rig.Engine().Status().tick();

@@ -23,20 +23,14 @@ struct ViewerOnSim
 {
     ViewerOnSim()
     {
-        rig.slp.attributes = QStringLiteral("(device-model=6490),(device-sw-version=1.3)");
-        rig.sim.Unit().Identity().controlUnitVersion = "1.03";
-        rig.handlers.StopWatching();
+        rig.UseUnitThatChecksSizes();
         const QString inbox = rig.t.root->State().Folders.InboxDir;
         WriteFileBytes(inbox + "/IN.IDX", "IN.009:044:0:0:26-12-10 06:00:14:6::Yes:26121001.in\r\n");
         WriteFileBytes(inbox + "/26121001.in", "Older message\r\n");
         viewer = std::make_unique<ViewerRig>(*rig.t.root, rig.t.prompt);
     }
 
-    bool BringUp()
-    {
-        return rig.BringUp()
-            && QTest::qWaitFor([&] { return rig.t.root->Configuration().GetTcuSwMinor() == 3; }, EngineOnTcpSim::TimeoutMs);
-    }
+    bool BringUp() { return rig.BringUpUntilSizesChecked(); }
     void AddMessage(qint32 reference, const QByteArray &content)
     {
         ReceivedMessage message;

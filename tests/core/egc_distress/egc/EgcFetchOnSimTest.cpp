@@ -81,14 +81,10 @@ TEST(EgcFetchOnSim, ThreeWaitingBroadcastsEndInTheStoreAndLeaveTheTransceiver)
 {
     EngineOnTcpSim rig;
     ASSERT_TRUE(rig.simStarted && rig.started);
-    // Control unit and terminal software new enough for the transceiver's sizes to be checked.
-    rig.slp.attributes = QStringLiteral("(device-model=6490),(device-sw-version=1.3)");
-    rig.sim.Unit().Identity().controlUnitVersion = "1.03";
-    rig.handlers.StopWatching();
+    rig.UseUnitThatChecksSizes();
     RecordingEgcWindows windows;
     rig.t.root->Egc().Storing().SetWindows(&windows);
-    ASSERT_TRUE(rig.BringUp());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return rig.t.root->Configuration().GetTcuSwMinor() == 3; }, EngineOnTcpSim::TimeoutMs));
+    ASSERT_TRUE(rig.BringUpUntilSizesChecked());
 
     const QList<EgcBroadcast> broadcasts{
         Broadcast(44, 31, 0, 2001, "NAVAREA I 123/26\r\nBuoy off station 51-22N 002-10E\r\n"),

@@ -62,6 +62,20 @@ struct EngineOnTcpSim
         return LanState() == ControlUnitLink::State::WaitForTcp && StartTerminal();
     }
 
+    // Control unit and terminal software new enough for the transceiver's sizes to be checked
+    // on a fetch; the replies go to the program's own handlers. Before BringUpUntilSizesChecked.
+    void UseUnitThatChecksSizes()
+    {
+        slp.attributes = QStringLiteral("(device-model=6490),(device-sw-version=1.3)");
+        sim.Unit().Identity().controlUnitVersion = "1.03";
+        handlers.StopWatching();
+    }
+    // BringUp, and the wait until the control unit's version has been read.
+    bool BringUpUntilSizesChecked()
+    {
+        return BringUp() && QTest::qWaitFor([this] { return t.root->Configuration().GetTcuSwMinor() == 3; }, TimeoutMs);
+    }
+
     // The rest of BringUp once a connection is being made or the shell is asked: no tick of
     // the network link, only the control unit's answers and the poll loop's replies.
     bool StartTerminal()

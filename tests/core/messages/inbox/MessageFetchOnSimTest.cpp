@@ -64,14 +64,10 @@ TEST(MessageFetchOnSim, ThreeWaitingMessagesEndInTheInboxAndLeaveTheTransceiver)
 {
     EngineOnTcpSim rig;
     ASSERT_TRUE(rig.simStarted && rig.started);
-    // Control unit and terminal software new enough for the transceiver's sizes to be checked.
-    rig.slp.attributes = QStringLiteral("(device-model=6490),(device-sw-version=1.3)");
-    rig.sim.Unit().Identity().controlUnitVersion = "1.03";
-    rig.handlers.StopWatching();
+    rig.UseUnitThatChecksSizes();
     RecordingWindows windows;
     rig.t.root->Messages().Transfer().SetWindows(&windows);
-    ASSERT_TRUE(rig.BringUp());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return rig.t.root->Configuration().GetTcuSwMinor() == 3; }, EngineOnTcpSim::TimeoutMs));
+    ASSERT_TRUE(rig.BringUpUntilSizesChecked());
 
     const QList<ReceivedMessage> messages{
         Message(44, 0, 51, "", "Arriving Rotterdam 14 Dec 0600 UTC\r\nPilot ordered\r\n"),
