@@ -113,7 +113,6 @@ int main(int argc, char *argv[])
     if (!run)
         return 1;
     const QString &folder = run->folder;
-    const QString &program = run->program;
     QRandomGenerator random(run->seed);
     QHash<QByteArray, int> sent;
     QHash<QByteArray, int> broadcast;
@@ -163,18 +162,6 @@ int main(int argc, char *argv[])
             killNow = true;
     });
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    // The program's per-user settings stay in the soak's folder.
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder + QStringLiteral("/config"));
-    const auto start = [&](QProcess &process) {
-        process.setProcessEnvironment(environment);
-        process.setWorkingDirectory(folder);
-        process.setStandardOutputFile(QProcess::nullDevice());
-        process.setStandardErrorFile(QProcess::nullDevice());
-        process.start(program, {});
-        return process.waitForStarted(10000);
-    };
 
     const int total = run->rounds;
     QElapsedTimer clock;
@@ -183,7 +170,7 @@ int main(int argc, char *argv[])
         addMessages(int(random.bounded(1, 4)));
         addEgcs(int(random.bounded(0, 3)));
         QProcess process;
-        if (!start(process)) {
+        if (!run->StartProgram(process)) {
             Out << "The program did not start." << Qt::endl;
             return 1;
         }
@@ -202,7 +189,7 @@ int main(int argc, char *argv[])
 
     // A last run that is left alone until everything waiting is fetched.
     QProcess last;
-    if (!start(last))
+    if (!run->StartProgram(last))
         return 1;
     QDeadlineTimer drain(600000);
     while (waiting() > 0 && !drain.hasExpired())

@@ -112,7 +112,6 @@ int main(int argc, char *argv[])
     if (!run)
         return 1;
     const QString &folder = run->folder;
-    const QString &program = run->program;
     // A form in the forms folder starts the program's forms server, on a port of its own.
     const quint16 port = FreePort();
     QDir(folder).mkpath(QStringLiteral("html"));
@@ -164,17 +163,6 @@ int main(int argc, char *argv[])
             reached = true;
     });
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder + QStringLiteral("/config"));
-    const auto start = [&](QProcess &process) {
-        process.setProcessEnvironment(environment);
-        process.setWorkingDirectory(folder);
-        process.setStandardOutputFile(QProcess::nullDevice());
-        process.setStandardErrorFile(QProcess::nullDevice());
-        process.start(program, {});
-        return process.waitForStarted(10000);
-    };
 
     QRandomGenerator random(run->seed);
     QHash<QString, QByteArray> queued;   // out-file name -> text
@@ -187,7 +175,7 @@ int main(int argc, char *argv[])
     int ended = 0;
     for (int round = 1; round <= total; ++round) {
         QProcess process;
-        if (!start(process)) {
+        if (!run->StartProgram(process)) {
             Out << "The program did not start." << Qt::endl;
             return 1;
         }
@@ -239,7 +227,7 @@ int main(int argc, char *argv[])
     // A last run that is left alone until every taken message has been reported on.
     sim.Unit().EndTransmissions(true);
     QProcess last;
-    if (!start(last))
+    if (!run->StartProgram(last))
         return 1;
     const QString index = folder + QStringLiteral("/sent items/OUT.IDX");
     WaitFor([&] { return !ReadFile(index).contains(";Sending;") && !ReadFile(index).contains(";<None>;Initiated;"); }, 60000);

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -68,6 +69,21 @@ struct Run
     int rounds = 0;
     quint32 seed = 0;
     bool keep = false;
+
+    // Starts the program in the data folder, offscreen, its per-user settings kept there too;
+    // false when it did not start.
+    bool StartProgram(QProcess &process) const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder + QStringLiteral("/config"));
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(folder);
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setStandardErrorFile(QProcess::nullDevice());
+        process.start(program, {});
+        return process.waitForStarted(10000);
+    }
 };
 
 // Reads the command line, copies the program into a new data folder and starts sim on a
