@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace
@@ -31,6 +32,23 @@ QString TextOf(const QWidget *control)
         return frame->title();
     return {};
 }
+
+// The main window started in a language chosen before it was made, as a start in that
+// language makes it.
+struct StartedInLanguage
+{
+    explicit StartedInLanguage(int language) : t(data.Path())
+    {
+        t.root->Texts().SetLanguage(language);
+        program = std::make_unique<MainWindowAssembly>(*t.root, TestWindowOptions(*t.root));
+        started = program->Window().Start({}, [] { return true; });
+    }
+
+    TempDataFolder data;
+    TestRoot t;
+    std::unique_ptr<MainWindowAssembly> program;
+    bool started = false;
+};
 
 struct Expected
 {
@@ -161,12 +179,9 @@ TEST(MainFormCaptions, ALanguageChangeRebuildsOnlyTheListShown)
 TEST(MainFormCaptions, FontsAndButtonHeightsFollowTheLanguageOfTheStart)
 {
     for (const int language : {Localisation::English, Localisation::French, Localisation::Russian}) {
-        TempDataFolder data;
-        TestRoot t(data.Path());
-        t.root->Texts().SetLanguage(language);
-        MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
-        MainForm &window = program.Window();
-        ASSERT_TRUE(window.Start({}, [] { return true; }));
+        StartedInLanguage w(language);
+        ASSERT_TRUE(w.started);
+        MainForm &window = w.program->Window();
         window.resize(780, 580);
         window.InboxButton_Click();
         const int height = window.findChild<QPushButton *>("InboxButton")->height();
@@ -201,12 +216,9 @@ TEST(MainFormCaptions, EveryButtonCaptionFitsItsButtonInEachLanguage)
         }
     };
     for (const int language : {Localisation::English, Localisation::French, Localisation::Russian}) {
-        TempDataFolder data;
-        TestRoot t(data.Path());
-        t.root->Texts().SetLanguage(language);
-        MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
-        MainForm &window = program.Window();
-        ASSERT_TRUE(window.Start({}, [] { return true; }));
+        StartedInLanguage w(language);
+        ASSERT_TRUE(w.started);
+        MainForm &window = w.program->Window();
         window.resize(821, 580);
         window.EditorButton_Click();
         const std::string when = "language " + std::to_string(language);
@@ -218,7 +230,7 @@ TEST(MainFormCaptions, EveryButtonCaptionFitsItsButtonInEachLanguage)
         }
         window.InboxButton_Click();
         expectFit(window, (when + ", inbox shown").c_str());
-        t.root->Texts().SetLanguage(Localisation::Russian);
+        w.t.root->Texts().SetLanguage(Localisation::Russian);
         expectFit(window, (when + ", then Russian").c_str());
     }
 }
