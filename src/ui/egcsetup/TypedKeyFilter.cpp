@@ -24,16 +24,14 @@ bool TypedKeyFilter::eventFilter(QObject *watched, QEvent *event)
     // Shortcuts such as Ctrl+V type nothing of their own: their edit is checked afterwards.
     if (key->modifiers() & Qt::ControlModifier)
         return false;
-    if (text.size() != 1 || text.front().unicode() > 127)
+    const QString passing = Passing(text);
+    if (text.size() != 1 || passing.isEmpty())
         return true;
-    const QChar typed = text.front();
     if (m_accepts == Accepts::Digits)
-        return !typed.isDigit();
-    if (!typed.isLetter())
-        return true;
+        return false;
     if (m_maxLength > 0 && m_box.text().size() - m_box.selectedText().size() >= m_maxLength)
         return true;
-    m_box.insert(typed.toUpper());
+    m_box.insert(passing);
     return true;
 }
 
