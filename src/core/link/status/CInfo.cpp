@@ -5,8 +5,8 @@
 #include "engine/ReplyFormat.h"
 #include "session/CSession.h"
 
-#include "logs/cErrorQueue.h"
 #include "l10n/Localisation.h"
+#include "logs/cErrorQueue.h"
 #include "logs/cInfoLog.h"
 #include "system/Clock.h"
 #include "system/StatusText.h"
