@@ -39,7 +39,8 @@ StationWindows::StationWindows(Services services, QWidget *owner)
         if (m_gpsStatus && m_gpsStatus->isVisible())
             m_gpsStatus->ShowUpdating();
     });
-    // The window that is not open would have been told too: it opens with the plain caption.
+    // After a change of language a window opened later shows the plain caption in the new
+    // language, as an open one does.
     connect(&m_services.texts, &Localisation::LanguageChanged, this,
             [this] { m_gpsCaption = m_services.texts.LoadResString(GpsStatusCaption); });
 }
