@@ -111,18 +111,21 @@ std::vector<ReplyRoute> ReplyRoutes::Table(AppRoot &root)
         {R::Echo, "ro", Step("HandleRoutingConfiguration", routing, &RoutingSetup::HandleRoutingConfiguration)},
         {R::Echo, "ls EGC.*", Step("DecodeEGCs", egc, &CEGC::HandleEgcList), endEgcFetch},
         {R::Echo, "st -e", Step("HandleEGCLog", egc, &CEGC::HandleEgcLogReply), endEgcFetch},
-        // A typed file the listing gave a size ends only once that much text is in.
+        // A typed file the listing gave a size ends only once that much text is in; one of no
+        // known size only once the transceiver is silent after a prompt.
         {R::Prefix, "ty EGC.", Step("Transfer", egc, &CEGC::Transfer), endEgcFetch,
-         [&egc](const QString &command) { return egc.Fetch().TextLengthOf(command); }},
+         [&egc](const QString &command) { return egc.Fetch().TextLengthOf(command).value_or(ReplyRoute::UnknownLength); }},
         {R::PrefixAnyCase, "delete EGC.", Step("HandleEgcDeleted", egc, &CEGC::HandleEgcDeleted), endEgcFetch},
         {R::Echo, "ls IN.*", Step("HandleInList", received, &ReceivedMessages::HandleInList), endFetch},
         {R::Echo, "st -r", Step("HandleInLog", received, &ReceivedMessages::HandleInLog), endFetch},
         {R::Prefix, "ty IN.", Step("Transfer_IN_To_PC", received, &ReceivedMessages::Transfer_IN_To_PC), endFetch,
-         [&received](const QString &command) { return received.Fetch().TextLengthOf(command); }},
+         [&received](const QString &command) { return received.Fetch().TextLengthOf(command).value_or(ReplyRoute::UnknownLength); }},
         {R::PrefixAnyCase, "delete IN.", Step("HandleInFileDeleted", received, &ReceivedMessages::HandleInFileDeleted), endFetch},
         // The listing after an upload: a file that did not arrive whole is not transmitted.
         {R::Prefix, "ls ", Step("CheckUploadedFileSize", uploads, &UploadChecks::CheckListing)},
-        {R::Prefix, "type ", Step("Print_Fetched_File", received, &ReceivedMessages::PrintTypedReport)},
+        // A report file: nothing gives its size.
+        {R::Prefix, "type ", Step("Print_Fetched_File", received, &ReceivedMessages::PrintTypedReport), {},
+         [](const QString &) { return ReplyRoute::UnknownLength; }},
         {R::Echo, "st -n", Step("UpdateLESList", status, &StatusReplies::UpdateLESList)},
         {R::Echo, "status -n", Step("HandleLesServices", stations, &LesServices::HandleLesServices)},
         // A distress alert reported by the transceiver enters the sent items with the LES

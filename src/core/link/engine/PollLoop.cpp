@@ -143,6 +143,9 @@ void PollLoop::OnBytesArrived()
         return;
     m_inStep = true;
     ReadWaiting();
+    // The text and the prompt after it are in: nothing the quiet period could add belongs to it.
+    if (m_state == State::Receiving && TypedReplyIn())
+        JudgeReply();
     m_inStep = false;
     UpdateTicking();
 }
@@ -263,15 +266,17 @@ void PollLoop::Receiving()
     ReadWaiting();
     if (m_state != State::Receiving)
         return;
-    // A tick that finds no byte since the one before is a quiet period of its own.
-    if (!std::exchange(m_bytesSinceTick, false))
+    // A tick that finds no byte since the one before is a quiet period of its own; a typed
+    // file of known length needs none.
+    if (!std::exchange(m_bytesSinceTick, false) || TypedReplyIn())
         JudgeReply();
     if (m_state != State::Receiving)
         return;
 
     if (m_clock.ElapsedMs() > m_lastReceivedMs + m_commandTimeOut * 1000LL) {
-        // A typed file that stays short of its length behind a prompt: the transceiver is
-        // there and has said all it will; the short text is handed on as whole.
+        // A typed file that stays short of its length, or one of unknown length, behind a
+        // prompt: the transceiver is there and has said all it will; the text is handed on as
+        // whole.
         if (TypedReplyEnd() == -1 && EndsWithCompletingPrompt()) {
             m_replyComplete = true;
             m_session.SetMesConnected(true);
@@ -394,6 +399,8 @@ std::optional<qsizetype> PollLoop::TypedReplyEnd() const
     const qsizetype heading = ReplyEnvelope::TextStart(QStringView(m_reply).mid(answer), m_format.LineEnd());
     if (heading < 0)
         return std::nullopt;
+    if (*m_textLength < 0)
+        return -1;   // no prompt tells the end: only the time-out's silence after one does
     const qsizetype textEnd = answer + heading + *m_textLength;
     qsizetype prompt = -1;
     qsizetype end = -1;
@@ -407,6 +414,14 @@ std::optional<qsizetype> PollLoop::TypedReplyEnd() const
     if (const qsizetype at = m_reply.indexOf(MenuPrompt, textEnd); at >= 0 && (prompt < 0 || at < prompt))
         end = at + MenuPrompt.size();
     return end;
+}
+
+bool PollLoop::TypedReplyIn() const
+{
+    if (!m_textLength || *m_textLength < 0)
+        return false;
+    const std::optional<qsizetype> end = TypedReplyEnd();
+    return end && *end >= 0;
 }
 
 bool PollLoop::EndsWithCompletingPrompt()

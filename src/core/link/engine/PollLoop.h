@@ -24,9 +24,10 @@ struct DataFolders;
 // The conversation with the transceiver, one command at a time: Idle writes the next queued
 // line; Receiving collects the reply until it ends with a known prompt and no byte has come
 // for the quiet period, or nothing has come for the command time-out (a typed file whose size
-// the listing gave ends only once its whole text and then a prompt are in: a prompt inside a
+// the listing gave ends as soon as its whole text and then a prompt are in: a prompt inside a
 // received text never ends it, and what follows the prompt is the transceiver's own output, read
-// apart, while no command is in flight); ReplyComplete hands the
+// apart, while no command is in flight; a typed file of unknown size ends only at a prompt the
+// transceiver stays silent after for the command time-out); ReplyComplete hands the
 // reply to the reply routes together with the command it answers; Transfer streams the
 // message file an upload command "tr " named, or the text of a print on the transceiver's
 // printer, after its echo.
@@ -155,10 +156,12 @@ private:
     void Finish();
     void ReadUnasked();
     // The reply to a command that types a file of known length ends just past the first prompt
-    // after that many characters of text: where that is, or -1 while the text is not all in.
-    // Nothing while the length is not known or the heading before the text is not in (an error
-    // in place of the file ends like any reply).
+    // after that many characters of text: where that is, or -1 while the text is not all in, and
+    // always -1 for a file of unknown length. Nothing for a command that types no file, or while
+    // the heading before the text is not in (an error in place of the file ends like any reply).
     std::optional<qsizetype> TypedReplyEnd() const;
+    // The reply to a typed file of known length is all in, with the prompt after its text.
+    bool TypedReplyIn() const;
     void HandOnCut();
     // The work the reply's handlers left; the next command, if any, is out.
     void RunWorkLeftByReply();
@@ -191,7 +194,7 @@ private:
     State m_state = State::Idle;
     QString m_reply;
     QString m_inFlight;
-    std::optional<qint64> m_textLength;   // of the file the command in flight types, when listed
+    std::optional<qint64> m_textLength;   // of the file the command in flight types
     QString m_unasked;                    // what came after the reply to a typed file
     qint64 m_lastReceivedMs = 0;    // whole seconds, on the clock's steady time; the base of the time-out
     qint64 m_lastByteMs = 0;        // exact: the base of the quiet period

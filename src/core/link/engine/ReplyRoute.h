@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <functional>
-#include <optional>
 
 // One named step that reads a reply: the handler's name (for tests that watch the routes) and
 // what it does with the reply.
@@ -14,12 +13,17 @@ struct ReplyStep
 
 // One row of the reply routes: how the start of a reply names its command, and the step that
 // handles that command's reply. onFailure, when set, ends the work the reply belongs to (a
-// fetch) after a step failed on it. textLength, when set, tells for a command of the row how
-// many characters of text its reply carries after its heading, when that is known (a typed
-// file the transceiver listed): such a reply is over only once they are all in. A row for
-// unasked output also reads what the transceiver says while no command is in flight.
+// fetch) after a step failed on it. textLength, when set, marks a row whose commands type a
+// file out and tells how many characters of text the reply carries after its heading: such a
+// reply is over only once they are all in and a prompt follows. A file of unknown length
+// (UnknownLength) can hold anything, a prompt and a pause of the transceiver behind it too:
+// its reply is over only at a prompt after which the transceiver stays silent for the command
+// time-out. A row for unasked output also reads what the transceiver says while no command is
+// in flight, and whatever a reply that does not answer its command holds.
 struct ReplyRoute
 {
+    static constexpr qint64 UnknownLength = -1;
+
     enum class Rule
     {
         Echo,            // the command followed by the learnt line ending
@@ -34,6 +38,6 @@ struct ReplyRoute
     QString text;
     ReplyStep step;
     std::function<void()> onFailure = {};
-    std::function<std::optional<qint64>(const QString &command)> textLength = {};
+    std::function<qint64(const QString &command)> textLength = {};
     bool forUnasked = false;
 };

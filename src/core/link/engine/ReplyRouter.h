@@ -46,8 +46,9 @@ public:
     // Only the status-poll readers: the reply goes to no route (the terminal shows it).
     void ReadReports(const QString &reply, const QString &command);
 
-    // How many characters of text the reply to command carries after its heading, when the
-    // routes know it.
+    // For a command that types a file out, how many characters of text its reply carries
+    // after its heading (ReplyRoute::UnknownLength when that is not known); nothing for any
+    // other command.
     std::optional<qint64> TextLengthOf(const QString &command) const;
 
     // Whether reply begins with the echo of command (letter case ignored, as some units echo

@@ -398,3 +398,53 @@ TEST(PollLoop, WhatTheTerminalRelaysIsHeldNoLongerThanAnyOtherReply)
     EXPECT_TRUE(QFile(e.data.File("ErrorLog.txt")).exists());
     EXPECT_LE(e.Engine().Terminal().Text().size(), TerminalSession::KeptText + (1 << 20) + 1);
 }
+
+// A file typed out whose length is known is over once that much text and a prompt after it are
+// in: the next command goes out with the bytes that brought the prompt, without a quiet period.
+// One of unknown length may hold a prompt and a pause of the transceiver behind it: it is over
+// only once the transceiver has stayed silent after a prompt for the command time-out.
+TEST(PollLoop, ATypedFileEndsAtItsLengthAtOnceOrWithoutOneAtTheSilenceAfterAPrompt)
+{
+    const struct
+    {
+        const char *name;
+        qint64 length;
+        bool overWithTheBytes;
+    } cases[] = {{"known length", 18, true}, {"unknown length", ReplyRoute::UnknownLength, false}};
+    const QByteArray reply = "ty F\r\nF, 18 bytes\r\n\r\n01234can0:/$ 56789can0:/$ ";
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EngineWithScriptedLink e;
+        e.Engine().Queue().SendCommand("st -l", false, false);
+        e.Poll().tick();
+        e.Answer("st -l\r\ncan0:/$ ");   // the line ending learnt
+        QStringList handed;
+        const qint64 length = c.length;
+        e.Engine().Router().SetRoutes({{ReplyRoute::Rule::Prefix, QStringLiteral("ty "),
+                                        {QStringLiteral("Typed"), [&](const QString &text) { handed.append(text); }},
+                                        {},
+                                        [length](const QString &) { return length; }}});
+        e.Engine().Queue().SendCommand("ty F", false, false);
+        e.Engine().Queue().SendCommand("ver", false, false);
+        e.Poll().tick();
+        ASSERT_EQ(e.link.written.last(), "ty F\r\n");
+        const qsizetype written = e.link.written.size();
+
+        e.link.Say(reply);
+        EXPECT_EQ(handed.size(), c.overWithTheBytes ? 1 : 0);
+        EXPECT_EQ(e.link.written.size(), written + (c.overWithTheBytes ? 1 : 0));
+        if (!c.overWithTheBytes) {
+            // Quiet ticks and the time-out's silence short of a second change nothing.
+            e.Poll().tick();
+            e.t.clock->AdvanceSecs(e.Poll().CommandTimeOut() - 1);
+            e.Poll().tick();
+            EXPECT_TRUE(handed.isEmpty());
+            e.t.clock->AdvanceSecs(2);
+            e.Poll().tick();
+            EXPECT_TRUE(e.Engine().Session().MesConnected()) << "the transceiver ended in its prompt: no lost connection";
+        }
+        ASSERT_EQ(handed.size(), 1);
+        EXPECT_EQ(handed[0], QString::fromLatin1(reply));
+        EXPECT_EQ(e.link.written.last(), "ver\r\n");
+    }
+}
