@@ -48,3 +48,29 @@ TEST(RestartWordsOnSim, ATextHoldingTheRestartLineLeavesTheSentItemsAlone)
         EXPECT_EQ(FileBytes(index), IndexOf({With(alert, "-", "MES Cleared"), With(taken, "OUT.001", "MES Cleared")}));
     }
 }
+
+// The transceiver restarts while a command waits on it: its announcement comes in place of the
+// answer, and what it held in transmission is cleared all the same.
+TEST(RestartWordsOnSim, ARestartInPlaceOfTheAnswerToACommandClearsWhatTheTransceiverHeld)
+{
+    EngineOnSim rig;
+    ASSERT_TRUE(rig.simStarted && rig.started);
+    rig.handlers.StopWatching();
+    ASSERT_TRUE(rig.Settle());
+    cOutBox &sent = rig.t.root->SentItems();
+    const OutboxIndexLine taken = With(SentLine("26121401.out"), "OUT.001", "Sending");
+    ASSERT_FALSE(sent.AppendIndexLine(taken).has_value());
+
+    bool restarted = false;
+    QObject::connect(&rig.sim, &TransceiverSim::CommandReceived, &rig.sim, [&](const QByteArray &command) {
+        if (command != "st -v" || std::exchange(restarted, true))
+            return;
+        rig.sim.SetSilent(true);
+        rig.sim.SendGarbage("\r\nStarting application program.\r\ncan0:/$ ");
+    });
+    ASSERT_TRUE(rig.Engine().Queue().SendCommand(QStringLiteral("st -v"), false, false));
+    ASSERT_TRUE(rig.TickUntil([&] { return restarted && rig.Engine().Poll().CurrentState() == PollLoop::State::Idle; }));
+    rig.sim.SetSilent(false);
+    EXPECT_EQ(FileBytes(sent.IndexPath()), IndexOf({With(taken, "OUT.001", "MES Cleared")}));
+    EXPECT_TRUE(rig.Engine().Session().MesConnected()) << "the restart ended in the prompt: the transceiver is there";
+}

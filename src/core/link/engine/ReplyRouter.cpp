@@ -84,16 +84,18 @@ void ReplyRouter::Handle(const QString &reply, const QString &command, bool toRo
                 reader.handle(answer);
         if (!toRoutes)
             return;
-        if (command.isEmpty()) {
-            for (const ReplyRoute &route : m_routes)
-                if (route.forUnasked && Matches(route, reply))
-                    route.step.handle(reply);
+        // What the transceiver says of its own before the answer, or in place of one, is read
+        // as it would be while no command is in flight; but where a file was to be typed out,
+        // a reply without the echo may be that file's text.
+        if (command.isEmpty() || start < 0) {
+            if (command.isEmpty() || !TextLengthOf(command))
+                RouteUnasked(reply);
+            if (!command.isEmpty())
+                EndWorkOf(command + m_format.LineEnd());
             return;
         }
-        if (start < 0) {
-            EndWorkOf(command + m_format.LineEnd());
-            return;
-        }
+        if (start > 0)
+            RouteUnasked(reply.left(start));
         for (const ReplyRoute &route : m_routes)
             if (Matches(route, answer))
                 route.step.handle(answer);
@@ -104,6 +106,13 @@ void ReplyRouter::Handle(const QString &reply, const QString &command, bool toRo
         EndWorkOf(answer);
         m_reportFailure(RuntimeError::InvalidProcedureCall);
     }
+}
+
+void ReplyRouter::RouteUnasked(const QString &output)
+{
+    for (const ReplyRoute &route : m_routes)
+        if (route.forUnasked && Matches(route, output))
+            route.step.handle(output);
 }
 
 // The fetch the reply belongs to, if any, counts as ended; the other goes on.

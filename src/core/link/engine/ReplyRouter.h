@@ -21,7 +21,8 @@ class ReplyFormat;
 // answer it at all ends the work its routes belong to at once (a fetch waits for nothing).
 //
 // Output while no command was in flight reaches only the rows for unasked output (the
-// transceiver's restart).
+// transceiver's restart); so do a reply that does not answer the command in flight (the
+// transceiver restarted instead) and what comes before the echo of one that does.
 //
 // Every route is tested in order and a reply may satisfy more than one. The status poll's
 // reply (it teaches the line ending) also goes to the status-poll readers first, which look
@@ -61,6 +62,7 @@ public:
 private:
     void Handle(const QString &reply, const QString &command, bool toRoutes);
     bool Matches(const ReplyRoute &route, const QString &reply) const;
+    void RouteUnasked(const QString &output);
     static bool TypesFile(const QString &reply);
     // The work of the routes that reply would have taken ends.
     void EndWorkOf(const QString &reply);

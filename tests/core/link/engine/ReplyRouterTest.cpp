@@ -185,6 +185,12 @@ TEST_F(Routes, AReplyIsRoutedOnlyWhenItAnswersTheCommandInFlight)
         {"ls IN.*\r\nStarting application program.", "", {"ClearStaleOutboxMes"}},
         {"se -g\r\nStarting application program.", "", {"ClearStaleOutboxMes"}},
         {"ty IN.001 -b -k\r\nIN.001, 5 bytes\r\n\r\nStarting application program.", "", {}},
+        // So is a restart in place of the answer to the command in flight, or before its echo.
+        {"\r\nStarting application program.", "tx 26121401.out", {"ClearStaleOutboxMes"}},
+        {"\r\nStarting application program.\r\nst -i\r\nMES Type: 6470", "st -i", {"ClearStaleOutboxMes", "HandleIdentity"}},
+        // But a reply that was to be a typed file and lacks its echo may be that file's text.
+        {"IN.001, 5 bytes\r\n\r\nStarting application program.", "ty IN.001 -b -k", {}},
+        {"\r\nStarting application program.", "type REPORT.001", {}},
     };
     for (const auto &c : cases) {
         e.handlers.calls.clear();
