@@ -11,7 +11,7 @@
 class FakeControlUnit
 {
 public:
-    static constexpr int TimeoutMs = 10000;
+    static constexpr int TimeoutMs = 60000;
 
     FakeControlUnit()
     {

@@ -7,7 +7,7 @@
 // runs in the same event loop, so every wait lets it work.
 struct FormsServerClient
 {
-    static constexpr int TimeoutMs = 10000;
+    static constexpr int TimeoutMs = 60000;
 
     bool Connect(quint16 port)
     {

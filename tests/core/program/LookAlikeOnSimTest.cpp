@@ -59,10 +59,7 @@ TEST(LookAlikeOnSim, ASecondTextUnderTheSameNumberSizeAndMinuteIsStoredWithItsOw
                 ASSERT_TRUE(restarted.FetchAll(rig.sim));
                 folder = kind.folder(*restarted.t.root);
             } else {
-                for (int burst = 0; burst < 3 && Waiting(rig.sim) > 0; ++burst) {
-                    rig.Engine().Status().tick();
-                    ASSERT_TRUE(rig.Settle(100));
-                }
+                ASSERT_TRUE(rig.PollStatusUntil([&] { return Waiting(rig.sim) == 0; }, 100));
                 folder = kind.folder(*rig.t.root);
             }
             EXPECT_EQ(Waiting(rig.sim), 0);

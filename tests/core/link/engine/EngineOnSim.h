@@ -16,7 +16,7 @@
 // Time stands still unless a test moves the clock, so no reply ever times out by accident.
 struct EngineOnSim
 {
-    static constexpr int TimeoutMs = 10000;
+    static constexpr int TimeoutMs = PollTicks::TimeoutMs;
 
     explicit EngineOnSim(LineEnding ending = LineEnding::CrLf)
     {
@@ -37,6 +37,10 @@ struct EngineOnSim
         return PollTicks{Engine(), *t.clock}.TickUntil(condition, advanceMs);
     }
     bool Settle(int advanceMs = 0) { return PollTicks{Engine(), *t.clock}.Settle(advanceMs); }
+    bool PollStatusUntil(const std::function<bool()> &condition, int advanceMs = 0)
+    {
+        return PollTicks{Engine(), *t.clock}.PollStatusUntil(condition, advanceMs);
+    }
 
     // The lines the simulator received, as text with their exact endings.
     QList<ReceivedLine> Received() const { return sim.CommandLog(); }

@@ -19,7 +19,7 @@
 // tick depends on speed.
 struct EngineOnTcpSim
 {
-    static constexpr int TimeoutMs = 10000;
+    static constexpr int TimeoutMs = PollTicks::TimeoutMs;
 
     // address: "[IP Settings]"; "sim" names the simulator's port on 127.0.0.1.
     explicit EngineOnTcpSim(const QString &address = QStringLiteral("sim"))
@@ -97,6 +97,10 @@ struct EngineOnTcpSim
         return PollTicks{Engine(), *t.clock}.TickUntil(condition, advanceMs);
     }
     bool Settle(int advanceMs = 0) { return PollTicks{Engine(), *t.clock}.Settle(advanceMs); }
+    bool PollStatusUntil(const std::function<bool()> &condition, int advanceMs = 0)
+    {
+        return PollTicks{Engine(), *t.clock}.PollStatusUntil(condition, advanceMs);
+    }
 
     // The transceiver falls silent: the next command times out and the connection counts as lost.
     bool SilenceUntilLost()

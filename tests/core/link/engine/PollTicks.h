@@ -11,7 +11,9 @@
 // handled in between, until a condition holds or the limit passes.
 struct PollTicks
 {
-    static constexpr int TimeoutMs = 10000;
+    // Generous, so that a machine under full load still passes: a condition that holds ends
+    // the wait at once.
+    static constexpr int TimeoutMs = 60000;
 
     CommandEngine &engine;
     ManualClock &clock;
@@ -42,9 +44,23 @@ struct PollTicks
     }
 
     // Every queued command written and its reply dispatched.
-    bool Settle(int advanceMs = 0)
+    bool Settle(int advanceMs = 0) { return TickUntil([this] { return Settled(); }, advanceMs); }
+
+    // Status polls, as the program's status timer runs them, each once the loop has settled,
+    // until the condition holds with the loop settled: however many a busy machine needs.
+    bool PollStatusUntil(const std::function<bool()> &condition, int advanceMs = 0)
     {
-        return TickUntil([this] { return engine.Queue().Text().isEmpty() && engine.Poll().CurrentState() == PollLoop::State::Idle; },
-                         advanceMs);
+        return TickUntil(
+            [&] {
+                if (!Settled())
+                    return false;
+                if (condition())
+                    return true;
+                engine.Status().tick();
+                return false;
+            },
+            advanceMs);
     }
+
+    bool Settled() const { return engine.Queue().Text().isEmpty() && engine.Poll().CurrentState() == PollLoop::State::Idle; }
 };

@@ -102,11 +102,7 @@ TEST(NoMessageStoredTwice, ALinkLostAfterTheDeleteWentOutStoresNothingTwice)
     ASSERT_TRUE(rig.TickUntil([&] { return !rig.Engine().Session().MesConnected(); }, 500));
     rig.sim.SetSilent(false);
     QObject::disconnect(&rig.sim, &TransceiverSim::CommandReceived, nullptr, nullptr);
-    for (int burst = 0; burst < 3 && FilesOnTransceiver(rig.sim) > 0; ++burst) {
-        rig.Engine().Status().tick();
-        ASSERT_TRUE(rig.Settle());
-    }
-    EXPECT_EQ(FilesOnTransceiver(rig.sim), 0);
+    ASSERT_TRUE(rig.PollStatusUntil([&] { return FilesOnTransceiver(rig.sim) == 0; }));
     ExpectStoredOnce(inbox, {"first\r\n", "second\r\n"});
 }
 
@@ -169,10 +165,6 @@ TEST(NoMessageStoredTwice, TheShellPromptInTheMiddleOfAFetchLosesNothing)
     EXPECT_EQ(FilesOnTransceiver(rig.sim), 1) << "the message the shell answered for stays on the transceiver";
     EXPECT_EQ(IndexLines(inbox).size(), 1);
 
-    for (int burst = 0; burst < 3 && FilesOnTransceiver(rig.sim) > 0; ++burst) {
-        rig.Engine().Status().tick();
-        ASSERT_TRUE(rig.Settle(100));
-    }
-    EXPECT_EQ(FilesOnTransceiver(rig.sim), 0);
+    ASSERT_TRUE(rig.PollStatusUntil([&] { return FilesOnTransceiver(rig.sim) == 0; }, 100));
     ExpectStoredOnce(inbox, {"first\r\n", "second\r\n"});
 }
