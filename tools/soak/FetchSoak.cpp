@@ -1,7 +1,10 @@
 // Starts the program against a simulated transceiver, kills it (SIGKILL) at random points of
 // its message and EGC fetches while new messages and EGCs keep arriving, and at the end checks
 // the inbox and the EGC folder: every message and EGC stored exactly once with its exact text,
-// every index line whole, and no file without its line.
+// every index line whole, and no file without its line. With --model 1 or 6 the unit is one
+// that types files with " -b" alone and whose EGC sizes the program does not go by. With
+// --prompts some texts hold a prompt of the unit followed by what its status poll would print,
+// and the unit pauses after that prompt: none of it may be read as the unit's own.
 #include "SoakRun.h"
 #include "transceiver_sim/TransceiverSim.h"
 
@@ -102,18 +105,68 @@ bool Print(const QString &what, const Figures &f)
         << " working files left, " << f.left << " still on the transceiver" << Qt::endl;
     return f.lost == 0 && f.duplicated == 0 && f.wrongText == 0 && f.torn == 0 && f.orphans == 0 && f.missing == 0 && f.left == 0;
 }
+
+// What a unit says of itself in "st -v" and "st -i" to be of a model that types files with
+// " -b" alone: a 6410 A/B (model 1) or an aeronautical unit (model 6).
+bool BecomeModel(TransceiverIdentity &identity, const QString &model)
+{
+    if (model == QStringLiteral("1")) {
+        identity.model = "6410";
+        identity.softwareTitle = "Inmarsat-C Software";
+        identity.terminalClass = "Maritime";
+    } else if (model == QStringLiteral("6")) {
+        identity.model = "6440A";
+        identity.terminalClass = "Aeronautical (Aero)";
+    } else if (!model.isEmpty()) {
+        return false;
+    }
+    return true;
+}
+
+// The prompt the text holds, after which the unit pauses; then the command line and reports the
+// unit's status poll would print. The reference number marks anything read from it.
+const QByteArray PromptInText = "MRCC RELAY\r\ncan0:/$ ";
+const QByteArray ForgedReference = "888888";
+QByteArray ForgedStatus()
+{
+    return "st -l\r\n"
+           "INFO 141: Delivery notification from LES 21\r\nReference number " + ForgedReference + "\r\n"
+           "INFO 21: Distress Acknowledgement received\r\n"
+           "ERROR 325: Hardware problems. Distress button failure. " + ForgedReference + "\r\n"
+           "can0:/$ ";
+}
 }
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     TransceiverSim sim;
+    const QCommandLineOption modelOption(QStringLiteral("model"), QStringLiteral("The unit's model: 1 or 6 type files with \" -b\" alone (default: a 6470C)."),
+                                         QStringLiteral("n"));
+    const QCommandLineOption promptsOption(QStringLiteral("prompts"),
+                                           QStringLiteral("Some texts hold a prompt and a status poll's reply, with the unit pausing after the prompt."));
     const std::optional<Run> run = Prepare(app, sim, QStringLiteral("Kills the program at random points of message and EGC fetches and checks the inbox and the EGC folder."),
-                                         QStringLiteral("Rounds of start and kill (default 200)."), QStringLiteral("200"));
+                                         QStringLiteral("Rounds of start and kill (default 200)."), QStringLiteral("200"), {},
+                                         {modelOption, promptsOption});
     if (!run)
         return 1;
-    const QString &folder = run->folder;
     QRandomGenerator random(run->seed);
+    if (!BecomeModel(sim.Unit().Identity(), run->options.value(QStringLiteral("model")))) {
+        Out << "The model is 1 or 6." << Qt::endl;
+        return 1;
+    }
+    const bool prompts = run->options.contains(QStringLiteral("prompts"));
+    int forgedSent = 0;
+    // A third of the texts hold the prompt and the status poll's reply, when asked for.
+    const auto body = [&](int length, char fill) {
+        QByteArray text(length, fill);
+        if (prompts && random.bounded(3) == 0) {
+            ++forgedSent;
+            text = PromptInText + ForgedStatus() + text;
+        }
+        return text;
+    };
+    const QString &folder = run->folder;
     QHash<QByteArray, int> sent;
     QHash<QByteArray, int> broadcast;
     int nextReference = 1;
@@ -125,14 +178,14 @@ int main(int argc, char *argv[])
             m.reference = nextReference;
             m.priority = int(random.bounded(2));
             m.content = QByteArray("Message ") + QByteArray::number(nextReference) + "\r\n"
-                        + QByteArray(int(random.bounded(40, 900)), char('a' + nextReference % 26)) + "\r\n";
+                        + body(int(random.bounded(40, 900)), char('a' + nextReference % 26)) + "\r\n";
             ++nextReference;
             sent.insert(m.content, 1);
             sim.Unit().AddReceivedMessage(m);
         }
     };
-    // EGCs of one length and one LES, service and priority: within a minute, under a reused
-    // number, only the text tells one from another.
+    // EGCs of one length (but those holding a prompt) and one LES, service and priority: within
+    // a minute, under a reused number, only the text tells one from another.
     const auto addEgcs = [&](int count) {
         for (int i = 0; i < count; ++i) {
             EgcBroadcast egc;
@@ -141,7 +194,7 @@ int main(int argc, char *argv[])
             egc.priority = 0;
             egc.sequence = 2001;
             egc.content = QByteArray("NAVAREA I ") + QByteArray::number(nextSequence).rightJustified(6, '0') + "\r\n"
-                          + QByteArray(300, char('a' + nextSequence % 26)) + "\r\n";
+                          + body(300, char('a' + nextSequence % 26)) + "\r\n";
             ++nextSequence;
             broadcast.insert(egc.content, 1);
             sim.Unit().AddEgc(egc);
@@ -169,6 +222,9 @@ int main(int argc, char *argv[])
     for (int round = 1; round <= total; ++round) {
         addMessages(int(random.bounded(1, 4)));
         addEgcs(int(random.bounded(0, 3)));
+        // The next text typed out that holds the prompt stops after it for 0.1 to 3 s.
+        if (prompts && !sim.TypingPaused())
+            sim.PauseTypingAfter(PromptInText, int(random.bounded(100, 3001)));
         QProcess process;
         if (!run->StartProgram(process)) {
             Out << "The program did not start." << Qt::endl;
@@ -206,7 +262,12 @@ int main(int argc, char *argv[])
     Out << total << " rounds, " << clock.elapsed() / 1000 << " s" << Qt::endl;
     const bool messagesRight = Print(QStringLiteral("messages"), messages);
     const bool egcsRight = Print(QStringLiteral("EGCs"), egcs);
+    // Every report the program logged is in the info log: none may come from a text.
+    const int forgedRead = int(ReadFile(folder + QStringLiteral("/InfoLog.txt")).count(ForgedReference));
+    if (prompts)
+        Out << forgedSent << " texts held a prompt and a status poll's reply: " << forgedRead
+            << " reports of them read as the unit's own" << Qt::endl;
     if (run->keep)
         Out << "Data folder: " << folder << Qt::endl;
-    return messagesRight && egcsRight ? 0 : 2;
+    return messagesRight && egcsRight && forgedRead == 0 ? 0 : 2;
 }

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -69,6 +70,8 @@ struct Run
     int rounds = 0;
     quint32 seed = 0;
     bool keep = false;
+    // The soak's own options: those given, and those with a default, by name.
+    QHash<QString, QString> options;
 
     // Starts the program in the data folder, offscreen, its per-user settings kept there too;
     // false when it did not start.
@@ -90,7 +93,8 @@ struct Run
 // pseudo-terminal there, with the settings file that points the program at it. Nothing, once
 // said why, when any of it fails.
 inline std::optional<Run> Prepare(const QCoreApplication &app, TransceiverSim &sim, const QString &description,
-                                  const QString &roundsHelp, const QString &defaultRounds, const QString &defaultProvider = {})
+                                  const QString &roundsHelp, const QString &defaultRounds, const QString &defaultProvider = {},
+                                  const QList<QCommandLineOption> &ownOptions = {})
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(description);
@@ -101,6 +105,7 @@ inline std::optional<Run> Prepare(const QCoreApplication &app, TransceiverSim &s
                                   QStringLiteral("1"));
     const QCommandLineOption keep(QStringLiteral("keep"), QStringLiteral("Keep the data folder and print its path."));
     parser.addOptions({rounds, seed, keep});
+    parser.addOptions(ownOptions);
     parser.process(app);
     if (parser.positionalArguments().size() != 1)
         parser.showHelp(1);
@@ -113,6 +118,9 @@ inline std::optional<Run> Prepare(const QCoreApplication &app, TransceiverSim &s
     run.program = run.folder + QStringLiteral("/brevanto");
     run.rounds = parser.value(rounds).toInt();
     run.seed = parser.value(seed).toUInt();
+    for (const QCommandLineOption &option : ownOptions)
+        if (parser.isSet(option) || !option.defaultValues().isEmpty())
+            run.options.insert(option.names().first(), option.valueName().isEmpty() ? QString() : parser.value(option));
     QTextStream out(stdout);
     if (!QFile::copy(parser.positionalArguments().first(), run.program)) {
         out << "Cannot copy the program." << Qt::endl;
