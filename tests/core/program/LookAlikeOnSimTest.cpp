@@ -59,7 +59,7 @@ TEST(LookAlikeOnSim, ASecondTextUnderTheSameNumberSizeAndMinuteIsStoredWithItsOw
                 ASSERT_TRUE(restarted.FetchAll(rig.sim));
                 folder = kind.folder(*restarted.t.root);
             } else {
-                ASSERT_TRUE(rig.PollStatusUntil([&] { return Waiting(rig.sim) == 0; }, 100));
+                ASSERT_TRUE(rig.PollStatusUntil([&] { return Waiting(rig.sim) == 0; }));
                 folder = kind.folder(*rig.t.root);
             }
             EXPECT_EQ(Waiting(rig.sim), 0);

@@ -165,6 +165,6 @@ TEST(NoMessageStoredTwice, TheShellPromptInTheMiddleOfAFetchLosesNothing)
     EXPECT_EQ(FilesOnTransceiver(rig.sim), 1) << "the message the shell answered for stays on the transceiver";
     EXPECT_EQ(IndexLines(inbox).size(), 1);
 
-    ASSERT_TRUE(rig.PollStatusUntil([&] { return FilesOnTransceiver(rig.sim) == 0; }, 100));
+    ASSERT_TRUE(rig.PollStatusUntil([&] { return FilesOnTransceiver(rig.sim) == 0; }));
     ExpectStoredOnce(inbox, {"first\r\n", "second\r\n"});
 }
