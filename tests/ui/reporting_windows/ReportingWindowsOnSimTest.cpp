@@ -426,6 +426,22 @@ TEST(ReportingWindowsOnSim, ThePositionWindowShowsTheReportedPositionAndSendsOne
     EXPECT_FALSE(w.windows.Position());
 }
 
+// Position info chosen again before its "se -p" went out: the transceiver is asked once, and
+// its answer opens one window and closes the wait window.
+TEST(ReportingWindowsOnSim, PositionInfoChosenTwiceAsksTheTransceiverOnce)
+{
+    WindowsOnSim w;
+    ASSERT_TRUE(w.settled);
+    w.windows.PositionInfoMenu_Click();
+    w.windows.PositionInfoMenu_Click();
+    EXPECT_TRUE(w.Waits().WaitFormShown());
+    EXPECT_EQ(w.Sent(), QList<QByteArray>{"se -p"});
+    PositionForm *form = w.windows.Position();
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(w.Waits().WaitFormShown());
+}
+
 TEST(ReportingWindowsOnSim, APastedLetterOrAnEntryWithoutALinkSendsNothingAndKeepsTheWindow)
 {
     WindowsOnSim w;
