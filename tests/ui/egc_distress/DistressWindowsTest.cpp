@@ -205,6 +205,30 @@ TEST(DistressWindows, TheLatestDistressWindowShowsTheOutcomesAfreshEachTime)
     EXPECT_EQ(rig.In<QLabel>(rig.Shown("LatestDistressForm"), "LatestDistressTestField")->text(), QStringLiteral("rejected"));
 }
 
+// An answer that comes while the window is open refills that window: one window, showing the
+// transceiver's latest word.
+TEST(DistressWindows, ASecondAnswerRefillsTheOpenLatestDistressWindow)
+{
+    WindowsOnSim rig;
+    ASSERT_TRUE(rig.settled);
+    rig.windows.mnuLatestDistress_Click();
+    ASSERT_TRUE(rig.TickUntil([&] { return rig.Shown("LatestDistressForm") != nullptr; }));
+    QWidget *first = rig.Shown("LatestDistressForm");
+
+    rig.sim.Unit().Distress().latestAlert = "rejected";
+    rig.sim.Unit().Distress().latestTest = "accepted";
+    rig.windows.mnuLatestDistress_Click();
+    ASSERT_TRUE(rig.Settle());
+    EXPECT_FALSE(rig.Engine().Waits().WaitFormShown());
+    int shown = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        shown += w->objectName() == QStringLiteral("LatestDistressForm") && w->isVisible();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(rig.Shown("LatestDistressForm"), first);
+    EXPECT_EQ(rig.In<QLabel>(first, "LatestDistressField")->text(), QStringLiteral("rejected"));
+    EXPECT_EQ(rig.In<QLabel>(first, "LatestDistressTestField")->text(), QStringLiteral("successful"));
+}
+
 TEST(DistressEditorInfo, TheAnswerOfEachPrompt)
 {
     const Localisation texts(Localisation::BuiltInTables());
