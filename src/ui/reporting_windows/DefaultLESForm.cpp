@@ -40,12 +40,15 @@ void DefaultLESForm::Fill()
         m_combos[ocean]->clear();
         m_combos[ocean]->addItems(m_lists.StationItems(ocean));
     }
-    // The window is already shown when it is filled: the drop-downs grow to their longest station.
+    // Each drop-down keeps the width of its longest station, however the window is sized.
     for (QComboBox *combo : m_combos)
         combo->setMinimumWidth(combo->sizeHint().width());
     const DefaultLesChoice::RegionTexts texts = m_defaults.CurrentTexts();
     for (quint8 ocean = 0; ocean < 4; ++ocean)
         m_combos[ocean]->setCurrentText(texts[ocean]);
+    // A window already open grows for longer stations: its width was fixed when it first showed.
+    if (isVisible())
+        resize(size().expandedTo(sizeHint()));
 }
 
 void DefaultLESForm::OKButton_Click()

@@ -7,6 +7,7 @@
 #include "reporting_windows/LesServicesForm.h"
 #include "reporting_windows/StationWindows.h"
 #include "ui_support/CommonDialogs.h"
+#include "ui_support/WholeWindowTitles.h"
 
 #include "CommandEngine.h"
 
@@ -20,6 +21,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFormLayout>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCheckBox>
@@ -30,6 +32,7 @@
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace
@@ -187,6 +190,51 @@ TEST(DefaultLESForm, EachDropDownFitsItsLongestStation)
         EXPECT_GE(shown->contentsRect().width() - shown->textMargins().left() - shown->textMargins().right() - 4, longest);
     }
     ASSERT_GT(w.Find<QComboBox>("LesList0")->count(), 0);
+}
+
+// The default-LES window opens at a size that shows each ocean's label whole beside its
+// drop-down, and every drop-down inside the window.
+TEST(DefaultLESForm, OpensWithEveryLabelAndDropDownWhole)
+{
+    Windows w;
+    // Station names as long as those of the built-in lists.
+    ASSERT_TRUE(WriteFileBytes(w.data.File(QStringLiteral("les_aorw.dat")),
+                               "021|Aussaguel Satellite Earth Station\r\n012|Burum Satellite Earth Station\r\n"));
+    ASSERT_TRUE(WriteFileBytes(w.data.File(QStringLiteral("les_ior.dat")), "301|Southbury Satellite Earth Station\r\n"));
+    w.main.setGeometry(100, 80, 1000, 700);
+    w.main.show();
+    // As in the program, every window is kept wide enough for its title.
+    const WholeWindowTitles titles;
+    w.Trigger("SetDefaultLESMenu");
+    auto *form = w.Find<DefaultLESForm>("DefaultLESForm");
+    ASSERT_TRUE(form && form->isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    QCoreApplication::sendPostedEvents();
+    auto *rows = qobject_cast<QFormLayout *>(form->layout());
+    ASSERT_TRUE(rows);
+    const QRect inside = form->rect();
+    const struct
+    {
+        const char *list;
+        const char *label;
+    } oceans[] = {{"LesList0", "[584] West Atlantic"},
+                  {"LesList1", "[581] East Atlantic"},
+                  {"LesList2", "[582] Pacific Ocean"},
+                  {"LesList3", "[583] Indian Ocean"}};
+    for (const auto &ocean : oceans) {
+        SCOPED_TRACE(ocean.list);
+        auto *combo = w.Find<QComboBox>(ocean.list);
+        ASSERT_TRUE(combo);
+        auto *label = qobject_cast<QLabel *>(rows->labelForField(combo));
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->text(), QLatin1String(ocean.label));
+        EXPECT_TRUE(label->isVisible());
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+        EXPECT_TRUE(inside.contains(label->geometry()));
+        EXPECT_TRUE(inside.contains(combo->geometry()));
+        EXPECT_GE(combo->width(), combo->minimumSizeHint().width());
+    }
+    EXPECT_TRUE(CentredOver(*form, w.main.frameGeometry()));
 }
 
 // The default-ISP window lists the providers of the region and stores the choice with its stations.
