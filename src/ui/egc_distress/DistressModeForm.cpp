@@ -66,6 +66,17 @@ DistressModeForm::DistressModeForm(DistressTestMode &test, const Localisation &t
 
 DistressModeForm::~DistressModeForm() = default;
 
+void DistressModeForm::reject()
+{
+    if (m_test.GetState() == DistressTestMode::NotRunning) {
+        QDialog::reject();
+        return;
+    }
+    // Starting or cancelling: the unit's answer decides; the window stays until it comes.
+    if (m_test.CancelEnabled())
+        m_test.Cancel();
+}
+
 void DistressModeForm::OnTopTimer_Timer()
 {
     if (m_test.KeepAwake() && isVisible())
