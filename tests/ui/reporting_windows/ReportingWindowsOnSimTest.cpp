@@ -374,6 +374,27 @@ TEST(ReportingWindowsOnSim, TheEnidWindowSendsExactlyOneCommandPerChangedRow)
     EXPECT_TRUE(w.sim.Unit().NetworkIds().enids[1].enabled);
 }
 
+// The ENID window opened in any language is titled in it.
+TEST(ReportingWindowsOnSim, TheEnidWindowIsTitledInTheOperatorsLanguage)
+{
+    const struct
+    {
+        int language;
+        const char *title;
+    } cases[] = {{Localisation::English, "ENID List"}, {Localisation::French, "Liste ENID"}, {Localisation::Russian, "Список ENID"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        WindowsOnSim w;
+        ASSERT_TRUE(w.settled);
+        w.t.root->Texts().SetLanguage(c.language);
+        w.windows.RequestEnidList();
+        w.Sent();
+        ENIDForm *form = w.windows.Enids();
+        ASSERT_TRUE(form);
+        EXPECT_EQ(form->windowTitle(), QString::fromUtf8(c.title));
+    }
+}
+
 TEST(ReportingWindowsOnSim, AUnitWithoutEnidsShowsTheNoEnidLine)
 {
     WindowsOnSim w;
