@@ -285,6 +285,44 @@ TEST(DefaultISPForm, CaptionsAreInTheUsersLanguage)
     }
 }
 
+// An open default-ISP window takes a new language at once, its buttons too; the provider
+// chosen stays.
+TEST(DefaultISPForm, AnOpenWindowFollowsALanguageChange)
+{
+    Windows w;
+    w.Trigger("SetDefaultISPMenu");
+    auto *form = w.Find<DefaultISPForm>("DefaultISPForm");
+    ASSERT_TRUE(form);
+    auto *providers = w.Find<QComboBox>("ISPComboBox");
+    providers->setCurrentIndex(1);
+    const struct
+    {
+        int language;
+        const char *title;
+        const char *label;
+        const char *check;
+        const char *cancel;
+    } cases[] = {
+        {Localisation::French, "Fournisseur (ISP) par défaut", "ISP par défaut :", "Prendre les LES de l'ISP comme LES par défaut.",
+         "Annuler"},
+        {Localisation::Russian, "ISP по умолчанию", "ISP по умолчанию:", "Сделать БЗС этого ISP БЗС по умолчанию.", "Отмена"},
+        {Localisation::English, "Set Default ISP", "Default ISP:", "Set Default LES's to ISP settings.", "Cancel"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        w.t.root->Texts().SetLanguage(c.language);
+        EXPECT_EQ(form->windowTitle(), QString::fromUtf8(c.title));
+        EXPECT_EQ(w.Find<QCheckBox>("CheckSetDefaultLES")->text(), QString::fromUtf8(c.check));
+        QStringList labels;
+        for (const QLabel *label : form->findChildren<QLabel *>())
+            labels << label->text();
+        EXPECT_EQ(labels, QStringList{QString::fromUtf8(c.label)});
+        EXPECT_EQ(form->findChild<QPushButton *>("OKButton")->text(), QStringLiteral("OK"));
+        EXPECT_EQ(form->findChild<QPushButton *>("CancelButton")->text(), QString::fromUtf8(c.cancel));
+        EXPECT_EQ(providers->currentText(), QStringLiteral("Second"));
+    }
+}
+
 // The provider editor: a new provider is named and added, a refused field keeps its provider
 // in view, and Cancel leaves the file and the list as the file holds them.
 TEST(EMailServicesForm, AddsRefusesAndCancels)
