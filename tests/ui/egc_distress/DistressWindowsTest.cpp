@@ -183,6 +183,38 @@ TEST(DistressWindows, WhatTheSetUpOffersByProductAndMobileType)
     EXPECT_TRUE(rig.Engine().Queue().Text().isEmpty());
 }
 
+// An open set-up window says in the new language that the transceiver picks the station, on
+// the oceans without a list and as the first choice of the list shown.
+TEST(DistressWindows, TheAutomaticStationFollowsALanguageChange)
+{
+    WindowsOnSim rig;
+    ASSERT_TRUE(rig.settled);
+    rig.Root().Configuration().SetLastOcean(1);
+    rig.windows.ShowDistressGeneratorForm();
+    DistressGeneratorForm *form = rig.SetUp();
+    ASSERT_TRUE(form);
+    auto *automatic = rig.In<QLabel>(form, "LabelAutoLes0");
+    auto *east = rig.In<QComboBox>(form, "DistressLesList1");
+    ASSERT_TRUE(automatic->isVisible());
+    ASSERT_TRUE(east->isVisible());
+    const int chosen = east->count() - 1;
+    east->setCurrentIndex(chosen);
+    const struct
+    {
+        int language;
+        const char *text;
+    } cases[] = {{Localisation::French, "LES choisie automatiquement par le mobile"},
+                 {Localisation::Russian, "БЗС выбирается терминалом автоматически"},
+                 {Localisation::English, "LES automatically selected by mobile"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        rig.Root().Texts().SetLanguage(c.language);
+        EXPECT_EQ(automatic->text(), QString::fromUtf8(c.text));
+        EXPECT_EQ(east->itemText(0), QString::fromUtf8(c.text));
+        EXPECT_EQ(east->currentIndex(), chosen);
+    }
+}
+
 TEST(DistressWindows, TheLatestDistressWindowShowsTheOutcomesAfreshEachTime)
 {
     WindowsOnSim rig;
