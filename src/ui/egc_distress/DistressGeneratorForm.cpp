@@ -1,6 +1,7 @@
 #include "DistressGeneratorForm.h"
 
 #include "ui_support/Caption.h"
+#include "ui_support/GrowToContents.h"
 
 #include "distress/DistressGenerator.h"
 
@@ -73,6 +74,8 @@ DistressGeneratorForm::DistressGeneratorForm(Services services, QWidget *parent)
         label->setObjectName(Indexed("LabelLES", i));
         auto *list = new QComboBox(lesFrame);
         list->setObjectName(Indexed("DistressLesList", i));
+        // As wide as its longest choice, which a change of language may lengthen.
+        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         auto *automatic = new QLabel(lesFrame);
         automatic->setObjectName(Indexed("LabelAutoLes", i));
         lesGrid->addWidget(label, i, 0);
@@ -140,6 +143,7 @@ void DistressGeneratorForm::LoadCaptions()
         findChild<QLabel *>(Indexed("LabelAutoLes", i))->setText(automatic);
         findChild<QComboBox *>(Indexed("DistressLesList", i))->setItemText(0, automatic);
     }
+    GrowToContents(*this);
 }
 
 QLineEdit *DistressGeneratorForm::Field(const char *name) const

@@ -6,6 +6,7 @@
 
 #include "l10n/Localisation.h"
 #include "ui_support/Caption.h"
+#include "ui_support/GrowToContents.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -66,6 +67,7 @@ void DNIDForm::SetCaptions()
 {
     setWindowTitle(Caption(m_texts, WindowCaption, "DNID List"));
     m_rows->SetCaptions(m_texts);
+    GrowToContents(*this);
 }
 
 void DNIDForm::OKButton_Click()

@@ -12,6 +12,7 @@
 
 #include "l10n/Localisation.h"
 #include "ui_support/Caption.h"
+#include "ui_support/GrowToContents.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -122,6 +123,7 @@ void DNIDPUProgramForm::SetCaptions()
     for (const Captioned &c : Captions)
         SetCaption(findChild<QWidget *>(QLatin1String(c.name)), Caption(m_texts, c.id, c.design));
     SetData();
+    GrowToContents(*this);
 }
 
 // The program being set up once a listing named it, in the language of the moment; the

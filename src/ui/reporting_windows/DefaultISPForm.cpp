@@ -3,6 +3,7 @@
 #include "ReadOnlyCombo.h"
 
 #include "ui_support/Caption.h"
+#include "ui_support/GrowToContents.h"
 
 #include "l10n/Localisation.h"
 #include "reporting/DefaultIspChoice.h"
@@ -60,6 +61,7 @@ void DefaultISPForm::SetCaptions()
     m_setDefaultLes->setText(Caption(m_texts, SetDefaultLesCheck, "Set Default LES's to ISP settings."));
     m_ok->setText(Caption(m_texts, Ok, "OK"));
     m_cancel->setText(Caption(m_texts, Cancel, "Cancel"));
+    GrowToContents(*this);
 }
 
 void DefaultISPForm::OKButton_Click()

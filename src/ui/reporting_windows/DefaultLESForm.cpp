@@ -2,6 +2,8 @@
 
 #include "ReadOnlyCombo.h"
 
+#include "ui_support/GrowToContents.h"
+
 #include "reporting/DefaultLesChoice.h"
 #include "reporting/LesLists.h"
 
@@ -46,9 +48,7 @@ void DefaultLESForm::Fill()
     const DefaultLesChoice::RegionTexts texts = m_defaults.CurrentTexts();
     for (quint8 ocean = 0; ocean < 4; ++ocean)
         m_combos[ocean]->setCurrentText(texts[ocean]);
-    // A window already open grows for longer stations: its width was fixed when it first showed.
-    if (isVisible())
-        resize(size().expandedTo(sizeHint()));
+    GrowToContents(*this);
 }
 
 void DefaultLESForm::OKButton_Click()

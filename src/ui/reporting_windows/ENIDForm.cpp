@@ -6,6 +6,7 @@
 
 #include "l10n/Localisation.h"
 #include "ui_support/Caption.h"
+#include "ui_support/GrowToContents.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -52,6 +53,7 @@ void ENIDForm::SetCaptions()
 {
     setWindowTitle(Caption(m_texts, WindowCaption, "ENID List"));
     m_rows->SetCaptions(m_texts);
+    GrowToContents(*this);
 }
 
 void ENIDForm::OKButton_Click()

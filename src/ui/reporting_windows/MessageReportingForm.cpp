@@ -9,6 +9,7 @@
 #include "l10n/Localisation.h"
 #include "settings/CConfiguration.h"
 #include "ui_support/Caption.h"
+#include "ui_support/GrowToContents.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -164,6 +165,7 @@ void MessageReportingForm::SetCaptions()
             continue;
         SetCaption(control, Caption(m_texts, t.caption, t.design));
     }
+    GrowToContents(*this);
 }
 
 void MessageReportingForm::Fill()

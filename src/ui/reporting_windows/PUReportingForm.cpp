@@ -6,6 +6,7 @@
 
 #include "l10n/Localisation.h"
 #include "ui_support/Caption.h"
+#include "ui_support/GrowToContents.h"
 #include "text/Conversions.h"
 
 #include <QGridLayout>
@@ -79,6 +80,7 @@ void PUReportingForm::SetCaptions()
         f.remove->setText(Caption(m_texts, Delete, "Delete"));
     }
     m_ok->setText(Caption(m_texts, Ok, "Ok"));
+    GrowToContents(*this);
 }
 
 PUReportingForm::Frame PUReportingForm::MakeFrame(int i)

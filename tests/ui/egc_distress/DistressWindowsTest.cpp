@@ -4,6 +4,7 @@
 #include "egc_distress/DistressGeneratorForm.h"
 #include "egc_distress/DistressWindows.h"
 #include "egc_distress/LatestDistressForm.h"
+#include "ui_support/WholeWindowTitles.h"
 
 #include "l10n/Localisation.h"
 
@@ -17,6 +18,8 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <gtest/gtest.h>
 
 namespace
@@ -189,6 +192,7 @@ TEST(DistressWindows, TheAutomaticStationFollowsALanguageChange)
 {
     WindowsOnSim rig;
     ASSERT_TRUE(rig.settled);
+    const WholeWindowTitles titles;   // every window as wide as its title, as in the program
     rig.Root().Configuration().SetLastOcean(1);
     rig.windows.ShowDistressGeneratorForm();
     DistressGeneratorForm *form = rig.SetUp();
@@ -212,6 +216,13 @@ TEST(DistressWindows, TheAutomaticStationFollowsALanguageChange)
         EXPECT_EQ(automatic->text(), QString::fromUtf8(c.text));
         EXPECT_EQ(east->itemText(0), QString::fromUtf8(c.text));
         EXPECT_EQ(east->currentIndex(), chosen);
+        // Both show the text whole.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        EXPECT_GE(automatic->width(), automatic->sizeHint().width());
+        QStyleOptionComboBox box;
+        box.initFrom(east);
+        const QRect field = east->style()->subControlRect(QStyle::CC_ComboBox, &box, QStyle::SC_ComboBoxEditField, east);
+        EXPECT_GE(field.width(), east->fontMetrics().horizontalAdvance(east->itemText(0)));
     }
 }
 

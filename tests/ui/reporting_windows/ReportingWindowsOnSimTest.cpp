@@ -10,6 +10,7 @@
 #include "reporting_windows/ProgramStatusForm.h"
 #include "reporting_windows/ReportingWindows.h"
 #include "reporting_windows/VesselDataForm.h"
+#include "ui_support/WholeWindowTitles.h"
 
 #include "core/reporting/ReportingOnSim.h"
 #include "support/CentredOver.h"
@@ -708,16 +709,28 @@ QString ShownText(QWidget *form, const ShownCaption &shown)
     return {};
 }
 
+// A control shows its caption whole when it is as wide as its text asks.
+bool Whole(QWidget *form, const ShownCaption &shown)
+{
+    auto *control = form->findChild<QWidget *>(QLatin1String(shown.control));
+    if (!*shown.control || shown.tip || !control || !control->isVisibleTo(form) || qobject_cast<QComboBox *>(control))
+        return true;
+    return control->width() >= control->sizeHint().width();
+}
+
 // The open window's captions after each change of language, French, Russian and back to
-// English, are the string tables' texts of that language.
+// English, are the string tables' texts of that language, each shown whole.
 void ExpectCaptionsFollowTheLanguage(QWidget *form, Localisation &texts, const QList<ShownCaption> &captions)
 {
     ASSERT_TRUE(form);
     for (const int language : {Localisation::French, Localisation::Russian, Localisation::English}) {
         SCOPED_TRACE(language);
         texts.SetLanguage(language);
-        for (const ShownCaption &shown : captions)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        for (const ShownCaption &shown : captions) {
             EXPECT_EQ(ShownText(form, shown), texts.LoadResString(shown.id)) << shown.control << ' ' << shown.id;
+            EXPECT_TRUE(Whole(form, shown)) << shown.control << " is cut";
+        }
     }
 }
 }
@@ -726,6 +739,7 @@ TEST(ReportingWindowsOnSim, TheMessageReportingWindowFollowsALanguageChange)
 {
     ReportingSetUpOnSim w;
     ASSERT_TRUE(w.settled);
+    const WholeWindowTitles titles;   // every window as wide as its title, as in the program
     MessageReportingForm *form = w.Read();
     ASSERT_TRUE(form);
     Localisation &texts = w.t.root->Texts();
@@ -746,6 +760,7 @@ TEST(ReportingWindowsOnSim, TheEnidWindowFollowsALanguageChangeAndKeepsItsRows)
 {
     WindowsOnSim w;
     ASSERT_TRUE(w.settled);
+    const WholeWindowTitles titles;   // every window as wide as its title, as in the program
     w.sim.Unit().NetworkIds().enids = {{"Fleet", 11111, true}, {"Weather", 22222, false}};
     w.windows.RequestEnidList();
     w.Sent();
@@ -771,6 +786,7 @@ TEST(ReportingWindowsOnSim, TheProgramSetUpFollowsALanguageChangeAndKeepsItsProg
 {
     SetUpOnSim w;
     ASSERT_TRUE(w.settled);
+    const WholeWindowTitles titles;   // every window as wide as its title, as in the program
     DNIDPUProgramForm *form = w.NewPressed();
     ASSERT_TRUE(form);
     w.In<QComboBox>(form, "WestLESCombo")->setCurrentIndex(0);
@@ -805,6 +821,7 @@ TEST(ReportingWindowsOnSim, TheReportingWindowFollowsALanguageChange)
 {
     WindowsOnSim w;
     ASSERT_TRUE(w.settled);
+    const WholeWindowTitles titles;   // every window as wide as its title, as in the program
     w.sim.Unit().PuPrograms().programs[0] = {Type::Local, Status::Started, {"1,123,7"}, 417, -1};
     w.windows.PositionReportingMenu_Click();
     w.Sent();
@@ -841,6 +858,7 @@ TEST(ReportingWindowsOnSim, TheDnidWindowFollowsALanguageChangeAndKeepsItsRows)
 {
     WindowsOnSim w;
     ASSERT_TRUE(w.settled);
+    const WholeWindowTitles titles;   // every window as wide as its title, as in the program
     w.sim.Unit().NetworkIds().dnids = {{"Fleet & Co", true, 4, 123, 7, 2}};
     w.windows.RequestDnidList();
     w.Sent();

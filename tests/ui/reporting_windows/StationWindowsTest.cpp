@@ -285,11 +285,12 @@ TEST(DefaultISPForm, CaptionsAreInTheUsersLanguage)
     }
 }
 
-// An open default-ISP window takes a new language at once, its buttons too; the provider
-// chosen stays.
+// An open default-ISP window takes a new language at once, its buttons too, and shows each
+// text whole; the provider chosen stays.
 TEST(DefaultISPForm, AnOpenWindowFollowsALanguageChange)
 {
     Windows w;
+    const WholeWindowTitles titles;   // every window as wide as its title, as in the program
     w.Trigger("SetDefaultISPMenu");
     auto *form = w.Find<DefaultISPForm>("DefaultISPForm");
     ASSERT_TRUE(form);
@@ -320,6 +321,10 @@ TEST(DefaultISPForm, AnOpenWindowFollowsALanguageChange)
         EXPECT_EQ(form->findChild<QPushButton *>("OKButton")->text(), QStringLiteral("OK"));
         EXPECT_EQ(form->findChild<QPushButton *>("CancelButton")->text(), QString::fromUtf8(c.cancel));
         EXPECT_EQ(providers->currentText(), QStringLiteral("Second"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        for (QWidget *shown : {static_cast<QWidget *>(w.Find<QCheckBox>("CheckSetDefaultLES")),
+                               static_cast<QWidget *>(form->findChildren<QLabel *>().value(0))})
+            EXPECT_GE(shown->width(), shown->sizeHint().width()) << shown->objectName().toStdString();
     }
 }
 
