@@ -69,7 +69,7 @@ void StationWindows::SetDefaultLESMenu_Click()
     if (m_defaultLes && m_defaultLes->isVisible())
         m_defaultLes->Fill();
     RaiseWindow(m_defaultLes, [this] {
-        auto *form = new DefaultLESForm(m_services.lists, m_services.defaultLes, m_owner);
+        auto *form = new DefaultLESForm(m_services.lists, m_services.defaultLes, m_services.texts, m_owner);
         form->Fill();
         form->adjustSize();
         CentreOverMainWindow(*form, m_owner);

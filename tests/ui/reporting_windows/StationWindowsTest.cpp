@@ -237,6 +237,28 @@ TEST(DefaultLESForm, OpensWithEveryLabelAndDropDownWhole)
     EXPECT_TRUE(CentredOver(*form, w.main.frameGeometry()));
 }
 
+// An open default-LES window's buttons take a new language at once; its stations stay.
+TEST(DefaultLESForm, TheButtonsFollowALanguageChange)
+{
+    Windows w;
+    w.t.root->Settings().SetIniValue(QStringLiteral("[Default LES West]"), QStringLiteral("021"), true);
+    w.Trigger("SetDefaultLESMenu");
+    auto *form = w.Find<DefaultLESForm>("DefaultLESForm");
+    ASSERT_TRUE(form);
+    const struct
+    {
+        int language;
+        const char *cancel;
+    } cases[] = {{Localisation::French, "Annuler"}, {Localisation::Russian, "Отмена"}, {Localisation::English, "Cancel"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        w.t.root->Texts().SetLanguage(c.language);
+        EXPECT_EQ(form->findChild<QPushButton *>("OKButton")->text(), QStringLiteral("OK"));
+        EXPECT_EQ(form->findChild<QPushButton *>("CancelButton")->text(), QString::fromUtf8(c.cancel));
+        EXPECT_EQ(w.Find<QComboBox>("LesList0")->currentText(), QStringLiteral("021, Aussaguel"));
+    }
+}
+
 // The default-ISP window lists the providers of the region and stores the choice with its stations.
 TEST(DefaultISPForm, ListsTheRegionsProvidersAndStoresTheChoice)
 {
