@@ -72,7 +72,8 @@ void DistressModeForm::reject()
         QDialog::reject();
         return;
     }
-    // Starting or cancelling: the unit's answer decides; the window stays until it comes.
+    // A running test is cancelled; one being started or cancelled waits for the unit's answer
+    // or its time-out, and the window stays meanwhile.
     if (m_test.CancelEnabled())
         m_test.Cancel();
 }
