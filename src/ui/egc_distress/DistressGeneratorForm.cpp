@@ -1,6 +1,7 @@
 #include "DistressGeneratorForm.h"
 
 #include "ui_support/Caption.h"
+#include "ui_support/GrowToContents.h"
 
 #include "distress/DistressGenerator.h"
 
@@ -73,7 +74,9 @@ DistressGeneratorForm::DistressGeneratorForm(Services services, QWidget *parent)
         label->setObjectName(Indexed("LabelLES", i));
         auto *list = new QComboBox(lesFrame);
         list->setObjectName(Indexed("DistressLesList", i));
-        auto *automatic = new QLabel(Caption(services.texts, AutomaticLes, "LES automatically selected by mobile"), lesFrame);
+        // As wide as its longest choice, which a change of language may lengthen.
+        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        auto *automatic = new QLabel(lesFrame);
         automatic->setObjectName(Indexed("LabelAutoLes", i));
         lesGrid->addWidget(label, i, 0);
         lesGrid->addWidget(list, i, 1);
@@ -128,6 +131,19 @@ DistressGeneratorForm::DistressGeneratorForm(Services services, QWidget *parent)
     layout->addWidget(reasonFrame);
     layout->addLayout(buttons);
     Form_Load();
+    LoadCaptions();
+    connect(&services.texts, &Localisation::LanguageChanged, this, &DistressGeneratorForm::LoadCaptions);
+}
+
+// "Automatic" is the first choice of every list as well as the label of an ocean without one.
+void DistressGeneratorForm::LoadCaptions()
+{
+    const QString automatic = Caption(m_services.texts, AutomaticLes, "LES automatically selected by mobile");
+    for (int i = 0; i < 4; ++i) {
+        findChild<QLabel *>(Indexed("LabelAutoLes", i))->setText(automatic);
+        findChild<QComboBox *>(Indexed("DistressLesList", i))->setItemText(0, automatic);
+    }
+    GrowToContents(*this);
 }
 
 QLineEdit *DistressGeneratorForm::Field(const char *name) const

@@ -34,6 +34,8 @@ public:
 
 private:
     void Form_Load();
+    // The captions the string tables hold, in the language of the moment.
+    void LoadCaptions();
     void EnablePositionFields(bool enabled);
     void EnableReasonOptions(bool enabled);
     void OKButton_Click();

@@ -66,6 +66,18 @@ DistressModeForm::DistressModeForm(DistressTestMode &test, const Localisation &t
 
 DistressModeForm::~DistressModeForm() = default;
 
+void DistressModeForm::reject()
+{
+    if (m_test.GetState() == DistressTestMode::NotRunning) {
+        QDialog::reject();
+        return;
+    }
+    // A running test is cancelled; one being started or cancelled waits for the unit's answer
+    // or its time-out, and the window stays meanwhile.
+    if (m_test.CancelEnabled())
+        m_test.Cancel();
+}
+
 void DistressModeForm::OnTopTimer_Timer()
 {
     if (m_test.KeepAwake() && isVisible())

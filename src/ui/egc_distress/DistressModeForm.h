@@ -9,8 +9,9 @@ class ScreenSaver;
 class Localisation;
 
 // "Distress Test Mode": the state of the distress buttons test and its Cancel button. It
-// follows the test's signals, shown and hidden as the test says, and lives for the run;
-// closing it by its frame or Escape hides it and leaves the test running.
+// follows the test's signals, shown and hidden as the test says, and lives for the run.
+// Escape or its frame's close box cancel a running test; the window is not put away while
+// the unit may be in test mode.
 class DistressModeForm : public QDialog
 {
     Q_OBJECT
@@ -20,6 +21,8 @@ public:
 
     DistressModeForm(DistressTestMode &test, const Localisation &texts, QWidget *owner);
     ~DistressModeForm() override;
+
+    void reject() override;
 
 private:
     void LoadCaptions();

@@ -5,6 +5,7 @@
 #include "LatestDistressForm.h"
 
 #include "main_menus/MainMenus.h"
+#include "ui_support/CentreOverMainWindow.h"
 
 #include "distress/DistressGenerator.h"
 #include "distress/LatestDistress.h"
@@ -15,11 +16,7 @@ DistressWindows::DistressWindows(Services services, QWidget *owner) : QObject(ow
 {
     connect(&services.generator, &DistressGenerator::OpenSetUpWindow, this, &DistressWindows::ShowDistressGeneratorForm);
     connect(&services.generator, &DistressGenerator::CloseSetUpWindow, this, &DistressWindows::CloseDistressGeneratorForm);
-    connect(&services.latest, &LatestDistress::Show, this, [this](const LatestDistress::Outcomes &outcomes) {
-        auto *form = new LatestDistressForm(m_services.texts, m_owner);
-        form->ShowOutcomes(outcomes);
-        form->show();
-    });
+    connect(&services.latest, &LatestDistress::Show, this, &DistressWindows::ShowLatestDistress);
 }
 
 void DistressWindows::SetMenuHandlers(MainMenus &menus)
@@ -50,6 +47,19 @@ void DistressWindows::ShowDistressGeneratorForm()
                                             m_owner);
     m_setUp->show();
     m_setUp->raise();
+}
+
+// An answer while the window is open refills it; after OK the next answer opens a fresh one.
+void DistressWindows::ShowLatestDistress(const LatestDistress::Outcomes &outcomes)
+{
+    if (!m_latest) {
+        m_latest = new LatestDistressForm(m_services.texts, m_owner);
+        m_latest->adjustSize();
+        CentreOverMainWindow(*m_latest, m_owner);
+    }
+    m_latest->ShowOutcomes(outcomes);
+    m_latest->show();
+    m_latest->raise();
 }
 
 DistressGeneratorForm *DistressWindows::SetUpWindow() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "distress/LatestDistress.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -8,14 +10,14 @@ class CSession;
 class DistressGenerator;
 class DistressGeneratorForm;
 class IUserPrompt;
-class LatestDistress;
+class LatestDistressForm;
 class Localisation;
 class MainMenus;
 class QWidget;
 
 // The distress windows over the core's distress generator and latest distress alert: the
-// set-up window opens and closes as the reports say, one at most; each answer to the latest
-// distress request shows a fresh window. The main window's menus call the openers.
+// set-up window opens and closes as the reports say, one at most; the latest distress window
+// shows each answer, one at most. The main window's menus call the openers.
 class DistressWindows : public QObject
 {
     Q_OBJECT
@@ -48,8 +50,10 @@ public:
 
 private:
     void CloseDistressGeneratorForm();
+    void ShowLatestDistress(const LatestDistress::Outcomes &outcomes);
 
     Services m_services;
     QWidget *m_owner;
     QPointer<DistressGeneratorForm> m_setUp;
+    QPointer<LatestDistressForm> m_latest;
 };

@@ -199,20 +199,25 @@ void FunctionKeyForm::SaveFunctionKey(std::function<void()> done)
         return;
     }
     SelectedKey = key;
-    // A template that could not be written is told, and the window stays open to try again.
+    // A template that could not be written is told, and the window stays open to try again
+    // with the name as typed.
     const auto save = [this, key] {
         const auto *editor = m_mainWindow.findChild<QPlainTextEdit *>(QStringLiteral("Editor"));
         cDefaultMessage message(m_services.dataPath);
         message.Init(key);
-        const bool saved = message.CreateMessage(m_name->text(), editor ? EditorText(*editor) : QString(),
+        const QString name = m_name->text();
+        const bool saved = message.CreateMessage(name, editor ? EditorText(*editor) : QString(),
                                                  FieldText(m_mainWindow, "SubjectFieldText"), FieldText(m_mainWindow, "ToFieldText"),
                                                  FieldText(m_mainWindow, "CCFieldText"), FieldText(m_mainWindow, "BccFieldText"));
         UpdateDefaultMessageList();
         SelectKey(SelectedKey);
-        if (!saved && m_services.prompt)
+        if (saved)
+            return true;
+        m_name->setText(name);
+        if (m_services.prompt)
             m_services.prompt->Show(m_services.texts.LoadResString(NotSaved), m_services.texts.LoadResString(ErrorTitle),
                                     PromptButtons::Ok);
-        return saved;
+        return false;
     };
     cDefaultMessage existing(m_services.dataPath);
     existing.Init(key);

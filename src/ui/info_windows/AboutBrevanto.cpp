@@ -27,9 +27,9 @@ enum TextId
     BuildDate = 2445,
     WindowCaption = 2580,
     Build = 3031,
-    SupportedOs = 3032,
     SupportedOsLabel = 3033,
-    Version = 3034
+    Version = 3034,
+    SupportedOs = 4900
 };
 
 // The date of the build the window has always shown.
@@ -130,7 +130,7 @@ void AboutBrevanto::SetCaptions()
                   {"BuildLabel", Build, "Build:"},
                   {"BuildDateLabel", BuildDate, "Date:"},
                   {"OsLabel", SupportedOsLabel, "Supported OS:"},
-                  {"OsValueLabel", SupportedOs, "Windows XP, Vista, 7"},
+                  {"OsValueLabel", SupportedOs, "Linux (X11 or Wayland desktop)"},
                   {"Label6", OtherTransceivers, "Other supported transceivers:"},
                   {"Label7", OemBrands, "OEM brands of QX-6470"}};
     for (const auto &label : labels)

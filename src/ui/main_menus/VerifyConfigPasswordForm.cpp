@@ -7,6 +7,7 @@
 
 #include "l10n/Localisation.h"
 #include "passwords/ConfigPasswordGate.h"
+#include "settings/AppName.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -64,7 +65,7 @@ void VerifyConfigPasswordForm::OKButton_Click()
         return;
     }
     m_password->clear();
-    auto *box = new QMessageBox(QMessageBox::NoIcon, windowTitle(), m_texts.LoadResString(InvalidPassword), QMessageBox::Ok, this);
+    auto *box = new QMessageBox(QMessageBox::NoIcon, AppName, m_texts.LoadResString(InvalidPassword), QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("InvalidPasswordBox"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();

@@ -25,9 +25,9 @@ enum TextId
     WindowCaption = 2446,
     YesNow = 2449,
     ChoiceFrame = 2453,
-    Note = 2456,
     LocalFrame = 3051,
-    UtcFrame = 3052
+    UtcFrame = 3052,
+    Note = 4901
 };
 
 template <class Control>
@@ -100,7 +100,7 @@ void SetLocalTimeForm::SetCaptions()
     m_never->setText(Caption(m_texts, No, "No"));
     m_utcFrame->setTitle(Caption(m_texts, UtcFrame, "Current UTC time"));
     m_localFrame->setTitle(Caption(m_texts, LocalFrame, "New local time"));
-    m_note->setText(Caption(m_texts, Note, "The PC time will be set to local time according to Windows time zone settings"));
+    m_note->setText(Caption(m_texts, Note, "The PC time will be set to local time according to the desktop's time zone settings"));
     m_ok->setText(Caption(m_texts, Ok, "OK"));
     m_cancel->setText(Caption(m_texts, Cancel, "Cancel"));
 }

@@ -6,6 +6,7 @@
 
 #include "l10n/Localisation.h"
 #include "ui_support/Caption.h"
+#include "ui_support/GrowToContents.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -32,18 +33,17 @@ DNIDForm::DNIDForm(DnidLists &lists, const Localisation &texts, QWidget *parent)
     : QDialog(parent), m_lists(lists), m_texts(texts), m_records(lists.Dnids().DnidList())
 {
     setObjectName(QStringLiteral("DNIDForm"));
-    setWindowTitle(Caption(texts, WindowCaption, "DNID List"));
     auto *grid = new QGridLayout(this);
     m_rows.emplace(*grid, this);
-    m_rows->AddHeadings(texts, {{"EnableLabel", EnableHeading, "Enable"},
-                                {"ProviderLabel", ProviderHeading, "Provider"},
-                                {"StatusLabel", StatusHeading, "Status"},
-                                {"LESLabel", LesHeading, "LES"},
-                                {"DNIDLabel", DnidHeading, "DNID"},
-                                {"MemberLabel", MemberHeading, "Member"},
-                                {"SubAdrLabel", SubAdrHeading, "SubAdr"},
-                                {"ChannelLabel", ChannelHeading, "Channel"},
-                                {"RandomLabel", RandomHeading, "Random"}});
+    m_rows->AddHeadings({{"EnableLabel", EnableHeading, "Enable"},
+                         {"ProviderLabel", ProviderHeading, "Provider"},
+                         {"StatusLabel", StatusHeading, "Status"},
+                         {"LESLabel", LesHeading, "LES"},
+                         {"DNIDLabel", DnidHeading, "DNID"},
+                         {"MemberLabel", MemberHeading, "Member"},
+                         {"SubAdrLabel", SubAdrHeading, "SubAdr"},
+                         {"ChannelLabel", ChannelHeading, "Channel"},
+                         {"RandomLabel", RandomHeading, "Random"}});
     for (int i = 0; i < m_records.size(); ++i) {
         const DnidRecord &r = m_records[i];
         // These two words are the window's own, in every language.
@@ -58,7 +58,16 @@ DNIDForm::DNIDForm(DnidLists &lists, const Localisation &texts, QWidget *parent)
     }
     if (m_records.isEmpty())
         m_rows->AddNone(texts.LoadResString(NoDnids));
-    connect(m_rows->AddButtons(texts), &QPushButton::clicked, this, &DNIDForm::OKButton_Click);
+    connect(m_rows->AddButtons(), &QPushButton::clicked, this, &DNIDForm::OKButton_Click);
+    SetCaptions();
+    connect(&texts, &Localisation::LanguageChanged, this, &DNIDForm::SetCaptions);
+}
+
+void DNIDForm::SetCaptions()
+{
+    setWindowTitle(Caption(m_texts, WindowCaption, "DNID List"));
+    m_rows->SetCaptions(m_texts);
+    GrowToContents(*this);
 }
 
 void DNIDForm::OKButton_Click()

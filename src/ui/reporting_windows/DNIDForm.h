@@ -21,6 +21,8 @@ public:
     DNIDForm(DnidLists &lists, const Localisation &texts, QWidget *parent = nullptr);
 
 private:
+    // The title and the column headings; the rows keep the texts they were built with.
+    void SetCaptions();
     void OKButton_Click();
 
     DnidLists &m_lists;

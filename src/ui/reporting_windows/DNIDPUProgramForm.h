@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include <array>
+#include <optional>
 
 class CSession;
 class Localisation;
@@ -12,7 +13,8 @@ class QComboBox;
 
 // "DNID PU Programming": sets up the position-report program whose New button was pressed:
 // at most one DNID per ocean from the transceiver's DNID listing, a start time and a report
-// interval. OK programs the transceiver through PuReporting.
+// interval. OK programs the transceiver through PuReporting. A change of language recaptions
+// it and keeps what was chosen.
 class DNIDPUProgramForm : public QDialog
 {
     Q_OBJECT
@@ -27,6 +29,8 @@ public:
     void Fill(const QString &listing, const QString &lineEnd);
 
 private:
+    void SetCaptions();
+    QString Title() const;
     void SetData();
     void OKButton_Click();
 
@@ -36,4 +40,6 @@ private:
     std::array<QComboBox *, 4> m_oceans;   // West, East, Pacific, Indian
     QComboBox *m_startHour, *m_startMinute, *m_intervalHour, *m_intervalMinute;
     QCheckBox *m_startCheck;
+    // The program the last listing named (-1: none); empty before a listing was read.
+    std::optional<int> m_program;
 };

@@ -6,6 +6,7 @@
 
 #include "l10n/Localisation.h"
 #include "ui_support/Caption.h"
+#include "ui_support/GrowToContents.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -29,13 +30,12 @@ ENIDForm::ENIDForm(EnidLists &lists, const Localisation &texts, QWidget *parent)
     : QDialog(parent), m_lists(lists), m_texts(texts), m_records(lists.Enids().EnidList())
 {
     setObjectName(QStringLiteral("ENIDForm"));
-    setWindowTitle(Caption(texts, WindowCaption, "ENID List"));
     auto *grid = new QGridLayout(this);
     m_rows.emplace(*grid, this);
-    m_rows->AddHeadings(texts, {{"EnableLabel", EnableHeading, "Enable"},
-                                {"ProviderLabel", ProviderHeading, "Provider"},
-                                {"ENIDLabel", EnidHeading, "ENID"},
-                                {"StatusLabel", StatusHeading, "Status"}});
+    m_rows->AddHeadings({{"EnableLabel", EnableHeading, "Enable"},
+                         {"ProviderLabel", ProviderHeading, "Provider"},
+                         {"ENIDLabel", EnidHeading, "ENID"},
+                         {"StatusLabel", StatusHeading, "Status"}});
     for (int i = 0; i < m_records.size(); ++i) {
         const EnidRecord &r = m_records[i];
         m_rows->Add(i, r.Enabled == 1, r.Provider,
@@ -44,7 +44,16 @@ ENIDForm::ENIDForm(EnidLists &lists, const Localisation &texts, QWidget *parent)
     }
     if (m_records.isEmpty())
         m_rows->AddNone(texts.LoadResString(NoEnids));
-    connect(m_rows->AddButtons(texts), &QPushButton::clicked, this, &ENIDForm::OKButton_Click);
+    connect(m_rows->AddButtons(), &QPushButton::clicked, this, &ENIDForm::OKButton_Click);
+    SetCaptions();
+    connect(&texts, &Localisation::LanguageChanged, this, &ENIDForm::SetCaptions);
+}
+
+void ENIDForm::SetCaptions()
+{
+    setWindowTitle(Caption(m_texts, WindowCaption, "ENID List"));
+    m_rows->SetCaptions(m_texts);
+    GrowToContents(*this);
 }
 
 void ENIDForm::OKButton_Click()

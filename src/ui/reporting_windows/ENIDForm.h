@@ -21,6 +21,8 @@ public:
     ENIDForm(EnidLists &lists, const Localisation &texts, QWidget *parent = nullptr);
 
 private:
+    // The title and the column headings; the rows keep the texts they were built with.
+    void SetCaptions();
     void OKButton_Click();
 
     EnidLists &m_lists;

@@ -47,11 +47,14 @@ QLabel *NetworkIdRows::Label(const QString &name, const QString &text)
     return label;
 }
 
-void NetworkIdRows::AddHeadings(const Localisation &texts, const QList<Heading> &headings)
+void NetworkIdRows::AddHeadings(const QList<Heading> &headings)
 {
     int column = 1;
-    for (const Heading &h : headings)
-        m_grid.addWidget(Label(QLatin1String(h.name), Caption(texts, h.id, h.design)), 0, column++);
+    for (const Heading &h : headings) {
+        QLabel *label = Label(QLatin1String(h.name), QLatin1String(h.design));
+        m_grid.addWidget(label, 0, column++);
+        m_headings.append({label, h});
+    }
 }
 
 void NetworkIdRows::Add(int i, bool enabled, const QString &provider, const QList<std::pair<QString, QString>> &labels)
@@ -78,13 +81,25 @@ void NetworkIdRows::AddNone(const QString &text)
     m_grid.addWidget(Label(QStringLiteral("LabelNo0"), text), 1, 0, 1, -1);
 }
 
-QPushButton *NetworkIdRows::AddButtons(const Localisation &texts)
+QPushButton *NetworkIdRows::AddButtons()
 {
-    const OkCancelButtons buttons(m_window, Caption(texts, OkCaption, "&OK"), Caption(texts, CancelCaption, "&Cancel"));
+    const OkCancelButtons buttons(m_window, QStringLiteral("&OK"), QStringLiteral("&Cancel"));
+    m_ok = buttons.ok;
+    m_cancel = buttons.cancel;
     const int row = m_grid.rowCount();
     m_grid.addWidget(buttons.ok, row, m_grid.columnCount() - 2);
     m_grid.addWidget(buttons.cancel, row, m_grid.columnCount() - 1);
     return buttons.ok;
+}
+
+void NetworkIdRows::SetCaptions(const Localisation &texts)
+{
+    for (const auto &[label, heading] : m_headings)
+        label->setText(Caption(texts, heading.id, heading.design));
+    if (m_ok)
+        m_ok->setText(Caption(texts, OkCaption, "&OK"));
+    if (m_cancel)
+        m_cancel->setText(Caption(texts, CancelCaption, "&Cancel"));
 }
 
 QList<bool> NetworkIdRows::Enabled() const

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <utility>
+
 class Localisation;
 class QCheckBox;
 class QDialog;
@@ -24,8 +26,8 @@ public:
         int id;
         const char *design;
     };
-    // The column headings above the rows, from the second column on.
-    void AddHeadings(const Localisation &texts, const QList<Heading> &headings);
+    // The column headings above the rows, from the second column on; SetCaptions writes them.
+    void AddHeadings(const QList<Heading> &headings);
 
     // Adds row i (from 0) below the heading line; values go into the labels named after them.
     void Add(int i, bool enabled, const QString &provider, const QList<std::pair<QString, QString>> &labels);
@@ -33,7 +35,10 @@ public:
     void AddNone(const QString &text);
 
     // "&OK" and "&Cancel" below the rows; Cancel closes the window. Returns OK.
-    QPushButton *AddButtons(const Localisation &texts);
+    QPushButton *AddButtons();
+
+    // The headings and the buttons in the language of the moment; the rows keep their texts.
+    void SetCaptions(const Localisation &texts);
 
     // The boxes as the operator left them, row by row.
     QList<bool> Enabled() const;
@@ -44,4 +49,7 @@ private:
     QGridLayout &m_grid;
     QDialog *m_window;
     QList<QCheckBox *> m_boxes;
+    QList<std::pair<QLabel *, Heading>> m_headings;
+    QPushButton *m_ok = nullptr;
+    QPushButton *m_cancel = nullptr;
 };

@@ -5,6 +5,8 @@
 #include "pu/PuReporting.h"
 
 #include "l10n/Localisation.h"
+#include "ui_support/Caption.h"
+#include "ui_support/GrowToContents.h"
 #include "text/Conversions.h"
 
 #include <QGridLayout>
@@ -54,11 +56,31 @@ PUReportingForm::PUReportingForm(PuReporting &reporting, const Localisation &tex
         m_frames[i] = MakeFrame(i);
         layout->addWidget(m_frames[i].frame, i / 2, i % 2);
     }
-    auto *ok = new QPushButton(texts.LoadResString(Ok), this);
-    ok->setObjectName(QStringLiteral("OKButton"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    layout->addWidget(ok, 2, 1, Qt::AlignRight);
+    m_ok = new QPushButton(this);
+    m_ok->setObjectName(QStringLiteral("OKButton"));
+    m_ok->setDefault(true);
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    layout->addWidget(m_ok, 2, 1, Qt::AlignRight);
+    SetCaptions();
+    connect(&texts, &Localisation::LanguageChanged, this, &PUReportingForm::SetCaptions);
+}
+
+// The type and status read plain again until the next listing names them; what the listing
+// gave in the rows stays.
+void PUReportingForm::SetCaptions()
+{
+    const QString rows[] = {Caption(m_texts, West, "West:"), Caption(m_texts, East, "East:"),
+                            Caption(m_texts, Pacific, "Pacific:"), Caption(m_texts, Indian, "Indian:")};
+    for (Frame &f : m_frames) {
+        f.type->setText(QStringLiteral("Type:"));
+        f.status->setText(Caption(m_texts, StatusLabel, "Status:"));
+        for (int r = 0; r < 4; ++r)
+            f.rows[r]->setText(rows[r]);
+        f.statusButton->setText(Caption(m_texts, Status, "Status"));
+        f.remove->setText(Caption(m_texts, Delete, "Delete"));
+    }
+    m_ok->setText(Caption(m_texts, Ok, "Ok"));
+    GrowToContents(*this);
 }
 
 PUReportingForm::Frame PUReportingForm::MakeFrame(int i)
@@ -68,16 +90,16 @@ PUReportingForm::Frame PUReportingForm::MakeFrame(int i)
     f.frame = new QGroupBox(QStringLiteral("Program %1").arg(n), this);
     f.frame->setObjectName(QStringLiteral("Frame%1").arg(n));
     auto *grid = new QGridLayout(f.frame);
-    f.type = NamedLabel(QStringLiteral("PrgType%1").arg(i), QStringLiteral("Type:"), f.frame);
-    f.status = NamedLabel(QStringLiteral("PrgStatus%1").arg(i), m_texts.LoadResString(StatusLabel), f.frame);
+    f.type = NamedLabel(QStringLiteral("PrgType%1").arg(i), {}, f.frame);
+    f.status = NamedLabel(QStringLiteral("PrgStatus%1").arg(i), {}, f.frame);
     grid->addWidget(f.type, 0, 0, 1, 2);
     grid->addWidget(f.status, 0, 2, 1, 2);
     grid->addWidget(NamedLabel(QLatin1String(HeaderNames[i]), QStringLiteral("Ocean     LES    DNID    Mem.No."), f.frame),
                     1, 0, 1, 4);
-    const int rowCaptions[] = {West, East, Pacific, Indian};
     for (int r = 0; r < 4; ++r) {
         const int control = 4 * i + r + 1;
-        grid->addWidget(NamedLabel(QLatin1String(RowNames[i][r]), m_texts.LoadResString(rowCaptions[r]), f.frame), r + 2, 0);
+        f.rows[r] = NamedLabel(QLatin1String(RowNames[i][r]), {}, f.frame);
+        grid->addWidget(f.rows[r], r + 2, 0);
         f.les[r] = NamedLabel(QStringLiteral("LES%1").arg(control), {}, f.frame);
         f.dnid[r] = NamedLabel(QStringLiteral("DNID%1").arg(control), {}, f.frame);
         f.member[r] = NamedLabel(QStringLiteral("Mem%1").arg(control), {}, f.frame);
@@ -91,11 +113,11 @@ PUReportingForm::Frame PUReportingForm::MakeFrame(int i)
         b->setAutoDefault(false);
         return b;
     };
-    f.statusButton = button(QStringLiteral("Status%1Button").arg(n), m_texts.LoadResString(Status));
+    f.statusButton = button(QStringLiteral("Status%1Button").arg(n), {});
     f.start = button(QStringLiteral("StartButton%1").arg(n), QStringLiteral("Start"));
     f.stop = button(QStringLiteral("StopButton%1").arg(n), QStringLiteral("Stop"));
     f.add = button(QStringLiteral("NewButton%1").arg(n), QStringLiteral("New"));
-    f.remove = button(QStringLiteral("DeleteButton%1").arg(n), m_texts.LoadResString(Delete));
+    f.remove = button(QStringLiteral("DeleteButton%1").arg(n), {});
     // Start and Stop share a place, and so do New and Delete: the listing shows one of each.
     auto *buttons = new QGridLayout;
     buttons->addWidget(f.statusButton, 0, 0);

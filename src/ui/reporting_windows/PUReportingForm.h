@@ -13,7 +13,7 @@ class QPushButton;
 // "PU Reporting Setup": the transceiver's four position-report programs, each in a frame with
 // its type and status, its LES, DNID and member number per ocean, and the buttons that
 // inspect, start, stop, delete and create it. The window shows what the programs' listing
-// gave; every button is a command of PuReporting.
+// gave; every button is a command of PuReporting. Its captions follow a change of language.
 class PUReportingForm : public QDialog
 {
     Q_OBJECT
@@ -30,14 +30,16 @@ private:
         QGroupBox *frame;
         QLabel *type;
         QLabel *status;
-        std::array<QLabel *, 4> les, dnid, member;   // West, East, Pacific, Indian
+        std::array<QLabel *, 4> rows, les, dnid, member;   // West, East, Pacific, Indian
         QPushButton *statusButton, *start, *stop, *add, *remove;
     };
 
     Frame MakeFrame(int index);
+    void SetCaptions();
     void done(int result) override;
 
     PuReporting &m_reporting;
     const Localisation &m_texts;
     std::array<Frame, 4> m_frames;
+    QPushButton *m_ok = nullptr;
 };

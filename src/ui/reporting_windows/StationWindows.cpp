@@ -62,9 +62,19 @@ void StationWindows::LESMenu_Click()
     })->Fill();
 }
 
+// A new window is filled before it shows, so that it opens at the size its labels and stations
+// need, in the middle of the main window; an open one is filled again where it stands.
 void StationWindows::SetDefaultLESMenu_Click()
 {
-    RaiseWindow(m_defaultLes, [this] { return new DefaultLESForm(m_services.lists, m_services.defaultLes, m_owner); })->Fill();
+    if (m_defaultLes && m_defaultLes->isVisible())
+        m_defaultLes->Fill();
+    RaiseWindow(m_defaultLes, [this] {
+        auto *form = new DefaultLESForm(m_services.lists, m_services.defaultLes, m_services.texts, m_owner);
+        form->Fill();
+        form->adjustSize();
+        CentreOverMainWindow(*form, m_owner);
+        return form;
+    });
 }
 
 void StationWindows::SetDefaultISPMenu_Click()

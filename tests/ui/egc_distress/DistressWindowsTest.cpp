@@ -4,6 +4,7 @@
 #include "egc_distress/DistressGeneratorForm.h"
 #include "egc_distress/DistressWindows.h"
 #include "egc_distress/LatestDistressForm.h"
+#include "ui_support/WholeWindowTitles.h"
 
 #include "l10n/Localisation.h"
 
@@ -17,6 +18,8 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <gtest/gtest.h>
 
 namespace
@@ -183,6 +186,46 @@ TEST(DistressWindows, WhatTheSetUpOffersByProductAndMobileType)
     EXPECT_TRUE(rig.Engine().Queue().Text().isEmpty());
 }
 
+// An open set-up window says in the new language that the transceiver picks the station, on
+// the oceans without a list and as the first choice of the list shown.
+TEST(DistressWindows, TheAutomaticStationFollowsALanguageChange)
+{
+    WindowsOnSim rig;
+    ASSERT_TRUE(rig.settled);
+    const WholeWindowTitles titles;   // every window as wide as its title, as in the program
+    rig.Root().Configuration().SetLastOcean(1);
+    rig.windows.ShowDistressGeneratorForm();
+    DistressGeneratorForm *form = rig.SetUp();
+    ASSERT_TRUE(form);
+    auto *automatic = rig.In<QLabel>(form, "LabelAutoLes0");
+    auto *east = rig.In<QComboBox>(form, "DistressLesList1");
+    ASSERT_TRUE(automatic->isVisible());
+    ASSERT_TRUE(east->isVisible());
+    const int chosen = east->count() - 1;
+    east->setCurrentIndex(chosen);
+    const struct
+    {
+        int language;
+        const char *text;
+    } cases[] = {{Localisation::French, "LES choisie automatiquement par le mobile"},
+                 {Localisation::Russian, "БЗС выбирается терминалом автоматически"},
+                 {Localisation::English, "LES automatically selected by mobile"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        rig.Root().Texts().SetLanguage(c.language);
+        EXPECT_EQ(automatic->text(), QString::fromUtf8(c.text));
+        EXPECT_EQ(east->itemText(0), QString::fromUtf8(c.text));
+        EXPECT_EQ(east->currentIndex(), chosen);
+        // Both show the text whole.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        EXPECT_GE(automatic->width(), automatic->sizeHint().width());
+        QStyleOptionComboBox box;
+        box.initFrom(east);
+        const QRect field = east->style()->subControlRect(QStyle::CC_ComboBox, &box, QStyle::SC_ComboBoxEditField, east);
+        EXPECT_GE(field.width(), east->fontMetrics().horizontalAdvance(east->itemText(0)));
+    }
+}
+
 TEST(DistressWindows, TheLatestDistressWindowShowsTheOutcomesAfreshEachTime)
 {
     WindowsOnSim rig;
@@ -203,6 +246,30 @@ TEST(DistressWindows, TheLatestDistressWindowShowsTheOutcomesAfreshEachTime)
     rig.windows.mnuLatestDistress_Click();
     ASSERT_TRUE(rig.TickUntil([&] { return rig.Shown("LatestDistressForm") != nullptr; }));
     EXPECT_EQ(rig.In<QLabel>(rig.Shown("LatestDistressForm"), "LatestDistressTestField")->text(), QStringLiteral("rejected"));
+}
+
+// An answer that comes while the window is open refills that window: one window, showing the
+// transceiver's latest word.
+TEST(DistressWindows, ASecondAnswerRefillsTheOpenLatestDistressWindow)
+{
+    WindowsOnSim rig;
+    ASSERT_TRUE(rig.settled);
+    rig.windows.mnuLatestDistress_Click();
+    ASSERT_TRUE(rig.TickUntil([&] { return rig.Shown("LatestDistressForm") != nullptr; }));
+    QWidget *first = rig.Shown("LatestDistressForm");
+
+    rig.sim.Unit().Distress().latestAlert = "rejected";
+    rig.sim.Unit().Distress().latestTest = "accepted";
+    rig.windows.mnuLatestDistress_Click();
+    ASSERT_TRUE(rig.Settle());
+    EXPECT_FALSE(rig.Engine().Waits().WaitFormShown());
+    int shown = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        shown += w->objectName() == QStringLiteral("LatestDistressForm") && w->isVisible();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(rig.Shown("LatestDistressForm"), first);
+    EXPECT_EQ(rig.In<QLabel>(first, "LatestDistressField")->text(), QStringLiteral("rejected"));
+    EXPECT_EQ(rig.In<QLabel>(first, "LatestDistressTestField")->text(), QStringLiteral("successful"));
 }
 
 TEST(DistressEditorInfo, TheAnswerOfEachPrompt)

@@ -6,6 +6,7 @@
 
 #include "support/CentredOver.h"
 #include "ui/ui_support/ScriptedDialogs.h"
+#include "l10n/Localisation.h"
 #include "support/TestRoot.h"
 #include "ui/main_window/TestWindowOptions.h"
 
@@ -62,7 +63,7 @@ TEST_F(AboutTest, ShowsTheVersionBuildFixedDateAndTheDisclaimer)
         {"BuildDateLabel", "Date:"},
         {"BuildDateValueLabel", "2/28/2013"},
         {"OsLabel", "Supported OS:"},
-        {"OsValueLabel", "Windows XP, Vista, 7"},
+        {"OsValueLabel", "Linux (X11 or Wayland desktop)"},
         {"Label6", "Other supported transceivers:"},
         {"Label7", "OEM brands of QX-6470"},
     };
@@ -79,6 +80,27 @@ TEST_F(AboutTest, ShowsTheVersionBuildFixedDateAndTheDisclaimer)
     about = Open();
     QTest::keyClick(about->findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::Key_Escape);
     EXPECT_FALSE(about->isVisible());
+}
+
+// The systems named are those the program runs on, in each language.
+TEST_F(AboutTest, TheSupportedSystemsAreTheOnesItRunsOnInEveryLanguage)
+{
+    AboutBrevanto *about = Open();
+    ASSERT_NE(about, nullptr);
+    const struct
+    {
+        int language;
+        const char *label;
+        const char *systems;
+    } cases[] = {{Localisation::French, "OS pris en charge :", "Linux (bureau X11 ou Wayland)"},
+                 {Localisation::Russian, "Поддерживаемые ОС:", "Linux (рабочий стол X11 или Wayland)"},
+                 {Localisation::English, "Supported OS:", "Linux (X11 or Wayland desktop)"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        t.root->Texts().SetLanguage(c.language);
+        EXPECT_EQ(Label(about, "OsLabel"), QString::fromUtf8(c.label));
+        EXPECT_EQ(Label(about, "OsValueLabel"), QString::fromUtf8(c.systems));
+    }
 }
 
 TEST_F(AboutTest, WithTheMainWindowMinimisedItOpensInTheMiddleOfTheScreen)

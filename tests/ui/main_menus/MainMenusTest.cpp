@@ -5,6 +5,8 @@
 
 
 #include "support/TestRoot.h"
+#include "l10n/Localisation.h"
+#include "settings/AppName.h"
 #include "ui/main_menus/MenuServicesOf.h"
 #include "ui/main_window/TestWindowOptions.h"
 
@@ -364,6 +366,32 @@ TEST_F(MainMenusTest, WithAPasswordTheWindowAsksAndTheLastCommandChosenWins)
     ASSERT_NE(Menus().MobileNumberWindow(), nullptr);
     EXPECT_TRUE(Menus().MobileNumberWindow()->isVisible());
     EXPECT_TRUE(Queued().isEmpty()) << "the EGC request was replaced";
+}
+
+// A wrong configuration password is told in a box titled with the program's name, in the
+// operator's language; the window stays for another try.
+TEST_F(MainMenusTest, AWrongConfigPasswordIsToldInABoxTitledWithTheProgramsName)
+{
+    StorePassword(QStringLiteral("Keel"));
+    Engine().Session().SetMesConnected(true);
+    Menus().UpdateMenu(true);
+    for (const int language : {Localisation::English, Localisation::French}) {
+        SCOPED_TRACE(language);
+        t.root->Texts().SetLanguage(language);
+        Choose("mobileNoMenu");
+        VerifyConfigPasswordForm *ask = Menus().PasswordWindow();
+        ASSERT_NE(ask, nullptr);
+        ask->findChild<QLineEdit *>(QStringLiteral("Password"))->setText(QStringLiteral("keel"));
+        ask->OKButton_Click();
+        auto *box = ask->findChild<QMessageBox *>(QStringLiteral("InvalidPasswordBox"));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->windowTitle(), AppName);
+        EXPECT_EQ(box->text(), t.root->Texts().LoadResString(2786));
+        EXPECT_NE(box->windowTitle(), ask->windowTitle());
+        box->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(ask->isVisible());
+    }
 }
 
 // The routing window, which sends the transceiver's routing and the printer setting, is

@@ -5,11 +5,15 @@
 #include "main_menus/MainMenus.h"
 #include "main_window/MainForm.h"
 
+#include "distresstest/DistressTestMode.h"
+
 #include "core/link/engine/EngineOnSim.h"
 #include "ui/main_window/TestWindowOptions.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QPushButton>
+#include <QTest>
 #include <QTableView>
 #include <gtest/gtest.h>
 
@@ -50,6 +54,21 @@ struct ReportsOnWindow
     QColor StatusBackground() const { return StatusField()->palette().color(QPalette::Window); }
     QColor StatusText() const { return StatusField()->palette().color(QPalette::WindowText); }
     QAction *TestModeItem() const { return window.Menus().Item(QStringLiteral("DistressTestModeMenu")); }
+    QWidget *TestWindow() const { return window.findChild<QWidget *>(QStringLiteral("DistressModeForm")); }
+    QString TestWindowText() const { return TestWindow()->findChild<QLabel *>(QStringLiteral("StatusLabel"))->text(); }
+    QPushButton *TestWindowCancel() const { return TestWindow()->findChild<QPushButton *>(QStringLiteral("CancelButton")); }
+    DistressTestMode &Test() { return rig.t.root->DistressTest(); }
+
+    // The test started from the menu and confirmed by the unit, its window shown by the tick.
+    bool TestRunning()
+    {
+        rig.Engine().EventTick();
+        TestModeItem()->trigger();
+        if (!rig.Settle())
+            return false;
+        Test().Tick();
+        return Test().GetState() == DistressTestMode::UnderTest && TestWindow() && TestWindow()->isVisible();
+    }
 
     EngineOnSim rig;
     MainWindowAssembly program{*rig.t.root, TestWindowOptions(*rig.t.root)};
@@ -167,4 +186,82 @@ TEST(ReportsOnWindow, TheTestModeItemStaysOnForAUnitThatHasTheTestMode)
     EXPECT_TRUE(w.rig.sim.Unit().Status().distressTestMode);
     EXPECT_EQ(w.rig.t.root->DistressTest().GetState(), DistressTestMode::UnderTest);
     EXPECT_TRUE(item->isEnabled());
+}
+
+// Escape, or the window's close box, while the test runs cancels it: the unit is told to
+// leave the test mode, and the window says so until the unit confirms and then goes.
+TEST(ReportsOnWindow, EscapeOrCloseInTheTestWindowCancelsTheTest)
+{
+    for (const bool escape : {true, false}) {
+        SCOPED_TRACE(escape ? "Escape" : "close box");
+        ReportsOnWindow w;
+        ASSERT_TRUE(w.ok);
+        ASSERT_TRUE(w.TestRunning());
+        ASSERT_TRUE(w.rig.sim.Unit().Status().distressTestMode);
+        QWidget *form = w.TestWindow();
+        w.rig.sim.ClearCommandLog();
+        if (escape)
+            QTest::keyClick(form, Qt::Key_Escape);
+        else
+            form->close();
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_EQ(w.TestWindowText(), QStringLiteral("Cancelling the Distress buttons test"));
+        EXPECT_FALSE(w.TestWindowCancel()->isEnabled());
+
+        ASSERT_TRUE(w.rig.Settle());
+        EXPECT_TRUE(w.rig.ReceivedTexts().contains("se -q 0"));
+        EXPECT_FALSE(w.rig.sim.Unit().Status().distressTestMode);
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_EQ(w.TestWindowText(), QStringLiteral("Distress buttons test not running"));
+    }
+}
+
+// Escape while the test is being started or cancelled leaves the window standing: it cannot
+// be put away while the unit may be in test mode.
+TEST(ReportsOnWindow, EscapeWhileTheTestIsStartingLeavesTheWindowStanding)
+{
+    ReportsOnWindow w;
+    ASSERT_TRUE(w.ok);
+    w.rig.Engine().EventTick();
+    w.TestModeItem()->trigger();
+    w.Test().Tick();
+    QWidget *form = w.TestWindow();
+    ASSERT_TRUE(form && form->isVisible());
+    ASSERT_EQ(w.Test().GetState(), DistressTestMode::Initiating);
+    QTest::keyClick(form, Qt::Key_Escape);
+    form->close();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(w.TestWindowText(), QStringLiteral("Initiating the Distress buttons test"));
+    ASSERT_TRUE(w.rig.Settle());
+    EXPECT_EQ(w.Test().GetState(), DistressTestMode::UnderTest);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(w.TestWindowCancel()->isEnabled());
+}
+
+// The unit's reports of its test mode on and then off, in one poll after the test was
+// cancelled, leave the window closed: it follows the unit's last word. A later report of the
+// test mode on brings it back with its Cancel button.
+TEST(ReportsOnWindow, OnAndOffReportedInOnePollLeaveTheTestWindowClosed)
+{
+    ReportsOnWindow w;
+    ASSERT_TRUE(w.ok);
+    ASSERT_TRUE(w.TestRunning());
+    QWidget *form = w.TestWindow();
+    w.TestWindowCancel()->click();
+    ASSERT_TRUE(w.rig.Settle());
+    w.Test().Tick();
+    ASSERT_FALSE(form->isVisible());
+
+    ASSERT_TRUE(w.Report({733, 803}));
+    w.Test().Tick();
+    EXPECT_EQ(w.Test().GetState(), DistressTestMode::NotRunning);
+    EXPECT_FALSE(form->isVisible());
+
+    w.rig.sim.Unit().Status().distressTestMode = true;
+    ASSERT_TRUE(w.Report({733}));
+    w.Test().Tick();
+    EXPECT_EQ(w.Test().GetState(), DistressTestMode::UnderTest);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(w.TestWindowCancel()->isEnabled());
+    EXPECT_TRUE(w.TestWindowText().startsWith(QStringLiteral("Distress buttons are under test.")));
 }

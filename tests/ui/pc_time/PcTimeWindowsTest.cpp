@@ -214,3 +214,26 @@ TEST(SetLocalTimeForm, ShowsBothTimesEverySecondAndStoresTheChoiceOnOk)
     w.Button(form, "CancelButton")->click();
     EXPECT_TRUE(w.SettingsFile().contains("[SETPCTIME]\r\nYes\r\n"));
 }
+
+// The note under the times names the time-zone settings this system has, in each language.
+TEST(SetLocalTimeForm, TheNoteNamesTheDesktopsTimeZoneSettingsInEveryLanguage)
+{
+    PcTimeWindowsOnSim w;
+    ASSERT_TRUE(w.ok);
+    w.window.Menus().Item(QStringLiteral("SetPcTimeMenu"))->trigger();
+    SetLocalTimeForm *form = w.windows.PcTimeWindow();
+    ASSERT_NE(form, nullptr);
+    const struct
+    {
+        int language;
+        const char *note;
+    } cases[] = {
+        {Localisation::French, "L'heure du PC sera réglée sur l'heure locale selon le fuseau horaire réglé sur le bureau"},
+        {Localisation::Russian, "На ПК будет установлено местное время по часовому поясу из настроек рабочего стола"},
+        {Localisation::English, "The PC time will be set to local time according to the desktop's time zone settings"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        w.Root().Texts().SetLanguage(c.language);
+        EXPECT_EQ(w.Label(form, "Label1"), QString::fromUtf8(c.note));
+    }
+}

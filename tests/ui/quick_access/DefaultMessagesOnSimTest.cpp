@@ -218,7 +218,8 @@ TEST(DefaultMessagesOnSim, TheKeyWindowShowsEveryKeyWithoutScrolling)
 }
 
 // The templates' folder cannot be made (a file stands in its place): the operator is told and
-// the window stays open with the choice, for another try once the folder can be written.
+// the window stays open with the key and the name typed, for another try once the folder can
+// be written.
 TEST(DefaultMessagesOnSim, ATemplateThatCannotBeSavedIsToldAndTheWindowStaysOpen)
 {
     QuickAccessOnSim q;
@@ -232,18 +233,21 @@ TEST(DefaultMessagesOnSim, ATemplateThatCannotBeSavedIsToldAndTheWindowStaysOpen
     FunctionKeyForm *keys = q.quick->Defaults().KeyWindow();
     ASSERT_NE(keys, nullptr);
     keys->findChild<QListWidget *>(QStringLiteral("FKeyList"))->setCurrentRow(3);
-    keys->findChild<QLineEdit *>(QStringLiteral("NameBox"))->setText(QStringLiteral("Noon report"));
+    auto *name = keys->findChild<QLineEdit *>(QStringLiteral("NameBox"));
+    ASSERT_EQ(name->text(), QStringLiteral("Noon report")) << "the subject proposed";
+    name->setText(QStringLiteral("Daily noon"));
     Button(keys, "OKButton")->click();
     ASSERT_EQ(q.Shown().size(), 1);
     EXPECT_EQ(q.Shown()[0].text, q.s.Root().Texts().LoadResString(4400));
     EXPECT_TRUE(q.Shown()[0].text.startsWith(QStringLiteral("Error, the default message could not be saved.")));
     EXPECT_EQ(q.quick->Defaults().KeyWindow(), keys);
     EXPECT_TRUE(keys->isVisible());
+    EXPECT_EQ(keys->findChild<QListWidget *>(QStringLiteral("FKeyList"))->currentRow(), 3);
+    EXPECT_EQ(name->text(), QStringLiteral("Daily noon")) << "the name typed is kept for the next try";
     EXPECT_EQ(q.MenuText("mnuF(2)"), QStringLiteral("F3 [Empty]"));
 
     ASSERT_TRUE(QFile::remove(folder));
-    keys->findChild<QLineEdit *>(QStringLiteral("NameBox"))->setText(QStringLiteral("Noon report"));
     Button(keys, "OKButton")->click();
     EXPECT_EQ(q.quick->Defaults().KeyWindow(), nullptr) << "saved and closed";
-    EXPECT_EQ(q.MenuText("mnuF(2)"), QStringLiteral("F3 [Noon report]"));
+    EXPECT_EQ(q.MenuText("mnuF(2)"), QStringLiteral("F3 [Daily noon]"));
 }

@@ -10,6 +10,7 @@
 #include "reporting_windows/ProgramStatusForm.h"
 #include "reporting_windows/ReportingWindows.h"
 #include "reporting_windows/VesselDataForm.h"
+#include "ui_support/WholeWindowTitles.h"
 
 #include "core/reporting/ReportingOnSim.h"
 #include "support/CentredOver.h"
@@ -19,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -374,6 +376,27 @@ TEST(ReportingWindowsOnSim, TheEnidWindowSendsExactlyOneCommandPerChangedRow)
     EXPECT_TRUE(w.sim.Unit().NetworkIds().enids[1].enabled);
 }
 
+// The ENID window opened in any language is titled in it.
+TEST(ReportingWindowsOnSim, TheEnidWindowIsTitledInTheOperatorsLanguage)
+{
+    const struct
+    {
+        int language;
+        const char *title;
+    } cases[] = {{Localisation::English, "ENID List"}, {Localisation::French, "Liste ENID"}, {Localisation::Russian, "Список ENID"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        WindowsOnSim w;
+        ASSERT_TRUE(w.settled);
+        w.t.root->Texts().SetLanguage(c.language);
+        w.windows.RequestEnidList();
+        w.Sent();
+        ENIDForm *form = w.windows.Enids();
+        ASSERT_TRUE(form);
+        EXPECT_EQ(form->windowTitle(), QString::fromUtf8(c.title));
+    }
+}
+
 TEST(ReportingWindowsOnSim, AUnitWithoutEnidsShowsTheNoEnidLine)
 {
     WindowsOnSim w;
@@ -424,6 +447,22 @@ TEST(ReportingWindowsOnSim, ThePositionWindowShowsTheReportedPositionAndSendsOne
     w.Engine().Queue().SendCommand(QStringLiteral("se -p"), true, false);
     w.Sent();
     EXPECT_FALSE(w.windows.Position());
+}
+
+// Position info chosen again before its "se -p" went out: the transceiver is asked once, and
+// its answer opens one window and closes the wait window.
+TEST(ReportingWindowsOnSim, PositionInfoChosenTwiceAsksTheTransceiverOnce)
+{
+    WindowsOnSim w;
+    ASSERT_TRUE(w.settled);
+    w.windows.PositionInfoMenu_Click();
+    w.windows.PositionInfoMenu_Click();
+    EXPECT_TRUE(w.Waits().WaitFormShown());
+    EXPECT_EQ(w.Sent(), QList<QByteArray>{"se -p"});
+    PositionForm *form = w.windows.Position();
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(w.Waits().WaitFormShown());
 }
 
 TEST(ReportingWindowsOnSim, APastedLetterOrAnEntryWithoutALinkSendsNothingAndKeepsTheWindow)
@@ -637,4 +676,210 @@ TEST(ReportingWindowsOnSim, TheWindowsAppearCentredOverTheMainWindowAtTheirFille
         EXPECT_GE(form->height(), form->sizeHint().height()) << c.window;
         EXPECT_TRUE(CentredOver(*form, w.owner.frameGeometry())) << c.window;
     }
+}
+
+namespace
+{
+// A caption the operator sees: "" is the window's title, any other name a control's text, or
+// its tool tip when tip is set.
+struct ShownCaption
+{
+    const char *control;
+    int id;
+    bool tip = false;
+};
+
+QString ShownText(QWidget *form, const ShownCaption &shown)
+{
+    if (!*shown.control)
+        return form->windowTitle();
+    auto *control = form->findChild<QWidget *>(QLatin1String(shown.control));
+    if (!control)
+        return QStringLiteral("(no %1)").arg(QLatin1String(shown.control));
+    if (shown.tip)
+        return control->toolTip();
+    if (const auto *button = qobject_cast<QAbstractButton *>(control))
+        return button->text();
+    if (const auto *label = qobject_cast<QLabel *>(control))
+        return label->text();
+    if (const auto *frame = qobject_cast<QGroupBox *>(control))
+        return frame->title();
+    if (const auto *combo = qobject_cast<QComboBox *>(control))
+        return combo->currentText();
+    return {};
+}
+
+// A control shows its caption whole when it is as wide as its text asks.
+bool Whole(QWidget *form, const ShownCaption &shown)
+{
+    auto *control = form->findChild<QWidget *>(QLatin1String(shown.control));
+    if (!*shown.control || shown.tip || !control || !control->isVisibleTo(form) || qobject_cast<QComboBox *>(control))
+        return true;
+    return control->width() >= control->sizeHint().width();
+}
+
+// The open window's captions after each change of language, French, Russian and back to
+// English, are the string tables' texts of that language, each shown whole.
+void ExpectCaptionsFollowTheLanguage(QWidget *form, Localisation &texts, const QList<ShownCaption> &captions)
+{
+    ASSERT_TRUE(form);
+    for (const int language : {Localisation::French, Localisation::Russian, Localisation::English}) {
+        SCOPED_TRACE(language);
+        texts.SetLanguage(language);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        for (const ShownCaption &shown : captions) {
+            EXPECT_EQ(ShownText(form, shown), texts.LoadResString(shown.id)) << shown.control << ' ' << shown.id;
+            EXPECT_TRUE(Whole(form, shown)) << shown.control << " is cut";
+        }
+    }
+}
+}
+
+TEST(ReportingWindowsOnSim, TheMessageReportingWindowFollowsALanguageChange)
+{
+    ReportingSetUpOnSim w;
+    ASSERT_TRUE(w.settled);
+    const WholeWindowTitles titles;   // every window as wide as its title, as in the program
+    MessageReportingForm *form = w.Read();
+    ASSERT_TRUE(form);
+    Localisation &texts = w.t.root->Texts();
+    texts.SetLanguage(Localisation::French);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Configuration des comptes rendus par message"));
+    ExpectCaptionsFollowTheLanguage(
+        form, texts,
+        {{"", 2364},          {"Frame1", 2369},           {"Label5", 2375},         {"Label4", 2376},
+         {"Label3", 2377},    {"Label2", 2229},           {"Label1", 2378},         {"Label12", 2380},
+         {"Label6", 2381},    {"ConfirmationCheck", 2366}, {"NoPrintCopyCheck", 2368}, {"rsFunctionCheck", 2981},
+         {"ShowPINCheck", 3220}, {"OKButton", 1906},      {"CancelButton", 9},      {"MonthText", 2370, true},
+         {"DayOfMonthText", 2371, true}, {"DayOfWeekText", 2372, true}, {"HourOfDayText", 2373, true},
+         {"MinuteOfDayText", 2374, true}, {"rsDestinationAddressText", 2365, true}, {"PINCodeText", 2367, true}});
+    EXPECT_EQ(w.In<QLineEdit>(form, "MonthText")->text(), "1-12") << "what the reply filled in stays";
+}
+
+TEST(ReportingWindowsOnSim, TheEnidWindowFollowsALanguageChangeAndKeepsItsRows)
+{
+    WindowsOnSim w;
+    ASSERT_TRUE(w.settled);
+    const WholeWindowTitles titles;   // every window as wide as its title, as in the program
+    w.sim.Unit().NetworkIds().enids = {{"Fleet", 11111, true}, {"Weather", 22222, false}};
+    w.windows.RequestEnidList();
+    w.Sent();
+    ENIDForm *form = w.windows.Enids();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->windowTitle(), "ENID List");
+    Localisation &texts = w.t.root->Texts();
+    texts.SetLanguage(Localisation::Russian);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Список ENID"));
+    ExpectCaptionsFollowTheLanguage(form, texts,
+                                    {{"", 2319},
+                                     {"EnableLabel", 2379},
+                                     {"ProviderLabel", 2879},
+                                     {"ENIDLabel", 2085},
+                                     {"StatusLabel", 318},
+                                     {"OKButton", 3},
+                                     {"CancelButton", 4}});
+    EXPECT_EQ((QStringList{w.Text(form, "LabelNo1"), w.Text(form, "LabelProvider1"), w.Text(form, "LabelENID1")}),
+              (QStringList{"2.", "Weather", "22222"}));
+}
+
+TEST(ReportingWindowsOnSim, TheProgramSetUpFollowsALanguageChangeAndKeepsItsProgram)
+{
+    SetUpOnSim w;
+    ASSERT_TRUE(w.settled);
+    const WholeWindowTitles titles;   // every window as wide as its title, as in the program
+    DNIDPUProgramForm *form = w.NewPressed();
+    ASSERT_TRUE(form);
+    w.In<QComboBox>(form, "WestLESCombo")->setCurrentIndex(0);
+    Localisation &texts = w.t.root->Texts();
+    texts.SetLanguage(Localisation::French);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Programme PU 2"));
+    EXPECT_EQ(w.Text(form, "Label4"), QStringLiteral("OUEST :"));
+    ExpectCaptionsFollowTheLanguage(form, texts,
+                                    {{"", 2968},
+                                     {"Label1", 2260},
+                                     {"Label4", 2261},
+                                     {"Label5", 2262},
+                                     {"Label6", 2263},
+                                     {"Label7", 2264},
+                                     {"Label8", 2265},
+                                     {"Label9", 2266},
+                                     {"Label10", 2267},
+                                     {"Label11", 2268},
+                                     {"StartCheck", 2259},
+                                     {"OKButton", 1906},
+                                     {"CancelButton", 9},
+                                     {"EastLESCombo", 2979}});
+    EXPECT_EQ(w.In<QComboBox>(form, "WestLESCombo")->currentIndex(), 0) << "the chosen DNID stays chosen";
+
+    // The program whose New was pressed is still the one set up.
+    texts.SetLanguage(Localisation::Russian);
+    w.Click(form, "OKButton");
+    EXPECT_EQ(w.Sent(), (QList<QByteArray>{"pg -o \"001,00123,007 \"", "pg -p 1,417", "pg -i 1,P"} + Refresh));
+}
+
+TEST(ReportingWindowsOnSim, TheReportingWindowFollowsALanguageChange)
+{
+    WindowsOnSim w;
+    ASSERT_TRUE(w.settled);
+    const WholeWindowTitles titles;   // every window as wide as its title, as in the program
+    w.sim.Unit().PuPrograms().programs[0] = {Type::Local, Status::Started, {"1,123,7"}, 417, -1};
+    w.windows.PositionReportingMenu_Click();
+    w.Sent();
+    PUReportingForm *form = w.windows.Programs();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(w.Text(form, "PrgStatus0"), "Status: Started");
+    Localisation &texts = w.t.root->Texts();
+    texts.SetLanguage(Localisation::French);
+    EXPECT_EQ(w.Text(form, "WestLabel"), QStringLiteral("Ouest :"));
+    EXPECT_EQ(w.In<QPushButton>(form, "Status1Button")->text(), QStringLiteral("État"));
+    // The type and status read plain until the next listing; what it gave stays.
+    EXPECT_EQ(w.Text(form, "PrgType0"), "Type:");
+    EXPECT_EQ(w.Text(form, "PrgStatus0"), QStringLiteral("État :"));
+    EXPECT_EQ(w.Text(form, "DNID1"), "123");
+    QList<ShownCaption> captions = {{"OKButton", 2187}};
+    const char *const rows[4][4] = {{"WestLabel", "EastLabel", "Label13", "Label14"},
+                                    {"Label1", "Label2", "Label8", "Label12"},
+                                    {"Label19", "Label17", "Label9", "Label15"},
+                                    {"Label20", "Label18", "Label11", "Label16"}};
+    const char *const statusButtons[] = {"Status1Button", "Status2Button", "Status3Button", "Status4Button"};
+    const char *const deleteButtons[] = {"DeleteButton1", "DeleteButton2", "DeleteButton3", "DeleteButton4"};
+    const char *const statusLabels[] = {"PrgStatus0", "PrgStatus1", "PrgStatus2", "PrgStatus3"};
+    for (int i = 0; i < 4; ++i) {
+        for (int r = 0; r < 4; ++r)
+            captions.append({rows[i][r], 2176 + r});
+        captions.append({statusButtons[i], 318});
+        captions.append({deleteButtons[i], 1964});
+        captions.append({statusLabels[i], 2174});
+    }
+    ExpectCaptionsFollowTheLanguage(form, texts, captions);
+}
+
+TEST(ReportingWindowsOnSim, TheDnidWindowFollowsALanguageChangeAndKeepsItsRows)
+{
+    WindowsOnSim w;
+    ASSERT_TRUE(w.settled);
+    const WholeWindowTitles titles;   // every window as wide as its title, as in the program
+    w.sim.Unit().NetworkIds().dnids = {{"Fleet & Co", true, 4, 123, 7, 2}};
+    w.windows.RequestDnidList();
+    w.Sent();
+    DNIDForm *form = w.windows.Dnids();
+    ASSERT_TRUE(form);
+    Localisation &texts = w.t.root->Texts();
+    texts.SetLanguage(Localisation::French);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Liste DNID"));
+    ExpectCaptionsFollowTheLanguage(form, texts,
+                                    {{"", 2269},
+                                     {"EnableLabel", 2884},
+                                     {"ProviderLabel", 2879},
+                                     {"StatusLabel", 318},
+                                     {"LESLabel", 306},
+                                     {"DNIDLabel", 2159},
+                                     {"MemberLabel", 2880},
+                                     {"SubAdrLabel", 2881},
+                                     {"ChannelLabel", 2882},
+                                     {"RandomLabel", 2883},
+                                     {"OKButton", 3},
+                                     {"CancelButton", 4}});
+    EXPECT_EQ((QStringList{w.Text(form, "LabelProvider0"), w.Text(form, "LabelStatus0"), w.Text(form, "LabelDNID0")}),
+              (QStringList{"Fleet & Co", "Enabled", "123"}));
 }

@@ -7,6 +7,7 @@
 #include "reporting_windows/LesServicesForm.h"
 #include "reporting_windows/StationWindows.h"
 #include "ui_support/CommonDialogs.h"
+#include "ui_support/WholeWindowTitles.h"
 
 #include "CommandEngine.h"
 
@@ -20,6 +21,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFormLayout>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCheckBox>
@@ -30,6 +32,7 @@
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace
@@ -189,6 +192,73 @@ TEST(DefaultLESForm, EachDropDownFitsItsLongestStation)
     ASSERT_GT(w.Find<QComboBox>("LesList0")->count(), 0);
 }
 
+// The default-LES window opens at a size that shows each ocean's label whole beside its
+// drop-down, and every drop-down inside the window.
+TEST(DefaultLESForm, OpensWithEveryLabelAndDropDownWhole)
+{
+    Windows w;
+    // Station names as long as those of the built-in lists.
+    ASSERT_TRUE(WriteFileBytes(w.data.File(QStringLiteral("les_aorw.dat")),
+                               "021|Aussaguel Satellite Earth Station\r\n012|Burum Satellite Earth Station\r\n"));
+    ASSERT_TRUE(WriteFileBytes(w.data.File(QStringLiteral("les_ior.dat")), "301|Southbury Satellite Earth Station\r\n"));
+    w.main.setGeometry(100, 80, 1000, 700);
+    w.main.show();
+    // As in the program, every window is kept wide enough for its title.
+    const WholeWindowTitles titles;
+    w.Trigger("SetDefaultLESMenu");
+    auto *form = w.Find<DefaultLESForm>("DefaultLESForm");
+    ASSERT_TRUE(form && form->isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    QCoreApplication::sendPostedEvents();
+    auto *rows = qobject_cast<QFormLayout *>(form->layout());
+    ASSERT_TRUE(rows);
+    const QRect inside = form->rect();
+    const struct
+    {
+        const char *list;
+        const char *label;
+    } oceans[] = {{"LesList0", "[584] West Atlantic"},
+                  {"LesList1", "[581] East Atlantic"},
+                  {"LesList2", "[582] Pacific Ocean"},
+                  {"LesList3", "[583] Indian Ocean"}};
+    for (const auto &ocean : oceans) {
+        SCOPED_TRACE(ocean.list);
+        auto *combo = w.Find<QComboBox>(ocean.list);
+        ASSERT_TRUE(combo);
+        auto *label = qobject_cast<QLabel *>(rows->labelForField(combo));
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->text(), QLatin1String(ocean.label));
+        EXPECT_TRUE(label->isVisible());
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+        EXPECT_TRUE(inside.contains(label->geometry()));
+        EXPECT_TRUE(inside.contains(combo->geometry()));
+        EXPECT_GE(combo->width(), combo->minimumSizeHint().width());
+    }
+    EXPECT_TRUE(CentredOver(*form, w.main.frameGeometry()));
+}
+
+// An open default-LES window's buttons take a new language at once; its stations stay.
+TEST(DefaultLESForm, TheButtonsFollowALanguageChange)
+{
+    Windows w;
+    w.t.root->Settings().SetIniValue(QStringLiteral("[Default LES West]"), QStringLiteral("021"), true);
+    w.Trigger("SetDefaultLESMenu");
+    auto *form = w.Find<DefaultLESForm>("DefaultLESForm");
+    ASSERT_TRUE(form);
+    const struct
+    {
+        int language;
+        const char *cancel;
+    } cases[] = {{Localisation::French, "Annuler"}, {Localisation::Russian, "Отмена"}, {Localisation::English, "Cancel"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        w.t.root->Texts().SetLanguage(c.language);
+        EXPECT_EQ(form->findChild<QPushButton *>("OKButton")->text(), QStringLiteral("OK"));
+        EXPECT_EQ(form->findChild<QPushButton *>("CancelButton")->text(), QString::fromUtf8(c.cancel));
+        EXPECT_EQ(w.Find<QComboBox>("LesList0")->currentText(), QStringLiteral("021, Aussaguel"));
+    }
+}
+
 // The default-ISP window lists the providers of the region and stores the choice with its stations.
 TEST(DefaultISPForm, ListsTheRegionsProvidersAndStoresTheChoice)
 {
@@ -234,6 +304,49 @@ TEST(DefaultISPForm, CaptionsAreInTheUsersLanguage)
         for (const QLabel *label : form->findChildren<QLabel *>())
             labels << label->text();
         EXPECT_EQ(labels, QStringList{QString::fromUtf8(c.label)});
+    }
+}
+
+// An open default-ISP window takes a new language at once, its buttons too, and shows each
+// text whole; the provider chosen stays.
+TEST(DefaultISPForm, AnOpenWindowFollowsALanguageChange)
+{
+    Windows w;
+    const WholeWindowTitles titles;   // every window as wide as its title, as in the program
+    w.Trigger("SetDefaultISPMenu");
+    auto *form = w.Find<DefaultISPForm>("DefaultISPForm");
+    ASSERT_TRUE(form);
+    auto *providers = w.Find<QComboBox>("ISPComboBox");
+    providers->setCurrentIndex(1);
+    const struct
+    {
+        int language;
+        const char *title;
+        const char *label;
+        const char *check;
+        const char *cancel;
+    } cases[] = {
+        {Localisation::French, "Fournisseur (ISP) par défaut", "ISP par défaut :", "Prendre les LES de l'ISP comme LES par défaut.",
+         "Annuler"},
+        {Localisation::Russian, "ISP по умолчанию", "ISP по умолчанию:", "Сделать БЗС этого ISP БЗС по умолчанию.", "Отмена"},
+        {Localisation::English, "Set Default ISP", "Default ISP:", "Set Default LES's to ISP settings.", "Cancel"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        w.t.root->Texts().SetLanguage(c.language);
+        EXPECT_EQ(form->windowTitle(), QString::fromUtf8(c.title));
+        EXPECT_EQ(w.Find<QCheckBox>("CheckSetDefaultLES")->text(), QString::fromUtf8(c.check));
+        QStringList labels;
+        for (const QLabel *label : form->findChildren<QLabel *>())
+            labels << label->text();
+        EXPECT_EQ(labels, QStringList{QString::fromUtf8(c.label)});
+        EXPECT_EQ(form->findChild<QPushButton *>("OKButton")->text(), QStringLiteral("OK"));
+        EXPECT_EQ(form->findChild<QPushButton *>("CancelButton")->text(), QString::fromUtf8(c.cancel));
+        EXPECT_EQ(providers->currentText(), QStringLiteral("Second"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        for (QWidget *shown : {static_cast<QWidget *>(w.Find<QCheckBox>("CheckSetDefaultLES")),
+                               static_cast<QWidget *>(form->findChildren<QLabel *>().value(0))})
+            EXPECT_GE(shown->width(), shown->sizeHint().width()) << shown->objectName().toStdString();
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "support/TestEngine.h"
 
+#include "l10n/Localisation.h"
+
 #include <QLabel>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -246,4 +248,25 @@ TEST_F(StatusPanelTest, TheControlUnitLampFollowsTheIndicator)
     Engine().Indicator().Tick(false);
     panel.Refresh();
     EXPECT_FALSE(Lamp("TCUConnBar")->Good());
+}
+
+// What the control unit's lamp says in the link status is in the operator's language of the
+// moment.
+TEST_F(StatusPanelTest, TheControlUnitsLinkStatusIsInTheLanguageOfTheMoment)
+{
+    const struct
+    {
+        int language;
+        const char *text;
+    } cases[] = {{Localisation::French, "Connecté au TCU"},
+                 {Localisation::Russian, "Подключено к TCU"},
+                 {Localisation::English, "Connected to TCU"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        e.stored.texts.SetLanguage(c.language);
+        Session().PromptSeen = true;
+        Engine().Indicator().Tick(false);
+        panel.Refresh();
+        EXPECT_EQ(StatusText(), QString::fromUtf8(c.text));
+    }
 }

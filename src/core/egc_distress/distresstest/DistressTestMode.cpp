@@ -153,8 +153,9 @@ void DistressTestMode::SetDistressFunctionality(bool flag)
 void DistressTestMode::Tick()
 {
     if (m_windowRequested) {
-        // A request made while the link is down is dropped, not kept for its return.
-        if (m_session.MesConnected() && !m_windowVisible) {
+        // A request made while the link is down is dropped, not kept for its return; so is one
+        // whose test the unit has ended since: the window follows the unit's last word.
+        if (m_session.MesConnected() && !m_windowVisible && m_state != NotRunning) {
             m_windowVisible = true;
             emit ShowWindow();
         }

@@ -77,7 +77,7 @@ public:
     void RequestWindow();
     bool WindowRequested() const { return m_windowRequested; }
     bool WindowVisible() const { return m_windowVisible; }
-    // The operator closed the window by its frame: it counts as hidden, the test goes on.
+    // The operator put the window away, which the window allows only once no test runs.
     void WindowClosed() { m_windowVisible = false; }
 
     // Every 100 ms while TickWanted: the window request and the two time-outs.

@@ -7,6 +7,7 @@
 
 namespace
 {
+constexpr int ConnectedToTcu = 3036;
 constexpr int MobileNotConnected = 2740;
 }
 
@@ -46,5 +47,5 @@ void ControlUnitIndicator::Show(bool lit)
     if (!lit)
         emit LinkStatusText(m_texts.LoadResString(MobileNotConnected));
     else if (!m_session.MesConnected())
-        emit LinkStatusText(ConnectedText);
+        emit LinkStatusText(m_texts.LoadResString(ConnectedToTcu));
 }

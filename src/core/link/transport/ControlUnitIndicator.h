@@ -17,7 +17,6 @@ class ControlUnitIndicator : public QObject
     Q_OBJECT
 
 public:
-    static inline const QString ConnectedText = QStringLiteral("Connected to TCU");
     static constexpr qint64 PromptHoldMs = 10000;
 
     ControlUnitIndicator(CSession &session, const Localisation &texts, const IClock &clock, QObject *parent = nullptr);

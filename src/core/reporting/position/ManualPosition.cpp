@@ -28,7 +28,8 @@ void ManualPosition::Request()
 {
     m_requested = true;
     m_waits.ShowWaitForm();
-    m_commands.SendCommand(Query, true, false);
+    // Asked again, or after the minute's position poll, before the query went out: one answer serves.
+    m_commands.SendCommand(Query, false, false);
 }
 
 void ManualPosition::HandlePositionReply()

@@ -86,11 +86,13 @@ void PuReporting::HandlePuProgramStatus(const QString &reply)
     for (int i = 0; i < 4; ++i)
         if (reply.contains(Listing + QLatin1Char(' ') + QString::number(i), Qt::CaseInsensitive))
             caption = QStringLiteral("Program %1 Status").arg(i + 1);
+    // At least 15 characters after the echo's first; the report starts two characters after
+    // the echo's line end and stops short of the prompt and the character before it.
     const qsizetype p = reply.indexOf(Listing, 0, Qt::CaseInsensitive);
-    if (p < 0 || reply.size() - p < 15)
+    if (p < 0 || reply.size() - p - 1 < 15)
         return;
     const qsizetype start = p + 9 + m_format.LineEnd().size();
-    const qsizetype length = reply.size() - start - m_format.LastPrompt().size();
+    const qsizetype length = reply.size() - start - 1 - m_format.LastPrompt().size();
     m_waits.UnloadWaitForm();
     emit ShowProgramStatus(caption, length > 0 ? reply.mid(start, length) : QString());
 }

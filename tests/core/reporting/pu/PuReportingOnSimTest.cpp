@@ -149,8 +149,37 @@ TEST(PuReportingOnSim, StatusOpensTheProgramStatusWindowWithTheReport)
     EXPECT_EQ(rig.ReceivedTexts(), QList<QByteArray>{"pg -d 1"});
     ASSERT_EQ(status.count(), 1);
     EXPECT_EQ(status[0][0].toString(), "Program 2 Status");
-    EXPECT_EQ(status[0][1].toString(), "Program 1: local, started\r\nInterval: 417\r\n");
+    EXPECT_EQ(status[0][1].toString(), "Program 1: local, started\r\nInterval: 417\r") << "without the prompt and the character before it";
     EXPECT_FALSE(rig.Waits().WaitFormShown());
+}
+
+// Behind the short prompt "> ", a report whose reply holds 15 characters from the echo on is
+// too short to show: no window, and the wait window stays. One character more opens the
+// window, empty: the shell prompt learnt before is longer than what follows the echo.
+TEST(PuReportingOnSim, AStatusReplyOfFifteenCharactersShowsNoWindow)
+{
+    const struct
+    {
+        QByteArray line;
+        bool shown;
+    } cases[] = {{"ab", false}, {"abc", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.line.constData());
+        PuOnSim rig;
+        ASSERT_TRUE(rig.Listed());
+        rig.sim.SetPrompt("> ");
+        rig.sim.ClearScriptedReplies();
+        rig.sim.SetCannedReply("pg -d 1", {c.line});
+        QSignalSpy status(&rig.Pu(), &PuReporting::ShowProgramStatus);
+        rig.Pu().Status(1);
+        ASSERT_TRUE(rig.Settle());
+        EXPECT_EQ(rig.ReceivedTexts(), QList<QByteArray>{"pg -d 1"});
+        ASSERT_EQ(status.count(), c.shown ? 1 : 0);
+        EXPECT_EQ(rig.Waits().WaitFormShown(), !c.shown);
+        if (c.shown) {
+            EXPECT_EQ(status[0][1].toString(), QString());
+        }
+    }
 }
 
 TEST(PuReportingOnSim, AnErrorReplyClosesTheWaitWindowAndIsReportedOnce)
