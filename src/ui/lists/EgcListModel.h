@@ -14,7 +14,7 @@ public:
 
     QStringList TypicalValues(int column) const override;
     // The service, presentation and priority names.
-    QList<int> NarrowingColumns() const override { return {3, 5, 4}; }
+    QList<int> LongColumns() const override { return {3, 5, 4}; }
 
 protected:
     // The service, priority and presentation.

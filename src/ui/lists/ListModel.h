@@ -42,10 +42,9 @@ public:
     // The values the column typically shows, in the language now chosen: with its caption
     // they set the column's first width.
     virtual QStringList TypicalValues(int column) const;
-    // The columns whose typical values are long by nature (names, not numbers), in the order
-    // in which they narrow, down to their captions, when the first widths would not fit the
-    // list's view.
-    virtual QList<int> NarrowingColumns() const { return {}; }
+    // The columns whose texts are long by nature (names and addresses, not numbers), in the
+    // order in which they take the room a wide view leaves over.
+    virtual QList<int> LongColumns() const { return {}; }
 
 protected:
     const Localisation &Texts() const { return m_texts; }

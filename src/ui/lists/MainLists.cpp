@@ -111,11 +111,14 @@ MainLists::MainLists(Services services, Tables tables, QObject *parent) : QObjec
 {
     const Localisation &texts = m_services.texts;
     m_inbox = MakeEntry(List::Inbox, std::make_unique<InboxListModel>(texts), tables.inbox,
-                        MessageList::StoredWidths{GridLayouts::InboxGridKey, &GridLayouts::LoadInboxGridLayout});
+                        MessageList::StoredWidths{GridLayouts::InboxGridKey, &GridLayouts::LoadInboxGridLayout,
+                                                  GridLayouts::InboxDefaultWidths});
     m_sent = MakeEntry(List::SentItems, std::make_unique<SentItemsListModel>(texts), tables.sentItems,
-                       MessageList::StoredWidths{GridLayouts::SentItemsGridKey, &GridLayouts::LoadSentItemsGridLayout});
+                       MessageList::StoredWidths{GridLayouts::SentItemsGridKey, &GridLayouts::LoadSentItemsGridLayout,
+                                                 GridLayouts::SentItemsDefaultWidths});
     m_egcList = MakeEntry(List::Egc, std::make_unique<EgcListModel>(texts), tables.egc,
-                          MessageList::StoredWidths{GridLayouts::EgcGridKey, &GridLayouts::LoadEgcGridLayout});
+                          MessageList::StoredWidths{GridLayouts::EgcGridKey, &GridLayouts::LoadEgcGridLayout,
+                                                    GridLayouts::EgcDefaultWidths});
     m_info = MakeEntry(List::InfoLog, std::make_unique<InfoLogListModel>(texts), tables.infoLog, std::nullopt);
     tables.infoLog.verticalHeader()->setDefaultSectionSize(16);
     // "Open Message" and "Open EGC" open the current row, as Enter does.

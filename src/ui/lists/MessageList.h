@@ -23,11 +23,13 @@ class MessageList : public QObject
     Q_OBJECT
 
 public:
-    // Where the list keeps its column widths: the per-user key and its reader (twips).
+    // Where the list keeps its column widths: the per-user key and its reader, and the widths
+    // a list starts from while nothing is stored (twips).
     struct StoredWidths
     {
         QString key;
         std::function<QList<int>(const UserSettings &user)> load;
+        QList<int> defaults;
     };
 
     // widths: none for a list that fits its columns to their contents; it starts with its
@@ -41,12 +43,14 @@ public:
     // The widths the operator stored; while there are none, the first widths.
     void ApplyStoredWidths();
     void StoreWidths();
-    // Each column as wide as its caption and a typical value in the list's font, in bold as an
-    // unread row shows it; the column the list is sorted by also holds the sort mark. In a
-    // shown view too narrow for them all, the model's narrowing columns give way first; in a
-    // wider one they take the room left over, up to their longest text among the rows.
+    // Each column at least its default width and as wide as its caption and its typical values
+    // in the list's font, in bold as an unread row shows them; the column the list is sorted
+    // by also holds the sort mark. A short column (numbers, codes, dates) is as wide as its
+    // longest text among the rows too. A shown view too narrow for them all scrolls them; a
+    // wider one gives the room left over to the model's long columns, each up to its longest
+    // text among the rows.
     void ApplyFirstWidths();
-    // The first width of a column.
+    // The first width of a column, the rows left aside.
     int FirstWidth(int column) const;
     // The width of a column's caption between the header's margins.
     int CaptionWidth(int column) const;
