@@ -267,7 +267,7 @@ bool MessageList::eventFilter(QObject *watched, QEvent *event)
 void MessageList::ApplySelectionColour()
 {
     const int row = CurrentRow();
-    const bool red = row >= 0 && row < m_model.rowCount() && m_model.Row(row).red;
+    const bool red = row >= 0 && row < m_model.rowCount() && m_model.SelectedTextRed(row);
     QPalette palette = m_view.palette();
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
         palette.setColor(group, QPalette::HighlightedText, red ? QColor(Qt::red) : QColor(Qt::black));
