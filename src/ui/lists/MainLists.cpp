@@ -52,7 +52,8 @@ enum TextId
     DeleteMessageCaption = 1971,
     MarkUnreadCaption = 1973,
     OpenEgcCaption = 1975,
-    DeleteEgcCaption = 1976
+    DeleteEgcCaption = 1976,
+    InboxMenuCaption = 2003
 };
 
 const QString InboxDeletePathHint =
@@ -555,21 +556,26 @@ void MainLists::MarkUnread(List list)
         return;
     MessageList &shown = ListOf(list);
     const QList<int> rows = shown.SelectedRowsBottomUp();
-    bool rewritten = false;
+    int rewritten = 0;
     for (const int row : rows) {
         shown.Model().SetBold(row, true);
         const MessageIndexEdits::MarkResult marked
             = MessageIndexEdits::MarkUnread(FolderOf(list), IndexOf(list), shown.Model().Row(row).cells.At(0).toString());
         if (marked.error)
             ShowMarkError(list, *marked.error);
-        rewritten = rewritten || marked.outcome == MessageIndexEdits::MarkOutcome::Marked;
+        if (marked.outcome == MessageIndexEdits::MarkOutcome::Marked)
+            ++rewritten;
     }
     // The inbox is read again from its index, in date order whatever sort was chosen, and the
-    // selection goes back to the row the command was on.
-    if (list != List::Inbox || !rewritten)
+    // selection goes back to the row the command was on. Each message marked counts as one
+    // opening of the inbox for the hot list, as its own rebuild would.
+    if (list != List::Inbox || rewritten == 0)
         return;
     ShowInboxRows(ReadInbox(m_services.folders.InboxDir));
     shown.SelectRow(rows.last());
+    if (m_services.countUse)
+        for (int use = 0; use < rewritten; ++use)
+            m_services.countUse(InboxMenuCaption, 0);
 }
 
 void MainLists::ShowMarkError(List list, const RuntimeError &error)

@@ -62,6 +62,8 @@ public:
         IUserPrompt *prompt;        // the delete question and errors shown at once
         ConfirmationRequest &confirmation;
         IMessageOpener *opener;     // the message viewer; without one nothing opens
+        // One use of a command for the hot list, by its caption's string id and its menu's.
+        std::function<void(int itemId, int parentId)> countUse = {};
     };
 
     // The main window's tables, one per list.
