@@ -58,10 +58,13 @@ enum TextId
     SaveTip = 2361,
     PrintCaption = 2362,
     PrintTip = 2363,
+    ErrorTitle = 2544,
     ManuallyDeleted = 2575,
     EditorNotEmpty = 2749,
     SaveDraftHint = 2750,
     ReplaceEditorTitle = 2751,
+    SaveDiskFull = 2752,
+    MessageNotSaved = 2753,
     DoesNotExist = 2754,
     CouldNotOpen = 2755,
     ReplyCaption = 2954,
@@ -329,7 +332,22 @@ void MessageForm::SaveButton_Click()
 {
     QString startFolder = m_services.folders.DraftsDir;
     m_services.dialogs.SaveToFile(this, m_text.Shown(), QStringLiteral("message.txt"), QStringLiteral("Save message to file"),
-                                  startFolder, SaveFileTypes);
+                                  startFolder, SaveFileTypes,
+                                  [this](const RuntimeError &error, const QString &path) { ReportSaveError(error, path); });
+}
+
+// Told after the click, as every notice of the viewer: a full disk once however often it
+// happens, any other failure each time.
+void MessageForm::ReportSaveError(const RuntimeError &error, const QString &path)
+{
+    const Localisation &texts = m_services.texts;
+    if (error.IsDiskFull()) {
+        m_services.messages.PostMessageBox(texts.LoadResString(SaveDiskFull) + CrLf + texts.LoadResString(MessageNotSaved),
+                                           texts.LoadResString(ErrorTitle));
+        return;
+    }
+    m_services.messages.Enqueue(QStringLiteral("Error '%1': %2.").arg(QString::number(error.number), ErrorReport::Reason(texts, error))
+                                + CrLf + ErrorReport::FileErrorText(texts, error.number, path));
 }
 
 void MessageForm::PrintButton_Click()

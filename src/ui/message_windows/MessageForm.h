@@ -105,6 +105,7 @@ private:
     // A full disk leaves the index as it was and the message is shown all the same.
     bool MarkRead(const QString &folder, const QString &fileName, Kind kind);
     void ReportLoadError(const RuntimeError &error);
+    void ReportSaveError(const RuntimeError &error, const QString &path);
     void Tile(bool sideBySide);
     void FocusStepButton();
 

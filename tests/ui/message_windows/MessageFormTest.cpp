@@ -8,6 +8,8 @@
 #include "viewer/ViewedText.h"
 #include "viewer/ViewerPlacement.h"
 
+#include "l10n/Localisation.h"
+#include "logs/ErrorReport.h"
 #include "settings/AppName.h"
 #include "desktop/cFont.h"
 #include "text/TextCodec.h"
@@ -373,6 +375,33 @@ TEST(MessageForm, SaveWritesTheUnwrappedTextToTheFileChosen)
     rig.Click("SaveButton");
     EXPECT_EQ(FileBytes(rig.platformDialogs.savePath), LongLine.toLatin1() + "\r\nCaf\xe9\r\nEnd.");
     EXPECT_TRUE(rig.Posted().isEmpty());
+}
+
+// A Save that fails is told after the click, as the viewer's own notice: a full disk with the
+// viewer's texts, any other failure with its number and the file's explanation.
+TEST(MessageForm, ASaveThatFailsIsToldAfterTheClick)
+{
+    InboxRig rig;
+    WriteFileBytes(rig.Inbox() + "/26121101.in", LongLine.toLatin1());
+    ASSERT_FALSE(rig.OpenRow(1));
+    const Localisation &texts = rig.Root().Texts();
+
+    rig.platformDialogs.savePath = rig.data.File(QStringLiteral("saved.txt"));
+    {
+        FileSizeLimit full(LongLine.size() / 2);
+        rig.Click("SaveButton");
+    }
+    EXPECT_TRUE(rig.Prompt().shown.isEmpty()) << "nothing is shown at once";
+    EXPECT_EQ(rig.Posted(), QStringList{"Error: (MessageForm.SaveButton) Error: Not enough disk space.\r\n"
+                                        "Due to this error, the message can not be saved."});
+
+    rig.platformDialogs.savePath = rig.data.File(QStringLiteral("no such folder/saved.txt"));
+    rig.Click("SaveButton");
+    EXPECT_TRUE(rig.Prompt().shown.isEmpty()) << "nothing is shown at once";
+    const QString reason = ErrorReport::Reason(texts, RuntimeError{76, RuntimeErrorDescription(76)});
+    EXPECT_EQ(rig.Posted(), QStringList{"Brevanto Info: Error '76': " + reason + ".\r\n"
+                                        + ErrorReport::FileErrorText(texts, 76, rig.platformDialogs.savePath)});
+    EXPECT_FALSE(QFile::exists(rig.platformDialogs.savePath));
 }
 
 // The text goes to paper as shown: wrapped, its long lines take more lines and so more pages.
