@@ -428,30 +428,24 @@ bool MainLists::Open(List list)
     return missing;
 }
 
-void MainLists::Next(List list)
+void MainLists::Step(List list, int rows)
 {
     if (!HoldsMessages(list))
         return;
     MessageList &shown = ListOf(list);
     const int row = shown.CurrentRow();
-    if (row < 0 || row >= shown.Model().rowCount() - 1)
+    const int to = row + rows;
+    if (row < 0 || to < 0 || to >= shown.Model().rowCount())
         return;
-    shown.SelectRow(row + 1);
+    shown.SelectRow(to);
     if (Open(list))
         shown.SelectRow(row);
-}
-
-void MainLists::Previous(List list)
-{
-    if (!HoldsMessages(list))
-        return;
-    MessageList &shown = ListOf(list);
-    const int row = shown.CurrentRow();
-    if (row < 1)
-        return;
-    shown.SelectRow(row - 1);
-    if (Open(list))
-        shown.SelectRow(row);
+    // The viewer was told the steps of the row it tried, or nothing for a distress alert it
+    // never opens; its buttons go on from the row selected now.
+    if (m_services.opener) {
+        const int current = shown.CurrentRow();
+        m_services.opener->SetStepsAvailable(current < shown.Model().rowCount() - 1, current > 0);
+    }
 }
 
 void MainLists::DeleteSelected(List list)

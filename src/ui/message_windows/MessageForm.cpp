@@ -224,9 +224,14 @@ bool MessageForm::LoadText(const QString &folder, const QString &fileName, bool 
         raise();
         activateWindow();
     }
+    SetStepsAvailable(hasNext, hasPrev);
+    return failed;
+}
+
+void MessageForm::SetStepsAvailable(bool hasNext, bool hasPrev)
+{
     m_nextButton->setEnabled(hasNext);
     m_prevButton->setEnabled(hasPrev);
-    return failed;
 }
 
 bool MessageForm::MarkRead(const QString &folder, const QString &fileName, Kind kind)

@@ -60,6 +60,8 @@ public:
     // when it was not shown: the file is missing or could not be read, or its index could not
     // be rewritten; the operator is told through the queued notices.
     bool LoadText(const QString &folder, const QString &fileName, bool hasNext, bool hasPrev, Kind kind);
+    // Enables Next and Previous.
+    void SetStepsAvailable(bool hasNext, bool hasPrev);
 
     // The wrapped or the unwrapped text into the text box.
     void ShowText(bool wrap);

@@ -210,7 +210,8 @@ TEST(MessageForm, AFullDiskWhileMarkingShowsTheMessageAndLeavesTheIndexAsItWas)
 }
 
 // Next goes to the older message (the row below), Previous to the newer one; a file deleted
-// by hand leaves the viewer and the selection on the message shown.
+// by hand leaves the viewer and the selection on the message shown, and the buttons step
+// from there: on the last row Next is off.
 TEST(MessageForm, NextAndPreviousStepThroughTheListTheMessageCameFrom)
 {
     InboxRig rig;
@@ -235,8 +236,33 @@ TEST(MessageForm, NextAndPreviousStepThroughTheListTheMessageCameFrom)
     EXPECT_EQ(rig.CurrentName(List::Inbox), "26121001.in");
     EXPECT_EQ(rig.Shown(), "First message\r\n");
     EXPECT_TRUE(rig.Viewer()->isVisible());
+    EXPECT_EQ(enabled(), std::pair(false, true)) << "the buttons of the last row, which is shown";
     ASSERT_EQ(rig.Posted().size(), 1);
     EXPECT_EQ(rig.Index(), QByteArray(InboxIndex).replace("MAIL:No:", "MAIL:Yes:").replace("::No:26121101.in", "::Yes:26121101.in"));
+}
+
+// A distress alert of the sent items is never opened: stepping onto it leaves the viewer on
+// the message before, and its buttons step from the alert's row, the last one.
+TEST(MessageForm, SteppingOntoADistressAlertLeavesTheButtonsOfItsRow)
+{
+    ViewerRig rig;
+    OutboxIndexLine alert = SentLine("-", "044", "-", "Unknown");
+    alert.Network = QStringLiteral("Distress Alert");
+    alert.ToNames = QStringLiteral("SEARCH & RESCUE");
+    alert.Date = QStringLiteral("26-12-13");
+    WriteFileBytes(rig.Sent() + "/OUT.IDX", IndexOf({SentLine("26121401.out"), alert}));
+    WriteFileBytes(rig.Sent() + "/26121401.out", "Noon report");
+    rig.lists->ShowSentItems();
+    rig.lists->ListOf(List::SentItems).SelectRow(0);
+    ASSERT_FALSE(rig.lists->Open(List::SentItems));
+    auto *next = rig.InViewer<QToolButton>("NextButton");
+    ASSERT_TRUE(next && next->isEnabled());
+
+    rig.Click("NextButton");
+    EXPECT_EQ(rig.CurrentName(List::SentItems), "-");
+    EXPECT_EQ(rig.Shown(), "Noon report");
+    EXPECT_FALSE(next->isEnabled());
+    EXPECT_TRUE(rig.InViewer<QToolButton>("PrevButton")->isEnabled());
 }
 
 TEST(MessageForm, TheWrapChoiceShowsTheTextWrappedToTheBoxAndIsRemembered)
