@@ -4,6 +4,7 @@
 #include "ViewerRig.h"
 
 #include "core/messages/sent/SentItemsFolder.h"
+#include "ui_support/ButtonCaptionFit.h"
 
 #include "viewer/ViewedText.h"
 #include "viewer/ViewerPlacement.h"
@@ -503,6 +504,39 @@ TEST(MessageForm, TheLayoutFollowsTheWindowDownToItsSmallestSize)
         EXPECT_EQ(rig.InViewer<QToolButton>("HTileButton")->geometry().right() + 1, client.width() - 8);
     }
     EXPECT_EQ(viewer.frameGeometry().size(), smallest);
+}
+
+// In each language every button shows its caption whole and the wrap choice its text, each
+// beside the other, in a roomy window and at the window's smallest size.
+TEST(MessageForm, EveryCaptionIsWholeInEachLanguage)
+{
+    for (const int language : {Localisation::English, Localisation::French, Localisation::Russian}) {
+        SCOPED_TRACE(language);
+        InboxRig rig;
+        rig.Root().Texts().SetLanguage(language);
+        ASSERT_FALSE(rig.OpenRow(1));
+        MessageForm &viewer = *rig.Viewer();
+        const QWidget *wrap = rig.InViewer<QCheckBox>("CheckWrap");
+        for (const QSize size : {QSize(900, 600), QSize(100, 100)}) {
+            SCOPED_TRACE(size.width());
+            viewer.resize(size);
+            for (const char *name : {"PrintButton", "SaveButton", "ForwardButton", "OKButton", "CancelButton"}) {
+                const auto *button = rig.InViewer<QPushButton>(name);
+                EXPECT_LE(button->fontMetrics().horizontalAdvance(ButtonCaptionFit::ShownCaption(button->text())),
+                          ButtonCaptionFit::CaptionRoom(*button))
+                    << name << ' ' << button->text().toStdString();
+            }
+            EXPECT_GE(wrap->width(), wrap->sizeHint().width());
+            const QList<const QWidget *> rows[] = {
+                {rig.InViewer<QPushButton>("PrintButton"), rig.InViewer<QPushButton>("SaveButton"), rig.InViewer<QPushButton>("ForwardButton"),
+                 wrap, rig.InViewer<QToolButton>("VTileButton"), rig.InViewer<QToolButton>("HTileButton")},
+                {rig.InViewer<QToolButton>("PrevButton"), rig.InViewer<QComboBox>("SelectCodePage"), rig.InViewer<QPushButton>("OKButton"),
+                 rig.InViewer<QPushButton>("CancelButton")}};
+            for (const QList<const QWidget *> &row : rows)
+                for (int i = 0; i + 1 < row.size(); ++i)
+                    EXPECT_LT(row[i]->geometry().right(), row[i + 1]->geometry().left()) << row[i]->objectName().toStdString();
+        }
+    }
 }
 
 TEST(MessageForm, ThePlacementIsTheDefaultAtFirstAndThenTheOneLeftLastTime)
