@@ -51,6 +51,7 @@ MessageList::MessageList(QTableView &view, ListModel &model, UserSettings &user,
         if (!m_settingWidths)
             m_operatorWidths = true;
     });
+    connect(m_view.horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, &MessageList::FollowSortMark);
     m_view.installEventFilter(this);
     if (!m_widths)
         ApplyFirstWidths();
@@ -138,6 +139,12 @@ int MessageList::CellMargin() const
     return 2 * (m_view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &m_view) + 1) + 2;
 }
 
+void MessageList::FollowSortMark()
+{
+    if (FollowsWindow() && m_view.horizontalHeader()->sortIndicatorSection() != m_markColumn)
+        ApplyFirstWidths();
+}
+
 void MessageList::ApplyFirstWidths()
 {
     const QList<int> longColumns = m_model.LongColumns();
@@ -151,6 +158,7 @@ void MessageList::ApplyFirstWidths()
         widths.append(width);
         total += width;
     }
+    m_markColumn = m_view.horizontalHeader()->sortIndicatorSection();
     // Every column keeps its first width: a view too narrow for them all scrolls them. Room a
     // wider view leaves over goes to the long names, each up to its longest text among the
     // rows, so a wide window shows whole addresses. The rows' scroll bar is counted in, shown
@@ -221,6 +229,7 @@ void MessageList::SortBy(int column, Qt::SortOrder order)
         m_view.horizontalHeader()->setSortIndicator(column, order);
     }
     m_model.sort(column, order);
+    FollowSortMark();
 }
 
 void MessageList::SortSelectedByTexts(Qt::SortOrder order)
@@ -236,8 +245,11 @@ void MessageList::SortSelectedByTexts(Qt::SortOrder order)
 
 void MessageList::ShowSortedBy(int column, Qt::SortOrder order)
 {
-    const QSignalBlocker quiet(m_view.horizontalHeader());
-    m_view.horizontalHeader()->setSortIndicator(column, order);
+    {
+        const QSignalBlocker quiet(m_view.horizontalHeader());
+        m_view.horizontalHeader()->setSortIndicator(column, order);
+    }
+    FollowSortMark();
 }
 
 bool MessageList::eventFilter(QObject *watched, QEvent *event)

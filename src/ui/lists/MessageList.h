@@ -16,8 +16,9 @@ class UserSettings;
 // selection stays highlighted without the focus, its text red when the current row is red.
 // Enter and a double click ask to open the current row; Delete and Backspace ask to delete
 // the selected rows. Until the operator sets a column's width, a list with stored widths
-// fits its first widths to the view whenever the view's size changes; widths the operator
-// set are stored when the list loses the focus and kept from then on.
+// fits its first widths to the view whenever the view's size changes or the sort mark moves
+// to another column; widths the operator set are stored when the list loses the focus and
+// kept from then on.
 class MessageList : public QObject
 {
     Q_OBJECT
@@ -90,6 +91,8 @@ private:
     QFontMetrics RowMetrics() const;
     // First widths fit the view as it grows or shrinks: the operator has set none.
     bool FollowsWindow() const;
+    // The sort mark moved to another column: first widths make room for it there.
+    void FollowSortMark();
     // The selection's text follows the current row: red on a red row, black otherwise.
     void ApplySelectionColour();
 
@@ -103,4 +106,6 @@ private:
     bool m_operatorWidths = false;
     // The list sets the widths itself: the header's resizes are not the operator's.
     bool m_settingWidths = false;
+    // The column whose caption the first widths gave room for the sort mark.
+    int m_markColumn = -1;
 };

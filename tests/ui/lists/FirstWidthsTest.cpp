@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionHeader>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace
@@ -280,6 +281,34 @@ TEST(FirstWidths, EveryTypicalValueIsWholeAtTheFirstSizeAndAWiderOne)
                 EXPECT_EQ(view.horizontalScrollBar()->maximum() > 0, ColumnsWidth(rig, list) > view.viewport()->width());
             }
         }
+    }
+}
+
+// "Sort by Column" puts the sort mark beside the first caption, a click on the LES caption
+// beside that one: each caption keeps room for the mark and reads whole.
+TEST(FirstWidths, TheSortMarkNeverCoversACaption)
+{
+    for (const List list : {List::Inbox, List::SentItems, List::Egc}) {
+        SCOPED_TRACE(int(list));
+        ListsRig rig;
+        WriteTypicalIndex(rig, list);
+        Show(rig, list);
+        QTableView &view = rig.View(list);
+        view.resize(ViewSize(list, MainFormPlacement::DefaultWidth));
+        view.show();
+        QCoreApplication::processEvents();
+        QHeaderView &header = *view.horizontalHeader();
+
+        rig.lists->SortByColumn(list);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(header.sortIndicatorSection(), 0);
+        ExpectEveryTextFits(rig, list);
+
+        const int les = list == List::SentItems ? 3 : 2;
+        QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, QPoint(header.sectionViewportPosition(les) + 5, 5));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(header.sortIndicatorSection(), les);
+        ExpectEveryTextFits(rig, list);
     }
 }
 
