@@ -13,12 +13,12 @@ class UserSettings;
 
 // One list of the main window on a table view: whole rows selected (several with Shift,
 // Ctrl or Ctrl+A), a header click sorts by its column, ascending and descending in turn. The
-// selection stays highlighted without the focus, its text red when the current row is red.
-// Enter and a double click ask to open the current row; Delete and Backspace ask to delete
-// the selected rows. Until the operator sets a column's width, a list with stored widths
-// fits its first widths to the view whenever the view's size changes or the sort mark moves
-// to another column; widths the operator set are stored when the list loses the focus and
-// kept from then on.
+// selection stays highlighted without the focus, its text red on a row of urgent or distress
+// traffic. Enter and a double click ask to open the current row; Delete and Backspace ask to
+// delete the selected rows. Until the operator sets a column's width, a list with stored
+// widths fits its first widths to the view whenever the view's size changes or the sort mark
+// moves to another column; widths the operator set are stored when the list loses the focus
+// and kept from then on.
 class MessageList : public QObject
 {
     Q_OBJECT
@@ -93,7 +93,8 @@ private:
     bool FollowsWindow() const;
     // The sort mark moved to another column: first widths make room for it there.
     void FollowSortMark();
-    // The selection's text follows the current row: red on a red row, black otherwise.
+    // The selection's text follows the current row: red where the model says so
+    // (ListModel::SelectedTextRed), black otherwise.
     void ApplySelectionColour();
 
     QTableView &m_view;

@@ -142,9 +142,9 @@ Result LayOut(const Input &in)
             wanted += button.second;
         out.logFrameBottom = top + ViewButtonsTop + wanted + ViewButtonGap * int(buttons.size()) + ViewButtonsBottomMargin;
         const int room = in.statusBarTop - top - ViewButtonsTop - ViewButtonsBottomMargin - ViewButtonGap * int(buttons.size());
+        const bool shared = in.statusBarTop > top && room < wanted;
         int buttonTop = ViewButtonsTop;
         for (const auto &[name, designHeight] : buttons) {
-            const bool shared = in.statusBarTop > top && room < wanted;
             const int height = shared ? std::max(SmallestViewButtonHeight, designHeight * room / wanted) : designHeight;
             out.shown.insert(QLatin1String(name), QRect(ViewButtonLeft, buttonTop, ViewButtonWidth, height));
             buttonTop += height + ViewButtonGap;

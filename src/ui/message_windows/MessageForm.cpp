@@ -83,8 +83,8 @@ constexpr int SaveButtonLeft = 1320;
 constexpr int ForwardButtonLeft = 2520;
 constexpr int CheckWrapLeft = 3705;
 // The room between neighbours of the top row, as the design places them.
-constexpr int ButtonGap = SaveButtonLeft - Margin - 1095;
-constexpr int CheckWrapGap = CheckWrapLeft - ForwardButtonLeft - 1095;
+constexpr int ButtonGap = SaveButtonLeft - Margin - ButtonSize.width();
+constexpr int CheckWrapGap = CheckWrapLeft - ForwardButtonLeft - ButtonSize.width();
 constexpr int TileButtonGap = 100;
 const QString WrapTextKey = QStringLiteral("WrapText");
 
