@@ -19,12 +19,19 @@ EgcListModel::EgcListModel(const Localisation &texts, QObject *parent)
 QStringList EgcListModel::TypicalValues(int column) const
 {
     switch (column) {
-    // Navigational warnings, the broadcasts most often stored.
-    case 3: return {ShownNames::Shown(EgcCodeNames::ConvertEGCServiceNo(31), Texts())};
+    // The safety broadcasts most often stored: navigational, meteorological and coastal
+    // warnings, search and rescue, relayed distress alerts.
+    case 3: {
+        QStringList names;
+        for (const int service : {31, 13, 4, 24, 34, 14})
+            names.append(ShownNames::Shown(EgcCodeNames::ConvertEGCServiceNo(service), Texts()));
+        return names;
+    }
     case 4: return PriorityNames();
     case 5: return PresentationNames();
+    // Sequence numbers run to six digits.
     default:
-        return {QList<QString>{"26121301.egc", "EGC.999", "044", {}, {}, {}, "2026-12-13 09:41", "12345", "12345", "+M"}.value(column)};
+        return {QList<QString>{"26121301.egc", "EGC.999", "044", {}, {}, {}, "2026-12-13 09:41", "12345", "123456", "+M"}.value(column)};
     }
 }
 

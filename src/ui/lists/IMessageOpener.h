@@ -19,4 +19,7 @@ public:
     // exist: the viewer tells the operator and keeps showing what it showed.
     virtual bool LoadText(const QString &folder, const QString &fileName, bool nextAvailable, bool previousAvailable,
                           Kind kind) = 0;
+    // The list's selection is on another row than the one last loaded: the Next and Previous
+    // buttons step from there.
+    virtual void SetStepsAvailable(bool nextAvailable, bool previousAvailable) = 0;
 };

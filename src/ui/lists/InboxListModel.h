@@ -14,7 +14,12 @@ public:
 
     static ListRow RowOf(const InboxEntry &entry);
 
+    static constexpr int PriorityColumn = 3;
+
     QStringList TypicalValues(int column) const override;
+    // Red for an urgent or distress priority as the row shows it, whatever the stored text:
+    // " 2" and "02" read as urgent too, though the row itself stays black.
+    bool SelectedTextRed(int row) const override { return ShowsUrgentOrDistress(row, PriorityColumn); }
 
 protected:
     // The priority and presentation.

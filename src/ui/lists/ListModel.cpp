@@ -225,6 +225,12 @@ QStringList ListModel::PresentationNames() const
     return names;
 }
 
+bool ListModel::ShowsUrgentOrDistress(int row, int column) const
+{
+    const QStringView priority = Row(row).cells.At(column);
+    return priority == EgcCodeNames::ConvertEGCPriorityNo(2) || priority == EgcCodeNames::ConvertEGCPriorityNo(3);
+}
+
 QStringList ListModel::TypicalValues(int) const
 {
     return {};

@@ -42,10 +42,12 @@ public:
     // The values the column typically shows, in the language now chosen: with its caption
     // they set the column's first width.
     virtual QStringList TypicalValues(int column) const;
-    // The columns whose typical values are long by nature (names, not numbers), in the order
-    // in which they narrow, down to their captions, when the first widths would not fit the
-    // list's view.
-    virtual QList<int> NarrowingColumns() const { return {}; }
+    // Whether the selection's text is red while row is the current row: as a rule when the row
+    // is red.
+    virtual bool SelectedTextRed(int row) const { return Row(row).red; }
+    // The columns whose texts are long by nature (names and addresses, not numbers), in the
+    // order in which they take the room a wide view leaves over.
+    virtual QList<int> LongColumns() const { return {}; }
 
 protected:
     const Localisation &Texts() const { return m_texts; }
@@ -53,6 +55,8 @@ protected:
     // language now chosen.
     QStringList PriorityNames() const;
     QStringList PresentationNames() const;
+    // Whether the priority the row shows in column is "Urgent" or "Distress".
+    bool ShowsUrgentOrDistress(int row, int column) const;
     // Whether the column holds whole numbers, sorted by their value.
     virtual bool IsNumberColumn(int column) const;
     // Whether the column holds fixed English names, shown in the language now chosen while the

@@ -52,7 +52,8 @@ enum TextId
     DeleteMessageCaption = 1971,
     MarkUnreadCaption = 1973,
     OpenEgcCaption = 1975,
-    DeleteEgcCaption = 1976
+    DeleteEgcCaption = 1976,
+    InboxMenuCaption = 2003
 };
 
 const QString InboxDeletePathHint =
@@ -111,11 +112,14 @@ MainLists::MainLists(Services services, Tables tables, QObject *parent) : QObjec
 {
     const Localisation &texts = m_services.texts;
     m_inbox = MakeEntry(List::Inbox, std::make_unique<InboxListModel>(texts), tables.inbox,
-                        MessageList::StoredWidths{GridLayouts::InboxGridKey, &GridLayouts::LoadInboxGridLayout});
+                        MessageList::StoredWidths{GridLayouts::InboxGridKey, &GridLayouts::LoadInboxGridLayout,
+                                                  GridLayouts::InboxDefaultWidths});
     m_sent = MakeEntry(List::SentItems, std::make_unique<SentItemsListModel>(texts), tables.sentItems,
-                       MessageList::StoredWidths{GridLayouts::SentItemsGridKey, &GridLayouts::LoadSentItemsGridLayout});
+                       MessageList::StoredWidths{GridLayouts::SentItemsGridKey, &GridLayouts::LoadSentItemsGridLayout,
+                                                 GridLayouts::SentItemsDefaultWidths});
     m_egcList = MakeEntry(List::Egc, std::make_unique<EgcListModel>(texts), tables.egc,
-                          MessageList::StoredWidths{GridLayouts::EgcGridKey, &GridLayouts::LoadEgcGridLayout});
+                          MessageList::StoredWidths{GridLayouts::EgcGridKey, &GridLayouts::LoadEgcGridLayout,
+                                                    GridLayouts::EgcDefaultWidths});
     m_info = MakeEntry(List::InfoLog, std::make_unique<InfoLogListModel>(texts), tables.infoLog, std::nullopt);
     tables.infoLog.verticalHeader()->setDefaultSectionSize(16);
     // "Open Message" and "Open EGC" open the current row, as Enter does.
@@ -424,30 +428,24 @@ bool MainLists::Open(List list)
     return missing;
 }
 
-void MainLists::Next(List list)
+void MainLists::Step(List list, int rows)
 {
     if (!HoldsMessages(list))
         return;
     MessageList &shown = ListOf(list);
     const int row = shown.CurrentRow();
-    if (row < 0 || row >= shown.Model().rowCount() - 1)
+    const int to = row + rows;
+    if (row < 0 || to < 0 || to >= shown.Model().rowCount())
         return;
-    shown.SelectRow(row + 1);
+    shown.SelectRow(to);
     if (Open(list))
         shown.SelectRow(row);
-}
-
-void MainLists::Previous(List list)
-{
-    if (!HoldsMessages(list))
-        return;
-    MessageList &shown = ListOf(list);
-    const int row = shown.CurrentRow();
-    if (row < 1)
-        return;
-    shown.SelectRow(row - 1);
-    if (Open(list))
-        shown.SelectRow(row);
+    // The viewer was told the steps of the row it tried, or nothing for a distress alert it
+    // never opens; its buttons go on from the row selected now.
+    if (m_services.opener) {
+        const int current = shown.CurrentRow();
+        m_services.opener->SetStepsAvailable(current < shown.Model().rowCount() - 1, current > 0);
+    }
 }
 
 void MainLists::DeleteSelected(List list)
@@ -552,21 +550,26 @@ void MainLists::MarkUnread(List list)
         return;
     MessageList &shown = ListOf(list);
     const QList<int> rows = shown.SelectedRowsBottomUp();
-    bool rewritten = false;
+    int rewritten = 0;
     for (const int row : rows) {
         shown.Model().SetBold(row, true);
         const MessageIndexEdits::MarkResult marked
             = MessageIndexEdits::MarkUnread(FolderOf(list), IndexOf(list), shown.Model().Row(row).cells.At(0).toString());
         if (marked.error)
             ShowMarkError(list, *marked.error);
-        rewritten = rewritten || marked.outcome == MessageIndexEdits::MarkOutcome::Marked;
+        if (marked.outcome == MessageIndexEdits::MarkOutcome::Marked)
+            ++rewritten;
     }
     // The inbox is read again from its index, in date order whatever sort was chosen, and the
-    // selection goes back to the row the command was on.
-    if (list != List::Inbox || !rewritten)
+    // selection goes back to the row the command was on. Each message marked counts as one
+    // opening of the inbox for the hot list, as its own rebuild would.
+    if (list != List::Inbox || rewritten == 0)
         return;
     ShowInboxRows(ReadInbox(m_services.folders.InboxDir));
     shown.SelectRow(rows.last());
+    if (m_services.countUse)
+        for (int use = 0; use < rewritten; ++use)
+            m_services.countUse(InboxMenuCaption, 0);
 }
 
 void MainLists::ShowMarkError(List list, const RuntimeError &error)

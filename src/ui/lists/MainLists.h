@@ -62,6 +62,8 @@ public:
         IUserPrompt *prompt;        // the delete question and errors shown at once
         ConfirmationRequest &confirmation;
         IMessageOpener *opener;     // the message viewer; without one nothing opens
+        // One use of a command for the hot list, by its caption's string id and its menu's.
+        std::function<void(int itemId, int parentId)> countUse = {};
     };
 
     // The main window's tables, one per list.
@@ -106,9 +108,10 @@ public:
     // (its file is missing). A distress alert in the sent items is never opened.
     bool Open(List list);
     // The viewer's Next and Previous: the row below or above is opened; when its file is
-    // missing the selection goes back to the message the viewer still shows.
-    void Next(List list);
-    void Previous(List list);
+    // missing the selection goes back to the message the viewer still shows. The viewer's
+    // buttons then step from the row selected.
+    void Next(List list) { Step(list, 1); }
+    void Previous(List list) { Step(list, -1); }
     // Deletes the selected rows, bottom up, asking for each until told "Yes to all";
     // "No to all" ends the run.
     void DeleteSelected(List list);
@@ -162,6 +165,7 @@ private:
     IndexListing<ListRow> ReadEgcList() const;
     QString FolderOf(List list) const;
 
+    void Step(List list, int rows);
     void ContinueDelete();
     void Answer(PromptAnswer answer);
     void DeleteOne(List list, const QString &name);

@@ -51,6 +51,7 @@ MessageList::MessageList(QTableView &view, ListModel &model, UserSettings &user,
         if (!m_settingWidths)
             m_operatorWidths = true;
     });
+    connect(m_view.horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, &MessageList::FollowSortMark);
     m_view.installEventFilter(this);
     if (!m_widths)
         ApplyFirstWidths();
@@ -85,7 +86,7 @@ int MessageList::FirstWidth(int column) const
 {
     const QFontMetrics boldMetrics = RowMetrics();
     const int margin = CellMargin();
-    int value = 0;
+    int value = m_widths ? m_widths->defaults.value(column) / TwipsPerPixel : 0;
     for (const QString &typical : m_model.TypicalValues(column))
         value = std::max(value, boldMetrics.horizontalAdvance(typical) + margin);
     return std::max(value, CaptionWidth(column));
@@ -138,35 +139,37 @@ int MessageList::CellMargin() const
     return 2 * (m_view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &m_view) + 1) + 2;
 }
 
+void MessageList::FollowSortMark()
+{
+    if (FollowsWindow() && m_view.horizontalHeader()->sortIndicatorSection() != m_markColumn)
+        ApplyFirstWidths();
+}
+
 void MessageList::ApplyFirstWidths()
 {
+    const QList<int> longColumns = m_model.LongColumns();
     QList<int> widths;
     int total = 0;
     for (int column = 0; column < m_model.columnCount(); ++column) {
-        widths.append(FirstWidth(column));
-        total += widths.last();
+        int width = FirstWidth(column);
+        // Numbers, codes and dates are short: each is read whole wherever it stands.
+        if (!longColumns.contains(column))
+            width = std::max(width, RowsWidth(column));
+        widths.append(width);
+        total += width;
     }
-    // Columns past the view's edge are out of sight until the operator scrolls: on a first
-    // start the long names give way instead, each down to its caption. The rows' scroll bar
-    // is counted in, shown or not, as a long list soon shows it. A list filled before its
-    // view is laid out and shown fits itself when it is; one without such columns has
-    // nothing to fit.
-    m_fitWhenShown = !m_view.isVisible() && !m_model.NarrowingColumns().isEmpty();
+    m_markColumn = m_view.horizontalHeader()->sortIndicatorSection();
+    // Every column keeps its first width: a view too narrow for them all scrolls them. Room a
+    // wider view leaves over goes to the long names, each up to its longest text among the
+    // rows, so a wide window shows whole addresses. The rows' scroll bar is counted in, shown
+    // or not, as a long list soon shows it. A list filled before its view is laid out and
+    // shown fits itself when it is.
+    m_fitWhenShown = !m_view.isVisible() && !longColumns.isEmpty();
     if (m_view.isVisible()) {
         const int available = m_view.maximumViewportSize().width()
             - m_view.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_view.verticalScrollBar());
-        int excess = total - available;
-        for (const int column : m_model.NarrowingColumns()) {
-            if (excess <= 0 || column >= widths.size())
-                break;
-            const int given = std::clamp(widths[column] - CaptionWidth(column), 0, excess);
-            widths[column] -= given;
-            excess -= given;
-        }
-        // Room the first widths leave over goes to the same long names, each up to its
-        // longest text among the rows, so a wide window shows whole addresses.
-        int spare = -excess;
-        for (const int column : m_model.NarrowingColumns()) {
+        int spare = available - total;
+        for (const int column : longColumns) {
             if (spare <= 0 || column >= widths.size())
                 break;
             const int given = std::clamp(RowsWidth(column) - widths[column], 0, spare);
@@ -226,6 +229,7 @@ void MessageList::SortBy(int column, Qt::SortOrder order)
         m_view.horizontalHeader()->setSortIndicator(column, order);
     }
     m_model.sort(column, order);
+    FollowSortMark();
 }
 
 void MessageList::SortSelectedByTexts(Qt::SortOrder order)
@@ -241,8 +245,11 @@ void MessageList::SortSelectedByTexts(Qt::SortOrder order)
 
 void MessageList::ShowSortedBy(int column, Qt::SortOrder order)
 {
-    const QSignalBlocker quiet(m_view.horizontalHeader());
-    m_view.horizontalHeader()->setSortIndicator(column, order);
+    {
+        const QSignalBlocker quiet(m_view.horizontalHeader());
+        m_view.horizontalHeader()->setSortIndicator(column, order);
+    }
+    FollowSortMark();
 }
 
 bool MessageList::eventFilter(QObject *watched, QEvent *event)
@@ -272,7 +279,7 @@ bool MessageList::eventFilter(QObject *watched, QEvent *event)
 void MessageList::ApplySelectionColour()
 {
     const int row = CurrentRow();
-    const bool red = row >= 0 && row < m_model.rowCount() && m_model.Row(row).red;
+    const bool red = row >= 0 && row < m_model.rowCount() && m_model.SelectedTextRed(row);
     QPalette palette = m_view.palette();
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
         palette.setColor(group, QPalette::HighlightedText, red ? QColor(Qt::red) : QColor(Qt::black));

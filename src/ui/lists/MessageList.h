@@ -13,21 +13,24 @@ class UserSettings;
 
 // One list of the main window on a table view: whole rows selected (several with Shift,
 // Ctrl or Ctrl+A), a header click sorts by its column, ascending and descending in turn. The
-// selection stays highlighted without the focus, its text red when the current row is red.
-// Enter and a double click ask to open the current row; Delete and Backspace ask to delete
-// the selected rows. Until the operator sets a column's width, a list with stored widths
-// fits its first widths to the view whenever the view's size changes; widths the operator
-// set are stored when the list loses the focus and kept from then on.
+// selection stays highlighted without the focus, its text red on a row of urgent or distress
+// traffic. Enter and a double click ask to open the current row; Delete and Backspace ask to
+// delete the selected rows. Until the operator sets a column's width, a list with stored
+// widths fits its first widths to the view whenever the view's size changes or the sort mark
+// moves to another column; widths the operator set are stored when the list loses the focus
+// and kept from then on.
 class MessageList : public QObject
 {
     Q_OBJECT
 
 public:
-    // Where the list keeps its column widths: the per-user key and its reader (twips).
+    // Where the list keeps its column widths: the per-user key and its reader, and the widths
+    // a list starts from while nothing is stored (twips).
     struct StoredWidths
     {
         QString key;
         std::function<QList<int>(const UserSettings &user)> load;
+        QList<int> defaults;
     };
 
     // widths: none for a list that fits its columns to their contents; it starts with its
@@ -41,12 +44,14 @@ public:
     // The widths the operator stored; while there are none, the first widths.
     void ApplyStoredWidths();
     void StoreWidths();
-    // Each column as wide as its caption and a typical value in the list's font, in bold as an
-    // unread row shows it; the column the list is sorted by also holds the sort mark. In a
-    // shown view too narrow for them all, the model's narrowing columns give way first; in a
-    // wider one they take the room left over, up to their longest text among the rows.
+    // Each column at least its default width and as wide as its caption and its typical values
+    // in the list's font, in bold as an unread row shows them; the column the list is sorted
+    // by also holds the sort mark. A short column (numbers, codes, dates) is as wide as its
+    // longest text among the rows too. A shown view too narrow for them all scrolls them; a
+    // wider one gives the room left over to the model's long columns, each up to its longest
+    // text among the rows.
     void ApplyFirstWidths();
-    // The first width of a column.
+    // The first width of a column, the rows left aside.
     int FirstWidth(int column) const;
     // The width of a column's caption between the header's margins.
     int CaptionWidth(int column) const;
@@ -86,7 +91,10 @@ private:
     QFontMetrics RowMetrics() const;
     // First widths fit the view as it grows or shrinks: the operator has set none.
     bool FollowsWindow() const;
-    // The selection's text follows the current row: red on a red row, black otherwise.
+    // The sort mark moved to another column: first widths make room for it there.
+    void FollowSortMark();
+    // The selection's text follows the current row: red where the model says so
+    // (ListModel::SelectedTextRed), black otherwise.
     void ApplySelectionColour();
 
     QTableView &m_view;
@@ -99,4 +107,6 @@ private:
     bool m_operatorWidths = false;
     // The list sets the widths itself: the header's resizes are not the operator's.
     bool m_settingWidths = false;
+    // The column whose caption the first widths gave room for the sort mark.
+    int m_markColumn = -1;
 };

@@ -50,11 +50,20 @@ SentItemsListModel::SentItemsListModel(const Localisation &texts, QObject *paren
 
 QStringList SentItemsListModel::TypicalValues(int column) const
 {
-    if (column == 9)
-        return {OutboxStatus::Shown(OutboxStatus::Delivered, Texts()), OutboxStatus::Shown(OutboxStatus::MesCleared, Texts())};
-    return {QList<QString>{"26121301.out", "ops@example.com", "ops@example.com", "044", "E-Mail 8 Bit", "26-12-13 09:41", "09:41",
-                           "12345", "1234567"}
-                .value(column)};
+    switch (column) {
+    case 1: return {QStringLiteral("agent@example.com"), QStringLiteral("SEARCH & RESCUE")};
+    case 4: return {QStringLiteral("E-Mail 8 Bit"), DistressAlertBits, QStringLiteral("Distress message")};
+    case 9: {
+        QStringList shown;
+        for (const QString &status : {OutboxStatus::Initiated, OutboxStatus::Sending, OutboxStatus::Delivered, OutboxStatus::ConfReq,
+                                      OutboxStatus::ConfOk, OutboxStatus::Failed, OutboxStatus::PcCleared, OutboxStatus::MesCleared})
+            shown.append(OutboxStatus::Shown(status, Texts()));
+        return shown;
+    }
+    default:
+        return {QList<QString>{"26121301.out", {}, "agent@example.com", "044", {}, "26-12-13 09:41", "09:41", "12345", "1234567"}.value(
+            column)};
+    }
 }
 
 QList<ListRow> SentItemsListModel::Read(cOutBox &outbox, const Localisation &texts)

@@ -23,6 +23,6 @@ public:
     static QList<ListRow> Read(cOutBox &outbox, const Localisation &texts);
 
     QStringList TypicalValues(int column) const override;
-    // The address, the destination's name and the network.
-    QList<int> NarrowingColumns() const override { return {2, 1, 4}; }
+    // The destination, the names as typed and the network.
+    QList<int> LongColumns() const override { return {2, 1, 4}; }
 };

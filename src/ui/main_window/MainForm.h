@@ -309,7 +309,7 @@ private:
     View m_view = View::Editor;
     QStringList m_savedComposeTexts{QString(), QString(), QString(), QString()};   // To, Cc, Bcc, Subject
     CcBccFields m_recipientFields{true, true};
-    int m_logFrameBottom = 0;        // twips; where the view-button column last stood
+    int m_logFrameBottom = 0;        // twips; where the view-button column last stood, its buttons at their own heights
     int m_inboxOutboxButtonHeight = MainFormLayout::ViewButtonHeight;
     bool m_bannerShown = false;
     bool m_distressEditorShown = false;

@@ -27,6 +27,8 @@ constexpr int ViewButtonWidth = 900;
 constexpr int ViewButtonsTop = 240;   // below the column's caption
 constexpr int ViewButtonGap = 30;
 constexpr int ViewButtonsBottomMargin = 60;
+// The lowest a view button gets in a low window: its caption or picture still shows whole.
+constexpr int SmallestViewButtonHeight = 600;
 
 struct Row
 {
@@ -123,19 +125,30 @@ Result LayOut(const Input &in)
         out.shown.insert(control, QRect(left, top, editorWidth, viewHeight));
 
     if (out.logFrameVisible) {
+        QList<std::pair<const char *, int>> buttons{{"EditorButton", ViewButtonHeight}};
+        if (in.distressEditorButton)
+            buttons.append({"DistressEditorButton", ViewButtonHeight});
+        buttons.append({{"InboxButton", in.inboxOutboxButtonHeight},
+                        {"OutboxButton", in.inboxOutboxButtonHeight},
+                        {"EGCButton", ViewButtonHeight}});
+        if (in.formsButton)
+            buttons.append({"FormsButton", ViewButtonHeight});
+        // The column ends above the status bar: in a window too low for the buttons' own
+        // heights (one language's inbox and outbox buttons are taller, the Cc and Bcc rows push
+        // the column down, the lamps' strip above takes its height from the window) they share
+        // the room left, none below the smallest height.
+        int wanted = 0;
+        for (const auto &button : buttons)
+            wanted += button.second;
+        out.logFrameBottom = top + ViewButtonsTop + wanted + ViewButtonGap * int(buttons.size()) + ViewButtonsBottomMargin;
+        const int room = in.statusBarTop - top - ViewButtonsTop - ViewButtonsBottomMargin - ViewButtonGap * int(buttons.size());
+        const bool shared = in.statusBarTop > top && room < wanted;
         int buttonTop = ViewButtonsTop;
-        const auto place = [&](const char *name, int height) {
+        for (const auto &[name, designHeight] : buttons) {
+            const int height = shared ? std::max(SmallestViewButtonHeight, designHeight * room / wanted) : designHeight;
             out.shown.insert(QLatin1String(name), QRect(ViewButtonLeft, buttonTop, ViewButtonWidth, height));
             buttonTop += height + ViewButtonGap;
-        };
-        place("EditorButton", ViewButtonHeight);
-        if (in.distressEditorButton)
-            place("DistressEditorButton", ViewButtonHeight);
-        place("InboxButton", in.inboxOutboxButtonHeight);
-        place("OutboxButton", in.inboxOutboxButtonHeight);
-        place("EGCButton", ViewButtonHeight);
-        if (in.formsButton)
-            place("FormsButton", ViewButtonHeight);
+        }
         out.shown.insert(QStringLiteral("LogFrame"), QRect(LeftColumn, top, ColumnWidth, buttonTop + ViewButtonsBottomMargin));
     }
 

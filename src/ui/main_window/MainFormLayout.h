@@ -73,6 +73,9 @@ struct Result
     // The buttons of the view-button column and the banner's label are placed inside their frame.
     QHash<QString, QRect> shown;
     std::array<int, 3> statusPanelWidths{};
+    // Where the view-button column would end with its buttons at their own heights: whether
+    // it fits the window goes by this, however low the buttons were made to fit.
+    int logFrameBottom = 0;
 };
 
 // The names of the controls the layout shows or hides.

@@ -132,8 +132,8 @@ void MainForm::ApplyLayout()
         control->setGeometry(pixels(*place));
         control->show();
     }
-    if (const auto frame = layout.shown.constFind(QStringLiteral("LogFrame")); frame != layout.shown.constEnd())
-        m_logFrameBottom = frame->top() + frame->height();
+    if (layout.logFrameVisible)
+        m_logFrameBottom = layout.logFrameBottom;
     m_statusBarPanel1->setFixedWidth(qRound(layout.statusPanelWidths[0] / tx));
     m_statusBarPanel3->setFixedWidth(qRound(layout.statusPanelWidths[2] / tx));
     FitButtonCaptions();

@@ -60,6 +60,16 @@ MainForm::Services WindowServices(const WindowParts &root, const MainWindowOptio
             .hooks = std::move(hooks)};
 }
 
+// One use of a command for the hot list, through the window's hook, so that what the window
+// counts and what its windows and lists count go the same way.
+std::function<void(int, int)> CountingThrough(MainForm &window)
+{
+    return [&window](int itemId, int parentId) {
+        if (window.Hooks().countUse)
+            window.Hooks().countUse(itemId, parentId);
+    };
+}
+
 IPlatformDialogs *OwnDialogsUnlessGiven(const MainWindowOptions &options, std::unique_ptr<IPlatformDialogs> &own)
 {
     if (options.platformDialogs)
@@ -144,10 +154,7 @@ void MainWindowAssembly::AttachLists(const MainWindowOptions &options)
                                            .dialogs = *m_dialogs,
                                            .font = root.font,
                                            .folders = root.state.Folders,
-                                           .countUse = [&window](int itemId, int parentId) {
-                                               if (window.Hooks().countUse)
-                                                   window.Hooks().countUse(itemId, parentId);
-                                           }},
+                                           .countUse = CountingThrough(window)},
                                           window);
     auto lists = std::make_unique<MainLists>(
         MainLists::Services{.texts = root.texts,
@@ -159,7 +166,8 @@ void MainWindowAssembly::AttachLists(const MainWindowOptions &options)
                             .messages = root.errorQueue,
                             .prompt = root.prompt,
                             .confirmation = root.confirmation,
-                            .opener = m_messageWindows},
+                            .opener = m_messageWindows,
+                            .countUse = CountingThrough(window)},
         MainLists::Tables{.inbox = *window.ListView(MainForm::View::Inbox),
                           .sentItems = *window.ListView(MainForm::View::SentItems),
                           .egc = *window.ListView(MainForm::View::EgcList),
@@ -177,12 +185,7 @@ void MainWindowAssembly::BuildWindowOpeners(const MainWindowOptions &options)
     MainForm &window = *m_window;
     CommandEngine &engine = root.engine;
     MainMenus &menus = window.Menus();
-    // Through the window's hook, so that what the window counts and what its windows count
-    // go the same way.
-    const auto countUse = [&window](int itemId, int parentId) {
-        if (window.Hooks().countUse)
-            window.Hooks().countUse(itemId, parentId);
-    };
+    const auto countUse = CountingThrough(window);
     m_messageWindows->SetMenuHandlers(menus);
 
     auto *stations = new StationWindows({.lists = root.stations,

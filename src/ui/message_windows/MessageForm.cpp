@@ -58,10 +58,13 @@ enum TextId
     SaveTip = 2361,
     PrintCaption = 2362,
     PrintTip = 2363,
+    ErrorTitle = 2544,
     ManuallyDeleted = 2575,
     EditorNotEmpty = 2749,
     SaveDraftHint = 2750,
     ReplaceEditorTitle = 2751,
+    SaveDiskFull = 2752,
+    MessageNotSaved = 2753,
     DoesNotExist = 2754,
     CouldNotOpen = 2755,
     ReplyCaption = 2954,
@@ -79,6 +82,10 @@ constexpr QSize CodePageListSize(2895, 315);
 constexpr int SaveButtonLeft = 1320;
 constexpr int ForwardButtonLeft = 2520;
 constexpr int CheckWrapLeft = 3705;
+// The room between neighbours of the top row, as the design places them.
+constexpr int ButtonGap = SaveButtonLeft - Margin - ButtonSize.width();
+constexpr int CheckWrapGap = CheckWrapLeft - ForwardButtonLeft - ButtonSize.width();
+constexpr int TileButtonGap = 100;
 const QString WrapTextKey = QStringLiteral("WrapText");
 
 const QStringList CodePageItems{QStringLiteral("Windows 1251 Cyrillic"), QStringLiteral("IBM/DOS 866 Cyrillic")};
@@ -189,6 +196,8 @@ void MessageForm::LocalizeForm()
     tip(m_printButton, PrintTip);
     m_saveButton->setText(Caption(texts, SaveCaption, "&Save..."));
     tip(m_saveButton, SaveTip);
+    // Captions of another length take other widths.
+    LayOutControls();
 }
 
 bool MessageForm::LoadText(const QString &folder, const QString &fileName, bool hasNext, bool hasPrev, Kind kind)
@@ -212,6 +221,7 @@ bool MessageForm::LoadText(const QString &folder, const QString &fileName, bool 
         SetCodePage(m_selectCodePage->currentIndex());
         setWindowTitle(m_services.texts.LoadResString(MessageCaption) + QStringLiteral(": ") + fileName);
         m_forwardButton->setText(m_services.texts.LoadResString(kind == Kind::ReceivedMessage ? ReplyCaption : ForwardCaption));
+        LayOutControls();
         if (isMinimized())
             setWindowState(windowState() & ~Qt::WindowMinimized);
         failed = MarkRead(folder, fileName, kind);
@@ -221,9 +231,14 @@ bool MessageForm::LoadText(const QString &folder, const QString &fileName, bool 
         raise();
         activateWindow();
     }
+    SetStepsAvailable(hasNext, hasPrev);
+    return failed;
+}
+
+void MessageForm::SetStepsAvailable(bool hasNext, bool hasPrev)
+{
     m_nextButton->setEnabled(hasNext);
     m_prevButton->setEnabled(hasPrev);
-    return failed;
 }
 
 bool MessageForm::MarkRead(const QString &folder, const QString &fileName, Kind kind)
@@ -329,7 +344,22 @@ void MessageForm::SaveButton_Click()
 {
     QString startFolder = m_services.folders.DraftsDir;
     m_services.dialogs.SaveToFile(this, m_text.Shown(), QStringLiteral("message.txt"), QStringLiteral("Save message to file"),
-                                  startFolder, SaveFileTypes);
+                                  startFolder, SaveFileTypes,
+                                  [this](const RuntimeError &error, const QString &path) { ReportSaveError(error, path); });
+}
+
+// Told after the click, as every notice of the viewer: a full disk once however often it
+// happens, any other failure each time.
+void MessageForm::ReportSaveError(const RuntimeError &error, const QString &path)
+{
+    const Localisation &texts = m_services.texts;
+    if (error.IsDiskFull()) {
+        m_services.messages.PostMessageBox(texts.LoadResString(SaveDiskFull) + CrLf + texts.LoadResString(MessageNotSaved),
+                                           texts.LoadResString(ErrorTitle));
+        return;
+    }
+    m_services.messages.Enqueue(QStringLiteral("Error '%1': %2.").arg(QString::number(error.number), ErrorReport::Reason(texts, error))
+                                + CrLf + ErrorReport::FileErrorText(texts, error.number, path));
 }
 
 void MessageForm::PrintButton_Click()
@@ -396,8 +426,24 @@ void MessageForm::LayOutControls()
     // The window, frame and all, never gets smaller than the viewer's smallest size nor
     // larger than the screen.
     const ScreenTwips twips(*this);
+    // A control is as wide as its caption needs in the language shown, the design's width at
+    // least; the controls to its right move along, and the window never gets so narrow that
+    // the tile buttons would cover the top row.
+    const auto width = [&twips](const QWidget *control, int designWidth) {
+        return std::max(designWidth, twips.TwipsOf(QRect(QPoint(), control->sizeHint())).width());
+    };
+    const int printWidth = width(m_printButton, ButtonSize.width());
+    const int saveLeft = std::max(SaveButtonLeft, Margin + printWidth + ButtonGap);
+    const int saveWidth = width(m_saveButton, ButtonSize.width());
+    const int forwardLeft = std::max(ForwardButtonLeft, saveLeft + saveWidth + ButtonGap);
+    const int forwardWidth = width(m_forwardButton, ButtonSize.width());
+    const int checkWrapLeft = std::max(CheckWrapLeft, forwardLeft + forwardWidth + CheckWrapGap);
+    const int checkWrapWidth = width(m_checkWrap, CheckWrapSize.width());
+    const int topRowWidth = checkWrapLeft + checkWrapWidth + TileButtonGap + 2 * TileButtonSize.width() + TileButtonGap + Margin;
+
     const QSize frame = FrameExtent(*this);
-    setMinimumSize(twips.PixelsOf(QRect(QPoint(), QSize(ViewerPlacement::MinimumWidth, ViewerPlacement::MinimumHeight))).size() - frame);
+    const QSize smallest(std::max(ViewerPlacement::MinimumWidth, topRowWidth), ViewerPlacement::MinimumHeight);
+    setMinimumSize(twips.PixelsOf(QRect(QPoint(), smallest)).size() - frame);
     if (const QScreen *shown = screen())
         setMaximumSize(shown->geometry().size() - frame);
 
@@ -406,19 +452,20 @@ void MessageForm::LayOutControls()
         control->setGeometry(twips.PixelsOf(QRect(QPoint(left, top), size)));
     };
     const int top = Margin;
-    place(m_printButton, Margin, top, ButtonSize);
-    place(m_saveButton, SaveButtonLeft, top, ButtonSize);
-    place(m_forwardButton, ForwardButtonLeft, top, ButtonSize);
+    place(m_printButton, Margin, top, QSize(printWidth, ButtonSize.height()));
+    place(m_saveButton, saveLeft, top, QSize(saveWidth, ButtonSize.height()));
+    place(m_forwardButton, forwardLeft, top, QSize(forwardWidth, ButtonSize.height()));
     const int hTileLeft = client.width() - Margin - TileButtonSize.width();
     place(m_hTileButton, hTileLeft, top, TileButtonSize);
-    place(m_vTileButton, hTileLeft - TileButtonSize.width() - 100, top, TileButtonSize);
-    const int checkWrapWidth = std::max(CheckWrapSize.width(), twips.TwipsOf(QRect(QPoint(), m_checkWrap->sizeHint())).width());
-    place(m_checkWrap, CheckWrapLeft, top + 85, QSize(checkWrapWidth, CheckWrapSize.height()));
+    place(m_vTileButton, hTileLeft - TileButtonSize.width() - TileButtonGap, top, TileButtonSize);
+    place(m_checkWrap, checkWrapLeft, top + 85, QSize(checkWrapWidth, CheckWrapSize.height()));
 
     const int bottom = client.height() - ButtonSize.height() - Margin;
-    const int cancelLeft = client.width() - Margin - ButtonSize.width();
-    place(m_cancelButton, cancelLeft, bottom, ButtonSize);
-    place(m_okButton, cancelLeft - ButtonSize.width() - 100, bottom, ButtonSize);
+    const int cancelWidth = width(m_cancelButton, ButtonSize.width());
+    const int cancelLeft = client.width() - Margin - cancelWidth;
+    const int okWidth = width(m_okButton, ButtonSize.width());
+    place(m_cancelButton, cancelLeft, bottom, QSize(cancelWidth, ButtonSize.height()));
+    place(m_okButton, cancelLeft - okWidth - TileButtonGap, bottom, QSize(okWidth, ButtonSize.height()));
     const int arrowTop = bottom + ButtonSize.height() - ArrowButtonSize.height();
     place(m_nextButton, Margin, arrowTop, ArrowButtonSize);
     place(m_prevButton, Margin + ArrowButtonSize.width(), arrowTop, ArrowButtonSize);

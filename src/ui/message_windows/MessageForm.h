@@ -60,6 +60,8 @@ public:
     // when it was not shown: the file is missing or could not be read, or its index could not
     // be rewritten; the operator is told through the queued notices.
     bool LoadText(const QString &folder, const QString &fileName, bool hasNext, bool hasPrev, Kind kind);
+    // Enables Next and Previous.
+    void SetStepsAvailable(bool hasNext, bool hasPrev);
 
     // The wrapped or the unwrapped text into the text box.
     void ShowText(bool wrap);
@@ -105,6 +107,7 @@ private:
     // A full disk leaves the index as it was and the message is shown all the same.
     bool MarkRead(const QString &folder, const QString &fileName, Kind kind);
     void ReportLoadError(const RuntimeError &error);
+    void ReportSaveError(const RuntimeError &error, const QString &path);
     void Tile(bool sideBySide);
     void FocusStepButton();
 

@@ -59,6 +59,12 @@ bool MessageWindows::LoadText(const QString &folder, const QString &fileName, bo
     return m_viewer->LoadText(folder, fileName, nextAvailable, previousAvailable, kind);
 }
 
+void MessageWindows::SetStepsAvailable(bool nextAvailable, bool previousAvailable)
+{
+    if (m_viewer)
+        m_viewer->SetStepsAvailable(nextAvailable, previousAvailable);
+}
+
 void MessageWindows::Step(Kind kind, bool next)
 {
     if (!m_lists)

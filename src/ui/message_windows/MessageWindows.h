@@ -53,6 +53,7 @@ public:
 
     bool LoadText(const QString &folder, const QString &fileName, bool nextAvailable, bool previousAvailable,
                   Kind kind) override;
+    void SetStepsAvailable(bool nextAvailable, bool previousAvailable) override;
     void DefineSignature_Click();
     // The main window's text size changed: an open viewer takes it (the main window's hook).
     void TextSizeChanged(int size);

@@ -33,14 +33,20 @@ CommonDialogs::CommonDialogs(IPlatformDialogs &dialogs, SavedFiles &saved, Trans
 }
 
 void CommonDialogs::SaveToFile(QWidget *owner, const QString &text, const QString &fileName, const QString &title,
-                               QString &startFolder, const QStringList &fileTypes)
+                               QString &startFolder, const QStringList &fileTypes, const SaveFailure &failure)
 {
     startFolder = m_saved.StartFolder(startFolder);
     const QString proposed = QDir(startFolder).filePath(fileName);
     const std::optional<QString> path = fileTypes.isEmpty() ? m_dialogs.SaveFileName(owner, title, proposed)
                                                             : m_dialogs.SaveFileNameOfTypes(owner, title, proposed, fileTypes);
-    if (path)
+    if (!path)
+        return;
+    if (!failure) {
         m_saved.SaveText(*path, text);
+        return;
+    }
+    if (const std::optional<RuntimeError> error = m_saved.WriteText(*path, text))
+        failure(*error, *path);
 }
 
 void CommonDialogs::PrintText(QWidget *owner, const QString &text)

@@ -37,6 +37,23 @@ TEST(EgcList, ShowsTheCellsOfTheIndex)
     EXPECT_EQ(rig.CurrentName(List::Egc), "26121401.egc");
 }
 
+// Urgent and distress broadcasts keep red text while selected, by the priority the row shows:
+// a stored "02" reads "Urgent" and its selected text is red, though the row itself stays black.
+TEST(EgcList, TheSelectedTextIsRedForTheUrgentAndDistressPrioritiesShown)
+{
+    ListsRig rig;
+    WriteFileBytes(rig.Egc() + "/EGC.IDX", Index + "EGC.016:101:31:0:0:2026-12-11 09:41:512:7:+M:No:26121101.egc\r\n");
+    rig.lists->ShowEgcList();
+    ASSERT_EQ(rig.Column(List::Egc, 4), (QStringList{"Urgent", "Urgent", "Distress", "Routine"}));
+    EXPECT_FALSE(rig.Red(List::Egc, 0)) << "a stored \"02\" leaves the row black";
+    const QList<QColor> selected{Qt::red, Qt::red, Qt::red, Qt::black};
+    for (int row = 0; row < 4; ++row) {
+        rig.ListOf(List::Egc).SelectRow(row);
+        EXPECT_EQ(rig.View(List::Egc).palette().color(QPalette::Inactive, QPalette::HighlightedText), selected[row]) << row;
+        EXPECT_EQ(rig.View(List::Egc).palette().color(QPalette::Active, QPalette::HighlightedText), selected[row]) << row;
+    }
+}
+
 // A broadcast stored while the list is built goes on top, unread; the selection stays. The
 // widths come from "EGCGRID".
 TEST(EgcList, ANewBroadcastGoesOnTopAndTheWidthsAreStored)

@@ -8,6 +8,7 @@
 #include "main_window/MainFormLayout.h"
 #include "main_window/MainFormPlacement.h"
 
+#include "l10n/Localisation.h"
 #include "settings/AppName.h"
 #include "settings/UserSettings.h"
 
@@ -17,6 +18,8 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionHeader>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace
@@ -31,17 +34,38 @@ QDateTime At(int hour, int minute)
 // The size of a list's view in a main window of the given width, as the window lays it out.
 QSize ViewSize(List list, int windowWidth)
 {
-    const bool egc = list == List::Egc;
     MainFormLayout::Input window;
-    window.view = egc ? MainFormLayout::EgcView : MainFormLayout::SentItemsView;
+    window.view = list == List::Egc         ? MainFormLayout::EgcView
+                  : list == List::SentItems ? MainFormLayout::SentItemsView
+                                            : MainFormLayout::InboxView;
     window.windowWidth = windowWidth * MessageList::TwipsPerPixel;
     window.innerWidth = window.windowWidth - 8 * MessageList::TwipsPerPixel;
     window.windowHeight = 700 * MessageList::TwipsPerPixel;
     window.innerHeight = window.windowHeight - 30 * MessageList::TwipsPerPixel;
     window.captionHeight = 450;
     window.statusBarTop = window.innerHeight - 300;
-    const QRect place = MainFormLayout::LayOut(window).shown.value(egc ? QStringLiteral("EGCMSGrid") : QStringLiteral("OutboxMSGrid"));
+    const QRect place = MainFormLayout::LayOut(window).shown.value(MainFormLayout::ViewControl(window.view));
     return place.size() / MessageList::TwipsPerPixel;
+}
+
+// The room the header paints a column's caption in: the section less the header's margins,
+// and in the sorted column less the sort mark beside the caption too.
+int CaptionRoom(QTableView &view, int column)
+{
+    const QHeaderView &header = *view.horizontalHeader();
+    const QStyle &style = *header.style();
+    QStyleOptionHeader option;
+    option.initFrom(&header);
+    option.state |= QStyle::State_Horizontal;
+    option.rect = QRect(0, 0, header.sectionSize(column), header.sizeHint().height());
+    option.text = view.model()->headerData(column, Qt::Horizontal).toString();
+    int room = option.rect.width() - 2 * style.pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+    if (header.isSortIndicatorShown() && header.sortIndicatorSection() == column) {
+        option.sortIndicator = QStyleOptionHeader::SortDown;
+        if (style.styleHint(QStyle::SH_Header_ArrowAlignment, nullptr, &header) & Qt::AlignVCenter)
+            room -= style.pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, &header);
+    }
+    return std::min(room, style.subElementRect(QStyle::SE_HeaderLabel, &option, &header).width());
 }
 
 // Every caption and every cell of every row fits its column with the margins the style
@@ -53,18 +77,64 @@ void ExpectEveryTextFits(ListsRig &rig, List list)
     bold.setBold(true);
     const QFontMetrics metrics(bold);
     const int cellMargins = 2 * (view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1);
-    const int captionMargins = 2 * view.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view.horizontalHeader());
     ListModel &model = rig.Model(list);
     ASSERT_GT(model.rowCount(), 0);
     for (int column = 0; column < model.columnCount(); ++column) {
         const QString caption = model.headerData(column, Qt::Horizontal).toString();
         SCOPED_TRACE(caption.toStdString());
-        EXPECT_GE(view.columnWidth(column), view.horizontalHeader()->fontMetrics().horizontalAdvance(caption) + captionMargins);
+        EXPECT_GE(CaptionRoom(view, column), view.horizontalHeader()->fontMetrics().horizontalAdvance(caption));
         for (int row = 0; row < model.rowCount(); ++row) {
             const QString cell = rig.Cell(list, row, column);
             EXPECT_GE(view.columnWidth(column), metrics.horizontalAdvance(cell) + cellMargins) << cell.toStdString();
         }
     }
+}
+
+// Index lines as a ship's terminal holds them: LES codes, e-mail addresses, the distress
+// traffic, six-digit reference and sequence numbers, the common EGC services.
+void WriteTypicalIndex(ListsRig &rig, List list)
+{
+    switch (list) {
+    case List::Inbox:
+        ASSERT_TRUE(WriteFileBytes(rig.Inbox() + "/IN.IDX", "IN.123:044:3:0:26-12-13 09:41:98765:123456:MAIL:No:26121301.in\r\n"
+                                                            "IN.124:112:1:6:26-12-14 23:58:512:654321::Yes:26121401.in\r\n"
+                                                            "IN.125:Unk:2:7:26-12-15 00:05:12:1234567:ROUTING:No:26121501.in\r\n"));
+        break;
+    case List::Egc:
+        ASSERT_TRUE(WriteFileBytes(rig.Egc() + "/EGC.IDX", "EGC.005:044:13:1:0:2026-12-13 09:41:2001:123456:+M:No:26121301.egc\r\n"
+                                                           "EGC.006:112:34:3:0:2026-12-14 23:58:512:654321::No:26121401.egc\r\n"
+                                                           "EGC.007:102:31:2:6:2026-12-15 00:05:80:100234:+M:Yes:26121501.egc\r\n"
+                                                           "EGC.008:044:14:3:7:2026-12-15 01:05:80:100235:+M:No:26121502.egc\r\n"));
+        break;
+    default: {
+        QList<OutboxIndexLine> lines{SentLine("26121301.out", "044", "123456", "Delivered"), SentLine("26121302.out", "112", "654321", "MES Cleared"),
+                                     SentLine("-", "044", "-", "Unknown")};
+        lines[0].Destination = lines[0].ToNames = QStringLiteral("agent@example.com");
+        lines[1].ToNames = QStringLiteral("Operations");
+        lines[2].Destination = QStringLiteral("MRCC");
+        lines[2].Network = QStringLiteral("Distress Alert");
+        lines[2].ToNames = QStringLiteral("SEARCH & RESCUE");
+        ASSERT_TRUE(WriteFileBytes(rig.Sent() + "/OUT.IDX", IndexOf(lines)));
+        break;
+    }
+    }
+}
+
+void Show(ListsRig &rig, List list)
+{
+    switch (list) {
+    case List::Inbox: rig.lists->ShowInbox(); break;
+    case List::Egc: rig.lists->ShowEgcList(); break;
+    default: rig.lists->ShowSentItems(); break;
+    }
+}
+
+int ColumnsWidth(ListsRig &rig, List list)
+{
+    int columns = 0;
+    for (int column = 0; column < rig.Model(list).columnCount(); ++column)
+        columns += rig.View(list).columnWidth(column);
+    return columns;
 }
 }
 
@@ -131,43 +201,44 @@ TEST(FirstWidths, TheInfoLogWidensToEveryEntry)
 // the widths are stored once the list loses the focus.
 TEST(FirstWidths, TheColumnsFollowTheWindowUntilTheOperatorSetsOne)
 {
-    constexpr int ServiceColumn = 3;
+    constexpr int DestinationColumn = 2;
     ListsRig rig;
-    QByteArray index;
-    for (int line = 10; line < 60; ++line)
-        index += "EGC.0" + QByteArray::number(line) + ":144:31:1:0:2026-12-13 09:41:2001:50012:+M:No:261213" + QByteArray::number(line)
-                 + ".egc\r\n";
-    ASSERT_TRUE(WriteFileBytes(rig.Egc() + "/EGC.IDX", index));
-    rig.lists->ShowEgcList();
-    QTableView &view = rig.View(List::Egc);
-    const QSize narrow = ViewSize(List::Egc, MainFormPlacement::DefaultWidth);
-    const QSize wide = ViewSize(List::Egc, 1270);
+    QList<OutboxIndexLine> lines;
+    for (int line = 10; line < 60; ++line) {
+        lines.append(SentLine(QStringLiteral("261213%1.out").arg(line), QStringLiteral("044"), QStringLiteral("123456"),
+                              QStringLiteral("Delivered")));
+        lines.last().Destination = QStringLiteral("master%1@shipping-agency.example.com").arg(line);
+    }
+    ASSERT_TRUE(WriteFileBytes(rig.Sent() + "/OUT.IDX", IndexOf(lines)));
+    rig.lists->ShowSentItems();
+    QTableView &view = rig.View(List::SentItems);
+    const QSize narrow = ViewSize(List::SentItems, MainFormPlacement::DefaultWidth);
+    const QSize wide = ViewSize(List::SentItems, 1270);
     view.resize(narrow);
     view.show();
     QCoreApplication::processEvents();
-    const int narrowService = view.columnWidth(ServiceColumn);
+    const int narrowDestination = view.columnWidth(DestinationColumn);
 
     view.resize(wide);
     QCoreApplication::processEvents();
-    ExpectEveryTextFits(rig, List::Egc);
-    EXPECT_GT(view.columnWidth(ServiceColumn), narrowService);
+    ExpectEveryTextFits(rig, List::SentItems);
+    EXPECT_GT(view.columnWidth(DestinationColumn), narrowDestination);
     view.resize(narrow);
     QCoreApplication::processEvents();
-    EXPECT_EQ(view.columnWidth(ServiceColumn), narrowService);
-    EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(view.columnWidth(DestinationColumn), narrowDestination);
     QFocusEvent focusOut(QEvent::FocusOut);
     QCoreApplication::sendEvent(&view, &focusOut);
     UserSettings &user = rig.Root().User();
-    EXPECT_EQ(user.ReadSetting(AppName, "Config", "EGCGRID", "-"), "-") << "first widths are not the operator's";
+    EXPECT_EQ(user.ReadSetting(AppName, "Config", "SENTITEMSGRID", "-"), "-") << "first widths are not the operator's";
 
-    view.horizontalHeader()->resizeSection(ServiceColumn, 60);
+    view.horizontalHeader()->resizeSection(DestinationColumn, 60);
     view.resize(wide);
     QCoreApplication::processEvents();
-    EXPECT_EQ(view.columnWidth(ServiceColumn), 60);
+    EXPECT_EQ(view.columnWidth(DestinationColumn), 60);
     QCoreApplication::sendEvent(&view, &focusOut);
-    const QStringList stored = user.ReadSetting(AppName, "Config", "EGCGRID", "-").split(u':');
-    ASSERT_GT(stored.size(), ServiceColumn);
-    EXPECT_EQ(stored[ServiceColumn], QStringLiteral(" 900"));
+    const QStringList stored = user.ReadSetting(AppName, "Config", "SENTITEMSGRID", "-").split(u':');
+    ASSERT_GT(stored.size(), DestinationColumn);
+    EXPECT_EQ(stored[DestinationColumn], QStringLiteral(" 900"));
 }
 
 // Widths the operator stored are the ones shown, even where they cut a text.
@@ -180,89 +251,77 @@ TEST(FirstWidths, WidthsTheOperatorStoredAreKept)
     EXPECT_EQ(rig.View(List::Egc).columnWidth(2), 27);
 }
 
-// The EGC and sent-items lists' columns are all in view in the main window's first size,
-// 821 pixels wide, and in a wider one: no scroll bar hides the last ones. Where they are not
-// all wide enough for their typical values the long names give way, down to the caption (the
-// EGC service and presentation, the sent items' address and name); at 1000 pixels nothing
-// shown is cut. The main window fills a list before it lays out and shows its view; the list
-// fits the view when it is shown.
-TEST(FirstWidths, TheListsFitTheMainWindowsFirstSizeAndAWiderOne)
+// In the main window's first size, 821 pixels wide, and in a wider one, in English and in
+// Russian, every caption and every typical value of the three message lists is whole: each
+// column is at least as wide as its default width. Where the columns are wider than the view
+// a scroll bar brings the last ones into sight. The main window fills a list before it lays
+// out and shows its view; the list fits the view when it is.
+TEST(FirstWidths, EveryTypicalValueIsWholeAtTheFirstSizeAndAWiderOne)
 {
-    const struct
-    {
-        List list;
-        int width;
-        bool everyTextFits;
-        bool shownFirst;
-    } cases[] = {{List::Egc, MainFormPlacement::DefaultWidth, false, false},
-                 {List::Egc, MainFormPlacement::DefaultWidth, false, true},
-                 {List::Egc, 1000, true, true},
-                 {List::SentItems, MainFormPlacement::DefaultWidth, false, false},
-                 {List::SentItems, 1000, true, true}};
-    for (const auto &c : cases) {
-        SCOPED_TRACE(testing::Message() << int(c.list) << ' ' << c.width << (c.shownFirst ? " shown first" : " filled first"));
-        const bool egc = c.list == List::Egc;
-        MainFormLayout::Input window;
-        window.view = egc ? MainFormLayout::EgcView : MainFormLayout::SentItemsView;
-        window.windowWidth = c.width * MessageList::TwipsPerPixel;
-        window.innerWidth = window.windowWidth - 8 * MessageList::TwipsPerPixel;
-        window.windowHeight = 700 * MessageList::TwipsPerPixel;
-        window.innerHeight = window.windowHeight - 30 * MessageList::TwipsPerPixel;
-        window.captionHeight = 450;
-        window.statusBarTop = window.innerHeight - 300;
-        const QRect place = MainFormLayout::LayOut(window).shown.value(egc ? QStringLiteral("EGCMSGrid") : QStringLiteral("OutboxMSGrid"));
-        ASSERT_GT(place.width(), 0);
-
-        ListsRig rig;
-        if (egc) {
-            QByteArray index;
-            for (int line = 10; line < 60; ++line)
-                index += "EGC.0" + QByteArray::number(line) + ":044:31:3:0:2026-12-13 09:41:2001:12345:+M:No:261213"
-                         + QByteArray::number(line) + ".egc\r\n";
-            ASSERT_TRUE(WriteFileBytes(rig.Egc() + "/EGC.IDX", index));
-        } else {
-            QList<OutboxIndexLine> lines;
-            for (int line = 10; line < 60; ++line)
-                lines.append(SentLine(QStringLiteral("261213%1.out").arg(line), QStringLiteral("044"), QStringLiteral("1234567"),
-                                      QStringLiteral("Delivered")));
-            ASSERT_TRUE(WriteFileBytes(rig.Sent() + "/OUT.IDX", IndexOf(lines)));
-        }
-        const auto show = [&] { egc ? rig.lists->ShowEgcList() : rig.lists->ShowSentItems(); };
-        QTableView &view = rig.View(c.list);
-        if (!c.shownFirst)
-            show();
-        view.resize(place.width() / MessageList::TwipsPerPixel, place.height() / MessageList::TwipsPerPixel);
-        view.show();
-        if (c.shownFirst)
-            show();
-        QCoreApplication::processEvents();
-        ASSERT_TRUE(view.verticalScrollBar()->isVisible()) << "the rows take a scroll bar of their own";
-        int columns = 0;
-        for (int column = 0; column < rig.Model(c.list).columnCount(); ++column)
-            columns += view.columnWidth(column);
-        EXPECT_LE(columns, view.viewport()->width());
-        EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
-        if (c.everyTextFits) {
-            ExpectEveryTextFits(rig, c.list);
-            continue;
-        }
-        const int captionMargins = 2 * view.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view.horizontalHeader());
-        for (int column = 0; column < rig.Model(c.list).columnCount(); ++column) {
-            const QString caption = rig.Model(c.list).headerData(column, Qt::Horizontal).toString();
-            EXPECT_GE(view.columnWidth(column), view.horizontalHeader()->fontMetrics().horizontalAdvance(caption) + captionMargins)
-                << caption.toStdString();
+    const QList<int> defaults[] = {{1155, 1350, 405, 795, 1155, 1305, 705, 705, 1005},
+                                   {1380, 2325, 1350, 630, 1560, 795, 600, 705, 1005, 1005},
+                                   {1590, 1350, 600, 2880, 1020, 1005, 1620, 705, 705, 1005}};
+    const List lists[] = {List::Inbox, List::SentItems, List::Egc};
+    for (const int language : {Localisation::English, Localisation::Russian}) {
+        for (int l = 0; l < 3; ++l) {
+            for (const int width : {MainFormPlacement::DefaultWidth, 1270}) {
+                const List list = lists[l];
+                SCOPED_TRACE(testing::Message() << language << " list " << int(list) << " at " << width);
+                ListsRig rig;
+                rig.Root().Texts().SetLanguage(language);
+                WriteTypicalIndex(rig, list);
+                Show(rig, list);
+                QTableView &view = rig.View(list);
+                view.resize(ViewSize(list, width));
+                view.show();
+                QCoreApplication::processEvents();
+                ExpectEveryTextFits(rig, list);
+                for (int column = 0; column < rig.Model(list).columnCount(); ++column)
+                    EXPECT_GE(view.columnWidth(column), defaults[l][column] / MessageList::TwipsPerPixel) << column;
+                EXPECT_EQ(view.horizontalScrollBar()->maximum() > 0, ColumnsWidth(rig, list) > view.viewport()->width());
+            }
         }
     }
 }
 
-TEST(FirstWidths, AWidenedWindowShowsLongAddressesWholeAndTheFirstSizeStillFits)
+// "Sort by Column" puts the sort mark beside the first caption, a click on the LES caption
+// beside that one: each caption keeps room for the mark and reads whole.
+TEST(FirstWidths, TheSortMarkNeverCoversACaption)
+{
+    for (const List list : {List::Inbox, List::SentItems, List::Egc}) {
+        SCOPED_TRACE(int(list));
+        ListsRig rig;
+        WriteTypicalIndex(rig, list);
+        Show(rig, list);
+        QTableView &view = rig.View(list);
+        view.resize(ViewSize(list, MainFormPlacement::DefaultWidth));
+        view.show();
+        QCoreApplication::processEvents();
+        QHeaderView &header = *view.horizontalHeader();
+
+        rig.lists->SortByColumn(list);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(header.sortIndicatorSection(), 0);
+        ExpectEveryTextFits(rig, list);
+
+        const int les = list == List::SentItems ? 3 : 2;
+        QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, QPoint(header.sectionViewportPosition(les) + 5, 5));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(header.sortIndicatorSection(), les);
+        ExpectEveryTextFits(rig, list);
+    }
+}
+
+// A widened window gives its room to the long addresses, which then show whole; narrowed
+// again, the room goes back and the last columns are a scroll away.
+TEST(FirstWidths, AWidenedWindowShowsLongAddressesWholeAndTakesTheRoomBackWhenNarrowed)
 {
     ListsRig rig;
     QList<OutboxIndexLine> lines;
     for (int line = 10; line < 40; ++line) {
         lines.append(SentLine(QStringLiteral("261213%1.out").arg(line), QStringLiteral("044"), QStringLiteral("1234567"), QStringLiteral("Delivered")));
         lines.last().Destination = QStringLiteral("chief.officer%1@novoship-agency.example.com").arg(line);
-        lines.last().ToNames = QStringLiteral("Chief Officer,Crewing Department");
+        lines.last().ToNames = QStringLiteral("Chief Officer");
     }
     ASSERT_TRUE(WriteFileBytes(rig.Sent() + "/OUT.IDX", IndexOf(lines)));
     rig.lists->ShowSentItems();
@@ -272,7 +331,9 @@ TEST(FirstWidths, AWidenedWindowShowsLongAddressesWholeAndTheFirstSizeStillFits)
     QCoreApplication::processEvents();
     ExpectEveryTextFits(rig, List::SentItems);
 
+    const int wideDestination = view.columnWidth(2);
     view.resize(ViewSize(List::SentItems, MainFormPlacement::DefaultWidth));
     QCoreApplication::processEvents();
-    EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0) << "the first size keeps every column in sight";
+    EXPECT_LT(view.columnWidth(2), wideDestination) << "the room went with the window";
+    EXPECT_GT(view.horizontalScrollBar()->maximum(), 0) << "the last columns are a scroll away";
 }

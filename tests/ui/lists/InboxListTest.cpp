@@ -63,7 +63,8 @@ TEST(InboxList, ShowsTheCellsOfTheIndexNewestFirst)
 }
 
 // Bold while the read mark holds "no" in any case; red for priority "2" and "3" exactly,
-// so " 2" shows "Urgent" in black. The selection's text takes the current row's colour.
+// so " 2" shows "Urgent" in black. The selection's text is red on a row that shows "Urgent"
+// or "Distress", that one too, and black on any other.
 TEST(InboxList, UnreadRowsAreBoldAndUrgentAndDistressRowsRed)
 {
     InboxRig rig;
@@ -77,6 +78,9 @@ TEST(InboxList, UnreadRowsAreBoldAndUrgentAndDistressRowsRed)
     const auto selectedText = [&] { return rig.View(List::Inbox).palette().color(QPalette::Inactive, QPalette::HighlightedText); };
     EXPECT_EQ(selectedText(), QColor(Qt::red));
     rig.ListOf(List::Inbox).SelectRow(2);
+    ASSERT_EQ(rig.Cell(List::Inbox, 2, 3), "Urgent");
+    EXPECT_EQ(selectedText(), QColor(Qt::red));
+    rig.ListOf(List::Inbox).SelectRow(1);
     EXPECT_EQ(selectedText(), QColor(Qt::black));
     EXPECT_EQ(rig.View(List::Inbox).palette().color(QPalette::Inactive, QPalette::Highlight), QColor(198, 215, 255));
 }

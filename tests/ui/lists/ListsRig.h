@@ -30,10 +30,14 @@ public:
     bool LoadText(const QString &folder, const QString &fileName, bool nextAvailable, bool previousAvailable, Kind kind) override
     {
         calls.append({folder, fileName, nextAvailable, previousAvailable, kind});
+        steps = {nextAvailable, previousAvailable};
         return missing.contains(fileName);
     }
+    void SetStepsAvailable(bool nextAvailable, bool previousAvailable) override { steps = {nextAvailable, previousAvailable}; }
 
     QList<Call> calls;
+    // What the Next and Previous buttons were told last.
+    std::pair<bool, bool> steps;
     QStringList missing;
 };
 

@@ -72,7 +72,8 @@ TEST(OpenMessage, NextAndPreviousStepThroughTheList)
 }
 
 // A file deleted by hand: the step is taken back, so the list shows the message the viewer
-// still shows.
+// still shows, and the viewer's buttons step from that row again: on the last row Next is
+// off, on the first Previous.
 TEST(OpenMessage, AMissingFileTakesTheStepBack)
 {
     ThreeMessages rig;
@@ -81,9 +82,11 @@ TEST(OpenMessage, AMissingFileTakesTheStepBack)
     rig.lists->Previous(List::Inbox);
     EXPECT_EQ(rig.CurrentName(List::Inbox), "26121201.in");
     EXPECT_TRUE(rig.Bold(List::Inbox, 1));
+    EXPECT_EQ(rig.opener.steps, std::pair(false, true));
     rig.ListOf(List::Inbox).SelectRow(0);
     rig.lists->Next(List::Inbox);
     EXPECT_EQ(rig.CurrentName(List::Inbox), "26121401.in");
+    EXPECT_EQ(rig.opener.steps, std::pair(true, false));
     EXPECT_EQ(rig.opener.calls.size(), 2);
 }
 

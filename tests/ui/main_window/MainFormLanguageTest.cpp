@@ -4,6 +4,8 @@
 #include "TestWindowOptions.h"
 #include "ui_support/ButtonCaptionFit.h"
 
+#include "sending/CcBccFields.h"
+
 #include "l10n/Localisation.h"
 #include "settings/AppName.h"
 
@@ -14,8 +16,10 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <algorithm>
 #include <memory>
 #include <gtest/gtest.h>
 
@@ -232,6 +236,47 @@ TEST(MainFormCaptions, EveryButtonCaptionFitsItsButtonInEachLanguage)
         expectFit(window, (when + ", inbox shown").c_str());
         w.t.root->Texts().SetLanguage(Localisation::Russian);
         expectFit(window, (when + ", then Russian").c_str());
+    }
+}
+
+// French has taller inbox and outbox buttons. With the Cc and Bcc rows, the distress editor's
+// and the Forms button, at the first size and in lower windows, each view button lies whole
+// inside its column, tall enough for its caption or picture, and the column ends above the
+// status bar.
+TEST(MainFormCaptions, TheViewButtonsStayWholeAboveTheStatusBar)
+{
+    StartedInLanguage w(Localisation::French);
+    ASSERT_TRUE(w.started);
+    MainForm &window = w.program->Window();
+    window.Hooks().readDefaultIsp = [] {
+        CcBccFields fields;
+        fields.CcFieldVisible = true;
+        fields.BCcFieldVisible = true;
+        return fields;
+    };
+    window.Menus().Item(QStringLiteral("mnuForms"))->setVisible(true);
+    w.t.root->Engine().Session().SetSolasType(2);
+    window.UpdateDistressEditorButton();
+    window.show();
+    const QWidget &client = *window.findChild<QWidget *>(QStringLiteral("ClientArea"));
+    const QWidget &column = *window.findChild<QWidget *>(QStringLiteral("LogFrame"));
+    const int width = std::min(821, window.screen()->size().width() - 20);
+    // The first size and lower ones: a caption and frame of the desktop take some 30 pixels
+    // more from the client area.
+    for (const int height : {655, 625, 610}) {
+        SCOPED_TRACE(height);
+        window.resize(width, height);
+        QCoreApplication::processEvents();
+        window.EditorButton_Click();
+        ASSERT_FALSE(window.findChild<QWidget *>(QStringLiteral("BccFieldText"))->isHidden());
+        ASSERT_FALSE(column.isHidden());
+        EXPECT_LE(column.geometry().bottom(), client.height() - 1);
+        for (const char *name : {"EditorButton", "DistressEditorButton", "InboxButton", "OutboxButton", "EGCButton", "FormsButton"}) {
+            const auto *button = column.findChild<QPushButton *>(QLatin1String(name));
+            ASSERT_FALSE(button->isHidden()) << name;
+            EXPECT_LE(button->geometry().bottom(), column.height() - 1) << name;
+            EXPECT_GE(button->height(), button->sizeHint().height()) << name;
+        }
     }
 }
 

@@ -175,6 +175,31 @@ TEST(MainFormLayout, TheTopStripTheViewButtonsAndTheStatusPanels)
     EXPECT_EQ(withoutForms.shown.value("LogFrame").height(), 5460 - 830);
 }
 
+// A client area too low for the view buttons' own heights: they share the room down to the
+// status bar, in the proportions of their own heights and none below 600 twips, while the
+// column's fit is still judged by its own heights.
+TEST(MainFormLayout, TheViewButtonsShareTheRoomAboveTheStatusBar)
+{
+    Input in = With(Window(0), true, true, false, false);
+    in.distressEditorButton = true;
+    in.inboxOutboxButtonHeight = 890;
+    const int top = 960 + 4 * 375;
+    const int ownBottom = top + 240 + 4 * 800 + 2 * 890 + 6 * 30 + 60;
+    in.statusBarTop = top + 240 + 4 * 600 + 2 * 668 + 6 * 30 + 60;
+    const Result result = LayOut(in);
+    EXPECT_EQ(result.logFrameBottom, ownBottom);
+    const QRect column = result.shown.value("LogFrame");
+    EXPECT_LE(column.bottom(), in.statusBarTop);
+    EXPECT_EQ(result.shown.value("EditorButton").height(), 600);
+    EXPECT_EQ(result.shown.value("InboxButton").height(), 667);
+    EXPECT_EQ(result.shown.value("FormsButton").bottom() + 1 + 30 + 60, column.height());
+
+    in.statusBarTop = ownBottom;
+    EXPECT_EQ(LayOut(in).shown.value("InboxButton").height(), 890) << "room enough: their own heights";
+    in.statusBarTop = top + 1;
+    EXPECT_EQ(LayOut(in).shown.value("InboxButton").height(), 600) << "never below the smallest";
+}
+
 TEST(MainFormLayout, CompactModeFollowsTheRoomForTheViewButtons)
 {
     const struct

@@ -9,6 +9,8 @@
 #include "support/ListFolders.h"
 #include "support/TestRoot.h"
 
+#include "hotlist/cHotList.h"
+
 #include <QAction>
 #include <QDir>
 #include <QMenu>
@@ -72,4 +74,34 @@ TEST(MainFormLists, TheOpenCommandsAreThereForTheMessageViewer)
         ASSERT_NE(command, nullptr) << name;
         EXPECT_TRUE(command->isEnabled()) << name;
     }
+}
+
+// Mark Unread reads the inbox again as its view button does, and counts as the button does
+// for the hot list: one opening of the inbox for each message marked; none for a message
+// whose file is gone, which leaves the index alone.
+TEST(MainFormLists, MarkUnreadCountsAnOpeningOfTheInboxForEachMessageMarked)
+{
+    WindowWithLists w;
+    const QString inbox = w.t.root->State().Folders.InboxDir;
+    WriteFileBytes(inbox + "/26121001.in", "First message");
+    WriteFileBytes(inbox + "/26121101.in", "Second message");
+    w.window.InboxButtonClick();
+    const auto hits = [&w] {
+        const HotListItem *inboxUse = w.t.root->HotList().Find(2003, 0);
+        return inboxUse ? int(inboxUse->Hits) : -1;
+    };
+    const int before = hits();
+    ASSERT_GE(before, 0) << "the view button counts";
+    QTableView &view = *w.window.ListView(MainForm::View::Inbox);
+    auto *markUnread = w.window.findChild<QAction *>(QStringLiteral("InboxMarkUnread"));
+    ASSERT_NE(markUnread, nullptr);
+
+    view.selectAll();
+    markUnread->trigger();
+    EXPECT_EQ(hits(), before + 2);
+
+    QFile::remove(inbox + "/26121001.in");
+    w.lists.ListOf(List::Inbox).SelectRow(1);
+    markUnread->trigger();
+    EXPECT_EQ(hits(), before + 2);
 }

@@ -4,10 +4,13 @@
 #include "ViewerRig.h"
 
 #include "core/messages/sent/SentItemsFolder.h"
+#include "ui_support/ButtonCaptionFit.h"
 
 #include "viewer/ViewedText.h"
 #include "viewer/ViewerPlacement.h"
 
+#include "l10n/Localisation.h"
+#include "logs/ErrorReport.h"
 #include "settings/AppName.h"
 #include "desktop/cFont.h"
 #include "text/TextCodec.h"
@@ -208,7 +211,8 @@ TEST(MessageForm, AFullDiskWhileMarkingShowsTheMessageAndLeavesTheIndexAsItWas)
 }
 
 // Next goes to the older message (the row below), Previous to the newer one; a file deleted
-// by hand leaves the viewer and the selection on the message shown.
+// by hand leaves the viewer and the selection on the message shown, and the buttons step
+// from there: on the last row Next is off.
 TEST(MessageForm, NextAndPreviousStepThroughTheListTheMessageCameFrom)
 {
     InboxRig rig;
@@ -233,8 +237,33 @@ TEST(MessageForm, NextAndPreviousStepThroughTheListTheMessageCameFrom)
     EXPECT_EQ(rig.CurrentName(List::Inbox), "26121001.in");
     EXPECT_EQ(rig.Shown(), "First message\r\n");
     EXPECT_TRUE(rig.Viewer()->isVisible());
+    EXPECT_EQ(enabled(), std::pair(false, true)) << "the buttons of the last row, which is shown";
     ASSERT_EQ(rig.Posted().size(), 1);
     EXPECT_EQ(rig.Index(), QByteArray(InboxIndex).replace("MAIL:No:", "MAIL:Yes:").replace("::No:26121101.in", "::Yes:26121101.in"));
+}
+
+// A distress alert of the sent items is never opened: stepping onto it leaves the viewer on
+// the message before, and its buttons step from the alert's row, the last one.
+TEST(MessageForm, SteppingOntoADistressAlertLeavesTheButtonsOfItsRow)
+{
+    ViewerRig rig;
+    OutboxIndexLine alert = SentLine("-", "044", "-", "Unknown");
+    alert.Network = QStringLiteral("Distress Alert");
+    alert.ToNames = QStringLiteral("SEARCH & RESCUE");
+    alert.Date = QStringLiteral("26-12-13");
+    WriteFileBytes(rig.Sent() + "/OUT.IDX", IndexOf({SentLine("26121401.out"), alert}));
+    WriteFileBytes(rig.Sent() + "/26121401.out", "Noon report");
+    rig.lists->ShowSentItems();
+    rig.lists->ListOf(List::SentItems).SelectRow(0);
+    ASSERT_FALSE(rig.lists->Open(List::SentItems));
+    auto *next = rig.InViewer<QToolButton>("NextButton");
+    ASSERT_TRUE(next && next->isEnabled());
+
+    rig.Click("NextButton");
+    EXPECT_EQ(rig.CurrentName(List::SentItems), "-");
+    EXPECT_EQ(rig.Shown(), "Noon report");
+    EXPECT_FALSE(next->isEnabled());
+    EXPECT_TRUE(rig.InViewer<QToolButton>("PrevButton")->isEnabled());
 }
 
 TEST(MessageForm, TheWrapChoiceShowsTheTextWrappedToTheBoxAndIsRemembered)
@@ -375,6 +404,33 @@ TEST(MessageForm, SaveWritesTheUnwrappedTextToTheFileChosen)
     EXPECT_TRUE(rig.Posted().isEmpty());
 }
 
+// A Save that fails is told after the click, as the viewer's own notice: a full disk with the
+// viewer's texts, any other failure with its number and the file's explanation.
+TEST(MessageForm, ASaveThatFailsIsToldAfterTheClick)
+{
+    InboxRig rig;
+    WriteFileBytes(rig.Inbox() + "/26121101.in", LongLine.toLatin1());
+    ASSERT_FALSE(rig.OpenRow(1));
+    const Localisation &texts = rig.Root().Texts();
+
+    rig.platformDialogs.savePath = rig.data.File(QStringLiteral("saved.txt"));
+    {
+        FileSizeLimit full(LongLine.size() / 2);
+        rig.Click("SaveButton");
+    }
+    EXPECT_TRUE(rig.Prompt().shown.isEmpty()) << "nothing is shown at once";
+    EXPECT_EQ(rig.Posted(), QStringList{"Error: (MessageForm.SaveButton) Error: Not enough disk space.\r\n"
+                                        "Due to this error, the message can not be saved."});
+
+    rig.platformDialogs.savePath = rig.data.File(QStringLiteral("no such folder/saved.txt"));
+    rig.Click("SaveButton");
+    EXPECT_TRUE(rig.Prompt().shown.isEmpty()) << "nothing is shown at once";
+    const QString reason = ErrorReport::Reason(texts, RuntimeError{76, RuntimeErrorDescription(76)});
+    EXPECT_EQ(rig.Posted(), QStringList{"Brevanto Info: Error '76': " + reason + ".\r\n"
+                                        + ErrorReport::FileErrorText(texts, 76, rig.platformDialogs.savePath)});
+    EXPECT_FALSE(QFile::exists(rig.platformDialogs.savePath));
+}
+
 // The text goes to paper as shown: wrapped, its long lines take more lines and so more pages.
 TEST(MessageForm, PrintSendsTheShownTextToThePcPrinter)
 {
@@ -448,6 +504,39 @@ TEST(MessageForm, TheLayoutFollowsTheWindowDownToItsSmallestSize)
         EXPECT_EQ(rig.InViewer<QToolButton>("HTileButton")->geometry().right() + 1, client.width() - 8);
     }
     EXPECT_EQ(viewer.frameGeometry().size(), smallest);
+}
+
+// In each language every button shows its caption whole and the wrap choice its text, each
+// beside the other, in a roomy window and at the window's smallest size.
+TEST(MessageForm, EveryCaptionIsWholeInEachLanguage)
+{
+    for (const int language : {Localisation::English, Localisation::French, Localisation::Russian}) {
+        SCOPED_TRACE(language);
+        InboxRig rig;
+        rig.Root().Texts().SetLanguage(language);
+        ASSERT_FALSE(rig.OpenRow(1));
+        MessageForm &viewer = *rig.Viewer();
+        const QWidget *wrap = rig.InViewer<QCheckBox>("CheckWrap");
+        for (const QSize size : {QSize(900, 600), QSize(100, 100)}) {
+            SCOPED_TRACE(size.width());
+            viewer.resize(size);
+            for (const char *name : {"PrintButton", "SaveButton", "ForwardButton", "OKButton", "CancelButton"}) {
+                const auto *button = rig.InViewer<QPushButton>(name);
+                EXPECT_LE(button->fontMetrics().horizontalAdvance(ButtonCaptionFit::ShownCaption(button->text())),
+                          ButtonCaptionFit::CaptionRoom(*button))
+                    << name << ' ' << button->text().toStdString();
+            }
+            EXPECT_GE(wrap->width(), wrap->sizeHint().width());
+            const QList<const QWidget *> rows[] = {
+                {rig.InViewer<QPushButton>("PrintButton"), rig.InViewer<QPushButton>("SaveButton"), rig.InViewer<QPushButton>("ForwardButton"),
+                 wrap, rig.InViewer<QToolButton>("VTileButton"), rig.InViewer<QToolButton>("HTileButton")},
+                {rig.InViewer<QToolButton>("PrevButton"), rig.InViewer<QComboBox>("SelectCodePage"), rig.InViewer<QPushButton>("OKButton"),
+                 rig.InViewer<QPushButton>("CancelButton")}};
+            for (const QList<const QWidget *> &row : rows)
+                for (int i = 0; i + 1 < row.size(); ++i)
+                    EXPECT_LT(row[i]->geometry().right(), row[i + 1]->geometry().left()) << row[i]->objectName().toStdString();
+        }
+    }
 }
 
 TEST(MessageForm, ThePlacementIsTheDefaultAtFirstAndThenTheOneLeftLastTime)

@@ -29,22 +29,26 @@ QString SavedFiles::StartFolder(const QString &startFolder) const
     return startFolder.isEmpty() ? m_folders.SavedFilesDir : startFolder;
 }
 
-bool SavedFiles::SaveText(const QString &path, const QString &text)
+std::optional<RuntimeError> SavedFiles::WriteText(const QString &path, const QString &text)
 {
-    const CodePage page = m_texts.TextCodePage();
-    if (const std::optional<RuntimeError> error = m_saver(path, TextCodec::Encode(text, page))) {
-        if (error->IsDiskFull()) {
-            m_messages.PostMessageBox(ErrorReport::DiskFull(m_texts, SaveToFileDiskFull, TextNotSaved),
-                                      m_texts.LoadResString(ErrorTitle));
-        } else {
-            const QString report = ErrorReport::Plain(QStringLiteral("CommonDialogs.SaveToFile"), *error);
-            ErrorReport::ShowErrorNow(m_prompt, ErrorReport::WithFileExplanation(m_texts, report, error->number, path),
-                                      error->number);
-        }
-        return false;
-    }
+    if (std::optional<RuntimeError> error = m_saver(path, TextCodec::Encode(text, m_texts.TextCodePage())))
+        return error;
     // The folder with its separator, as the settings file has always kept it.
     m_folders.SavedFilesDir = PathHelpers::AddBackslash(QFileInfo(path).path());
     m_settings.SetIniValue(QStringLiteral("[Saved files]"), m_folders.SavedFilesDir, true);
-    return true;
+    return std::nullopt;
+}
+
+bool SavedFiles::SaveText(const QString &path, const QString &text)
+{
+    const std::optional<RuntimeError> error = WriteText(path, text);
+    if (!error)
+        return true;
+    if (error->IsDiskFull()) {
+        m_messages.PostMessageBox(ErrorReport::DiskFull(m_texts, SaveToFileDiskFull, TextNotSaved), m_texts.LoadResString(ErrorTitle));
+    } else {
+        const QString report = ErrorReport::Plain(QStringLiteral("CommonDialogs.SaveToFile"), *error);
+        ErrorReport::ShowErrorNow(m_prompt, ErrorReport::WithFileExplanation(m_texts, report, error->number, path), error->number);
+    }
+    return false;
 }

@@ -24,9 +24,11 @@ public:
     // the caller gives none.
     QString StartFolder(const QString &startFolder) const;
 
-    // Writes the text to the file (an existing one is replaced) in the program's code page.
-    // A full disk is queued for the user, any other failure shown at once; the folder of the
-    // next Save-as changes only when the file was written.
+    // Writes the text to the file (an existing one is replaced) in the program's code page;
+    // the folder of the next Save-as changes only when the file was written. The error that
+    // kept it from being written, told to nobody.
+    std::optional<RuntimeError> WriteText(const QString &path, const QString &text);
+    // WriteText, its failure told the user: a full disk queued, any other failure shown at once.
     bool SaveText(const QString &path, const QString &text);
 
 private:
