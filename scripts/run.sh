@@ -2,8 +2,14 @@
 # Installs what is missing, builds and starts the program. Without a transceiver attached
 # (no USB serial adapter, and BREVANTO_UNIT not set to "attached") it runs against the
 # simulated transceiver, in a data folder of its own so a real set-up is never touched.
+#
+# It builds, optimised, only what running needs (the program, its form browser and the
+# simulated transceiver), in a folder of its own: build/ holds scripts/build.sh's debug build
+# of everything, tests and benchmarks included, which the soak scripts use, and sharing it
+# would compile every file again each time one build followed the other.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+dir=build-run
 
 # The program is a desktop application: without a display Qt aborts at its first window, so
 # say so before the long build. A platform other than X11 or Wayland (offscreen, vnc) needs none.
@@ -24,20 +30,21 @@ if needs_display; then
 fi
 
 scripts/install-deps.sh
-scripts/build.sh
+BREVANTO_BUILD_DIR="$dir" BREVANTO_BUILD_TYPE=Release BREVANTO_SANITIZE=OFF BREVANTO_TARGETS="brevanto transceiver_sim" \
+    scripts/build.sh
 
 if [ "${BREVANTO_UNIT:-}" = "attached" ] || compgen -G "/dev/ttyUSB*" >/dev/null || compgen -G "/dev/ttyACM*" >/dev/null; then
-    exec build/src/brevanto "$@"
+    exec "$dir/src/brevanto" "$@"
 fi
 
-folder="$PWD/build/simulated-unit"
+folder="$PWD/$dir/simulated-unit"
 device="$folder/transceiver"
 mkdir -p "$folder"
 # The program keeps its files beside itself unless told otherwise: a copy here works in this
 # folder, with the alarm sound it plays from its own folder.
-cp build/src/brevanto build/src/alarm.wav "$folder/"
+cp "$dir/src/brevanto" "$dir/src/alarm.wav" "$folder/"
 
-build/tools/transceiver_sim/transceiver_sim --link "$device" --control "$folder/control" --samples &
+"$dir/tools/transceiver_sim/transceiver_sim" --link "$device" --control "$folder/control" --samples &
 simulator=$!
 trap 'kill "$simulator" 2>/dev/null || true' EXIT
 for _ in $(seq 50); do
