@@ -55,11 +55,15 @@ done
 
 # The whole settings file a first start needs, as the program writes its own default but for
 # the simulator's device and the serial link, so the start asks and announces nothing but the
-# disclaimer. The simulated unit's clock is the PC's, so there is no PC time to adjust.
+# disclaimer. The simulated unit's clock is the PC's, so there is no PC time to adjust. The
+# unit is in the East Atlantic region, where it serves LES 121: the default provider is the
+# built-in one that reaches its e-mail through that station, and the default LES of each
+# region is the provider's station there, as Setup > Default ISP leaves them with "Set Default
+# LES's to ISP settings." ticked, so the first message goes out.
 if [ ! -f "$folder/Brevanto.ini" ]; then
     printf '%s\r\n' \
         "[Version]" "1. 0. 4" "" \
-        "[Default ISP]" "" "" \
+        "[Default ISP]" "Vizada SkyFile C 21" "" \
         "[AS IS Accepted?]" "NO" "" \
         "[COM port]" "$device" "" \
         "[COM Settings]" "115200,n,8,1" "" \
@@ -71,10 +75,10 @@ if [ ! -f "$folder/Brevanto.ini" ]; then
         "[addressbook]" "$folder/addressbook/" "" \
         "[Drafts]" "$folder/Drafts/" "" \
         "[Saved files]" "$folder/Saved files/" "" \
-        "[Default LES East]" "000" "" \
-        "[Default LES Pacific]" "000" "" \
-        "[Default LES Indian]" "000" "" \
-        "[Default LES West]" "000" "" \
+        "[Default LES East]" "121" "" \
+        "[Default LES Pacific]" "221" "" \
+        "[Default LES Indian]" "321" "" \
+        "[Default LES West]" "021" "" \
         "[Preferred Ocean]" "None" "" \
         "[SETPCTIME]" "No" "" \
         "[Signature]" "[End Of Signature]" "" \
