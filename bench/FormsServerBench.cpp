@@ -5,6 +5,10 @@
 // listener still holds at the end. Then 3,000 requests for paths of 60 KB each, with the
 // program's memory (resident set) before and after, and the time of one whole page request
 // while 50, then 100, idle clients hold a connection each without sending anything.
+//
+// The whole run has a time limit: a listener that stops answering, or a system that gives the
+// program too few file handles for the connections, ends it with the reason and status 1
+// instead of leaving it waiting for each request in turn.
 #include "FormsHttpListener.h"
 
 #include "support/FileBytes.h"
@@ -15,6 +19,7 @@
 #include "system/HeapReuse.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -23,11 +28,14 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <sys/resource.h>
 #include <thread>
 #include <vector>
 
@@ -46,6 +54,13 @@ constexpr int IdleSettleMs = 300;
 constexpr int IdleConnectMs = 1000;
 // A page request behind idle clients may wait for their time-out: it is given this long.
 constexpr int IdleWaitMs = 30000;
+// The run takes some 15 s on an idle machine of eight cores; the limit leaves room for a busy
+// one and for both pages behind idle clients waiting their whole time.
+constexpr int RunLimitS = 180;
+// Should the run itself hang past its limit, it is ended this much later all the same.
+constexpr int HangGraceS = 30;
+// Each connection is a file handle on both sides, besides those the program keeps open.
+constexpr rlim_t FileHandlesNeeded = 2 * (Clients + IdleClientCounts[std::size(IdleClientCounts) - 1]) + 32;
 
 const QByteArray Page = "<html><head><title>Noon report</title></head><body>\r\n"
                         "MES <%=REQUESTMOBILENO%> at <%=REQUESTPOSITION%>, <%=REQUESTUTCTIME%> UTC<br>\r\n"
@@ -80,18 +95,60 @@ double ThreadCpuMs()
     return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
 }
 
-// One whole exchange; the time in milliseconds, or a negative number when it failed.
-double Exchange(quint16 port, const QByteArray &request, const QByteArray &expected = "HTTP/1.1 200 OK\r\n", int waitMs = WaitMs)
+// Ends the program with status 1 should the run not be over, nor have given up, long after
+// its limit: whatever hangs, the benchmark says so and ends.
+class HangWatch
+{
+public:
+    explicit HangWatch(std::chrono::seconds limit)
+        : m_thread([this, limit] {
+              std::unique_lock lock(m_lock);
+              if (!m_over.wait_for(lock, limit, [this] { return m_done; })) {
+                  std::fprintf(stderr, "stopped: the run hung past its limit of %lld s; nothing it measured stands\n",
+                               static_cast<long long>(limit.count()));
+                  std::fflush(stdout);
+                  std::_Exit(1);
+              }
+          })
+    {
+    }
+    ~HangWatch()
+    {
+        {
+            const std::lock_guard guard(m_lock);
+            m_done = true;
+        }
+        m_over.notify_one();
+        m_thread.join();
+    }
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_over;
+    bool m_done = false;
+    std::thread m_thread;
+};
+
+// The time left of the run for one wait, at most waitMs.
+int WaitWithin(const QDeadlineTimer &deadline, int waitMs)
+{
+    return int(std::min<qint64>(waitMs, deadline.remainingTime()));
+}
+
+// One whole exchange; the time in milliseconds, or a negative number when it failed or the
+// run's time was up first.
+double Exchange(quint16 port, const QByteArray &request, const QDeadlineTimer &deadline,
+                const QByteArray &expected = "HTTP/1.1 200 OK\r\n", int waitMs = WaitMs)
 {
     QElapsedTimer timer;
     timer.start();
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, port);
-    if (!socket.waitForConnected(waitMs))
+    if (!socket.waitForConnected(WaitWithin(deadline, waitMs)))
         return -1;
     socket.write(request);
     QByteArray answer;
-    while (socket.state() == QAbstractSocket::ConnectedState && socket.waitForReadyRead(waitMs))
+    while (socket.state() == QAbstractSocket::ConnectedState && socket.waitForReadyRead(WaitWithin(deadline, waitMs)))
         answer += socket.readAll();
     answer += socket.readAll();
     if (!answer.startsWith(expected))
@@ -99,14 +156,14 @@ double Exchange(quint16 port, const QByteArray &request, const QByteArray &expec
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-void RunClient(quint16 port, int client, Timing &timing)
+void RunClient(quint16 port, int client, Timing &timing, const QDeadlineTimer &deadline)
 {
     const QByteArray host = "Host: 127.0.0.1:" + QByteArray::number(port) + "\r\n";
-    for (int request = client; request < PageRequests + StatusRequests; request += Clients) {
+    for (int request = client; request < PageRequests + StatusRequests && !deadline.hasExpired(); request += Clients) {
         const bool status = request % ((PageRequests + StatusRequests) / StatusRequests) == 0;
         const QByteArray target = status ? "/REQUESTMSGSTATUS?REF=261214" + QByteArray::number(request % SentMessages).rightJustified(2, '0') + ".out"
                                          : QByteArray("/noon.htm");
-        const double ms = Exchange(port, "GET " + target + " HTTP/1.1\r\n" + host + "\r\n");
+        const double ms = Exchange(port, "GET " + target + " HTTP/1.1\r\n" + host + "\r\n", deadline);
         const std::lock_guard guard(timing.lock);
         if (ms < 0)
             ++timing.failures;
@@ -117,7 +174,7 @@ void RunClient(quint16 port, int client, Timing &timing)
 
 // Opens the idle connections, asks for the page once they stand and closes them again; the
 // page's time in milliseconds, or a negative number when it was not answered.
-double PageBehindIdleClients(quint16 port, int idleClients)
+double PageBehindIdleClients(quint16 port, int idleClients, const QDeadlineTimer &deadline)
 {
     std::vector<std::unique_ptr<QTcpSocket>> idle;
     for (int i = 0; i < idleClients; ++i) {
@@ -125,11 +182,11 @@ double PageBehindIdleClients(quint16 port, int idleClients)
         idle.back()->connectToHost(QHostAddress::LocalHost, port);
         // A listener that takes no more connections leaves the system's queue full: a client
         // beyond it is given up quickly rather than holding the others up.
-        idle.back()->waitForConnected(IdleConnectMs);
+        idle.back()->waitForConnected(WaitWithin(deadline, IdleConnectMs));
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(IdleSettleMs));
     const double ms = Exchange(port, "GET /noon.htm HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port) + "\r\n\r\n",
-                               "HTTP/1.1 200 OK\r\n", IdleWaitMs);
+                               deadline, "HTTP/1.1 200 OK\r\n", IdleWaitMs);
     for (const auto &socket : idle)
         socket->abort();
     return ms;
@@ -164,6 +221,26 @@ void SettleConnections(const FormsHttpListener &server)
     while (server.OpenConnections() > 0 && settle.elapsed() < WaitMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 }
+
+// True when the run may go on; otherwise says which part the limit cut short.
+bool InTime(const QDeadlineTimer &deadline, const char *part)
+{
+    if (!deadline.hasExpired())
+        return true;
+    std::fprintf(stderr, "stopped: %s was not over within the run's limit of %d s; no figure stands\n", part, RunLimitS);
+    return false;
+}
+
+// The connections the benchmark opens need file handles the system may not give.
+bool EnoughFileHandles()
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= FileHandlesNeeded)
+        return true;
+    std::fprintf(stderr, "the benchmark needs %llu file handles and may open only %llu (ulimit -n): nothing measured\n",
+                 static_cast<unsigned long long>(FileHandlesNeeded), static_cast<unsigned long long>(limit.rlim_cur));
+    return false;
+}
 }
 
 int main(int argc, char *argv[])
@@ -171,6 +248,10 @@ int main(int argc, char *argv[])
     // As the program runs the server.
     HeapReuse::KeepFreedHeapForReuse();
     QCoreApplication application(argc, argv);
+    if (!EnoughFileHandles())
+        return 1;
+    const QDeadlineTimer deadline{std::chrono::seconds(RunLimitS)};
+    const HangWatch hangWatch{std::chrono::seconds(RunLimitS + HangGraceS)};
     TempDataFolder data;
     TestRoot t(data.Path());
     AppRoot &root = *t.root;
@@ -201,7 +282,7 @@ int main(int argc, char *argv[])
     const double serverCpuStart = ThreadCpuMs();
     for (int client = 0; client < Clients; ++client)
         clients.emplace_back([&, client] {
-            RunClient(port, client, timing);
+            RunClient(port, client, timing, deadline);
             if (--running == 0)
                 QMetaObject::invokeMethod(&application, &QCoreApplication::quit, Qt::QueuedConnection);
         });
@@ -211,6 +292,8 @@ int main(int argc, char *argv[])
     const double seconds = double(wall.elapsed()) / 1000.0;
     const double serverCpuMs = ThreadCpuMs() - serverCpuStart;
     SettleConnections(server);
+    if (!InTime(deadline, "the load of page and status requests"))
+        return 1;
 
     std::printf("%d clients, %.1f s in all, %.0f requests/s\n", Clients, seconds,
                 double(timing.pageMs.size() + timing.statusMs.size()) / seconds);
@@ -231,10 +314,12 @@ int main(int argc, char *argv[])
         const QByteArray request = "GET /" + QByteArray(LongPathBytes, 'a') + " HTTP/1.1\r\nHost: 127.0.0.1:" +
                                    QByteArray::number(port) + "\r\n\r\n";
         for (int i = 0; i < LongPathRequests; ++i)
-            if (Exchange(port, request, "HTTP/1.1 404 Not Found\r\n") < 0)
+            if (!deadline.hasExpired() && Exchange(port, request, deadline, "HTTP/1.1 404 Not Found\r\n") < 0)
                 ++longFailures;
     });
     SettleConnections(server);
+    if (!InTime(deadline, "the requests with long paths"))
+        return 1;
     const long after = ResidentKb();
     std::printf("%d requests with %d KB paths: memory %ld KB before, %ld KB after (%+ld KB), failed: %d\n", LongPathRequests,
                 LongPathBytes / 1024, before, after, after - before, longFailures.load());
@@ -243,8 +328,10 @@ int main(int argc, char *argv[])
     bool idleAnswered = true;
     for (const int idleClients : IdleClientCounts) {
         double pageMs = -1;
-        ServeWhile([&] { pageMs = PageBehindIdleClients(port, idleClients); });
+        ServeWhile([&] { pageMs = PageBehindIdleClients(port, idleClients, deadline); });
         SettleConnections(server);
+        if (!InTime(deadline, "the page behind idle clients"))
+            return 1;
         if (pageMs < 0) {
             idleAnswered = false;
             std::printf("page behind %d idle connections: not answered within %d s\n", idleClients, IdleWaitMs / 1000);

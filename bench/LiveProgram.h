@@ -17,23 +17,50 @@ namespace LiveBench
 constexpr double BitsPerByte = 10;   // a start bit, eight data bits and a stop bit
 constexpr double Baud = 115200;
 constexpr int WaitLimitMs = 60000;
+constexpr int StartUpOverMs = 1000;
 
 // Runs the event loop as the program does until condition holds; false after limitMs. Unlike
 // a test's wait, it never sleeps between events, which would add to every reply's time.
+//
+// The condition counts as met the moment a check sees it hold. It is not asked again once the
+// loop has ended: the events of the pass in which it held run on before the loop returns, and
+// may already have moved the program on (a status poll its timer queued), so asking again
+// would take a condition that held for one that did not.
 inline bool RunUntil(const std::function<bool()> &condition, int limitMs)
 {
+    if (condition())
+        return true;
+    bool met = false;
     QEventLoop loop;
     QTimer check;
     check.setTimerType(Qt::PreciseTimer);
     QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (condition())
+        if (!met && condition()) {
+            met = true;
             loop.quit();
+        }
     });
     QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
     check.start(1);
-    if (!condition())
-        loop.exec();
-    return condition();
+    loop.exec();
+    return met;
+}
+
+// As RunUntil, for a condition that must hold for steadyMs without a break.
+inline bool RunUntilSteady(const std::function<bool()> &condition, int steadyMs, int limitMs)
+{
+    QElapsedTimer holding;
+    return RunUntil(
+        [&] {
+            if (!condition()) {
+                holding.invalidate();
+                return false;
+            }
+            if (!holding.isValid())
+                holding.start();
+            return holding.elapsed() >= steadyMs;
+        },
+        limitMs);
 }
 
 enum class Line
@@ -71,7 +98,11 @@ struct LiveProgram
             commandBytes += command.size() + 2;
         });
         clock.start();
-        started = started && RunUntil([&] { return root->Engine().Session().MesConnected() && Idle(); }, WaitLimitMs);
+        // The engine is idle for moments while the start-up conversation goes on: the check
+        // for another transceiver, every 100 ms, queues the model's own questions once the
+        // unit's identity is read. A second with nothing asked is the end of it.
+        started = started && RunUntilSteady([&] { return root->Engine().Session().MesConnected() && Idle(); },
+                                            StartUpOverMs, WaitLimitMs);
     }
     ~LiveProgram() { root->Starter().Stop(); }
 

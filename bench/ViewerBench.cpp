@@ -1,6 +1,7 @@
 // How long the message viewer takes to open a 64 KB received message - read it, mark it read
 // in an inbox index of 1,000 to 100,000 lines, wrap it to the window and paint it - and how
-// the read mark alone grows with the index.
+// the read mark alone grows with the index: its processor time per 1,000 lines stays the same
+// when it grows no more than linearly.
 #include "main_window/MainForm.h"
 #include "message_windows/MessageForm.h"
 #include "message_windows/MessageWindows.h"
@@ -93,37 +94,45 @@ void BM_OpenMessage(benchmark::State &state)
         state.ResumeTiming();
 
         const bool missing = f.windows->LoadText(f.Inbox(), Message, true, true, IMessageOpener::ReceivedMessage);
-        benchmark::DoNotOptimize(f.windows->Viewer()->grab());
-        if (missing) {
+        MessageForm *viewer = f.windows->Viewer();
+        if (missing || !viewer) {
             state.SkipWithError("the message was not shown");
             return;
         }
+        benchmark::DoNotOptimize(viewer->grab());
     }
     if (!f.Marked())
         state.SkipWithError("the message was not marked read");
     state.counters["index_lines"] = benchmark::Counter(double(state.range(0)));
 }
 
-// The read mark alone, to see it grow with the index no more than linearly.
+// The read mark alone, to see it grow with the index no more than linearly. The processor
+// time per 1,000 lines is counted here rather than fitted by the library's complexity step, which
+// crashes when every size failed instead of reporting the failures.
 void BM_MarkRead(benchmark::State &state)
 {
     ViewerOnFullInbox f(int(state.range(0)));
+    if (!f.written) {
+        state.SkipWithError("the inbox could not be written");
+        return;
+    }
     InboxStore store(f.Inbox());
     for (auto _ : state) {
         state.PauseTiming();
-        f.ResetIndex();
+        const bool reset = f.ResetIndex();
         state.ResumeTiming();
-        if (!store.MarkRead(Message).marked) {
+        if (!reset || !store.MarkRead(Message).marked) {
             state.SkipWithError("the message was not marked read");
             return;
         }
     }
-    state.SetComplexityN(state.range(0));
+    state.counters["cpu_per_1000_lines"] = benchmark::Counter(double(state.range(0)) / 1000,
+                                                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 }
 
 BENCHMARK(BM_OpenMessage)->ArgName("lines")->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MarkRead)->ArgName("lines")->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MarkRead)->ArgName("lines")->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond);
 
 // The viewer needs the widgets of a Qt application; the offscreen platform paints them.
 int main(int argc, char *argv[])

@@ -2,8 +2,14 @@
 # Installs what is missing, builds and starts the program. Without a transceiver attached
 # (no USB serial adapter, and BREVANTO_UNIT not set to "attached") it runs against the
 # simulated transceiver, in a data folder of its own so a real set-up is never touched.
+#
+# It builds, optimised, only what running needs (the program, its form browser and the
+# simulated transceiver), in a folder of its own: build/ holds scripts/build.sh's debug build
+# of everything, tests and benchmarks included, which the soak scripts use, and sharing it
+# would compile every file again each time one build followed the other.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+dir=build-run
 
 # The program is a desktop application: without a display Qt aborts at its first window, so
 # say so before the long build. A platform other than X11 or Wayland (offscreen, vnc) needs none.
@@ -24,20 +30,21 @@ if needs_display; then
 fi
 
 scripts/install-deps.sh
-scripts/build.sh
+BREVANTO_BUILD_DIR="$dir" BREVANTO_BUILD_TYPE=Release BREVANTO_SANITIZE=OFF BREVANTO_TARGETS="brevanto transceiver_sim" \
+    scripts/build.sh
 
 if [ "${BREVANTO_UNIT:-}" = "attached" ] || compgen -G "/dev/ttyUSB*" >/dev/null || compgen -G "/dev/ttyACM*" >/dev/null; then
-    exec build/src/brevanto "$@"
+    exec "$dir/src/brevanto" "$@"
 fi
 
-folder="$PWD/build/simulated-unit"
+folder="$PWD/$dir/simulated-unit"
 device="$folder/transceiver"
 mkdir -p "$folder"
 # The program keeps its files beside itself unless told otherwise: a copy here works in this
 # folder, with the alarm sound it plays from its own folder.
-cp build/src/brevanto build/src/alarm.wav "$folder/"
+cp "$dir/src/brevanto" "$dir/src/alarm.wav" "$folder/"
 
-build/tools/transceiver_sim/transceiver_sim --link "$device" --control "$folder/control" --samples &
+"$dir/tools/transceiver_sim/transceiver_sim" --link "$device" --control "$folder/control" --samples &
 simulator=$!
 trap 'kill "$simulator" 2>/dev/null || true' EXIT
 for _ in $(seq 50); do
@@ -48,11 +55,15 @@ done
 
 # The whole settings file a first start needs, as the program writes its own default but for
 # the simulator's device and the serial link, so the start asks and announces nothing but the
-# disclaimer. The simulated unit's clock is the PC's, so there is no PC time to adjust.
+# disclaimer. The simulated unit's clock is the PC's, so there is no PC time to adjust. The
+# unit is in the East Atlantic region, where it serves LES 121: the default provider is the
+# built-in one that reaches its e-mail through that station, and the default LES of each
+# region is the provider's station there, as Setup > Default ISP leaves them with "Set Default
+# LES's to ISP settings." ticked, so the first message goes out.
 if [ ! -f "$folder/Brevanto.ini" ]; then
     printf '%s\r\n' \
         "[Version]" "1. 0. 4" "" \
-        "[Default ISP]" "" "" \
+        "[Default ISP]" "Vizada SkyFile C 21" "" \
         "[AS IS Accepted?]" "NO" "" \
         "[COM port]" "$device" "" \
         "[COM Settings]" "115200,n,8,1" "" \
@@ -64,10 +75,10 @@ if [ ! -f "$folder/Brevanto.ini" ]; then
         "[addressbook]" "$folder/addressbook/" "" \
         "[Drafts]" "$folder/Drafts/" "" \
         "[Saved files]" "$folder/Saved files/" "" \
-        "[Default LES East]" "000" "" \
-        "[Default LES Pacific]" "000" "" \
-        "[Default LES Indian]" "000" "" \
-        "[Default LES West]" "000" "" \
+        "[Default LES East]" "121" "" \
+        "[Default LES Pacific]" "221" "" \
+        "[Default LES Indian]" "321" "" \
+        "[Default LES West]" "021" "" \
         "[Preferred Ocean]" "None" "" \
         "[SETPCTIME]" "No" "" \
         "[Signature]" "[End Of Signature]" "" \

@@ -296,6 +296,36 @@ TEST_F(UnitFixture, ReportsEachTransmissionAsSentOrFailedWhenTold)
                                                             "29       File OUT.003", "\x03"}));
 }
 
+// On its own the unit sends each message the delay after taking it, and the LES's delivery
+// notification follows as long again after that, only for a message that asked for one.
+TEST_F(UnitFixture, SendsEachTransmissionByItselfAfterTheDelayAndNotifiesTheDeliveryAskedFor)
+{
+    constexpr qint64 Delay = 10;
+    const auto reportsAt = [this](qint64 seconds) {
+        unit.SetClock(Noon.addSecs(seconds));
+        unit.DeliverDue(Delay);
+        return unit.Answer("st -l").lines;
+    };
+    unit.StoreUpload("13122601.out", "text");
+    unit.StoreUpload("13122602.out", "text");
+    ASSERT_TRUE(unit.Answer("tx 13122601.out -c 121 -s 0 -t 6 -l 0 -e 28 -n -v").lines.isEmpty());
+    unit.Answer("st -l");
+    unit.SetClock(Noon.addSecs(5));
+    ASSERT_TRUE(unit.Answer("tx 13122602.out -c 112 -s 0 -t 0 -l 0 -n").lines.isEmpty());
+    unit.Answer("st -l");
+
+    EXPECT_TRUE(reportsAt(9).isEmpty());
+    EXPECT_EQ(unit.TransmissionsUnderWay(), 2);
+    EXPECT_EQ(reportsAt(10), (QList<QByteArray>{"INFO 81: Transmission to LES 121 done. File OUT.001", "Reference number 4711"}));
+    EXPECT_EQ(unit.TransmissionsUnderWay(), 1);
+    EXPECT_EQ(reportsAt(15), (QList<QByteArray>{"INFO 81: Transmission to LES 112 done. File OUT.002", "Reference number 4712"}));
+    EXPECT_EQ(unit.TransmissionsUnderWay(), 0);
+    EXPECT_TRUE(reportsAt(19).isEmpty());
+    EXPECT_EQ(reportsAt(20),
+              (QList<QByteArray>{"INFO 141: Delivery notification. LES 121 File OUT.001", "Reference number 4711"}));
+    EXPECT_TRUE(reportsAt(60).isEmpty());
+}
+
 TEST_F(UnitFixture, ADamagedUploadIsListedOneByteShort)
 {
     unit.DamageUploads(1);

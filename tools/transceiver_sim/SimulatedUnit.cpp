@@ -235,7 +235,7 @@ SimReply SimulatedUnit::Transmit(const QList<QByteArray> &words)
     const QByteArray outName = "OUT." + QByteArray::number(m_nextOutNumber++).rightJustified(3, '0');
     QueueReport({ReportRecord::Kind::Info, 82, {"Message " + file->name + " queued for transmission as " + outName}});
     const qsizetype les = words.indexOf("-c");
-    m_underWay.append({outName, les > 0 ? words.value(les + 1).toInt() : 0});
+    m_underWay.append({outName, les > 0 ? words.value(les + 1).toInt() : 0, Now(), words.contains("-v")});
     return {};
 }
 
@@ -276,14 +276,44 @@ SimReply SimulatedUnit::Print(const QList<QByteArray> &words)
 void SimulatedUnit::EndTransmissions(bool delivered)
 {
     for (const Transmission &sent : std::exchange(m_underWay, {})) {
-        const QByteArray les = QByteArray::number(sent.les);
         if (delivered)
-            QueueReport({ReportRecord::Kind::Info, 81, {"Transmission to LES " + les + " done. File " + sent.outName,
-                                                         "Reference number " + QByteArray::number(m_nextReference++)}});
+            ReportSent(sent);
         else
-            QueueReport({ReportRecord::Kind::Info, 80, {"Transmission failed.", "LES " + les + " Destination ", QByteArray(1, SimText::Stx),
-                                                         "29       File " + sent.outName, QByteArray(1, SimText::Etx)}});
+            QueueReport({ReportRecord::Kind::Info, 80, {"Transmission failed.", "LES " + QByteArray::number(sent.les) + " Destination ",
+                                                         QByteArray(1, SimText::Stx), "29       File " + sent.outName,
+                                                         QByteArray(1, SimText::Etx)}});
     }
+}
+
+void SimulatedUnit::ReportSent(const Transmission &sent)
+{
+    const int reference = m_nextReference++;
+    QueueReport({ReportRecord::Kind::Info, 81, {"Transmission to LES " + QByteArray::number(sent.les) + " done. File " + sent.outName,
+                                                 "Reference number " + QByteArray::number(reference)}});
+    if (sent.confirmationAsked)
+        m_awaitingNotification.append({sent.outName, sent.les, reference, Now()});
+}
+
+void SimulatedUnit::DeliverDue(qint64 delaySeconds)
+{
+    const QDateTime now = Now();
+    const auto due = [&](const QDateTime &since) { return since.secsTo(now) >= delaySeconds; };
+    // The notifications first: a message sent in this call waits its own delay for one.
+    m_awaitingNotification.removeIf([&](const Delivery &delivery) {
+        if (!due(delivery.sent))
+            return false;
+        // The LES as the sent items hold it, three digits, so the notification finds its line.
+        QueueReport({ReportRecord::Kind::Info, 141, {"Delivery notification. LES " + QByteArray::number(delivery.les).rightJustified(3, '0')
+                                                          + " File " + delivery.outName,
+                                                      "Reference number " + QByteArray::number(delivery.reference)}});
+        return true;
+    });
+    m_underWay.removeIf([&](const Transmission &sent) {
+        if (!due(sent.taken))
+            return false;
+        ReportSent(sent);
+        return true;
+    });
 }
 
 SimReply SimulatedUnit::RaiseReport(const QList<QByteArray> &words)

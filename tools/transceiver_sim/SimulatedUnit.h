@@ -79,6 +79,11 @@ public:
     // Every message taken for transmission so far has been sent to its LES (INFO 81 with a
     // reference number) or has failed (INFO 80), reported at the next status poll.
     void EndTransmissions(bool delivered);
+    // As a unit on the air does by itself: each message taken for transmission at least
+    // delaySeconds ago (on the unit's clock) is sent to its LES, and one that asked for a
+    // delivery confirmation ("-v") has the LES's delivery notification (INFO 141) follow
+    // delaySeconds after it was sent.
+    void DeliverDue(qint64 delaySeconds);
     // The messages taken for transmission and not ended yet.
     qsizetype TransmissionsUnderWay() const { return m_underWay.size(); }
 
@@ -127,7 +132,20 @@ private:
     {
         QByteArray outName;   // the unit's own name, "OUT.001"
         int les;
+        QDateTime taken;
+        bool confirmationAsked;
     };
+    struct Delivery
+    {
+        QByteArray outName;
+        int les;
+        int reference;
+        QDateTime sent;
+    };
+    // INFO 81 for a transmission sent to its LES; the delivery notification it asked for
+    // waits in m_awaitingNotification.
+    void ReportSent(const Transmission &sent);
     QList<Transmission> m_underWay;
+    QList<Delivery> m_awaitingNotification;
     int m_nextReference = 4711;
 };

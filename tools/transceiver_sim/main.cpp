@@ -6,6 +6,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTextStream>
+#include <QTimer>
 
 #include <QSocketNotifier>
 
@@ -96,13 +97,24 @@ int main(int argc, char *argv[])
                                                     "\"info <code> <text>\", \"error <code> <text>\", "
                                                     "\"message <priority> <text>\", \"egc <priority> <text>\"."),
                                      QStringLiteral("path"));
-    parser.addOptions({pty, link, tcp, lineEnd, prompt, noShell, model, terminalClass, samples, control});
+    const QCommandLineOption deliverAfter(QStringLiteral("deliver-after"),
+                                          QStringLiteral("Send each message taken for transmission to its LES <seconds> "
+                                                         "later, and report the LES's delivery notification as long again "
+                                                         "after that when one was asked for (default 10)."),
+                                          QStringLiteral("seconds"), QStringLiteral("10"));
+    parser.addOptions({pty, link, tcp, lineEnd, prompt, noShell, model, terminalClass, samples, control, deliverAfter});
     parser.process(app);
 
     QTextStream err(stderr);
     LineEnding ending{};
     if (!ParseLineEnding(parser.value(lineEnd), ending)) {
         err << "Unknown line ending: " << parser.value(lineEnd) << Qt::endl;
+        return 2;
+    }
+    bool delayRead = false;
+    const int deliveryDelay = parser.value(deliverAfter).toInt(&delayRead);
+    if (!delayRead || deliveryDelay < 0) {
+        err << "The delivery delay must be a number of seconds, not " << parser.value(deliverAfter) << Qt::endl;
         return 2;
     }
     const bool usePty = parser.isSet(pty) || parser.isSet(link) || !parser.isSet(tcp);
@@ -151,6 +163,9 @@ int main(int argc, char *argv[])
                 err << parsed.error << Qt::endl;
         });
     }
+    QTimer delivery;
+    QObject::connect(&delivery, &QTimer::timeout, &app, [&sim, deliveryDelay] { sim.Unit().DeliverDue(deliveryDelay); });
+    delivery.start(1000);
     QObject::connect(&sim, &TransceiverSim::CommandReceived, &app, [&out](const QByteArray &command) {
         out << "< " << QString::fromLatin1(command) << Qt::endl;
     });

@@ -84,6 +84,39 @@ TEST(WriteAndSendOnSim, AMessageTypedInTheWindowGoesOutPerGroupAndIsFollowedToDe
     EXPECT_TRUE(c.Shown().isEmpty());
 }
 
+// The crew asks for a delivery confirmation, as the send dialog does unless told otherwise,
+// and the unit goes on by itself: it sends the message, then the LES's notification comes.
+// The sent-items row follows each step and ends confirmed.
+TEST(WriteAndSendOnSim, AMessageAskingForConfirmationIsFollowedToTheNotificationTheUnitGivesByItself)
+{
+    constexpr qint64 Delay = 10;
+    ComposeOnSim c;
+    ASSERT_TRUE(c.s.ready && c.ready);
+    const QDateTime taken = QDateTime(QDate(2026, 12, 14), QTime(8, 0), Qt::UTC);
+    c.s.Unit().SetClock(taken);
+    c.Field("ToFieldText")->setText(QStringLiteral("Alice"));
+    c.Field("SubjectFieldText")->setText(QStringLiteral("Noon report"));
+    c.Editor()->setPlainText(QStringLiteral("All well"));
+    c.compose->SendMessage_Click();
+    SendingForm *dialog = c.Dialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->findChild<QCheckBox *>(QStringLiteral("ConfirmationCheck"))->isChecked());
+    dialog->findChild<QPushButton *>(QStringLiteral("OKButton"))->click();
+    ASSERT_TRUE(c.s.rig.Settle(ComposeOnSim::TickMs));
+
+    const auto statusAfter = [&c, &taken](qint64 seconds) {
+        c.s.Unit().SetClock(taken.addSecs(seconds));
+        c.s.Unit().DeliverDue(Delay);
+        EXPECT_TRUE(c.s.Poll());
+        const QList<QStringList> rows = c.SentRows();
+        return rows.size() == 1 ? rows[0][StatusColumn] : QStringLiteral("%1 rows").arg(rows.size());
+    };
+    EXPECT_EQ(statusAfter(0), QStringLiteral("Sending"));
+    EXPECT_EQ(statusAfter(Delay), QStringLiteral("ConfReq"));
+    EXPECT_EQ(statusAfter(2 * Delay), QStringLiteral("Conf.Ok"));
+    EXPECT_TRUE(c.Shown().isEmpty());
+}
+
 // The transceiver damages the second group's upload after the send dialog has queued both: that
 // file is deleted on the transceiver and never transmitted, its row fails, and the crew is told
 // which file it was. Sending to its recipient again sends that message alone.
