@@ -1,0 +1,92 @@
+// Text the crew types in the Russian program goes into the program's own files and reads back
+// whole when the program is started again on the same data folder, as a Russian
+// installation's files do.
+#include "SendingOnSim.h"
+
+#include "addressbook/AddressCardEditor.h"
+
+#include "l10n/LanguageChoice.h"
+#include "text/TextCodec.h"
+
+#include "core/link/engine/PollTicks.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace
+{
+constexpr int TickMs = 20;
+
+const QString Dispatcher = QStringLiteral("Диспетчер");
+
+// The program started again on the folder of the one that was ended, on the same transceiver,
+// in the language kept for this start.
+struct Started
+{
+    explicit Started(const QString &dataPath) : t(dataPath)
+    {
+        started = StartUp(*t.root).Run({}, nullptr) == StartUpOutcome::Started;
+        t.root->Configuration().SetLastOcean(0);
+        t.root->Configuration().SetDefaultLes(0, QStringLiteral("002"));
+        started = started && Settle();
+    }
+
+    AppRoot &Root() { return *t.root; }
+    bool Settle() { return PollTicks{t.root->Engine(), *t.clock}.Settle(TickMs); }
+
+    TestRoot t;
+    bool started = false;
+};
+
+// The crew chose Russian in the program ready to send, which then started again in Russian:
+// what is typed now goes into the files of a Russian installation.
+struct RussianProgram
+{
+    RussianProgram()
+    {
+        if (!s->ready || !LanguageChoice(s->Root().User()).Store(Localisation::Russian, false))
+            return;
+        dataPath = s->rig.data.Path();
+        s->rig.t.root.reset();
+        Restart();
+        ready = run->started && run->Root().Texts().Language() == Localisation::Russian;
+    }
+
+    AppRoot &Root() { return run->Root(); }
+    void Restart()
+    {
+        run.reset();
+        run = std::make_unique<Started>(dataPath);
+    }
+    QByteArray Bytes(const QString &path) const { return FileBytes(path); }
+
+    std::unique_ptr<SendingOnSim> s = std::make_unique<SendingOnSim>();
+    QString dataPath;
+    std::unique_ptr<Started> run;
+    bool ready = false;
+};
+
+QByteArray Cyrillic(const QString &text)
+{
+    return TextCodec::Encode(text, CodePage::Windows1251);
+}
+}
+
+TEST(RussianTextAcrossRestartOnSim, AnAddressBookNameTypedInRussianReadsBackWhole)
+{
+    RussianProgram p;
+    ASSERT_TRUE(p.ready);
+    AddressCardEditor card({p.Root().Book(), p.Root().Texts(), p.Root().ErrorQueue(), p.Root().Prompt()});
+    card.OpenNew();
+    card.CheckAndStore({Dispatcher, 0, 1, QStringLiteral("ops@port.example"), {}, false, {}});
+    const QString path = p.Root().Book().FilePath();
+    EXPECT_TRUE(p.Bytes(path).contains(Cyrillic(Dispatcher) + ":Email:7:ops@port.example\r\n"))
+        << "the file holds the name in the Windows Cyrillic code page";
+
+    p.Restart();
+    ASSERT_TRUE(p.run->started);
+    const int index = p.Root().Book().FindAddressBookEntry(QStringLiteral("диспетчер"), false);
+    ASSERT_GE(index, 0) << "found again, in any case";
+    EXPECT_EQ(p.Root().Book().Entries()[index].Name, Dispatcher);
+    EXPECT_EQ(p.Root().Book().Entries()[index].Address, QStringLiteral("ops@port.example"));
+}
