@@ -1,9 +1,11 @@
-// Text the crew types in the Russian program goes into the program's own files and reads back
-// whole when the program is started again on the same data folder, as a Russian
-// installation's files do.
+// Text the crew types in the Russian program goes into the program's own files (the address
+// book, the sent items) and reads back whole when the program is started again on the same
+// data folder, as a Russian installation's files do.
 #include "SendingOnSim.h"
 
 #include "addressbook/AddressCardEditor.h"
+#include "sending/SendComposedMessage.h"
+#include "sent/SentItemsList.h"
 
 #include "l10n/LanguageChoice.h"
 #include "text/TextCodec.h"
@@ -89,4 +91,39 @@ TEST(RussianTextAcrossRestartOnSim, AnAddressBookNameTypedInRussianReadsBackWhol
     ASSERT_GE(index, 0) << "found again, in any case";
     EXPECT_EQ(p.Root().Book().Entries()[index].Name, Dispatcher);
     EXPECT_EQ(p.Root().Book().Entries()[index].Address, QStringLiteral("ops@port.example"));
+}
+
+// A reply: its Cyrillic subject and its recipient's name go into the sent items and stay whole
+// through the restart and through the rewrites that the transceiver's reports make.
+TEST(RussianTextAcrossRestartOnSim, AReplysSubjectAndRecipientReadBackWholeInTheSentItems)
+{
+    RussianProgram p;
+    ASSERT_TRUE(p.ready);
+    ASSERT_EQ(p.Root().Book().AddEntry({Dispatcher, 0, 1, QStringLiteral("ops@port.example"), {}}), AddressBook::AddResult::Added);
+    const QString subject = QStringLiteral("Ответ: стоянка у причала №4");
+    ComposedMessage reply;
+    reply.fields[0] = Dispatcher + u';';
+    reply.subject = subject;
+    reply.text = QStringLiteral("Принято");
+    ASSERT_EQ(SendComposedMessage(p.Root().Sending().ForTransmission(), reply, {}).outcome.sentFiles,
+              QStringList{"26121401.out"});
+    ASSERT_TRUE(p.run->Settle());
+    const QString index = p.Root().SentItems().IndexPath();
+    EXPECT_TRUE(p.Bytes(index).contains(";" + Cyrillic(Dispatcher) + ";;;" + Cyrillic(subject) + "\r\n"));
+
+    p.Restart();
+    ASSERT_TRUE(p.run->started);
+    const auto shown = [&p] {
+        const SentItemsList items = LoadSentItems(p.Root().SentItems());
+        return items.Count() == 1 ? QStringList{items.At(0).ToNames().toString(), items.At(0).Subject().toString(),
+                                                items.At(0).Status().toString()}
+                                  : QStringList{};
+    };
+    // The transceiver's first report came with the start's status poll and rewrote the line.
+    EXPECT_EQ(shown(), (QStringList{Dispatcher, subject, "Sending"}));
+
+    p.s->Unit().EndTransmissions(true);
+    p.Root().Engine().Queue().SendCommand(QStringLiteral("st -l"), false, false);
+    ASSERT_TRUE(p.run->Settle());
+    EXPECT_EQ(shown(), (QStringList{Dispatcher, subject, "Delivered"}));
 }
