@@ -1,6 +1,6 @@
 // Text the crew types in the Russian program goes into the program's own files (the address
-// book, the sent items) and reads back whole when the program is started again on the same
-// data folder, as a Russian installation's files do.
+// book, the sent items, the settings file) and reads back whole when the program is started
+// again on the same data folder, as a Russian installation's files do.
 #include "SendingOnSim.h"
 
 #include "addressbook/AddressCardEditor.h"
@@ -8,6 +8,7 @@
 #include "sent/SentItemsList.h"
 
 #include "l10n/LanguageChoice.h"
+#include "settings/SettingsTable.h"
 #include "text/TextCodec.h"
 
 #include "core/link/engine/PollTicks.h"
@@ -126,4 +127,17 @@ TEST(RussianTextAcrossRestartOnSim, AReplysSubjectAndRecipientReadBackWholeInThe
     p.Root().Engine().Queue().SendCommand(QStringLiteral("st -l"), false, false);
     ASSERT_TRUE(p.run->Settle());
     EXPECT_EQ(shown(), (QStringList{Dispatcher, subject, "Delivered"}));
+}
+
+TEST(RussianTextAcrossRestartOnSim, ASignatureTypedInRussianReadsBackWhole)
+{
+    RussianProgram p;
+    ASSERT_TRUE(p.ready);
+    const QString signature = QStringLiteral("Капитан И. Ёлкин\r\nт/х «Волга»");
+    ASSERT_TRUE(p.Root().Settings().SetIniValue(SettingsTable::SignatureName, signature, true));
+    EXPECT_TRUE(p.Bytes(p.Root().Settings().FilePath()).contains("[Signature]\r\n" + Cyrillic(signature) + "\r\n[End Of Signature]"));
+
+    p.Restart();
+    ASSERT_TRUE(p.run->started);
+    EXPECT_EQ(p.Root().Settings().GetIniValue(SettingsTable::SignatureName), signature);
 }
