@@ -219,10 +219,9 @@ bool EgcTransfer::AskedAgain(const QString &fileName, qsizetype received)
     return false;
 }
 
-// While the disk is low, the oldest broadcasts of the lowest priorities that the operator has
-// opened go, one at a time and never one more urgent than this one; each is named in the info
-// log, and one notice tells the operator what went and why. The broadcast is stored whatever
-// room remains.
+// While the disk is low, the oldest broadcasts of the lowest priorities go, read or not, one at
+// a time and never one more urgent than this one; each is named in the info log, and one
+// notice tells the operator what went and why. The broadcast is stored whatever room remains.
 void EgcTransfer::MakeRoom(EgcStore &store, int priority)
 {
     QStringList cleaned;
