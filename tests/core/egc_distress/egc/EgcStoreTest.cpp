@@ -233,7 +233,7 @@ TEST(EgcTransfer, ATextFileWhoseIndexLineCouldNotBeWrittenIsRemoved)
     EXPECT_EQ(f.Stored().size(), before);
     EXPECT_EQ(f.Index(), index);
     EXPECT_TRUE(f.Queued().isEmpty()) << "the transceiver keeps its copy";
-    EXPECT_EQ(f.windows.alarms, 0);
+    EXPECT_EQ(f.windows.alarms, 1) << "a distress broadcast raises the alarm whether or not it could be stored";
     EXPECT_EQ(f.Setting(QStringLiteral("[LastEgcNumber]")), QString());
 }
 
