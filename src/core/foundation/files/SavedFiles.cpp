@@ -3,7 +3,9 @@
 #include "DataFolders.h"
 #include "PathHelpers.h"
 
+#include "desktop/UserPrompt.h"
 #include "l10n/Localisation.h"
+#include "l10n/UnstorableText.h"
 #include "logs/cErrorQueue.h"
 #include "logs/ErrorReport.h"
 #include "settings/SettingsTable.h"
@@ -32,6 +34,11 @@ QString SavedFiles::StartFolder(const QString &startFolder) const
 bool SavedFiles::SaveText(const QString &path, const QString &text)
 {
     const CodePage page = m_texts.TextCodePage();
+    if (const QString refusal = UnstorableText::Refusal(m_texts, {text}, page); !refusal.isEmpty()) {
+        if (m_prompt)
+            m_prompt->Show(refusal, m_texts.LoadResString(ErrorTitle), PromptButtons::Ok);
+        return false;
+    }
     if (const std::optional<RuntimeError> error = m_saver(path, TextCodec::Encode(text, page))) {
         if (error->IsDiskFull()) {
             m_messages.PostMessageBox(ErrorReport::DiskFull(m_texts, SaveToFileDiskFull, TextNotSaved),

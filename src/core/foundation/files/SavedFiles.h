@@ -25,8 +25,9 @@ public:
     QString StartFolder(const QString &startFolder) const;
 
     // Writes the text to the file (an existing one is replaced) in the program's code page.
-    // A full disk is queued for the user, any other failure shown at once; the folder of the
-    // next Save-as changes only when the file was written.
+    // A letter that code page has no byte for is named at once and nothing is written; a full
+    // disk is queued for the user, any other failure shown at once. The folder of the next
+    // Save-as changes only when the file was written.
     bool SaveText(const QString &path, const QString &text);
 
 private:
