@@ -35,11 +35,11 @@ struct RuntimeError;
 // folder with its index line, the EGC list and, for urgent and distress priority, the alarm
 // are told, the mark of the last EGC stored moves, and only then is the transceiver told to
 // delete its copy. A broadcast that cannot be stored stays on the transceiver, and an urgent
-// or distress one raises its alarm all the same. A text that comes back shorter than listed is asked for again, up to ten
-// times; one that does not come at all (an error instead of the file) is counted and left on
-// the transceiver for the next cycle. An ENID download is only noted, and a text holding a
-// remote-configuration packet is never stored: it goes to remote configuration, and its file
-// is deleted on the transceiver.
+// or distress one raises its alarm all the same. A text that comes back shorter than listed
+// is asked for again, up to ten times; one that does not come at all (an error instead of the
+// file) is counted and left on the transceiver for the next cycle. An ENID download is only
+// noted, and a text holding a remote-configuration packet is never stored: it goes to remote
+// configuration, and its file is deleted on the transceiver.
 class EgcTransfer
 {
 public:

@@ -23,8 +23,9 @@ public:
     void SetLogFile(const QString &fileName) override;
     // A name is the same in any case. A blank name, and a name, address or member number that
     // holds ":", a control character or a letter the code page has no byte for, are refused:
-    // the file keeps one entry per line, its fields in place and its letters whole. The new file is written as "address.bck" beside the old one and then
-    // takes its place in one rename, so a failure leaves the old book as it was.
+    // the file keeps one entry per line, its fields in place and its letters whole. The new
+    // file is written as "address.bck" beside the old one and then takes its place in one
+    // rename, so a failure leaves the old book as it was.
     bool AddAddress(const QString &name, int networkType, int presentation, const QString &address,
                     const QString &memberOrPrefix, bool overwrite) override;
 

@@ -29,7 +29,7 @@ struct SendOutcome
     {
         None,
         UnknownNames,       // unknownNames are not in the address book; nothing was sent
-        Unencodable,        // the code page of the message files has no byte for unencodable; nothing was sent
+        Unencodable,        // the message files' code page has no byte for unencodable; nothing was sent
         LesUsed,            // no LES in the last ocean region; textId says which
         ConvertAddresses,
         FormatMessage,
