@@ -100,7 +100,9 @@ AppRoot::AppRoot(AppRootOptions options)
       m_enidLists(m_errorQueue, m_errorLog, m_engine.Session(), m_engine.Queue(), m_engine.Format(), m_engine.Waits()),
       m_manualPosition(m_errorQueue, m_texts, m_engine.Session(), m_engine.Queue(), m_engine.Waits()),
       m_messageReporting({m_errorQueue, m_texts,
-                          [this] { return AddressBookFile::LineFields(m_state.Folders.AddressBookDir); }},
+                          [this] {
+                              return AddressBookFile::LineFields(m_state.Folders.AddressBookDir, m_addressBook.FilePage());
+                          }},
                          m_engine.Session(), m_engine.Queue(), m_engine.Waits()),
       m_passwords(m_userSettings, RemotePasswordPath(options.userSettingsFile)),
       m_configGate(m_passwords.Config()),

@@ -95,7 +95,7 @@ StartUpOutcome StartUp::Run(const QStringList &arguments, const std::function<bo
         m_root.ErrorQueue().PostMessageBox(texts.LoadResString(UnusableTransmitPassword));
     // Templates an older version kept among the drafts move to their own folder. The start goes
     // on whatever happens; a move that failed is only logged.
-    if (const auto failed = cDefaultMessage(dataPath).Upgrade(state.Folders.DraftsDir))
+    if (const auto failed = cDefaultMessage(dataPath, texts.TextCodePage()).Upgrade(state.Folders.DraftsDir))
         m_root.ErrorLog().AddLine(QStringLiteral("Error %1: %2").arg(failed->number).arg(failed->description));
     m_root.Messages().FinishInterruptedStore();
     m_root.Egc().FinishInterruptedStore();

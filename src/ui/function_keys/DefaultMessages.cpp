@@ -55,7 +55,7 @@ void DefaultMessages::UpdateFMenu()
 {
     if (!m_menus)
         return;
-    cDefaultMessage message(m_services.dataPath);
+    cDefaultMessage message(m_services.dataPath, m_services.texts.TextCodePage());
     for (int n = 1; n <= cDefaultMessage::SlotCount; ++n) {
         const QString name = message.LoadMessage(n) ? message.GetName() : m_services.texts.LoadResString(Empty);
         if (QAction *item = m_menus->Item(MenuItem(n - 1)))
@@ -80,7 +80,7 @@ void DefaultMessages::LoadDefaultMessage(int n)
             prompt->Show(texts.LoadResString(DistressEditorInUse), texts.LoadResString(LoadTitle), PromptButtons::Ok);
         return;
     }
-    cDefaultMessage message(m_services.dataPath);
+    cDefaultMessage message(m_services.dataPath, m_services.texts.TextCodePage());
     message.Init(n);
     if (!message.ExistsFile()) {
         ShowKeyWindow(n);

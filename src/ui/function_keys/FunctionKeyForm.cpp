@@ -7,6 +7,7 @@
 #include "templates/cDefaultMessage.h"
 
 #include "l10n/Localisation.h"
+#include "l10n/UnstorableText.h"
 #include "desktop/UserPrompt.h"
 #include "text/FormatMsg.h"
 
@@ -121,7 +122,7 @@ void FunctionKeyForm::UpdateDefaultMessageList()
     const QSignalBlocker quiet(m_keys);
     m_keys->clear();
     m_keys->addItem(m_services.texts.LoadResString(SelectAKey));
-    cDefaultMessage message(m_services.dataPath);
+    cDefaultMessage message(m_services.dataPath, m_services.texts.TextCodePage());
     for (int k = 1; k <= cDefaultMessage::SlotCount; ++k) {
         message.Init(k);
         const bool loaded = message.ExistsFile() && message.LoadMessage(k);
@@ -141,7 +142,7 @@ void FunctionKeyForm::FKeyList_Click()
 {
     const int row = Row();
     if (row >= 1 && row <= cDefaultMessage::SlotCount) {
-        cDefaultMessage message(m_services.dataPath);
+        cDefaultMessage message(m_services.dataPath, m_services.texts.TextCodePage());
         // A key without a template proposes the subject of the message being written.
         m_name->setText(message.LoadMessage(row) ? message.GetName() : FieldText(m_mainWindow, "SubjectFieldText"));
     } else {
@@ -199,27 +200,41 @@ void FunctionKeyForm::SaveFunctionKey(std::function<void()> done)
         return;
     }
     SelectedKey = key;
+    const auto typed = [this] {
+        const auto *editor = m_mainWindow.findChild<QPlainTextEdit *>(QStringLiteral("Editor"));
+        return QStringList{m_name->text(),
+                           editor ? EditorText(*editor) : QString(),
+                           FieldText(m_mainWindow, "SubjectFieldText"),
+                           FieldText(m_mainWindow, "ToFieldText"),
+                           FieldText(m_mainWindow, "CCFieldText"),
+                           FieldText(m_mainWindow, "BccFieldText")};
+    };
+    // The template is kept in the language's code page: a letter it has no byte for is named,
+    // and the window stays open for the text to be put right.
+    if (const QString refusal = UnstorableText::Refusal(m_services.texts, typed(), m_services.texts.TextCodePage());
+        !refusal.isEmpty()) {
+        if (m_services.prompt)
+            m_services.prompt->Show(refusal, m_services.texts.LoadResString(ErrorTitle), PromptButtons::Ok);
+        return;
+    }
     // A template that could not be written is told, and the window stays open to try again
     // with the name as typed.
-    const auto save = [this, key] {
-        const auto *editor = m_mainWindow.findChild<QPlainTextEdit *>(QStringLiteral("Editor"));
-        cDefaultMessage message(m_services.dataPath);
+    const auto save = [this, key, typed] {
+        cDefaultMessage message(m_services.dataPath, m_services.texts.TextCodePage());
         message.Init(key);
-        const QString name = m_name->text();
-        const bool saved = message.CreateMessage(name, editor ? EditorText(*editor) : QString(),
-                                                 FieldText(m_mainWindow, "SubjectFieldText"), FieldText(m_mainWindow, "ToFieldText"),
-                                                 FieldText(m_mainWindow, "CCFieldText"), FieldText(m_mainWindow, "BccFieldText"));
+        const QStringList fields = typed();
+        const bool saved = message.CreateMessage(fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]);
         UpdateDefaultMessageList();
         SelectKey(SelectedKey);
         if (saved)
             return true;
-        m_name->setText(name);
+        m_name->setText(fields[0]);
         if (m_services.prompt)
             m_services.prompt->Show(m_services.texts.LoadResString(NotSaved), m_services.texts.LoadResString(ErrorTitle),
                                     PromptButtons::Ok);
         return false;
     };
-    cDefaultMessage existing(m_services.dataPath);
+    cDefaultMessage existing(m_services.dataPath, m_services.texts.TextCodePage());
     existing.Init(key);
     if (!existing.ExistsFile() || !m_services.prompt) {
         if (save())
@@ -249,7 +264,7 @@ void FunctionKeyForm::ClearButton_Click()
                                     return;
                                 bool close = false;
                                 if (answer == PromptAnswer::Yes) {
-                                    cDefaultMessage message(m_services.dataPath);
+                                    cDefaultMessage message(m_services.dataPath, m_services.texts.TextCodePage());
                                     message.Init(key);
                                     close = message.Delete();
                                     if (!close)

@@ -7,6 +7,7 @@
 #include "ui_support/ScreenTwips.h"
 
 #include "l10n/Localisation.h"
+#include "l10n/UnstorableText.h"
 #include "logs/ErrorReport.h"
 #include "settings/SettingsTable.h"
 #include "desktop/UserPrompt.h"
@@ -79,6 +80,14 @@ void DefineSignatureForm::ShowStoredSignature()
 void DefineSignatureForm::OKButton_Click()
 {
     const QString signature = m_signatureText->toPlainText().replace(u'\n', TextHelpers::CrLf);
+    // The settings file is in its language's code page: a letter it has no byte for is named,
+    // and the editor stays open with the text.
+    if (const QString refusal = UnstorableText::Refusal(m_services.texts, {signature}, m_services.settings.FilePage());
+        !refusal.isEmpty()) {
+        if (m_services.prompt)
+            m_services.prompt->Show(refusal, m_services.texts.LoadResString(ErrorTitle), PromptButtons::Ok);
+        return;
+    }
     if (!m_services.settings.SetIniValue(SettingsTable::SignatureName, signature, true)) {
         // The editor stays open with the text, for another try.
         const Localisation &texts = m_services.texts;

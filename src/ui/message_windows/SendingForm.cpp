@@ -65,7 +65,8 @@ enum TextId
     SendEmptyMessage = 4002,
     AlreadySentTo = 4003,
     NamesNotInBook = 4101,
-    OutLogNotWritten = 4102
+    OutLogNotWritten = 4102,
+    CharactersNotSent = 4200
 };
 
 constexpr quint8 DistressPriority = 1;
@@ -280,6 +281,11 @@ void SendingForm::ReportFailure(const ComposedSendResult &result)
         if (m_services.prompt)
             m_services.prompt->Show(FormatMsg(texts.LoadResString(NamesNotInBook),
                                               {result.outcome.unknownNames.join(QStringLiteral(", "))}),
+                                    texts.LoadResString(ErrorCaption), PromptButtons::Ok);
+        return;
+    case Step::Unencodable:
+        if (m_services.prompt)
+            m_services.prompt->Show(FormatMsg(texts.LoadResString(CharactersNotSent), {result.outcome.unencodable}),
                                     texts.LoadResString(ErrorCaption), PromptButtons::Ok);
         return;
     case Step::LesUsed: stepText = texts.LoadResString(result.outcome.textId); break;

@@ -144,6 +144,32 @@ TEST(FormsHttpListenerOnSim, ARussianFormUploadsItsLettersInTheChosenCodePage)
     }
 }
 
+// A message sent from a form of the Russian interface to an address-book entry named in
+// Cyrillic: the sent-items page shows the name and the sent message's page its letters, each
+// in the page's own Windows Cyrillic code page.
+TEST(FormsHttpListenerOnSim, TheRussianSentItemsPagesShowTheirLetters)
+{
+    FormsServerOnSim f;
+    ASSERT_TRUE(f.listening);
+    f.s.Root().Texts().SetLanguage(Localisation::Russian);
+    f.s.Root().Book().ReadAddressBookFile();
+    const QString dispatcher = QStringLiteral("Диспетчер");
+    ASSERT_EQ(f.s.Root().Book().AddEntry({dispatcher, 0, 1, QStringLiteral("ops@port.example"), {}}), AddressBook::AddResult::Added);
+    ASSERT_TRUE(f.WriteForm(QStringLiteral("sent.htm"), "<%=REQUESTOUTBOX%>"));
+
+    const QByteArray body = "MSGADRBOOKENTRY=%C4%E8%F1%EF%E5%F2%F7%E5%F0&MSGSUBJECT=%CF%F0%E8%E2%E5%F2&MSGTEXT=%EC%E8%F0";
+    const QByteArray answer = f.Exchange("POST /TXMESSAGE HTTP/1.1\r\n" + f.Host() + "Origin: http://127.0.0.1:" +
+                                         QByteArray::number(f.Port()) + "\r\nContent-Length: " +
+                                         QByteArray::number(body.size()) + "\r\n\r\n" + body);
+    ASSERT_TRUE(answer.endsWith("<br>Ref:26121401.out</BODY></HTML>")) << answer.constData();
+    ASSERT_TRUE(f.s.rig.Settle(TickMs));
+
+    const QByteArray list = f.Exchange("GET /sent.htm HTTP/1.1\r\n" + f.Host() + "\r\n");
+    EXPECT_TRUE(list.contains("<td>" + TextCodec::Encode(dispatcher, CodePage::Windows1251) + "</td>")) << list.constData();
+    const QByteArray message = f.Exchange("GET /REQUESTTXMSG?ID=26121401.out HTTP/1.1\r\n" + f.Host() + "\r\n");
+    EXPECT_TRUE(message.contains(TextCodec::Encode(QStringLiteral("Привет<br>мир"), CodePage::Windows1251))) << message.constData();
+}
+
 // Only a request that shows it comes from this server's pages sends: an image that another
 // site's page loads in an older browser carries no such header, or that page as "Referer".
 TEST(FormsHttpListenerOnSim, ASubmitWithoutEvidenceOfThisServersPagesSendsNothing)

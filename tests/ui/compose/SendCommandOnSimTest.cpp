@@ -4,6 +4,7 @@
 
 #include "support/RecordingPrinter.h"
 
+#include "l10n/Localisation.h"
 #include "passwords/AccessPasswords.h"
 #include "status/MobileStatusField.h"
 
@@ -275,5 +276,45 @@ TEST(SendCommandOnSim, ThePrintedCopyHoldsTheSubjectAndTheWholeText)
         Ok(c.Dialog())->click();
         EXPECT_EQ(printer.printed, QStringList{printed});
         c.s.Root().Messages().Printer().SetPrinter(nullptr);
+    }
+}
+
+// The message file and its line in the sent items are written in the code page of the
+// interface's language: a letter that has no byte there would go out and be kept as "?", so
+// the send dialog's OK sends nothing, names the letters and keeps the message as it is.
+TEST(SendCommandOnSim, ALetterTheLanguagesCodePageCannotHoldSendsNothingAndIsNamed)
+{
+    const struct
+    {
+        const char *what;
+        int language;
+        QString subject;
+        QString text;
+        QString refused;
+    } cases[] = {
+        {"Cyrillic subject in English", Localisation::English, QStringLiteral("Ответ"), QStringLiteral("All well"),
+         QStringLiteral("О т в е")},
+        {"French text in Russian", Localisation::Russian, QStringLiteral("Ответ"), QStringLiteral("Caf\u00e9 cr\u00e8me"),
+         QStringLiteral("\u00e9 \u00e8")},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.what);
+        ComposeOnSim c;
+        ASSERT_TRUE(c.s.ready && c.ready);
+        c.s.Root().Texts().SetLanguage(row.language);
+        const QByteArray index = c.s.Index();
+        Compose(c, QStringLiteral("Alice;"), row.text);
+        c.Field("SubjectFieldText")->setText(row.subject);
+        c.compose->SendMessage_Click();
+        ASSERT_NE(c.Dialog(), nullptr);
+        Ok(c.Dialog())->click();
+        ASSERT_EQ(c.Shown().size(), 1);
+        EXPECT_TRUE(c.Shown()[0].text.endsWith(u' ' + row.refused)) << c.Shown()[0].text.toStdString();
+        EXPECT_EQ(c.Field("ToFieldText")->text(), QStringLiteral("Alice;"));
+        EXPECT_EQ(c.Field("SubjectFieldText")->text(), row.subject);
+        EXPECT_EQ(c.Editor()->toPlainText(), row.text);
+        ASSERT_TRUE(c.s.rig.Settle(ComposeOnSim::TickMs));
+        EXPECT_TRUE(c.Uploads().isEmpty());
+        EXPECT_EQ(c.s.Index(), index);
     }
 }

@@ -80,7 +80,7 @@ TEST(MainForm, TheFunctionKeyItemsNameTheStoredTemplatesFromTheStart)
 {
     TempDataFolder data;
     TestRoot t(data.Path());
-    cDefaultMessage stored(t.root->Configuration().DataPath());
+    cDefaultMessage stored(t.root->Configuration().DataPath(), CodePage::Windows1252);
     stored.Init(1);
     ASSERT_TRUE(stored.CreateMessage(QStringLiteral("Noon report template"), QStringLiteral("Pos"), {}, {}, {}, {}));
     MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));

@@ -3,6 +3,7 @@
 #include "ViewerRig.h"
 
 #include "main_menus/MainMenus.h"
+#include "l10n/Localisation.h"
 #include "settings/SettingsTable.h"
 
 #include "support/CentredOver.h"
@@ -103,6 +104,38 @@ TEST(DefineSignatureForm, ASignatureThatCannotBeWrittenIsToldAndTheEditorStaysOp
     ASSERT_TRUE(rig.windows->SignatureEditor());
     EXPECT_TRUE(rig.windows->SignatureEditor()->isVisible());
     EXPECT_EQ(rig.Box()->toPlainText(), "Captain");
+}
+
+// The settings file is in the code page of the interface's language; a letter that code page
+// has no byte for would come back as "?", so OK names it and keeps the editor open.
+TEST(DefineSignatureForm, ALetterTheLanguagesCodePageCannotHoldIsRefusedAndTheEditorStaysOpen)
+{
+    const struct
+    {
+        int language;
+        QString typed;
+        QString refused;
+    } cases[] = {
+        {Localisation::English, QStringLiteral("Капитан"), QStringLiteral("К а п и т н")},
+        {Localisation::Russian, QStringLiteral("Капитан\nCaf\u00e9"), QStringLiteral("\u00e9")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        SignatureRig rig;
+        // The program started in that language reads its settings file in it.
+        rig.Root().Texts().SetLanguage(c.language);
+        rig.Root().Settings().ReadIniFile();
+        const QByteArray before = rig.SettingsFile();
+        ASSERT_TRUE(rig.Open());
+        rig.Box()->setPlainText(c.typed);
+        rig.Press("OKButton");
+        EXPECT_EQ(rig.SettingsFile(), before);
+        ASSERT_EQ(rig.Prompt().shown.size(), 1);
+        EXPECT_TRUE(rig.Prompt().shown.first().text.endsWith(u' ' + c.refused)) << rig.Prompt().shown.first().text.toStdString();
+        ASSERT_TRUE(rig.windows->SignatureEditor());
+        EXPECT_EQ(rig.Box()->toPlainText(), c.typed);
+        EXPECT_EQ(rig.Root().Settings().GetIniValue(SettingsTable::SignatureName), QStringLiteral("M/V Example\r\nMaster"));
+    }
 }
 
 TEST(DefineSignatureForm, ItOpensCentredOverTheMainWindowOrTheScreenWhileThatIsMinimised)

@@ -7,6 +7,9 @@
 #include "compose/EditorText.h"
 #include "templates/cDefaultMessage.h"
 
+#include "l10n/Localisation.h"
+#include "text/TextCodec.h"
+
 #include "support/FileBytes.h"
 
 #include <QDir>
@@ -62,7 +65,7 @@ TEST(DefaultMessagesOnSim, AMessageSavedOnAKeyIsNamedInTheMenuLoadedByItsKeyAndC
     name->clear();
     Button(keys, "OKButton")->click();
     EXPECT_EQ(q.quick->Defaults().KeyWindow(), nullptr) << "saved and closed";
-    cDefaultMessage stored(q.s.Root().Configuration().DataPath());
+    cDefaultMessage stored(q.s.Root().Configuration().DataPath(), CodePage::Windows1252);
     ASSERT_TRUE(stored.LoadMessage(4));
     EXPECT_EQ(stored.GetName(), QStringLiteral("Default message 4"));
     EXPECT_EQ(stored.GetTo(), QStringLiteral("Alice;"));
@@ -114,7 +117,7 @@ TEST(DefaultMessagesOnSim, AMessageSavedOnAKeyIsNamedInTheMenuLoadedByItsKeyAndC
     ASSERT_EQ(q.Shown().size(), 1);
     EXPECT_EQ(q.Shown()[0].text, QStringLiteral("Clear message linked with key F4?"));
     EXPECT_EQ(q.quick->Defaults().KeyWindow(), nullptr);
-    EXPECT_FALSE(cDefaultMessage(q.s.Root().Configuration().DataPath()).LoadMessage(4));
+    EXPECT_FALSE(cDefaultMessage(q.s.Root().Configuration().DataPath(), CodePage::Windows1252).LoadMessage(4));
     EXPECT_EQ(q.MenuText("mnuF(3)"), QStringLiteral("F4 [Empty]"));
     // The set-up command is a use; the keys and the F items are not.
     EXPECT_EQ(q.HotList(), (QList<std::tuple<int, int, int>>{{2015, 0, 0}}));
@@ -124,7 +127,7 @@ TEST(DefaultMessagesOnSim, TheWindowAsksBeforeItOverwritesAndRefusesWhatItCannot
 {
     QuickAccessOnSim q;
     ASSERT_TRUE(q.ready);
-    cDefaultMessage stored(q.s.Root().Configuration().DataPath());
+    cDefaultMessage stored(q.s.Root().Configuration().DataPath(), CodePage::Windows1252);
     stored.Init(2);
     ASSERT_TRUE(stored.CreateMessage(QStringLiteral("Noon"), QStringLiteral("old"), {}, {}, {}, {}));
     q.quick->Defaults().UpdateFMenu();
@@ -182,7 +185,7 @@ TEST(DefaultMessagesOnSim, AnyLineEndOfAStoredMessageBecomesCrLfAndTheDistressEd
 {
     QuickAccessOnSim q;
     ASSERT_TRUE(q.ready);
-    cDefaultMessage stored(q.s.Root().Configuration().DataPath());
+    cDefaultMessage stored(q.s.Root().Configuration().DataPath(), CodePage::Windows1252);
     stored.Init(1);
     ASSERT_TRUE(stored.CreateMessage(QStringLiteral("Mixed"), QStringLiteral("unix\nmac\rwindows\r\nend"),
                                      QStringLiteral("S"), QStringLiteral("Alice;"), {}, {}));
@@ -250,4 +253,66 @@ TEST(DefaultMessagesOnSim, ATemplateThatCannotBeSavedIsToldAndTheWindowStaysOpen
     Button(keys, "OKButton")->click();
     EXPECT_EQ(q.quick->Defaults().KeyWindow(), nullptr) << "saved and closed";
     EXPECT_EQ(q.MenuText("mnuF(2)"), QStringLiteral("F3 [Daily noon]"));
+}
+
+// A template named and written in the Russian program is kept in the Windows Cyrillic code
+// page, as a Russian installation keeps it, and its name and texts come back from the file.
+TEST(DefaultMessagesOnSim, ATemplateWrittenInRussianIsKeptInItsCodePageAndComesBackWhole)
+{
+    QuickAccessOnSim q;
+    ASSERT_TRUE(q.ready);
+    q.s.Root().Texts().SetLanguage(Localisation::Russian);
+    const QString name = QStringLiteral("Полдень");
+    Write(q, QStringLiteral("Alice;"), QStringLiteral("Суточный отчёт"), QStringLiteral("Широта 55N\nВсё в порядке"));
+    q.window.Menus().Item(QStringLiteral("mnuFunctionKeySetup"))->trigger();
+    FunctionKeyForm *keys = q.quick->Defaults().KeyWindow();
+    ASSERT_NE(keys, nullptr);
+    keys->findChild<QListWidget *>(QStringLiteral("FKeyList"))->setCurrentRow(1);
+    keys->findChild<QLineEdit *>(QStringLiteral("NameBox"))->setText(name);
+    Button(keys, "OKButton")->click();
+    EXPECT_EQ(q.quick->Defaults().KeyWindow(), nullptr) << "saved and closed";
+    const QByteArray file = FileBytes(q.s.Root().Configuration().DataPath() + QStringLiteral("/DefaultMessages/DefaultMsg1.txt"));
+    EXPECT_TRUE(file.contains("<Name>" + TextCodec::Encode(name, CodePage::Windows1251) + "</Name>")) << file.toStdString();
+    EXPECT_EQ(q.MenuText("mnuF(0)"), QStringLiteral("F1 [Полдень]"));
+
+    Write(q, QStringLiteral("Bob;"), QStringLiteral("Other"), QStringLiteral("Other text"));
+    q.Answers() = {PromptAnswer::Yes};
+    QTest::keyClick(q.Editor(), Qt::Key_F1);
+    EXPECT_EQ(q.Field("SubjectFieldText")->text(), QStringLiteral("Суточный отчёт"));
+    EXPECT_EQ(EditorText(*q.Editor()), QStringLiteral("Широта 55N\r\nВсё в порядке"));
+}
+
+// A letter the code page of the interface's language has no byte for is refused when the
+// template is saved, named in the message, and nothing is written: it would come back as "?".
+TEST(DefaultMessagesOnSim, ALetterTheLanguagesCodePageCannotHoldIsRefusedAndNothingIsSaved)
+{
+    const struct
+    {
+        const char *name;
+        int language;
+        QString templateName;
+        QString subject;
+        QString refused;
+    } cases[] = {
+        {"Cyrillic in English", Localisation::English, QStringLiteral("Полдень"), QStringLiteral("Noon"), QStringLiteral("П о л д е н ь")},
+        {"French in Russian", Localisation::Russian, QStringLiteral("Noon"), QStringLiteral("Café crème"), QStringLiteral("é è")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QuickAccessOnSim q;
+        ASSERT_TRUE(q.ready);
+        q.s.Root().Texts().SetLanguage(c.language);
+        Write(q, QStringLiteral("Alice;"), c.subject, QStringLiteral("text"));
+        q.window.Menus().Item(QStringLiteral("mnuFunctionKeySetup"))->trigger();
+        FunctionKeyForm *keys = q.quick->Defaults().KeyWindow();
+        ASSERT_NE(keys, nullptr);
+        keys->findChild<QListWidget *>(QStringLiteral("FKeyList"))->setCurrentRow(1);
+        keys->findChild<QLineEdit *>(QStringLiteral("NameBox"))->setText(c.templateName);
+        q.Shown().clear();
+        Button(keys, "OKButton")->click();
+        ASSERT_EQ(q.Shown().size(), 1);
+        EXPECT_TRUE(q.Shown()[0].text.endsWith(u' ' + c.refused)) << q.Shown()[0].text.toStdString();
+        EXPECT_EQ(q.quick->Defaults().KeyWindow(), keys) << "the window stays open for the text to be put right";
+        EXPECT_FALSE(QFile::exists(q.s.Root().Configuration().DataPath() + QStringLiteral("/DefaultMessages/DefaultMsg1.txt")));
+    }
 }

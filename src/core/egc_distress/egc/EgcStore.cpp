@@ -62,7 +62,7 @@ std::optional<EgcStore::Cleaned> EgcStore::DiskCleanUp(int highestPriority)
 
 std::optional<EgcStore::Cleaned> EgcStore::Clean(quint8 priority)
 {
-    const auto oldest = OldestOpened(priority);
+    const auto oldest = Oldest(priority);
     if (!oldest || !DeleteEGC(oldest->diskFile))
         return std::nullopt;
     return oldest;
@@ -70,11 +70,11 @@ std::optional<EgcStore::Cleaned> EgcStore::Clean(quint8 priority)
 
 QString EgcStore::FindOldestEGC(quint8 priority) const
 {
-    const auto oldest = OldestOpened(priority);
+    const auto oldest = Oldest(priority);
     return oldest ? oldest->diskFile : QString();
 }
 
-std::optional<EgcStore::Cleaned> EgcStore::OldestOpened(quint8 priority) const
+std::optional<EgcStore::Cleaned> EgcStore::Oldest(quint8 priority) const
 {
     std::optional<Cleaned> found;
     QDateTime oldest;
@@ -87,8 +87,6 @@ std::optional<EgcStore::Cleaned> EgcStore::OldestOpened(quint8 priority) const
         const QStringList &parts = *whole;
         const QString linePriority = parts[EgcIndexLine::Priority];
         if (!Conversions::IsNumeric(linePriority) || Conversions::LeadingNumber(linePriority) != priority)
-            continue;
-        if (parts[EgcIndexLine::ReadMark].trimmed().compare(MessageIndexFile::ReadMark, Qt::CaseInsensitive) != 0)
             continue;
         QString dateTime = EgcIndexLine::DateTimeOf(parts);
         const QString year = dateTime.section(u'-', 0, 0);

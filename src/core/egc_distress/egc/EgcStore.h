@@ -55,14 +55,15 @@ public:
         QString dateTime;   // "yyyy-mm-dd hh:mm" as the line gave it
     };
     // Deletes the oldest stored broadcast of the lowest priority that has one, up to the
-    // priority given and never above it; the one deleted, if any. Only broadcasts the operator
-    // has opened (read mark "Yes") are deleted: one never shown is never lost to make room. A
-    // broadcast of unknown priority (below 0) makes room at no other's cost.
+    // priority given and never above it; the one deleted, if any. Whether the operator has
+    // opened it makes no difference: most broadcasts are never opened, and a full disk must
+    // not keep a new one out. A broadcast of unknown priority (below 0) makes room at no
+    // other's cost.
     std::optional<Cleaned> DiskCleanUp(int highestPriority);
-    // Deletes the oldest opened broadcast of that priority; the one deleted, if any.
+    // Deletes the oldest broadcast of that priority; the one deleted, if any.
     std::optional<Cleaned> Clean(quint8 priority);
-    // The stored file of the oldest opened broadcast of that priority by its date and time
-    // (two-digit years below 70 are 20yy, the others 19yy); empty when there is none.
+    // The stored file of the oldest broadcast of that priority by its date and time (two-digit
+    // years below 70 are 20yy, the others 19yy); empty when there is none.
     QString FindOldestEGC(quint8 priority) const;
     // Removes the broadcast's index line (lines that cannot be read go with it) and then its
     // file; true when the index named it. A name the index does not hold leaves the index as
@@ -84,7 +85,7 @@ public:
 private:
     // The index as it stands; one without lines when there is none.
     MessageIndexFile ReadIndex(std::optional<RuntimeError> &error) const;
-    std::optional<Cleaned> OldestOpened(quint8 priority) const;
+    std::optional<Cleaned> Oldest(quint8 priority) const;
     QString FilePath(const QString &diskFile) const;
 
     IndexedFolder m_folder;

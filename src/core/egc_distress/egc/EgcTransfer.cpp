@@ -48,8 +48,14 @@ enum TextId
 {
     EgcsStoredAgain = 4004,
     EgcDeletedForSpaceLine = 4012,
-    EgcsDeletedForSpace = 4013
+    EgcsDeletedForSpace = 4013,
+    KeptOnTransceiver = 4321
 };
+
+bool RaisesAlarm(const EgcLogEntry &egc)
+{
+    return egc.Priority == UrgentPriority || egc.Priority == DistressPriority;
+}
 
 // The first line the transceiver wrote after the echo.
 QString FirstOutputLine(const QString &reply)
@@ -113,7 +119,8 @@ void EgcTransfer::Transfer(const QString &reply)
     const QString egcDir = m_services.folders.EgcDir;
     EgcStore store(egcDir, m_services.texts, m_services.errorLog, m_storeSteps);
     const QByteArray bytes = TextCodec::Encode(text);
-    if (store.HoldsEgc(EgcIndexLine::Text(egc, QString()), bytes)) {
+    const QString reception = EgcIndexLine::Text(egc, QString());
+    if (store.HoldsEgc(reception, bytes)) {
         // Stored before, but the transceiver never confirmed its delete (a restart or a lost
         // link came in between): only the delete is asked for again. The mark never goes
         // back to it.
@@ -126,8 +133,14 @@ void EgcTransfer::Transfer(const QString &reply)
     MakeRoom(store, egc.Priority);
     const QString diskFile = m_names.MakeDatedFileName(egcDir, EgcIndexLine::Extension);
     if (const auto error = store.Store(diskFile, bytes, EgcIndexLine::Text(egc, diskFile))) {
-        // The transceiver keeps its copy; the next cycle tries again.
+        // The transceiver keeps its copy; the next cycle tries again. An urgent or distress
+        // broadcast sounds its alarm all the same, once: the crew must hear of it even when
+        // its text cannot be kept.
         ReportStoreError(*error, diskFile);
+        if (RaisesAlarm(egc) && !m_alarmedUnstored.contains(reception)) {
+            m_alarmedUnstored.insert(reception);
+            m_windows->RaiseEgcAlarm();
+        }
         m_fetch.HoldMark();
         m_fetch.EndCycleWhenIdle();
         return;
@@ -137,7 +150,7 @@ void EgcTransfer::Transfer(const QString &reply)
     if (m_storeFailure.Recovered())
         m_services.messages.PostMessageBox(m_services.texts.LoadResString(EgcsStoredAgain), Info);
 
-    Announce(egc, diskFile);
+    Announce(egc, diskFile, reception);
     MoveMark(fileName, egc);
     Delete(fileName);
     // The stored text has no echo line: it is printed whole.
@@ -219,10 +232,9 @@ bool EgcTransfer::AskedAgain(const QString &fileName, qsizetype received)
     return false;
 }
 
-// While the disk is low, the oldest broadcasts of the lowest priorities that the operator has
-// opened go, one at a time and never one more urgent than this one; each is named in the info
-// log, and one notice tells the operator what went and why. The broadcast is stored whatever
-// room remains.
+// While the disk is low, the oldest broadcasts of the lowest priorities go, read or not, one at
+// a time and never one more urgent than this one; each is named in the info log, and one
+// notice tells the operator what went and why. The broadcast is stored whatever room remains.
 void EgcTransfer::MakeRoom(EgcStore &store, int priority)
 {
     QStringList cleaned;
@@ -247,12 +259,12 @@ void EgcTransfer::MakeRoom(EgcStore &store, int priority)
         m_windows->ReloadEgcList();
 }
 
-void EgcTransfer::Announce(const EgcLogEntry &egc, const QString &diskFile)
+// A broadcast whose alarm was raised while it could not be stored does not sound it again.
+void EgcTransfer::Announce(const EgcLogEntry &egc, const QString &diskFile, const QString &reception)
 {
-    const bool alarm = egc.Priority == UrgentPriority || egc.Priority == DistressPriority;
     if (m_windows->EgcListShown())
         m_windows->AddEgcRow(EgcEntry::Of(egc, diskFile));
-    if (alarm)
+    if (RaisesAlarm(egc) && !m_alarmedUnstored.remove(reception))
         m_windows->RaiseEgcAlarm();
 }
 
@@ -276,18 +288,20 @@ bool EgcTransfer::PrintingWanted() const
     return m_services.user.ReadNumberSetting(AppName, QStringLiteral("Settings"), QStringLiteral("PrintEgcs"), QStringLiteral("0")) == 1;
 }
 
-// A store that fails at every cycle for the same cause says so once.
+// A store that fails at every cycle for the same cause says so once, and what becomes of the
+// broadcast.
 void EgcTransfer::ReportStoreError(const RuntimeError &error, const QString &diskFile)
 {
     if (!m_storeFailure.IsNewCause(error))
         return;
+    const QString kept = CrLf + m_services.texts.LoadResString(KeptOnTransceiver);
     if (error.IsDiskFull()) {
-        m_services.messages.PostMessageBox(QStringLiteral("(EGC.Transfer) Error: Not enough disk space.") + CrLf + MightNotHaveSaved,
-                                           QStringLiteral("Error"));
+        m_services.messages.PostMessageBox(
+            QStringLiteral("(EGC.Transfer) Error: Not enough disk space.") + CrLf + MightNotHaveSaved + kept, QStringLiteral("Error"));
         return;
     }
     m_services.messages.PostMessageBox(
         ErrorReport::Plain(QStringLiteral("EGC.Transfer"), error) + CrLf
-            + ErrorReport::FileErrorText(m_services.texts, error.number, diskFile) + CrLf + MightNotHaveSaved,
+            + ErrorReport::FileErrorText(m_services.texts, error.number, diskFile) + CrLf + MightNotHaveSaved + kept,
         QStringLiteral("Error ") + QString::number(error.number));
 }

@@ -34,11 +34,12 @@ struct RuntimeError;
 // Turns the reply to one "ty EGC.nnn" into a stored broadcast: the text goes into the EGC
 // folder with its index line, the EGC list and, for urgent and distress priority, the alarm
 // are told, the mark of the last EGC stored moves, and only then is the transceiver told to
-// delete its copy. A text that comes back shorter than listed is asked for again, up to ten
-// times; one that does not come at all (an error instead of the file) is counted and left on
-// the transceiver for the next cycle. An ENID download is only noted, and a text holding a
-// remote-configuration packet is never stored: it goes to remote configuration, and its file
-// is deleted on the transceiver.
+// delete its copy. A broadcast that cannot be stored stays on the transceiver, and an urgent
+// or distress one raises its alarm all the same. A text that comes back shorter than listed
+// is asked for again, up to ten times; one that does not come at all (an error instead of the
+// file) is counted and left on the transceiver for the next cycle. An ENID download is only
+// noted, and a text holding a remote-configuration packet is never stored: it goes to remote
+// configuration, and its file is deleted on the transceiver.
 class EgcTransfer
 {
 public:
@@ -86,7 +87,7 @@ private:
     EgcLogEntry LookUp(const QString &fileName);
     bool AskedAgain(const QString &fileName, qsizetype received);
     void MakeRoom(EgcStore &store, int priority);
-    void Announce(const EgcLogEntry &egc, const QString &diskFile);
+    void Announce(const EgcLogEntry &egc, const QString &diskFile, const QString &reception);
     void MoveMark(const QString &fileName, const EgcLogEntry &egc);
     void Delete(const QString &fileName);
     bool PrintingWanted() const;
@@ -107,4 +108,7 @@ private:
     FreeSpace m_freeSpace;
     bool m_simulateRxError = false;
     QSet<QString> m_unknownLines;
+    // The receptions (index lines without a stored file) of urgent and distress broadcasts
+    // whose alarm was raised while they could not be stored.
+    QSet<QString> m_alarmedUnstored;
 };

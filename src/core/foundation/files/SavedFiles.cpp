@@ -3,7 +3,9 @@
 #include "DataFolders.h"
 #include "PathHelpers.h"
 
+#include "desktop/UserPrompt.h"
 #include "l10n/Localisation.h"
+#include "l10n/UnstorableText.h"
 #include "logs/cErrorQueue.h"
 #include "logs/ErrorReport.h"
 #include "settings/SettingsTable.h"
@@ -41,6 +43,11 @@ std::optional<RuntimeError> SavedFiles::WriteText(const QString &path, const QSt
 
 bool SavedFiles::SaveText(const QString &path, const QString &text)
 {
+    if (const QString refusal = UnstorableText::Refusal(m_texts, {text}, m_texts.TextCodePage()); !refusal.isEmpty()) {
+        if (m_prompt)
+            m_prompt->Show(refusal, m_texts.LoadResString(ErrorTitle), PromptButtons::Ok);
+        return false;
+    }
     const std::optional<RuntimeError> error = WriteText(path, text);
     if (!error)
         return true;

@@ -28,7 +28,8 @@ public:
     // the folder of the next Save-as changes only when the file was written. The error that
     // kept it from being written, told to nobody.
     std::optional<RuntimeError> WriteText(const QString &path, const QString &text);
-    // WriteText, its failure told the user: a full disk queued, any other failure shown at once.
+    // WriteText, its failure told the user: a letter the code page has no byte for is named at
+    // once and nothing is written; a full disk is queued, any other failure shown at once.
     bool SaveText(const QString &path, const QString &text);
 
 private:

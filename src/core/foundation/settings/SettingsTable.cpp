@@ -2,6 +2,7 @@
 
 #include "files/FileLookup.h"
 #include "files/WholeFile.h"
+#include "l10n/Localisation.h"
 #include "logs/ErrorReport.h"
 #include "logs/RuntimeError.h"
 #include "logs/cErrorQueue.h"
@@ -106,15 +107,21 @@ bool SettingsTable::CreateIniFile104()
         QStringLiteral("[End Of File]"),
     };
     const QString text = lines.join(CrLf) + CrLf;
-    if (const auto error = WholeFile::Save(FilePath(), TextCodec::Encode(text))) {
+    if (const auto error = WholeFile::Save(FilePath(), TextCodec::Encode(text, FilePage()))) {
         ReportError(QStringLiteral("CreateIniFile104"), error->number, error->description);
         return false;
     }
     return true;
 }
 
+CodePage SettingsTable::FilePage() const
+{
+    return m_readPage.value_or(m_texts.TextCodePage());
+}
+
 void SettingsTable::ReadIniFile()
 {
+    m_readPage = m_texts.TextCodePage();
     if (!QFileInfo::exists(FilePath()))
         CreateIniFile104();
 
@@ -129,7 +136,7 @@ void SettingsTable::ReadIniFile()
         return;
     }
 
-    const QStringList lines = TextHelpers::FileLines(TextCodec::Decode(read.contents));
+    const QStringList lines = TextHelpers::FileLines(TextCodec::Decode(read.contents, *m_readPage));
     bool damaged = false;   // the next write would lose text of the file
     qsizetype i = 0;
     while (i < lines.size()) {
@@ -186,7 +193,7 @@ bool SettingsTable::WriteIniFile()
             text += entry.Value + CrLf;
         text += CrLf;
     }
-    m_lastWriteError = WholeFile::Save(FilePath(), TextCodec::Encode(text));
+    m_lastWriteError = WholeFile::Save(FilePath(), TextCodec::Encode(text, FilePage()));
     return !m_lastWriteError;
 }
 

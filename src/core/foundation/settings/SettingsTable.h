@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logs/RuntimeError.h"
+#include "text/TextCodec.h"
 
 #include <QList>
 #include <QString>
@@ -17,7 +18,8 @@ class cErrorQueue;
 // reads "[End Of Signature]"; a signature line that reads so itself is stored behind one
 // more backslash and read back without it. Names keep their brackets and compare with exact
 // case; the first of two equal names wins. Only bracketed names are read back, so an entry
-// set under a name without brackets lasts only for the run.
+// set under a name without brackets lasts only for the run. The file is text in the code page
+// of the interface's language (Windows Cyrillic in Russian), CR LF line ends.
 class SettingsTable
 {
 public:
@@ -61,6 +63,9 @@ public:
     const std::optional<RuntimeError> &LastWriteError() const { return m_lastWriteError; }
     // Writes the default settings file.
     bool CreateIniFile104();
+    // The code page the file is read and written in: that of the language it was read in, so
+    // that what was read is written back as it came.
+    CodePage FilePage() const;
 
     QString GetIniValue(const QString &name);
     // Sets the first entry of that name or appends one; with save the file is rewritten at
@@ -84,4 +89,5 @@ private:
     bool m_loaded = false;
     bool m_fileProtected = false;   // the file is not to be written in this run
     std::optional<RuntimeError> m_lastWriteError;
+    std::optional<CodePage> m_readPage;
 };

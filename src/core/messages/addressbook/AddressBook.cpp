@@ -11,6 +11,8 @@
 #include "files/DataFolders.h"
 #include "files/FileLookup.h"
 #include "files/PathHelpers.h"
+#include "l10n/Localisation.h"
+#include "l10n/UnstorableText.h"
 #include "logs/cErrorQueue.h"
 #include "logs/ErrorReport.h"
 #include "settings/CConfiguration.h"
@@ -58,9 +60,15 @@ QString AddressBook::FilePath() const
     return AddressBookFile::Path(m_folders.AddressBookDir);
 }
 
+CodePage AddressBook::FilePage() const
+{
+    return m_readPage.value_or(m_texts.TextCodePage());
+}
+
 void AddressBook::ReadAddressBookFile()
 {
-    const AddressBookFile::Contents read = AddressBookFile::Read(m_folders.AddressBookDir);
+    m_readPage = m_texts.TextCodePage();
+    const AddressBookFile::Contents read = AddressBookFile::Read(m_folders.AddressBookDir, *m_readPage);
     m_addressBook.clear();
     for (const QString &fileLine : read.lines) {
         const QString line = TextHelpers::TrimBlanks(fileLine);
@@ -80,7 +88,7 @@ bool AddressBook::WriteAddressBookFile()
         if (!TextHelpers::TrimBlanks(entry.Name).isEmpty())
             text += AddressBookLine::Format(entry) + CrLf;
 
-    const auto error = m_save(FilePath(), TextCodec::Encode(text));
+    const auto error = m_save(FilePath(), TextCodec::Encode(text, FilePage()));
     if (!error)
         return true;
     if (error->IsDiskFull())
@@ -166,7 +174,8 @@ bool AddressBook::DistributeRecipients(const QStringList &names, RecipientMatrix
 
 AddressBook::AddResult AddressBook::AddEntry(const AddressBookEntry &entry)
 {
-    if (!AddressBookLine::CanHold(entry))
+    if (!AddressBookLine::CanHold(entry)
+        || !UnstorableText::Letters({entry.Name, entry.Address, entry.MemberOrPrefix}, FilePage()).isEmpty())
         return AddResult::CannotHold;
     if (IndexOf(entry.Name) >= 0)
         return AddResult::NameExists;

@@ -4,10 +4,12 @@
 #include "RecipientLookup.h"
 
 #include "files/WholeFile.h"
+#include "text/TextCodec.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class CConfiguration;
 class CSession;
@@ -20,8 +22,9 @@ struct DataFolders;
 
 // The address book: the names recipients are chosen by, each with the network, presentation
 // and address it is reached at. It lives in "address.dat" in the address-book folder, one
-// entry per line (Windows-1252, CR LF), and in memory for the whole run. Names are unique
-// without regard to case; the first entry of a name is the one every lookup finds.
+// entry per line (CR LF) in the code page of the interface's language, and in memory for the
+// whole run. Names are unique without regard to case; the first entry of a name is the one
+// every lookup finds.
 class AddressBook
 {
 public:
@@ -47,6 +50,9 @@ public:
     // Writes every entry with a name, atomically: a failed write keeps the old file. A full
     // disk is queued for the user, any other failure shown at once; false then.
     bool WriteAddressBookFile();
+    // The code page the file is read and written in: that of the language the book was read
+    // in, so that what was read is written back as it came.
+    CodePage FilePage() const;
 
     const QList<AddressBookEntry> &Entries() const { return m_addressBook; }
 
@@ -68,7 +74,8 @@ public:
     {
         Added,
         NameExists,    // an entry of that name, in any case, is already there
-        CannotHold     // a blank name, or a field with ":" or a control character
+        CannotHold     // a blank name, a field with ":" or a control character, or a letter
+                       // the file's code page has no byte for
     };
     // The user's new entry: stored in the book's empty entry or at its end, and the file
     // written. Refused without any change when its name is taken or a field does not fit the
@@ -107,4 +114,5 @@ private:
     const CSession &m_session;
     WholeFile::Saver m_save;
     QList<AddressBookEntry> m_addressBook{AddressBookEntry{}};
+    std::optional<CodePage> m_readPage;
 };

@@ -14,16 +14,16 @@ QString Path(const QString &folder)
     return FileLookup::ResolveIgnoringCase(folder, FileName);
 }
 
-Contents Read(const QString &folder)
+Contents Read(const QString &folder, CodePage page)
 {
     const WholeFile::ReadResult read = WholeFile::Load(Path(folder));
-    return {TextHelpers::FileLines(TextCodec::Decode(read.contents)), read.error};
+    return {TextHelpers::FileLines(TextCodec::Decode(read.contents, page)), read.error};
 }
 
-QList<QStringList> LineFields(const QString &folder)
+QList<QStringList> LineFields(const QString &folder, CodePage page)
 {
     QList<QStringList> fields;
-    for (const QString &line : Read(folder).lines)
+    for (const QString &line : Read(folder, page).lines)
         fields.append(AddressBookLine::Fields(line));
     return fields;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logs/RuntimeError.h"
+#include "text/TextCodec.h"
 
 #include <QList>
 #include <QString>
@@ -8,7 +9,8 @@
 #include <optional>
 
 // "address.dat" in the address-book folder, read the one way every reader of it must: the
-// file found under any spelling of its name, its bytes in Windows-1252, CR LF line ends.
+// file found under any spelling of its name, CR LF line ends, its bytes in the code page of
+// the interface's language (Windows Cyrillic in Russian, as a Russian installation writes it).
 namespace AddressBookFile
 {
 inline const QString FileName = QStringLiteral("address.dat");
@@ -20,9 +22,9 @@ struct Contents
     QStringList lines;
     std::optional<RuntimeError> error;   // a missing file gives no lines and an error
 };
-Contents Read(const QString &folder);
+Contents Read(const QString &folder, CodePage page);
 
 // The fields of every line, blank lines included, as AddressBookLine splits them; nothing
 // when the file cannot be read.
-QList<QStringList> LineFields(const QString &folder);
+QList<QStringList> LineFields(const QString &folder, CodePage page);
 }

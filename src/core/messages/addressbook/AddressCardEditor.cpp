@@ -7,6 +7,7 @@
 #include "sending/RecipientTypes.h"
 
 #include "l10n/Localisation.h"
+#include "l10n/UnstorableText.h"
 #include "settings/AppName.h"
 #include "desktop/UserPrompt.h"
 #include "text/AddressChecks.h"
@@ -122,6 +123,13 @@ bool AddressCardEditor::ValidateAddrCardForm(const AddressCardFields &card, cons
     if (!Fits(entry.Name) || !Fits(entry.Address) || !Fits(entry.MemberOrPrefix)) {
         if (prompt)
             prompt->Show(texts.LoadResString(FieldCannotHold), AppName, PromptButtons::Ok);
+        return false;
+    }
+    if (const QString refusal = UnstorableText::Refusal(texts, {entry.Name, entry.Address, entry.MemberOrPrefix},
+                                                        m_services.book.FilePage());
+        !refusal.isEmpty()) {
+        if (prompt)
+            prompt->Show(refusal, AppName, PromptButtons::Ok);
         return false;
     }
 

@@ -59,10 +59,10 @@ public:
     std::optional<AddressCardFields> DestinationChange(int networkType, const AddressCardFields &shown);
 
     // The checks at OK, in order, each with its message: a name (trimmed), fields that fit
-    // the file and the recipient fields, the address by its network type, and a two-digit
-    // prefix when one is given. True when the card may be stored now. An e-mail address
-    // without "@" or "." asks whether to keep it: the check fails now, and Yes calls
-    // passAnyway when every other check passed.
+    // the file (its separators and its code page) and the recipient fields, the address by
+    // its network type, and a two-digit prefix when one is given. True when the card may be
+    // stored now. An e-mail address without "@" or "." asks whether to keep it: the check
+    // fails now, and Yes calls passAnyway when every other check passed.
     bool ValidateAddrCardForm(const AddressCardFields &card, const std::function<void()> &passAnyway) const;
     // Checks the card and stores it: a new entry takes a name no entry has in any case, and
     // an entry renamed takes no other entry's name either. Stored or NameRefused tells what

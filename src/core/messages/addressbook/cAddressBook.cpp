@@ -15,7 +15,8 @@ namespace
 using TextHelpers::CrLf;
 
 const QString FileNotFound = QStringLiteral("Error occurred adding address. File '%1' not found");
-const QString Refused = QStringLiteral("Address not added: the name is blank, or a field holds ':' or a control character");
+const QString Refused = QStringLiteral(
+    "Address not added: the name is blank, or a field holds ':', a control character or a letter the file cannot hold");
 const QString WillBeOverwritten = QStringLiteral("Address already exists and will be overwritten");
 const QString WillNotBeOverwritten = QStringLiteral("Address already exists and will not be overwritten");
 const QString UnknownError = QStringLiteral("Unknown error occurred in AddAddress. Address Book might not have been updated");
@@ -35,8 +36,9 @@ bool MoveOver(const QString &from, const QString &to)
 }
 }
 
-cAddressBook::cAddressBook(QString addressBookFolder, QString dataFolder, const IClock &clock, WholeFile::Saver save)
-    : m_addressBookFolder(std::move(addressBookFolder)), m_dataFolder(std::move(dataFolder)), m_clock(clock), m_save(std::move(save))
+cAddressBook::cAddressBook(QString addressBookFolder, QString dataFolder, CodePage page, const IClock &clock, WholeFile::Saver save)
+    : m_addressBookFolder(std::move(addressBookFolder)), m_dataFolder(std::move(dataFolder)), m_page(page), m_clock(clock),
+      m_save(std::move(save))
 {
 }
 
@@ -55,7 +57,8 @@ void cAddressBook::Log(const QString &text)
 bool cAddressBook::AddAddress(const QString &name, int networkType, int presentation, const QString &address,
                               const QString &memberOrPrefix, bool overwrite)
 {
-    if (!AddressBookLine::CanHold(AddressBookEntry{name, networkType, 0, address, memberOrPrefix})) {
+    if (!AddressBookLine::CanHold(AddressBookEntry{name, networkType, 0, address, memberOrPrefix})
+        || !TextCodec::Unencodable(name + address + memberOrPrefix, m_page).isEmpty()) {
         Log(Refused);
         return false;
     }
@@ -67,7 +70,7 @@ bool cAddressBook::AddAddress(const QString &name, int networkType, int presenta
         Log(FileNotFound.arg(AddressBookFile::FileName));
         return false;
     }
-    AddressBookFile::Contents read = AddressBookFile::Read(m_addressBookFolder);
+    AddressBookFile::Contents read = AddressBookFile::Read(m_addressBookFolder, m_page);
     if (read.error) {
         Log(UnknownError);
         return false;
@@ -88,7 +91,7 @@ bool cAddressBook::AddAddress(const QString &name, int networkType, int presenta
 
     // The new book is written whole beside the old one first, as "address.bck".
     const QString backup = path.chopped(3) + QStringLiteral("bck");
-    if (m_save(backup, TextCodec::Encode(lines.join(CrLf))) || !MoveOver(backup, path)) {
+    if (m_save(backup, TextCodec::Encode(lines.join(CrLf), m_page)) || !MoveOver(backup, path)) {
         QFile::remove(backup);
         Log(UnknownError);
         return false;

@@ -4,6 +4,7 @@
 
 #include "files/WholeFile.h"
 #include "logs/cLog.h"
+#include "text/TextCodec.h"
 
 #include <optional>
 
@@ -14,15 +15,17 @@ class IClock;
 class cAddressBook final : public IAddressBook
 {
 public:
-    // addressBookFolder holds "address.dat"; the log goes to dataFolder.
-    cAddressBook(QString addressBookFolder, QString dataFolder, const IClock &clock, WholeFile::Saver save = WholeFile::Save);
+    // addressBookFolder holds "address.dat", in the code page page; the log goes to dataFolder.
+    cAddressBook(QString addressBookFolder, QString dataFolder, CodePage page, const IClock &clock,
+                 WholeFile::Saver save = WholeFile::Save);
 
     // Until a log file is set nothing is logged.
     void SetLogFile(const QString &fileName) override;
     // A name is the same in any case. A blank name, and a name, address or member number that
-    // holds ":" or a control character, are refused: the file keeps one entry per line and its
-    // fields in place. The new file is written as "address.bck" beside the old one and then
-    // takes its place in one rename, so a failure leaves the old book as it was.
+    // holds ":", a control character or a letter the code page has no byte for, are refused:
+    // the file keeps one entry per line, its fields in place and its letters whole. The new
+    // file is written as "address.bck" beside the old one and then takes its place in one
+    // rename, so a failure leaves the old book as it was.
     bool AddAddress(const QString &name, int networkType, int presentation, const QString &address,
                     const QString &memberOrPrefix, bool overwrite) override;
 
@@ -31,6 +34,7 @@ private:
 
     QString m_addressBookFolder;
     QString m_dataFolder;
+    CodePage m_page;
     const IClock &m_clock;
     WholeFile::Saver m_save;
     std::optional<cLog> m_log;

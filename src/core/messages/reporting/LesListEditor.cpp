@@ -4,7 +4,9 @@
 #include "files/LesListFiles.h"
 #include "files/WholeFile.h"
 #include "l10n/Localisation.h"
+#include "l10n/UnstorableText.h"
 #include "desktop/UserPrompt.h"
+#include "text/FormatMsg.h"
 #include "text/LesHelpers.h"
 #include "text/TextCodec.h"
 #include "text/TextHelpers.h"
@@ -37,6 +39,13 @@ std::optional<QString> LesListEditor::RenameStation(quint8 ocean, const QString 
     if (trimmed.contains(u',') || trimmed.contains(u'|')) {
         if (m_prompt)
             m_prompt->Show(m_texts.LoadResString(NameRefusedId), ValidationTitle, PromptButtons::Ok);
+        return std::nullopt;
+    }
+    // The lists are Windows-1252 whatever the language, as every reader of them takes them: a
+    // letter without a byte there is named, never written as "?".
+    if (const QString letters = UnstorableText::Letters({trimmed}, CodePage::Windows1252); !letters.isEmpty()) {
+        if (m_prompt)
+            m_prompt->Show(FormatMsg(m_texts.LoadResString(LettersNotKept), {letters}), ValidationTitle, PromptButtons::Ok);
         return std::nullopt;
     }
     const QString path = ListPath(ocean);

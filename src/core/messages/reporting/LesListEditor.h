@@ -16,6 +16,7 @@ public:
     static inline const QString ValidationTitle = QStringLiteral("Validation error");
     // The string id of the refusal of a name holding "," or "|".
     static constexpr int NameRefusedId = 4010;
+    static constexpr int LettersNotKept = 4322;
 
     // dataPath holds the list files; prompt asks the questions and shows the refusals.
     LesListEditor(QString dataPath, IUserPrompt *prompt, const Localisation &texts);

@@ -3,6 +3,7 @@
 #include "sending/SendingProviders.h"
 
 #include "l10n/Localisation.h"
+#include "l10n/UnstorableText.h"
 #include "logs/cErrorQueue.h"
 #include "reporting/IspList.h"
 #include "settings/LineBreakMarkers.h"
@@ -26,7 +27,8 @@ enum TextId
     LoadDefaultQuestion = 2638,
     OtherProvidersLost = 2639,
     FieldHoldsLineBreak = 4008,
-    FieldNotStationCode = 4009
+    FieldNotStationCode = 4009,
+    LettersNotKept = 4322
 };
 
 constexpr std::array<int, IspRecord::ElementCount> LabelIds = {2311, 2176, 2177, 2178, 2179, 2318, 2317, 2316,
@@ -94,6 +96,13 @@ std::optional<QString> ProviderEditor::Refusal(const IspRecord &shown) const
         if (IsStationElement(element) && !stationCode.match(value).hasMatch())
             return FormatMsg(m_texts.LoadResString(FieldNotStationCode), {Label(element)});
     }
+    // The provider file is Windows-1252 whatever the language, as every reader of it takes it:
+    // a letter without a byte there is named, never written as "?".
+    QStringList values;
+    for (int element = 1; element <= IspRecord::ElementCount; ++element)
+        values.append(shown.Element(element));
+    if (const QString letters = UnstorableText::Letters(values, CodePage::Windows1252); !letters.isEmpty())
+        return FormatMsg(m_texts.LoadResString(LettersNotKept), {letters});
     return std::nullopt;
 }
 

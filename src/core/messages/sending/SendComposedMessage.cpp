@@ -7,6 +7,9 @@
 
 #include "session/CSession.h"
 
+#include "l10n/Localisation.h"
+#include "l10n/UnstorableText.h"
+
 namespace
 {
 constexpr quint8 DistressPriority = 1;
@@ -15,12 +18,22 @@ constexpr quint8 DistressPriority = 1;
 ComposedSendResult SendComposedMessage(const TransmissionServices &services, const ComposedMessage &composed,
                                        const SendChoices &choices)
 {
+    ComposedSendResult result;
+    // The message file and its line in the sent items are in the code page of the interface's
+    // language: a letter without a byte there would go out and be kept as "?".
+    result.outcome.unencodable = UnstorableText::Letters(
+        {composed.fields[0], composed.fields[1], composed.fields[2], composed.subject, composed.text}, services.texts.TextCodePage());
+    if (!result.outcome.unencodable.isEmpty()) {
+        result.outcome.stoppedAt = SendOutcome::Step::Unencodable;
+        for (int kind = 0; kind < 3; ++kind)
+            result.fields[kind] = composed.fields[kind];
+        return result;
+    }
     CMessage message;
     message.SetSubject(composed.subject);
     message.SetTextField(composed.text);
     RecipientMatrix names;
     QStringList fieldNames[3];
-    ComposedSendResult result;
     for (quint8 kind = 0; kind < 3; ++kind) {
         fieldNames[kind] = RecipientNames(composed.fields[kind]);
         if (services.session.MessagePriority() != DistressPriority)

@@ -29,6 +29,7 @@ struct SendOutcome
     {
         None,
         UnknownNames,       // unknownNames are not in the address book; nothing was sent
+        Unencodable,        // the message files' code page has no byte for unencodable; nothing was sent
         LesUsed,            // no LES in the last ocean region; textId says which
         ConvertAddresses,
         FormatMessage,
@@ -43,6 +44,7 @@ struct SendOutcome
     Step stoppedAt = Step::None;
     int textId = 0;
     QStringList unknownNames;
+    QString unencodable;          // the letters, each once, separated by blanks
     std::optional<RuntimeError> outLogError;
 };
 

@@ -32,13 +32,13 @@ QString OutboxIndex::PathIn(const QString &folder)
 
 std::optional<RuntimeError> OutboxIndex::Load()
 {
-    *this = OutboxIndex(m_path);
+    *this = OutboxIndex(m_path, m_page);
     if (m_path.isEmpty() || !QFileInfo::exists(m_path))
         return std::nullopt;
     const WholeFile::ReadResult read = WholeFile::Load(m_path);
     if (read.error)
         return read.error;
-    m_text = TextCodec::Decode(read.contents);
+    m_text = TextCodec::Decode(read.contents, m_page);
     return std::nullopt;
 }
 
@@ -213,7 +213,7 @@ std::optional<RuntimeError> OutboxIndex::Save()
         for (qsizetype line = m_linesRead; line < m_lines.size(); ++line)
             text += m_lines.at(line) + CrLf;
     }
-    if (auto error = WholeFile::Save(m_path, TextCodec::Encode(text)))
+    if (auto error = WholeFile::Save(m_path, TextCodec::Encode(text, m_page)))
         return error;
     m_changed = false;
     return std::nullopt;

@@ -4,6 +4,7 @@
 #include "StoredOutboxLine.h"
 
 #include "logs/RuntimeError.h"
+#include "text/TextCodec.h"
 
 #include <QList>
 #include <QString>
@@ -17,7 +18,8 @@
 // whole, through a temporary file that takes its name only once complete, so a crash or a
 // full disk keeps the old index. One copy may take many changes (the reports of a whole
 // reply): a line is found by its Ref.No. without reading every line, and the file is
-// written once.
+// written once. Its text is in the code page of the interface's language, as the message
+// files are.
 class OutboxIndex
 {
 public:
@@ -25,7 +27,7 @@ public:
     // empty while no folder is known.
     static QString PathIn(const QString &folder);
 
-    explicit OutboxIndex(QString path) : m_path(std::move(path)) {}
+    OutboxIndex(QString path, CodePage page) : m_path(std::move(path)), m_page(page) {}
 
     const QString &Path() const { return m_path; }
     // Reads the file; a missing one reads as an index without lines.
@@ -71,6 +73,7 @@ private:
     int TakeFrom(const QList<int> &candidates, const Change &change, bool all);
 
     QString m_path;
+    CodePage m_page;
     QString m_text;
     bool m_split = false;
     QStringList m_lines;

@@ -69,7 +69,7 @@ OutboxIndex *cOutBox::Open(int errorTextId)
 {
     if (m_index)
         return &*m_index;
-    OutboxIndex index(IndexPath());
+    OutboxIndex index(IndexPath(), m_services.texts.TextCodePage());
     if (const auto error = index.Load()) {
         ShowError(errorTextId, *error, index.Path());
         return nullptr;
@@ -323,7 +323,7 @@ std::optional<RuntimeError> cOutBox::DeleteMessage(const QString &fileName)
     // itself goes, and a line naming anything else stays to be looked at.
     if (!PlainFileName::Is(fileName))
         return PlainFileName::NotInFolder(fileName);
-    OutboxIndex index(IndexPath());
+    OutboxIndex index(IndexPath(), m_services.texts.TextCodePage());
     if (const auto error = index.Load())
         return error;
     // The list the user deletes from takes away its own row.
@@ -336,7 +336,7 @@ std::optional<RuntimeError> cOutBox::DeleteMessage(const QString &fileName)
 QString cOutBox::ReadSentItems()
 {
     EnsureIndex();
-    OutboxIndex index(IndexPath());
+    OutboxIndex index(IndexPath(), m_services.texts.TextCodePage());
     if (const auto error = index.Load()) {
         const Localisation &texts = m_services.texts;
         m_services.messages.PostMessageBox(

@@ -24,7 +24,10 @@ QString Element(const QString &name, const QString &value)
 }
 }
 
-cDefaultMessage::cDefaultMessage(QString dataPath) : m_folder(PathHelpers::AddBackslash(dataPath) + FolderName) {}
+cDefaultMessage::cDefaultMessage(QString dataPath, CodePage page)
+    : m_folder(PathHelpers::AddBackslash(dataPath) + FolderName), m_page(page)
+{
+}
 
 QString cDefaultMessage::FileName(int n)
 {
@@ -61,7 +64,7 @@ bool cDefaultMessage::LoadMessage(int n)
     const WholeFile::ReadResult read = WholeFile::Load(m_filePath);
     if (read.error)
         return false;
-    return ParseTemplate(TextCodec::Decode(read.contents));
+    return ParseTemplate(TextCodec::Decode(read.contents, m_page));
 }
 
 bool cDefaultMessage::ParseTemplate(const QString &raw)
@@ -154,7 +157,7 @@ bool cDefaultMessage::CreateMessage(const QString &name, const QString &bodyText
     m_bcc = bcc;
     if (!QDir().mkpath(m_folder))
         return false;
-    return !WholeFile::Save(m_filePath, TextCodec::Encode(BuildDocument()));
+    return !WholeFile::Save(m_filePath, TextCodec::Encode(BuildDocument(), m_page));
 }
 
 bool cDefaultMessage::Delete()

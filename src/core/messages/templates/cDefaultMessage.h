@@ -1,20 +1,21 @@
 #pragma once
 
 #include "logs/RuntimeError.h"
+#include "text/TextCodec.h"
 
 #include <QString>
 #include <optional>
 
 // One of the eight prepared messages of the function keys F1 to F8: a name, the To, Cc and
 // Bcc fields, a subject and a body text, each in a small XML file "DefaultMsgN.txt" of the
-// folder "DefaultMessages" in the data folder. One object reads or writes one template at a
-// time.
+// folder "DefaultMessages" in the data folder, in the code page of the interface's language.
+// One object reads or writes one template at a time.
 class cDefaultMessage
 {
 public:
     static constexpr int SlotCount = 8;
 
-    explicit cDefaultMessage(QString dataPath);
+    cDefaultMessage(QString dataPath, CodePage page);
 
     // Selects template n.
     void Init(int n);
@@ -52,6 +53,7 @@ private:
     QString BuildDocument() const;
 
     QString m_folder;
+    CodePage m_page;
     QString m_number = QStringLiteral("0");
     QString m_filePath;
     QString m_version = QStringLiteral("2");

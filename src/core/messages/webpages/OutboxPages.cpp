@@ -6,6 +6,7 @@
 #include "sent/OutboxIndex.h"
 
 #include "files/DataFolders.h"
+#include "l10n/Localisation.h"
 #include "text/TextHelpers.h"
 
 #include <utility>
@@ -42,7 +43,7 @@ int OutboxPages::SortField(int sortColumn)
 // are sorted as the whole rows would be, so the rows kept and their order are the same.
 SortableTable OutboxPages::LoadNewestRows(int count) const
 {
-    OutboxIndex index(OutboxIndex::PathIn(m_folders.OutboxDir));
+    OutboxIndex index(OutboxIndex::PathIn(m_folders.OutboxDir), m_texts.TextCodePage());
     index.Load();
     const QStringList &lines = index.Lines();
     enum { NameCell, LineCell };
@@ -105,7 +106,7 @@ bool OutboxPages::ListsMessage(const QString &name) const
 {
     if (!StoredMessagePage::IsMessageName(name, QStringLiteral("out")))
         return false;
-    OutboxIndex index(OutboxIndex::PathIn(m_folders.OutboxDir));
+    OutboxIndex index(OutboxIndex::PathIn(m_folders.OutboxDir), m_texts.TextCodePage());
     index.Load();
     return index.Lists(name);
 }

@@ -36,7 +36,8 @@ QString Page(const QString &folder, const QString &name, bool listed, const Loca
     if (listed && QFileInfo(fullPath).isFile()) {
         const WholeFile::ReadResult read = WholeFile::Load(fullPath);
         if (!read.error) {
-            const QString text = TextHelpers::NormaliseCrLf(TextCodec::Decode(read.contents));
+            // Read as the viewer reads it, in the code page of the language the page is served in.
+            const QString text = TextHelpers::NormaliseCrLf(TextCodec::Decode(read.contents, texts.TextCodePage()));
             return PageTable::Cell(text).replace(TextHelpers::CrLf, QStringLiteral("<br>"));
         }
     }

@@ -56,6 +56,13 @@ bool FitsAddressBook(const QString &field)
                         [](QChar c) { return c == u':' || c == u';' || c.category() == QChar::Other_Control; });
 }
 
+// The packet's bytes go into the address book as they came: the link reads them as
+// Windows-1252, and the book is in the code page of the interface's language.
+QString AsBookText(const QString &linkText, CodePage bookPage)
+{
+    return TextCodec::Decode(TextCodec::Encode(linkText), bookPage);
+}
+
 // The leading number of a text, rounded half to even.
 double RoundedNumber(const QString &text)
 {
@@ -248,10 +255,14 @@ bool cRemoteConfigProcess::ProcessSAVEISP()
     return true;
 }
 
-bool cRemoteConfigProcess::ProcessSAVECONTACT(const QString &name, const QString &typeWord, const QString &presentation,
-                                              const QString &address, const QString &memberOrPrefix)
+bool cRemoteConfigProcess::ProcessSAVECONTACT(const QString &linkName, const QString &typeWord, const QString &presentation,
+                                              const QString &linkAddress, const QString &linkMemberOrPrefix)
 {
-    cAddressBook book(m_services.folders.AddressBookDir, m_services.configuration.DataPath(), m_services.clock);
+    const CodePage page = m_services.texts.TextCodePage();
+    const QString name = AsBookText(linkName, page);
+    const QString address = AsBookText(linkAddress, page);
+    const QString memberOrPrefix = AsBookText(linkMemberOrPrefix, page);
+    cAddressBook book(m_services.folders.AddressBookDir, m_services.configuration.DataPath(), page, m_services.clock);
     if (m_log)
         book.SetLogFile(m_logFileName);
     const int networkType = GetAddressType(typeWord);

@@ -220,8 +220,11 @@ TEST(EgcFetchOnSim, AFullDiskKeepsTheBroadcastOnTheTransceiverUntilThereIsRoom)
     EXPECT_EQ(EgcsOnTransceiver(rig.sim), 1);
     EXPECT_TRUE(StoredEgcs(folder).Files().isEmpty()) << "no file without its index line";
     EXPECT_EQ(FileBytes(FileLookup::ResolveIgnoringCase(folder, QStringLiteral("egc.idx"))), index);
-    EXPECT_GE(rig.t.root->ErrorQueue().Seekelement(QStringLiteral("(EGC.Transfer) Error: Not enough disk space.\r\n"
-                                                                   "Due to this error, Brevanto might not have saved the EGC.")),
+    EXPECT_GE(rig.t.root->ErrorQueue().Seekelement(
+                  QStringLiteral("(EGC.Transfer) Error: Not enough disk space.\r\n"
+                                 "Due to this error, Brevanto might not have saved the EGC.\r\n"
+                                 "An EGC that could not be stored stays on the transceiver and is fetched again until it can be "
+                                 "stored; an urgent or distress one has raised its alarm.")),
               0);
 
     rig.Engine().Status().tick();

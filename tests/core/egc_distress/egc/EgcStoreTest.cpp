@@ -85,24 +85,25 @@ TEST(EgcStore, CleaningThatFindsNothingOfItsPrioritiesLeavesTheFolderAsItWas)
     }
 }
 
-// A broadcast the operator has not opened yet is never deleted to make room, however old.
-TEST(EgcStore, CleaningPassesOverBroadcastsNotOpenedYet)
+// Most broadcasts are never opened: the cleaning takes the oldest of the lowest priority
+// whether it was read or not, or a full disk would keep every new one out.
+TEST(EgcStore, CleaningTakesTheOldestWhetherItWasReadOrNot)
 {
     EgcFetchRig f;
-    Fill(f, {Unread("a00.egc", 0, "2026-11-01 08:00"), Line("b00.egc", 0, "2026-11-05 00:00", "044", "5", "yes"),
-             Unread("c00.egc", 1, "2026-10-01 08:00"), Line("d00.egc", 1, "2026-11-06 00:00")});
+    Fill(f, {Line("b00.egc", 0, "2026-11-05 00:00", "044", "5", "yes"), Unread("a00.egc", 0, "2026-11-01 08:00"),
+             Line("d00.egc", 1, "2026-11-06 00:00"), Unread("c00.egc", 1, "2026-10-01 08:00")});
     EgcStore store = StoreOf(f);
     const auto first = store.DiskCleanUp(3);
     ASSERT_TRUE(first);
-    EXPECT_EQ(first->diskFile, QStringLiteral("b00.egc")) << "the read mark is compared without regard to case";
-    EXPECT_EQ(first->transceiverFile, QStringLiteral("EGC.b00"));
+    EXPECT_EQ(first->diskFile, QStringLiteral("a00.egc"));
+    EXPECT_EQ(first->transceiverFile, QStringLiteral("EGC.a00"));
     EXPECT_EQ(first->priority, 0);
-    EXPECT_EQ(first->dateTime, QStringLiteral("2026-11-05 00:00"));
-    const auto second = store.DiskCleanUp(3);
-    ASSERT_TRUE(second);
-    EXPECT_EQ(second->diskFile, QStringLiteral("d00.egc"));
-    EXPECT_FALSE(store.DiskCleanUp(3));
-    EXPECT_EQ(f.Stored(), (QStringList{"a00.egc", "c00.egc"}));
+    EXPECT_EQ(first->dateTime, QStringLiteral("2026-11-01 08:00"));
+    QStringList order{first->diskFile};
+    while (const auto next = store.DiskCleanUp(3))
+        order.append(next->diskFile);
+    EXPECT_EQ(order, (QStringList{"a00.egc", "b00.egc", "c00.egc", "d00.egc"}));
+    EXPECT_TRUE(f.Stored().isEmpty());
 }
 
 TEST(EgcStore, TwoDigitYearsTakeTheCenturyOfTheFetchCycle)
@@ -205,8 +206,8 @@ TEST(EgcTransfer, LowDiskMakesRoomOnlyWhenTheFreeSpaceIsKnownAndNeverAtAMoreUrge
         EXPECT_EQ(info[0].Text, QStringLiteral("EGC b00.egc (EGC.b00, Routine, 2026-11-02 08:00) deleted: 512 kB or less free on the disk"));
         EXPECT_EQ(info[1].Text, QStringLiteral("EGC a00.egc (EGC.a00, Routine, 2026-11-01 08:00) deleted: 512 kB or less free on the disk"));
         EXPECT_EQ(posted.filter(QStringLiteral("To make room")),
-                  QStringList{QStringLiteral("512 kB or less is free on the disk of the EGC folder. To make room, 2 stored EGC(s) already "
-                                             "opened were deleted, the oldest of the lowest priority first:\r\n"
+                  QStringList{QStringLiteral("512 kB or less is free on the disk of the EGC folder. To make room, 2 stored EGC(s) were "
+                                             "deleted, the oldest of the lowest priority first:\r\n"
                                              "a00.egc (EGC.a00, Routine, 2026-11-01 08:00)\r\n"
                                              "b00.egc (EGC.b00, Routine, 2026-11-02 08:00)")});
     }
@@ -232,7 +233,7 @@ TEST(EgcTransfer, ATextFileWhoseIndexLineCouldNotBeWrittenIsRemoved)
     EXPECT_EQ(f.Stored().size(), before);
     EXPECT_EQ(f.Index(), index);
     EXPECT_TRUE(f.Queued().isEmpty()) << "the transceiver keeps its copy";
-    EXPECT_EQ(f.windows.alarms, 0);
+    EXPECT_EQ(f.windows.alarms, 1) << "a distress broadcast raises the alarm whether or not it could be stored";
     EXPECT_EQ(f.Setting(QStringLiteral("[LastEgcNumber]")), QString());
 }
 

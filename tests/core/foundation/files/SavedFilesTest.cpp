@@ -70,3 +70,38 @@ TEST(SavedFiles, AnyOtherFailureIsShownAtOnceWithTheFileExplanation)
     EXPECT_EQ(rig.folders.SavedFilesDir, before);
     EXPECT_FALSE(QFile::exists(path));
 }
+
+// The file is written in the code page of the interface's language: Russian text goes out in
+// Windows Cyrillic, and a letter the code page has no byte for is named, never saved as "?".
+TEST(SavedFiles, TheTextIsSavedInTheLanguagesCodePageAndALetterItCannotHoldIsRefused)
+{
+    const struct
+    {
+        const char *what;
+        int language;
+        QString text;
+        QByteArray saved;   // empty: refused
+        QString refused;
+    } cases[] = {
+        {"Russian", Localisation::Russian, QStringLiteral("Привет"), "\xcf\xf0\xe8\xe2\xe5\xf2", {}},
+        {"Cyrillic in English", Localisation::English, QStringLiteral("Привет"), {}, QStringLiteral("П р и в е т")},
+        {"French in Russian", Localisation::Russian, QStringLiteral("Caf\u00e9"), {}, QStringLiteral("\u00e9")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        SavedFilesRig rig;
+        rig.stored.texts.SetLanguage(c.language);
+        const QString entryBefore = rig.SavedFilesEntry();
+        const QString path = rig.elsewhere.File(QStringLiteral("report.txt"));
+        EXPECT_EQ(rig.saved.SaveText(path, c.text), !c.saved.isEmpty());
+        if (!c.saved.isEmpty()) {
+            EXPECT_EQ(FileBytes(path), c.saved);
+            EXPECT_TRUE(rig.stored.prompt.shown.isEmpty());
+            continue;
+        }
+        EXPECT_FALSE(QFile::exists(path));
+        ASSERT_EQ(rig.stored.prompt.shown.size(), 1);
+        EXPECT_TRUE(rig.stored.prompt.shown.front().text.endsWith(u' ' + c.refused)) << rig.stored.prompt.shown.front().text.toStdString();
+        EXPECT_EQ(rig.SavedFilesEntry(), entryBefore) << "the next Save-as opens where it did";
+    }
+}

@@ -108,6 +108,51 @@ TEST(AddressCardEditor, EachFailedCheckTellsWhyAndStoresNothing)
     }
 }
 
+// The book's file is in the code page of the interface's language: Windows Cyrillic in
+// Russian, as a Russian installation writes it, so a name typed in Cyrillic comes back whole.
+TEST(AddressCardEditor, ANameTypedInRussianIsStoredInWindowsCyrillicAndReadsBackWhole)
+{
+    CardRig rig;
+    rig.texts.SetLanguage(Localisation::Russian);
+    rig.book.ReadAddressBookFile();
+    rig.editor.CheckAndStore(Card("Диспетчер", Network::Email, 1, "ops@port.example"));
+    EXPECT_TRUE(rig.prompt.shown.isEmpty());
+    EXPECT_EQ(rig.BookBytes(), Book + "\xc4\xe8\xf1\xef\xe5\xf2\xf7\xe5\xf0:Email:7:ops@port.example\r\n");
+
+    rig.book.ReadAddressBookFile();
+    ASSERT_EQ(rig.book.Entries().size(), 4);
+    EXPECT_EQ(rig.book.Entries()[3].Name, QStringLiteral("Диспетчер"));
+    EXPECT_EQ(rig.book.FindAddressBookEntry(QStringLiteral("ДИСПЕТЧЕР"), false), 3);
+}
+
+// A letter the language's code page has no byte for would come back as "?": the card says
+// which letters it cannot keep and stores nothing.
+TEST(AddressCardEditor, ALetterTheLanguagesCodePageCannotHoldIsRefusedAndNothingIsStored)
+{
+    const struct
+    {
+        int language;
+        AddressCardFields card;
+        QString refused;
+    } cases[] = {
+        {Localisation::English, Card("Диспетчер", Network::Email, 1, "ops@port.example"), QStringLiteral("Д и с п е т ч р")},
+        {Localisation::Russian, Card("Agent", Network::Email, 1, "agent@caf\u00e9.example"), QStringLiteral("\u00e9")},
+        {Localisation::Russian, Card("Caf\u00e9", Network::Fax, 1, "4712345"), QStringLiteral("\u00e9")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.card.Name.toStdString());
+        CardRig rig;
+        rig.texts.SetLanguage(c.language);
+        rig.book.ReadAddressBookFile();
+        rig.editor.CheckAndStore(c.card);
+        ASSERT_EQ(rig.prompt.shown.size(), 1);
+        EXPECT_TRUE(rig.prompt.shown[0].text.endsWith(u' ' + c.refused)) << rig.prompt.shown[0].text.toStdString();
+        EXPECT_TRUE(rig.stored.isEmpty());
+        EXPECT_EQ(rig.BookBytes(), Book);
+        EXPECT_EQ(rig.book.Entries().size(), 3);
+    }
+}
+
 TEST(AddressCardEditor, AnEmailAddressWithoutAtSignAndFullStopIsKeptOnlyOnYes)
 {
     for (const PromptAnswer answer : {PromptAnswer::No, PromptAnswer::Yes}) {

@@ -24,7 +24,7 @@ struct RemoteAddRig
 
     TempDataFolder data;
     ManualClock clock{QDateTime(QDate(2026, 3, 7), QTime(14, 5, 9))};
-    cAddressBook book{data.File("contacts"), data.Path(), clock};
+    cAddressBook book{data.File("contacts"), data.Path(), CodePage::Windows1252, clock};
 };
 }
 
@@ -112,8 +112,8 @@ TEST(cAddressBook, AFieldThatWouldBreakTheFileIsRefusedAndTheFileIsUnchanged)
         rig.book.SetLogFile("RemoteLog.txt");
         EXPECT_FALSE(rig.book.AddAddress(c.name, 0, 7, c.address, c.member, true)) << c.name;
         EXPECT_EQ(FileBytes(rig.BookFile()), Book) << c.name;
-        EXPECT_EQ(rig.Log(), "2026-03-07 14:05:09  Address not added: the name is blank, or a field holds ':' or a "
-                             "control character\r\n")
+        EXPECT_EQ(rig.Log(), "2026-03-07 14:05:09  Address not added: the name is blank, or a field holds ':', a control "
+                             "character or a letter the file cannot hold\r\n")
             << c.name;
     }
 }
@@ -131,7 +131,8 @@ TEST(cAddressBook, TheNewFileIsWrittenAsTheBackupAndThenReplacesTheBook)
 {
     RemoteAddRig rig;
     QStringList written;
-    cAddressBook book(rig.data.File("contacts"), rig.data.Path(), rig.clock, [&](const QString &path, const QByteArray &bytes) {
+    cAddressBook book(rig.data.File("contacts"), rig.data.Path(), CodePage::Windows1252, rig.clock,
+                      [&](const QString &path, const QByteArray &bytes) {
         written << QFileInfo(path).fileName();
         return WholeFile::Save(path, bytes);
     });
@@ -146,7 +147,7 @@ TEST(cAddressBook, TheNewFileIsWrittenAsTheBackupAndThenReplacesTheBook)
 TEST(cAddressBook, AFailedWriteKeepsTheFileAndIsLogged)
 {
     RemoteAddRig rig;
-    cAddressBook book(rig.data.File("contacts"), rig.data.Path(), rig.clock,
+    cAddressBook book(rig.data.File("contacts"), rig.data.Path(), CodePage::Windows1252, rig.clock,
                       [](const QString &, const QByteArray &) { return RuntimeError::FromNumber(RuntimeError::DiskFull); });
     ASSERT_TRUE(WriteFileBytes(rig.BookFile(), Book));
     book.SetLogFile("RemoteLog.txt");

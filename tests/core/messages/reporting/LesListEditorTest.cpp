@@ -1,5 +1,7 @@
 #include "reporting/LesListEditor.h"
 
+#include "l10n/Localisation.h"
+
 #include "support/FileBytes.h"
 #include "StationsAndProviders.h"
 
@@ -78,6 +80,21 @@ TEST(LesListEditor, ARefusedOrBlankNameLeavesTheFile)
             EXPECT_EQ(lists.s.stored.prompt.shown[0].text, QStringLiteral("A station name cannot hold \",\" or \"|\"."));
             EXPECT_EQ(lists.s.stored.prompt.shown[0].title, QStringLiteral("Validation error"));
         }
+    }
+}
+
+// The lists are Windows-1252 in every language: a name with a letter that has no byte there is
+// refused with the letters named, also in the Russian program, and the file keeps its bytes.
+TEST(LesListEditor, ANameWithALetterTheListCannotHoldIsRefused)
+{
+    for (const int language : {Localisation::English, Localisation::Russian}) {
+        SCOPED_TRACE(language);
+        Lists lists;
+        lists.s.stored.texts.SetLanguage(language);
+        EXPECT_FALSE(lists.s.stationNames.RenameStation(1, QStringLiteral("112"), QStringLiteral("Бурум")));
+        EXPECT_EQ(lists.Bytes(1), lists.original);
+        ASSERT_EQ(lists.s.stored.prompt.shown.size(), 1);
+        EXPECT_TRUE(lists.s.stored.prompt.shown[0].text.endsWith(QStringLiteral(" Б у р м"))) << lists.s.stored.prompt.shown[0].text.toStdString();
     }
 }
 

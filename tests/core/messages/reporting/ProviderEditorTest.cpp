@@ -90,16 +90,18 @@ TEST(ProviderEditor, FieldsTheFileCannotKeepAreRefused)
         {3, "", nullptr},
         {4, "212", nullptr},
         {13, "<CRLF>", nullptr},
+        // The file is Windows-1252: a letter without a byte there is named.
+        {1, "\xd0\x9f\xd0\xb5\xd1\x80\xd0\xb2\xd1\x8b\xd0\xb9", "These characters cannot be kept in this list: \xd0\x9f \xd0\xb5 \xd1\x80 \xd0\xb2 \xd1\x8b \xd0\xb9"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.value);
         Editor e;
         IspRecord shown = *e.Edits().Shown(QStringLiteral("First"));
-        shown.SetElement(c.element, QLatin1String(c.value));
+        shown.SetElement(c.element, QString::fromUtf8(c.value));
         EXPECT_EQ(e.Edits().Save(shown), c.refusal == nullptr);
         ASSERT_EQ(e.s.stored.prompt.shown.size(), c.refusal ? 1 : 0);
         if (c.refusal) {
-            EXPECT_EQ(e.s.stored.prompt.shown[0].text, QLatin1String(c.refusal));
+            EXPECT_EQ(e.s.stored.prompt.shown[0].text, QString::fromUtf8(c.refusal));
             EXPECT_EQ(e.s.stored.prompt.shown[0].title, QStringLiteral("Validation error"));
         }
         ASSERT_TRUE(e.Edits().Confirm());

@@ -19,7 +19,7 @@ struct TemplateFolder
     }
 
     TempDataFolder data;
-    cDefaultMessage message{data.Path()};
+    cDefaultMessage message{data.Path(), CodePage::Windows1252};
 };
 }
 
@@ -42,7 +42,7 @@ TEST(cDefaultMessageTest, ValuesWithMarkupAndLineBreaksRoundTrip)
     ASSERT_TRUE(t.message.CreateMessage(QStringLiteral("R&D"), body, QStringLiteral("a < b"), QStringLiteral("x>y"),
                                         QStringLiteral("c&c"), QStringLiteral("'b'")));
 
-    cDefaultMessage read(t.data.Path());
+    cDefaultMessage read(t.data.Path(), CodePage::Windows1252);
     ASSERT_TRUE(read.LoadMessage(8));
     EXPECT_EQ(read.GetName(), QStringLiteral("R&D"));
     EXPECT_EQ(read.GetBodyText(), body);
@@ -61,7 +61,7 @@ TEST(cDefaultMessageTest, AnEmptyNameIsNamedByItsNumberAndNothingIsWrittenBefore
 
     t.message.Init(5);
     ASSERT_TRUE(t.message.CreateMessage(QString(), QStringLiteral("b"), {}, {}, {}, {}));
-    cDefaultMessage read(t.data.Path());
+    cDefaultMessage read(t.data.Path(), CodePage::Windows1252);
     ASSERT_TRUE(read.LoadMessage(5));
     EXPECT_EQ(read.GetName(), QStringLiteral("Default message 5"));
 }

@@ -213,7 +213,7 @@ TEST(OutboxPagesTest, APageAfterTheIndexChangedShowsItAsItNowStands)
          {"26121401.out"}, QStringLiteral("<td>78</td>")},
         {"updated and saved by this program",
          [&](SentPages &t) {
-             OutboxIndex sent(OutboxIndex::PathIn(t.folders.OutboxDir));
+             OutboxIndex sent(OutboxIndex::PathIn(t.folders.OutboxDir), CodePage::Windows1252);
              if (sent.Load())
                  return false;
              sent.UpdateByRefNo(QStringLiteral("77"), [](const StoredOutboxLine &line) {

@@ -1,8 +1,10 @@
 #include "remoteconfig/cRemoteConfig.h"
 #include "remoteconfig/cRemoteConfigProcess.h"
 
+#include "l10n/Localisation.h"
 #include "logs/DebugLog.h"
 #include "reporting/IspList.h"
+#include "text/TextCodec.h"
 
 #include "core/messages/sending/TransmissionRig.h"
 #include "support/RemotePacket.h"
@@ -287,6 +289,27 @@ TEST(cRemoteConfigProcess, SaveContactForANameAlreadyThereSucceedsAndKeepsTheOld
     EXPECT_EQ(FileBytes(book).trimmed().toStdString(), before.trimmed().toStdString());
     EXPECT_EQ(rig.Lines(), (QStringList{"Processing command SAVECONTACT...", "Address already exists and will not be overwritten",
                                         "SAVECONTACT:Address book successfully updated", "Command SAVECONTACT completed sucessfully"}));
+}
+
+// The Russian program keeps its address book in Windows Cyrillic: a packet's name goes in with
+// the bytes it came with, reads as the Cyrillic name, and is the same name in any case.
+TEST(cRemoteConfigProcess, SaveContactKeepsThePacketsLettersInARussianAddressBook)
+{
+    ProcessRig rig;
+    ASSERT_TRUE(rig.ready);
+    rig.root.Texts().SetLanguage(Localisation::Russian);
+    const QString book = rig.root.State().Folders.AddressBookDir + QStringLiteral("/address.dat");
+    // As the link reads them: each byte one character of Windows-1252.
+    const auto overLink = [](const QByteArray &bytes) { return TextCodec::Decode(bytes); };
+    const QByteArray gull = "\xd7\xc0\xc9\xca\xc0";   // "ЧАЙКА"
+    EXPECT_TRUE(rig.Run({{"SAVECONTACT", overLink(gull), "email", "7", "gull@port.example", ""}}));
+    const QByteArray withGull = FileBytes(book);
+    EXPECT_TRUE(withGull.endsWith("\r\n" + gull + ":Email:7:gull@port.example")) << withGull.toStdString();
+
+    EXPECT_TRUE(rig.Run({{"SAVECONTACT", overLink("\xf7\xe0\xe9\xea\xe0"), "email", "7", "other@port.example", ""}}));
+    EXPECT_EQ(FileBytes(book), withGull) << "\"чайка\" is the same name";
+    rig.root.Book().ReadAddressBookFile();
+    EXPECT_GE(rig.root.Book().FindAddressBookEntry(QStringLiteral("Чайка"), false), 0);
 }
 
 TEST(cRemoteConfigProcess, SetDefLesChecksEveryOceanBeforeStoringAny)
