@@ -17,7 +17,7 @@
 #include "msgreport/MessageReporting.h"
 #include "position/ManualPosition.h"
 #include "pu/PuReporting.h"
-#include "reporting/LesServices.h"
+#include "les_isp/LesServices.h"
 #include "routing/RoutingSetup.h"
 #include "sending/MessageSending.h"
 #include "sent/DeliveryReports.h"

@@ -5,7 +5,7 @@
 
 #include "transport/ComPortSettings.h"
 
-#include "reporting/DefaultLesChoice.h"
+#include "les_isp/DefaultLesChoice.h"
 #include "sent/StaleOutboxCleanUp.h"
 #include "templates/cDefaultMessage.h"
 

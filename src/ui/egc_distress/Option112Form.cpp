@@ -6,7 +6,7 @@
 #include "ui_support/CentreOverMainWindow.h"
 
 #include "landmobile/LandMobileAlert.h"
-#include "reporting/LesLists.h"
+#include "les_isp/LesLists.h"
 
 #include "l10n/Localisation.h"
 

@@ -6,7 +6,7 @@
 #include "ui_support/GrowToContents.h"
 
 #include "l10n/Localisation.h"
-#include "reporting/DefaultIspChoice.h"
+#include "les_isp/DefaultIspChoice.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -7,8 +7,8 @@
 
 #include "l10n/Localisation.h"
 
-#include "reporting/DefaultLesChoice.h"
-#include "reporting/LesLists.h"
+#include "les_isp/DefaultLesChoice.h"
+#include "les_isp/LesLists.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

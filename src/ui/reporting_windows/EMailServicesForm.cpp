@@ -1,6 +1,6 @@
 #include "EMailServicesForm.h"
 
-#include "reporting/ProviderEditor.h"
+#include "les_isp/ProviderEditor.h"
 
 #include "l10n/Localisation.h"
 #include "text/TextHelpers.h"

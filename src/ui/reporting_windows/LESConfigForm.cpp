@@ -2,8 +2,8 @@
 
 #include "LesEditForm.h"
 
-#include "reporting/LesListEditor.h"
-#include "reporting/LesLists.h"
+#include "les_isp/LesListEditor.h"
+#include "les_isp/LesLists.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #include "LesEditForm.h"
 
-#include "reporting/LesServices.h"
+#include "les_isp/LesServices.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

@@ -6,7 +6,7 @@
 #include "LESConfigForm.h"
 #include "LesServicesForm.h"
 
-#include "reporting/LesServices.h"
+#include "les_isp/LesServices.h"
 #include "sending/PrepareEmailServicesForm.h"
 #include "status/StatusReplies.h"
 

@@ -20,7 +20,7 @@
 #include "l10n/FixedNames.h"
 #include "l10n/Localisation.h"
 #include "settings/CConfiguration.h"
-#include "reporting/IspList.h"
+#include "les_isp/IspList.h"
 #include "settings/LineBreakMarkers.h"
 #include "settings/SettingsTable.h"
 #include "system/Clock.h"

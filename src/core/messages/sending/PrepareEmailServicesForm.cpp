@@ -3,7 +3,7 @@
 #include "files/FileLookup.h"
 #include "files/WholeFile.h"
 #include "logs/ErrorReport.h"
-#include "reporting/IspList.h"
+#include "les_isp/IspList.h"
 #include "text/TextCodec.h"
 #include "text/TextHelpers.h"
 

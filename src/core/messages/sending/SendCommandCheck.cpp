@@ -1,6 +1,6 @@
 #include "SendCommandCheck.h"
 
-#include "reporting/DefaultLesChoice.h"
+#include "les_isp/DefaultLesChoice.h"
 
 #include "status/MobileStatusField.h"
 

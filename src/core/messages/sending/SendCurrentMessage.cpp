@@ -2,7 +2,7 @@
 
 #include "l10n/Localisation.h"
 #include "settings/AppName.h"
-#include "reporting/IspList.h"
+#include "les_isp/IspList.h"
 #include "settings/CConfiguration.h"
 #include "settings/SettingsTable.h"
 #include "settings/UserSettings.h"

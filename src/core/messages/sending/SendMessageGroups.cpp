@@ -7,7 +7,7 @@
 
 #include "files/DataFolders.h"
 #include "files/DatedFileName.h"
-#include "reporting/IspList.h"
+#include "les_isp/IspList.h"
 #include "settings/SettingsTable.h"
 
 namespace

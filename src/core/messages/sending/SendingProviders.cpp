@@ -1,7 +1,7 @@
 #include "SendingProviders.h"
 
 #include "settings/CConfiguration.h"
-#include "reporting/IspList.h"
+#include "les_isp/IspList.h"
 #include "settings/SettingsTable.h"
 
 namespace

@@ -13,7 +13,7 @@
 #include "l10n/Localisation.h"
 #include "logs/DebugLog.h"
 #include "settings/CConfiguration.h"
-#include "reporting/IspList.h"
+#include "les_isp/IspList.h"
 #include "settings/SettingsTable.h"
 #include "text/AddressChecks.h"
 #include "text/Conversions.h"

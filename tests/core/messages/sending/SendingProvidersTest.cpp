@@ -3,7 +3,7 @@
 #include "l10n/Localisation.h"
 #include "logs/cErrorQueue.h"
 #include "settings/CConfiguration.h"
-#include "reporting/IspList.h"
+#include "les_isp/IspList.h"
 #include "settings/SettingsTable.h"
 
 #include "support/FileBytes.h"

@@ -3,7 +3,7 @@
 
 #include "l10n/Localisation.h"
 #include "logs/DebugLog.h"
-#include "reporting/IspList.h"
+#include "les_isp/IspList.h"
 #include "text/TextCodec.h"
 
 #include "core/messages/sending/TransmissionRig.h"

@@ -7,7 +7,7 @@
 #include "session/CSession.h"
 
 #include "settings/CConfiguration.h"
-#include "reporting/IspList.h"
+#include "les_isp/IspList.h"
 #include "settings/SettingsTable.h"
 
 namespace

@@ -5,7 +5,7 @@
 #include "l10n/Localisation.h"
 #include "l10n/UnstorableText.h"
 #include "logs/cErrorQueue.h"
-#include "reporting/IspList.h"
+#include "les_isp/IspList.h"
 #include "settings/LineBreakMarkers.h"
 #include "desktop/UserPrompt.h"
 #include "text/FormatMsg.h"

@@ -1,4 +1,4 @@
-#include "reporting/LesServices.h"
+#include "les_isp/LesServices.h"
 
 #include "core/link/engine/EngineOnSim.h"
 

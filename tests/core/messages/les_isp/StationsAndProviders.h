@@ -1,16 +1,16 @@
 #pragma once
 
-#include "reporting/DefaultIspChoice.h"
-#include "reporting/DefaultLesChoice.h"
-#include "reporting/LesListEditor.h"
-#include "reporting/LesLists.h"
-#include "reporting/ProviderEditor.h"
+#include "les_isp/DefaultIspChoice.h"
+#include "les_isp/DefaultLesChoice.h"
+#include "les_isp/LesListEditor.h"
+#include "les_isp/LesLists.h"
+#include "les_isp/ProviderEditor.h"
 #include "sending/CcBccFields.h"
 #include "sending/SendingProviders.h"
 #include "session/CSession.h"
 
 #include "settings/CConfiguration.h"
-#include "reporting/IspList.h"
+#include "les_isp/IspList.h"
 
 #include "support/TestSettings.h"
 

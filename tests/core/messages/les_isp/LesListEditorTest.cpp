@@ -1,4 +1,4 @@
-#include "reporting/LesListEditor.h"
+#include "les_isp/LesListEditor.h"
 
 #include "l10n/Localisation.h"
 

@@ -1,6 +1,6 @@
-#include "reporting/ProviderEditor.h"
+#include "les_isp/ProviderEditor.h"
 
-#include "reporting/IspList.h"
+#include "les_isp/IspList.h"
 
 #include "support/FileBytes.h"
 #include "StationsAndProviders.h"

@@ -1,6 +1,6 @@
 #include "l10n/Localisation.h"
 #include "logs/cErrorQueue.h"
-#include "reporting/IspList.h"
+#include "les_isp/IspList.h"
 
 #include "support/FileSizeLimit.h"
 #include "support/RecordingPrompt.h"

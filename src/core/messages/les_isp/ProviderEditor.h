@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reporting/IspRecord.h"
+#include "les_isp/IspRecord.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "reporting/LesLists.h"
+#include "les_isp/LesLists.h"
 
 #include "StartUp.h"
 

@@ -1,4 +1,4 @@
-#include "reporting/DefaultLesChoice.h"
+#include "les_isp/DefaultLesChoice.h"
 
 #include "SettingsFileEntry.h"
 

@@ -1,4 +1,4 @@
-#include "reporting/DefaultIspChoice.h"
+#include "les_isp/DefaultIspChoice.h"
 
 #include "SettingsFileEntry.h"
 
