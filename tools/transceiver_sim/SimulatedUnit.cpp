@@ -233,9 +233,11 @@ SimReply SimulatedUnit::Transmit(const QList<QByteArray> &words)
     // The unit takes the file into its transmit queue under a name of its own and says so
     // at the next status poll.
     const QByteArray outName = "OUT." + QByteArray::number(m_nextOutNumber++).rightJustified(3, '0');
-    QueueReport({ReportRecord::Kind::Info, 82, {"Message " + file->name + " queued for transmission as " + outName}});
+    const QByteArray message = m_takenReportNamesFile ? "Message " + file->name + ' ' : QByteArray("Message ");
+    QueueReport({ReportRecord::Kind::Info, 82, {message + "queued for transmission as " + outName}});
     const qsizetype les = words.indexOf("-c");
-    m_underWay.append({outName, les > 0 ? words.value(les + 1).toInt() : 0});
+    m_underWay.append(m_transmissions.size());
+    m_transmissions.append({file->name, outName, les > 0 ? words.value(les + 1).toInt() : 0});
     return {};
 }
 
@@ -275,14 +277,31 @@ SimReply SimulatedUnit::Print(const QList<QByteArray> &words)
 
 void SimulatedUnit::EndTransmissions(bool delivered)
 {
-    for (const Transmission &sent : std::exchange(m_underWay, {})) {
+    for (const qsizetype at : std::exchange(m_underWay, {})) {
+        Transmission &sent = m_transmissions[at];
         const QByteArray les = QByteArray::number(sent.les);
-        if (delivered)
+        if (delivered) {
+            sent.outcome = Transmission::Outcome::Delivered;
+            sent.reference = m_nextReference++;
             QueueReport({ReportRecord::Kind::Info, 81, {"Transmission to LES " + les + " done. File " + sent.outName,
-                                                         "Reference number " + QByteArray::number(m_nextReference++)}});
-        else
+                                                         "Reference number " + QByteArray::number(sent.reference)}});
+        } else {
+            sent.outcome = Transmission::Outcome::Failed;
             QueueReport({ReportRecord::Kind::Info, 80, {"Transmission failed.", "LES " + les + " Destination ", QByteArray(1, SimText::Stx),
                                                          "29       File " + sent.outName, QByteArray(1, SimText::Etx)}});
+        }
+    }
+}
+
+void SimulatedUnit::Restart()
+{
+    for (const qsizetype at : std::exchange(m_underWay, {})) {
+        Transmission &lost = m_transmissions[at];
+        lost.outcome = Transmission::Outcome::Lost;
+        // A message it no longer has is never reported on.
+        m_reports.removeIf([&lost](const ReportRecord &report) {
+            return report.kind == ReportRecord::Kind::Info && report.code == 82 && report.lines.join().contains(lost.outName);
+        });
     }
 }
 
