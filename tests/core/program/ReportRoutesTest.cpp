@@ -73,6 +73,32 @@ TEST(ReportRoutes, ATakenReportThatNamesItsMessageFindsItsOwnLine)
     EXPECT_EQ(rig.SentItems()[0], (Item{"26121401.out", "21", "OUT.023", "Sending"}));
 }
 
+// A report that names no line of its own goes to the oldest message whose "tx" the unit was
+// seen to answer; only while none waits, to one whose answer was never seen (the unit may
+// never have had it), and then to the one sent last: a message taken earlier would have been
+// reported on before the next was sent. A name without a mark, as older programs wrote every
+// name, counts as answered.
+TEST(ReportRoutes, AReportNamingNoLineGoesToAnAnsweredTransmissionFirst)
+{
+    CInfoRig rig;
+    const QString a = QStringLiteral("26121401.out"), b = QStringLiteral("26121402.out"), c = QStringLiteral("26121403.out"),
+                  d = QStringLiteral("26121404.out");
+    ASSERT_TRUE(rig.SetSentItems({Item{a, "21"}, Item{b, "21"}, Item{c, "21"}, Item{d, "21"}}, false));
+    ASSERT_TRUE(WriteFileBytes(rig.sentFolder + "/OUT.TXOK", "26121401.out\r\n26121402.out\r\n26121403.out\r\n"
+                                                             "unanswered 26121401.out\r\nunanswered 26121403.out\r\n"));
+
+    rig.Check(rig.Reply({"INFO 82: Message queued as OUT.021"}));
+    EXPECT_EQ(rig.SentItems(), (QList<Item>{Item{a, "21"}, Item{b, "21", "OUT.021", "Sending"}, Item{c, "21"}, Item{d, "21"}}));
+    rig.Check(rig.Reply({"INFO 82: Message queued as OUT.022"}));
+    EXPECT_EQ(rig.SentItems()[2], (Item{c, "21", "OUT.022", "Sending"}));
+    rig.Check(rig.Reply({"INFO 81: Transmission done, File OUT.023", "Reference number 4713"}));
+    EXPECT_EQ(rig.SentItems(), (QList<Item>{Item{a, "21", "4713", "Delivered"}, Item{b, "21", "OUT.021", "Sending"},
+                                            Item{c, "21", "OUT.022", "Sending"}, Item{d, "21"}}));
+    // D's "tx" never went out: no report moves it.
+    rig.Check(rig.Reply({"INFO 82: Message queued as OUT.024"}));
+    EXPECT_EQ(rig.SentItems()[3], (Item{d, "21"}));
+}
+
 TEST(ReportRoutes, AReportWithoutAFileNeverMarksAWaitingMessage)
 {
     const QString records[] = {QStringLiteral("INFO 80: Transmission failed.\r\n") + Stx("no file here"),

@@ -63,7 +63,7 @@ void DeliveryReports::HandleInfo80(const QString &record)
         return;
     cOutBox &outbox = m_services.outbox;
     if (outbox.UpdateOutBox({}, file, Sending, file, OutboxStatus::Failed, true) == 0)
-        outbox.UpdateOldestAccepted({}, file, OutboxStatus::Failed);
+        outbox.UpdateWaitingTransmission({}, file, OutboxStatus::Failed);
 }
 
 void DeliveryReports::HandleInfo81(const QString &record)
@@ -81,7 +81,7 @@ void DeliveryReports::HandleInfo81(const QString &record)
         == OutboxIndexLine::ConfirmationAsked;
     const QString &status = confirmationAsked ? OutboxStatus::ConfReq : OutboxStatus::Delivered;
     if (outbox.UpdateOutBox({}, file, Sending, reference, status, true) == 0)
-        outbox.UpdateOldestAccepted({}, reference, status);
+        outbox.UpdateWaitingTransmission({}, reference, status);
 }
 
 void DeliveryReports::HandleInfo82(const QString &record)
@@ -91,7 +91,7 @@ void DeliveryReports::HandleInfo82(const QString &record)
         ReportUnreadable(82, QStringLiteral("no file name"), record);
         return;
     }
-    m_services.outbox.UpdateOldestAccepted({}, record.mid(at, OutFileNameLength), Sending, record);
+    m_services.outbox.UpdateWaitingTransmission({}, record.mid(at, OutFileNameLength), Sending, record);
 }
 
 void DeliveryReports::HandleInfo130_131()
@@ -143,7 +143,7 @@ void DeliveryReports::HandleInfo140_141(const QString &original, bool delivered)
         return;
     if (outbox.UpdateOutBox(les, file, {}, reference, status, true) > 0 || !NamesOutFile(file))
         return;
-    outbox.UpdateOldestAccepted(les, reference, status);
+    outbox.UpdateWaitingTransmission(les, reference, status);
 }
 
 bool DeliveryReports::ReferenceOf(const QString &record, QString &reference)
