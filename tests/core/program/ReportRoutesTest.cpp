@@ -99,6 +99,37 @@ TEST(ReportRoutes, AReportNamingNoLineGoesToAnAnsweredTransmissionFirst)
     EXPECT_EQ(rig.SentItems()[3], (Item{d, "21"}));
 }
 
+// A report on a file some line holds as its Ref.No. is about that line alone, whatever its
+// status: it never falls back to a waiting message. A line a restart of the unit cleared takes
+// what the unit now says of it; a line that has its outcome keeps it.
+TEST(ReportRoutes, AReportOnAFileALineHoldsMovesNoOtherLine)
+{
+    const QString failed = QStringLiteral("INFO 80: Transmission failed.\r\nLES 21 Destination \r\n") + Stx("29       File OUT.021");
+    const QString sent = QStringLiteral("INFO 81: Transmission done, File OUT.021\r\nReference number 4711");
+    const QString delivered = QStringLiteral("INFO 141: LES 21 File OUT.021\r\nReference number 4711");
+    const struct
+    {
+        QString record;
+        Item before;
+        Item after;
+    } cases[] = {
+        {sent, {"A.txt", "21", "OUT.021", "MES Cleared"}, {"A.txt", "21", "4711", "Delivered"}},
+        {sent, {"A.txt", "21", "OUT.021", "MES Cleared", "1"}, {"A.txt", "21", "4711", "ConfReq", "1"}},
+        {failed, {"A.txt", "21", "OUT.021", "MES Cleared"}, {"A.txt", "21", "OUT.021", "Failed"}},
+        {delivered, {"A.txt", "21", "OUT.021", "MES Cleared"}, {"A.txt", "21", "4711", "Conf.Ok"}},
+        {sent, {"A.txt", "21", "OUT.021", "Failed"}, {"A.txt", "21", "OUT.021", "Failed"}},
+        {failed, {"A.txt", "21", "OUT.021", "PC Cleared"}, {"A.txt", "21", "OUT.021", "PC Cleared"}},
+        {delivered, {"A.txt", "44", "OUT.021", "MES Cleared"}, {"A.txt", "44", "OUT.021", "MES Cleared"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE((c.record + u' ' + c.before.Status).toStdString());
+        CInfoRig rig;
+        ASSERT_TRUE(rig.SetSentItems({c.before, Item{"B.txt", "21"}}));
+        rig.Check(rig.Reply({c.record}));
+        EXPECT_EQ(rig.SentItems(), (QList<Item>{c.after, Item{"B.txt", "21"}}));
+    }
+}
+
 TEST(ReportRoutes, AReportWithoutAFileNeverMarksAWaitingMessage)
 {
     const QString records[] = {QStringLiteral("INFO 80: Transmission failed.\r\n") + Stx("no file here"),

@@ -185,6 +185,16 @@ TransmitNotes::Stage cOutBox::TransmitStage(const QString &modemFileName)
     return m_transmits.StageOf(modemFileName);
 }
 
+bool cOutBox::TransmitWentOut(const StoredOutboxLine &line)
+{
+    return IsWaiting(line) && m_transmits.StageOf(ModemFileName(line.FileName().toString())) != TransmitNotes::Stage::NotWritten;
+}
+
+bool cOutBox::HoldsRefNo(const QString &refNo)
+{
+    return GetIndexValue(OutboxIndexLine::RefNoField, refNo, OutboxIndexLine::RefNoField) != NotFound;
+}
+
 int cOutBox::UpdateWaitingTransmission(const QString &les, const QString &newRefNo, const QString &newStatus,
                                        const QString &record)
 {

@@ -84,6 +84,10 @@ public:
     std::optional<RuntimeError> MarkTransmitAccepted(const QString &modemFileName);
     // How far the "tx" of that file got, as noted on disk.
     TransmitNotes::Stage TransmitStage(const QString &modemFileName);
+    // A waiting line ("Initiated", Ref.No. "<None>") whose "tx" went to the transceiver.
+    bool TransmitWentOut(const StoredOutboxLine &line);
+    // Whether some line of at least 8 fields holds refNo as its Ref.No., whatever its status.
+    bool HoldsRefNo(const QString &refNo);
     // The waiting line that a report naming no line of its own belongs to gets newRefNo
     // (unless empty) and newStatus: a line whose name on the transceiver the report's record
     // holds as a word, so a report lost with a killed program does not shift the next ones;

@@ -195,3 +195,62 @@ TEST(UntakenTransmitOnSim, OfTwoUnansweredTransmissionsTheReportGoesToTheOneSent
     EXPECT_EQ(RefAndStatusByFile(index),
               (IndexRows{{"26121401.out", "<None> Initiated"}, {"26121402.out", "4711 Delivered"}}));
 }
+
+// The unit restarts while messages are on their way. What it had delivered stays delivered;
+// what it held in transmission is cleared; a message whose "tx" still waited in the program
+// goes out after the restart and keeps its own reports; and a report the unit still gives on
+// a cleared message moves that message alone, to what the unit says of it.
+TEST(UntakenTransmitOnSim, AUnitRestartClearsOnlyWhatTheUnitHeld)
+{
+    SendingOnSim s;
+    ASSERT_TRUE(s.ready);
+    s.Unit().SetTakenReportNamesFile(false);
+    const QString index = s.Root().SentItems().IndexPath();
+    const auto send = [&s](const char *text, bool confirmation = false) {
+        return s.Send(s.Names({QStringLiteral("Harbour")}), {}, QLatin1String(text), SendChoices{confirmation, false, false})
+            .sentFiles.value(0);
+    };
+
+    // Delivered, with a confirmation asked for.
+    ASSERT_EQ(send("delivered", true), QStringLiteral("26121401.out"));
+    ASSERT_TRUE(s.rig.Settle(UntakenTickMs));
+    ASSERT_TRUE(s.Poll());
+    s.Unit().EndTransmissions(true);
+    ASSERT_TRUE(s.Poll());
+    // Taken and reported taken.
+    ASSERT_EQ(send("sending"), QStringLiteral("26121402.out"));
+    ASSERT_TRUE(s.rig.Settle(UntakenTickMs));
+    ASSERT_TRUE(s.Poll());
+    // Taken, not reported yet.
+    ASSERT_EQ(send("taken"), QStringLiteral("26121403.out"));
+    ASSERT_TRUE(s.rig.Settle(UntakenTickMs));
+    ASSERT_EQ(RefAndStatusByFile(index), (IndexRows{{"26121401.out", "4711 ConfReq"},
+                                                                 {"26121402.out", "OUT.002 Sending"},
+                                                                 {"26121403.out", "<None> Initiated"}}));
+
+    // The restart comes in the answer to a status poll; the next message's upload and "tx"
+    // wait behind it in the program.
+    s.rig.sim.RestartOnCommand("st -l");
+    s.rig.Engine().Queue().SendCommand(QStringLiteral("st -l"), false, false);
+    ASSERT_EQ(send("after"), QStringLiteral("26121404.out"));
+    ASSERT_TRUE(s.rig.Settle(UntakenTickMs));
+    EXPECT_EQ(s.Unit().Transmissions().size(), 4);
+    EXPECT_EQ(s.Unit().TransmissionsUnderWay(), 1);
+    EXPECT_EQ(RefAndStatusByFile(index), (IndexRows{{"26121401.out", "4711 ConfReq"},
+                                                                 {"26121402.out", "OUT.002 MES Cleared"},
+                                                                 {"26121403.out", "<None> MES Cleared"},
+                                                                 {"26121404.out", "<None> Initiated"}}));
+    ASSERT_TRUE(s.Poll());
+    EXPECT_EQ(RefAndStatusByFile(index)["26121404.out"], "OUT.004 Sending");
+
+    // The unit says the cleared message was sent after all, before it reports the next one taken.
+    s.Unit().QueueReport({ReportRecord::Kind::Info, 81, {"Transmission to LES 2 done. File OUT.002", "Reference number 4799"}});
+    ASSERT_EQ(send("next"), QStringLiteral("26121405.out"));
+    ASSERT_TRUE(s.rig.Settle(UntakenTickMs));
+    ASSERT_TRUE(s.Poll());
+    EXPECT_EQ(RefAndStatusByFile(index), (IndexRows{{"26121401.out", "4711 ConfReq"},
+                                                                 {"26121402.out", "4799 Delivered"},
+                                                                 {"26121403.out", "<None> MES Cleared"},
+                                                                 {"26121404.out", "OUT.004 Sending"},
+                                                                 {"26121405.out", "OUT.005 Sending"}}));
+}
