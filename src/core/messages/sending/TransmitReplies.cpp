@@ -108,6 +108,7 @@ void TransmitReplies::HandleTxError(const QString &reply)
         if (error.number == MessageTooLongOrNoDnid)
             text += m_texts.LoadResString(CheckSizeAndDnid);
         m_messages.PostMessageBox(text, AppName, Critical);
+        emit TransmitRefused(file);
     }
     emit EditorViewWanted();
 }

@@ -36,6 +36,9 @@ public:
     void HandleTxEgcOnly(const QString &reply);
 
 signals:
+    // The transceiver refused the "tx" of the file it knows as modemFileName: the message can
+    // be given back to the crew.
+    void TransmitRefused(const QString &modemFileName);
     // The user is to see the message in the editor again.
     void EditorViewWanted();
 
