@@ -2,6 +2,9 @@
 // fields and the editor still hold, and which view the window shows.
 #include "ComposeOnSim.h"
 
+#include "support/FileSizeLimit.h"
+
+#include <QDir>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -62,6 +65,30 @@ TEST(SendStopsOnSim, ARefusedTransmissionBringsTheEditorAndTheMessageBack)
     EXPECT_EQ(rows[0][8] + u' ' + rows[0][9], QStringLiteral("TX-Error Failed"));
     EXPECT_EQ(c.s.Posted(), QStringList{"Message Transmission failed.\r\n\r\nError 121: Message too long\r\nPlease check the "
                                         "message size and that the DNID exists in the transceiver."});
+}
+
+// The disk of the sent items is full: the message cannot be kept there, so nothing goes to the
+// transceiver. The crew is told it was not sent and why, the message stays in the fields and
+// the editor, and no message file is left behind.
+TEST(SendStopsOnSim, AFullDiskSaysNotSentAndWhyAndKeepsTheMessage)
+{
+    ComposeOnSim c;
+    ASSERT_TRUE(c.s.ready && c.ready);
+    {
+        FileSizeLimit full(4);
+        SendFromWindow(c, QStringLiteral("Tx1;"), QStringLiteral("All well"));
+    }
+    ASSERT_TRUE(c.s.rig.Settle(ComposeOnSim::TickMs));
+    EXPECT_TRUE(c.Uploads().isEmpty());
+    ASSERT_FALSE(c.Shown().isEmpty());
+    EXPECT_EQ(c.Shown().first().text.toStdString(),
+              "Nothing was sent: the message could not be entered in the sent items (Disk full), so it was not passed to the "
+              "transceiver. The message is kept in the editor.");
+    EXPECT_EQ(c.Field("ToFieldText")->text(), QStringLiteral("Tx1;"));
+    EXPECT_EQ(c.Field("SubjectFieldText")->text(), QStringLiteral("Noon report"));
+    EXPECT_EQ(c.Editor()->toPlainText(), QStringLiteral("All well"));
+    EXPECT_TRUE(c.SentRows().isEmpty());
+    EXPECT_EQ(QDir(c.s.Outbox()).entryList({QStringLiteral("*.out")}, QDir::Files), QStringList());
 }
 
 // The link is lost while the message goes up (the transceiver falls silent at the upload):

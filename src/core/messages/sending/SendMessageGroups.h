@@ -32,10 +32,10 @@ struct SendOutcome
         LesUsed,            // no LES in the last ocean region; textId says which
         ConvertAddresses,
         FormatMessage,
-        SaveFileInOutBox,
+        SaveFileInOutBox,   // sentItemsError says why
         TransferMessage,
         SendMessage,
-        WriteOutLog         // outLogError says why
+        WriteOutLog         // sentItemsError says why
     };
 
     QStringList sentFiles;
@@ -43,7 +43,7 @@ struct SendOutcome
     Step stoppedAt = Step::None;
     int textId = 0;
     QStringList unknownNames;
-    std::optional<RuntimeError> outLogError;
+    std::optional<RuntimeError> sentItemsError;
 };
 
 // The send dialog's OK: the matrix of names becomes the message's recipients and aliases, and
