@@ -201,16 +201,20 @@ int cOutBox::UpdateWaitingTransmission(const QString &les, const QString &newRef
     // Nothing noted, nothing under way: the common case of a report on a line that has moved on.
     if (m_transmits.IsEmpty())
         return 0;
-    QSet<QString> recordWords;
+    // The names of transmissions that went out which the record holds as words: only their
+    // lines can be named by it.
+    QSet<QString> namedInRecord;
     static const QRegularExpression word(QStringLiteral("[\\w.]+"));
     for (const QRegularExpressionMatch &match : word.globalMatch(record))
-        recordWords.insert(match.captured().toLower());
+        if (const QString name = match.captured().toLower(); m_transmits.StageOf(name) != TransmitNotes::Stage::NotWritten)
+            namedInRecord.insert(name);
     // The line of each kind found so far, by its text, which no other line shares the place of.
     const QChar *named = nullptr;
     const QChar *oldestAnswered = nullptr;
     const QChar *newestUnanswered = nullptr;
     const OutboxIndex::Change choose = [&](const StoredOutboxLine &line) -> std::optional<QString> {
-        if (!IsWaiting(line) || named)
+        // Once the oldest answered line is found, only a line the record names can come first.
+        if (!IsWaiting(line) || named || (oldestAnswered && namedInRecord.isEmpty()))
             return std::nullopt;
         if (!les.isEmpty() && Conversions::LeadingNumber(les) != Conversions::LeadingNumber(line.Les().toString()))
             return std::nullopt;
@@ -218,7 +222,7 @@ int cOutBox::UpdateWaitingTransmission(const QString &les, const QString &newRef
         const TransmitNotes::Stage stage = m_transmits.StageOf(modem);
         if (stage == TransmitNotes::Stage::NotWritten)
             return std::nullopt;
-        if (recordWords.contains(modem.toLower()))
+        if (namedInRecord.contains(modem.toLower()))
             named = line.Text().data();
         else if (stage == TransmitNotes::Stage::Answered && !oldestAnswered)
             oldestAnswered = line.Text().data();
