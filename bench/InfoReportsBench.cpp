@@ -10,14 +10,19 @@
 // on against the sent items on disk, and the time counted runs from the reply's last byte
 // reaching the program to the next command reaching the transceiver. Each runs once with an
 // index of 1,000 sent messages that the reports move along, and once with no index at all (in
-// a folder of 1,000 sent message files end to end).
+// a folder of 1,000 sent message files end to end). The waiting half of the index went out as
+// the program sends: each "tx" noted beside the index and answered by the transceiver, for
+// only such a line takes a report that names no line of its own.
 #include "LiveProgram.h"
 
 #include "core/link/status/CInfoRig.h"
 #include "core/messages/sent/SentItemsFolder.h"
 
+#include "sent/ModemFileName.h"
+
 #include "transceiver_sim/ReportRecord.h"
 
+#include <QDir>
 #include <QFile>
 #include <QThread>
 #include <atomic>
@@ -74,17 +79,35 @@ QList<ReportRecord> Flood(qsizetype frame)
     }
 }
 
+QString SentFile(int number)
+{
+    return QStringLiteral("2612%1.out").arg(number, 4, 10, QLatin1Char('0'));
+}
+
 // An index of SentMessages lines: the first half waiting for the transceiver, the second half
 // taken by it under the names the flood's reports give.
 QByteArray SentIndex()
 {
     QList<OutboxIndexLine> lines;
-    for (int n = 0; n < SentMessages; ++n) {
-        const QString file = QStringLiteral("2612%1.out").arg(n, 4, 10, QLatin1Char('0'));
-        lines.append(n < SentMessages / 2 ? SentLine(file)
-                                          : SentLine(file, QStringLiteral("021"), QString::fromLatin1(OutFile(n)), QStringLiteral("Sending")));
-    }
+    for (int n = 0; n < SentMessages; ++n)
+        lines.append(n < SentMessages / 2 ? SentLine(SentFile(n))
+                                          : SentLine(SentFile(n), QStringLiteral("021"), QString::fromLatin1(OutFile(n)), QStringLiteral("Sending")));
     return IndexOf(lines);
+}
+
+// Where the program notes the transmit commands that went out, beside the index.
+QString TransmitNotesIn(const QString &sentFolder)
+{
+    return sentFolder + QStringLiteral("/OUT.TXOK");
+}
+
+// What the program noted of the waiting half: every "tx" went out and the transceiver answered it.
+QByteArray AnsweredTransmits()
+{
+    QByteArray names;
+    for (int n = 0; n < SentMessages / 2; ++n)
+        names += ModemFileName(SentFile(n)).toLatin1() + "\r\n";
+    return names;
 }
 
 void ReadFloodOfInfoRecords(benchmark::State &state)
@@ -101,9 +124,13 @@ void ReadFloodOfInfoRecords(benchmark::State &state)
 
     for (auto _ : state) {
         state.PauseTiming();
-        if (withIndex)
-            WriteFileBytes(index, SentIndex());
+        const bool prepared =
+            !withIndex || (WriteFileBytes(index, SentIndex()) && WriteFileBytes(TransmitNotesIn(rig.sentFolder), AnsweredTransmits()));
         state.ResumeTiming();
+        if (!prepared) {
+            state.SkipWithError("the sent items could not be prepared");
+            return;
+        }
         rig.Check(reply);
         state.PauseTiming();
         rig.Messages();
@@ -114,6 +141,10 @@ void ReadFloodOfInfoRecords(benchmark::State &state)
 
     if (rig.t.root->InfoLog().ReadLog().size() != cInfoLog::MaxLines) {
         state.SkipWithError("the info log does not hold its newest lines");
+        return;
+    }
+    if (withIndex && FileBytes(index).count(";Initiated;") >= SentMessages / 2) {
+        state.SkipWithError("the reports moved no sent message along");
         return;
     }
     state.SetItemsProcessed(state.iterations() * records);
@@ -208,6 +239,23 @@ void NextCommandAfterAFlood(benchmark::State &state)
     settings.SetIniValue(QStringLiteral("[AS IS Accepted?]"), QStringLiteral("YES"), true);
     settings.SetIniValue(QStringLiteral("[HOST Interface]"), QStringLiteral("LAN"), true);
     settings.SetIniValue(QStringLiteral("[IP Settings]"), QStringLiteral("127.0.0.1:%1").arg(sim.Port()), true);
+    // The sent items are there before the start, as the program that sent them left them: it
+    // reads what it noted of their transmit commands once.
+    const QString sent = data.File(QStringLiteral("sent items"));
+    settings.SetIniValue(QStringLiteral("[outbox]"), sent + u'/', true);
+    QDir().mkpath(sent);
+    for (int n = 0; n < SentMessages; ++n)
+        WriteFileBytes(sent + u'/' + SentFile(n), "Noon report\r\n");
+    const QString index = sent + QStringLiteral("/OUT.IDX");
+    const QString notes = TransmitNotesIn(sent);
+    const auto prepare = [&] {
+        return withIndex ? WriteFileBytes(index, SentIndex()) && WriteFileBytes(notes, AnsweredTransmits())
+                         : (!QFile::exists(index) || QFile::remove(index)) && (!QFile::exists(notes) || QFile::remove(notes));
+    };
+    if (!prepare()) {
+        state.SkipWithError("the sent items could not be prepared");
+        return;
+    }
     CommandEngine &engine = root.Engine();
     const auto idle = [&engine] { return engine.Queue().Text().isEmpty() && engine.Poll().CurrentState() == PollLoop::State::Idle; };
     if (!sim.Started() || root.Starter().Run({}, nullptr) != StartUpOutcome::Started
@@ -216,10 +264,6 @@ void NextCommandAfterAFlood(benchmark::State &state)
         return;
     }
 
-    const QString sent = root.State().Folders.OutboxDir;
-    for (int n = 0; n < SentMessages; ++n)
-        WriteFileBytes(sent + QStringLiteral("/2612%1.out").arg(n, 4, 10, QLatin1Char('0')), "Noon report\r\n");
-    const QString index = sent + QStringLiteral("/OUT.IDX");
     const QList<ReportRecord> records = Flood(QByteArray("st -l\r\n").size() + sim.Prompt().size());
 
     std::optional<qint64> lastByteNs;
@@ -230,8 +274,7 @@ void NextCommandAfterAFlood(benchmark::State &state)
 
     double worst = 0;
     for (auto _ : state) {
-        const bool prepared = withIndex ? WriteFileBytes(index, SentIndex()) : (!QFile::exists(index) || QFile::remove(index));
-        if (!prepared) {
+        if (!prepare()) {
             state.SkipWithError("the sent items could not be prepared");
             break;
         }

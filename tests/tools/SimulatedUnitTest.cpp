@@ -272,6 +272,12 @@ TEST_F(UnitFixture, TransmittingAnUploadedFileIsReportedWithTheUnitsOwnName)
     const QByteArray report = unit.Answer("st -l").lines.join();
     EXPECT_TRUE(report.startsWith("INFO 82: "));
     EXPECT_EQ(report.mid(report.indexOf("OUT."), 7), "OUT.001");
+    EXPECT_TRUE(report.contains("13122601.out"));
+
+    // A unit that gives its own name alone.
+    unit.SetTakenReportNamesFile(false);
+    EXPECT_TRUE(unit.Answer("tx 13122601.out -c 112 -s 0 -t 6 -l 0").lines.isEmpty());
+    EXPECT_EQ(unit.Answer("st -l").lines, QList<QByteArray>{"INFO 82: Message queued for transmission as OUT.002"});
 }
 
 TEST_F(UnitFixture, ReportsEachTransmissionAsSentOrFailedWhenTold)
@@ -324,6 +330,37 @@ TEST_F(UnitFixture, SendsEachTransmissionByItselfAfterTheDelayAndNotifiesTheDeli
     EXPECT_EQ(reportsAt(20),
               (QList<QByteArray>{"INFO 141: Delivery notification. LES 121 File OUT.001", "Reference number 4711"}));
     EXPECT_TRUE(reportsAt(60).isEmpty());
+}
+
+// A restart loses what the unit held in transmission and its reports on it; what it had
+// already ended keeps its outcome and its report, its files stay, and its names go on counting.
+TEST_F(UnitFixture, ARestartLosesWhatItHeldInTransmission)
+{
+    unit.StoreUpload("13122601.out", "text");
+    unit.StoreUpload("13122602.out", "text");
+    ASSERT_TRUE(unit.Answer("tx 13122601.out -c 021").lines.isEmpty());
+    unit.Answer("st -l");
+    unit.EndTransmissions(true);
+    ASSERT_TRUE(unit.Answer("tx 13122602.out -c 112").lines.isEmpty());
+    ASSERT_EQ(unit.PendingReports(), 2);
+
+    unit.Restart();
+    EXPECT_EQ(unit.TransmissionsUnderWay(), 0);
+    EXPECT_EQ(unit.Answer("st -l").lines,
+              (QList<QByteArray>{"INFO 81: Transmission to LES 21 done. File OUT.001", "Reference number 4711"}));
+    using Outcome = SimulatedUnit::Transmission::Outcome;
+    const QList<SimulatedUnit::Transmission> &sent = unit.Transmissions();
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(sent[0].fileName, "13122601.out");
+    EXPECT_EQ(sent[0].outName, "OUT.001");
+    EXPECT_EQ(sent[0].outcome, Outcome::Delivered);
+    EXPECT_EQ(sent[0].reference, 4711);
+    EXPECT_EQ(sent[1].outcome, Outcome::Lost);
+
+    ASSERT_NE(unit.Files().Find("13122602.out"), nullptr);
+    ASSERT_TRUE(unit.Answer("tx 13122602.out -c 112").lines.isEmpty());
+    const QByteArray report = unit.Answer("st -l").lines.join();
+    EXPECT_EQ(report.mid(report.indexOf("OUT."), 7), "OUT.003");
 }
 
 TEST_F(UnitFixture, ADamagedUploadIsListedOneByteShort)

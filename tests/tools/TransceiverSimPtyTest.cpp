@@ -155,6 +155,42 @@ TEST_F(SimOnPty, ASilentUnitTakesLinesButAnswersNothing)
     EXPECT_EQ(client.Converse("ver\r\n", Prompt), "ver\r\nControl unit CPU software 1.05\r\n" + Prompt);
 }
 
+// The unit starts again unasked, or right after echoing a command it then never carries out,
+// and says so before its prompt; what it held in transmission is gone.
+TEST_F(SimOnPty, ARestartedUnitSaysSoAndForgetsWhatItHeld)
+{
+    client.Converse("tr 1.out -b 4\r", "tr 1.out -b 4\r\n");
+    EXPECT_EQ(client.Converse("text", Prompt), "\r\n" + Prompt);
+    EXPECT_EQ(client.Converse("tx 1.out -c 112\r\n", Prompt), "tx 1.out -c 112\r\n" + Prompt);
+    ASSERT_EQ(sim.Unit().TransmissionsUnderWay(), 1);
+
+    sim.RestartUnit();
+    EXPECT_EQ(client.ReadUntilEndsWith(Prompt), "Starting application program.\r\n" + Prompt);
+    EXPECT_EQ(sim.Unit().TransmissionsUnderWay(), 0);
+    EXPECT_EQ(client.Converse("st -l\r\n", Prompt), "st -l\r\n" + Prompt);
+
+    EXPECT_EQ(client.Converse("tx 1.out -c 112\r\n", Prompt), "tx 1.out -c 112\r\n" + Prompt);
+    sim.RestartOnCommand("st -l");
+    EXPECT_EQ(client.Converse("st -l\r\n", Prompt), "st -l\r\nStarting application program.\r\n" + Prompt);
+    EXPECT_EQ(sim.Unit().TransmissionsUnderWay(), 0);
+    EXPECT_EQ(client.Converse("st -l\r\n", Prompt), "st -l\r\n" + Prompt) << "only once";
+    ASSERT_EQ(sim.Unit().Transmissions().size(), 2);
+    EXPECT_EQ(sim.Unit().Transmissions().at(1).outcome, SimulatedUnit::Transmission::Outcome::Lost);
+}
+
+// Unlike a silent unit, one whose answers are lost carries the line out: the file is taken.
+TEST_F(SimOnPty, AUnitWhoseAnswersAreLostStillCarriesOutEachLine)
+{
+    client.Converse("tr 1.out -b 4\r", "tr 1.out -b 4\r\n");
+    EXPECT_EQ(client.Converse("text", Prompt), "\r\n" + Prompt);
+    sim.SetAnswersLost(true);
+    client.Send("tx 1.out -c 112\r\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sim.Unit().TransmissionsUnderWay() == 1; }, LinkClient::TimeoutMs));
+    sim.SetAnswersLost(false);
+    // The first bytes to come back belong to the next command.
+    EXPECT_EQ(client.Converse("ver\r\n", Prompt), "ver\r\nControl unit CPU software 1.05\r\n" + Prompt);
+}
+
 TEST_F(SimOnPty, SendsGarbageAsIs)
 {
     const QByteArray garbage("\x00\xff\x80\xe9 noise\r", 11);

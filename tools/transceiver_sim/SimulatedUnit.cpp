@@ -233,9 +233,15 @@ SimReply SimulatedUnit::Transmit(const QList<QByteArray> &words)
     // The unit takes the file into its transmit queue under a name of its own and says so
     // at the next status poll.
     const QByteArray outName = "OUT." + QByteArray::number(m_nextOutNumber++).rightJustified(3, '0');
-    QueueReport({ReportRecord::Kind::Info, 82, {"Message " + file->name + " queued for transmission as " + outName}});
+    const QByteArray message = m_takenReportNamesFile ? "Message " + file->name + ' ' : QByteArray("Message ");
+    QueueReport({ReportRecord::Kind::Info, 82, {message + "queued for transmission as " + outName}});
     const qsizetype les = words.indexOf("-c");
-    m_underWay.append({outName, les > 0 ? words.value(les + 1).toInt() : 0, Now(), words.contains("-v")});
+    m_underWay.append(m_transmissions.size());
+    m_transmissions.append({.fileName = file->name,
+                            .outName = outName,
+                            .les = les > 0 ? words.value(les + 1).toInt() : 0,
+                            .taken = Now(),
+                            .confirmationAsked = words.contains("-v")});
     return {};
 }
 
@@ -275,23 +281,39 @@ SimReply SimulatedUnit::Print(const QList<QByteArray> &words)
 
 void SimulatedUnit::EndTransmissions(bool delivered)
 {
-    for (const Transmission &sent : std::exchange(m_underWay, {})) {
-        if (delivered)
+    for (const qsizetype at : std::exchange(m_underWay, {})) {
+        Transmission &sent = m_transmissions[at];
+        if (delivered) {
             ReportSent(sent);
-        else
+        } else {
+            sent.outcome = Transmission::Outcome::Failed;
             QueueReport({ReportRecord::Kind::Info, 80, {"Transmission failed.", "LES " + QByteArray::number(sent.les) + " Destination ",
                                                          QByteArray(1, SimText::Stx), "29       File " + sent.outName,
                                                          QByteArray(1, SimText::Etx)}});
+        }
     }
 }
 
-void SimulatedUnit::ReportSent(const Transmission &sent)
+void SimulatedUnit::Restart()
 {
-    const int reference = m_nextReference++;
+    for (const qsizetype at : std::exchange(m_underWay, {})) {
+        Transmission &lost = m_transmissions[at];
+        lost.outcome = Transmission::Outcome::Lost;
+        // A message it no longer has is never reported on.
+        m_reports.removeIf([&lost](const ReportRecord &report) {
+            return report.kind == ReportRecord::Kind::Info && report.code == 82 && report.lines.join().contains(lost.outName);
+        });
+    }
+}
+
+void SimulatedUnit::ReportSent(Transmission &sent)
+{
+    sent.outcome = Transmission::Outcome::Delivered;
+    sent.reference = m_nextReference++;
     QueueReport({ReportRecord::Kind::Info, 81, {"Transmission to LES " + QByteArray::number(sent.les) + " done. File " + sent.outName,
-                                                 "Reference number " + QByteArray::number(reference)}});
+                                                 "Reference number " + QByteArray::number(sent.reference)}});
     if (sent.confirmationAsked)
-        m_awaitingNotification.append({sent.outName, sent.les, reference, Now()});
+        m_awaitingNotification.append({sent.outName, sent.les, sent.reference, Now()});
 }
 
 void SimulatedUnit::DeliverDue(qint64 delaySeconds)
@@ -308,7 +330,8 @@ void SimulatedUnit::DeliverDue(qint64 delaySeconds)
                                                       "Reference number " + QByteArray::number(delivery.reference)}});
         return true;
     });
-    m_underWay.removeIf([&](const Transmission &sent) {
+    m_underWay.removeIf([&](qsizetype at) {
+        Transmission &sent = m_transmissions[at];
         if (!due(sent.taken))
             return false;
         ReportSent(sent);

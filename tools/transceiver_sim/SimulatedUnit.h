@@ -76,6 +76,9 @@ public:
         QByteArray text;
     };
     void RefuseTransmissions(std::optional<Refusal> refusal) { m_refusal = std::move(refusal); }
+    // Whether the report of a message taken for transmission (INFO 82) names the file "tx"
+    // gave besides the unit's own name for it; a unit may give its own name alone.
+    void SetTakenReportNamesFile(bool names) { m_takenReportNamesFile = names; }
     // Every message taken for transmission so far has been sent to its LES (INFO 81 with a
     // reference number) or has failed (INFO 80), reported at the next status poll.
     void EndTransmissions(bool delivered);
@@ -86,6 +89,33 @@ public:
     void DeliverDue(qint64 delaySeconds);
     // The messages taken for transmission and not ended yet.
     qsizetype TransmissionsUnderWay() const { return m_underWay.size(); }
+
+    // Each message the unit took for transmission, in the order it took them, and what became
+    // of it.
+    struct Transmission
+    {
+        enum class Outcome
+        {
+            UnderWay,
+            Delivered,   // reported with INFO 81 and its reference number
+            Failed,      // reported with INFO 80
+            Lost         // still held when the unit restarted: never sent, never reported
+        };
+        QByteArray fileName;   // as "tx" named it
+        QByteArray outName;    // the unit's own name, "OUT.001"
+        int les = 0;
+        Outcome outcome = Outcome::UnderWay;
+        int reference = 0;     // once delivered
+        QDateTime taken;
+        bool confirmationAsked = false;   // "-v": the LES's delivery notification follows
+    };
+    const QList<Transmission> &Transmissions() const { return m_transmissions; }
+
+    // The unit starts again: the messages it held in transmission are gone, and with them
+    // its reports on them; the reports on what it had already ended still come at the next
+    // status poll. Its files stay, and its own names go on counting. What it prints on
+    // starting is the line's (TransceiverSim::RestartUnit).
+    void Restart();
 
 private:
     SimReply List(const QByteArray &pattern) const;
@@ -124,17 +154,11 @@ private:
     QHash<QByteArray, Shortening> m_shortenings;   // by upper-case file name
     QHash<QByteArray, int> m_typeCounts;
     std::optional<Refusal> m_refusal;
+    bool m_takenReportNamesFile = true;
     int m_damagedUploads = 0;
     int m_soundUploads = 0;
     QList<QByteArray> m_printed;
     QHash<QByteArray, QByteArray> m_printerSettings;
-    struct Transmission
-    {
-        QByteArray outName;   // the unit's own name, "OUT.001"
-        int les;
-        QDateTime taken;
-        bool confirmationAsked;
-    };
     struct Delivery
     {
         QByteArray outName;
@@ -144,8 +168,9 @@ private:
     };
     // INFO 81 for a transmission sent to its LES; the delivery notification it asked for
     // waits in m_awaitingNotification.
-    void ReportSent(const Transmission &sent);
-    QList<Transmission> m_underWay;
+    void ReportSent(Transmission &sent);
+    QList<Transmission> m_transmissions;
+    QList<qsizetype> m_underWay;   // into m_transmissions
     QList<Delivery> m_awaitingNotification;
     int m_nextReference = 4711;
 };

@@ -103,6 +103,14 @@ void TransceiverSim::SendGarbage(const QByteArray &bytes)
         endpoint->Write(bytes);
 }
 
+void TransceiverSim::RestartUnit()
+{
+    m_unit.Restart();
+    for (auto it = m_sessions.begin(); it != m_sessions.end(); ++it)
+        if (!it->inShell && it.key()->IsUp())
+            it.key()->Write(Framed({StartingLine}) + m_prompt);
+}
+
 void TransceiverSim::EndTerminalProgram()
 {
     if (m_tcp && m_sessions.contains(m_tcp))
@@ -130,7 +138,7 @@ void TransceiverSim::Receive(SimEndpoint *endpoint, const QByteArray &bytes)
         case LineAssembler::Item::Kind::Upload:
             m_unit.StoreUpload(session.uploadName, item->bytes);
             if (!m_silent)
-                endpoint->Write(LineEndingBytes(m_lineEnding) + m_prompt);
+                Reply(endpoint, LineEndingBytes(m_lineEnding) + m_prompt);
             break;
         case LineAssembler::Item::Kind::Line:
             m_log.append({item->bytes, item->lineEnd});
@@ -157,27 +165,33 @@ void TransceiverSim::AnswerShell(SimEndpoint *endpoint, Session &session, const 
     const QByteArray command = line.simplified();
     if (command == "minic -f") {
         session.inShell = false;
-        endpoint->Write(line + lineEnd + "Connected to transceiver" + lineEnd + m_prompt);
+        Reply(endpoint, line + lineEnd + "Connected to transceiver" + lineEnd + m_prompt);
         return;
     }
     const QByteArray complaint = command.isEmpty() ? QByteArray() : command.split(' ').front() + ": command not found" + lineEnd;
-    endpoint->Write(line + lineEnd + complaint + ControlUnitPrompt);
+    Reply(endpoint, line + lineEnd + complaint + ControlUnitPrompt);
 }
 
 void TransceiverSim::AnswerUnit(SimEndpoint *endpoint, Session &session, const QByteArray &line)
 {
     if (std::exchange(session.passwordAsked, false)) {
-        endpoint->Write(LineEndingBytes(m_lineEnding) + m_prompt);
+        Reply(endpoint, LineEndingBytes(m_lineEnding) + m_prompt);
         return;
     }
     const QByteArray echo = line + LineEndingBytes(m_lineEnding);
+    if (!m_restartOn.isEmpty() && line == m_restartOn) {
+        m_restartOn.clear();
+        m_unit.Restart();
+        Reply(endpoint, echo + Framed({StartingLine}) + m_prompt);
+        return;
+    }
     if (const auto prompt = m_passwordPrompts.constFind(line); prompt != m_passwordPrompts.cend()) {
         session.passwordAsked = true;
-        endpoint->Write(echo + *prompt);
+        Reply(endpoint, echo + *prompt);
         return;
     }
     if (const auto scripted = m_scripted.Find(line)) {
-        endpoint->Write(echo + Framed(*scripted) + m_prompt);
+        Reply(endpoint, echo + Framed(*scripted) + m_prompt);
         return;
     }
     const SimReply reply = m_unit.Answer(line);
@@ -185,19 +199,19 @@ void TransceiverSim::AnswerUnit(SimEndpoint *endpoint, Session &session, const Q
         // The echo alone; the answer follows once the whole file is in.
         session.uploadName = reply.uploadName;
         session.lines.ExpectUpload(reply.uploadSize);
-        endpoint->Write(echo);
+        Reply(endpoint, echo);
         return;
     }
     if (reply.uploadSize == 0) {
         m_unit.StoreUpload(reply.uploadName, {});
-        endpoint->Write(echo + LineEndingBytes(m_lineEnding) + m_prompt);
+        Reply(endpoint, echo + LineEndingBytes(m_lineEnding) + m_prompt);
         return;
     }
     if (!reply.rawTail.isEmpty()) {
         WriteTyping(endpoint, echo + Framed(reply.lines), reply.rawTail, reply.prompt.value_or(m_prompt));
         return;
     }
-    endpoint->Write(echo + Framed(reply.lines) + reply.prompt.value_or(m_prompt));
+    Reply(endpoint, echo + Framed(reply.lines) + reply.prompt.value_or(m_prompt));
 }
 
 void TransceiverSim::PauseTypingAfter(const QByteArray &text, std::optional<int> resumeAfterMs)
@@ -211,12 +225,12 @@ void TransceiverSim::WriteTyping(SimEndpoint *endpoint, const QByteArray &head, 
     const QByteArray whole = head + content + prompt + std::exchange(m_afterTyping, {});
     const qsizetype at = m_pauseAfter.isEmpty() ? -1 : content.indexOf(m_pauseAfter);
     if (at < 0) {
-        endpoint->Write(whole);
+        Reply(endpoint, whole);
         return;
     }
     const qsizetype cut = head.size() + at + m_pauseAfter.size();
     m_pauseAfter.clear();
-    endpoint->Write(whole.left(cut));
+    Reply(endpoint, whole.left(cut));
     m_held = {endpoint, whole.mid(cut)};
     if (m_resumeAfterMs)
         QTimer::singleShot(*m_resumeAfterMs, this, &TransceiverSim::ResumeTyping);
@@ -235,6 +249,12 @@ void TransceiverSim::ResumeTyping()
     for (const HeldBytes &input : std::exchange(m_waitingInput, {}))
         if (input.endpoint)
             Receive(input.endpoint, input.bytes);
+}
+
+void TransceiverSim::Reply(SimEndpoint *endpoint, const QByteArray &bytes)
+{
+    if (!m_answersLost)
+        endpoint->Write(bytes);
 }
 
 QByteArray TransceiverSim::Framed(const QList<QByteArray> &lines) const

@@ -65,6 +65,9 @@ public:
     // A silent unit still takes every line (they are logged) but answers nothing.
     void SetSilent(bool silent) { m_silent = silent; }
     bool IsSilent() const { return m_silent; }
+    // The unit carries out every line, but what it answers is lost on the way back, as on a
+    // line whose receiving side has failed.
+    void SetAnswersLost(bool lost) { m_answersLost = lost; }
     // Drops the TCP client and stops listening, and hangs up the pseudo-terminal.
     void CutLine();
     bool RestoreLine();
@@ -82,6 +85,15 @@ public:
     // The next typed file's reply is followed at once, in the same write, by this output of the
     // unit's own (a restart announced with its prompt).
     void FollowNextTypingWith(const QByteArray &output) { m_afterTyping = output; }
+
+    // What the unit prints as it starts again, before its prompt.
+    static constexpr const char *StartingLine = "Starting application program.";
+    // The unit starts again now (SimulatedUnit::Restart) and says so on the line, unasked.
+    void RestartUnit();
+    // The next time this command line arrives, the unit starts again right after echoing it:
+    // the command is not carried out, and its reply is the echo, the starting line and the
+    // prompt.
+    void RestartOnCommand(const QByteArray &command) { m_restartOn = command; }
 
     const QList<ReceivedLine> &CommandLog() const { return m_log; }
     void ClearCommandLog() { m_log.clear(); }
@@ -106,6 +118,8 @@ private:
     void AnswerShell(SimEndpoint *endpoint, Session &session, const QByteArray &line);
     void AnswerUnit(SimEndpoint *endpoint, Session &session, const QByteArray &line);
     QByteArray Framed(const QList<QByteArray> &lines) const;
+    // Writes an answer unless answers are lost.
+    void Reply(SimEndpoint *endpoint, const QByteArray &bytes);
     // Writes a typed file's reply, pausing or followed as the test asked.
     void WriteTyping(SimEndpoint *endpoint, const QByteArray &head, const QByteArray &content, const QByteArray &prompt);
 
@@ -120,6 +134,7 @@ private:
     QByteArray m_prompt = "can0:/$ ";
     bool m_controlUnitShell = true;
     bool m_silent = false;
+    bool m_answersLost = false;
     QString m_error;
     QByteArray m_pauseAfter;
     std::optional<int> m_resumeAfterMs;
@@ -130,4 +145,5 @@ private:
     } m_held;
     QList<HeldBytes> m_waitingInput;   // lines sent while the typing pauses
     QByteArray m_afterTyping;
+    QByteArray m_restartOn;
 };

@@ -13,7 +13,7 @@ public:
                                      const QString &text, QString &outFileName) = 0;
     virtual int SendMessageToAddressBookEntry(const QString &entryName, const QString &subject, const QString &text,
                                               QString &outFileName) = 0;
-    // After code 1013: why the sent-items line could not be written ("Disk full"); empty
-    // when that is not known.
-    virtual QString OutLogFailure() const { return {}; }
+    // After code 1011 or 1013: why the sent items could not take the message, its file or its
+    // line ("Disk full"); empty when that is not known.
+    virtual QString SentItemsFailure() const { return {}; }
 };

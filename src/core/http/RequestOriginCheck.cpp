@@ -46,8 +46,9 @@ bool FromOwnPages(const HttpRequest &request, const ListenerAddress &listener)
 {
     bool shown = false;
     if (request.HasHeader("Sec-Fetch-Site")) {
-        const QByteArray site = request.Header("Sec-Fetch-Site").toLower();
-        if (site != "same-origin" && site != "none")
+        // "none" is a request the user made outside any page: an address typed in, a bookmark,
+        // a link opened from a mail client.
+        if (request.Header("Sec-Fetch-Site").toLower() != "same-origin")
             return false;
         shown = true;
     }

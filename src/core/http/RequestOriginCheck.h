@@ -28,9 +28,9 @@ namespace RequestOriginCheck
 // No "Host", or one naming the listener's address (or "localhost" for a loopback or any
 // address) and its port (80 when none is given).
 bool HostAllowed(const HttpRequest &request, const ListenerAddress &listener);
-// At least one of "Sec-Fetch-Site" ("same-origin", or "none" for an address typed by the
-// operator), "Origin" or "Referer" (this server's address and port), and none of them
-// saying otherwise.
+// At least one of "Sec-Fetch-Site" ("same-origin"), "Origin" or "Referer" (this server's
+// address and port), and none of them saying otherwise: "Sec-Fetch-Site" "none" (an address
+// typed in, a bookmark, a link opened from a mail client) is no page of this server.
 bool FromOwnPages(const HttpRequest &request, const ListenerAddress &listener);
 // One of "Host", "Origin", "Referer" or "Sec-Fetch-Site" given twice: the request could be
 // read two ways.

@@ -5,8 +5,9 @@
 
 int TransmissionWebSender::Sent(CTransmission &transmission, int code)
 {
-    const std::optional<RuntimeError> error = transmission.OutLogError();
-    m_outLogFailure = code == CTransmission::OutLogFailed && error ? error->description : QString();
+    const std::optional<RuntimeError> error = transmission.SentItemsError();
+    const bool sentItemsFailed = code == CTransmission::UploadFailed || code == CTransmission::OutLogFailed;
+    m_sentItemsFailure = sentItemsFailed && error ? error->description : QString();
     return code;
 }
 

@@ -15,12 +15,12 @@ public:
                              const QString &text, QString &outFileName) override;
     int SendMessageToAddressBookEntry(const QString &entryName, const QString &subject, const QString &text,
                                       QString &outFileName) override;
-    QString OutLogFailure() const override { return m_outLogFailure; }
+    QString SentItemsFailure() const override { return m_sentItemsFailure; }
 
 private:
-    // One whole send; the reason of a failed sent-items line is kept.
+    // One whole send; why the sent items could not take the message is kept.
     int Sent(CTransmission &transmission, int code);
 
     MessageSending &m_sending;
-    QString m_outLogFailure;
+    QString m_sentItemsFailure;
 };

@@ -104,11 +104,12 @@ QString Send(const Message &message, IWebMessageSender &sender, const Localisati
                    ? sender.SendMessageToAddressBookEntry(message.entry, message.subject, message.text, outFileName)
                    : sender.SendMessageToAddress(message.address, Network::Email, message.presentation, message.subject,
                                                  message.text, outFileName);
-    // The sent items could not take the message: nothing was queued, and the crew is told why.
-    if (code == CTransmission::OutLogFailed)
+    // The sent items could not take the message, its file (1011) or its line (1013): nothing
+    // was queued, and the crew is told why.
+    if (const QString why = sender.SentItemsFailure();
+        code == CTransmission::OutLogFailed || (code == CTransmission::UploadFailed && !why.isEmpty()))
         return QStringLiteral("<HTML><BODY>Error ") + QString::number(code) + QStringLiteral(": ")
-            + FormatMsg(texts.LoadResString(OutLogNotWritten), {sender.OutLogFailure()}).toHtmlEscaped()
-            + QStringLiteral("</BODY></HTML>");
+            + FormatMsg(texts.LoadResString(OutLogNotWritten), {why}).toHtmlEscaped() + QStringLiteral("</BODY></HTML>");
     // Only these three codes have a text for the crew.
     if (code != CTransmission::Queued && code != CTransmission::NoProviderLesInOcean && code != CTransmission::NoLesInOcean)
         return UnknownErrorPage;

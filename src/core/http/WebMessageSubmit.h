@@ -37,8 +37,8 @@ Message Merge(const WebRequestParameters &pairs, const Defaults &defaults);
 // Sends a message whose fields pass the checks every sent message passes (one e-mail address,
 // or one entry name; no control characters outside the text's line breaks and tabs) and
 // gives the result page: the reference for code 1000, the code and its text for 1001 and
-// 1002, the code and why for a sent-items line that could not be written (1013), and a
-// general error for everything else. A subject or text with a character the interface's code
-// page cannot hold is not sent; the page names the characters.
+// 1002, the code and why for a message file (1011) or a sent-items line (1013) that could not
+// be written, and a general error for everything else. A subject or text with a character
+// the interface's code page cannot hold is not sent; the page names the characters.
 QString Send(const Message &message, IWebMessageSender &sender, const Localisation &texts);
 }

@@ -85,7 +85,7 @@ AppRoot::AppRoot(AppRootOptions options)
       m_providerEditor(m_isps, m_providers, m_prompt, m_texts, m_errorQueue),
       m_sending({m_addressBook, m_isps, m_providers, m_settings, m_configuration, m_engine.Session(), m_engine.Queue(),
                  m_engine.Transmissions(), m_sentItems, m_state.Folders, *m_clock, m_texts},
-                m_errorQueue),
+                m_engine.Format(), m_errorQueue),
       m_distressTest({m_texts, m_errorQueue, *m_clock}, m_engine.Session(), m_engine.Queue(), m_engine.Format()),
       m_landMobile({m_configuration, m_texts, m_errorQueue}, m_engine.Session(), m_engine.Queue(), m_engine.Format(),
                    m_engine.Waits()),

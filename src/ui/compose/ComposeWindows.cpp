@@ -10,7 +10,8 @@
 
 namespace
 {
-// The send dialog remembers each message it passes on, which a stopped upload brings back.
+// The send dialog remembers each message it passes on, which a stopped upload or a refused
+// "tx" brings back.
 SendCommand::Services WithRecall(SendCommand::Services send, SentMessageRecall *recall)
 {
     send.dialog.recall = recall;
@@ -18,6 +19,7 @@ SendCommand::Services WithRecall(SendCommand::Services send, SentMessageRecall *
         if (recall)
             recall->Recall(outFileName);
     });
+    QObject::connect(&send.dialog.sending.Replies(), &TransmitReplies::TransmitRefused, recall, &SentMessageRecall::RecallRefused);
     return send;
 }
 }

@@ -11,7 +11,16 @@ SentMessageRecall::SentMessageRecall(ComposeFields &fields, MainForm &mainWindow
 
 void SentMessageRecall::Recall(const QString &outFileName)
 {
-    const std::optional<ComposedMessage> kept = m_messages.Take(outFileName);
+    GiveBack(m_messages.Take(outFileName));
+}
+
+void SentMessageRecall::RecallRefused(const QString &modemFileName)
+{
+    GiveBack(m_messages.TakeByModemFileName(modemFileName));
+}
+
+void SentMessageRecall::GiveBack(const std::optional<ComposedMessage> &kept)
+{
     if (!kept || !m_fields.IsEmpty())
         return;
     m_fields.Fill(*kept);

@@ -9,9 +9,10 @@ class ComposeFields;
 class MainForm;
 
 // The messages the send dialog passed on, by the out-file names of their transmissions. When a
-// transmission is stopped before its "tx" went out (the link lost during its upload), its
-// message comes back into the compose fields and the editor, so the crew can send it again
-// without typing it anew; fields that hold something new since are left alone.
+// transmission is stopped before its "tx" went out (the link lost during its upload) or the
+// transceiver refuses its "tx", its message comes back into the compose fields and the editor,
+// so the crew can put it right and send it again without typing it anew; fields that hold
+// something new since are left alone.
 class SentMessageRecall final : public QObject
 {
 public:
@@ -19,8 +20,12 @@ public:
 
     void Remember(const QStringList &outFileNames, const ComposedMessage &message) { m_messages.Remember(outFileNames, message); }
     void Recall(const QString &outFileName);
+    // The transmission of the file the transceiver knows as modemFileName was refused.
+    void RecallRefused(const QString &modemFileName);
 
 private:
+    void GiveBack(const std::optional<ComposedMessage> &kept);
+
     ComposeFields &m_fields;
     MainForm &m_window;
     MessagesOnTheirWay m_messages;

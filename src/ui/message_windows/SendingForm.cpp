@@ -291,12 +291,16 @@ void SendingForm::ReportFailure(const ComposedSendResult &result)
     case Step::LesUsed: stepText = texts.LoadResString(result.outcome.textId); break;
     case Step::ConvertAddresses: stepText = QStringLiteral("A ConvertAddresses error occurred"); break;
     case Step::FormatMessage: stepText = texts.LoadResString(FormatFailed); break;
-    case Step::SaveFileInOutBox: stepText = texts.LoadResString(NotSaved); break;
+    case Step::SaveFileInOutBox:
+        stepText = result.outcome.sentItemsError
+            ? FormatMsg(texts.LoadResString(OutLogNotWritten), {result.outcome.sentItemsError->description})
+            : texts.LoadResString(NotSaved);
+        break;
     case Step::TransferMessage: stepText = texts.LoadResString(TransferFailed); break;
     case Step::SendMessage: stepText = texts.LoadResString(SendFailed); break;
     case Step::WriteOutLog:
-        stepText = result.outcome.outLogError
-            ? FormatMsg(texts.LoadResString(OutLogNotWritten), {result.outcome.outLogError->description})
+        stepText = result.outcome.sentItemsError
+            ? FormatMsg(texts.LoadResString(OutLogNotWritten), {result.outcome.sentItemsError->description})
             : texts.LoadResString(OutLogFailed);
         break;
     case Step::None: break;

@@ -56,7 +56,9 @@ TEST(RequestOriginCheck, ASubmitMustShowThatItComesFromThisServersPages)
         {{}, false},
         {{{"Host", "127.0.0.1:8080"}}, false},
         {{{"Sec-Fetch-Site", "same-origin"}, {"Origin", "http://127.0.0.1:8080"}}, true},
-        {{{"Sec-Fetch-Site", "none"}}, true},
+        // A typed address, a bookmark or a link opened from a mail client: no page of this server.
+        {{{"Sec-Fetch-Site", "none"}}, false},
+        {{{"Sec-Fetch-Site", "none"}, {"Referer", "http://127.0.0.1:8080/noon.htm"}}, false},
         {{{"Origin", "http://localhost:8080"}}, true},
         {{{"Referer", "http://127.0.0.1:8080/noon.htm"}}, true},
         {{{"Referer", "http://evil.example/page.htm"}}, false},

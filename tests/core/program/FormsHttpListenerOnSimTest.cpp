@@ -191,6 +191,8 @@ TEST(FormsHttpListenerOnSim, ASubmitWithoutEvidenceOfThisServersPagesSendsNothin
         {"POST with another site's Referer", "POST", f.Host() + "Referer: http://evil.example/news.htm\r\n", "403 Forbidden"},
         {"another site's Origin", "POST", f.Host() + "Origin: http://evil.example\r\nSec-Fetch-Site: cross-site\r\n", "403 Forbidden"},
         {"cross-site fetch", "POST", f.Host() + "Sec-Fetch-Site: cross-site\r\n", "403 Forbidden"},
+        // What a browser sends for a link opened from a mail client or typed in.
+        {"link from outside the browser", "GET", f.Host() + "Sec-Fetch-Site: none\r\n", "403 Forbidden"},
         {"two Host headers", "POST", f.Host() + "Host: evil.example\r\nOrigin: " + own + "\r\n", "400 Bad Request"},
         {"two Origin headers", "POST", f.Host() + "Origin: " + own + "\r\nOrigin: http://evil.example\r\n", "400 Bad Request"},
         {"own Origin then another", "GET", f.Host() + "Origin: http://evil.example\r\nOrigin: " + own + "\r\n", "400 Bad Request"},

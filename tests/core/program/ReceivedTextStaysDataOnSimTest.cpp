@@ -32,8 +32,8 @@ QByteArray TextWithAPrompt()
     return text.left(1459);
 }
 
-// A distress alert and a message the transceiver holds in transmission, and a message that
-// waits for its delivery notification.
+// A distress alert and a message the transceiver holds in transmission, and a delivered message
+// that waits for its delivery notification, which a restart of the transceiver leaves as it is.
 struct SentItemsInTransmission
 {
     explicit SentItemsInTransmission(cOutBox &sent) : sent(sent)
@@ -90,7 +90,7 @@ TEST(ReceivedTextOnSim, APauseAfterAPromptInsideTheTextNeitherCutsItNorReadsItAs
 
 // The transceiver restarts right after typing a file: its announcement and prompt follow the
 // reply's prompt at once. The text is stored as listed, and the restart clears what the
-// transceiver held in transmission.
+// transceiver held in transmission and nothing it delivered.
 TEST(ReceivedTextOnSim, ARestartAnnouncedRightAfterATypedTextIsTheTransceiversOwn)
 {
     const QByteArray text("Arriving Rotterdam 14 Dec 0600 UTC\r\nPilot ordered\r\n");
@@ -109,7 +109,7 @@ TEST(ReceivedTextOnSim, ARestartAnnouncedRightAfterATypedTextIsTheTransceiversOw
         ASSERT_TRUE(rig.Settle());
         ExpectStoredOnce(kind, kind.folder(*rig.t.root), {text});
         EXPECT_EQ(sent.Index(), IndexOf({With(sent.alert, "-", "MES Cleared"), With(sent.taken, "OUT.001", "MES Cleared"),
-                                         With(sent.confirming, "4711", "MES Cleared")}));
+                                         sent.confirming}));
     }
 }
 

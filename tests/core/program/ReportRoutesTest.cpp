@@ -73,6 +73,63 @@ TEST(ReportRoutes, ATakenReportThatNamesItsMessageFindsItsOwnLine)
     EXPECT_EQ(rig.SentItems()[0], (Item{"26121401.out", "21", "OUT.023", "Sending"}));
 }
 
+// A report that names no line of its own goes to the oldest message whose "tx" the unit was
+// seen to answer; only while none waits, to one whose answer was never seen (the unit may
+// never have had it), and then to the one sent last: a message taken earlier would have been
+// reported on before the next was sent. A name without a mark, as older programs wrote every
+// name, counts as answered.
+TEST(ReportRoutes, AReportNamingNoLineGoesToAnAnsweredTransmissionFirst)
+{
+    CInfoRig rig;
+    const QString a = QStringLiteral("26121401.out"), b = QStringLiteral("26121402.out"), c = QStringLiteral("26121403.out"),
+                  d = QStringLiteral("26121404.out");
+    ASSERT_TRUE(rig.SetSentItems({Item{a, "21"}, Item{b, "21"}, Item{c, "21"}, Item{d, "21"}}, false));
+    ASSERT_TRUE(WriteFileBytes(rig.sentFolder + "/OUT.TXOK", "26121401.out\r\n26121402.out\r\n26121403.out\r\n"
+                                                             "unanswered 26121401.out\r\nunanswered 26121403.out\r\n"));
+
+    rig.Check(rig.Reply({"INFO 82: Message queued as OUT.021"}));
+    EXPECT_EQ(rig.SentItems(), (QList<Item>{Item{a, "21"}, Item{b, "21", "OUT.021", "Sending"}, Item{c, "21"}, Item{d, "21"}}));
+    rig.Check(rig.Reply({"INFO 82: Message queued as OUT.022"}));
+    EXPECT_EQ(rig.SentItems()[2], (Item{c, "21", "OUT.022", "Sending"}));
+    rig.Check(rig.Reply({"INFO 81: Transmission done, File OUT.023", "Reference number 4713"}));
+    EXPECT_EQ(rig.SentItems(), (QList<Item>{Item{a, "21", "4713", "Delivered"}, Item{b, "21", "OUT.021", "Sending"},
+                                            Item{c, "21", "OUT.022", "Sending"}, Item{d, "21"}}));
+    // D's "tx" never went out: no report moves it.
+    rig.Check(rig.Reply({"INFO 82: Message queued as OUT.024"}));
+    EXPECT_EQ(rig.SentItems()[3], (Item{d, "21"}));
+}
+
+// A report on a file some line holds as its Ref.No. is about that line alone, whatever its
+// status: it never falls back to a waiting message. A line a restart of the unit cleared takes
+// what the unit now says of it; a line that has its outcome keeps it.
+TEST(ReportRoutes, AReportOnAFileALineHoldsMovesNoOtherLine)
+{
+    const QString failed = QStringLiteral("INFO 80: Transmission failed.\r\nLES 21 Destination \r\n") + Stx("29       File OUT.021");
+    const QString sent = QStringLiteral("INFO 81: Transmission done, File OUT.021\r\nReference number 4711");
+    const QString delivered = QStringLiteral("INFO 141: LES 21 File OUT.021\r\nReference number 4711");
+    const struct
+    {
+        QString record;
+        Item before;
+        Item after;
+    } cases[] = {
+        {sent, {"A.txt", "21", "OUT.021", "MES Cleared"}, {"A.txt", "21", "4711", "Delivered"}},
+        {sent, {"A.txt", "21", "OUT.021", "MES Cleared", "1"}, {"A.txt", "21", "4711", "ConfReq", "1"}},
+        {failed, {"A.txt", "21", "OUT.021", "MES Cleared"}, {"A.txt", "21", "OUT.021", "Failed"}},
+        {delivered, {"A.txt", "21", "OUT.021", "MES Cleared"}, {"A.txt", "21", "4711", "Conf.Ok"}},
+        {sent, {"A.txt", "21", "OUT.021", "Failed"}, {"A.txt", "21", "OUT.021", "Failed"}},
+        {failed, {"A.txt", "21", "OUT.021", "PC Cleared"}, {"A.txt", "21", "OUT.021", "PC Cleared"}},
+        {delivered, {"A.txt", "44", "OUT.021", "MES Cleared"}, {"A.txt", "44", "OUT.021", "MES Cleared"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE((c.record + u' ' + c.before.Status).toStdString());
+        CInfoRig rig;
+        ASSERT_TRUE(rig.SetSentItems({c.before, Item{"B.txt", "21"}}));
+        rig.Check(rig.Reply({c.record}));
+        EXPECT_EQ(rig.SentItems(), (QList<Item>{c.after, Item{"B.txt", "21"}}));
+    }
+}
+
 TEST(ReportRoutes, AReportWithoutAFileNeverMarksAWaitingMessage)
 {
     const QString records[] = {QStringLiteral("INFO 80: Transmission failed.\r\n") + Stx("no file here"),

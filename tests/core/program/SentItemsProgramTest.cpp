@@ -97,14 +97,19 @@ TEST(SentItemsProgram, ClosingWithUnsentMessagesAsksAndYesMarksThemPcCleared)
                                             + Line("26121403.out", "<None>", "PC Cleared"));
 }
 
-// A reply that tells of a restart of the transceiver, whatever command it answers.
+// A reply that tells of a restart of the transceiver, whatever command it answers: what the
+// unit held in transmission is cleared; what it delivered, and a message whose "tx" has not
+// gone out yet, stay.
 TEST(SentItemsProgram, ARestartOfTheTransceiverMarksWhatItHeldMesCleared)
 {
     StartedWithSentItems p({});
     ASSERT_TRUE(p.started);
     ASSERT_TRUE(WriteFileBytes(p.IndexPath(), Line("26121401.out", "<None>", "Initiated") + Line("26121402.out", "OUT.002", "Sending")
-                                                  + Line("26121403.out", "4713", "ConfReq") + Line("26121404.out", "4714", "Delivered")));
+                                                  + Line("26121403.out", "4713", "ConfReq") + Line("26121404.out", "4714", "Delivered")
+                                                  + Line("26121405.out", "<None>", "Initiated")));
+    ASSERT_FALSE(p.t.root->SentItems().MarkTransmitWritten(QStringLiteral("26121405.out")).has_value());
     p.t.root->Engine().Router().Route(QStringLiteral("se -p\r\nStarting application program.\r\n> "), QStringLiteral("se -p"));
-    EXPECT_EQ(FileBytes(p.IndexPath()), Line("26121401.out", "<None>", "MES Cleared") + Line("26121402.out", "OUT.002", "MES Cleared")
-                                            + Line("26121403.out", "4713", "MES Cleared") + Line("26121404.out", "4714", "Delivered"));
+    EXPECT_EQ(FileBytes(p.IndexPath()), Line("26121401.out", "<None>", "Initiated") + Line("26121402.out", "OUT.002", "MES Cleared")
+                                            + Line("26121403.out", "4713", "ConfReq") + Line("26121404.out", "4714", "Delivered")
+                                            + Line("26121405.out", "<None>", "MES Cleared"));
 }

@@ -2,6 +2,9 @@
 // fields and the editor still hold, and which view the window shows.
 #include "ComposeOnSim.h"
 
+#include "support/FileSizeLimit.h"
+
+#include <QDir>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -40,21 +43,52 @@ TEST(SendStopsOnSim, ANameNotInTheBookSendsNothingNamesItAndKeepsTheMessage)
 }
 
 // The transceiver refuses the "tx": the row fails, the crew is told, and the window goes back
-// to the editor from the sent items the send had shown.
-TEST(SendStopsOnSim, ARefusedTransmissionBringsTheEditorBack)
+// to the editor from the sent items the send had shown, with the message back in the fields
+// and the editor, which the send had emptied, so it can be put right and sent again.
+TEST(SendStopsOnSim, ARefusedTransmissionBringsTheEditorAndTheMessageBack)
 {
     ComposeOnSim c;
     ASSERT_TRUE(c.s.ready && c.ready);
     c.s.Unit().RefuseTransmissions(SimulatedUnit::Refusal{121, "Message too long"});
     SendFromWindow(c, QStringLiteral("Tx1;"), QStringLiteral("All well"));
     ASSERT_EQ(c.window.ShownView(), MainForm::View::SentItems);
+    ASSERT_TRUE(c.Editor()->toPlainText().isEmpty());
 
     ASSERT_TRUE(c.s.rig.Settle(ComposeOnSim::TickMs));
     EXPECT_EQ(c.window.ShownView(), MainForm::View::Editor);
     EXPECT_TRUE(c.Editor()->isVisible());
+    EXPECT_EQ(c.Field("ToFieldText")->text(), QStringLiteral("Tx1;"));
+    EXPECT_EQ(c.Field("SubjectFieldText")->text(), QStringLiteral("Noon report"));
+    EXPECT_EQ(c.Editor()->toPlainText(), QStringLiteral("All well"));
     const QList<QStringList> rows = c.SentRows();
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0][8] + u' ' + rows[0][9], QStringLiteral("TX-Error Failed"));
+    EXPECT_EQ(c.s.Posted(), QStringList{"Message Transmission failed.\r\n\r\nError 121: Message too long\r\nPlease check the "
+                                        "message size and that the DNID exists in the transceiver."});
+}
+
+// The disk of the sent items is full: the message cannot be kept there, so nothing goes to the
+// transceiver. The crew is told it was not sent and why, the message stays in the fields and
+// the editor, and no message file is left behind.
+TEST(SendStopsOnSim, AFullDiskSaysNotSentAndWhyAndKeepsTheMessage)
+{
+    ComposeOnSim c;
+    ASSERT_TRUE(c.s.ready && c.ready);
+    {
+        FileSizeLimit full(4);
+        SendFromWindow(c, QStringLiteral("Tx1;"), QStringLiteral("All well"));
+    }
+    ASSERT_TRUE(c.s.rig.Settle(ComposeOnSim::TickMs));
+    EXPECT_TRUE(c.Uploads().isEmpty());
+    ASSERT_FALSE(c.Shown().isEmpty());
+    EXPECT_EQ(c.Shown().first().text.toStdString(),
+              "Nothing was sent: the message could not be entered in the sent items (Disk full), so it was not passed to the "
+              "transceiver. The message is kept in the editor.");
+    EXPECT_EQ(c.Field("ToFieldText")->text(), QStringLiteral("Tx1;"));
+    EXPECT_EQ(c.Field("SubjectFieldText")->text(), QStringLiteral("Noon report"));
+    EXPECT_EQ(c.Editor()->toPlainText(), QStringLiteral("All well"));
+    EXPECT_TRUE(c.SentRows().isEmpty());
+    EXPECT_EQ(QDir(c.s.Outbox()).entryList({QStringLiteral("*.out")}, QDir::Files), QStringList());
 }
 
 // The link is lost while the message goes up (the transceiver falls silent at the upload):

@@ -333,11 +333,12 @@ bool CTransmission::FormatMessage(quint8 network, quint8 presentationIndex)
 
 // Russian text is written in the Windows Cyrillic code page; the upload may move it to DOS
 // code page 866 on its way to the transceiver.
-bool CTransmission::SaveFile(const QString &fileName, const QString &text) const
+bool CTransmission::SaveFile(const QString &fileName, const QString &text)
 {
     const QString path = PathHelpers::AddBackslash(m_services.folders.OutboxDir) + fileName;
     const CodePage page = m_services.texts.TextCodePage();
-    return !WholeFile::Save(path, TextCodec::Encode(text + CrLf, page)).has_value();
+    m_sentItemsError = WholeFile::Save(path, TextCodec::Encode(text + CrLf, page));
+    return !m_sentItemsError;
 }
 
 // The upload announces the bytes of the saved text without its line end: the transceiver
@@ -433,9 +434,11 @@ bool CTransmission::WriteOutLog(quint8 network, quint8 presentationIndex, const 
     line.CcNames = Commas(ccAliases);
     line.BccNames = Commas(bccAliases);
     line.Subject = m_message.Subject();
-    m_outLogError = m_services.sentItems.AppendIndexLineNow(line);
-    if (m_outLogError)
+    m_sentItemsError = m_services.sentItems.AppendIndexLineNow(line);
+    if (m_sentItemsError) {
+        WholeFile::Remove(PathHelpers::AddBackslash(m_services.folders.OutboxDir) + m_outFileName);
         return false;
+    }
     m_status += OutLogWrittenStep;
     return true;
 }

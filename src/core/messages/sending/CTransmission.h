@@ -95,16 +95,19 @@ public:
     bool ConvertAddresses();
 
     bool FormatMessage(quint8 network, quint8 presentationIndex);
+    // The message file; when it cannot be written, SentItemsError says why.
     bool SaveFileInOutBox();
     // Formatted, and every word of the upload and the transmit command fits a command line:
     // TransferMessage and SendMessage will queue them.
     bool CanTransmit() const;
     bool TransferMessage();
     bool SendMessage();
+    // The message's line in the index. A line that cannot be written takes the message file
+    // with it, so no file is left without its line.
     bool WriteOutLog(quint8 network, quint8 presentationIndex, const QString &toAliases, const QString &ccAliases,
                      const QString &bccAliases);
-    // Why WriteOutLog failed last.
-    std::optional<RuntimeError> OutLogError() const { return m_outLogError; }
+    // Why the sent items could not take the message: its file or its line could not be written.
+    std::optional<RuntimeError> SentItemsError() const { return m_sentItemsError; }
 
     int SendMessageToAddress(const QString &address, quint8 network, quint8 presentationIndex, const QString &subject,
                              const QString &text, QString &outFileName);
@@ -141,7 +144,8 @@ private:
     Lists GroupLists(quint8 network, quint8 presentationIndex) const;
     // The upload of the text under fileName and the listing that checks its size.
     void QueueUpload(const QString &fileName, qsizetype length);
-    bool SaveFile(const QString &fileName, const QString &text) const;
+    // Writes the message file; a failure is kept in m_sentItemsError.
+    bool SaveFile(const QString &fileName, const QString &text);
     qsizetype SavedLength(const QString &text) const;
     int SendToAddress(const QString &address, quint8 network, quint8 presentationIndex, const QString &member,
                       const QString &subject, const QString &text, QString &outFileName);
@@ -164,5 +168,5 @@ private:
     std::pair<quint8, quint8> m_currentGroup{0, 0};
     QString m_groupMemberOrPrefix;   // of the group's first entry: X.25 entries group by it
     bool m_addressesFound = false;
-    std::optional<RuntimeError> m_outLogError;
+    std::optional<RuntimeError> m_sentItemsError;
 };

@@ -7,10 +7,10 @@
 #include "files/WholeFile.h"
 #include "text/CodePageHelpers.h"
 
-MessageSending::MessageSending(const SendingServices &services, cErrorQueue &messages)
+MessageSending::MessageSending(const SendingServices &services, const ReplyFormat &format, cErrorQueue &messages)
     : m_services(services),
       m_uploads(services.queue, services.transmissions, services.sentItems, services.texts, messages),
-      m_replies(services.sentItems, services.texts, messages),
+      m_replies(services.sentItems, format, services.texts, messages),
       m_names(services.clock)
 {
 }

@@ -6,6 +6,7 @@
 
 #include "files/DatedFileName.h"
 
+class ReplyFormat;
 class cErrorQueue;
 
 // The sending side of the program for the whole run: what every transmission is made with,
@@ -13,8 +14,9 @@ class cErrorQueue;
 class MessageSending
 {
 public:
-    // messages: where the user is told of a damaged upload or a refused transmission.
-    MessageSending(const SendingServices &services, cErrorQueue &messages);
+    // format: what the program learnt of the transceiver's replies; messages: where the user is
+    // told of a damaged upload or a refused transmission.
+    MessageSending(const SendingServices &services, const ReplyFormat &format, cErrorQueue &messages);
 
     // How Russian text goes to the transceiver, as the send dialog chooses: as written
     // (Windows-1251) or in DOS code page 866. The choice holds for the transmissions queued

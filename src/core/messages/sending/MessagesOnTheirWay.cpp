@@ -1,5 +1,7 @@
 #include "MessagesOnTheirWay.h"
 
+#include "sent/ModemFileName.h"
+
 void MessagesOnTheirWay::Remember(const QStringList &outFileNames, const ComposedMessage &message)
 {
     for (const QString &name : outFileNames) {
@@ -20,4 +22,12 @@ std::optional<ComposedMessage> MessagesOnTheirWay::Take(const QString &outFileNa
     m_messages.erase(found);
     m_order.removeOne(outFileName);
     return message;
+}
+
+std::optional<ComposedMessage> MessagesOnTheirWay::TakeByModemFileName(const QString &modemFileName)
+{
+    for (const QString &name : std::as_const(m_order))
+        if (ModemFileName(name).compare(modemFileName, Qt::CaseInsensitive) == 0)
+            return Take(name);
+    return std::nullopt;
 }

@@ -17,6 +17,8 @@ public:
     void Remember(const QStringList &outFileNames, const ComposedMessage &message);
     // The message of that transmission, forgotten as it is given.
     std::optional<ComposedMessage> Take(const QString &outFileName);
+    // The same for the transmission whose file the transceiver knows as modemFileName.
+    std::optional<ComposedMessage> TakeByModemFileName(const QString &modemFileName);
 
 private:
     QHash<QString, ComposedMessage> m_messages;

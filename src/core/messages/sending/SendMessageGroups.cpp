@@ -85,8 +85,8 @@ SendOutcome SendMessageGroups(const TransmissionServices &services, CMessage &me
             distress ? QString() : message.GetFieldAliases(network, presentation, 1),
             distress ? QString() : message.GetFieldAliases(network, presentation, 2)};
         outcome.stoppedAt = RunSteps(transmission, aliases);
-        if (outcome.stoppedAt == Step::WriteOutLog)
-            outcome.outLogError = transmission.OutLogError();
+        if (outcome.stoppedAt == Step::SaveFileInOutBox || outcome.stoppedAt == Step::WriteOutLog)
+            outcome.sentItemsError = transmission.SentItemsError();
         if (outcome.stoppedAt != Step::None)
             break;
         outcome.sentFiles.append(transmission.OutFileName());

@@ -33,10 +33,10 @@ struct SendOutcome
         LesUsed,            // no LES in the last ocean region; textId says which
         ConvertAddresses,
         FormatMessage,
-        SaveFileInOutBox,
+        SaveFileInOutBox,   // sentItemsError says why
         TransferMessage,
         SendMessage,
-        WriteOutLog         // outLogError says why
+        WriteOutLog         // sentItemsError says why
     };
 
     QStringList sentFiles;
@@ -45,7 +45,7 @@ struct SendOutcome
     int textId = 0;
     QStringList unknownNames;
     QString unencodable;          // the letters, each once, separated by blanks
-    std::optional<RuntimeError> outLogError;
+    std::optional<RuntimeError> sentItemsError;
 };
 
 // The send dialog's OK: the matrix of names becomes the message's recipients and aliases, and

@@ -5,6 +5,8 @@
 #include "sent/OutboxStatus.h"
 #include "sent/cOutBox.h"
 
+#include "engine/ReplyFormat.h"
+
 #include "l10n/Localisation.h"
 #include "logs/cErrorQueue.h"
 #include "settings/AppName.h"
@@ -49,8 +51,9 @@ ErrorLine ErrorOf(const QString &reply)
 }
 }
 
-TransmitReplies::TransmitReplies(cOutBox &outbox, const Localisation &texts, cErrorQueue &messages, QObject *parent)
-    : QObject(parent), m_outbox(outbox), m_texts(texts), m_messages(messages)
+TransmitReplies::TransmitReplies(cOutBox &outbox, const ReplyFormat &format, const Localisation &texts, cErrorQueue &messages,
+                                 QObject *parent)
+    : QObject(parent), m_outbox(outbox), m_format(format), m_texts(texts), m_messages(messages)
 {
 }
 
@@ -60,8 +63,10 @@ void TransmitReplies::HandleTransmitReply(const QString &reply)
         HandleTxEgcOnly(reply);
     else if (reply.contains(QStringLiteral("ERROR"), Qt::CaseInsensitive))
         HandleTxError(reply);
-    else
+    else if (m_format.IsWholeReply(reply))
         NoteAccepted(reply);
+    // A reply cut short by the time-out may still have held a refusal: the unit's answer
+    // stays unknown.
 }
 
 void TransmitReplies::NoteTransmitGoing(const QString &command)
@@ -69,7 +74,7 @@ void TransmitReplies::NoteTransmitGoing(const QString &command)
     // A failure is told once, when the reply shows the unit took the file and the note is
     // tried again.
     if (const QString file = EchoedFile(command); command.startsWith(QStringLiteral("tx ")) && !file.isEmpty())
-        m_outbox.MarkTransmitAccepted(file);
+        m_outbox.MarkTransmitWritten(file);
 }
 
 void TransmitReplies::NoteAccepted(const QString &reply)
@@ -77,7 +82,10 @@ void TransmitReplies::NoteAccepted(const QString &reply)
     const QString file = EchoedFile(reply);
     if (file.isEmpty())
         return;
-    if (const std::optional<RuntimeError> error = m_outbox.MarkTransmitAccepted(file))
+    // With the "tx" noted as gone out, the line still waits for its reports after a restart,
+    // only behind the answered ones; without it, it would read "PC Cleared".
+    if (const std::optional<RuntimeError> error = m_outbox.MarkTransmitAccepted(file);
+        error && m_outbox.TransmitStage(file) == TransmitNotes::Stage::NotWritten)
         m_messages.PostMessageBox(FormatMsg(m_texts.LoadResString(AcceptanceNotKept), {file, error->description}), AppName,
                                   Information);
 }
@@ -100,6 +108,7 @@ void TransmitReplies::HandleTxError(const QString &reply)
         if (error.number == MessageTooLongOrNoDnid)
             text += m_texts.LoadResString(CheckSizeAndDnid);
         m_messages.PostMessageBox(text, AppName, Critical);
+        emit TransmitRefused(file);
     }
     emit EditorViewWanted();
 }

@@ -61,9 +61,7 @@ void DeliveryReports::HandleInfo80(const QString &record)
     const QString file = FileOf(QStringView(record).left(etx));
     if (!NamesOutFile(file))
         return;
-    cOutBox &outbox = m_services.outbox;
-    if (outbox.UpdateOutBox({}, file, Sending, file, OutboxStatus::Failed, true) == 0)
-        outbox.UpdateOldestAccepted({}, file, OutboxStatus::Failed);
+    UpdateNamedOrWaiting(file, file, OutboxStatus::Failed);
 }
 
 void DeliveryReports::HandleInfo81(const QString &record)
@@ -76,12 +74,24 @@ void DeliveryReports::HandleInfo81(const QString &record)
     const QString file = FileOf(record);
     if (!NamesOutFile(file))
         return;
-    cOutBox &outbox = m_services.outbox;
-    const bool confirmationAsked = outbox.GetIndexValue(OutboxIndexLine::RefNoField, file, OutboxIndexLine::ConfirmationField)
+    const bool confirmationAsked = m_services.outbox.GetIndexValue(OutboxIndexLine::RefNoField, file, OutboxIndexLine::ConfirmationField)
         == OutboxIndexLine::ConfirmationAsked;
-    const QString &status = confirmationAsked ? OutboxStatus::ConfReq : OutboxStatus::Delivered;
-    if (outbox.UpdateOutBox({}, file, Sending, reference, status, true) == 0)
-        outbox.UpdateOldestAccepted({}, reference, status);
+    UpdateNamedOrWaiting(file, reference, confirmationAsked ? OutboxStatus::ConfReq : OutboxStatus::Delivered);
+}
+
+void DeliveryReports::UpdateNamedOrWaiting(const QString &file, const QString &newRefNo, const QString &newStatus)
+{
+    cOutBox &outbox = m_services.outbox;
+    if (outbox.UpdateOutBox({}, file, Sending, newRefNo, newStatus, true) > 0)
+        return;
+    // The unit's restart cleared the line, yet the unit went on with it: what it says now is
+    // what the list shows.
+    if (outbox.UpdateOutBox({}, file, OutboxStatus::MesCleared, newRefNo, newStatus, true) > 0)
+        return;
+    // A line that has its outcome keeps it; the report is about no other line.
+    if (outbox.HoldsRefNo(file))
+        return;
+    outbox.UpdateWaitingTransmission({}, newRefNo, newStatus);
 }
 
 void DeliveryReports::HandleInfo82(const QString &record)
@@ -91,7 +101,7 @@ void DeliveryReports::HandleInfo82(const QString &record)
         ReportUnreadable(82, QStringLiteral("no file name"), record);
         return;
     }
-    m_services.outbox.UpdateOldestAccepted({}, record.mid(at, OutFileNameLength), Sending, record);
+    m_services.outbox.UpdateWaitingTransmission({}, record.mid(at, OutFileNameLength), Sending, record);
 }
 
 void DeliveryReports::HandleInfo130_131()
@@ -141,9 +151,9 @@ void DeliveryReports::HandleInfo140_141(const QString &original, bool delivered)
     cOutBox &outbox = m_services.outbox;
     if (outbox.UpdateOutBox(les, reference, {}, reference, status, true) > 0)
         return;
-    if (outbox.UpdateOutBox(les, file, {}, reference, status, true) > 0 || !NamesOutFile(file))
+    if (outbox.UpdateOutBox(les, file, {}, reference, status, true) > 0 || !NamesOutFile(file) || outbox.HoldsRefNo(file))
         return;
-    outbox.UpdateOldestAccepted(les, reference, status);
+    outbox.UpdateWaitingTransmission(les, reference, status);
 }
 
 bool DeliveryReports::ReferenceOf(const QString &record, QString &reference)

@@ -48,6 +48,10 @@ private:
     // The LES reference number: the word after "Reference number" and one character; false
     // when the record holds none or the word is not all digits.
     static bool ReferenceOf(const QString &record, QString &reference);
+    // The line whose Ref.No. is the transceiver's file name, "Sending" or cleared by a restart
+    // of the unit, gets newRefNo and newStatus; a report on a file no line holds goes to the
+    // waiting line it belongs to.
+    void UpdateNamedOrWaiting(const QString &file, const QString &newRefNo, const QString &newStatus);
     // code: the report's code; missing: what it lacked, in the user's words.
     void ReportUnreadable(int code, const QString &missing, const QString &record);
 

@@ -12,11 +12,7 @@ int ClearStaleOutboxPc(cOutBox &outbox)
 int ClearStaleOutboxMes(cOutBox &outbox)
 {
     return outbox.UpdateOutBoxWhere(
-        [](const StoredOutboxLine &line) {
-            const QStringView status = line.Status();
-            return (status == OutboxStatus::Initiated && line.RefNo() == OutboxStatus::None) || status == OutboxStatus::Sending
-                || status == OutboxStatus::ConfReq;
-        },
+        [&outbox](const StoredOutboxLine &line) { return line.Status() == OutboxStatus::Sending || outbox.TransmitWentOut(line); },
         OutboxStatus::MesCleared);
 }
 

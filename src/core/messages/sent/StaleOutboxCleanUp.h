@@ -10,9 +10,11 @@ class cOutBox;
 // still come.
 int ClearStaleOutboxPc(cOutBox &outbox);
 
-// The transceiver restarted ("Starting application program."): whatever it held in
-// transmission ("Initiated" with "<None>", "Sending", "ConfReq") is gone with its queue and
-// becomes "MES Cleared".
+// The transceiver restarted ("Starting application program."): what it held in transmission
+// is gone with its queue and becomes "MES Cleared": a waiting line whose "tx" went out, and a
+// "Sending" one. A message it delivered stays as it is ("ConfReq" is delivered, a confirmation
+// asked for), and one whose "tx" still waits in the program's queue goes out after the
+// restart. A report the unit still gives on a cleared line later moves that line alone.
 int ClearStaleOutboxMes(cOutBox &outbox);
 
 // Closing: the messages whose "tx" has not gone out yet, and marking them "PC Cleared" when

@@ -34,6 +34,12 @@ enum TextId
     SaveMessageFailed = 2579
 };
 
+// Written by the program, its "tx" not yet reported on by the transceiver.
+bool IsWaiting(const StoredOutboxLine &line)
+{
+    return line.Status() == OutboxStatus::Initiated && line.RefNo() == OutboxStatus::None;
+}
+
 // A distress alert's status by the transceiver's alert status: 1 under way, 2 acknowledged,
 // 3 failed.
 QString AlertStatusText(quint8 alertStatus)
@@ -54,7 +60,7 @@ cOutBox::Batch::~Batch()
 }
 
 cOutBox::cOutBox(Services services, QObject *parent)
-    : QObject(parent), m_services(services), m_accepted(m_services.folders.OutboxDir)
+    : QObject(parent), m_services(services), m_transmits(m_services.folders.OutboxDir)
 {
 }
 
@@ -164,42 +170,79 @@ int cOutBox::UpdateOutBoxWhere(const std::function<bool(const StoredOutboxLine &
     return Rewrite([&](OutboxIndex &index) { return index.Update(change, true); }, UpdateOutBoxFailed);
 }
 
+std::optional<RuntimeError> cOutBox::MarkTransmitWritten(const QString &modemFileName)
+{
+    return m_transmits.NoteWritten(modemFileName);
+}
+
 std::optional<RuntimeError> cOutBox::MarkTransmitAccepted(const QString &modemFileName)
 {
-    return m_accepted.Add(modemFileName);
+    return m_transmits.NoteAnswered(modemFileName);
 }
 
-bool cOutBox::IsTransmitAccepted(const StoredOutboxLine &line)
+TransmitNotes::Stage cOutBox::TransmitStage(const QString &modemFileName)
 {
-    return line.Status() == OutboxStatus::Initiated && line.RefNo() == OutboxStatus::None
-        && m_accepted.Contains(ModemFileName(line.FileName().toString()));
+    return m_transmits.StageOf(modemFileName);
 }
 
-int cOutBox::UpdateOldestAccepted(const QString &les, const QString &newRefNo, const QString &newStatus,
-                                  const QString &record)
+bool cOutBox::TransmitWentOut(const StoredOutboxLine &line)
 {
-    const auto changeWhere = [&](const std::function<bool(const QString &modemFileName)> &named) {
-        return [&, named](const StoredOutboxLine &line) -> std::optional<QString> {
-            if (!IsTransmitAccepted(line) || !named(ModemFileName(line.FileName().toString())))
-                return std::nullopt;
-            if (!les.isEmpty() && Conversions::LeadingNumber(les) != Conversions::LeadingNumber(line.Les().toString()))
-                return std::nullopt;
-            return line.WithRefNoAndStatus(newRefNo, newStatus);
-        };
-    };
-    const auto namedInRecord = [&record](const QString &modemFileName) {
-        static const QRegularExpression word(QStringLiteral("[\\w.]+"));
-        for (const QRegularExpressionMatch &match : word.globalMatch(record))
-            if (match.captured().compare(modemFileName, Qt::CaseInsensitive) == 0)
-                return true;
-        return false;
+    return IsWaiting(line) && m_transmits.StageOf(ModemFileName(line.FileName().toString())) != TransmitNotes::Stage::NotWritten;
+}
+
+bool cOutBox::HoldsRefNo(const QString &refNo)
+{
+    return GetIndexValue(OutboxIndexLine::RefNoField, refNo, OutboxIndexLine::RefNoField) != NotFound;
+}
+
+int cOutBox::UpdateWaitingTransmission(const QString &les, const QString &newRefNo, const QString &newStatus,
+                                       const QString &record)
+{
+    // Nothing noted, nothing under way: the common case of a report on a line that has moved on.
+    if (m_transmits.IsEmpty())
+        return 0;
+    // The names of transmissions that went out which the record holds as words: only their
+    // lines can be named by it.
+    QSet<QString> namedInRecord;
+    static const QRegularExpression word(QStringLiteral("[\\w.]+"));
+    for (const QRegularExpressionMatch &match : word.globalMatch(record))
+        if (const QString name = match.captured().toLower(); m_transmits.StageOf(name) != TransmitNotes::Stage::NotWritten)
+            namedInRecord.insert(name);
+    // The line of each kind found so far, by its text, which no other line shares the place of.
+    const QChar *named = nullptr;
+    const QChar *oldestAnswered = nullptr;
+    const QChar *newestUnanswered = nullptr;
+    const OutboxIndex::Change choose = [&](const StoredOutboxLine &line) -> std::optional<QString> {
+        // Once the oldest answered line is found, only a line the record names can come first.
+        if (!IsWaiting(line) || named || (oldestAnswered && namedInRecord.isEmpty()))
+            return std::nullopt;
+        if (!les.isEmpty() && Conversions::LeadingNumber(les) != Conversions::LeadingNumber(line.Les().toString()))
+            return std::nullopt;
+        const QString modem = ModemFileName(line.FileName().toString());
+        const TransmitNotes::Stage stage = m_transmits.StageOf(modem);
+        if (stage == TransmitNotes::Stage::NotWritten)
+            return std::nullopt;
+        if (namedInRecord.contains(modem.toLower()))
+            named = line.Text().data();
+        else if (stage == TransmitNotes::Stage::Answered && !oldestAnswered)
+            oldestAnswered = line.Text().data();
+        else if (stage == TransmitNotes::Stage::Unanswered)
+            newestUnanswered = line.Text().data();
+        return std::nullopt;
     };
     return Rewrite(
         [&](OutboxIndex &index) {
-            if (!record.isEmpty())
-                if (const int taken = index.UpdateByRefNo(OutboxStatus::None, changeWhere(namedInRecord), false))
-                    return taken;
-            return index.UpdateByRefNo(OutboxStatus::None, changeWhere([](const QString &) { return true; }), false);
+            index.UpdateByRefNo(OutboxStatus::None, choose, true);
+            const QChar *chosen = named ? named : oldestAnswered ? oldestAnswered : newestUnanswered;
+            if (!chosen)
+                return 0;
+            return index.UpdateByRefNo(OutboxStatus::None,
+                                       [&](const StoredOutboxLine &line) -> std::optional<QString> {
+                                           if (line.Text().data() != chosen)
+                                               return std::nullopt;
+                                           return line.WithRefNoAndStatus(newRefNo, newStatus);
+                                       },
+                                       false);
         },
         UpdateOutBoxFailed);
 }
@@ -208,12 +251,13 @@ int cOutBox::UpdateUntransmitted(const QString &newStatus)
 {
     bool read = false;
     int untransmitted = 0;
-    QSet<QString> waitingAccepted;
+    QSet<QString> waitingWritten;
     const OutboxIndex::Change change = [&](const StoredOutboxLine &line) -> std::optional<QString> {
-        if (line.Status() != OutboxStatus::Initiated || line.RefNo() != OutboxStatus::None)
+        if (!IsWaiting(line))
             return std::nullopt;
-        if (const QString modem = ModemFileName(line.FileName().toString()); m_accepted.Contains(modem)) {
-            waitingAccepted.insert(modem);
+        if (const QString modem = ModemFileName(line.FileName().toString());
+            m_transmits.StageOf(modem) != TransmitNotes::Stage::NotWritten) {
+            waitingWritten.insert(modem);
             return std::nullopt;
         }
         ++untransmitted;
@@ -229,7 +273,7 @@ int cOutBox::UpdateUntransmitted(const QString &newStatus)
         UpdateOutBoxFailed);
     // Only an index that was read says which names are still wanted.
     if (read)
-        m_accepted.KeepOnly(waitingAccepted);
+        m_transmits.KeepOnly(waitingWritten);
     return untransmitted;
 }
 

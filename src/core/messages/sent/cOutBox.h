@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AcceptedTransmissions.h"
 #include "OutboxIndex.h"
 #include "OutboxIndexLine.h"
+#include "TransmitNotes.h"
 
 #include "logs/RuntimeError.h"
 
@@ -77,20 +77,27 @@ public:
     int UpdateOutBoxWhere(const std::function<bool(const StoredOutboxLine &line)> &match, const QString &newStatus,
                           const QString &newRefNo = {});
 
-    // The "tx" of the file the transceiver names modemFileName goes to it now, or the
-    // transceiver took it: the message's line waits for its reports from now on, also across
-    // a restart of the program.
+    // The "tx" of the file the transceiver names modemFileName goes to it now: the message's
+    // line waits for its reports from now on, also across a restart of the program.
+    std::optional<RuntimeError> MarkTransmitWritten(const QString &modemFileName);
+    // The transceiver answered that "tx" without an error: it took the file.
     std::optional<RuntimeError> MarkTransmitAccepted(const QString &modemFileName);
+    // How far the "tx" of that file got, as noted on disk.
+    TransmitNotes::Stage TransmitStage(const QString &modemFileName);
     // A waiting line ("Initiated", Ref.No. "<None>") whose "tx" went to the transceiver.
-    bool IsTransmitAccepted(const StoredOutboxLine &line);
-    // The oldest waiting line whose "tx" the transceiver took, on LES les unless that is empty,
-    // gets newRefNo (unless empty) and newStatus: a report that names no line of its own
-    // belongs to it, never to a line whose "tx" did not go out. A line whose name on the
-    // transceiver the report's record holds as a word comes before older ones, so a report
-    // lost with a killed program does not shift the next ones. Gives 1, or 0 when no line
-    // waits so.
-    int UpdateOldestAccepted(const QString &les, const QString &newRefNo, const QString &newStatus,
-                             const QString &record = {});
+    bool TransmitWentOut(const StoredOutboxLine &line);
+    // Whether some line of at least 8 fields holds refNo as its Ref.No., whatever its status.
+    bool HoldsRefNo(const QString &refNo);
+    // The waiting line that a report naming no line of its own belongs to gets newRefNo
+    // (unless empty) and newStatus: a line whose name on the transceiver the report's record
+    // holds as a word, so a report lost with a killed program does not shift the next ones;
+    // else the oldest line whose "tx" the transceiver was seen to answer; else, only while no
+    // such line waits, the newest whose "tx" went out unanswered (a message the unit took
+    // earlier would have been reported on before a later one was sent). Never a line whose
+    // "tx" did not go out. Only lines on LES les unless that is empty. Gives 1, or 0 when no
+    // line waits so.
+    int UpdateWaitingTransmission(const QString &les, const QString &newRefNo, const QString &newStatus,
+                                  const QString &record = {});
     // The waiting lines whose "tx" never went out become newStatus (unless it is their own,
     // which only counts them); the transceiver's names of the waiting lines it took are kept
     // and any other is let go. Gives the number of such lines.
@@ -152,7 +159,7 @@ private:
     bool EnsureIndex();
 
     Services m_services;
-    AcceptedTransmissions m_accepted;
+    TransmitNotes m_transmits;
     std::optional<OutboxIndex> m_index;
     int m_batches = 0;
     // How a failure of the batch's one write is told: as the first change in it would have been.

@@ -147,13 +147,30 @@ TEST(ComposedSendOnSim, ANameNotInTheAddressBookSendsNothingAndIsNamed)
     EXPECT_TRUE(s.Index().isEmpty());
 }
 
-// The sent items cannot take the message's line (the disk is full for the index): nothing is
-// uploaded or transmitted, as it would go out unlisted, and the send says why. The same holds
-// for a form's message, whose answer page gives the reason.
-TEST(ComposedSendOnSim, ALineTheSentItemsCannotTakeQueuesNothingAndSaysWhy)
+// The sent items cannot take the message (the disk is full for the index, or even for the
+// message file): nothing is uploaded or transmitted, as it would go out unlisted, the send
+// says why, and no message file is left without its line. The same holds for a form's
+// message, whose answer page gives the code and the reason.
+TEST(ComposedSendOnSim, AMessageTheSentItemsCannotTakeQueuesNothingAndSaysWhy)
 {
-    for (const bool fromForm : {false, true}) {
-        SCOPED_TRACE(fromForm);
+    const struct
+    {
+        const char *what;
+        bool fromForm;
+        bool roomForTheFile;
+        SendOutcome::Step stoppedAt;
+        const char *page;
+    } cases[] = {
+        {"no room for the line", false, true, SendOutcome::Step::WriteOutLog, nullptr},
+        {"no room for the line, from a form", true, true, SendOutcome::Step::None,
+         "<HTML><BODY>Error 1013: The message was not sent: it could not be entered in the sent items (Disk full).</BODY></HTML>"},
+        {"no room for the file", false, false, SendOutcome::Step::SaveFileInOutBox, nullptr},
+        {"no room for the file, from a form", true, false, SendOutcome::Step::None,
+         "<HTML><BODY>Error 1011: The message was not sent: it could not be entered in the sent items (Disk full).</BODY></HTML>"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool fromForm = c.fromForm;
         SendingOnSim s;
         ASSERT_TRUE(s.ready);
         QByteArray index;
@@ -165,8 +182,9 @@ TEST(ComposedSendOnSim, ALineTheSentItemsCannotTakeQueuesNothingAndSaysWhy)
         ComposedSendResult result;
         QString page;
         {
-            // Room for the message file, none for an index longer than the one there.
-            FileSizeLimit full(static_cast<rlim_t>(index.size()));
+            // Room for the message file and none for an index longer than the one there, or
+            // room for neither.
+            FileSizeLimit full(c.roomForTheFile ? static_cast<rlim_t>(index.size()) : 4);
             if (fromForm) {
                 TransmissionWebSender sender(s.Root().Sending());
                 WebMessageSubmit::Message form;
@@ -179,12 +197,11 @@ TEST(ComposedSendOnSim, ALineTheSentItemsCannotTakeQueuesNothingAndSaysWhy)
             }
         }
         if (fromForm) {
-            EXPECT_EQ(page.toStdString(), "<HTML><BODY>Error 1013: The message was not sent: it could not be entered in the sent "
-                                          "items (Disk full).</BODY></HTML>");
+            EXPECT_EQ(page.toStdString(), c.page);
         } else {
-            EXPECT_EQ(result.outcome.stoppedAt, SendOutcome::Step::WriteOutLog);
-            ASSERT_TRUE(result.outcome.outLogError.has_value());
-            EXPECT_TRUE(result.outcome.outLogError->IsDiskFull());
+            EXPECT_EQ(result.outcome.stoppedAt, c.stoppedAt);
+            ASSERT_TRUE(result.outcome.sentItemsError.has_value());
+            EXPECT_TRUE(result.outcome.sentItemsError->IsDiskFull());
             EXPECT_TRUE(result.outcome.sentFiles.isEmpty());
             EXPECT_EQ(result.fields[0], QStringLiteral("Harbour;"));
         }
@@ -192,5 +209,6 @@ TEST(ComposedSendOnSim, ALineTheSentItemsCannotTakeQueuesNothingAndSaysWhy)
         EXPECT_TRUE(UploadsAndTransmissions(s).isEmpty());
         EXPECT_TRUE(s.rig.Engine().Queue().Text().isEmpty());
         EXPECT_EQ(s.Index(), index);
+        EXPECT_EQ(QDir(s.Outbox()).entryList(QDir::Files), QStringList{"OUT.IDX"});
     }
 }

@@ -5,6 +5,9 @@
 #include "sending/SendMessageGroups.h"
 
 #include "sent/OutboxIndexLine.h"
+#include "sent/cOutBox.h"
+
+#include "core/link/engine/EngineWithScriptedLink.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -72,6 +75,49 @@ TEST(TransmitReplies, TheReplyOfATransmitCommandIsReadForItsError)
         EXPECT_EQ(StatusFields(rig), c.status);
         EXPECT_EQ(Posted(rig.Root()), c.posted);
         EXPECT_EQ(editor.count(), c.editorShown);
+    }
+}
+
+// A "tx" is noted as it goes out, and as answered only once its whole reply, up to the
+// transceiver's prompt, shows no error: a reply the time-out cut short may have held a refusal.
+TEST(TransmitReplies, OnlyAWholeReplyWithoutAnErrorShowsTheUnitTookTheFile)
+{
+    using Stage = TransmitNotes::Stage;
+    const struct
+    {
+        const char *answer;
+        Stage stage;
+    } cases[] = {
+        {"tx 26121401.out -c 021\r\ncan0:/$ ", Stage::Answered},
+        {"tx 26121401.out -c 021\r\n", Stage::Unanswered},
+        {"", Stage::Unanswered},
+        {"tx 26121401.out -c 021\r\nERROR 121: Too long\r\ncan0:/$ ", Stage::Unanswered},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.answer);
+        EngineWithScriptedLink e;
+        e.handlers.StopWatching();
+        AppRoot &root = *e.t.root;
+        const QString folder = e.data.File(QStringLiteral("sent"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        root.State().Folders.OutboxDir = folder;
+        cOutBox &sent = root.SentItems();
+        ASSERT_FALSE(sent.AppendIndexLine(Line(QStringLiteral("26121401.out"))).has_value());
+        // The prompt is known from an earlier reply.
+        e.Engine().Queue().SendCommand(QStringLiteral("ver"), false, false);
+        e.Poll().tick();
+        e.Answer("ver\r\ncan0:/$ ");
+
+        e.Engine().Queue().SendCommand(QStringLiteral("tx 26121401.out -c 021"), false, false);
+        e.Poll().tick();
+        EXPECT_EQ(sent.TransmitStage(QStringLiteral("26121401.out")), Stage::Unanswered);
+        e.link.Say(c.answer);
+        e.Poll().tick();
+        e.Poll().tick();
+        // Nothing more comes: the command's time-out hands on what there is.
+        e.t.clock->AdvanceSecs(10);
+        e.TickUntilIdle();
+        EXPECT_EQ(sent.TransmitStage(QStringLiteral("26121401.out")), c.stage);
     }
 }
 

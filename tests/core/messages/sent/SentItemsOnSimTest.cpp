@@ -80,7 +80,8 @@ TEST(SentItemsOnSim, EachTransmissionsLineFollowsTheTransceiversReports)
 }
 
 // The transceiver restarts and says so in its reply to the status poll: what it held in
-// transmission will never be reported on, what it had already delivered stays as it is.
+// transmission will never be reported on; what it had delivered stays as it is, and a message
+// whose "tx" has not gone out yet goes out after the restart as if nothing had happened.
 TEST(SentItemsOnSim, ARestartOfTheTransceiverMarksWhatItHeldMesCleared)
 {
     EngineOnSim rig;
@@ -94,20 +95,22 @@ TEST(SentItemsOnSim, ARestartOfTheTransceiverMarksWhatItHeldMesCleared)
     const OutboxIndexLine waiting = SentLine("26121402.out");
     const OutboxIndexLine confirming = SentLine("26121403.out", "021", "4713", "ConfReq", "1");
     const OutboxIndexLine delivered = SentLine("26121404.out", "021", "4714", "Delivered");
-    for (const OutboxIndexLine &line : {taken, waiting, confirming, delivered})
+    const OutboxIndexLine takenUnreported = SentLine("26121405.out");
+    for (const OutboxIndexLine &line : {taken, waiting, confirming, delivered, takenUnreported})
         ASSERT_FALSE(sent.AppendIndexLine(line).has_value());
     ASSERT_FALSE(sent.MarkTransmitAccepted(taken.FileName).has_value());
 
     rig.sim.Unit().QueueReport({ReportRecord::Kind::Info, 82, {"Message queued for transmission as OUT.001"}});
     rig.Engine().Queue().SendCommand(QStringLiteral("st -l"), false, false);
     ASSERT_TRUE(rig.Settle());
-    EXPECT_EQ(FileBytes(index), IndexOf({With(taken, "OUT.001", "Sending"), waiting, confirming, delivered}));
+    ASSERT_FALSE(sent.MarkTransmitAccepted(takenUnreported.FileName).has_value());
+    EXPECT_EQ(FileBytes(index), IndexOf({With(taken, "OUT.001", "Sending"), waiting, confirming, delivered, takenUnreported}));
 
     rig.sim.SetCannedReply("st -l", {"Starting application program."});
     rig.Engine().Queue().SendCommand(QStringLiteral("st -l"), false, false);
     ASSERT_TRUE(rig.Settle());
-    EXPECT_EQ(FileBytes(index), IndexOf({With(taken, "OUT.001", "MES Cleared"), With(waiting, "<None>", "MES Cleared"),
-                                           With(confirming, "4713", "MES Cleared"), delivered}));
+    EXPECT_EQ(FileBytes(index), IndexOf({With(taken, "OUT.001", "MES Cleared"), waiting, confirming, delivered,
+                                           With(takenUnreported, "<None>", "MES Cleared")}));
 }
 
 // The reference number a transmission report gives is sent back in the confirmation request:

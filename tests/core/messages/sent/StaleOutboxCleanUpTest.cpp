@@ -51,11 +51,9 @@ TEST(StaleOutboxCleanUp, EachCleanUpMarksOnlyTheLinesThatCanNoLongerMoveOn)
          },
          2,
          [](int i, const Status &s) { return i == 0 || i == 9 ? "PC Cleared" : s.status; }},
-        {"restart of the transceiver: everything it held in transmission",
-         [](cOutBox &o) { return ClearStaleOutboxMes(o); }, 6,
-         [](int i, const Status &s) {
-             return i == 0 || i == 2 || i == 3 || i == 4 || i == 9 || i == TakenLine ? "MES Cleared" : s.status;
-         }},
+        {"restart of the transceiver: what it held in transmission, not what it delivered or never got",
+         [](cOutBox &o) { return ClearStaleOutboxMes(o); }, 3,
+         [](int i, const Status &s) { return i == 2 || i == 3 || i == TakenLine ? "MES Cleared" : s.status; }},
         {"closing's count changes nothing", [](cOutBox &o) { return CountUnsentMessages(o); }, 2,
          [](int, const Status &s) { return s.status; }},
     };
@@ -100,7 +98,7 @@ TEST(StaleOutboxCleanUp, ATakenLineWaitsAcrossStartsAndItsNameGoesOnceItMovedOn)
         EXPECT_EQ(FileBytes(names), "26121401.out\r\n") << "the line that has its report needs its name no more";
         EXPECT_EQ(f.IndexBytes(), IndexOf({SentLine("26121401.out"), SentLine("26121402.out", "021", "OUT.001", "Sending")}));
         if (start == 1) {
-            EXPECT_EQ(store.UpdateOldestAccepted({}, QStringLiteral("OUT.002"), QStringLiteral("Sending")), 1);
+            EXPECT_EQ(store.UpdateWaitingTransmission({}, QStringLiteral("OUT.002"), QStringLiteral("Sending")), 1);
             EXPECT_EQ(ClearStaleOutboxPc(store), 0);
             EXPECT_FALSE(QFile::exists(names));
         }

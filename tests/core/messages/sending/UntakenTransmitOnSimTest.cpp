@@ -1,0 +1,256 @@
+// Transmit commands the simulated transceiver never took, or whose answer the program never
+// read, beside messages it did take: each report goes to its own message, also when the
+// program is ended and started again in between, and a message the unit may never have had
+// is never shown as sent. The unit here names only its own file in its INFO 82, so the reports
+// name no line of the program's.
+#include "SendingOnSim.h"
+
+#include "sent/OutboxIndexLine.h"
+
+#include "core/link/engine/PollTicks.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace
+{
+constexpr int UntakenTickMs = 20;
+
+using IndexRows = std::map<std::string, std::string>;
+
+// "Ref.No. status" of each line of the index, by file name.
+IndexRows RefAndStatusByFile(const QString &indexPath)
+{
+    IndexRows lines;
+    for (const QByteArray &line : FileBytes(indexPath).split('\n'))
+        if (const QList<QByteArray> fields = line.trimmed().split(';'); fields.size() > OutboxIndexLine::StatusField)
+            lines[fields[OutboxIndexLine::FileNameField].toStdString()] =
+                (fields[OutboxIndexLine::RefNoField] + ' ' + fields[OutboxIndexLine::StatusField]).toStdString();
+    return lines;
+}
+
+// The program started on the data folder of one that was ended, on the same transceiver,
+// ready to send as SendingOnSim leaves it.
+struct StartedAgainOnSim
+{
+    explicit StartedAgainOnSim(const QString &dataPath) : t(dataPath)
+    {
+        started = StartUp(*t.root).Run({}, nullptr) == StartUpOutcome::Started;
+        t.root->Configuration().SetLastOcean(0);
+        t.root->Configuration().SetDefaultLes(0, QStringLiteral("002"));
+        started = started && Settle();
+    }
+
+    bool Settle() { return PollTicks{t.root->Engine(), *t.clock}.Settle(UntakenTickMs); }
+    bool TickUntil(const std::function<bool()> &condition) { return PollTicks{t.root->Engine(), *t.clock}.TickUntil(condition, UntakenTickMs); }
+    bool Poll()
+    {
+        t.root->Engine().Queue().SendCommand(QStringLiteral("st -l"), false, false);
+        return Settle();
+    }
+    QString Send(const QString &name, const QString &text)
+    {
+        RecipientMatrix matrix;
+        t.root->Book().DistributeRecipients({name}, matrix, 0);
+        CMessage message;
+        message.SetTextField(text);
+        return SendMessageGroups(t.root->Sending().ForTransmission(), message, matrix, {}).sentFiles.value(0);
+    }
+
+    TestRoot t;
+    bool started = false;
+};
+
+// The unit refuses the next "tx" with ERROR 121, but the program is ended before the refusal
+// reaches it: the refused message's line is left as the program wrote it.
+void SendRefusedUnread(SendingOnSim &s, std::function<void()> killProgram)
+{
+    TransceiverSim &sim = s.rig.sim;
+    s.Unit().RefuseTransmissions(SimulatedUnit::Refusal{121, "Message too long"});
+    bool refused = false;
+    QObject::connect(&sim, &TransceiverSim::CommandReceived, &sim, [&sim, &refused](const QByteArray &command) {
+        refused = refused || command.startsWith("tx ");
+        sim.SetAnswersLost(refused);
+    });
+    ASSERT_EQ(s.Send(s.Names({QStringLiteral("Harbour")}), {}, QStringLiteral("refused")).sentFiles, QStringList{"26121401.out"});
+    ASSERT_TRUE(s.rig.TickUntil([&refused] { return refused; }, UntakenTickMs));
+    killProgram();
+    QObject::disconnect(&sim, &TransceiverSim::CommandReceived, nullptr, nullptr);
+    sim.SetAnswersLost(false);
+    s.Unit().RefuseTransmissions(std::nullopt);
+    ASSERT_EQ(s.Unit().TransmissionsUnderWay(), 0);
+}
+}
+
+// The unit is deaf when the first message's "tx" arrives: the line is lost and nothing is taken.
+// Once the link is back the next message goes out and is taken: the reports are its own.
+TEST(UntakenTransmitOnSim, ATxTheUnitNeverHeardTakesNoReportOfTheNextMessage)
+{
+    SendingOnSim s;
+    ASSERT_TRUE(s.ready);
+    s.Unit().SetTakenReportNamesFile(false);
+    const QString index = s.Root().SentItems().IndexPath();
+    TransceiverSim &sim = s.rig.sim;
+    QObject::connect(&sim, &TransceiverSim::CommandReceived, &sim, [&sim](const QByteArray &command) {
+        if (command.startsWith("tx "))
+            sim.SetSilent(true);
+    });
+    ASSERT_EQ(s.Send(s.Names({QStringLiteral("Harbour")}), {}, QStringLiteral("first")).sentFiles, QStringList{"26121401.out"});
+    CommandEngine &engine = s.Root().Engine();
+    ASSERT_TRUE(s.rig.TickUntil([&engine] { return !engine.Session().MesConnected(); }, 500));
+    QObject::disconnect(&sim, &TransceiverSim::CommandReceived, nullptr, nullptr);
+    sim.SetSilent(false);
+    engine.Status().tick();
+    ASSERT_TRUE(s.rig.TickUntil([&engine] { return engine.Session().MesConnected(); }, 500));
+    ASSERT_TRUE(s.rig.Settle(UntakenTickMs));
+    ASSERT_EQ(s.Unit().Transmissions().size(), 0);
+
+    ASSERT_EQ(s.Send(s.Names({QStringLiteral("Harbour")}), {}, QStringLiteral("second")).sentFiles, QStringList{"26121402.out"});
+    ASSERT_TRUE(s.rig.Settle(UntakenTickMs));
+    ASSERT_EQ(s.Unit().TransmissionsUnderWay(), 1);
+    ASSERT_TRUE(s.Poll());
+    EXPECT_EQ(RefAndStatusByFile(index),
+              (IndexRows{{"26121401.out", "<None> Initiated"}, {"26121402.out", "OUT.001 Sending"}}));
+    s.Unit().EndTransmissions(true);
+    ASSERT_TRUE(s.Poll());
+    EXPECT_EQ(RefAndStatusByFile(index),
+              (IndexRows{{"26121401.out", "<None> Initiated"}, {"26121402.out", "4711 Delivered"}}));
+}
+
+// The first message's "tx" is refused, and the program is killed before it reads the refusal.
+// The next run sends the second message, sees the unit take it, and is killed before any report
+// on it; a third run gets the reports. They are the second message's, and the first, which may
+// have been refused, is never shown sent.
+TEST(UntakenTransmitOnSim, ARefusalNeverReadTakesNoReportOfTheNextMessageAcrossRestarts)
+{
+    auto s = std::make_unique<SendingOnSim>();
+    ASSERT_TRUE(s->ready);
+    s->Unit().SetTakenReportNamesFile(false);
+    const QString index = s->Root().SentItems().IndexPath();
+    const QString dataPath = s->rig.data.Path();
+    SendRefusedUnread(*s, [&s] { s->rig.t.root.reset(); });
+    EXPECT_EQ(RefAndStatusByFile(index), (IndexRows{{"26121401.out", "<None> Initiated"}}));
+
+    {
+        StartedAgainOnSim second(dataPath);
+        ASSERT_TRUE(second.started);
+        // The "tx" went out, so the message may have been sent: it is not cleared.
+        EXPECT_EQ(RefAndStatusByFile(index), (IndexRows{{"26121401.out", "<None> Initiated"}}));
+        ASSERT_EQ(second.Send(QStringLiteral("Harbour"), QStringLiteral("second")), QStringLiteral("26121402.out"));
+        ASSERT_TRUE(second.Settle());
+        ASSERT_EQ(s->Unit().TransmissionsUnderWay(), 1);
+    }
+
+    StartedAgainOnSim third(dataPath);
+    ASSERT_TRUE(third.started);
+    ASSERT_TRUE(third.Poll());
+    EXPECT_EQ(RefAndStatusByFile(index),
+              (IndexRows{{"26121401.out", "<None> Initiated"}, {"26121402.out", "OUT.001 Sending"}}));
+    s->Unit().EndTransmissions(true);
+    ASSERT_TRUE(third.Poll());
+    EXPECT_EQ(RefAndStatusByFile(index),
+              (IndexRows{{"26121401.out", "<None> Initiated"}, {"26121402.out", "4711 Delivered"}}));
+}
+
+// As above, but the second run is killed after the second message's "tx" went out, before the
+// unit's answer reached it: neither answer was seen. The reports the third run gets
+// are the second message's: the one sent last is the one the unit took, as a message the unit
+// had taken earlier would have been reported on before another was sent.
+TEST(UntakenTransmitOnSim, OfTwoUnansweredTransmissionsTheReportGoesToTheOneSentLast)
+{
+    auto s = std::make_unique<SendingOnSim>();
+    ASSERT_TRUE(s->ready);
+    s->Unit().SetTakenReportNamesFile(false);
+    const QString index = s->Root().SentItems().IndexPath();
+    const QString dataPath = s->rig.data.Path();
+    SendRefusedUnread(*s, [&s] { s->rig.t.root.reset(); });
+
+    {
+        std::optional<StartedAgainOnSim> second(std::in_place, dataPath);
+        ASSERT_TRUE(second->started);
+        // The unit takes the file, but its answer never reaches the program.
+        TransceiverSim &sim = s->rig.sim;
+        bool txSent = false;
+        QObject::connect(&sim, &TransceiverSim::CommandReceived, &sim, [&sim, &txSent](const QByteArray &command) {
+            txSent = txSent || command.startsWith("tx ");
+            sim.SetAnswersLost(txSent);
+        });
+        ASSERT_EQ(second->Send(QStringLiteral("Harbour"), QStringLiteral("second")), QStringLiteral("26121402.out"));
+        ASSERT_TRUE(second->TickUntil([&txSent] { return txSent; }));
+        second.reset();
+        QObject::disconnect(&sim, &TransceiverSim::CommandReceived, nullptr, nullptr);
+        sim.SetAnswersLost(false);
+        ASSERT_EQ(s->Unit().TransmissionsUnderWay(), 1);
+    }
+
+    StartedAgainOnSim third(dataPath);
+    ASSERT_TRUE(third.started);
+    ASSERT_TRUE(third.Poll());
+    EXPECT_EQ(RefAndStatusByFile(index),
+              (IndexRows{{"26121401.out", "<None> Initiated"}, {"26121402.out", "OUT.001 Sending"}}));
+    s->Unit().EndTransmissions(true);
+    ASSERT_TRUE(third.Poll());
+    EXPECT_EQ(RefAndStatusByFile(index),
+              (IndexRows{{"26121401.out", "<None> Initiated"}, {"26121402.out", "4711 Delivered"}}));
+}
+
+// The unit restarts while messages are on their way. What it had delivered stays delivered;
+// what it held in transmission is cleared; a message whose "tx" still waited in the program
+// goes out after the restart and keeps its own reports; and a report the unit still gives on
+// a cleared message moves that message alone, to what the unit says of it.
+TEST(UntakenTransmitOnSim, AUnitRestartClearsOnlyWhatTheUnitHeld)
+{
+    SendingOnSim s;
+    ASSERT_TRUE(s.ready);
+    s.Unit().SetTakenReportNamesFile(false);
+    const QString index = s.Root().SentItems().IndexPath();
+    const auto send = [&s](const char *text, bool confirmation = false) {
+        return s.Send(s.Names({QStringLiteral("Harbour")}), {}, QLatin1String(text), SendChoices{confirmation, false, false})
+            .sentFiles.value(0);
+    };
+
+    // Delivered, with a confirmation asked for.
+    ASSERT_EQ(send("delivered", true), QStringLiteral("26121401.out"));
+    ASSERT_TRUE(s.rig.Settle(UntakenTickMs));
+    ASSERT_TRUE(s.Poll());
+    s.Unit().EndTransmissions(true);
+    ASSERT_TRUE(s.Poll());
+    // Taken and reported taken.
+    ASSERT_EQ(send("sending"), QStringLiteral("26121402.out"));
+    ASSERT_TRUE(s.rig.Settle(UntakenTickMs));
+    ASSERT_TRUE(s.Poll());
+    // Taken, not reported yet.
+    ASSERT_EQ(send("taken"), QStringLiteral("26121403.out"));
+    ASSERT_TRUE(s.rig.Settle(UntakenTickMs));
+    ASSERT_EQ(RefAndStatusByFile(index), (IndexRows{{"26121401.out", "4711 ConfReq"},
+                                                                 {"26121402.out", "OUT.002 Sending"},
+                                                                 {"26121403.out", "<None> Initiated"}}));
+
+    // The restart comes in the answer to a status poll; the next message's upload and "tx"
+    // wait behind it in the program.
+    s.rig.sim.RestartOnCommand("st -l");
+    s.rig.Engine().Queue().SendCommand(QStringLiteral("st -l"), false, false);
+    ASSERT_EQ(send("after"), QStringLiteral("26121404.out"));
+    ASSERT_TRUE(s.rig.Settle(UntakenTickMs));
+    EXPECT_EQ(s.Unit().Transmissions().size(), 4);
+    EXPECT_EQ(s.Unit().TransmissionsUnderWay(), 1);
+    EXPECT_EQ(RefAndStatusByFile(index), (IndexRows{{"26121401.out", "4711 ConfReq"},
+                                                                 {"26121402.out", "OUT.002 MES Cleared"},
+                                                                 {"26121403.out", "<None> MES Cleared"},
+                                                                 {"26121404.out", "<None> Initiated"}}));
+    ASSERT_TRUE(s.Poll());
+    EXPECT_EQ(RefAndStatusByFile(index)["26121404.out"], "OUT.004 Sending");
+
+    // The unit says the cleared message was sent after all, before it reports the next one taken.
+    s.Unit().QueueReport({ReportRecord::Kind::Info, 81, {"Transmission to LES 2 done. File OUT.002", "Reference number 4799"}});
+    ASSERT_EQ(send("next"), QStringLiteral("26121405.out"));
+    ASSERT_TRUE(s.rig.Settle(UntakenTickMs));
+    ASSERT_TRUE(s.Poll());
+    EXPECT_EQ(RefAndStatusByFile(index), (IndexRows{{"26121401.out", "4711 ConfReq"},
+                                                                 {"26121402.out", "4799 Delivered"},
+                                                                 {"26121403.out", "<None> MES Cleared"},
+                                                                 {"26121404.out", "OUT.004 Sending"},
+                                                                 {"26121405.out", "OUT.005 Sending"}}));
+}
