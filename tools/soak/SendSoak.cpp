@@ -1,11 +1,15 @@
 // Starts the program against a simulated transceiver, has it send messages posted through its
 // electronic forms server, kills it (SIGKILL) after an upload, after an answered "tx" or after
-// the first report on a message, and starts it again on the same folder each time. At the end
-// it checks the sent items against what the transceiver took: nothing transmitted twice,
-// nothing transmitted but shown as not sent, no report on another message's line, and every
-// queued message with one whole line.
+// the first report on a message, after a "tx" the unit refused, after a "tx" the unit never
+// heard (and a next message sent once it hears again), or after the unit restarted in the
+// middle of the send, and starts it again on the same folder each time. At the end it checks
+// the sent items against what the transceiver did: nothing transmitted twice, nothing
+// transmitted but shown as not sent, nothing shown sent that was not, no report on another
+// message's line, and every queued message with one whole line.
 #include "SoakRun.h"
 #include "transceiver_sim/TransceiverSim.h"
+
+#include "sent/ModemFileName.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -19,6 +23,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTextStream>
+#include <QTimer>
 
 namespace
 {
@@ -92,6 +97,7 @@ struct Figures
     int transmitted = 0;
     int transmittedTwice = 0;
     int shownNotSent = 0;     // transmitted, but the line says it was not
+    int shownSent = 0;        // never transmitted, but the line says it was
     int otherReports = 0;     // a line carries another message's report
     int lost = 0;             // a queued message without a line
     int torn = 0;             // lines that are not whole
@@ -100,6 +106,36 @@ struct Figures
     int pcClearedTransmitted = 0;
     int failed = 0;
     int failedTransmitted = 0;
+    int lostInRestart = 0;        // taken, then lost when the unit restarted
+    int lostInRestartCleared = 0; // of those, lines that read "MES Cleared"
+    int neverTaken = 0;           // "tx" refused or not heard, or never sent
+    int neverTakenWaiting = 0;    // of those, lines still "Initiated"
+};
+
+enum class Fault
+{
+    KillAfterUpload,
+    KillAfterTx,
+    KillAfterReport,
+    RefusedTx,      // the unit refuses the "tx"; the kill may come before the refusal is read
+    DeafAtTx,       // the unit does not hear the "tx"; a second message follows once it hears
+    UnitRestart,    // the unit restarts in the middle of the send
+    Faults
+};
+const char *const FaultNames[int(Fault::Faults)] = {"kills after the upload", "kills after \"tx\"", "kills after the first report",
+                                                    "refused \"tx\"", "unheard \"tx\"", "unit restarts"};
+const char *const RestartPointNames[3] = {"at the status poll after the upload", "after \"tx\"", "after the first report"};
+
+// What the round's message has reached on the line, as the unit received it.
+struct RoundProgress
+{
+    QByteArray modemName;   // of the round's first message, from its upload command
+    bool listed = false;
+    bool txSeen = false;
+    bool reportPolled = false;   // a status poll after the "tx"
+    int txCount = 0;             // "tx" lines of any message
+    bool restarted = false;      // the unit restarted
+    int afterRestart = 0;        // command lines since
 };
 }
 
@@ -121,48 +157,30 @@ int main(int argc, char *argv[])
         user.setValue(QStringLiteral("Brevanto/ElectronicForms/LocalPort"), QString::number(port));
     }
 
-    // What the transceiver took, in order: its file name for each accepted "tx". The k-th
-    // becomes "OUT.00k" and, at the end, reference number 4710 + k.
-    QList<QByteArray> taken;
-    enum KillPoint
-    {
-        AfterUpload,
-        AfterTx,
-        AfterReport,
-        KillPoints
-    };
-    static const char *const killPointNames[KillPoints] = {"after the upload", "after \"tx\"", "after the first report"};
-    KillPoint killPoint = AfterUpload;
-    QByteArray modemName;   // of the round's message, from its upload command
-    bool reached = false;
-    bool txSeen = false;
+    RoundProgress progress;
     // The reports the last status poll took from the unit, and when: a program killed right
     // after it may never have read them, and the unit prints a report only once.
     qsizetype lastDrained = 0;
     QElapsedTimer sinceDrain;
     QObject::connect(&sim, &TransceiverSim::CommandReceived, &app, [&](const QByteArray &command) {
         const QList<QByteArray> words = command.trimmed().split(' ');
+        progress.afterRestart += progress.restarted;
         if (command.startsWith("st -l")) {
             lastDrained = sim.Unit().PendingReports();
             sinceDrain.start();
+            progress.reportPolled = progress.reportPolled || progress.txSeen;
         }
-        if (words.first() == "tx" && words.size() > 1 && sim.Unit().Files().Find(words.at(1)))
-            taken.append(words.at(1).toLower());
-        if (words.first() == "tr" && words.size() > 1 && modemName.isEmpty())
-            modemName = words.at(1).toLower();
-        if (modemName.isEmpty() || reached)
+        if (words.first() == "tr" && words.size() > 1 && progress.modemName.isEmpty())
+            progress.modemName = words.at(1).toLower();
+        if (progress.modemName.isEmpty())
             return;
-        if (killPoint == AfterUpload && command.toLower() == "ls " + modemName)
-            reached = true;
-        if (words.first() == "tx" && words.value(1).toLower() == modemName) {
-            txSeen = true;
-            reached = killPoint == AfterTx;
+        if (command.toLower() == "ls " + progress.modemName)
+            progress.listed = true;
+        if (words.first() == "tx") {
+            ++progress.txCount;
+            progress.txSeen = progress.txSeen || words.value(1).toLower() == progress.modemName;
         }
-        // The poll after "tx" brings the unit's first report on the message (INFO 82).
-        if (killPoint == AfterReport && txSeen && command.startsWith("st -l"))
-            reached = true;
     });
-
 
     QRandomGenerator random(run->seed);
     QHash<QString, QByteArray> queued;   // out-file name -> text
@@ -170,25 +188,15 @@ int main(int argc, char *argv[])
     int notAnswered = 0;
     QElapsedTimer clock;
     clock.start();
-    int killsAt[KillPoints] = {};
+    int faultsDone[int(Fault::Faults)] = {};
+    int restartsAt[3] = {};
     int reportsAtKill = 0;
     int ended = 0;
-    for (int round = 1; round <= total; ++round) {
-        QProcess process;
-        if (!run->StartProgram(process)) {
-            Out << "The program did not start." << Qt::endl;
-            return 1;
-        }
-        killPoint = static_cast<KillPoint>(round % KillPoints);
-        modemName.clear();
-        reached = false;
-        txSeen = false;
-        const QByteArray text = "Soak message " + QByteArray::number(round) + ' '
-            + QByteArray(int(random.bounded(10, 400)), char('a' + round % 26));
+    const auto post = [&](QProcess &process, const QByteArray &text) {
         QByteArray answer;
         WaitFor([&] {
             answer = PostForm(port, text);
-            if (!NotReadyYet(answer))
+            if (!NotReadyYet(answer) || process.state() != QProcess::Running)
                 return true;
             Wait(250);
             return false;
@@ -196,17 +204,104 @@ int main(int argc, char *argv[])
         const QString reference = Reference(answer);
         if (reference.isEmpty()) {
             ++notAnswered;
-            Out << "round " << round << ": the message was not queued: "
-                << (answer.isEmpty() ? QByteArray("no answer") : answer.simplified()) << Qt::endl;
-        } else {
-            queued.insert(reference, text);
+            Out << "a message was not queued: " << (answer.isEmpty() ? QByteArray("no answer") : answer.simplified()) << Qt::endl;
+            return false;
         }
-        if (WaitFor([&] { return reached || process.state() != QProcess::Running; }, 30000) && reached)
-            ++killsAt[killPoint];
-        // After "tx" or the report the program reads the answer before the kill, or not.
-        Wait(killPoint == AfterUpload ? int(random.bounded(50)) : int(random.bounded(600)));
+        queued.insert(reference, text);
+        return true;
+    };
+    const auto running = [](QProcess &process) { return process.state() == QProcess::Running; };
+    for (int round = 1; round <= total; ++round) {
+        QProcess process;
+        if (!run->StartProgram(process)) {
+            Out << "The program did not start." << Qt::endl;
+            return 1;
+        }
+        const auto fault = static_cast<Fault>(round % int(Fault::Faults));
+        progress = {};
+        const QByteArray text = "Soak message " + QByteArray::number(round) + ' '
+            + QByteArray(int(random.bounded(10, 400)), char('a' + round % 26));
+        if (fault == Fault::RefusedTx)
+            sim.Unit().RefuseTransmissions(SimulatedUnit::Refusal{121, "Message too long"});
+        // Deaf from the round's "tx" on: the line is lost and nothing is taken.
+        QMetaObject::Connection deafness;
+        if (fault == Fault::DeafAtTx)
+            deafness = QObject::connect(&sim, &TransceiverSim::CommandReceived, &app, [&](const QByteArray &command) {
+                if (command.startsWith("tx ") && command.toLower().contains(progress.modemName) && !progress.modemName.isEmpty())
+                    sim.SetSilent(true);
+            });
+        const int restartPoint = int(random.bounded(3));
+        QMetaObject::Connection restart;
+        if (fault == Fault::UnitRestart)
+            restart = QObject::connect(&sim, &TransceiverSim::CommandReceived, &app, [&, restartPoint](const QByteArray &command) {
+                const bool now = (restartPoint == 0 && progress.listed) || (restartPoint == 1 && progress.txSeen)
+                    || (restartPoint == 2 && progress.reportPolled && command.startsWith("st -l"));
+                if (!now)
+                    return;
+                QObject::disconnect(restart);
+                ++restartsAt[restartPoint];
+                // The first in the answer to the next status poll, the others right after the
+                // answer to the command in hand.
+                if (restartPoint == 0) {
+                    sim.RestartOnCommand("st -l");
+                    QObject::connect(&sim, &TransceiverSim::CommandReceived, &process, [&](const QByteArray &next) {
+                        progress.restarted = progress.restarted || next.startsWith("st -l");
+                    });
+                } else {
+                    QTimer::singleShot(0, &sim, [&] {
+                        sim.RestartUnit();
+                        progress.restarted = true;
+                    });
+                }
+            });
+
+        post(process, text);
+        bool done = false;
+        switch (fault) {
+        case Fault::KillAfterUpload:
+            done = WaitFor([&] { return progress.listed || !running(process); }, 30000) && progress.listed;
+            Wait(int(random.bounded(50)));
+            break;
+        case Fault::KillAfterTx:
+        case Fault::RefusedTx:
+            // The program reads the answer before the kill, or not.
+            done = WaitFor([&] { return progress.txSeen || !running(process); }, 30000) && progress.txSeen;
+            Wait(int(random.bounded(600)));
+            break;
+        case Fault::KillAfterReport:
+            done = WaitFor([&] { return progress.reportPolled || !running(process); }, 30000) && progress.reportPolled;
+            Wait(int(random.bounded(600)));
+            break;
+        case Fault::DeafAtTx: {
+            done = WaitFor([&] { return progress.txSeen || !running(process); }, 30000) && progress.txSeen;
+            // Long enough for the program to give the "tx" up (its time-out is 4 s); then the
+            // unit hears again and the next message goes out on the same run.
+            Wait(5000 + int(random.bounded(2000)));
+            QObject::disconnect(deafness);
+            sim.SetSilent(false);
+            const int txBefore = progress.txCount;
+            if (running(process) && post(process, text + " again"))
+                WaitFor([&] { return progress.txCount > txBefore || !running(process); }, 30000);
+            Wait(int(random.bounded(2000)));
+            break;
+        }
+        case Fault::UnitRestart:
+            // Two commands after the restart: the reply that held it has been read. A program
+            // killed before it reads a restart cannot know what the unit lost.
+            done = WaitFor([&] { return progress.afterRestart >= 2 || !running(process); }, 40000) && progress.afterRestart >= 2;
+            Wait(int(random.bounded(2000)));
+            break;
+        case Fault::Faults:
+            break;
+        }
+        faultsDone[int(fault)] += done;
+        QObject::disconnect(deafness);
+        QObject::disconnect(restart);
         process.kill();
         process.waitForFinished(10000);
+        sim.SetSilent(false);
+        sim.Unit().RefuseTransmissions(std::nullopt);
+        sim.RestartOnCommand({});
         if (lastDrained > 0 && sinceDrain.isValid() && sinceDrain.elapsed() < 1000)
             reportsAtKill += int(lastDrained);
         // Now and then the unit ends what it took while the program is down: its reports
@@ -220,7 +315,7 @@ int main(int argc, char *argv[])
             sim.Unit().EndTransmissions(true);
         }
         if (round % 10 == 0)
-            Out << "round " << round << ", " << queued.size() << " queued, " << taken.size() << " taken, "
+            Out << "round " << round << ", " << queued.size() << " queued, " << sim.Unit().Transmissions().size() << " taken, "
                 << clock.elapsed() / 1000 << " s" << Qt::endl;
     }
 
@@ -230,21 +325,20 @@ int main(int argc, char *argv[])
     if (!run->StartProgram(last))
         return 1;
     const QString index = folder + QStringLiteral("/sent items/OUT.IDX");
-    WaitFor([&] { return !ReadFile(index).contains(";Sending;") && !ReadFile(index).contains(";<None>;Initiated;"); }, 60000);
+    WaitFor([&] { return !ReadFile(index).contains(";Sending;"); }, 60000);
     // One more status period, so that a report that came late has landed.
     Wait(12000);
     last.kill();
     last.waitForFinished(10000);
 
+    // What the unit did with each file it was given, by its name there.
+    using Outcome = SimulatedUnit::Transmission::Outcome;
+    QHash<QByteArray, QList<SimulatedUnit::Transmission>> byFile;
+    for (const SimulatedUnit::Transmission &t : sim.Unit().Transmissions())
+        byFile[t.fileName.toLower()].append(t);
+
     Figures f;
     f.queued = int(queued.size());
-    QHash<QByteArray, int> timesTaken;
-    for (const QByteArray &name : taken)
-        ++timesTaken[name];
-    f.transmitted = int(timesTaken.size());
-    for (auto it = timesTaken.cbegin(); it != timesTaken.cend(); ++it)
-        if (it.value() > 1)
-            ++f.transmittedTwice;
     QHash<QString, QList<QByteArray>> lines;
     const QByteArray indexText = ReadFile(index);
     if (!indexText.isEmpty() && !indexText.endsWith("\r\n"))
@@ -261,6 +355,21 @@ int main(int argc, char *argv[])
         lines.insert(QString::fromLatin1(fields.at(0)), fields);
     }
     for (auto it = queued.cbegin(); it != queued.cend(); ++it) {
+        const QList<SimulatedUnit::Transmission> records = byFile.value(ModemFileName(it.key()).toLatin1().toLower());
+        QList<QByteArray> own{"<None>", "TX-Error"};
+        int sent = 0;
+        bool lostInRestart = false;
+        for (const SimulatedUnit::Transmission &t : records) {
+            own.append(t.outName);
+            if (t.outcome == Outcome::Delivered) {
+                ++sent;
+                own.append(QByteArray::number(t.reference));
+            }
+            lostInRestart = lostInRestart || t.outcome == Outcome::Lost;
+        }
+        const bool transmitted = sent > 0;
+        f.transmitted += transmitted;
+        f.transmittedTwice += sent > 1;
         const auto line = lines.constFind(it.key());
         if (line == lines.constEnd()) {
             ++f.lost;
@@ -268,8 +377,6 @@ int main(int argc, char *argv[])
         }
         const QByteArray refNo = line->at(7);
         const QByteArray status = line->at(8);
-        const qsizetype order = taken.indexOf(it.key().toLatin1().toLower());
-        const bool transmitted = order >= 0;
         if (status == "PC Cleared") {
             ++f.pcCleared;
             f.pcClearedTransmitted += transmitted;
@@ -280,28 +387,44 @@ int main(int argc, char *argv[])
         }
         if (transmitted && (status == "PC Cleared" || status.startsWith("Failed") || status == "MES Cleared"))
             ++f.shownNotSent;
+        if (!transmitted && (status == "Delivered" || status == "ConfReq" || status.startsWith("Conf.Ok")))
+            ++f.shownSent;
         if (transmitted && (status == "Initiated" || status == "Sending"))
             ++f.stillWaiting;
-        // Once the unit has reported, the line carries this message's own reference.
-        const QByteArray own = QByteArray::number(4711 + order);
-        const QByteArray ownOut = "OUT." + QByteArray::number(order + 1).rightJustified(3, '0');
-        if (refNo != "<None>" && (!transmitted || (refNo != own && refNo != ownOut)))
+        if (!transmitted && lostInRestart) {
+            ++f.lostInRestart;
+            f.lostInRestartCleared += status == "MES Cleared";
+        }
+        if (records.isEmpty()) {
+            ++f.neverTaken;
+            f.neverTakenWaiting += status == "Initiated";
+        }
+        // A line carries only its own message's names: the unit's file name or the reference
+        // it reported for this message.
+        if (!own.contains(refNo))
             ++f.otherReports;
     }
+    const int misreported = f.transmittedTwice + f.shownNotSent + f.shownSent + f.otherReports;
     Out << total << " rounds, " << clock.elapsed() / 1000 << " s; " << notAnswered << " posts not answered" << Qt::endl;
     Out << f.queued << " messages queued, " << f.transmitted << " transmitted: " << f.transmittedTwice << " transmitted twice, "
-        << f.shownNotSent << " transmitted but shown not sent, " << f.otherReports << " lines with another message's report, "
-        << f.lost << " lines lost, " << f.torn << " lines torn" << Qt::endl;
-    Out << "kills: " << killsAt[AfterUpload] << ' ' << killPointNames[AfterUpload] << ", " << killsAt[AfterTx] << ' '
-        << killPointNames[AfterTx] << ", " << killsAt[AfterReport] << ' ' << killPointNames[AfterReport] << "; " << ended
-        << " transmissions ended between runs" << Qt::endl;
+        << f.shownNotSent << " transmitted but shown not sent, " << f.shownSent << " shown sent but not transmitted, "
+        << f.otherReports << " lines with another message's report, " << f.lost << " lines lost, " << f.torn << " lines torn"
+        << Qt::endl;
+    Out << misreported << " misreported" << Qt::endl;
+    Out << "faults:";
+    for (int i = 0; i < int(Fault::Faults); ++i)
+        Out << (i ? ", " : " ") << faultsDone[i] << ' ' << FaultNames[i];
+    Out << " (restarts " << restartsAt[0] << ' ' << RestartPointNames[0] << ", " << restartsAt[1] << ' ' << RestartPointNames[1]
+        << ", " << restartsAt[2] << ' ' << RestartPointNames[2] << "); " << ended << " transmissions ended between runs" << Qt::endl;
     Out << f.pcCleared << " lines \"PC Cleared\" (" << f.pcClearedTransmitted << " of them transmitted), " << f.failed
-        << " \"Failed\" (" << f.failedTransmitted << " transmitted); " << f.stillWaiting
-        << " transmitted lines still waiting for their report; " << reportsAtKill
+        << " \"Failed\" (" << f.failedTransmitted << " transmitted); " << f.neverTaken << " messages the unit never took ("
+        << f.neverTakenWaiting << " of them still \"Initiated\"), " << f.lostInRestart << " lost in a restart of the unit ("
+        << f.lostInRestartCleared << " of them \"MES Cleared\")" << Qt::endl;
+    Out << f.stillWaiting << " transmitted lines still waiting for their report; " << reportsAtKill
         << " reports went out in a status reply less than 1 s before a kill" << Qt::endl;
     if (run->keep)
         Out << "Data folder: " << folder << Qt::endl;
     // A line left waiting is no fault of the program when the kill took the reply that held its
     // report: the figures above tell the two apart.
-    return f.transmittedTwice == 0 && f.shownNotSent == 0 && f.otherReports == 0 && f.lost == 0 && f.torn == 0 ? 0 : 2;
+    return misreported == 0 && f.lost == 0 && f.torn == 0 ? 0 : 2;
 }
