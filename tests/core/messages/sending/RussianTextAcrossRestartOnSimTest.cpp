@@ -11,35 +11,12 @@
 #include "settings/SettingsTable.h"
 #include "text/TextCodec.h"
 
-#include "core/link/engine/PollTicks.h"
-
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace
 {
-constexpr int TickMs = 20;
-
 const QString Dispatcher = QStringLiteral("Диспетчер");
-
-// The program started again on the folder of the one that was ended, on the same transceiver,
-// in the language kept for this start.
-struct Started
-{
-    explicit Started(const QString &dataPath) : t(dataPath)
-    {
-        started = StartUp(*t.root).Run({}, nullptr) == StartUpOutcome::Started;
-        t.root->Configuration().SetLastOcean(0);
-        t.root->Configuration().SetDefaultLes(0, QStringLiteral("002"));
-        started = started && Settle();
-    }
-
-    AppRoot &Root() { return *t.root; }
-    bool Settle() { return PollTicks{t.root->Engine(), *t.clock}.Settle(TickMs); }
-
-    TestRoot t;
-    bool started = false;
-};
 
 // The crew chose Russian in the program ready to send, which then started again in Russian:
 // what is typed now goes into the files of a Russian installation.
@@ -59,13 +36,13 @@ struct RussianProgram
     void Restart()
     {
         run.reset();
-        run = std::make_unique<Started>(dataPath);
+        run = std::make_unique<StartedAgainOnSim>(dataPath);
     }
     QByteArray Bytes(const QString &path) const { return FileBytes(path); }
 
     std::unique_ptr<SendingOnSim> s = std::make_unique<SendingOnSim>();
     QString dataPath;
-    std::unique_ptr<Started> run;
+    std::unique_ptr<StartedAgainOnSim> run;
     bool ready = false;
 };
 

@@ -28,37 +28,6 @@ FileStatuses StatusesIn(const QString &indexPath)
     return statuses;
 }
 
-// The program started again on the folder of the one that was ended, on the same transceiver,
-// ready to send as SendingOnSim leaves it.
-struct Restarted
-{
-    explicit Restarted(const QString &dataPath) : t(dataPath)
-    {
-        started = StartUp(*t.root).Run({}, nullptr) == StartUpOutcome::Started;
-        t.root->Configuration().SetLastOcean(0);
-        t.root->Configuration().SetDefaultLes(0, QStringLiteral("002"));
-        started = started && Settle();
-    }
-
-    bool Settle() { return PollTicks{t.root->Engine(), *t.clock}.Settle(TickMs); }
-    bool Poll()
-    {
-        t.root->Engine().Queue().SendCommand(QStringLiteral("st -l"), false, false);
-        return Settle();
-    }
-    QString Send(const QString &name, const QString &text)
-    {
-        RecipientMatrix matrix;
-        t.root->Book().DistributeRecipients({name}, matrix, 0);
-        CMessage message;
-        message.SetTextField(text);
-        const SendOutcome outcome = SendMessageGroups(t.root->Sending().ForTransmission(), message, matrix, {});
-        return outcome.sentFiles.value(0);
-    }
-
-    TestRoot t;
-    bool started = false;
-};
 }
 
 TEST(SendAcrossRestartOnSim, ATakenMessageIsFollowedAfterARestartAndAnUntakenOneIsCleared)
@@ -82,7 +51,7 @@ TEST(SendAcrossRestartOnSim, ATakenMessageIsFollowedAfterARestartAndAnUntakenOne
     ASSERT_EQ(s->Unit().TransmissionsUnderWay(), 1);
     EXPECT_EQ(StatusesIn(index), (FileStatuses{{"26121401.out", "Initiated"}, {"26121402.out", "Initiated"}}));
 
-    Restarted again(s->rig.data.Path());
+    StartedAgainOnSim again(s->rig.data.Path());
     ASSERT_TRUE(again.started);
     EXPECT_EQ(StatusesIn(index), (FileStatuses{{"26121401.out", "Initiated"}, {"26121402.out", "PC Cleared"}}));
 
@@ -156,7 +125,7 @@ TEST(SendAcrossRestartOnSim, ATxEndedBeforeItsReplyIsFollowedAndItsFirstReportsF
     s->Unit().QueueReport({ReportRecord::Kind::Info, 82, {"Message queued for transmission as OUT.001"}});
     s->Unit().QueueReport({ReportRecord::Kind::Info, 81, {"Transmission to LES 2 done. File OUT.001", "Reference number 4711"}});
 
-    Restarted again(s->rig.data.Path());
+    StartedAgainOnSim again(s->rig.data.Path());
     ASSERT_TRUE(again.started);
     EXPECT_EQ(s->Unit().PendingReports(), 0);
     const QList<QByteArray> lines = FileBytes(index).split('\n');

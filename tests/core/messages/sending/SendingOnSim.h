@@ -5,6 +5,7 @@
 #include "sending/SendMessageGroups.h"
 
 #include "core/link/engine/EngineOnSim.h"
+#include "core/link/engine/PollTicks.h"
 #include "support/FileBytes.h"
 
 #include <QDir>
@@ -89,4 +90,43 @@ struct SendingOnSim
 
     EngineOnSim rig;
     bool ready = false;
+};
+
+// The program started again on the data folder of one that was ended, on the same transceiver,
+// ready to send as SendingOnSim leaves it. Time moves on by 20 ms a tick while it waits, as it
+// does on a real link.
+struct StartedAgainOnSim
+{
+    static constexpr int TickMs = 20;
+
+    explicit StartedAgainOnSim(const QString &dataPath) : t(dataPath)
+    {
+        started = StartUp(*t.root).Run({}, nullptr) == StartUpOutcome::Started;
+        t.root->Configuration().SetLastOcean(0);
+        t.root->Configuration().SetDefaultLes(0, QStringLiteral("002"));
+        started = started && Settle();
+    }
+
+    AppRoot &Root() { return *t.root; }
+    bool Settle() { return PollTicks{t.root->Engine(), *t.clock}.Settle(TickMs); }
+    bool TickUntil(const std::function<bool()> &condition) { return PollTicks{t.root->Engine(), *t.clock}.TickUntil(condition, TickMs); }
+    // The status poll, which brings the transceiver's reports.
+    bool Poll()
+    {
+        t.root->Engine().Queue().SendCommand(QStringLiteral("st -l"), false, false);
+        return Settle();
+    }
+    // Sends a text to one name of the address book; the message file's name, empty when
+    // nothing was queued.
+    QString Send(const QString &name, const QString &text)
+    {
+        RecipientMatrix matrix;
+        t.root->Book().DistributeRecipients({name}, matrix, 0);
+        CMessage message;
+        message.SetTextField(text);
+        return SendMessageGroups(t.root->Sending().ForTransmission(), message, matrix, {}).sentFiles.value(0);
+    }
+
+    TestRoot t;
+    bool started = false;
 };

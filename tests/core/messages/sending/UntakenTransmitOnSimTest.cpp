@@ -7,8 +7,6 @@
 
 #include "sent/OutboxIndexLine.h"
 
-#include "core/link/engine/PollTicks.h"
-
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
@@ -31,38 +29,6 @@ IndexRows RefAndStatusByFile(const QString &indexPath)
     return lines;
 }
 
-// The program started on the data folder of one that was ended, on the same transceiver,
-// ready to send as SendingOnSim leaves it.
-struct StartedAgainOnSim
-{
-    explicit StartedAgainOnSim(const QString &dataPath) : t(dataPath)
-    {
-        started = StartUp(*t.root).Run({}, nullptr) == StartUpOutcome::Started;
-        t.root->Configuration().SetLastOcean(0);
-        t.root->Configuration().SetDefaultLes(0, QStringLiteral("002"));
-        started = started && Settle();
-    }
-
-    bool Settle() { return PollTicks{t.root->Engine(), *t.clock}.Settle(UntakenTickMs); }
-    bool TickUntil(const std::function<bool()> &condition) { return PollTicks{t.root->Engine(), *t.clock}.TickUntil(condition, UntakenTickMs); }
-    bool Poll()
-    {
-        t.root->Engine().Queue().SendCommand(QStringLiteral("st -l"), false, false);
-        return Settle();
-    }
-    QString Send(const QString &name, const QString &text)
-    {
-        RecipientMatrix matrix;
-        t.root->Book().DistributeRecipients({name}, matrix, 0);
-        CMessage message;
-        message.SetTextField(text);
-        return SendMessageGroups(t.root->Sending().ForTransmission(), message, matrix, {}).sentFiles.value(0);
-    }
-
-    TestRoot t;
-    bool started = false;
-};
-
 // The unit refuses the next "tx" with ERROR 121, but the program is ended before the refusal
 // reaches it: the refused message's line is left as the program wrote it.
 void SendRefusedUnread(SendingOnSim &s, std::function<void()> killProgram)
@@ -81,6 +47,20 @@ void SendRefusedUnread(SendingOnSim &s, std::function<void()> killProgram)
     sim.SetAnswersLost(false);
     s.Unit().RefuseTransmissions(std::nullopt);
     ASSERT_EQ(s.Unit().TransmissionsUnderWay(), 0);
+}
+
+// The reports on the second message reach its line alone: the unit's own name for it at the
+// first poll, its reference once the unit has sent it. The first keeps the line the program
+// wrote, never shown sent.
+void ExpectReportsOnTheSecondAlone(const std::function<bool()> &poll, SimulatedUnit &unit, const QString &index)
+{
+    ASSERT_TRUE(poll());
+    EXPECT_EQ(RefAndStatusByFile(index),
+              (IndexRows{{"26121401.out", "<None> Initiated"}, {"26121402.out", "OUT.001 Sending"}}));
+    unit.EndTransmissions(true);
+    ASSERT_TRUE(poll());
+    EXPECT_EQ(RefAndStatusByFile(index),
+              (IndexRows{{"26121401.out", "<None> Initiated"}, {"26121402.out", "4711 Delivered"}}));
 }
 }
 
@@ -110,13 +90,7 @@ TEST(UntakenTransmitOnSim, ATxTheUnitNeverHeardTakesNoReportOfTheNextMessage)
     ASSERT_EQ(s.Send(s.Names({QStringLiteral("Harbour")}), {}, QStringLiteral("second")).sentFiles, QStringList{"26121402.out"});
     ASSERT_TRUE(s.rig.Settle(UntakenTickMs));
     ASSERT_EQ(s.Unit().TransmissionsUnderWay(), 1);
-    ASSERT_TRUE(s.Poll());
-    EXPECT_EQ(RefAndStatusByFile(index),
-              (IndexRows{{"26121401.out", "<None> Initiated"}, {"26121402.out", "OUT.001 Sending"}}));
-    s.Unit().EndTransmissions(true);
-    ASSERT_TRUE(s.Poll());
-    EXPECT_EQ(RefAndStatusByFile(index),
-              (IndexRows{{"26121401.out", "<None> Initiated"}, {"26121402.out", "4711 Delivered"}}));
+    ExpectReportsOnTheSecondAlone([&s] { return s.Poll(); }, s.Unit(), index);
 }
 
 // The first message's "tx" is refused, and the program is killed before it reads the refusal.
@@ -145,13 +119,7 @@ TEST(UntakenTransmitOnSim, ARefusalNeverReadTakesNoReportOfTheNextMessageAcrossR
 
     StartedAgainOnSim third(dataPath);
     ASSERT_TRUE(third.started);
-    ASSERT_TRUE(third.Poll());
-    EXPECT_EQ(RefAndStatusByFile(index),
-              (IndexRows{{"26121401.out", "<None> Initiated"}, {"26121402.out", "OUT.001 Sending"}}));
-    s->Unit().EndTransmissions(true);
-    ASSERT_TRUE(third.Poll());
-    EXPECT_EQ(RefAndStatusByFile(index),
-              (IndexRows{{"26121401.out", "<None> Initiated"}, {"26121402.out", "4711 Delivered"}}));
+    ExpectReportsOnTheSecondAlone([&third] { return third.Poll(); }, s->Unit(), index);
 }
 
 // As above, but the second run is killed after the second message's "tx" went out, before the
@@ -187,13 +155,7 @@ TEST(UntakenTransmitOnSim, OfTwoUnansweredTransmissionsTheReportGoesToTheOneSent
 
     StartedAgainOnSim third(dataPath);
     ASSERT_TRUE(third.started);
-    ASSERT_TRUE(third.Poll());
-    EXPECT_EQ(RefAndStatusByFile(index),
-              (IndexRows{{"26121401.out", "<None> Initiated"}, {"26121402.out", "OUT.001 Sending"}}));
-    s->Unit().EndTransmissions(true);
-    ASSERT_TRUE(third.Poll());
-    EXPECT_EQ(RefAndStatusByFile(index),
-              (IndexRows{{"26121401.out", "<None> Initiated"}, {"26121402.out", "4711 Delivered"}}));
+    ExpectReportsOnTheSecondAlone([&third] { return third.Poll(); }, s->Unit(), index);
 }
 
 // The unit restarts while messages are on their way. What it had delivered stays delivered;
