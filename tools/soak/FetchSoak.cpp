@@ -9,7 +9,6 @@
 #include "transceiver_sim/TransceiverSim.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -232,9 +231,7 @@ int main(int argc, char *argv[])
         }
         killNow = false;
         commandsToKill = int(random.bounded(1, 16));
-        QDeadlineTimer limit(60000);
-        while (!killNow && !limit.hasExpired() && process.state() == QProcess::Running)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        WaitFor([&] { return killNow || process.state() != QProcess::Running; }, 60000);
         Wait(int(random.bounded(400)));
         process.kill();
         process.waitForFinished(10000);
@@ -247,9 +244,7 @@ int main(int argc, char *argv[])
     QProcess last;
     if (!run->StartProgram(last))
         return 1;
-    QDeadlineTimer drain(600000);
-    while (waiting() > 0 && !drain.hasExpired())
-        Wait(500);
+    WaitFor([&] { return waiting() == 0; }, 600000);
     Wait(3000);
     last.kill();
     last.waitForFinished(10000);

@@ -12,7 +12,6 @@
 #include "sent/ModemFileName.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -30,17 +29,6 @@ namespace
 using namespace SoakRun;
 
 QTextStream Out(stdout);
-
-bool WaitFor(const std::function<bool()> &condition, int ms)
-{
-    QDeadlineTimer deadline(ms);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
 
 quint16 FreePort()
 {
@@ -63,12 +51,10 @@ QByteArray PostForm(quint16 port, const QByteArray &text)
                  + "\r\nSec-Fetch-Site: same-origin\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: "
                  + QByteArray::number(body.size()) + "\r\n\r\n" + body);
     QByteArray answer;
-    QDeadlineTimer deadline(10000);
-    while (!answer.contains("</HTML>") && !deadline.hasExpired()) {
-        socket.waitForReadyRead(100);
+    WaitFor([&] {
         answer += socket.readAll();
-        QCoreApplication::processEvents();
-    }
+        return answer.contains("</HTML>");
+    }, 10000);
     return answer;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// What both soaks need to run the real program: their command line and data folder, a wait
-// that keeps the event loop going, whole files read and written, and the settings file that
+// What both soaks need to run the real program: their command line and data folder, waits
+// that keep the event loop going, whole files read and written, and the settings file that
 // points the program at the simulator.
 #include "transceiver_sim/TransceiverSim.h"
 
@@ -9,22 +9,38 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QHash>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTimer>
+#include <functional>
 #include <memory>
 #include <optional>
 
 namespace SoakRun
 {
+// Runs the event loop until the condition holds or ms have passed. The loop sleeps between
+// events, so the program under test and the simulator keep the processor.
+inline bool WaitFor(const std::function<bool()> &condition, int ms)
+{
+    const QDeadlineTimer deadline(ms);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QEventLoop loop;
+        QTimer::singleShot(5, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return true;
+}
+
 inline void Wait(int ms)
 {
-    QDeadlineTimer deadline(ms);
-    while (!deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    WaitFor([] { return false; }, ms);
 }
 
 inline QByteArray ReadFile(const QString &path)
