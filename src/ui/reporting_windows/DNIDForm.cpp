@@ -57,7 +57,7 @@ DNIDForm::DNIDForm(DnidLists &lists, const Localisation &texts, QWidget *parent)
                      {QStringLiteral("LabelRandom"), QString::number(r.Random)}});
     }
     if (m_records.isEmpty())
-        m_rows->AddNone(texts.LoadResString(NoDnids));
+        m_rows->AddNone(NoDnids);
     connect(m_rows->AddButtons(), &QPushButton::clicked, this, &DNIDForm::OKButton_Click);
     SetCaptions();
     connect(&texts, &Localisation::LanguageChanged, this, &DNIDForm::SetCaptions);

@@ -21,7 +21,7 @@ public:
     DNIDForm(DnidLists &lists, const Localisation &texts, QWidget *parent = nullptr);
 
 private:
-    // The title and the column headings; the rows keep the texts they were built with.
+    // The title, the column headings and the rows' strings in the language of the moment.
     void SetCaptions();
     void OKButton_Click();
 

@@ -40,10 +40,10 @@ ENIDForm::ENIDForm(EnidLists &lists, const Localisation &texts, QWidget *parent)
         const EnidRecord &r = m_records[i];
         m_rows->Add(i, r.Enabled == 1, r.Provider,
                     {{QStringLiteral("LabelENID"), QString::number(r.Enid)},
-                     {QStringLiteral("LabelStatus"), texts.LoadResString(r.Enabled == 1 ? Enabled : Disabled)}});
+                     {QStringLiteral("LabelStatus"), {}, r.Enabled == 1 ? Enabled : Disabled}});
     }
     if (m_records.isEmpty())
-        m_rows->AddNone(texts.LoadResString(NoEnids));
+        m_rows->AddNone(NoEnids);
     connect(m_rows->AddButtons(), &QPushButton::clicked, this, &ENIDForm::OKButton_Click);
     SetCaptions();
     connect(&texts, &Localisation::LanguageChanged, this, &ENIDForm::SetCaptions);

@@ -57,7 +57,7 @@ void NetworkIdRows::AddHeadings(const QList<Heading> &headings)
     }
 }
 
-void NetworkIdRows::Add(int i, bool enabled, const QString &provider, const QList<std::pair<QString, QString>> &labels)
+void NetworkIdRows::Add(int i, bool enabled, const QString &provider, const QList<RowLabel> &labels)
 {
     const int row = i + 1;
     const QString index = QString::number(i);
@@ -72,13 +72,19 @@ void NetworkIdRows::Add(int i, bool enabled, const QString &provider, const QLis
     name->setObjectName(QStringLiteral("LabelProvider") + index);
     m_grid.addWidget(name, row, 2);
     int column = 3;
-    for (const auto &[labelName, text] : labels)
-        m_grid.addWidget(Label(labelName + index, text), row, column++);
+    for (const RowLabel &added : labels) {
+        QLabel *label = Label(added.name + index, added.text);
+        if (added.textId)
+            m_strings.append({label, added.textId});
+        m_grid.addWidget(label, row, column++);
+    }
 }
 
-void NetworkIdRows::AddNone(const QString &text)
+void NetworkIdRows::AddNone(int textId)
 {
-    m_grid.addWidget(Label(QStringLiteral("LabelNo0"), text), 1, 0, 1, -1);
+    QLabel *label = Label(QStringLiteral("LabelNo0"), {});
+    m_strings.append({label, textId});
+    m_grid.addWidget(label, 1, 0, 1, -1);
 }
 
 QPushButton *NetworkIdRows::AddButtons()
@@ -96,6 +102,8 @@ void NetworkIdRows::SetCaptions(const Localisation &texts)
 {
     for (const auto &[label, heading] : m_headings)
         label->setText(Caption(texts, heading.id, heading.design));
+    for (const auto &[label, id] : m_strings)
+        label->setText(texts.LoadResString(id));
     if (m_ok)
         m_ok->setText(Caption(texts, OkCaption, "&OK"));
     if (m_cancel)

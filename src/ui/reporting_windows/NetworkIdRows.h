@@ -29,15 +29,24 @@ public:
     // The column headings above the rows, from the second column on; SetCaptions writes them.
     void AddHeadings(const QList<Heading> &headings);
 
-    // Adds row i (from 0) below the heading line; values go into the labels named after them.
-    void Add(int i, bool enabled, const QString &provider, const QList<std::pair<QString, QString>> &labels);
-    // The single line "No DNID's in mobile." or "No ENID's in mobile." in place of the rows.
-    void AddNone(const QString &text);
+    // A further label of a row: its name (the row's number follows) and its text, or the
+    // string whose text it shows in the language of the moment.
+    struct RowLabel
+    {
+        QString name;
+        QString text;
+        int textId = 0;
+    };
+    // Adds row i (from 0) below the heading line, with its further labels.
+    void Add(int i, bool enabled, const QString &provider, const QList<RowLabel> &labels);
+    // The single line "No DNID's in mobile." or "No ENID's in mobile." (that string) in place
+    // of the rows.
+    void AddNone(int textId);
 
     // "&OK" and "&Cancel" below the rows; Cancel closes the window. Returns OK.
     QPushButton *AddButtons();
 
-    // The headings and the buttons in the language of the moment; the rows keep their texts.
+    // The headings, the buttons and the rows' strings in the language of the moment.
     void SetCaptions(const Localisation &texts);
 
     // The boxes as the operator left them, row by row.
@@ -50,6 +59,7 @@ private:
     QDialog *m_window;
     QList<QCheckBox *> m_boxes;
     QList<std::pair<QLabel *, Heading>> m_headings;
+    QList<std::pair<QLabel *, int>> m_strings;   // labels showing a string, by its id
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;
 };

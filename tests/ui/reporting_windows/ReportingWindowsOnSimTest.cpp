@@ -407,6 +407,12 @@ TEST(ReportingWindowsOnSim, AUnitWithoutEnidsShowsTheNoEnidLine)
     ASSERT_TRUE(form);
     EXPECT_EQ(w.Text(form, "LabelNo0"), "No ENID's in mobile.");
     EXPECT_FALSE(form->findChild<QCheckBox *>());
+    // The line follows a change of language, as the window's captions do.
+    w.t.root->Texts().SetLanguage(Localisation::French);
+    EXPECT_EQ(w.Text(form, "LabelNo0"), "Aucun ENID dans le mobile.");
+    w.t.root->Texts().SetLanguage(Localisation::Russian);
+    EXPECT_EQ(w.Text(form, "LabelNo0"), w.t.root->Texts().LoadResString(2640));
+    EXPECT_NE(w.Text(form, "LabelNo0"), "Aucun ENID dans le mobile.");
     w.Click(form, "OKButton");
     EXPECT_TRUE(w.Sent().isEmpty());
 }
@@ -776,6 +782,8 @@ TEST(ReportingWindowsOnSim, TheEnidWindowFollowsALanguageChangeAndKeepsItsRows)
                                      {"ProviderLabel", 2879},
                                      {"ENIDLabel", 2085},
                                      {"StatusLabel", 318},
+                                     {"LabelStatus0", 2950},
+                                     {"LabelStatus1", 2272},
                                      {"OKButton", 3},
                                      {"CancelButton", 4}});
     EXPECT_EQ((QStringList{w.Text(form, "LabelNo1"), w.Text(form, "LabelProvider1"), w.Text(form, "LabelENID1")}),
