@@ -65,15 +65,14 @@ PUReportingForm::PUReportingForm(PuReporting &reporting, const Localisation &tex
     connect(&texts, &Localisation::LanguageChanged, this, &PUReportingForm::SetCaptions);
 }
 
-// The type and status read plain again until the next listing names them; what the listing
-// gave in the rows stays.
+// What the listing gave stays, the type and status included.
 void PUReportingForm::SetCaptions()
 {
     const QString rows[] = {Caption(m_texts, West, "West:"), Caption(m_texts, East, "East:"),
                             Caption(m_texts, Pacific, "Pacific:"), Caption(m_texts, Indian, "Indian:")};
-    for (Frame &f : m_frames) {
-        f.type->setText(QStringLiteral("Type:"));
-        f.status->setText(Caption(m_texts, StatusLabel, "Status:"));
+    for (int i = 0; i < 4; ++i) {
+        Frame &f = m_frames[i];
+        ShowTypeAndStatus(i);
         for (int r = 0; r < 4; ++r)
             f.rows[r]->setText(rows[r]);
         f.statusButton->setText(Caption(m_texts, Status, "Status"));
@@ -140,9 +139,7 @@ void PUReportingForm::ShowPrograms()
     for (int i = 0; i < 4; ++i) {
         const PuProgram &p = programs[i];
         Frame &f = m_frames[i];
-        f.type->setText(QStringLiteral("Type: ") + p.prefix + QLatin1String(TypeNames[Code(p.typeCode)]));
-        f.status->setText(m_texts.LoadResString(StatusLabel) + QLatin1Char(' ') +
-                          QLatin1String(StatusNames[Code(p.statusCode)]));
+        ShowTypeAndStatus(i);
         for (int r = 0; r < 4; ++r) {
             f.les[r]->setText(p.oceans[r].les);
             f.dnid[r]->setText(p.oceans[r].dnid);
@@ -154,6 +151,15 @@ void PUReportingForm::ShowPrograms()
         f.remove->setVisible(p.deleteVisible);
         f.statusButton->setEnabled(p.statusEnabled);
     }
+}
+
+void PUReportingForm::ShowTypeAndStatus(int i)
+{
+    const PuProgram &p = m_reporting.Programs()[i];
+    // Nothing known before the first listing: the bare captions.
+    m_frames[i].type->setText((QStringLiteral("Type: ") + p.prefix + QLatin1String(TypeNames[Code(p.typeCode)])).trimmed());
+    m_frames[i].status->setText(
+        (Caption(m_texts, StatusLabel, "Status:") + QLatin1Char(' ') + QLatin1String(StatusNames[Code(p.statusCode)])).trimmed());
 }
 
 void PUReportingForm::done(int result)

@@ -36,6 +36,8 @@ private:
 
     Frame MakeFrame(int index);
     void SetCaptions();
+    // Program i's type and status as the last listing named them, in the language of the moment.
+    void ShowTypeAndStatus(int i);
     void done(int result) override;
 
     PuReporting &m_reporting;

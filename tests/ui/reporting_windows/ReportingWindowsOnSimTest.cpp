@@ -840,9 +840,10 @@ TEST(ReportingWindowsOnSim, TheReportingWindowFollowsALanguageChange)
     texts.SetLanguage(Localisation::French);
     EXPECT_EQ(w.Text(form, "WestLabel"), QStringLiteral("Ouest :"));
     EXPECT_EQ(w.In<QPushButton>(form, "Status1Button")->text(), QStringLiteral("État"));
-    // The type and status read plain until the next listing; what it gave stays.
-    EXPECT_EQ(w.Text(form, "PrgType0"), "Type:");
-    EXPECT_EQ(w.Text(form, "PrgStatus0"), QStringLiteral("État :"));
+    // What the listing gave stays, the type and status included.
+    EXPECT_EQ(w.Text(form, "PrgType0"), "Type: PU-Local");
+    EXPECT_EQ(w.Text(form, "PrgStatus0"), QStringLiteral("État : Started"));
+    EXPECT_EQ(w.Text(form, "PrgStatus1"), QStringLiteral("État :"));
     EXPECT_EQ(w.Text(form, "DNID1"), "123");
     QList<ShownCaption> captions = {{"OKButton", 2187}};
     const char *const rows[4][4] = {{"WestLabel", "EastLabel", "Label13", "Label14"},
@@ -857,7 +858,8 @@ TEST(ReportingWindowsOnSim, TheReportingWindowFollowsALanguageChange)
             captions.append({rows[i][r], 2176 + r});
         captions.append({statusButtons[i], 318});
         captions.append({deleteButtons[i], 1964});
-        captions.append({statusLabels[i], 2174});
+        if (i > 0)   // the first program's status follows its caption
+            captions.append({statusLabels[i], 2174});
     }
     ExpectCaptionsFollowTheLanguage(form, texts, captions);
 }
