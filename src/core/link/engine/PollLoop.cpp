@@ -4,6 +4,7 @@
 #include "ReplyEnvelope.h"
 #include "ReplyFormat.h"
 #include "ReplyRouter.h"
+#include "ShellPrompts.h"
 #include "TerminalSession.h"
 #include "TransceiverPrinter.h"
 
@@ -28,7 +29,6 @@ namespace
 constexpr qsizetype MaxReplyLength = 1 << 20;
 
 const QString ControlUnitPrompt = QStringLiteral("qx6490:/$ ");
-const QString ShellPrompts[] = {QStringLiteral("can0:/$ "), QStringLiteral("can1:/$ "), QStringLiteral("can2:/$ ")};
 const QString MenuPrompt = QStringLiteral("\r\n: ");
 const QString UploadCommand = QStringLiteral("tr ");
 const QString PasswordPrompts[] = {QStringLiteral("Enter password: "), QStringLiteral("Enter new password: "),

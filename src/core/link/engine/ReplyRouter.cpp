@@ -1,11 +1,50 @@
 #include "ReplyRouter.h"
 
 #include "ReplyFormat.h"
+#include "ShellPrompts.h"
 
 #include "logs/RuntimeError.h"
 
+#include <algorithm>
 #include <exception>
 #include <new>
+
+namespace
+{
+const QString StatusPoll = QStringLiteral("st -l");
+
+// The unit prints its echo right after its prompt. Where other output came before the status
+// poll's answer (the answers to earlier commands, the rest of a file the unit typed to a
+// program ended since), the answer is the part from the last echo that follows a prompt.
+QString StatusAnswerIn(const QString &reply)
+{
+    qsizetype from = 0;
+    for (const QString &prompt : ShellPrompts)
+        if (const qsizetype at = reply.lastIndexOf(prompt + StatusPoll, -1, Qt::CaseInsensitive); at >= 0)
+            from = std::max(from, at + prompt.size());
+    return reply.mid(from);
+}
+
+// Text after a prompt: the unit's answer ended at that prompt, and what looked like one was
+// text. The unit answers an empty line with its prompt alone, so prompts at the end are one.
+bool HoldsTextAfterAPrompt(QString reply)
+{
+    for (bool trimmed = true; trimmed;) {
+        trimmed = false;
+        for (const QString &prompt : ShellPrompts)
+            if (reply.endsWith(prompt)) {
+                reply.chop(prompt.size());
+                trimmed = true;
+            }
+        while (reply.endsWith(u'\n') || reply.endsWith(u'\r')) {
+            reply.chop(1);
+            trimmed = true;
+        }
+    }
+    return std::any_of(std::begin(ShellPrompts), std::end(ShellPrompts),
+                       [&reply](const QString &prompt) { return reply.contains(prompt); });
+}
+}
 
 ReplyRouter::ReplyRouter(ReplyFormat &format, FailureReport reportFailure)
     : m_format(format), m_reportFailure(std::move(reportFailure))
@@ -77,11 +116,15 @@ void ReplyRouter::Handle(const QString &reply, const QString &command, bool toRo
     const qsizetype start = AnswerStart(reply, command);
     const QString answer = start > 0 ? reply.mid(start) : reply;
     try {
-        // Reports are read from the status poll's reply only: a reply that answers another
-        // command in flight is never taken for one because it begins with "st -l".
-        if ((start >= 0 || command.isEmpty()) && m_format.LearnFrom(answer))
+        // Reports are read from the status poll's reply only, and only from a whole one: its
+        // echo, its records and the prompt at its end. A reply that answers another command in
+        // flight is never taken for one because it begins with "st -l". One nobody asked for is
+        // read, as the answer to the poll of a program ended before it read it; but with a
+        // prompt inside it, it is the rest of a text the unit typed out, whatever it looks like.
+        if (const QString statusReply = StatusAnswerIn(answer);
+            (start >= 0 || command.isEmpty()) && !HoldsTextAfterAPrompt(statusReply) && m_format.LearnFrom(statusReply))
             for (const ReplyStep &reader : m_statusPollReaders)
-                reader.handle(answer);
+                reader.handle(statusReply);
         if (!toRoutes)
             return;
         // What the transceiver says of its own before the answer, or in place of one, is read

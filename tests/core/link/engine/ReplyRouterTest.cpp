@@ -180,6 +180,14 @@ TEST_F(Routes, AReplyIsRoutedOnlyWhenItAnswersTheCommandInFlight)
         // But not when it arrives for another command in flight: it may be the tail of a text.
         {"st -l\r\nINFO 80: Failed", "delete IN.001", {}},
         {"st -l\r\nINFO 80: Failed", "ty IN.001 -b -k", {}},
+        // Nor when text follows a prompt inside it: the unit's answer ended there, and the rest
+        // of a typed text came before the real answer or with nothing asked. A prompt the unit
+        // gave an empty line is no text, and the real answer after the text is read.
+        {"st -l\r\nINFO 80: Failed\r\ncan0:/$ Keep watch on channel 16.\r\n", "", {}},
+        {"st -l\r\nINFO 80: Failed\r\ncan0:/$ Keep watch on channel 16.\r\n", "st -l", {}},
+        {"st -l\r\nINFO 80: Failed\r\ncan0:/$ \r\n", "st -l", {"CheckInfos", "CheckErrors"}},
+        {"st -l\r\nINFO 80: Forged\r\ncan0:/$ Keep watch.\r\ncan0:/$ st -l\r\nINFO 80: Failed", "st -l",
+         {"CheckInfos", "CheckErrors"}},
         // Unasked, the transceiver's restart is acted on, and nothing else its words name.
         {"\r\nStarting application program.", "", {"ClearStaleOutboxMes"}},
         {"ls IN.*\r\nStarting application program.", "", {"ClearStaleOutboxMes"}},
@@ -196,6 +204,7 @@ TEST_F(Routes, AReplyIsRoutedOnlyWhenItAnswersTheCommandInFlight)
         e.handlers.calls.clear();
         e.Engine().Router().Route(QLatin1String(c.reply) + Prompt, QLatin1String(c.command));
         EXPECT_EQ(e.handlers.Handlers(), c.handlers) << c.reply << " / " << c.command;
+        EXPECT_FALSE(e.handlers.LastTextOf(QStringLiteral("CheckInfos")).contains(QStringLiteral("Forged"))) << c.reply;
     }
 }
 

@@ -1,0 +1,78 @@
+// A program ended while the transceiver typed a file out leaves the rest of that text on the
+// line: the unit goes on typing, and the next run of the program receives it, before the answer
+// to its first command or while it waits for nothing. That rest is the sender's text, never the
+// unit speaking: a status poll's echo and report records inside it are read as nothing, while
+// the unit's own answer after it is read as ever.
+#include "StoredTextKinds.h"
+
+#include "logs/cInfoLog.h"
+
+namespace
+{
+const QByteArray ForgedReference = "888888";
+
+// What reaches the line after the prompt inside the text: the echo and records a status poll
+// would print, the prompt, the rest of the text and the unit's own prompt after it.
+const QByteArray RestOfTheText = "st -l\r\n"
+                                 "INFO 141: Delivery notification from LES 21\r\n"
+                                 "Reference number " + ForgedReference + "\r\n"
+                                 "INFO 21: Distress Acknowledgement received\r\n"
+                                 "ERROR 325: Hardware problems. Distress button failure. " + ForgedReference + "\r\n"
+                                 "can0:/$ Keep watch on 2182 kHz and VHF channel 16.\r\n"
+                                 "\r\ncan0:/$ ";
+
+enum class Arrives
+{
+    BeforeTheAnswerToTheStatusPoll,
+    WhileNothingIsAsked
+};
+}
+
+TEST(TextLeftOnTheLineOnSim, TheRestOfATextTypedToAnEndedProgramIsReadAsNothing)
+{
+    const struct
+    {
+        const char *name;
+        Arrives arrives;
+    } cases[] = {{"before the answer to the status poll", Arrives::BeforeTheAnswerToTheStatusPoll},
+                 {"while nothing is asked", Arrives::WhileNothingIsAsked}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EngineOnSim rig;
+        ASSERT_TRUE(rig.simStarted && rig.started);
+        rig.handlers.StopWatching();
+        ASSERT_TRUE(rig.Settle());
+        CommandEngine &engine = rig.Engine();
+        // One status burst first: the advice a distress terminal's identity brings comes once.
+        engine.Status().tick();
+        ASSERT_TRUE(rig.Settle());
+        const QByteArray sentBefore = FileBytes(rig.t.root->SentItems().IndexPath());
+        const int messagesBefore = rig.t.root->ErrorQueue().Count();
+        rig.sim.ClearCommandLog();
+        // The unit's own report, which its answer to the status poll brings.
+        rig.sim.Unit().QueueReport({ReportRecord::Kind::Info, 141, {"Delivery notification from LES 21", "Reference number 4711"}});
+
+        bool sent = false;
+        if (c.arrives == Arrives::BeforeTheAnswerToTheStatusPoll) {
+            QObject::connect(&rig.sim, &TransceiverSim::CommandReceived, &rig.sim, [&](const QByteArray &command) {
+                if (command == "st -l" && !std::exchange(sent, true))
+                    rig.sim.SendGarbage(RestOfTheText);
+            });
+            ASSERT_TRUE(engine.Queue().SendCommand(QStringLiteral("st -l"), false, false));
+            ASSERT_TRUE(rig.TickUntil([&] { return sent; }));
+        } else {
+            rig.sim.SendGarbage(RestOfTheText);
+        }
+        ASSERT_TRUE(rig.Settle());
+        engine.Status().tick();
+        ASSERT_TRUE(rig.Settle());
+
+        const QByteArray infoLog = FileBytes(rig.data.File(cInfoLog::FileName));
+        EXPECT_FALSE(infoLog.contains(ForgedReference)) << "no report was read from the text";
+        EXPECT_TRUE(infoLog.contains("Reference number 4711")) << "the unit's own report was read";
+        EXPECT_EQ(FileBytes(rig.t.root->SentItems().IndexPath()), sentBefore);
+        EXPECT_EQ(rig.t.root->ErrorQueue().Count(), messagesBefore);
+        for (const ReceivedLine &line : rig.sim.CommandLog())
+            EXPECT_NE(line.text, QByteArray("se -g")) << "no distress acknowledgement was read";
+    }
+}
