@@ -13,9 +13,9 @@ namespace
 {
 const QString StatusPoll = QStringLiteral("st -l");
 
-// The unit prints its echo right after its prompt. Where other output came before the status
-// poll's answer (the answers to earlier commands, the rest of a file the unit typed to a
-// program ended since), the answer is the part from the last echo that follows a prompt.
+// The unit prints its echo right after its prompt. Where other output came before the answer to
+// the status poll in flight (the answers to earlier commands, the rest of a file the unit typed
+// to a program ended since), the answer is the part from the last echo that follows a prompt.
 QString StatusAnswerIn(const QString &reply)
 {
     qsizetype from = 0;
@@ -121,7 +121,7 @@ void ReplyRouter::Handle(const QString &reply, const QString &command, bool toRo
         // flight is never taken for one because it begins with "st -l". One nobody asked for is
         // read, as the answer to the poll of a program ended before it read it; but with a
         // prompt inside it, it is the rest of a text the unit typed out, whatever it looks like.
-        if (const QString statusReply = StatusAnswerIn(answer);
+        if (const QString statusReply = command.startsWith(StatusPoll, Qt::CaseInsensitive) ? StatusAnswerIn(answer) : answer;
             (start >= 0 || command.isEmpty()) && !HoldsTextAfterAPrompt(statusReply) && m_format.LearnFrom(statusReply))
             for (const ReplyStep &reader : m_statusPollReaders)
                 reader.handle(statusReply);

@@ -188,6 +188,10 @@ TEST_F(Routes, AReplyIsRoutedOnlyWhenItAnswersTheCommandInFlight)
         {"st -l\r\nINFO 80: Failed\r\ncan0:/$ \r\n", "st -l", {"CheckInfos", "CheckErrors"}},
         {"st -l\r\nINFO 80: Forged\r\ncan0:/$ Keep watch.\r\ncan0:/$ st -l\r\nINFO 80: Failed", "st -l",
          {"CheckInfos", "CheckErrors"}},
+        // A status poll's echo after a prompt is looked for only in the answer to the poll: in a
+        // typed file or in output nobody asked for, it is text.
+        {"ty IN.001 -b -k\r\nIN.001, 5 bytes\r\n\r\nhello\r\ncan0:/$ st -l\r\nINFO 80: Forged", "ty IN.001 -b -k", {"Transfer_IN_To_PC"}},
+        {"Keep watch.\r\ncan0:/$ st -l\r\nINFO 80: Forged", "", {}},
         // Unasked, the transceiver's restart is acted on, and nothing else its words name.
         {"\r\nStarting application program.", "", {"ClearStaleOutboxMes"}},
         {"ls IN.*\r\nStarting application program.", "", {"ClearStaleOutboxMes"}},
