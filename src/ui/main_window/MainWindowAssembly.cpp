@@ -325,7 +325,6 @@ void MainWindowAssembly::BuildWindowOpeners(const MainWindowOptions &options)
                                     .settings = root.settings,
                                     .options = root.options,
                                     .routing = root.routing,
-                                    .gate = root.configGate,
                                     .user = root.user,
                                     .texts = root.texts,
                                     .shutDown = root.shutDownSteps,

@@ -9,8 +9,6 @@
 
 #include "ShutDown.h"
 
-#include "passwords/ConfigPasswordGate.h"
-
 #include <QFileDialog>
 
 namespace
@@ -26,7 +24,6 @@ SetupWindows::SetupWindows(Services services, QWidget *owner, RoutingForm::Folde
       m_languageChoice(services.user)
 {
     connect(&services.routing, &RoutingSetup::WindowRequested, this, &SetupWindows::ShowRouting);
-    m_services.gate.SetAction(ConfigPasswordGate::Action::SettingsWindow, [this] { ShowSettings(); });
 }
 
 void SetupWindows::SetMenuHandlers(MainMenus &menus)
@@ -52,11 +49,6 @@ void SetupWindows::CommSettings_Click()
 }
 
 void SetupWindows::mnuSettings_Click()
-{
-    m_services.gate.Open(ConfigPasswordGate::Action::SettingsWindow, [this] { ShowSettings(); });
-}
-
-void SetupWindows::ShowSettings()
 {
     RaiseWindow(m_settingsForm, [this] {
         auto *form = new SettingsForm(m_services.options, m_services.texts, m_services.user, m_services.resetHotList, m_owner);

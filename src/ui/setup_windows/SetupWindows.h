@@ -10,7 +10,6 @@
 
 class CConfiguration;
 class CommSettingsForm;
-class ConfigPasswordGate;
 class ConnectionSetup;
 class DeviceDiscovery;
 class LanguageSelect;
@@ -23,8 +22,7 @@ class ShutDown;
 class UserSettings;
 
 // The set-up windows of the Setup menu and the commands that open them: the connection, the
-// program's settings (behind the configuration password, since they switch remote
-// configuration on), the routing (asked of the transceiver first when it is connected) and
+// program's settings, the routing (asked of the transceiver first when it is connected) and
 // the language. Each window has one instance at a time.
 class SetupWindows final : public QObject
 {
@@ -39,7 +37,6 @@ public:
         SettingsTable &settings;
         ProgramSettings &options;
         RoutingSetup &routing;
-        ConfigPasswordGate &gate;
         UserSettings &user;
         Localisation &texts;
         ShutDown &shutDown;
@@ -53,7 +50,6 @@ public:
     void SetMenuHandlers(MainMenus &menus);
 
     void CommSettings_Click();
-    // Through the configuration password.
     void mnuSettings_Click();
     void RoutingMenu_Click();
     void mnuLanguage_Click();
@@ -70,7 +66,6 @@ signals:
     void SettingsSaved();
 
 private:
-    void ShowSettings();
     void ShowRouting();
     void CloseProgram();
 

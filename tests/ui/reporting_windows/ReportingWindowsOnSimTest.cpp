@@ -354,6 +354,51 @@ TEST(ReportingWindowsOnSim, TheDnidWindowSwitchesEachChangedDnid)
     EXPECT_TRUE(w.Engine().Queue().Text().isEmpty());
 }
 
+// A unit that answers "st -d" with its prompt alone holds no DNID: the wait window goes and the
+// DNID window says so, also when an earlier listing had DNIDs.
+TEST(ReportingWindowsOnSim, AnAnswerWithoutAListingShowsTheNoDnidLineAndClosesTheWaitWindow)
+{
+    WindowsOnSim w;
+    ASSERT_TRUE(w.settled);
+    w.sim.Unit().NetworkIds().dnids = {{"Fleet", true, 4, 123, 7, 2}};
+    w.windows.RequestDnidList();
+    EXPECT_EQ(w.Sent(), QList<QByteArray>{"st -d"});
+    ASSERT_TRUE(w.windows.Dnids());
+    EXPECT_EQ(w.Text(w.windows.Dnids(), "LabelProvider0"), "Fleet");
+    w.Click(w.windows.Dnids(), "CancelButton");
+    w.Released();
+    ASSERT_FALSE(w.windows.Dnids());
+
+    w.sim.SetCannedReply("st -d", {});
+    w.windows.RequestDnidList();
+    EXPECT_TRUE(w.Waits().WaitFormShown());
+    EXPECT_EQ(w.Sent(), QList<QByteArray>{"st -d"});
+    EXPECT_FALSE(w.Waits().WaitFormShown());
+    DNIDForm *form = w.windows.Dnids();
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(w.Text(form, "LabelNo0"), "No DNID's in mobile.");
+    EXPECT_FALSE(form->findChild<QCheckBox *>());
+    EXPECT_TRUE(w.Queued().isEmpty());
+}
+
+// New pressed on a unit that answers "st -d" with its prompt alone: the set-up window opens
+// with no DNID in any ocean, and the wait window goes.
+TEST(ReportingWindowsOnSim, NewOnAnAnswerWithoutAListingOffersNoDnidInAnyOcean)
+{
+    SetUpOnSim w;
+    ASSERT_TRUE(w.settled);
+    w.sim.SetCannedReply("st -d", {});
+    DNIDPUProgramForm *form = w.NewPressed();
+    EXPECT_FALSE(w.Waits().WaitFormShown());
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->isVisible());
+    for (const char *ocean : {"WestLESCombo", "EastLESCombo", "PacificLESCombo", "IndianLESCombo"}) {
+        EXPECT_EQ(w.In<QComboBox>(form, ocean)->count(), 0) << ocean;
+        EXPECT_EQ(w.In<QComboBox>(form, ocean)->currentText(), "No DNID for this ocean") << ocean;
+    }
+}
+
 TEST(ReportingWindowsOnSim, TheEnidWindowSendsExactlyOneCommandPerChangedRow)
 {
     WindowsOnSim w;
