@@ -266,7 +266,7 @@ void SendingForm::Send(const QString &text)
         return;
     }
     if (m_services.recall)
-        m_services.recall->Remember(result.outcome.sentFiles, message);
+        m_services.recall->Remember(result.outcome, message);
     Completed(text);
 }
 

@@ -19,6 +19,16 @@ void SendFromWindow(ComposeOnSim &c, const QString &to, const QString &text)
     ASSERT_NE(c.Dialog(), nullptr);
     c.Dialog()->findChild<QPushButton *>(QStringLiteral("OKButton"))->click();
 }
+
+// The window shows the editor again, holding the message given back with these recipients.
+void ExpectGivenBack(ComposeOnSim &c, const QString &to, const QString &text)
+{
+    EXPECT_EQ(c.window.ShownView(), MainForm::View::Editor);
+    EXPECT_EQ(c.Field("ToFieldText")->text(), to);
+    EXPECT_TRUE(c.Field("CCFieldText")->text().isEmpty());
+    EXPECT_EQ(c.Field("SubjectFieldText")->text(), QStringLiteral("Noon report"));
+    EXPECT_EQ(c.Editor()->toPlainText(), text);
+}
 }
 
 // "Alice; Nobody;": the chooser and the card were cancelled, so "Nobody" is no entry. Nothing
@@ -55,16 +65,72 @@ TEST(SendStopsOnSim, ARefusedTransmissionBringsTheEditorAndTheMessageBack)
     ASSERT_TRUE(c.Editor()->toPlainText().isEmpty());
 
     ASSERT_TRUE(c.s.rig.Settle(ComposeOnSim::TickMs));
-    EXPECT_EQ(c.window.ShownView(), MainForm::View::Editor);
+    ExpectGivenBack(c, QStringLiteral("Tx1;"), QStringLiteral("All well"));
     EXPECT_TRUE(c.Editor()->isVisible());
-    EXPECT_EQ(c.Field("ToFieldText")->text(), QStringLiteral("Tx1;"));
-    EXPECT_EQ(c.Field("SubjectFieldText")->text(), QStringLiteral("Noon report"));
-    EXPECT_EQ(c.Editor()->toPlainText(), QStringLiteral("All well"));
     const QList<QStringList> rows = c.SentRows();
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0][8] + u' ' + rows[0][9], QStringLiteral("TX-Error Failed"));
     EXPECT_EQ(c.s.Posted(), QStringList{"Message Transmission failed.\r\n\r\nError 121: Message too long\r\nPlease check the "
                                         "message size and that the DNID exists in the transceiver."});
+}
+
+// A message to an e-mail and a telex recipient goes out as two transmissions; the transceiver
+// takes the first and refuses the second. Only the telex recipient comes back to the To field,
+// with the subject and the text; the e-mail goes on to "Sending", and sending again sends the
+// telex alone: the e-mail is never transmitted twice.
+TEST(SendStopsOnSim, ARefusedSecondGroupBringsBackOnlyItsOwnRecipients)
+{
+    ComposeOnSim c;
+    ASSERT_TRUE(c.s.ready && c.ready);
+    SimulatedUnit &unit = c.s.Unit();
+    TransceiverSim &sim = c.s.rig.sim;
+    QObject::connect(&sim, &TransceiverSim::CommandReceived, &sim, [&unit](const QByteArray &command) {
+        if (command.startsWith("tx 26121402.out"))
+            unit.RefuseTransmissions(SimulatedUnit::Refusal{121, "Message too long"});
+    });
+    SendFromWindow(c, QStringLiteral("Alice; Tx1;"), QStringLiteral("All well"));
+    ASSERT_TRUE(c.s.rig.Settle(ComposeOnSim::TickMs));
+    QObject::disconnect(&sim, &TransceiverSim::CommandReceived, nullptr, nullptr);
+    unit.RefuseTransmissions(std::nullopt);
+
+    ExpectGivenBack(c, QStringLiteral("Tx1;"), QStringLiteral("All well"));
+    ASSERT_TRUE(c.s.Poll());
+    QList<QStringList> rows = c.SentRows();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[1].mid(0, 2) + rows[1].mid(8, 2), (QStringList{"26121401.out", "Alice", "OUT.001", "Sending"}));
+    EXPECT_EQ(rows[0].mid(0, 2) + rows[0].mid(8, 2), (QStringList{"26121402.out", "Tx1", "TX-Error", "Failed"}));
+
+    // Sent again: the telex alone.
+    c.compose->SendMessage_Click();
+    ASSERT_NE(c.Dialog(), nullptr);
+    c.Dialog()->findChild<QPushButton *>(QStringLiteral("OKButton"))->click();
+    ASSERT_TRUE(c.s.rig.Settle(ComposeOnSim::TickMs));
+    ASSERT_TRUE(c.s.Poll());
+    EXPECT_EQ(c.Uploads(), (QList<QByteArray>{"26121401.out", "26121402.out", "26121403.out"}));
+    QList<QByteArray> transmitted;
+    for (const SimulatedUnit::Transmission &sent : unit.Transmissions())
+        transmitted.append(sent.fileName + ' ' + QByteArray::number(sent.les));
+    EXPECT_EQ(transmitted, (QList<QByteArray>{"26121401.out 21", "26121403.out 2"}));
+    rows = c.SentRows();
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0].mid(0, 2) + rows[0].mid(8, 2), (QStringList{"26121403.out", "Tx1", "OUT.002", "Sending"}));
+    EXPECT_EQ(rows[2].mid(0, 2) + rows[2].mid(8, 2), (QStringList{"26121401.out", "Alice", "OUT.001", "Sending"}));
+}
+
+// Both transmissions of a two-group message are refused: the recipients of each come back,
+// one after the other, to the To field that holds the message given back.
+TEST(SendStopsOnSim, ARefusalOfEveryGroupBringsBackEveryRecipient)
+{
+    ComposeOnSim c;
+    ASSERT_TRUE(c.s.ready && c.ready);
+    c.s.Unit().RefuseTransmissions(SimulatedUnit::Refusal{121, "Message too long"});
+    SendFromWindow(c, QStringLiteral("Alice; Tx1;"), QStringLiteral("All well\nPosition 55N 010E"));
+    ASSERT_TRUE(c.s.rig.Settle(ComposeOnSim::TickMs));
+
+    ExpectGivenBack(c, QStringLiteral("Alice;Tx1;"), QStringLiteral("All well\nPosition 55N 010E"));
+    const QList<QStringList> rows = c.SentRows();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0][9] + u' ' + rows[1][9], QStringLiteral("Failed Failed"));
 }
 
 // The disk of the sent items is full: the message cannot be kept there, so nothing goes to the

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 
 class CMessage;
@@ -40,6 +41,7 @@ struct SendOutcome
     };
 
     QStringList sentFiles;
+    QList<std::array<QStringList, 3>> sentNames;   // each transmission's names by kind, as sentFiles
     QStringList queuedNames[3];   // by kind: To, Cc, Bcc
     Step stoppedAt = Step::None;
     int textId = 0;
