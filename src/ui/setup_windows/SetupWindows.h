@@ -13,6 +13,7 @@ class CommSettingsForm;
 class ConfigPasswordGate;
 class ConnectionSetup;
 class DeviceDiscovery;
+class LanguageChange;
 class LanguageSelect;
 class Localisation;
 class MainMenus;
@@ -43,6 +44,7 @@ public:
         UserSettings &user;
         Localisation &texts;
         ShutDown &shutDown;
+        LanguageChange &language;
         std::function<void()> resetHotList;   // the settings window's reset of the hot list
     };
 

@@ -53,6 +53,8 @@ public:
     // The code page the file is read and written in: that of the language the book was read
     // in, so that what was read is written back as it came.
     CodePage FilePage() const;
+    // The file was converted to another code page: it is written in that one from now on.
+    void SetFilePage(CodePage page) { m_readPage = page; }
 
     const QList<AddressBookEntry> &Entries() const { return m_addressBook; }
 
