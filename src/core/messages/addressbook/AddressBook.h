@@ -61,6 +61,8 @@ public:
     // The index of the first entry of that name without regard to case. When there is none:
     // with addIfMissing a new empty entry at the end, else -1.
     int FindAddressBookEntry(const QString &name, bool addIfMissing);
+    // The first entry of that name without regard to case.
+    std::optional<AddressBookEntry> EntryNamed(const QString &name) const;
     // The entry's network type and presentation; false, and 255 for both, for a name not in
     // the book.
     bool GetEntryTypes(const QString &name, quint8 &networkType, quint8 &presentation) const;
