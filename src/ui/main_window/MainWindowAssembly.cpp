@@ -328,6 +328,7 @@ void MainWindowAssembly::BuildWindowOpeners(const MainWindowOptions &options)
                                     .user = root.user,
                                     .texts = root.texts,
                                     .shutDown = root.shutDownSteps,
+                                    .language = root.language,
                                     .resetHotList = [this] { m_quickAccess->ResetHotList(); }},
                                    &window);
     setup->SetMenuHandlers(menus);

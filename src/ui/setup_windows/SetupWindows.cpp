@@ -70,7 +70,9 @@ void SetupWindows::ShowRouting()
 
 void SetupWindows::mnuLanguage_Click()
 {
-    RaiseWindow(m_language, [this] { return new LanguageSelect(m_languageChoice, m_services.texts, [this] { CloseProgram(); }, m_owner); });
+    RaiseWindow(m_language, [this] {
+        return new LanguageSelect(m_languageChoice, m_services.texts, m_services.language, [this] { CloseProgram(); }, m_owner);
+    });
 }
 
 void SetupWindows::CloseProgram()

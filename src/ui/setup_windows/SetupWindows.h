@@ -12,6 +12,7 @@ class CConfiguration;
 class CommSettingsForm;
 class ConnectionSetup;
 class DeviceDiscovery;
+class LanguageChange;
 class LanguageSelect;
 class Localisation;
 class MainMenus;
@@ -40,6 +41,7 @@ public:
         UserSettings &user;
         Localisation &texts;
         ShutDown &shutDown;
+        LanguageChange &language;
         std::function<void()> resetHotList;   // the settings window's reset of the hot list
     };
 

@@ -4,6 +4,9 @@
 
 #include "support/FileSizeLimit.h"
 
+#include "l10n/Localisation.h"
+#include "text/TextCodec.h"
+
 #include <QDir>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -194,4 +197,63 @@ TEST(SendStopsOnSim, ALinkLostDuringTheUploadSaysNotSentAndBringsTheMessageBack)
             sent.append(line.trimmed());
     EXPECT_EQ(sent, QList<QByteArray>{"delete 26121401.out"});
     EXPECT_EQ(c.s.Unit().TransmissionsUnderWay(), 0);
+}
+
+// A 5-bit or 7-bit presentation carries no letter beyond 7 bits: a message holding one, to an
+// entry the address book sends so, sends nothing, and the box names the letters and the
+// entries. To an entry of 8-bit presentation the same message goes out with "-l 7".
+TEST(SendStopsOnSim, LettersBeyondSevenBitsGoOnlyToEntriesOfEightBits)
+{
+    const struct
+    {
+        const char *what;
+        int language;
+        QString text;
+        QString to;
+        QString told;   // empty: sent
+    } cases[] = {
+        {"Cyrillic to a 7-bit e-mail entry", Localisation::Russian, QStringLiteral("Курс 270"), QStringLiteral("Alice; Pilot;"),
+         QStringLiteral("Ничего не отправлено: эти буквы нельзя передать 5- или 7-битным сообщением: К у р с; так адресная "
+                        "книга отправляет записям Alice. Сообщение и поля адресов сохранены как введены: задайте этим записям "
+                        "8-битное представление в адресной книге или напишите сообщение без этих букв и отправьте снова.")},
+        {"accents to 7-bit and 5-bit telex entries", Localisation::French, QStringLiteral("Arrivée à 06:00"),
+         QStringLiteral("Tx1; Telex5;"),
+         QStringLiteral("Rien n'a été émis : un message à 5 ou 7 bits ne peut pas transporter ces lettres : é à ; le carnet "
+                        "d'adresses envoie ainsi à Telex5, Tx1. Le message et ses champs d'adresse sont gardés tels que saisis : "
+                        "donnez à ces entrées la présentation 8 bits dans le carnet d'adresses, ou écrivez le message sans ces "
+                        "lettres, puis émettez à nouveau.")},
+        {"Cyrillic to an 8-bit entry", Localisation::Russian, QStringLiteral("Курс 270"), QStringLiteral("Pilot;"), QString()},
+        {"accents to an 8-bit entry", Localisation::French, QStringLiteral("Arrivée à 06:00"), QStringLiteral("Pilot;"), QString()},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.what);
+        ComposeOnSim c;
+        ASSERT_TRUE(c.s.ready && c.ready);
+        AppRoot &root = c.s.Root();
+        ASSERT_EQ(root.Book().AddEntry({QStringLiteral("Pilot"), 0, 2, QStringLiteral("pilot@example.org"), {}}),
+                  AddressBook::AddResult::Added);
+        ASSERT_EQ(root.Book().AddEntry({QStringLiteral("Telex5"), 1, 0, QStringLiteral("0047999888"), {}}),
+                  AddressBook::AddResult::Added);
+        root.Texts().SetLanguage(row.language);
+        SendFromWindow(c, row.to, row.text);
+        ASSERT_TRUE(c.s.rig.Settle(ComposeOnSim::TickMs));
+        QList<QByteArray> transmitted;
+        for (const QByteArray &line : c.s.ReceivedLines())
+            if (line.startsWith("tr ") || line.startsWith("tx "))
+                transmitted.append(line.trimmed());
+        if (row.told.isEmpty()) {
+            ASSERT_EQ(transmitted.size(), 2);
+            EXPECT_EQ(transmitted[1].toStdString(), "tx 26121401.out -c 021 -s 0 -t 6 -l 7 -e 28 -n -v");
+            EXPECT_TRUE(c.Shown().isEmpty());
+            EXPECT_EQ(c.s.Stored("26121401.out"),
+                      "TO+pilot@example.org\r\nSUBJ+Noon report\r\n" + TextCodec::Encode(row.text, Localisation::CodePageOf(row.language)));
+            continue;
+        }
+        EXPECT_TRUE(transmitted.isEmpty());
+        ASSERT_EQ(c.Shown().size(), 1);
+        EXPECT_EQ(c.Shown()[0].text.toStdString(), row.told.toStdString());
+        EXPECT_EQ(c.Field("ToFieldText")->text(), row.to);
+        EXPECT_EQ(c.Editor()->toPlainText(), row.text);
+        EXPECT_TRUE(c.SentRows().isEmpty());
+    }
 }

@@ -31,6 +31,7 @@ struct SendOutcome
         None,
         UnknownNames,       // unknownNames are not in the address book; nothing was sent
         Unencodable,        // the message files' code page has no byte for unencodable; nothing was sent
+        BeyondSevenBits,    // sevenBitNames are sent to in 5 or 7 bits, which cannot carry unencodable; nothing was sent
         LesUsed,            // no LES in the last ocean region; textId says which
         ConvertAddresses,
         FormatMessage,
@@ -47,6 +48,7 @@ struct SendOutcome
     int textId = 0;
     QStringList unknownNames;
     QString unencodable;          // the letters, each once, separated by blanks
+    QStringList sevenBitNames;
     std::optional<RuntimeError> sentItemsError;
 };
 
