@@ -28,6 +28,7 @@
 #include "text/TextCodec.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -66,9 +67,10 @@ enum TextId
 const QString WorkingDirEntry = QStringLiteral("[working dir]");
 const QString SettingsSection = QStringLiteral("Settings");
 
+// Qt's own name of the filter, in the language of its translations.
 QString ChooseWithDialog(QWidget *owner, const QString &title, const QString &startFolder)
 {
-    return QFileDialog::getOpenFileName(owner, title, startFolder, QStringLiteral("All Files, (*.*) (*)"));
+    return QFileDialog::getOpenFileName(owner, title, startFolder, QCoreApplication::translate("QFileDialog", "All Files (*)"));
 }
 }
 
