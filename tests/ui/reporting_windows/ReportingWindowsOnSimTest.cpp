@@ -799,12 +799,18 @@ TEST(ReportingWindowsOnSim, TheReportingWindowFollowsALanguageChange)
     texts.SetLanguage(Localisation::French);
     EXPECT_EQ(w.Text(form, "WestLabel"), QStringLiteral("Ouest :"));
     EXPECT_EQ(w.In<QPushButton>(form, "Status1Button")->text(), QStringLiteral("État"));
-    // What the listing gave stays, the type and status included.
-    EXPECT_EQ(w.Text(form, "PrgType0"), "Type: PU-Local");
-    EXPECT_EQ(w.Text(form, "PrgStatus0"), QStringLiteral("État : Started"));
-    EXPECT_EQ(w.Text(form, "PrgStatus1"), QStringLiteral("État :"));
     EXPECT_EQ(w.Text(form, "DNID1"), "123");
-    QList<ShownCaption> captions = {{"OKButton", "Ok", "OK", "OK"}};
+    // What the listing gave stays, the type and status included, named in the new language.
+    QList<ShownCaption> captions = {{"", "PU Reporting Setup", "Configuration des comptes rendus PU", "Настройка отчётов PU"},
+                                    {"OKButton", "Ok", "OK", "OK"},
+                                    {"Frame1", "Program 1", "Programme 1", "Программа 1"},
+                                    {"Frame2", "Program 2", "Programme 2", "Программа 2"},
+                                    {"Frame3", "Program 3", "Programme 3", "Программа 3"},
+                                    {"Frame4", "Program 4", "Programme 4", "Программа 4"},
+                                    {"PrgType0", "Type: PU-Local", "Type : PU-Local", "Тип: PU-локальная"},
+                                    {"PrgStatus0", "Status: Started", "État : Démarré", "Состояние: запущена"},
+                                    {"StopButton1", "Stop", "Arrêter", "Остановить"}};
+    const char *const headers[] = {"Label4", "Label3", "Label7", "Label10"};
     const char *const rows[4][4] = {{"WestLabel", "EastLabel", "Label13", "Label14"},
                                     {"Label1", "Label2", "Label8", "Label12"},
                                     {"Label19", "Label17", "Label9", "Label15"},
@@ -814,14 +820,19 @@ TEST(ReportingWindowsOnSim, TheReportingWindowFollowsALanguageChange)
                                      {"", "Pacific:", "Pacifique :", "Тихий:"},
                                      {"", "Indian:", "Indien :", "Индийский:"}};
     const char *const statusButtons[] = {"Status1Button", "Status2Button", "Status3Button", "Status4Button"};
+    const char *const startButtons[] = {"StartButton1", "StartButton2", "StartButton3", "StartButton4"};
+    const char *const newButtons[] = {"NewButton1", "NewButton2", "NewButton3", "NewButton4"};
     const char *const deleteButtons[] = {"DeleteButton1", "DeleteButton2", "DeleteButton3", "DeleteButton4"};
     const char *const statusLabels[] = {"PrgStatus0", "PrgStatus1", "PrgStatus2", "PrgStatus3"};
     for (int i = 0; i < 4; ++i) {
+        captions.append({headers[i], "Ocean     LES    DNID    Mem.No.", "Océan     LES    DNID    N° memb.", "Океан     БЗС    DNID    № уч."});
         for (int r = 0; r < 4; ++r)
             captions.append({rows[i][r], rowWords[r].english, rowWords[r].french, rowWords[r].russian});
         captions.append({statusButtons[i], "Status", "État", "Состояние"});
+        captions.append({startButtons[i], "Start", "Démarrer", "Запустить"});
+        captions.append({newButtons[i], "New", "Nouveau", "Создать"});
         captions.append({deleteButtons[i], "Delete", "Supprimer", "Удалить"});
-        if (i > 0)   // the first program's status follows its caption
+        if (i > 0)   // nothing listed: the bare caption
             captions.append({statusLabels[i], "Status:", "État :", "Состояние:"});
     }
     ExpectCaptionsInEachLanguage(form, texts, captions);
