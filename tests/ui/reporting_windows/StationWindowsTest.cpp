@@ -484,7 +484,8 @@ TEST(GPSStatusForm, ShowsTheLastReplySavesAndPrintsIt)
 
     w.platformDialogs.hasPrinter = false;
     form->findChild<QPushButton *>("PrintButton")->click();
-    EXPECT_EQ(w.t.root->ErrorQueue().Dequeue(), QStringLiteral("No PC printers available. Please add printer in Windows printer settings."));
+    EXPECT_EQ(w.t.root->ErrorQueue().Dequeue(), QStringLiteral("No PC printer is available. Add a printer in the desktop's printer "
+                                                               "settings or in CUPS (http://localhost:631/), then print again."));
 
     // A later reply refreshes the open window.
     replies.HandleGpsStatus(QStringLiteral("ru -g\r\nTest Summary: NO\r\n1 mph\r\ncan0:/$ "));
