@@ -5,8 +5,10 @@
 #include "sending/CTransmission.h"
 #include "sending/RecipientTypes.h"
 #include "sending/SendableAddress.h"
+#include "sending/SevenBitCheck.h"
 
 #include "l10n/Localisation.h"
+#include "l10n/UnstorableText.h"
 #include "text/FormatMsg.h"
 #include "text/TextCodec.h"
 
@@ -110,12 +112,16 @@ QString Send(const Message &message, IWebMessageSender &sender, const Localisati
         code == CTransmission::OutLogFailed || (code == CTransmission::UploadFailed && !why.isEmpty()))
         return QStringLiteral("<HTML><BODY>Error ") + QString::number(code) + QStringLiteral(": ")
             + FormatMsg(texts.LoadResString(OutLogNotWritten), {why}).toHtmlEscaped() + QStringLiteral("</BODY></HTML>");
-    // Only these three codes have a text for the crew.
-    if (code != CTransmission::Queued && code != CTransmission::NoProviderLesInOcean && code != CTransmission::NoLesInOcean)
+    // Only these codes have a text for the crew.
+    if (code != CTransmission::Queued && code != CTransmission::NoProviderLesInOcean && code != CTransmission::NoLesInOcean
+        && code != CTransmission::LettersBeyondSevenBits)
         return UnknownErrorPage;
-    const QString text = texts.LoadResString(code);
+    QString text = texts.LoadResString(code);
     if (text.isEmpty())
         return UnknownErrorPage;
+    if (code == CTransmission::LettersBeyondSevenBits)
+        text = text.toHtmlEscaped() + QStringLiteral(" (") + CharacterReferences(UnstorableText::LetterList(BeyondSevenBits(message.subject + message.text + message.address)))
+            + u')';
     if (code == CTransmission::Queued)
         return QStringLiteral("<HTML><BODY>") + text + QStringLiteral("<br>Ref:") + outFileName.toHtmlEscaped() +
                QStringLiteral("</BODY></HTML>");

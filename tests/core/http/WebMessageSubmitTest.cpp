@@ -187,3 +187,15 @@ TEST(WebMessageSubmit, ARequestFromAnotherSiteSendsNothing)
     EXPECT_EQ(answer.status, 403);
     EXPECT_TRUE(rig.sender.sends.isEmpty());
 }
+
+// A 5-bit or 7-bit message cannot carry letters beyond 7 bits: the page says nothing was sent
+// and names the letters, each once.
+TEST(WebMessageSubmit, LettersBeyondSevenBitsAreNamedOnThePage)
+{
+    HttpRig rig;
+    rig.sender.code = 1024;
+    const QString page = rig.Get(QStringLiteral("/TXMESSAGE?MSGADDRESS=a%40b.example&MSGTEXT=Caf%E9+%E9t%E9"));
+    EXPECT_EQ(page, QStringLiteral("<HTML><BODY>Error 1024: Nothing was sent: a 5-bit or 7-bit message cannot carry letters beyond "
+                                   "7 bits (Cyrillic or accented letters, for example). Send it in 8 bits, or write it without "
+                                   "these letters. (&#233;)</BODY></HTML>"));
+}

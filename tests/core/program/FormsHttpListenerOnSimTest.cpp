@@ -117,7 +117,8 @@ TEST(FormsHttpListenerOnSim, AFormPostedInTwoWritesSendsOneMessageWithTheWholeTe
 }
 
 // The Russian interface serves its pages in Windows-1251, and the browser sends a form's
-// fields in it: the letters reach the transceiver in the code page chosen for the upload.
+// fields in it: the letters of an 8-bit message reach the transceiver in the code page chosen
+// for the upload.
 TEST(FormsHttpListenerOnSim, ARussianFormUploadsItsLettersInTheChosenCodePage)
 {
     using Page = MessageSending::SendCodePage;
@@ -131,7 +132,7 @@ TEST(FormsHttpListenerOnSim, ARussianFormUploadsItsLettersInTheChosenCodePage)
         EXPECT_TRUE(f.Exchange("GET /report.htm HTTP/1.1\r\n" + f.Host() + "\r\n")
                         .contains("\r\nContent-Type: text/html; charset=windows-1251\r\n"));
 
-        const QByteArray body = "MSGADDRESS=ops%40example.com&MSGSUBJECT=%CF%F0%E8%E2%E5%F2&MSGTEXT=%EC%E8%F0+5";
+        const QByteArray body = "MSGADDRESS=ops%40example.com&MSGFORMAT=8-bit&MSGSUBJECT=%CF%F0%E8%E2%E5%F2&MSGTEXT=%EC%E8%F0+5";
         const QByteArray answer = f.Exchange("POST /TXMESSAGE HTTP/1.1\r\n" + f.Host() + "Origin: http://127.0.0.1:" +
                                              QByteArray::number(f.Port()) + "\r\nContent-Length: " +
                                              QByteArray::number(body.size()) + "\r\n\r\n" + body);
@@ -144,7 +145,27 @@ TEST(FormsHttpListenerOnSim, ARussianFormUploadsItsLettersInTheChosenCodePage)
     }
 }
 
-// A message sent from a form of the Russian interface to an address-book entry named in
+// A form's message goes in 7 bits unless it says otherwise; a 7-bit path would garble its
+// Cyrillic letters, so nothing is uploaded and the page says why, naming the letters.
+TEST(FormsHttpListenerOnSim, ARussianFormInSevenBitsSendsNothingAndNamesTheLetters)
+{
+    FormsServerOnSim f;
+    ASSERT_TRUE(f.listening);
+    f.s.Root().Texts().SetLanguage(Localisation::Russian);
+    ASSERT_TRUE(f.WriteForm(QStringLiteral("report.htm"), "<form method=post action=/TXMESSAGE></form>"));
+    const QByteArray body = "MSGADDRESS=ops%40example.com&MSGSUBJECT=Noon&MSGTEXT=%EC%E8%F0+5";
+    const QByteArray answer = f.Exchange("POST /TXMESSAGE HTTP/1.1\r\n" + f.Host() + "Origin: http://127.0.0.1:" +
+                                         QByteArray::number(f.Port()) + "\r\nContent-Length: " + QByteArray::number(body.size()) +
+                                         "\r\n\r\n" + body);
+    EXPECT_TRUE(answer.contains("Error 1024: " + TextCodec::Encode(QStringLiteral("Ничего не отправлено"), CodePage::Windows1251)))
+        << answer.constData();
+    EXPECT_TRUE(answer.contains("(&#1084;&#32;&#1080;&#32;&#1088;)")) << answer.constData();
+    ASSERT_TRUE(f.s.rig.Settle(TickMs));
+    EXPECT_TRUE(f.s.ReceivedLines().isEmpty());
+    EXPECT_EQ(f.s.Index().count('\n'), 0);
+}
+
+// A message sent from a form of the Russian interface to an 8-bit address-book entry named in
 // Cyrillic: the sent-items page shows the name and the sent message's page its letters, each
 // in the page's own Windows Cyrillic code page.
 TEST(FormsHttpListenerOnSim, TheRussianSentItemsPagesShowTheirLetters)
@@ -154,7 +175,7 @@ TEST(FormsHttpListenerOnSim, TheRussianSentItemsPagesShowTheirLetters)
     f.s.Root().Texts().SetLanguage(Localisation::Russian);
     f.s.Root().Book().ReadAddressBookFile();
     const QString dispatcher = QStringLiteral("Диспетчер");
-    ASSERT_EQ(f.s.Root().Book().AddEntry({dispatcher, 0, 1, QStringLiteral("ops@port.example"), {}}), AddressBook::AddResult::Added);
+    ASSERT_EQ(f.s.Root().Book().AddEntry({dispatcher, 0, 2, QStringLiteral("ops@port.example"), {}}), AddressBook::AddResult::Added);
     ASSERT_TRUE(f.WriteForm(QStringLiteral("sent.htm"), "<%=REQUESTOUTBOX%>"));
 
     const QByteArray body = "MSGADRBOOKENTRY=%C4%E8%F1%EF%E5%F2%F7%E5%F0&MSGSUBJECT=%CF%F0%E8%E2%E5%F2&MSGTEXT=%EC%E8%F0";

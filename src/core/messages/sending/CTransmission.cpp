@@ -3,6 +3,7 @@
 #include "RecipientTypes.h"
 #include "SendableAddress.h"
 #include "SendingProviders.h"
+#include "SevenBitCheck.h"
 #include "UploadChecks.h"
 
 #include "addressbook/AddressBook.h"
@@ -476,6 +477,9 @@ int CTransmission::SendToAddress(const QString &address, quint8 network, quint8 
     for (const QString &one : addresses)
         if (!SendableAddress::IsSendable(network, one))
             return AddressRefused;
+    // A 5-bit or 7-bit path garbles every letter beyond 7 bits while the message shows sent.
+    if (presentationIndex != Presentation::EightBit && !BeyondSevenBits(subject + text + address).isEmpty())
+        return LettersBeyondSevenBits;
     if (!m_services.session.MesConnected())
         return TransceiverNotAnswering;
 

@@ -50,7 +50,8 @@ public:
         AddressRefused = 1020,   // empty, blank, or not fit for its network
         NoEntryNames = 1021,
         NameNotInBook = 1022,
-        SeveralGroups = 1023     // the names need more than one transmission; nothing was sent
+        SeveralGroups = 1023,    // the names need more than one transmission; nothing was sent
+        LettersBeyondSevenBits = 1024   // letters beyond 7 bits in a 5-bit or 7-bit message; nothing was sent
     };
 
     explicit CTransmission(TransmissionServices services);

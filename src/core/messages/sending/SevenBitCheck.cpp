@@ -6,8 +6,6 @@
 
 #include "l10n/UnstorableText.h"
 
-namespace
-{
 QString BeyondSevenBits(const QString &text)
 {
     QString found;
@@ -15,7 +13,6 @@ QString BeyondSevenBits(const QString &text)
         if (c.unicode() > 127)
             found += c;
     return found;
-}
 }
 
 std::optional<SevenBitRefusal> SevenBitCheck(const RecipientMatrix &names, const AddressBook &book, const QString &subject,

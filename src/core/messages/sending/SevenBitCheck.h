@@ -17,6 +17,9 @@ struct SevenBitRefusal
     QStringList names;   // the entries sent to in 5 or 7 bits, in matrix order
 };
 
+// The characters of text beyond 7 bits, in their order.
+QString BeyondSevenBits(const QString &text);
+
 // What of the message such a presentation cannot carry: its subject and text, and the
 // entries' addresses. Nothing when every letter fits or no entry is sent so.
 std::optional<SevenBitRefusal> SevenBitCheck(const RecipientMatrix &names, const AddressBook &book, const QString &subject,

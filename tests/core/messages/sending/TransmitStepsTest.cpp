@@ -198,6 +198,17 @@ TEST(SendMessageToAddress, ResultCodesAndRefusedInjections)
          [](auto &r) { return ToAddress(r, "ops@example.com", 0, 1, "Hi<CR><LF>BCC+all@example.com"); }, 1020},
         {"not an e-mail address", {}, [](auto &r) { return ToAddress(r, "ops.example.com", 0, 1); }, 1020},
         {"network type out of range", {}, [](auto &r) { return ToAddress(r, "4712345", 9, 1); }, 1020},
+        {"Cyrillic in a 7-bit e-mail", {}, [](auto &r) { return ToAddress(r, "ops@example.com", 0, 1, "Привет"); }, 1024},
+        {"an accent in a 5-bit telex", {}, [](auto &r) { return ToAddress(r, "4712345", 1, 0, "Café"); }, 1024},
+        {"an accent in an 8-bit e-mail", {}, [](auto &r) { return ToAddress(r, "ops@example.com", 0, 2, "Café"); }, 1000},
+        {"entries: Cyrillic to a 7-bit entry", [](auto &r) { r.Add("Ops", 0, 1, "ops@example.com"); },
+         [](auto &r) {
+             Sent sent;
+             sent.result = r.New().SendMessageToAddressBookEntry(QStringLiteral("Ops"), QStringLiteral("Hi"),
+                                                                 QStringLiteral("Груз"), sent.outFileName);
+             return sent;
+         },
+         1024},
         {"entries: conversion failed", [](auto &r) { r.Add("Bad", 1, 1, "47 12"); },
          [](auto &r) { return ToEntries(r, "Bad"); }, 1014},
         {"entries: no names", {}, [](auto &r) { return ToEntries(r, ""); }, 1021},
