@@ -239,6 +239,24 @@ TEST_F(UnitFixture, AMessageListedShortIsTypedWhole)
     EXPECT_EQ(unit.Answer("ty " + name + " -b -k").rawTail, m.content);
 }
 
+// A unit told to count its names again gives a name a second time.
+TEST_F(UnitFixture, GivesTheOwnNameItIsToldToCountFrom)
+{
+    unit.StoreUpload("13122601.out", "text");
+    unit.StoreUpload("13122602.out", "text");
+    ASSERT_TRUE(unit.Answer("tx 13122601.out -c 021").lines.isEmpty());
+    ASSERT_TRUE(unit.Answer("tx 13122602.out -c 021").lines.isEmpty());
+    unit.Restart();
+    unit.SetNextOutNumber(2);
+    ASSERT_TRUE(unit.Answer("tx 13122601.out -c 021").lines.isEmpty());
+    ASSERT_TRUE(unit.Answer("tx 13122602.out -c 021").lines.isEmpty());
+
+    QList<QByteArray> names;
+    for (const SimulatedUnit::Transmission &t : unit.Transmissions())
+        names.append(t.outName);
+    EXPECT_EQ(names, (QList<QByteArray>{"OUT.001", "OUT.002", "OUT.002", "OUT.003"}));
+}
+
 TEST_F(UnitFixture, NumbersNewFilesWithTheLowestFreeNumber)
 {
     EXPECT_EQ(AddMessage(1), "IN.001");
