@@ -2,11 +2,13 @@
 # Sends messages through the program's forms server against the simulated transceiver and kills
 # the program after an upload, after its "tx" or after the first report on it, after a "tx" the
 # unit refused, after a "tx" the unit never heard (and a second message sent once it hears
-# again), or after the unit restarted in the middle of the send, 120 rounds by default (20 of
-# each), starting it again each time; then checks that nothing was transmitted twice, nothing
+# again), or after the unit restarted in the middle of the send; other rounds bring a restart
+# just before a "tx", a name the unit gives again after a restart, reports that go to a killed
+# program, a lost answer before an unheard "tx" and text left on the line. 120 rounds by default,
+# starting the program again each time; then checks that nothing was transmitted twice, nothing
 # transmitted is shown as not sent, nothing is shown sent that was not, no line carries another
-# message's report and no line is lost or torn. Takes about 35 minutes. Arguments go to the soak
-# tool (--rounds N, --seed N, --keep).
+# message's report and no line is lost or torn. Takes about 45 minutes. Arguments go to the soak
+# tool (--rounds N, --seed N, --keep, --model N, --prompt TEXT).
 #
 # The program and the tool come from BREVANTO_BUILD_DIR (default build/). A folder that
 # already holds both is used as it is, with only what changed built again; a missing one is

@@ -223,6 +223,40 @@ TEST_F(UnitFixture, AShortenedFileComesShortTheGivenNumberOfTimesThenWhole)
     EXPECT_EQ(unit.TypeCount(name), 3);
 }
 
+// A unit that counts fewer bytes than the file holds lists and logs that count, and types the
+// whole file.
+TEST_F(UnitFixture, AMessageListedShortIsTypedWhole)
+{
+    ReceivedMessage m;
+    m.content = "Bunkering at 0800\r\nStarting application program.\r\n";
+    m.listedSize = 19;
+    const QByteArray name = unit.AddReceivedMessage(m);
+
+    EXPECT_EQ(Columns(unit.Answer("ls IN.*").lines.front(), 18, 22).trimmed(), "19");
+    EXPECT_EQ(Columns(unit.Answer("st -r").lines.back(), 28, 32).trimmed(), "19");
+    unit.SetListingStyle(ListingStyle::Bytes);
+    EXPECT_TRUE(unit.Answer("ls IN.*").lines.front().endsWith("      19 bytes"));
+    EXPECT_EQ(unit.Answer("ty " + name + " -b -k").rawTail, m.content);
+}
+
+// A unit told to count its names again gives a name a second time.
+TEST_F(UnitFixture, GivesTheOwnNameItIsToldToCountFrom)
+{
+    unit.StoreUpload("13122601.out", "text");
+    unit.StoreUpload("13122602.out", "text");
+    ASSERT_TRUE(unit.Answer("tx 13122601.out -c 021").lines.isEmpty());
+    ASSERT_TRUE(unit.Answer("tx 13122602.out -c 021").lines.isEmpty());
+    unit.Restart();
+    unit.SetNextOutNumber(2);
+    ASSERT_TRUE(unit.Answer("tx 13122601.out -c 021").lines.isEmpty());
+    ASSERT_TRUE(unit.Answer("tx 13122602.out -c 021").lines.isEmpty());
+
+    QList<QByteArray> names;
+    for (const SimulatedUnit::Transmission &t : unit.Transmissions())
+        names.append(t.outName);
+    EXPECT_EQ(names, (QList<QByteArray>{"OUT.001", "OUT.002", "OUT.002", "OUT.003"}));
+}
+
 TEST_F(UnitFixture, NumbersNewFilesWithTheLowestFreeNumber)
 {
     EXPECT_EQ(AddMessage(1), "IN.001");

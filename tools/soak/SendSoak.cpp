@@ -2,10 +2,16 @@
 // electronic forms server, kills it (SIGKILL) after an upload, after an answered "tx" or after
 // the first report on a message, after a "tx" the unit refused, after a "tx" the unit never
 // heard (and a next message sent once it hears again), or after the unit restarted in the
-// middle of the send, and starts it again on the same folder each time. At the end it checks
-// the sent items against what the transceiver did: nothing transmitted twice, nothing
-// transmitted but shown as not sent, nothing shown sent that was not, no report on another
-// message's line, and every queued message with one whole line.
+// middle of the send, and starts it again on the same folder each time. Other rounds bring a
+// unit that restarted just before it took the "tx", one that gives a lost message's name again
+// after a restart while the report naming it goes to a killed program, a report of a message
+// taken that goes to a killed program before the next message, a "tx" whose answer is lost
+// followed by one the unit never hears, and text the unit typed to a killed program left on
+// the line for the next run. At the end it checks the sent items against what the
+// transceiver did: nothing transmitted twice, nothing transmitted but shown as not sent,
+// nothing shown sent that was not, no report on another message's line, and every queued
+// message with one whole line. --model and --prompt set the unit's model and prompt.
+#include "HostileText.h"
 #include "SoakRun.h"
 #include "transceiver_sim/TransceiverSim.h"
 
@@ -88,6 +94,7 @@ struct Figures
     int lost = 0;             // a queued message without a line
     int torn = 0;             // lines that are not whole
     int stillWaiting = 0;     // transmitted, but the line still waits for a report
+    int leftAsTheyAre = 0;    // of those, lines whose report a running program was given
     int pcCleared = 0;
     int pcClearedTransmitted = 0;
     int failed = 0;
@@ -106,10 +113,24 @@ enum class Fault
     RefusedTx,      // the unit refuses the "tx"; the kill may come before the refusal is read
     DeafAtTx,       // the unit does not hear the "tx"; a second message follows once it hears
     UnitRestart,    // the unit restarts in the middle of the send
+    RestartBeforeTx,         // the unit restarted, then took the "tx": its words come before the echo
+    NameGivenAgain,          // a restart, then the lost message's name for the next, reported to a killed program
+    TakenReportToKilled,     // the report of a message taken goes to a killed program; the next run sends another
+    AnswerLostThenUnheard,   // the unit takes a "tx" whose answer is lost, then never hears the next
+    LeftOnTheLine,           // the run starts behind text the unit typed to a killed program
     Faults
 };
-const char *const FaultNames[int(Fault::Faults)] = {"kills after the upload", "kills after \"tx\"", "kills after the first report",
-                                                    "refused \"tx\"", "unheard \"tx\"", "unit restarts"};
+const char *const FaultNames[int(Fault::Faults)] = {"kills after the upload",
+                                                    "kills after \"tx\"",
+                                                    "kills after the first report",
+                                                    "refused \"tx\"",
+                                                    "unheard \"tx\"",
+                                                    "unit restarts",
+                                                    "restarts before the \"tx\" echo",
+                                                    "names given again after a restart",
+                                                    "reports of a taken message lost with a kill",
+                                                    "lost \"tx\" answers before an unheard \"tx\"",
+                                                    "runs started behind text left on the line"};
 const char *const RestartPointNames[3] = {"at the status poll after the upload", "after \"tx\"", "after the first report"};
 
 // What the round's message has reached on the line, as the unit received it.
@@ -120,8 +141,19 @@ struct RoundProgress
     bool txSeen = false;
     bool reportPolled = false;   // a status poll after the "tx"
     int txCount = 0;             // "tx" lines of any message
+    int commands = 0;            // command lines of any kind
     bool restarted = false;      // the unit restarted
     int afterRestart = 0;        // command lines since
+};
+
+// Where the unit's report on how a transmission ended went: nowhere yet, into an answer the
+// program was given, or into one that went to a killed program or was lost on the line.
+struct EndReport
+{
+    bool printed = false;
+    bool read = false;
+    int run = 0;
+    qint64 at = 0;   // ms of the soak's clock
 };
 }
 
@@ -143,18 +175,41 @@ int main(int argc, char *argv[])
         user.setValue(QStringLiteral("Brevanto/ElectronicForms/LocalPort"), QString::number(port));
     }
 
+    QElapsedTimer clock;
+    clock.start();
+    int runNumber = 0;
     RoundProgress progress;
     // The reports the last status poll took from the unit, and when: a program killed right
     // after it may never have read them, and the unit prints a report only once.
     qsizetype lastDrained = 0;
     QElapsedTimer sinceDrain;
+    QList<EndReport> endReports;   // by transmission
+    bool statusAnswerLost = false;
+    using Outcome = SimulatedUnit::Transmission::Outcome;
+    // After the unit answered a status poll: the end reports it printed went to the running
+    // program, or nowhere when the answer was lost.
+    const auto notePrinted = [&](bool answerLost) {
+        if (sim.Unit().PendingReports() > 0)
+            return;
+        const QList<SimulatedUnit::Transmission> &taken = sim.Unit().Transmissions();
+        endReports.resize(taken.size());
+        for (qsizetype i = 0; i < taken.size(); ++i) {
+            const Outcome outcome = taken.at(i).outcome;
+            if (endReports[i].printed || (outcome != Outcome::Delivered && outcome != Outcome::Failed))
+                continue;
+            endReports[i] = {true, !answerLost, runNumber, clock.elapsed()};
+        }
+    };
     QObject::connect(&sim, &TransceiverSim::CommandReceived, &app, [&](const QByteArray &command) {
         const QList<QByteArray> words = command.trimmed().split(' ');
+        ++progress.commands;
         progress.afterRestart += progress.restarted;
         if (command.startsWith("st -l")) {
             lastDrained = sim.Unit().PendingReports();
             sinceDrain.start();
             progress.reportPolled = progress.reportPolled || progress.txSeen;
+            // The unit has answered once this slot and the others are done.
+            QTimer::singleShot(0, &sim, [&] { notePrinted(statusAnswerLost); });
         }
         if (words.first() == "tr" && words.size() > 1 && progress.modemName.isEmpty())
             progress.modemName = words.at(1).toLower();
@@ -172,12 +227,12 @@ int main(int argc, char *argv[])
     QHash<QString, QByteArray> queued;   // out-file name -> text
     const int total = run->rounds;
     int notAnswered = 0;
-    QElapsedTimer clock;
-    clock.start();
     int faultsDone[int(Fault::Faults)] = {};
     int restartsAt[3] = {};
     int reportsAtKill = 0;
     int ended = 0;
+    int leftWithRestartWords = 0;
+    int namesAgainAfterFailure = 0;
     const auto post = [&](QProcess &process, const QByteArray &text) {
         QByteArray answer;
         WaitFor([&] {
@@ -197,24 +252,96 @@ int main(int argc, char *argv[])
         return true;
     };
     const auto running = [](QProcess &process) { return process.state() == QProcess::Running; };
+    const auto start = [&](QProcess &process) {
+        ++runNumber;
+        return run->StartProgram(process);
+    };
+    // The end reports printed less than 1 s before the kill may never have been read.
+    const auto kill = [&](QProcess &process) {
+        process.kill();
+        process.waitForFinished(10000);
+        if (lastDrained > 0 && sinceDrain.isValid() && sinceDrain.elapsed() < 1000)
+            reportsAtKill += int(lastDrained);
+        for (EndReport &report : endReports)
+            if (report.printed && report.run == runNumber && clock.elapsed() - report.at < 1000)
+                report.read = false;
+    };
+    // Waits for n more command lines, or for the program to end.
+    const auto commandsLater = [&](QProcess &process, int n, int ms) {
+        const int until = progress.commands + n;
+        return WaitFor([&] { return progress.commands >= until || !running(process); }, ms) && progress.commands >= until;
+    };
+    // The unit answers the program's next status poll, but the answer goes to a program that
+    // is killed before it reads it.
+    const auto killAtStatusPoll = [&](QProcess &process) {
+        bool polled = false;
+        const QMetaObject::Connection loss = QObject::connect(&sim, &TransceiverSim::CommandReceived, &app, [&](const QByteArray &command) {
+            if (command.startsWith("st -l") && !std::exchange(polled, true)) {
+                sim.SetAnswersLost(true);
+                statusAnswerLost = true;
+            }
+        });
+        const bool done = WaitFor([&] { return polled || !running(process); }, 30000) && polled;
+        QObject::disconnect(loss);
+        // The note of what that answer printed comes first.
+        QCoreApplication::processEvents();
+        kill(process);
+        sim.SetAnswersLost(false);
+        statusAnswerLost = false;
+        return done;
+    };
     for (int round = 1; round <= total; ++round) {
+        const auto fault = static_cast<Fault>(round % int(Fault::Faults));
+        const int variant = round / int(Fault::Faults);
+        if (fault == Fault::LeftOnTheLine) {
+            // The last run was killed while the unit typed a received message out; what the
+            // unit took meanwhile has ended, and its reports wait for the next status poll.
+            ended += int(sim.Unit().TransmissionsUnderWay());
+            sim.Unit().EndTransmissions(true);
+            const bool restartWords = variant % 2 == 1;
+            leftWithRestartWords += restartWords;
+            const QByteArray lastName = sim.Unit().Transmissions().isEmpty() ? QByteArray("OUT.001") : sim.Unit().Transmissions().constLast().outName;
+            sim.SendGarbage("Keep watch on 2182 kHz and VHF channel 16." + (restartWords ? HostileText::Restart(run->prompt) : QByteArray("\r\n"))
+                            + HostileText::StatusPoll(run->prompt, lastName, lastName) + "\r\nEND OF MESSAGE\r\n" + run->prompt);
+        }
         QProcess process;
-        if (!run->StartProgram(process)) {
+        if (!start(process)) {
             Out << "The program did not start." << Qt::endl;
             return 1;
         }
-        const auto fault = static_cast<Fault>(round % int(Fault::Faults));
         progress = {};
         const QByteArray text = "Soak message " + QByteArray::number(round) + ' '
             + QByteArray(int(random.bounded(10, 400)), char('a' + round % 26));
         if (fault == Fault::RefusedTx)
             sim.Unit().RefuseTransmissions(SimulatedUnit::Refusal{121, "Message too long"});
+        // A unit that gives its own name alone in its report of a message taken, now and then.
+        if (fault == Fault::TakenReportToKilled || fault == Fault::AnswerLostThenUnheard)
+            sim.Unit().SetTakenReportNamesFile(variant % 2 == 0);
         // Deaf from the round's "tx" on: the line is lost and nothing is taken.
         QMetaObject::Connection deafness;
         if (fault == Fault::DeafAtTx)
             deafness = QObject::connect(&sim, &TransceiverSim::CommandReceived, &app, [&](const QByteArray &command) {
                 if (command.startsWith("tx ") && command.toLower().contains(progress.modemName) && !progress.modemName.isEmpty())
                     sim.SetSilent(true);
+            });
+        // The answer to the round's "tx" is lost; the next "tx" the unit does not hear.
+        if (fault == Fault::AnswerLostThenUnheard)
+            deafness = QObject::connect(&sim, &TransceiverSim::CommandReceived, &app, [&](const QByteArray &command) {
+                sim.SetAnswersLost(false);
+                if (!command.startsWith("tx ") || progress.modemName.isEmpty())
+                    return;
+                if (command.toLower().contains(progress.modemName))
+                    sim.SetAnswersLost(true);
+                else
+                    sim.SetSilent(true);
+            });
+        // The unit's words on starting again come just before the "tx" echo.
+        if (fault == Fault::RestartBeforeTx)
+            deafness = QObject::connect(&sim, &TransceiverSim::CommandReceived, &app, [&](const QByteArray &command) {
+                if (command.startsWith("tx ") && command.toLower().contains(progress.modemName) && !progress.modemName.isEmpty()) {
+                    QObject::disconnect(deafness);
+                    sim.RestartUnit();
+                }
             });
         const int restartPoint = int(random.bounded(3));
         QMetaObject::Connection restart;
@@ -243,6 +370,8 @@ int main(int argc, char *argv[])
 
         post(process, text);
         bool done = false;
+        bool killed = false;
+        bool endBetweenRuns = random.bounded(2) == 0;
         switch (fault) {
         case Fault::KillAfterUpload:
             done = WaitFor([&] { return progress.listed || !running(process); }, 30000) && progress.listed;
@@ -255,6 +384,8 @@ int main(int argc, char *argv[])
             Wait(int(random.bounded(600)));
             break;
         case Fault::KillAfterReport:
+        case Fault::RestartBeforeTx:
+        case Fault::LeftOnTheLine:
             done = WaitFor([&] { return progress.reportPolled || !running(process); }, 30000) && progress.reportPolled;
             Wait(int(random.bounded(600)));
             break;
@@ -277,26 +408,86 @@ int main(int argc, char *argv[])
             done = WaitFor([&] { return progress.afterRestart >= 2 || !running(process); }, 40000) && progress.afterRestart >= 2;
             Wait(int(random.bounded(2000)));
             break;
+        case Fault::NameGivenAgain: {
+            // The first message is taken and reported taken; now and then it fails before the
+            // unit restarts and gives its name to the next message, whose report of being taken
+            // goes to a killed program. Its delivery waits for the next run.
+            done = WaitFor([&] { return progress.reportPolled || !running(process); }, 30000) && progress.reportPolled
+                && commandsLater(process, 2, 30000);
+            if (done && variant % 2 == 1) {
+                ++namesAgainAfterFailure;
+                ended += int(sim.Unit().TransmissionsUnderWay());
+                sim.Unit().EndTransmissions(false);
+                const bool polled = WaitFor([&] { return sim.Unit().PendingReports() == 0 || !running(process); }, 30000);
+                done = polled && commandsLater(process, 2, 30000);
+            }
+            if (done) {
+                const QByteArray name = sim.Unit().Transmissions().constLast().outName;
+                sim.RestartUnit();
+                sim.Unit().SetNextOutNumber(name.mid(4).toInt());
+                const int txBefore = progress.txCount;
+                done = commandsLater(process, 2, 30000) && post(process, text + " after the restart")
+                    && WaitFor([&] { return progress.txCount > txBefore || !running(process); }, 30000) && progress.txCount > txBefore;
+            }
+            done = killAtStatusPoll(process) && done;
+            killed = true;
+            endBetweenRuns = true;
+            break;
+        }
+        case Fault::TakenReportToKilled: {
+            done = WaitFor([&] { return progress.txSeen || !running(process); }, 30000) && progress.txSeen;
+            done = killAtStatusPoll(process) && done;
+            // The next run sends another message; both end once the unit has reported the
+            // second taken.
+            if (!start(process))
+                return 1;
+            const int txBefore = progress.txCount;
+            done = post(process, text + " next") && WaitFor([&] { return progress.txCount > txBefore || !running(process); }, 30000)
+                && done;
+            const bool reported = WaitFor([&] { return sim.Unit().PendingReports() == 0 || !running(process); }, 30000)
+                && commandsLater(process, 2, 30000);
+            ended += int(sim.Unit().TransmissionsUnderWay());
+            sim.Unit().EndTransmissions(variant % 4 < 2);
+            done = reported && WaitFor([&] { return sim.Unit().PendingReports() == 0 || !running(process); }, 30000)
+                && commandsLater(process, 2, 30000) && done;
+            Wait(int(random.bounded(1000)));
+            endBetweenRuns = false;
+            break;
+        }
+        case Fault::AnswerLostThenUnheard: {
+            done = WaitFor([&] { return progress.txSeen || !running(process); }, 30000) && progress.txSeen;
+            // The second message follows at once, while the program still waits for the
+            // first "tx" to be answered.
+            const int txBefore = progress.txCount;
+            done = post(process, text + " unheard") && WaitFor([&] { return progress.txCount > txBefore || !running(process); }, 30000)
+                && progress.txCount > txBefore && done;
+            Wait(5000 + int(random.bounded(2000)));
+            QObject::disconnect(deafness);
+            sim.SetSilent(false);
+            sim.SetAnswersLost(false);
+            Wait(int(random.bounded(2000)));
+            break;
+        }
         case Fault::Faults:
             break;
         }
         faultsDone[int(fault)] += done;
         QObject::disconnect(deafness);
         QObject::disconnect(restart);
-        process.kill();
-        process.waitForFinished(10000);
+        if (!killed)
+            kill(process);
         sim.SetSilent(false);
+        sim.SetAnswersLost(false);
         sim.Unit().RefuseTransmissions(std::nullopt);
+        sim.Unit().SetTakenReportNamesFile(true);
         sim.RestartOnCommand({});
-        if (lastDrained > 0 && sinceDrain.isValid() && sinceDrain.elapsed() < 1000)
-            reportsAtKill += int(lastDrained);
         // Now and then the unit ends what it took while the program is down: its reports
         // (INFO 81) wait for the next run's first status poll, beside the INFO 82 of a
         // "tx" the killed program did not see answered.
         // What the killed program had written last still reaches the unit first: a status poll
         // among it takes the reports waiting then, as it would from a real unit.
         Wait(300);
-        if (random.bounded(2) == 0) {
+        if (endBetweenRuns) {
             ended += int(sim.Unit().TransmissionsUnderWay());
             sim.Unit().EndTransmissions(true);
         }
@@ -308,20 +499,20 @@ int main(int argc, char *argv[])
     // A last run that is left alone until every taken message has been reported on.
     sim.Unit().EndTransmissions(true);
     QProcess last;
-    if (!run->StartProgram(last))
+    if (!start(last))
         return 1;
     const QString index = folder + QStringLiteral("/sent items/OUT.IDX");
     WaitFor([&] { return !ReadFile(index).contains(";Sending;"); }, 60000);
     // One more status period, so that a report that came late has landed.
     Wait(12000);
-    last.kill();
-    last.waitForFinished(10000);
+    kill(last);
 
     // What the unit did with each file it was given, by its name there.
-    using Outcome = SimulatedUnit::Transmission::Outcome;
-    QHash<QByteArray, QList<SimulatedUnit::Transmission>> byFile;
-    for (const SimulatedUnit::Transmission &t : sim.Unit().Transmissions())
-        byFile[t.fileName.toLower()].append(t);
+    QHash<QByteArray, QList<qsizetype>> byFile;
+    const QList<SimulatedUnit::Transmission> &taken = sim.Unit().Transmissions();
+    endReports.resize(taken.size());
+    for (qsizetype i = 0; i < taken.size(); ++i)
+        byFile[taken.at(i).fileName.toLower()].append(i);
 
     Figures f;
     f.queued = int(queued.size());
@@ -341,15 +532,18 @@ int main(int argc, char *argv[])
         lines.insert(QString::fromLatin1(fields.at(0)), fields);
     }
     for (auto it = queued.cbegin(); it != queued.cend(); ++it) {
-        const QList<SimulatedUnit::Transmission> records = byFile.value(ModemFileName(it.key()).toLatin1().toLower());
+        const QList<qsizetype> records = byFile.value(ModemFileName(it.key()).toLatin1().toLower());
         QList<QByteArray> own{"<None>", "TX-Error"};
         int sent = 0;
         bool lostInRestart = false;
-        for (const SimulatedUnit::Transmission &t : records) {
+        bool reportRead = false;
+        for (const qsizetype at : records) {
+            const SimulatedUnit::Transmission &t = taken.at(at);
             own.append(t.outName);
             if (t.outcome == Outcome::Delivered) {
                 ++sent;
                 own.append(QByteArray::number(t.reference));
+                reportRead = reportRead || endReports.at(at).read;
             }
             lostInRestart = lostInRestart || t.outcome == Outcome::Lost;
         }
@@ -375,8 +569,10 @@ int main(int argc, char *argv[])
             ++f.shownNotSent;
         if (!transmitted && (status == "Delivered" || status == "ConfReq" || status.startsWith("Conf.Ok")))
             ++f.shownSent;
-        if (transmitted && (status == "Initiated" || status == "Sending"))
+        if (transmitted && (status == "Initiated" || status == "Sending")) {
             ++f.stillWaiting;
+            f.leftAsTheyAre += reportRead;
+        }
         if (!transmitted && lostInRestart) {
             ++f.lostInRestart;
             f.lostInRestartCleared += status == "MES Cleared";
@@ -401,16 +597,19 @@ int main(int argc, char *argv[])
     for (int i = 0; i < int(Fault::Faults); ++i)
         Out << (i ? ", " : " ") << faultsDone[i] << ' ' << FaultNames[i];
     Out << " (restarts " << restartsAt[0] << ' ' << RestartPointNames[0] << ", " << restartsAt[1] << ' ' << RestartPointNames[1]
-        << ", " << restartsAt[2] << ' ' << RestartPointNames[2] << "); " << ended << " transmissions ended between runs" << Qt::endl;
+        << ", " << restartsAt[2] << ' ' << RestartPointNames[2] << "; " << namesAgainAfterFailure
+        << " names given again after the first message failed; " << leftWithRestartWords << " texts left with the restart words); "
+        << ended << " transmissions ended between runs" << Qt::endl;
     Out << f.pcCleared << " lines \"PC Cleared\" (" << f.pcClearedTransmitted << " of them transmitted), " << f.failed
         << " \"Failed\" (" << f.failedTransmitted << " transmitted); " << f.neverTaken << " messages the unit never took ("
         << f.neverTakenWaiting << " of them still \"Initiated\"), " << f.lostInRestart << " lost in a restart of the unit ("
         << f.lostInRestartCleared << " of them \"MES Cleared\")" << Qt::endl;
-    Out << f.stillWaiting << " transmitted lines still waiting for their report; " << reportsAtKill
-        << " reports went out in a status reply less than 1 s before a kill" << Qt::endl;
+    Out << f.stillWaiting << " transmitted lines still waiting for their report: " << f.leftAsTheyAre
+        << " left as they are although the unit's report on them reached a running program (a report that could mean more than one line); "
+        << reportsAtKill << " reports went out in a status reply less than 1 s before a kill" << Qt::endl;
     if (run->keep)
         Out << "Data folder: " << folder << Qt::endl;
     // A line left waiting is no fault of the program when the kill took the reply that held its
-    // report: the figures above tell the two apart.
+    // report, or when the report could mean more than one line: the figures above tell them.
     return misreported == 0 && f.lost == 0 && f.torn == 0 ? 0 : 2;
 }

@@ -76,8 +76,26 @@ inline QByteArray Settings(const QString &folder, const QString &device, const Q
     return text + "[End Of File]\r\n";
 }
 
-// A soak's command line (the program, --rounds, --seed, --keep) and the data folder it runs
-// the program in.
+// What a unit says of itself in "st -v" and "st -i" to be of a model that types files with
+// " -b" alone: a 6410 A/B (model 1) or an aeronautical unit (model 6); an empty model leaves
+// the 6470C it is. False for any other model.
+inline bool BecomeModel(TransceiverIdentity &identity, const QString &model)
+{
+    if (model == QStringLiteral("1")) {
+        identity.model = "6410";
+        identity.softwareTitle = "Inmarsat-C Software";
+        identity.terminalClass = "Maritime";
+    } else if (model == QStringLiteral("6")) {
+        identity.model = "6440A";
+        identity.terminalClass = "Aeronautical (Aero)";
+    } else if (!model.isEmpty()) {
+        return false;
+    }
+    return true;
+}
+
+// A soak's command line (the program, --rounds, --seed, --keep, --model, --prompt) and the data
+// folder it runs the program in.
 struct Run
 {
     std::unique_ptr<QTemporaryDir> work;
@@ -86,6 +104,8 @@ struct Run
     int rounds = 0;
     quint32 seed = 0;
     bool keep = false;
+    QString model;       // "1", "6" or empty for a 6470C
+    QByteArray prompt;   // the unit's
     // The soak's own options: those given, and those with a default, by name.
     QHash<QString, QString> options;
 
@@ -120,7 +140,12 @@ inline std::optional<Run> Prepare(const QCoreApplication &app, TransceiverSim &s
     const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed of the random choices."), QStringLiteral("n"),
                                   QStringLiteral("1"));
     const QCommandLineOption keep(QStringLiteral("keep"), QStringLiteral("Keep the data folder and print its path."));
-    parser.addOptions({rounds, seed, keep});
+    const QCommandLineOption model(QStringLiteral("model"),
+                                   QStringLiteral("The unit's model: 1 or 6 type files with \" -b\" alone (default: a 6470C)."),
+                                   QStringLiteral("n"));
+    const QCommandLineOption prompt(QStringLiteral("prompt"), QStringLiteral("The unit's prompt (default \"can0:/$ \")."),
+                                    QStringLiteral("text"), QStringLiteral("can0:/$ "));
+    parser.addOptions({rounds, seed, keep, model, prompt});
     parser.addOptions(ownOptions);
     parser.process(app);
     if (parser.positionalArguments().size() != 1)
@@ -134,10 +159,17 @@ inline std::optional<Run> Prepare(const QCoreApplication &app, TransceiverSim &s
     run.program = run.folder + QStringLiteral("/brevanto");
     run.rounds = parser.value(rounds).toInt();
     run.seed = parser.value(seed).toUInt();
+    run.model = parser.value(model);
+    run.prompt = parser.value(prompt).toLatin1();
     for (const QCommandLineOption &option : ownOptions)
         if (parser.isSet(option) || !option.defaultValues().isEmpty())
             run.options.insert(option.names().first(), option.valueName().isEmpty() ? QString() : parser.value(option));
     QTextStream out(stdout);
+    if (!BecomeModel(sim.Unit().Identity(), run.model) || run.prompt.isEmpty()) {
+        out << "The model is 1 or 6, and the prompt is not empty." << Qt::endl;
+        return std::nullopt;
+    }
+    sim.SetPrompt(run.prompt);
     if (!QFile::copy(parser.positionalArguments().first(), run.program)) {
         out << "Cannot copy the program." << Qt::endl;
         return std::nullopt;

@@ -17,13 +17,13 @@ QByteArray BytesFreeLine(const SimFile &f)
     const QByteArray base = dot < 0 ? f.name : f.name.left(dot);
     const QByteArray extension = dot < 0 ? QByteArray() : f.name.mid(dot + 1);
     return base.leftJustified(8, ' ', true) + ' ' + extension.leftJustified(3, ' ', true) + "     "
-           + QByteArray::number(f.content.size()).rightJustified(5) + "  " + Date(f) + "  " + Time(f);
+           + QByteArray::number(f.ListedSize()).rightJustified(5) + "  " + Date(f) + "  " + Time(f);
 }
 
 QByteArray BytesLine(const SimFile &f)
 {
     return f.name.rightJustified(17) + QByteArray(19, ' ') + Date(f) + "  " + Time(f)
-           + QByteArray::number(f.content.size()).rightJustified(8) + " bytes";
+           + QByteArray::number(f.ListedSize()).rightJustified(8) + " bytes";
 }
 }
 

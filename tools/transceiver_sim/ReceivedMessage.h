@@ -14,4 +14,7 @@ struct ReceivedMessage
     QByteArray routing;      // up to 8 characters
     QByteArray content;
     QDateTime received;      // UTC; empty means the unit's clock at the time it is added
+    // What the listing and the In Log give as its size, when the unit counts fewer bytes than
+    // the file holds and types out; -1 for its true size.
+    qsizetype listedSize = -1;
 };

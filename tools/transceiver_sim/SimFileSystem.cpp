@@ -26,7 +26,8 @@ QByteArray SimFileSystem::AddReceivedMessage(const ReceivedMessage &message)
 {
     const QByteArray name = NextFreeName("IN");
     Store(name, message.content, message.received);
-    m_inLog.append({message, name, message.content.size()});
+    m_files.last().listedSize = message.listedSize;
+    m_inLog.append({message, name, m_files.last().ListedSize()});
     return name;
 }
 

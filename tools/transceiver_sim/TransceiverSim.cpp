@@ -208,7 +208,8 @@ void TransceiverSim::AnswerUnit(SimEndpoint *endpoint, Session &session, const Q
         return;
     }
     if (!reply.rawTail.isEmpty()) {
-        WriteTyping(endpoint, echo + Framed(reply.lines), reply.rawTail, reply.prompt.value_or(m_prompt));
+        const bool alone = m_typeWithoutHeading && line.simplified().startsWith("type ");
+        WriteTyping(endpoint, echo + (alone ? QByteArray() : Framed(reply.lines)), reply.rawTail, reply.prompt.value_or(m_prompt));
         return;
     }
     Reply(endpoint, echo + Framed(reply.lines) + reply.prompt.value_or(m_prompt));
@@ -232,8 +233,10 @@ void TransceiverSim::WriteTyping(SimEndpoint *endpoint, const QByteArray &head, 
     m_pauseAfter.clear();
     Reply(endpoint, whole.left(cut));
     m_held = {endpoint, whole.mid(cut)};
+    // Precise: a coarse timer may run 5 % long, and a pause just under the program's time-out
+    // would run over it.
     if (m_resumeAfterMs)
-        QTimer::singleShot(*m_resumeAfterMs, this, &TransceiverSim::ResumeTyping);
+        QTimer::singleShot(*m_resumeAfterMs, Qt::PreciseTimer, this, &TransceiverSim::ResumeTyping);
 }
 
 bool TransceiverSim::TypingPaused() const
