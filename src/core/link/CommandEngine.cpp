@@ -156,12 +156,13 @@ void CommandEngine::ShowIndicator()
 }
 
 // On the network link no line carries the commands until the transceiver's terminal program
-// has answered: they wait for it.
+// has answered: they wait for it. That answer was read to its prompt on a connection of its
+// own, so nothing else waits on it.
 void CommandEngine::UseActiveLink()
 {
     Link *active = m_session.LanLinkActive ? static_cast<Link *>(&m_tcp) : LanMode() ? nullptr : &m_serial;
     if (m_poll.ActiveLink() != active)
-        m_poll.SetLink(active);
+        m_poll.SetLink(active, active == &m_tcp ? PollLoop::LineStart::Clear : PollLoop::LineStart::Unknown);
 }
 
 void CommandEngine::CloseLink()

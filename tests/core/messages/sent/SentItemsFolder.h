@@ -54,6 +54,14 @@ inline OutboxIndexLine SentLine(const QString &file, const QString &les = QStrin
     return line;
 }
 
+// The line with another Ref.No. and status, as the reports leave it.
+inline OutboxIndexLine WithRefAndStatus(OutboxIndexLine line, const char *refNo, const char *status)
+{
+    line.RefNo = QLatin1String(refNo);
+    line.Status = QLatin1String(status);
+    return line;
+}
+
 // The index bytes of lines, each ended by CR LF.
 inline QByteArray IndexOf(const QList<OutboxIndexLine> &lines)
 {
