@@ -38,6 +38,7 @@ CommandEngine::CommandEngine(Services services)
     connect(&m_tcp, &TcpLink::Connected, this, &CommandEngine::OnLanEvent);
     connect(&m_tcp, &Link::BytesArrived, this, &CommandEngine::OnLanEvent);
     connect(&m_poll, &PollLoop::ReplyHandled, this, &CommandEngine::OnReplyHandled);
+    connect(&m_poll, &PollLoop::RepliesSkipped, this, &CommandEngine::RepliesSkipped);
     // The set-up window may have switched the link or left the network link at another step.
     connect(&m_setup, &ConnectionSetup::Finished, this, &CommandEngine::FollowHostInterface);
     m_indicatorHold.setSingleShot(true);

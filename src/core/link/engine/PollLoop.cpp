@@ -31,6 +31,7 @@ namespace
 constexpr qsizetype MaxReplyLength = 1 << 20;
 
 const QString UploadCommand = QStringLiteral("tr ");
+const QString StatusPollCommand = QStringLiteral("st -l");
 const QString CommandLineEnd = QStringLiteral("\r\n");
 const QString PasswordPrompts[] = {QStringLiteral("Enter password: "), QStringLiteral("Enter new password: "),
                                    QStringLiteral("Confirm new password: ")};
@@ -452,9 +453,13 @@ void PollLoop::JudgeSync()
         EndTypedReply();
         return;
     }
-    if (const qsizetype skipped = m_reply.left(echo).trimmed().size(); skipped > 0)
+    if (const qsizetype skipped = m_reply.left(echo).trimmed().size(); skipped > 0) {
         m_errorLog.AddLine(QStringLiteral("%1 characters on the line before the transceiver answered were read as text").arg(skipped));
+        m_repliesSkipped = true;
+    }
     m_state = State::Idle;
+    if (std::exchange(m_repliesSkipped, false))
+        emit RepliesSkipped();
     emit ReplyHandled();
     Idle();
 }
@@ -676,6 +681,9 @@ void PollLoop::ReplyComplete()
     else if (!m_inFlight.isEmpty())
         m_router.Unanswered(m_inFlight);
     m_routing = false;
+    // The transceiver gives each report once, in one answer to the status poll.
+    if (m_inFlight.startsWith(StatusPollCommand, Qt::CaseInsensitive) && (!units || !m_replyComplete))
+        m_repliesSkipped = true;
     if (!upload)
         m_line = LineAfterReply(answerStart);
     emit ReplyHandled();

@@ -148,6 +148,9 @@ signals:
     void UploadEnded();
     // A command went into the queue.
     void CommandQueued(const QString &command);
+    // The line is in step again after text was read as nothing or an answer to the status
+    // poll was not read whole: reports the transceiver gave meanwhile may be lost.
+    void RepliesSkipped();
     // A command line goes to the transceiver now, without its line end: what has to outlive
     // a program ended before the reply comes is noted by the time this returns.
     void CommandWriting(const QString &command);
@@ -267,6 +270,7 @@ private:
     Line m_line = Line::OutOfStep;
     Line m_lineAtWrite = Line::OutOfStep; // as the line stood when the reply in hand began
     QString m_sync;                       // the loop's own command whose echo is awaited
+    bool m_repliesSkipped = false;        // since the line was last in step
     std::optional<QString> m_firstTyping; // a typed reply ending in the transceiver's words, typed again
     qint64 m_lastReceivedMs = 0;    // on the clock's steady time: the base of the time-out
     qint64 m_lastByteMs = 0;        // the base of the quiet period

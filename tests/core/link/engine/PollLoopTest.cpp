@@ -514,3 +514,41 @@ TEST(PollLoop, ALineThatComesUpIsBroughtInStepBeforeTheFirstCommand)
     EXPECT_NE(e.link.written.last().chopped(2), sync);
 }
 
+// Once the line is in step again, the engine says whether the transceiver's output may have
+// been lost on the way: text was read as nothing before the echo of the loop's own command, or
+// the answer to a status poll was cut. A line that comes up holding nothing says nothing.
+TEST(PollLoop, TheLineInStepAgainTellsWhetherRepliesWereSkipped)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray before;   // on the line before the echo of the loop's own command
+        bool statusCut;      // the status poll's answer stops short first
+        int told;   // times the engine says replies were skipped
+    } cases[] = {{"nothing on the line", "", false, 0},
+                 {"text left on the line", "st -l\r\nINFO 82: Message queued\r\ncan0:/$ MV EXAMP", false, 1},
+                 {"a status poll's answer cut", "", true, 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EngineWithScriptedLink e;
+        QSignalSpy skipped(&e.Engine(), &CommandEngine::RepliesSkipped);
+        e.Engine().Session().SetMesConnected(true);
+        if (c.statusCut) {
+            e.Engine().Queue().SendCommand("st -l", false, false);
+            e.Poll().tick();
+            e.link.Say("st -l\r\nINFO 82: Mess");
+            e.t.clock->AdvanceSecs(e.Poll().CommandTimeOut() + 1);
+            e.Poll().tick();
+            EXPECT_EQ(skipped.count(), 0) << "not before the line is in step";
+        } else {
+            e.Poll().SetLink(&e.link);
+        }
+        e.Engine().Queue().SendCommand("ver", false, false);
+        e.Poll().tick();
+        ASSERT_TRUE(e.SyncWrittenLast());
+        e.link.Say(c.before);
+        ASSERT_TRUE(e.AnswerSync());
+        EXPECT_EQ(e.link.written.last(), "ver\r\n");
+        EXPECT_EQ(skipped.count(), c.told);
+    }
+}
