@@ -12,7 +12,8 @@
 // index of 1,000 sent messages that the reports move along, and once with no index at all (in
 // a folder of 1,000 sent message files end to end). The waiting half of the index went out as
 // the program sends: each "tx" noted beside the index and answered by the transceiver, for
-// only such a line takes a report that names no line of its own.
+// only such a line takes a report. The transceiver names the message's file in its report of
+// a message taken, as it must for the program to tell which of many waiting lines it means.
 #include "LiveProgram.h"
 
 #include "core/link/status/CInfoRig.h"
@@ -43,6 +44,11 @@ QByteArray OutFile(int number)
     return "OUT." + QByteArray::number(number % 1000).rightJustified(3, '0');
 }
 
+QString SentFile(int number)
+{
+    return QStringLiteral("2612%1.out").arg(number, 4, 10, QLatin1Char('0'));
+}
+
 // INFO records round the usual codes, as many as their lines, each with a line end of two
 // characters, and frame characters besides fit into ReplySize: the longest reply the poll
 // loop takes whole.
@@ -54,7 +60,8 @@ QList<ReportRecord> Flood(qsizetype frame)
         ReportRecord record;
         switch (n % 5) {
         case 0:
-            record = {ReportRecord::Kind::Info, 82, {"Message queued as " + OutFile(n)}};
+            record = {ReportRecord::Kind::Info, 82,
+                      {"Message " + SentFile(n / 5 % (SentMessages / 2)).toLatin1() + " queued as " + OutFile(n)}};
             break;
         case 1:
             record = {ReportRecord::Kind::Info, 81, {"Transmission done, File " + OutFile(n), "Reference number " + QByteArray::number(40000 + n)}};
@@ -77,11 +84,6 @@ QList<ReportRecord> Flood(qsizetype frame)
         size += recordSize;
         records.append(record);
     }
-}
-
-QString SentFile(int number)
-{
-    return QStringLiteral("2612%1.out").arg(number, 4, 10, QLatin1Char('0'));
 }
 
 // An index of SentMessages lines: the first half waiting for the transceiver, the second half

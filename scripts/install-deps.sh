@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need; does nothing when all are there.
 set -euo pipefail
-packages=(cmake ninja-build g++ lld qt6-base-dev qt6-serialport-dev qt6-multimedia-dev libgtest-dev libgmock-dev libbenchmark-dev dbus-daemon qt6-webengine-dev)
+packages=(cmake ninja-build g++ lld qt6-base-dev qt6-serialport-dev qt6-multimedia-dev libgtest-dev libgmock-dev libbenchmark-dev dbus-daemon qt6-webengine-dev qt6-translations-l10n)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

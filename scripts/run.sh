@@ -39,6 +39,9 @@ fi
 
 folder="$PWD/$dir/simulated-unit"
 device="$folder/transceiver"
+# The simulated unit's folder is the program's data folder: what is made for it here is
+# private to the user, as what the program makes there is (folders 0700, files 0600).
+umask 077
 mkdir -p "$folder"
 # The program keeps its files beside itself unless told otherwise: a copy here works in this
 # folder, with the alarm sound it plays from its own folder.
@@ -54,8 +57,10 @@ done
 [ -e "$device" ] || { echo "The simulated transceiver did not start." >&2; exit 1; }
 
 # The whole settings file a first start needs, as the program writes its own default but for
-# the simulator's device and the serial link, so the start asks and announces nothing but the
-# disclaimer. The simulated unit's clock is the PC's, so there is no PC time to adjust. The
+# the simulator's device and the serial link, so the start asks nothing but the disclaimer;
+# then, as at every start on a unit with distress functions, a notice asks to keep the PC's
+# sound on and its sleep off, and the sample message waiting on the unit is announced when it
+# is fetched. The simulated unit's clock is the PC's, so there is no PC time to adjust. The
 # unit is in the East Atlantic region, where it serves LES 121: the default provider is the
 # built-in one that reaches its e-mail through that station, and the default LES of each
 # region is the provider's station there, as Setup > Default ISP leaves them with "Set Default

@@ -4,6 +4,7 @@
 #include "main_window/MainWindowAssembly.h"
 #include "main_window/MessageBoxPrompt.h"
 
+#include "ui_support/QtOwnTexts.h"
 #include "ui_support/StandardButtonTexts.h"
 #include "ui_support/SystemPcClock.h"
 
@@ -35,6 +36,9 @@ int main(int argc, char *argv[])
     SystemPcClock pcClock;
     options.pcClock = &pcClock;
     AppRoot root(std::move(options));
+    // Installed last, the program's own button captions are asked before Qt's translations.
+    QtOwnTexts qtTexts(root.Texts());
+    QCoreApplication::installTranslator(&qtTexts.Translator());
     StandardButtonTexts buttonTexts(root.Texts());
     QCoreApplication::installTranslator(&buttonTexts);
 

@@ -363,6 +363,39 @@ TEST_F(UnitFixture, ARestartLosesWhatItHeldInTransmission)
     EXPECT_EQ(report.mid(report.indexOf("OUT."), 7), "OUT.003");
 }
 
+// A unit may count its own names from "OUT.001" again once it has restarted; each message it
+// holds can be ended on its own, the one held longest first; its reports may wait.
+TEST_F(UnitFixture, AfterARestartTheNamesMayCountAgainEachTransmissionEndsOnItsOwnAndReportsMayWait)
+{
+    unit.SetNamesCountAgainAfterRestart(true);
+    unit.StoreUpload("13122601.out", "text");
+    ASSERT_TRUE(unit.Answer("tx 13122601.out -c 021").lines.isEmpty());
+    unit.Answer("st -l");
+    unit.Restart();
+    ASSERT_TRUE(unit.Answer("tx 13122601.out -c 021").lines.isEmpty());
+    ASSERT_TRUE(unit.Answer("tx 13122601.out -c 112").lines.isEmpty());
+    EXPECT_EQ(unit.Answer("st -l").lines, (QList<QByteArray>{"INFO 82: Message 13122601.out queued for transmission as OUT.001",
+                                                            "INFO 82: Message 13122601.out queued for transmission as OUT.002"}));
+
+    unit.EndOldestTransmission(true);
+    EXPECT_EQ(unit.TransmissionsUnderWay(), 1);
+    unit.EndOldestTransmission(false);
+    unit.EndOldestTransmission(true);
+    // Held, the reports wait for a later poll.
+    unit.HoldReports(true);
+    EXPECT_TRUE(unit.Answer("st -l").lines.isEmpty());
+    unit.HoldReports(false);
+    EXPECT_EQ(unit.Answer("st -l").lines,
+              (QList<QByteArray>{"INFO 81: Transmission to LES 21 done. File OUT.001", "Reference number 4711", "INFO 80: Transmission failed.",
+                                 "LES 112 Destination ", "\x02", "29       File OUT.002", "\x03"}));
+    using Outcome = SimulatedUnit::Transmission::Outcome;
+    const QList<SimulatedUnit::Transmission> &sent = unit.Transmissions();
+    ASSERT_EQ(sent.size(), 3);
+    EXPECT_EQ(sent[0].outcome, Outcome::Lost);
+    EXPECT_EQ(sent[1].outcome, Outcome::Delivered);
+    EXPECT_EQ(sent[2].outcome, Outcome::Failed);
+}
+
 TEST_F(UnitFixture, ADamagedUploadIsListedOneByteShort)
 {
     unit.DamageUploads(1);

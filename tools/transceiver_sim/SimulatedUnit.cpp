@@ -178,6 +178,8 @@ std::optional<SimReply> SimulatedUnit::AnswerReportingCommand(const QByteArray &
 
 SimReply SimulatedUnit::DrainReports()
 {
+    if (m_reportsHeld)
+        return {};
     QList<QByteArray> lines;
     for (const ReportRecord &record : std::exchange(m_reports, {}))
         lines.append(record.Render());
@@ -284,17 +286,26 @@ SimReply SimulatedUnit::Print(const QList<QByteArray> &words)
 
 void SimulatedUnit::EndTransmissions(bool delivered)
 {
-    for (const qsizetype at : std::exchange(m_underWay, {})) {
-        Transmission &sent = m_transmissions[at];
-        if (delivered) {
-            ReportSent(sent);
-        } else {
-            sent.outcome = Transmission::Outcome::Failed;
-            QueueReport({ReportRecord::Kind::Info, 80, {"Transmission failed.", "LES " + QByteArray::number(sent.les) + " Destination ",
-                                                         QByteArray(1, SimText::Stx), "29       File " + sent.outName,
-                                                         QByteArray(1, SimText::Etx)}});
-        }
+    for (const qsizetype at : std::exchange(m_underWay, {}))
+        End(m_transmissions[at], delivered);
+}
+
+void SimulatedUnit::EndOldestTransmission(bool delivered)
+{
+    if (!m_underWay.isEmpty())
+        End(m_transmissions[m_underWay.takeFirst()], delivered);
+}
+
+void SimulatedUnit::End(Transmission &ended, bool delivered)
+{
+    if (delivered) {
+        ReportSent(ended);
+        return;
     }
+    ended.outcome = Transmission::Outcome::Failed;
+    QueueReport({ReportRecord::Kind::Info, 80, {"Transmission failed.", "LES " + QByteArray::number(ended.les) + " Destination ",
+                                                 QByteArray(1, SimText::Stx), "29       File " + ended.outName,
+                                                 QByteArray(1, SimText::Etx)}});
 }
 
 void SimulatedUnit::Restart()
@@ -307,6 +318,8 @@ void SimulatedUnit::Restart()
             return report.kind == ReportRecord::Kind::Info && report.code == 82 && report.lines.join().contains(lost.outName);
         });
     }
+    if (m_namesCountAgain)
+        m_nextOutNumber = 1;
 }
 
 void SimulatedUnit::ReportSent(Transmission &sent)

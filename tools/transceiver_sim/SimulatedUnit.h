@@ -44,6 +44,9 @@ public:
 
     // Reports wait for the next status poll "st -l", which prints and forgets them.
     void QueueReport(const ReportRecord &record) { m_reports.append(record); }
+    // While held, the status poll prints none of them: they wait, in order, as they do on a
+    // unit that reports a message taken only once it starts work on it.
+    void HoldReports(bool held) { m_reportsHeld = held; }
     qsizetype PendingReports() const { return m_reports.size(); }
 
     QByteArray AddReceivedMessage(ReceivedMessage message);
@@ -85,6 +88,8 @@ public:
     // Every message taken for transmission so far has been sent to its LES (INFO 81 with a
     // reference number) or has failed (INFO 80), reported at the next status poll.
     void EndTransmissions(bool delivered);
+    // The same for the message held longest alone; nothing when none is held.
+    void EndOldestTransmission(bool delivered);
     // As a unit on the air does by itself: each message taken for transmission at least
     // delaySeconds ago (on the unit's clock) is sent to its LES, and one that asked for a
     // delivery confirmation ("-v") has the LES's delivery notification (INFO 141) follow
@@ -116,9 +121,11 @@ public:
 
     // The unit starts again: the messages it held in transmission are gone, and with them
     // its reports on them; the reports on what it had already ended still come at the next
-    // status poll. Its files stay, and its own names go on counting. What it prints on
-    // starting is the line's (TransceiverSim::RestartUnit).
+    // status poll. Its files stay, and its own names go on counting unless told to count
+    // from "OUT.001" again. What it prints on starting is the line's
+    // (TransceiverSim::RestartUnit).
     void Restart();
+    void SetNamesCountAgainAfterRestart(bool again) { m_namesCountAgain = again; }
 
 private:
     SimReply List(const QByteArray &pattern) const;
@@ -148,7 +155,9 @@ private:
     ListingStyle m_listingStyle = ListingStyle::BytesFree;
     std::optional<QDateTime> m_clock;
     QList<ReportRecord> m_reports;
+    bool m_reportsHeld = false;
     int m_nextOutNumber = 1;
+    bool m_namesCountAgain = false;
     int m_alertAnswers = -1;   // answers given to "se -m ?" so far; -1 while none is asked
     struct Shortening
     {
@@ -174,6 +183,8 @@ private:
     // INFO 81 for a transmission sent to its LES; the delivery notification it asked for
     // waits in m_awaitingNotification.
     void ReportSent(Transmission &sent);
+    // INFO 81 (ReportSent) or INFO 80 for a transmission that ends now.
+    void End(Transmission &ended, bool delivered);
     QList<Transmission> m_transmissions;
     QList<qsizetype> m_underWay;   // into m_transmissions
     QList<Delivery> m_awaitingNotification;

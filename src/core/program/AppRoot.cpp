@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include "l10n/LanguageChoice.h"
 
 namespace
 {
@@ -61,6 +60,7 @@ AppRoot::AppRoot(AppRootOptions options)
                  m_engine.Session(), m_engine.Queue(), m_engine.Format()),
       m_addressBook({m_settings, m_state.Folders, m_configuration, m_texts, m_errorQueue, m_prompt}, m_engine.Session()),
       m_hotList(m_texts),
+      m_languageChange({options.dataPath, m_settings, m_addressBook, m_state.Folders, m_texts, m_userSettings, m_errorQueue}),
       m_providers(m_isps, m_configuration, m_settings),
       m_sentItems({m_state.Folders, m_files, m_configuration, m_texts, m_errorQueue, m_prompt, *m_clock}),
       m_confirmationRequest({m_sentItems, m_settings, m_engine.Queue(), m_prompt, m_texts}),
@@ -141,8 +141,8 @@ AppRoot::AppRoot(AppRootOptions options)
                 [this] { m_engine.Status().MinuteTick(); }, [this] { m_engine.LanLinkTick(); }}),
       m_programStart(m_startUp, m_timers)
 {
-    // The language chosen for this start, before anything shows a text.
-    m_texts.SetLanguage(LanguageChoice(m_userSettings).StoredLanguage());
+    // The language chosen for this start, before anything shows a text or reads a file.
+    m_languageChange.TakeStartLanguage();
     m_engine.Router().SetStatusPollReaders(ReplyRoutes::StatusPollReaders(*this));
     m_hotList.SetFilePath(QDir(options.dataPath).filePath(QStringLiteral("Hotlist.xml")));
     m_engine.Router().SetRoutes(ReplyRoutes::Table(*this));

@@ -2,6 +2,7 @@
 
 #include "CommandEngine.h"
 #include "FormsHttpListener.h"
+#include "LanguageChange.h"
 #include "ProgramStart.h"
 #include "ProgramTimers.h"
 #include "RunState.h"
@@ -136,6 +137,7 @@ public:
     AddressBook &Book() { return m_addressBook; }
     // The main window's commands ranked by use, kept in "Hotlist.xml".
     cHotList &HotList() { return m_hotList; }
+    LanguageChange &Language() { return m_languageChange; }
     SendingProviders &Providers() { return m_providers; }
     // Which recipient rows the default service provider allows, asked again.
     const CcBccFields &ReadDefaultIsp()
@@ -231,6 +233,7 @@ private:
     ReceivedMessages m_messages;
     AddressBook m_addressBook;
     cHotList m_hotList;
+    LanguageChange m_languageChange;
     SendingProviders m_providers;
     cOutBox m_sentItems;
     ConfirmationRequest m_confirmationRequest;

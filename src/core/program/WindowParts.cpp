@@ -27,6 +27,7 @@ WindowParts::WindowParts(AppRoot &root)
       inHarbour(root.InHarbour()),
       infoLog(root.InfoLog()),
       landMobile(root.LandMobile()),
+      language(root.Language()),
       latest(root.Latest()),
       menuCommands(root.MenuCommands()),
       messages(root.Messages()),

@@ -2,6 +2,7 @@
 
 #include "CommandEngine.h"
 #include "FormsHttpListener.h"
+#include "LanguageChange.h"
 #include "ProgramStart.h"
 #include "ProgramTimers.h"
 #include "RunState.h"
@@ -101,6 +102,7 @@ struct WindowParts
     InHarbourOutput &inHarbour;
     cInfoLog &infoLog;
     LandMobileAlert &landMobile;
+    LanguageChange &language;
     LatestDistress &latest;
     LinkMenuCommands &menuCommands;
     ReceivedMessages &messages;

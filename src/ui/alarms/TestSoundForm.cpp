@@ -2,7 +2,9 @@
 
 #include "AlarmPopup.h"
 
+#include "ui_support/Caption.h"
 #include "ui_support/CentreOverMainWindow.h"
+#include "ui_support/GrowToContents.h"
 
 #include "desktop/SoundFilePlayer.h"
 #include "l10n/Localisation.h"
@@ -17,7 +19,14 @@ namespace
 {
 enum TextId
 {
-    NoAudioDevice = 4764
+    Cancel = 9,
+    NoAudioDevice = 4764,
+    WindowCaption = 4960,
+    Explanation = 4961,
+    SoundStopped = 4962,
+    SoundPlaying = 4963,
+    StartSound = 4964,
+    StopSound = 4965
 };
 }
 
@@ -59,22 +68,24 @@ TestSoundForm::TestSoundForm(SoundFilePlayer &sound, const Localisation &texts, 
     SetPlaying(false);
     adjustSize();
     CentreOverMainWindow(*this, mainWindow);
+    connect(&texts, &Localisation::LanguageChanged, this, [this] {
+        LoadCaptions();
+        GrowToContents(*this);
+    });
 }
 
-// The window's designed texts have no string ids and stand in every language; the program's
-// own warning about a missing audio device is read in the user's language.
 void TestSoundForm::LoadCaptions()
 {
-    setWindowTitle(QStringLiteral("Test sound"));
-    m_label->setText(QStringLiteral("Test the Brevanto alarm sound. "));
-    m_start->setText(QStringLiteral("Start sound"));
-    m_stop->setText(QStringLiteral("Stop sound"));
-    m_cancel->setText(QStringLiteral("Cancel"));
+    setWindowTitle(Caption(m_texts, WindowCaption, "Test sound"));
+    m_label->setText(Caption(m_texts, Explanation, "Test the Brevanto alarm sound. "));
+    m_start->setText(Caption(m_texts, StartSound, "Start sound"));
+    m_stop->setText(Caption(m_texts, StopSound, "Stop sound"));
+    m_cancel->setText(Caption(m_texts, Cancel, "Cancel"));
     // Without an audio device nothing is heard: the window says so rather than "playing".
     if (!m_timer->isActive())
-        m_status->setText(QStringLiteral("Sound stopped"));
+        m_status->setText(Caption(m_texts, SoundStopped, "Sound stopped"));
     else if (m_sound.CanPlay())
-        m_status->setText(QStringLiteral("Sound playing..."));
+        m_status->setText(Caption(m_texts, SoundPlaying, "Sound playing..."));
     else
         m_status->setText(m_texts.LoadResString(NoAudioDevice));
 }

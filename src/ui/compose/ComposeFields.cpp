@@ -1,4 +1,5 @@
 #include "ComposeFields.h"
+#include "EditorText.h"
 
 #include "addressbook/RecipientFieldCheck.h"
 #include "addressbook/RecipientFieldText.h"
@@ -87,6 +88,14 @@ void ComposeFields::Fill(const ComposedMessage &message)
         m_fields[kind]->setText(message.fields[kind]);
     m_subject->setText(message.subject);
     m_editor->setPlainText(message.text);
+}
+
+bool ComposeFields::Holds(const ComposedMessage &message) const
+{
+    for (int kind = 0; kind < 3; ++kind)
+        if (m_fields[kind]->text() != message.fields[kind])
+            return false;
+    return m_subject->text() == message.subject && EditorText(*m_editor) == message.text;
 }
 
 bool ComposeFields::eventFilter(QObject *watched, QEvent *event)

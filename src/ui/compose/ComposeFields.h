@@ -51,6 +51,8 @@ public:
     bool IsEmpty() const;
     // Puts a composed message back into the recipient fields, the subject and the editor.
     void Fill(const ComposedMessage &message);
+    // Whether the recipient fields, the subject and the editor hold exactly that message.
+    bool Holds(const ComposedMessage &message) const;
     // The check of a recipient field's names against the address book.
     void CheckNames(QLineEdit &field);
     // Ctrl+A selects the editor's text; Alt+T (or Alt+.), Alt+C and Alt+B press the To, Cc

@@ -28,6 +28,7 @@
 #include "text/TextCodec.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -60,15 +61,18 @@ enum TextId
     VesselData = 1997,
     ClearEditor = 2871,
     Confirm = 2872,
-    ClipboardFailed = 2690
+    ClipboardFailed = 2690,
+    OpenTextFile = 4987,
+    SaveEditor = 4988
 };
 
 const QString WorkingDirEntry = QStringLiteral("[working dir]");
 const QString SettingsSection = QStringLiteral("Settings");
 
+// Qt's own name of the filter, in the language of its translations.
 QString ChooseWithDialog(QWidget *owner, const QString &title, const QString &startFolder)
 {
-    return QFileDialog::getOpenFileName(owner, title, startFolder, QStringLiteral("All Files, (*.*) (*)"));
+    return QFileDialog::getOpenFileName(owner, title, startFolder, QCoreApplication::translate("QFileDialog", "All Files (*)"));
 }
 }
 
@@ -187,7 +191,7 @@ void EditorCommands::LoadTextFileIntoEditor(bool append, const QString &fileName
     m_window.ChangeToEditor();
     DataFolders &folders = m_services.folders;
     const QString start = fileName.isEmpty() ? folders.WorkingDir : PathHelpers::AddBackslash(folders.WorkingDir) + fileName;
-    const QString path = m_services.chooseFile(&m_window, QStringLiteral("Open text file"), start).trimmed();
+    const QString path = m_services.chooseFile(&m_window, m_services.texts.LoadResString(OpenTextFile), start).trimmed();
     if (path.isEmpty())
         return;
     const WholeFile::ReadResult read = WholeFile::Load(path);
@@ -224,7 +228,7 @@ void EditorCommands::mnuSaveMsg_Click()
     m_window.ChangeToEditor();
     QString start = m_services.folders.SavedFilesDir;
     m_services.dialogs.SaveToFile(&m_window, m_codePage.FileText(EditorText(*m_editor)), QStringLiteral("Editor.txt"),
-                                  QStringLiteral("Save Editor to file"), start);
+                                  m_services.texts.LoadResString(SaveEditor), start);
     if (m_services.countUse)
         m_services.countUse(SaveMsg, 0);
 }

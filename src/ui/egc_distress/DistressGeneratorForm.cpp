@@ -27,7 +27,28 @@ namespace
 {
 enum TextId
 {
-    AutomaticLes = 2211
+    Cancel = 9,
+    Ok = 1906,
+    AutomaticLes = 2211,
+    Speed = 2219,
+    Course = 2220,
+    Longitude = 2221,
+    Latitude = 2222,
+    Degrees = 2223,
+    Minutes = 2224,
+    NorthSouth = 2226,
+    WestEast = 2227,
+    Knots = 2228,
+    Hour = 2229,
+    Position = 2405,
+    WindowCaption = 4930,
+    LesFrame = 4931,
+    FirstOceanRegion = 4932,
+    Hundredths = 4936,
+    UpdatedAtUtc = 4937,
+    UseGps = 4938,
+    ReasonFrame = 4939,
+    FirstNature = 4940
 };
 
 const char *const OceanCaptions[] = {"Atlantic Ocean Region West:", "Atlantic Ocean Region East:", "Pacific Ocean Region:",
@@ -38,19 +59,28 @@ const char *const NatureCaptions[] = {"Undesignated", "Explosion/Fire", "Floodin
 struct FieldLayout
 {
     const char *name;
-    const char *caption;
+    const char *label;
+    int rowCaption;   // 0: the label holds the unit alone
+    int unitCaption;
     int maxLength;   // 0: no limit
     const char *keys;
 };
 
-// The position, time, course and speed fields in the order of their rows.
+// The position, time, course and speed fields in the order of their rows, each under its unit,
+// the first of a row also under the row's name.
 const FieldLayout Fields[] = {
-    {"LatDegText", "Latitude: Deg.", 3, "[0-9]*"},   {"LatMinText", "Min.", 2, "[0-9]*"},
-    {"LatHundText", "Min/100", 3, "[0-9]*"},         {"NordSydText", "N/S", 1, "[NSns]?"},
-    {"LonDegText", "Longitude: Deg.", 3, "[0-9]*"},  {"LonMinText", "Min.", 2, "[0-9]*"},
-    {"LonHundText", "Min/100", 3, "[0-9]*"},         {"OestVestText", "W/E", 1, "[EWew]?"},
-    {"TOPHourText", "Updated at UTC: Hour", 2, "[0-9]*"}, {"TOPMinText", "Min.", 2, "[0-9]*"},
-    {"CourseText", "Course: Deg.", 3, "[0-9]*"},     {"SpeedText", "Speed: Knots", 0, "[0-9]*"},
+    {"LatDegText", "LabelLatDeg", Latitude, Degrees, 3, "[0-9]*"},
+    {"LatMinText", "LabelLatMin", 0, Minutes, 2, "[0-9]*"},
+    {"LatHundText", "LabelLatHund", 0, Hundredths, 3, "[0-9]*"},
+    {"NordSydText", "LabelLatNS", 0, NorthSouth, 1, "[NSns]?"},
+    {"LonDegText", "LabelLonDeg", Longitude, Degrees, 3, "[0-9]*"},
+    {"LonMinText", "LabelLonMin", 0, Minutes, 2, "[0-9]*"},
+    {"LonHundText", "LabelLonHund", 0, Hundredths, 3, "[0-9]*"},
+    {"OestVestText", "LabelLonEW", 0, WestEast, 1, "[EWew]?"},
+    {"TOPHourText", "LabelHour", UpdatedAtUtc, Hour, 2, "[0-9]*"},
+    {"TOPMinText", "LabelMin", 0, Minutes, 2, "[0-9]*"},
+    {"CourseText", "LabelCourseDeg", Course, Degrees, 3, "[0-9]*"},
+    {"SpeedText", "LabelSpeedKnots", Speed, Knots, 0, "[0-9]*"},
 };
 
 QString Indexed(const char *name, int i)
@@ -64,13 +94,12 @@ DistressGeneratorForm::DistressGeneratorForm(Services services, QWidget *parent)
 {
     setObjectName(QStringLiteral("DistressGeneratorForm"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Distress Alert Setup"));
 
-    auto *lesFrame = new QGroupBox(QStringLiteral("Land Earth Stations:"), this);
+    auto *lesFrame = new QGroupBox(this);
     lesFrame->setObjectName(QStringLiteral("LESFrame"));
     auto *lesGrid = new QGridLayout(lesFrame);
     for (int i = 0; i < 4; ++i) {
-        auto *label = new QLabel(QLatin1String(OceanCaptions[i]), lesFrame);
+        auto *label = new QLabel(lesFrame);
         label->setObjectName(Indexed("LabelLES", i));
         auto *list = new QComboBox(lesFrame);
         list->setObjectName(Indexed("DistressLesList", i));
@@ -83,7 +112,7 @@ DistressGeneratorForm::DistressGeneratorForm(Services services, QWidget *parent)
         lesGrid->addWidget(automatic, i, 1);
     }
 
-    auto *positionFrame = new QGroupBox(QStringLiteral("Position:"), this);
+    auto *positionFrame = new QGroupBox(this);
     positionFrame->setObjectName(QStringLiteral("PositionFrame"));
     auto *positionGrid = new QGridLayout(positionFrame);
     for (int i = 0; i < int(std::size(Fields)); ++i) {
@@ -95,28 +124,30 @@ DistressGeneratorForm::DistressGeneratorForm(Services services, QWidget *parent)
         // N, S, E and W are taken in either case and shown in capitals.
         if (Fields[i].maxLength == 1)
             connect(field, &QLineEdit::textEdited, field, [field](const QString &text) { field->setText(text.toUpper()); });
-        positionGrid->addWidget(new QLabel(QLatin1String(Fields[i].caption), positionFrame), i / 4 * 2, i % 4);
+        auto *label = new QLabel(positionFrame);
+        label->setObjectName(QLatin1String(Fields[i].label));
+        positionGrid->addWidget(label, i / 4 * 2, i % 4);
         positionGrid->addWidget(field, i / 4 * 2 + 1, i % 4);
     }
-    m_useGps = new QCheckBox(QStringLiteral("Always use latest position from GPS"), this);
+    m_useGps = new QCheckBox(this);
     m_useGps->setObjectName(QStringLiteral("RadioUseGPS"));
     connect(m_useGps, &QCheckBox::toggled, this, [this](bool checked) { EnablePositionFields(!checked); });
 
-    auto *reasonFrame = new QGroupBox(QStringLiteral("Nature of Distress:"), this);
+    auto *reasonFrame = new QGroupBox(this);
     reasonFrame->setObjectName(QStringLiteral("ReasonFrame"));
     auto *reasonGrid = new QGridLayout(reasonFrame);
     for (int i = 0; i < int(std::size(NatureCaptions)); ++i) {
-        auto *option = new QRadioButton(QLatin1String(NatureCaptions[i]), reasonFrame);
+        auto *option = new QRadioButton(reasonFrame);
         option->setObjectName(Indexed("ReasonOption", i));
         m_reasons->addButton(option, i);
         reasonGrid->addWidget(option, i / 2, i % 2);
     }
 
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    auto *ok = new QPushButton(this);
     ok->setObjectName(QStringLiteral("OKButton"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &DistressGeneratorForm::OKButton_Click);
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto *cancel = new QPushButton(this);
     cancel->setObjectName(QStringLiteral("CancelButton"));
     connect(cancel, &QPushButton::clicked, this, &QDialog::close);
     auto *buttons = new QHBoxLayout;
@@ -138,11 +169,28 @@ DistressGeneratorForm::DistressGeneratorForm(Services services, QWidget *parent)
 // "Automatic" is the first choice of every list as well as the label of an ocean without one.
 void DistressGeneratorForm::LoadCaptions()
 {
-    const QString automatic = Caption(m_services.texts, AutomaticLes, "LES automatically selected by mobile");
+    const Localisation &texts = m_services.texts;
+    setWindowTitle(Caption(texts, WindowCaption, "Distress Alert Setup"));
+    findChild<QGroupBox *>(QStringLiteral("LESFrame"))->setTitle(Caption(texts, LesFrame, "Land Earth Stations:"));
+    const QString automatic = Caption(texts, AutomaticLes, "LES automatically selected by mobile");
     for (int i = 0; i < 4; ++i) {
+        findChild<QLabel *>(Indexed("LabelLES", i))->setText(Caption(texts, FirstOceanRegion + i, OceanCaptions[i]));
         findChild<QLabel *>(Indexed("LabelAutoLes", i))->setText(automatic);
         findChild<QComboBox *>(Indexed("DistressLesList", i))->setItemText(0, automatic);
     }
+    findChild<QGroupBox *>(QStringLiteral("PositionFrame"))->setTitle(Caption(texts, Position, "Position:"));
+    for (const FieldLayout &field : Fields) {
+        QString caption = texts.LoadResString(field.unitCaption);
+        if (field.rowCaption != 0)
+            caption = texts.LoadResString(field.rowCaption) + u' ' + caption;
+        findChild<QLabel *>(QLatin1String(field.label))->setText(caption);
+    }
+    m_useGps->setText(Caption(texts, UseGps, "Always use latest position from GPS"));
+    findChild<QGroupBox *>(QStringLiteral("ReasonFrame"))->setTitle(Caption(texts, ReasonFrame, "Nature of Distress:"));
+    for (int i = 0; i < int(std::size(NatureCaptions)); ++i)
+        m_reasons->button(i)->setText(Caption(texts, FirstNature + i, NatureCaptions[i]));
+    findChild<QPushButton *>(QStringLiteral("OKButton"))->setText(Caption(texts, Ok, "OK"));
+    findChild<QPushButton *>(QStringLiteral("CancelButton"))->setText(Caption(texts, Cancel, "Cancel"));
     GrowToContents(*this);
 }
 

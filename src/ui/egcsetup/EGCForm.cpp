@@ -2,7 +2,12 @@
 
 #include "TypedKeyFilter.h"
 
+#include "reporting_windows/ControlCaption.h"
+#include "ui_support/Caption.h"
+#include "ui_support/GrowToContents.h"
+
 #include "l10n/Localisation.h"
+#include "text/FormatMsg.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,22 +26,56 @@ namespace
 {
 enum TextId
 {
-    NoNavarea = 2947
+    Cancel = 9,
+    Ok = 1906,
+    Longitude = 2221,
+    Latitude = 2222,
+    NoNavarea = 2947,
+    WindowCaption = 4967,
+    FixedPositionLabel = 5122
 };
 
 // Pixels between the boxes of a fixed-position row.
 constexpr int FixedColumnSpacing = 6;
 
-// The service boxes in the order of ServiceLetters.
-const struct
+// A control by its name, with its caption as designed and the caption's string id.
+struct NamedCaption
 {
     const char *name;
     const char *caption;
-} ServiceBoxes[] = {{"NavWarningCheck", "Navigational Warnings"}, {"MetWarningCheck", "Meteological Warnings"},
-                    {"IceReportsCheck", "Ice Reports"},           {"SARCheck", "Search And Rescue"},
-                    {"MetForecastCheck", "Meteological Forecasts"}, {"PilotServiceCheck", "Pilot Service"},
-                    {"LORANCheck", "LORAN"},                       {"SATNAVCheck", "SATNAV"},
-                    {"OtherNavaidCheck", "Other Navaid"},          {"AddNavWarningCheck", "Additional Navigational Warnings"}};
+    int id;   // 0: a name that stands in every language
+};
+
+// The service boxes in the order of ServiceLetters.
+const NamedCaption ServiceBoxes[] = {{"NavWarningCheck", "Navigational Warnings", 4968},
+                                     {"MetWarningCheck", "Meteological Warnings", 4969},
+                                     {"IceReportsCheck", "Ice Reports", 4970},
+                                     {"SARCheck", "Search And Rescue", 4971},
+                                     {"MetForecastCheck", "Meteological Forecasts", 4972},
+                                     {"PilotServiceCheck", "Pilot Service", 4973},
+                                     {"LORANCheck", "LORAN", 0},
+                                     {"SATNAVCheck", "SATNAV", 0},
+                                     {"OtherNavaidCheck", "Other Navaid", 4974},
+                                     {"AddNavWarningCheck", "Additional Navigational Warnings", 4975}};
+
+// The other captions, by the control that shows them.
+const NamedCaption Captions[] = {{"EGCOnlyCheck", "EGC Receiver Only", 5115},
+                                 {"SystemMessageCheck", "System Messages", 5116},
+                                 {"SafetyNETCheck", "SafetyNET", 0},
+                                 {"AddNavareaCheck", "Additional NAVAREA(s) / METAREA(s)", 5117},
+                                 {"Label10", "[Coastal Warning Areas settings]", 5118},
+                                 {"Label4", "Coastal Warning Areas [A..Z]:", 5119},
+                                 {"Label3", "[Fixed  Positions]", 5120},
+                                 {"Label1", "Latitude:", Latitude},
+                                 {"Label2", "Longitude:", Longitude},
+                                 {"Label11", "Deg.   North/South  Deg.   East/West", 5121},
+                                 {"OKButton", "OK", Ok},
+                                 {"CancelButton", "Cancel", Cancel}};
+
+QString CaptionOf(const Localisation &texts, const NamedCaption &named)
+{
+    return named.id == 0 ? QString::fromLatin1(named.caption) : Caption(texts, named.id, named.caption);
+}
 
 template <typename Control>
 Control *Named(Control *control, const QString &name)
@@ -50,9 +89,9 @@ QString Indexed(const char *name, int index)
     return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
 }
 
-QCheckBox *CheckBox(const char *name, const char *caption, QWidget *parent)
+QCheckBox *CheckBox(const char *name, QWidget *parent)
 {
-    return Named(new QCheckBox(QString::fromLatin1(caption), parent), QLatin1String(name));
+    return Named(new QCheckBox(parent), QLatin1String(name));
 }
 
 QComboBox *Letters(const QString &name, const char *first, const char *second, QWidget *parent)
@@ -107,33 +146,50 @@ void FitColumnsToHeader(const QLabel &header, int spacing, const QList<QList<QWi
 }
 }
 
-EGCForm::EGCForm(EgcReceiverSetup &setup, const Localisation &texts, QWidget *parent) : QDialog(parent), m_setup(setup)
+EGCForm::EGCForm(EgcReceiverSetup &setup, const Localisation &texts, QWidget *parent)
+    : QDialog(parent), m_setup(setup), m_texts(texts)
 {
     setObjectName(QStringLiteral("EGCForm"));
-    setWindowTitle(QStringLiteral("EGC Setup"));
-    BuildControls(texts);
+    BuildControls();
+    SetCaptions();
     ShowValues();
     ConnectChanges();
     connect(&setup, &EgcReceiverSetup::ValuesChanged, this, &EGCForm::ShowValues);
-    // The captions have no texts of other languages; the lists' "None" has.
-    connect(&texts, &Localisation::LanguageChanged, this, [this, &texts] {
-        for (QComboBox *list : m_navareas)
-            list->setItemText(0, texts.LoadResString(NoNavarea));
+    connect(&texts, &Localisation::LanguageChanged, this, [this] {
+        SetCaptions();
+        GrowToContents(*this);
     });
 }
 
-void EGCForm::BuildControls(const Localisation &texts)
+void EGCForm::SetCaptions()
 {
-    m_egcOnly = CheckBox("EGCOnlyCheck", "EGC Receiver Only", this);
+    setWindowTitle(Caption(m_texts, WindowCaption, "EGC Setup"));
+    for (const NamedCaption &named : Captions)
+        SetCaption(findChild<QWidget *>(QLatin1String(named.name)), CaptionOf(m_texts, named));
+    for (int i = 0; i < int(m_services.size()); ++i)
+        m_services[i]->setText(CaptionOf(m_texts, ServiceBoxes[i]));
+    for (int row = 0; row < EgcSetupValues::FixedPositionRows; ++row)
+        findChild<QLabel *>(QStringLiteral("Label%1").arg(5 + row))
+            ->setText(FormatMsg(Caption(m_texts, FixedPositionLabel, "Fixed Pos. %0:"), {QString::number(row + 1)}));
+    for (QComboBox *list : m_navareas)
+        list->setItemText(0, m_texts.LoadResString(NoNavarea));
+    const auto column = [](const auto &boxes) { return QList<QWidget *>(boxes.cbegin(), boxes.cend()); };
+    FitColumnsToHeader(*findChild<QLabel *>(QStringLiteral("Label11")), FixedColumnSpacing,
+                       {column(m_latitudes), column(m_northSouth), column(m_longitudes), column(m_eastWest)});
+}
+
+void EGCForm::BuildControls()
+{
+    m_egcOnly = CheckBox("EGCOnlyCheck", this);
     m_egcOnly->setVisible(m_setup.EgcOnlyVisible());
-    m_systemMessages = CheckBox("SystemMessageCheck", "System Messages", this);
-    m_safetyNet = CheckBox("SafetyNETCheck", "SafetyNET", this);
-    m_addNavarea = CheckBox("AddNavareaCheck", "Additional NAVAREA(s) / METAREA(s)", this);
+    m_systemMessages = CheckBox("SystemMessageCheck", this);
+    m_safetyNet = CheckBox("SafetyNETCheck", this);
+    m_addNavarea = CheckBox("AddNavareaCheck", this);
     auto *options = new QVBoxLayout;
     for (QCheckBox *box : {m_egcOnly, m_systemMessages, m_safetyNet, m_addNavarea})
         options->addWidget(box);
     auto *navareaRow = new QHBoxLayout;
-    QStringList navareaItems{texts.LoadResString(NoNavarea)};
+    QStringList navareaItems{QString()};
     for (int n = 1; n <= EgcSetupValues::HighestNavarea; ++n)
         navareaItems.append(QString::number(n));
     for (int i = 0; i < EgcSetupValues::NavareaLists; ++i) {
@@ -143,24 +199,24 @@ void EGCForm::BuildControls(const Localisation &texts)
     }
     options->addLayout(navareaRow);
 
-    auto *coastal = new QGroupBox(QStringLiteral("[Coastal Warning Areas settings]"), this);
+    auto *coastal = new QGroupBox(this);
     coastal->setObjectName(QStringLiteral("Label10"));
     m_coastalAreas = Named(new QLineEdit(coastal), QStringLiteral("CoastalWarningAreasText"));
     new TypedKeyFilter(*m_coastalAreas, TypedKeyFilter::Accepts::Letters, m_setup.CoastalAreasMaxLength());
     auto *coastalLayout = new QGridLayout(coastal);
-    coastalLayout->addWidget(Named(new QLabel(QStringLiteral("Coastal Warning Areas [A..Z]:"), coastal), QStringLiteral("Label4")), 0, 0);
+    coastalLayout->addWidget(Named(new QLabel(coastal), QStringLiteral("Label4")), 0, 0);
     coastalLayout->addWidget(m_coastalAreas, 0, 1);
     for (int i = 0; i < int(m_services.size()); ++i) {
-        m_services[i] = CheckBox(ServiceBoxes[i].name, ServiceBoxes[i].caption, coastal);
+        m_services[i] = CheckBox(ServiceBoxes[i].name, coastal);
         coastalLayout->addWidget(m_services[i], 1 + i / 2, i % 2);
     }
 
-    auto *fixed = new QGroupBox(QStringLiteral("[Fixed  Positions]"), this);
+    auto *fixed = new QGroupBox(this);
     fixed->setObjectName(QStringLiteral("Label3"));
     auto *fixedLayout = new QGridLayout(fixed);
-    fixedLayout->addWidget(Named(new QLabel(QStringLiteral("Latitude:"), fixed), QStringLiteral("Label1")), 0, 1, 1, 2);
-    fixedLayout->addWidget(Named(new QLabel(QStringLiteral("Longitude:"), fixed), QStringLiteral("Label2")), 0, 3, 1, 2);
-    auto *columnHeads = Named(new QLabel(QStringLiteral("Deg.   North/South  Deg.   East/West"), fixed), QStringLiteral("Label11"));
+    fixedLayout->addWidget(Named(new QLabel(fixed), QStringLiteral("Label1")), 0, 1, 1, 2);
+    fixedLayout->addWidget(Named(new QLabel(fixed), QStringLiteral("Label2")), 0, 3, 1, 2);
+    auto *columnHeads = Named(new QLabel(fixed), QStringLiteral("Label11"));
     fixedLayout->addWidget(columnHeads, 1, 1, 1, 4);
     for (int row = 0; row < EgcSetupValues::FixedPositionRows; ++row) {
         m_latitudes[row] = Named(new QLineEdit(fixed), Indexed("FixLatDegText", row));
@@ -169,7 +225,7 @@ void EGCForm::BuildControls(const Localisation &texts)
         m_eastWest[row] = Letters(Indexed("FixLonCombo", row), "E", "W", fixed);
         new TypedKeyFilter(*m_latitudes[row], TypedKeyFilter::Accepts::Digits);
         new TypedKeyFilter(*m_longitudes[row], TypedKeyFilter::Accepts::Digits);
-        auto *label = new QLabel(QStringLiteral("Fixed Pos. %1:").arg(row + 1), fixed);
+        auto *label = new QLabel(fixed);
         label->setObjectName(QStringLiteral("Label%1").arg(5 + row));
         fixedLayout->addWidget(label, 2 + row, 0);
         fixedLayout->addWidget(m_latitudes[row], 2 + row, 1);
@@ -179,12 +235,10 @@ void EGCForm::BuildControls(const Localisation &texts)
     }
     fixedLayout->setHorizontalSpacing(FixedColumnSpacing);
     fixedLayout->setColumnStretch(5, 1);
-    const auto column = [](const auto &boxes) { return QList<QWidget *>(boxes.cbegin(), boxes.cend()); };
-    FitColumnsToHeader(*columnHeads, FixedColumnSpacing, {column(m_latitudes), column(m_northSouth), column(m_longitudes), column(m_eastWest)});
 
-    auto *ok = Named(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("OKButton"));
+    auto *ok = Named(new QPushButton(this), QStringLiteral("OKButton"));
     ok->setDefault(true);
-    auto *cancel = Named(new QPushButton(QStringLiteral("Cancel"), this), QStringLiteral("CancelButton"));
+    auto *cancel = Named(new QPushButton(this), QStringLiteral("CancelButton"));
     connect(ok, &QPushButton::clicked, this, &EGCForm::OkClicked);
     connect(cancel, &QPushButton::clicked, this, &EGCForm::reject);
     auto *buttons = new QHBoxLayout;

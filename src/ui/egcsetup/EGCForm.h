@@ -30,7 +30,9 @@ public slots:
     void reject() override;
 
 private:
-    void BuildControls(const Localisation &texts);
+    void BuildControls();
+    // The captions in the language of the moment.
+    void SetCaptions();
     void ConnectChanges();
     // The controls' values, handed to the set-up.
     void TakeValues();
@@ -40,6 +42,7 @@ private:
     void ShowValidationError(const EgcReceiverSetup::OkOutcome &outcome);
 
     EgcReceiverSetup &m_setup;
+    const Localisation &m_texts;
     bool m_showing = false;   // the controls are being set from the values
     QCheckBox *m_egcOnly = nullptr;
     QCheckBox *m_systemMessages = nullptr;

@@ -4,6 +4,7 @@
 
 #include "main_menus/MainMenus.h"
 #include "main_window/MainForm.h"
+#include "ui_support/LiteralCaption.h"
 
 #include "ElectronicFormsList.h"
 #include "ElectronicFormsSettings.h"
@@ -97,8 +98,7 @@ int ElectronicFormsWindows::UpdateElectronicFormsMenu()
     const int count = int(listing.forms.size());
     for (int index = 0; index < count; ++index) {
         QAction *entry = Entry(index);
-        QString caption = listing.forms[index].caption;
-        entry->setText(caption.replace(u'&', QStringLiteral("&&")));
+        entry->setText(LiteralCaption(listing.forms[index].caption));
         entry->setData(listing.forms[index].fileName);
         entry->setEnabled(true);
         entry->setVisible(true);

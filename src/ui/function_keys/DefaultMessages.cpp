@@ -3,6 +3,7 @@
 #include "FunctionKeyForm.h"
 
 #include "main_menus/MainMenus.h"
+#include "ui_support/LiteralCaption.h"
 
 #include "templates/cDefaultMessage.h"
 
@@ -57,7 +58,7 @@ void DefaultMessages::UpdateFMenu()
         return;
     cDefaultMessage message(m_services.dataPath, m_services.texts.TextCodePage());
     for (int n = 1; n <= cDefaultMessage::SlotCount; ++n) {
-        const QString name = message.LoadMessage(n) ? message.GetName() : m_services.texts.LoadResString(Empty);
+        const QString name = message.LoadMessage(n) ? LiteralCaption(message.GetName()) : m_services.texts.LoadResString(Empty);
         if (QAction *item = m_menus->Item(MenuItem(n - 1)))
             item->setText(QStringLiteral("F%1 [%2]").arg(n).arg(name));
     }

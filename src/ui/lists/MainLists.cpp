@@ -381,6 +381,7 @@ void MainLists::Refill(List list, QList<ListRow> rows)
     shown.Model().SetRows(std::move(rows));
     const QHeaderView &header = *shown.View().horizontalHeader();
     shown.SortBy(header.sortIndicatorSection(), header.sortIndicatorOrder());
+    shown.FitRows();
     const int row = shown.Model().FindRow(name);
     shown.SelectRow(row >= 0 ? row : current);
 }

@@ -28,6 +28,9 @@ MessageList::MessageList(QTableView &view, ListModel &model, UserSettings &user,
     m_view.setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view.setWordWrap(false);
     m_view.setTextElideMode(Qt::ElideRight);
+    // The scroll bar moves by pixels: a column wider than what is left of the view is
+    // scrolled through, not jumped over.
+    m_view.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_view.verticalHeader()->hide();
     // Rows of one height let a long list scroll without measuring every row.
     m_view.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -116,6 +119,11 @@ void MessageList::WidenToRows(int first, int last)
     }
 }
 
+int MessageList::LongTextCap() const
+{
+    return RowMetrics().averageCharWidth() * LongTextCharacters + CellMargin();
+}
+
 int MessageList::CaptionWidth(int column) const
 {
     // The caption between the header's margins; the sorted column also holds the sort mark.
@@ -151,19 +159,20 @@ void MessageList::ApplyFirstWidths()
     QList<int> widths;
     int total = 0;
     for (int column = 0; column < m_model.columnCount(); ++column) {
-        int width = FirstWidth(column);
-        // Numbers, codes and dates are short: each is read whole wherever it stands.
-        if (!longColumns.contains(column))
-            width = std::max(width, RowsWidth(column));
+        // Numbers, codes and dates are short: each is read whole wherever it stands. Names and
+        // addresses are read whole up to a cap, so that one long recipient list leaves the
+        // other columns in sight.
+        const int rows = RowsWidth(column);
+        const int width = std::max(FirstWidth(column), longColumns.contains(column) ? std::min(rows, LongTextCap()) : rows);
         widths.append(width);
         total += width;
     }
     m_markColumn = m_view.horizontalHeader()->sortIndicatorSection();
     // Every column keeps its first width: a view too narrow for them all scrolls them. Room a
     // wider view leaves over goes to the long names, each up to its longest text among the
-    // rows, so a wide window shows whole addresses. The rows' scroll bar is counted in, shown
-    // or not, as a long list soon shows it. A list filled before its view is laid out and
-    // shown fits itself when it is.
+    // rows, so a wide window shows whole even what is longer than the cap. The rows' scroll
+    // bar is counted in, shown or not, as a long list soon shows it. A list filled before its
+    // view is laid out and shown fits itself when it is.
     m_fitWhenShown = !m_view.isVisible() && !longColumns.isEmpty();
     if (m_view.isVisible()) {
         const int available = m_view.maximumViewportSize().width()
@@ -180,6 +189,12 @@ void MessageList::ApplyFirstWidths()
     const QScopedValueRollback setting(m_settingWidths, true);
     for (int column = 0; column < widths.size(); ++column)
         m_view.setColumnWidth(column, widths[column]);
+}
+
+void MessageList::FitRows()
+{
+    if (FollowsWindow())
+        ApplyFirstWidths();
 }
 
 void MessageList::StoreWidths()

@@ -46,13 +46,18 @@ public:
     void StoreWidths();
     // Each column at least its default width and as wide as its caption and its typical values
     // in the list's font, in bold as an unread row shows them; the column the list is sorted
-    // by also holds the sort mark. A short column (numbers, codes, dates) is as wide as its
-    // longest text among the rows too. A shown view too narrow for them all scrolls them; a
-    // wider one gives the room left over to the model's long columns, each up to its longest
-    // text among the rows.
+    // by also holds the sort mark. Each column is as wide as its longest text among the rows
+    // too, a long column (names, addresses) up to LongTextCap. A shown view too narrow for
+    // them all scrolls them; a wider one gives the room left over to the model's long
+    // columns, each up to its longest text among the rows.
     void ApplyFirstWidths();
+    // The rows were filled again: first widths fit the new rows; the operator's stay.
+    void FitRows();
     // The first width of a column, the rows left aside.
     int FirstWidth(int column) const;
+    // The widest first width a long column takes from its rows: LongTextCharacters average
+    // characters of the rows' font, more than an e-mail address or a few names take.
+    int LongTextCap() const;
     // The width of a column's caption between the header's margins.
     int CaptionWidth(int column) const;
     // The width the longest text of a column's first rows needs, in bold.
@@ -77,6 +82,7 @@ public:
     void ShowSortedBy(int column, Qt::SortOrder order);
 
     static constexpr int TwipsPerPixel = 15;
+    static constexpr int LongTextCharacters = 64;
 
 signals:
     void OpenRequested();

@@ -1,5 +1,6 @@
 #include "SentItemsListModel.h"
 
+#include "sent/OutboxNetwork.h"
 #include "sent/OutboxStatus.h"
 #include "sent/SentItemsList.h"
 
@@ -52,7 +53,12 @@ QStringList SentItemsListModel::TypicalValues(int column) const
 {
     switch (column) {
     case 1: return {QStringLiteral("agent@example.com"), QStringLiteral("SEARCH & RESCUE")};
-    case 4: return {QStringLiteral("E-Mail 8 Bit"), DistressAlertBits, QStringLiteral("Distress message")};
+    case 4: {
+        QStringList shown;
+        for (const QString &stored : {QStringLiteral("E-Mail 8 Bit"), DistressAlertBits, QStringLiteral("Distress message")})
+            shown.append(OutboxNetwork::Shown(stored, Texts()));
+        return shown;
+    }
     case 9: {
         QStringList shown;
         for (const QString &status : {OutboxStatus::Initiated, OutboxStatus::Sending, OutboxStatus::Delivered, OutboxStatus::ConfReq,
@@ -64,6 +70,13 @@ QStringList SentItemsListModel::TypicalValues(int column) const
         return {QList<QString>{"26121301.out", {}, "agent@example.com", "044", {}, "26-12-13 09:41", "09:41", "12345", "1234567"}.value(
             column)};
     }
+}
+
+QVariant SentItemsListModel::data(const QModelIndex &index, int role) const
+{
+    if (role == Qt::DisplayRole && index.isValid() && index.column() == BitsColumn && index.row() < rowCount())
+        return OutboxNetwork::Shown(Row(index.row()).cells.At(BitsColumn).toString(), Texts());
+    return ListModel::data(index, role);
 }
 
 QList<ListRow> SentItemsListModel::Read(cOutBox &outbox, const Localisation &texts)

@@ -5,8 +5,9 @@
 class cOutBox;
 
 // The sent-items list: one row per sent item, ten columns: File name, Address (the names
-// as typed), Destination, LES, Bits, Date, Time, Size, Ref.No. and Status, the status in the
-// current language; distress alerts in red, nothing bold.
+// as typed), Destination, LES, Bits, Date, Time, Size, Ref.No. and Status, the bits and the
+// status in the current language while the rows keep them as stored; distress alerts in red,
+// nothing bold.
 class SentItemsListModel final : public ListModel
 {
 public:
@@ -22,6 +23,7 @@ public:
     // store queues the error for the operator.
     static QList<ListRow> Read(cOutBox &outbox, const Localisation &texts);
 
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QStringList TypicalValues(int column) const override;
     // The destination, the names as typed and the network.
     QList<int> LongColumns() const override { return {2, 1, 4}; }

@@ -325,10 +325,10 @@ void MainWindowAssembly::BuildWindowOpeners(const MainWindowOptions &options)
                                     .settings = root.settings,
                                     .options = root.options,
                                     .routing = root.routing,
-                                    .gate = root.configGate,
                                     .user = root.user,
                                     .texts = root.texts,
                                     .shutDown = root.shutDownSteps,
+                                    .language = root.language,
                                     .resetHotList = [this] { m_quickAccess->ResetHotList(); }},
                                    &window);
     setup->SetMenuHandlers(menus);

@@ -66,7 +66,8 @@ enum TextId
     AlreadySentTo = 4003,
     NamesNotInBook = 4101,
     OutLogNotWritten = 4102,
-    CharactersNotSent = 4200
+    CharactersNotSent = 4200,
+    NotInSevenBits = 4921
 };
 
 constexpr quint8 DistressPriority = 1;
@@ -266,7 +267,7 @@ void SendingForm::Send(const QString &text)
         return;
     }
     if (m_services.recall)
-        m_services.recall->Remember(result.outcome.sentFiles, message);
+        m_services.recall->Remember(result.outcome, message);
     Completed(text);
 }
 
@@ -286,6 +287,12 @@ void SendingForm::ReportFailure(const ComposedSendResult &result)
     case Step::Unencodable:
         if (m_services.prompt)
             m_services.prompt->Show(FormatMsg(texts.LoadResString(CharactersNotSent), {result.outcome.unencodable}),
+                                    texts.LoadResString(ErrorCaption), PromptButtons::Ok);
+        return;
+    case Step::BeyondSevenBits:
+        if (m_services.prompt)
+            m_services.prompt->Show(FormatMsg(texts.LoadResString(NotInSevenBits),
+                                              {result.outcome.unencodable, result.outcome.sevenBitNames.join(QStringLiteral(", "))}),
                                     texts.LoadResString(ErrorCaption), PromptButtons::Ok);
         return;
     case Step::LesUsed: stepText = texts.LoadResString(result.outcome.textId); break;

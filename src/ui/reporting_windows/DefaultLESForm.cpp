@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QPushButton>
 
 namespace
@@ -20,22 +21,37 @@ namespace
 enum TextId
 {
     Cancel = 9,
-    Ok = 1906
+    Ok = 1906,
+    IndianOcean = 2340,
+    PacificOcean = 2341,
+    WestAtlantic = 2963,
+    EastAtlantic = 2964,
+    WindowCaption = 4966
 };
 
-const char *const RegionLabels[] = {"[584] West Atlantic", "[581] East Atlantic", "[582] Pacific Ocean", "[583] Indian Ocean"};
+// Each ocean region's label: its Inmarsat-C code and its name, by region 0 to 3.
+const struct
+{
+    const char *name;
+    const char *code;
+    int id;
+} RegionLabels[] = {{"Label4", "[584] ", WestAtlantic},
+                    {"Label1", "[581] ", EastAtlantic},
+                    {"Label2", "[582] ", PacificOcean},
+                    {"Label3", "[583] ", IndianOcean}};
 }
 
 DefaultLESForm::DefaultLESForm(LesLists &lists, DefaultLesChoice &defaults, const Localisation &texts, QWidget *parent)
     : QDialog(parent), m_lists(lists), m_defaults(defaults), m_texts(texts)
 {
     setObjectName(QStringLiteral("DefaultLESForm"));
-    setWindowTitle(QStringLiteral("Default LES Selection"));
     auto *form = new QFormLayout(this);
     for (int ocean = 0; ocean < 4; ++ocean) {
         m_combos[ocean] = ReadOnlyCombo(QStringLiteral("LesList%1").arg(ocean), this);
         m_combos[ocean]->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        form->addRow(QLatin1String(RegionLabels[ocean]), m_combos[ocean]);
+        m_labels[ocean] = new QLabel(this);
+        m_labels[ocean]->setObjectName(QLatin1String(RegionLabels[ocean].name));
+        form->addRow(m_labels[ocean], m_combos[ocean]);
     }
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_ok = buttons->button(QDialogButtonBox::Ok);
@@ -49,9 +65,11 @@ DefaultLESForm::DefaultLESForm(LesLists &lists, DefaultLesChoice &defaults, cons
     connect(&texts, &Localisation::LanguageChanged, this, &DefaultLESForm::SetCaptions);
 }
 
-// The window's other texts are its own in every language.
 void DefaultLESForm::SetCaptions()
 {
+    setWindowTitle(Caption(m_texts, WindowCaption, "Default LES Selection"));
+    for (int ocean = 0; ocean < 4; ++ocean)
+        m_labels[ocean]->setText(QLatin1String(RegionLabels[ocean].code) + m_texts.LoadResString(RegionLabels[ocean].id));
     m_ok->setText(Caption(m_texts, Ok, "OK"));
     m_cancel->setText(Caption(m_texts, Cancel, "Cancel"));
     GrowToContents(*this);

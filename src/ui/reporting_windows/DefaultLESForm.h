@@ -7,11 +7,12 @@ class DefaultLesChoice;
 class LesLists;
 class Localisation;
 class QComboBox;
+class QLabel;
 class QPushButton;
 
 // "Default LES Selection": the default station of each ocean region, picked from the
 // stations the region offers. Nothing can be typed: a combo shows a picked station or the
-// stored default it opened with. Its buttons follow a change of language.
+// stored default it opened with. Its texts follow a change of language.
 class DefaultLESForm : public QDialog
 {
     Q_OBJECT
@@ -30,6 +31,7 @@ private:
     DefaultLesChoice &m_defaults;
     const Localisation &m_texts;
     std::array<QComboBox *, 4> m_combos{};
+    std::array<QLabel *, 4> m_labels{};
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "ui_support/Caption.h"
 #include "ui_support/GrowToContents.h"
 #include "text/Conversions.h"
+#include "text/FormatMsg.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -25,12 +26,25 @@ enum TextId
     East = 2177,
     Pacific = 2178,
     Indian = 2179,
-    Ok = 2187
+    Ok = 2187,
+    NoStatus = 2947,
+    WindowCaption = 4976,
+    ProgramFrame = 4977,
+    TypeLabel = 4978,
+    Closed = 4979,
+    Local = 4980,
+    Remote = 4981,
+    Started = 4982,
+    Stopped = 4983,
+    Header = 4984,
+    Start = 4985,
+    Stop = 4986,
+    New = 5106
 };
 
 // The names behind the type and status codes "1" to "3"; code 0 (nothing known) has none.
-const char *const TypeNames[] = {"", "Closed", "Local", "Remote"};
-const char *const StatusNames[] = {"", "None", "Started", "Stopped"};
+const int TypeNames[] = {0, Closed, Local, Remote};
+const int StatusNames[] = {0, NoStatus, Started, Stopped};
 
 // The header and row labels of each frame, as the design names them.
 const char *const HeaderNames[] = {"Label4", "Label3", "Label7", "Label10"};
@@ -50,7 +64,6 @@ PUReportingForm::PUReportingForm(PuReporting &reporting, const Localisation &tex
     : QDialog(parent), m_reporting(reporting), m_texts(texts)
 {
     setObjectName(QStringLiteral("PUReportingForm"));
-    setWindowTitle(QStringLiteral("PU Reporting Setup"));
     auto *layout = new QGridLayout(this);
     for (int i = 0; i < 4; ++i) {
         m_frames[i] = MakeFrame(i);
@@ -70,12 +83,18 @@ void PUReportingForm::SetCaptions()
 {
     const QString rows[] = {Caption(m_texts, West, "West:"), Caption(m_texts, East, "East:"),
                             Caption(m_texts, Pacific, "Pacific:"), Caption(m_texts, Indian, "Indian:")};
+    setWindowTitle(Caption(m_texts, WindowCaption, "PU Reporting Setup"));
     for (int i = 0; i < 4; ++i) {
         Frame &f = m_frames[i];
+        f.frame->setTitle(FormatMsg(Caption(m_texts, ProgramFrame, "Program %0"), {QString::number(i + 1)}));
+        f.header->setText(Caption(m_texts, Header, "Ocean     LES    DNID    Mem.No."));
         ShowTypeAndStatus(i);
         for (int r = 0; r < 4; ++r)
             f.rows[r]->setText(rows[r]);
         f.statusButton->setText(Caption(m_texts, Status, "Status"));
+        f.start->setText(Caption(m_texts, Start, "Start"));
+        f.stop->setText(Caption(m_texts, Stop, "Stop"));
+        f.add->setText(Caption(m_texts, New, "New"));
         f.remove->setText(Caption(m_texts, Delete, "Delete"));
     }
     m_ok->setText(Caption(m_texts, Ok, "Ok"));
@@ -86,15 +105,15 @@ PUReportingForm::Frame PUReportingForm::MakeFrame(int i)
 {
     const int n = i + 1;
     Frame f;
-    f.frame = new QGroupBox(QStringLiteral("Program %1").arg(n), this);
+    f.frame = new QGroupBox(this);
     f.frame->setObjectName(QStringLiteral("Frame%1").arg(n));
     auto *grid = new QGridLayout(f.frame);
     f.type = NamedLabel(QStringLiteral("PrgType%1").arg(i), {}, f.frame);
     f.status = NamedLabel(QStringLiteral("PrgStatus%1").arg(i), {}, f.frame);
     grid->addWidget(f.type, 0, 0, 1, 2);
     grid->addWidget(f.status, 0, 2, 1, 2);
-    grid->addWidget(NamedLabel(QLatin1String(HeaderNames[i]), QStringLiteral("Ocean     LES    DNID    Mem.No."), f.frame),
-                    1, 0, 1, 4);
+    f.header = NamedLabel(QLatin1String(HeaderNames[i]), {}, f.frame);
+    grid->addWidget(f.header, 1, 0, 1, 4);
     for (int r = 0; r < 4; ++r) {
         const int control = 4 * i + r + 1;
         f.rows[r] = NamedLabel(QLatin1String(RowNames[i][r]), {}, f.frame);
@@ -106,17 +125,17 @@ PUReportingForm::Frame PUReportingForm::MakeFrame(int i)
         grid->addWidget(f.dnid[r], r + 2, 2);
         grid->addWidget(f.member[r], r + 2, 3);
     }
-    const auto button = [&f](const QString &name, const QString &caption) {
-        auto *b = new QPushButton(caption, f.frame);
+    const auto button = [&f](const QString &name) {
+        auto *b = new QPushButton(f.frame);
         b->setObjectName(name);
         b->setAutoDefault(false);
         return b;
     };
-    f.statusButton = button(QStringLiteral("Status%1Button").arg(n), {});
-    f.start = button(QStringLiteral("StartButton%1").arg(n), QStringLiteral("Start"));
-    f.stop = button(QStringLiteral("StopButton%1").arg(n), QStringLiteral("Stop"));
-    f.add = button(QStringLiteral("NewButton%1").arg(n), QStringLiteral("New"));
-    f.remove = button(QStringLiteral("DeleteButton%1").arg(n), {});
+    f.statusButton = button(QStringLiteral("Status%1Button").arg(n));
+    f.start = button(QStringLiteral("StartButton%1").arg(n));
+    f.stop = button(QStringLiteral("StopButton%1").arg(n));
+    f.add = button(QStringLiteral("NewButton%1").arg(n));
+    f.remove = button(QStringLiteral("DeleteButton%1").arg(n));
     // Start and Stop share a place, and so do New and Delete: the listing shows one of each.
     auto *buttons = new QGridLayout;
     buttons->addWidget(f.statusButton, 0, 0);
@@ -157,9 +176,11 @@ void PUReportingForm::ShowTypeAndStatus(int i)
 {
     const PuProgram &p = m_reporting.Programs()[i];
     // Nothing known before the first listing: the bare captions.
-    m_frames[i].type->setText((QStringLiteral("Type: ") + p.prefix + QLatin1String(TypeNames[Code(p.typeCode)])).trimmed());
+    const auto name = [this](int id) { return id == 0 ? QString() : m_texts.LoadResString(id); };
+    m_frames[i].type->setText(
+        (Caption(m_texts, TypeLabel, "Type:") + QLatin1Char(' ') + p.prefix + name(TypeNames[Code(p.typeCode)])).trimmed());
     m_frames[i].status->setText(
-        (Caption(m_texts, StatusLabel, "Status:") + QLatin1Char(' ') + QLatin1String(StatusNames[Code(p.statusCode)])).trimmed());
+        (Caption(m_texts, StatusLabel, "Status:") + QLatin1Char(' ') + name(StatusNames[Code(p.statusCode)])).trimmed());
 }
 
 void PUReportingForm::done(int result)

@@ -30,6 +30,7 @@ private:
         QGroupBox *frame;
         QLabel *type;
         QLabel *status;
+        QLabel *header;
         std::array<QLabel *, 4> rows, les, dnid, member;   // West, East, Pacific, Indian
         QPushButton *statusButton, *start, *stop, *add, *remove;
     };

@@ -58,7 +58,7 @@ void StationWindows::SetMenuHandlers(MainMenus &menus)
 void StationWindows::LESMenu_Click()
 {
     RaiseWindow(m_lesConfig, [this] {
-        return new LESConfigForm({m_services.lists, m_services.listEditor, m_services.services}, m_owner);
+        return new LESConfigForm({m_services.lists, m_services.listEditor, m_services.services, m_services.texts}, m_owner);
     })->Fill();
 }
 

@@ -5,6 +5,7 @@
 #include "reporting_windows/OkCancelButtons.h"
 #include "ui_support/Caption.h"
 #include "ui_support/CentreOverMainWindow.h"
+#include "ui_support/GrowToContents.h"
 
 #include "transport/ComPortSettings.h"
 #include "transport/ConnectionSetup.h"
@@ -37,17 +38,35 @@ enum TextId
     InfoCaption = 12,
     Ok = 1906,
     Clear = 2197,
-    SelectComPort = 2604,
     MinicSilent = 3048,
     TcpTimeOut = 3049,
     SelectFromList = 3056,
     AddressRefused = 3207,
     FixedAddressRefused = 3208,
-    RebootQuestion = 3209
+    RebootQuestion = 3209,
+    WindowCaption = 4951,
+    SerialFrame = 4952,
+    LanFrame = 4953,
+    PortLabel = 4954,
+    BaudLabel = 4955,
+    SerialOption = 4956,
+    LanOption = 4957,
+    PcAddressLabel = 4958,
+    TcuAddressLabel = 4959,
+    FixedFrame = 5110,
+    SetFixed = 5111,
+    UseFixed = 5112,
+    GettingAddresses = 5113,
+    SelectSerialPort = 5114
 };
 
 constexpr int PcAddressRefreshMs = 5000;
-const QString GettingAddresses = QStringLiteral("<Getting IP addresses...>");
+
+// The address box's texts that are no address: "<" and ">" around them.
+QString Placeholder(const Localisation &texts, int id)
+{
+    return u'<' + texts.LoadResString(id) + u'>';
+}
 }
 
 CommSettingsForm::CommSettingsForm(Services services, QWidget *mainWindow)
@@ -75,7 +94,9 @@ CommSettingsForm::CommSettingsForm(Services services, QWidget *mainWindow)
     m_tcuAddresses->setEditText(services.settings.GetIniValue(QStringLiteral("[IP Settings]")));
     FillComPortSettings();
     m_lanOption->setChecked(true);
-    adjustSize();
+    // Its whole contents: adjustSize would keep it to two thirds of a small screen, narrower
+    // than the longer French and Russian captions ask.
+    resize(sizeHint());
     CentreOverMainWindow(*this, mainWindow);
 }
 
@@ -120,22 +141,22 @@ void CommSettingsForm::BuildControls()
     m_tcuAddresses->setEditable(true);
     m_tcuAddresses->setInsertPolicy(QComboBox::NoInsert);
     m_tcuAddresses->setMinimumContentsLength(22);
-    m_tcuAddresses->setEditText(QStringLiteral("<Select from list>"));
+    m_tcuAddresses->setEditText(Placeholder(m_services.texts, SelectFromList));
     m_pcLabel = new QLabel(m_lanFrame);
     m_pcLabel->setObjectName(QStringLiteral("Label6"));
     m_pcAddress = new QLabel(m_lanFrame);
     m_pcAddress->setObjectName(QStringLiteral("PCIPAdr"));
     m_pcAddress->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    m_fixedFrame = new QGroupBox(QStringLiteral("Set fixed TCU IP address"), m_lanFrame);
+    m_fixedFrame = new QGroupBox(m_lanFrame);
     m_fixedFrame->setObjectName(QStringLiteral("FixedTcuAddressFrame"));
-    m_useFixed = new QCheckBox(QStringLiteral("Fixed address:"), m_fixedFrame);
+    m_useFixed = new QCheckBox(m_fixedFrame);
     m_useFixed->setObjectName(QStringLiteral("FFIP"));
     m_forcedIp = new QLineEdit(m_fixedFrame);
     m_forcedIp->setObjectName(QStringLiteral("ForcedIP"));
     m_forcedIp->setMaxLength(15);
     m_forcedIp->setMinimumWidth(m_forcedIp->fontMetrics().horizontalAdvance(QStringLiteral("255.255.255.255")) + 16);
-    m_setFixed = new QPushButton(QStringLiteral("Set"), m_fixedFrame);
+    m_setFixed = new QPushButton(m_fixedFrame);
     m_setFixed->setObjectName(QStringLiteral("SetFixedIpButton"));
     m_setFixed->setAutoDefault(false);
     m_clearFixed = new QPushButton(m_fixedFrame);
@@ -179,20 +200,24 @@ void CommSettingsForm::BuildControls()
 void CommSettingsForm::SetCaptions()
 {
     const Localisation &texts = m_services.texts;
-    setWindowTitle(QStringLiteral("Communication setup"));
+    setWindowTitle(Caption(texts, WindowCaption, "Communication setup"));
     m_cancel->setText(Caption(texts, Cancel, "Cancel"));
     m_clearFixed->setText(Caption(texts, Clear, "Clear"));
-    m_serialFrame->setTitle(QStringLiteral("Serial Port Settings"));
-    m_lanFrame->setTitle(QStringLiteral("LAN Port Settings"));
-    m_portLabel->setText(QStringLiteral("Com port:"));
-    m_baudLabel->setText(QStringLiteral("Baud rate:"));
-    m_serialOption->setText(QStringLiteral("Serial Communication"));
-    m_lanOption->setText(QStringLiteral("LAN Communication"));
-    m_pcLabel->setText(QStringLiteral("PC IP address:"));
-    m_tcuLabel->setText(QStringLiteral("TCU IP address:"));
+    m_serialFrame->setTitle(Caption(texts, SerialFrame, "Serial Port Settings"));
+    m_lanFrame->setTitle(Caption(texts, LanFrame, "LAN Port Settings"));
+    m_portLabel->setText(Caption(texts, PortLabel, "Com port:"));
+    m_baudLabel->setText(Caption(texts, BaudLabel, "Baud rate:"));
+    m_serialOption->setText(Caption(texts, SerialOption, "Serial Communication"));
+    m_lanOption->setText(Caption(texts, LanOption, "LAN Communication"));
+    m_pcLabel->setText(Caption(texts, PcAddressLabel, "PC IP address:"));
+    m_tcuLabel->setText(Caption(texts, TcuAddressLabel, "TCU IP address:"));
+    m_fixedFrame->setTitle(Caption(texts, FixedFrame, "Set fixed TCU IP address"));
+    m_useFixed->setText(Caption(texts, UseFixed, "Fixed address:"));
+    m_setFixed->setText(Caption(texts, SetFixed, "Set"));
     m_ok->setText(Caption(texts, Ok, "OK"));
     if (m_pcAddress->text().isEmpty())
         m_pcAddress->setText(QStringLiteral("0.0.0.0"));
+    GrowToContents(*this);
 }
 
 // The ports are looked for without disturbing the one open for the transceiver.
@@ -223,7 +248,7 @@ void CommSettingsForm::FillTcuAddressList()
         if (!address.isEmpty())
             m_tcuAddresses->addItem(address);
     const QString stored = m_services.settings.GetIniValue(QStringLiteral("[IP Settings]"));
-    m_tcuAddresses->setEditText(stored.isEmpty() ? u'<' + m_services.texts.LoadResString(SelectFromList) + u'>' : stored);
+    m_tcuAddresses->setEditText(stored.isEmpty() ? Placeholder(m_services.texts, SelectFromList) : stored);
 }
 
 // Each showing takes the stored way; the units are looked for only when none is known.
@@ -306,7 +331,7 @@ void CommSettingsForm::ApplyLanWay()
 void CommSettingsForm::Option2_Click()
 {
     ApplyLanWay();
-    m_tcuAddresses->setEditText(GettingAddresses);
+    m_tcuAddresses->setEditText(Placeholder(m_services.texts, GettingAddresses));
     m_searching = true;
     m_services.discovery.FindSlpDevices();
 }
@@ -343,7 +368,7 @@ void CommSettingsForm::OKButton_Click()
     const Localisation &texts = m_services.texts;
     if (m_serialOption->isChecked()) {
         if (setup.UseSerialPort(m_ports->currentText(), m_bauds->currentText()) == ConnectionSetup::SerialResult::NoPort) {
-            ShowInfo(QStringLiteral("NoComPortBox"), texts.LoadResString(SelectComPort));
+            ShowInfo(QStringLiteral("NoComPortBox"), texts.LoadResString(SelectSerialPort));
             return;
         }
         CancelButton_Click();

@@ -6,6 +6,8 @@
 #include "ui_support/Caption.h"
 #include "ui_support/CentreOverMainWindow.h"
 
+#include "LanguageChange.h"
+
 #include "l10n/LanguageChoice.h"
 #include "l10n/Localisation.h"
 
@@ -26,8 +28,10 @@ enum TextId
 };
 }
 
-LanguageSelect::LanguageSelect(LanguageChoice &choice, Localisation &texts, std::function<void()> closeProgram, QWidget *mainWindow)
-    : QDialog(mainWindow), m_choice(choice), m_texts(texts), m_closeProgram(std::move(closeProgram)), m_list(new QListWidget(this)),
+LanguageSelect::LanguageSelect(LanguageChoice &choice, Localisation &texts, LanguageChange &change, std::function<void()> closeProgram,
+                               QWidget *mainWindow)
+    : QDialog(mainWindow), m_choice(choice), m_texts(texts), m_change(change), m_closeProgram(std::move(closeProgram)),
+      m_list(new QListWidget(this)),
       m_showAtStart(choice.ShowAtStart())
 {
     setObjectName(QStringLiteral("LanguageSelect"));
@@ -77,9 +81,16 @@ void LanguageSelect::OKButton_Click()
         reject();
         return;
     }
+    // The language and the stored texts change now, so the restart notice comes in the
+    // language chosen.
+    if (const std::optional<QString> refusal = m_change.Change(chosen->data(Qt::UserRole).toInt())) {
+        auto *box = new QMessageBox(QMessageBox::Warning, windowTitle(), *refusal, QMessageBox::Ok, this);
+        box->setObjectName(QStringLiteral("LanguageRefusedBox"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+        return;
+    }
     m_showAtStart = false;
-    // The restart notice comes in the language chosen.
-    m_texts.SetLanguage(chosen->data(Qt::UserRole).toInt(), Localisation::LanguageName(chosen->data(Qt::UserRole).toInt()));
     Unload();
     // Owned by the main window: the notice stays when this window goes.
     QWidget *owner = parentWidget() ? parentWidget() : this;

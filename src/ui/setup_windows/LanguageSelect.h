@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class LanguageChange;
 class LanguageChoice;
 class Localisation;
 class QListWidget;
@@ -11,16 +12,18 @@ class QPushButton;
 
 // "Select Language": English, Russian and French by their own names, the language in use
 // chosen. The program does not change its language while it runs: OK keeps the choice for
-// the next start, says so, and closes the program without its usual questions. The choice
-// and the show-at-start flag are stored whenever the window goes, by OK, Cancel or the
-// program's end.
+// the next start, says so, and closes the program without its usual questions. A language of
+// another code page is refused, with the letters it cannot hold and where they stand, when
+// the stored texts cannot be converted to it; the window then stays open. The choice and the
+// show-at-start flag are stored whenever the window goes, by OK, Cancel or the program's end.
 class LanguageSelect final : public QDialog
 {
     Q_OBJECT
 
 public:
     // closeProgram: ends the run without the closing questions.
-    LanguageSelect(LanguageChoice &choice, Localisation &texts, std::function<void()> closeProgram, QWidget *mainWindow);
+    LanguageSelect(LanguageChoice &choice, Localisation &texts, LanguageChange &change, std::function<void()> closeProgram,
+                   QWidget *mainWindow);
     ~LanguageSelect() override;
 
     void OKButton_Click();
@@ -34,6 +37,7 @@ private:
 
     LanguageChoice &m_choice;
     Localisation &m_texts;
+    LanguageChange &m_change;
     std::function<void()> m_closeProgram;
     QListWidget *m_list;
     QPushButton *m_ok = nullptr;

@@ -9,8 +9,6 @@
 
 #include "ShutDown.h"
 
-#include "passwords/ConfigPasswordGate.h"
-
 #include <QFileDialog>
 
 namespace
@@ -26,7 +24,6 @@ SetupWindows::SetupWindows(Services services, QWidget *owner, RoutingForm::Folde
       m_languageChoice(services.user)
 {
     connect(&services.routing, &RoutingSetup::WindowRequested, this, &SetupWindows::ShowRouting);
-    m_services.gate.SetAction(ConfigPasswordGate::Action::SettingsWindow, [this] { ShowSettings(); });
 }
 
 void SetupWindows::SetMenuHandlers(MainMenus &menus)
@@ -53,11 +50,6 @@ void SetupWindows::CommSettings_Click()
 
 void SetupWindows::mnuSettings_Click()
 {
-    m_services.gate.Open(ConfigPasswordGate::Action::SettingsWindow, [this] { ShowSettings(); });
-}
-
-void SetupWindows::ShowSettings()
-{
     RaiseWindow(m_settingsForm, [this] {
         auto *form = new SettingsForm(m_services.options, m_services.texts, m_services.user, m_services.resetHotList, m_owner);
         connect(form, &SettingsForm::Saved, this, &SetupWindows::SettingsSaved);
@@ -78,7 +70,9 @@ void SetupWindows::ShowRouting()
 
 void SetupWindows::mnuLanguage_Click()
 {
-    RaiseWindow(m_language, [this] { return new LanguageSelect(m_languageChoice, m_services.texts, [this] { CloseProgram(); }, m_owner); });
+    RaiseWindow(m_language, [this] {
+        return new LanguageSelect(m_languageChoice, m_services.texts, m_services.language, [this] { CloseProgram(); }, m_owner);
+    });
 }
 
 void SetupWindows::CloseProgram()

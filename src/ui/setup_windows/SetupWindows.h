@@ -10,9 +10,9 @@
 
 class CConfiguration;
 class CommSettingsForm;
-class ConfigPasswordGate;
 class ConnectionSetup;
 class DeviceDiscovery;
+class LanguageChange;
 class LanguageSelect;
 class Localisation;
 class MainMenus;
@@ -23,8 +23,7 @@ class ShutDown;
 class UserSettings;
 
 // The set-up windows of the Setup menu and the commands that open them: the connection, the
-// program's settings (behind the configuration password, since they switch remote
-// configuration on), the routing (asked of the transceiver first when it is connected) and
+// program's settings, the routing (asked of the transceiver first when it is connected) and
 // the language. Each window has one instance at a time.
 class SetupWindows final : public QObject
 {
@@ -39,10 +38,10 @@ public:
         SettingsTable &settings;
         ProgramSettings &options;
         RoutingSetup &routing;
-        ConfigPasswordGate &gate;
         UserSettings &user;
         Localisation &texts;
         ShutDown &shutDown;
+        LanguageChange &language;
         std::function<void()> resetHotList;   // the settings window's reset of the hot list
     };
 
@@ -53,7 +52,6 @@ public:
     void SetMenuHandlers(MainMenus &menus);
 
     void CommSettings_Click();
-    // Through the configuration password.
     void mnuSettings_Click();
     void RoutingMenu_Click();
     void mnuLanguage_Click();
@@ -70,7 +68,6 @@ signals:
     void SettingsSaved();
 
 private:
-    void ShowSettings();
     void ShowRouting();
     void CloseProgram();
 

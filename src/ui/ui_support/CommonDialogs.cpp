@@ -15,7 +15,7 @@
 namespace
 {
 constexpr int ErrorTitle = 2544;
-constexpr int NoPcPrinters = 2798;
+constexpr int NoPcPrinters = 5107;
 constexpr int PrintingFailed = 2799;
 
 std::unique_ptr<QPrinter> CurrentPrinter()

@@ -1,5 +1,6 @@
 #include "QtPlatformDialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -7,7 +8,7 @@
 
 std::optional<QString> QtPlatformDialogs::SaveFileName(QWidget *owner, const QString &title, const QString &proposedPath)
 {
-    return SaveFileNameOfTypes(owner, title, proposedPath, {QStringLiteral("All Files (*)")});
+    return SaveFileNameOfTypes(owner, title, proposedPath, {QCoreApplication::translate("QFileDialog", "All Files (*)")});
 }
 
 std::optional<QString> QtPlatformDialogs::SaveFileNameOfTypes(QWidget *owner, const QString &title, const QString &proposedPath,

@@ -27,8 +27,10 @@ QString Stx(const QString &inner)
 TEST(ReportRoutes, ASentMessageMovesFromTakenToDeliveredAndFailed)
 {
     CInfoRig rig;
-    ASSERT_TRUE(rig.SetSentItems({Item{"A.txt", "21"}, Item{"B.txt", "21"}, Item{"C.txt", "21", "<None>", "Initiated", "1"}}));
+    ASSERT_TRUE(rig.SetSentItems({Item{"A.txt", "21"}, Item{"B.txt", "21"}, Item{"C.txt", "21", "<None>", "Initiated", "1"}}, false));
+    ASSERT_TRUE(rig.AnsweredInThisRun({"A.txt", "B.txt", "C.txt"}));
 
+    // The unit reports the messages it took in the order it took them.
     rig.Check(rig.Reply({"INFO 82: Message queued as OUT.021", "INFO 82: Message queued as OUT.022"}));
     EXPECT_EQ(rig.SentItems()[0], (Item{"A.txt", "21", "OUT.021", "Sending"}));
     EXPECT_EQ(rig.SentItems()[1], (Item{"B.txt", "21", "OUT.022", "Sending"}));
@@ -39,9 +41,11 @@ TEST(ReportRoutes, ASentMessageMovesFromTakenToDeliveredAndFailed)
     rig.Check(rig.Reply({"INFO   80: Transmission failed.", "LES 21 Destination ", Stx("29       File OUT.022")}));
     EXPECT_EQ(rig.SentItems()[1], (Item{"B.txt", "21", "OUT.022", "Failed"}));
 
-    // The transceiver named the file before it said it was taken: the oldest waiting message.
+    // The transceiver named the file before it said it was taken: the one message waiting,
+    // which asked for a delivery confirmation.
     rig.Check(rig.Reply({"INFO 81: Sent File OUT.023", "Reference number 99"}));
-    EXPECT_EQ(rig.SentItems()[2], (Item{"C.txt", "21", "99", "Delivered", "1"}));
+    EXPECT_EQ(rig.SentItems()[2], (Item{"C.txt", "21", "99", "ConfReq", "1"}));
+    EXPECT_FALSE(FileBytes(rig.data.File(cErrorLog::FileName)).contains("could be about"));
 }
 
 // A waiting line whose "tx" the transceiver never took is no message of the transceiver's:
@@ -73,60 +77,105 @@ TEST(ReportRoutes, ATakenReportThatNamesItsMessageFindsItsOwnLine)
     EXPECT_EQ(rig.SentItems()[0], (Item{"26121401.out", "21", "OUT.023", "Sending"}));
 }
 
-// A report that names no line of its own goes to the oldest message whose "tx" the unit was
-// seen to answer; only while none waits, to one whose answer was never seen (the unit may
-// never have had it), and then to the one sent last: a message taken earlier would have been
-// reported on before the next was sent. A name without a mark, as older programs wrote every
-// name, counts as answered.
-TEST(ReportRoutes, AReportNamingNoLineGoesToAnAnsweredTransmissionFirst)
+// A report of a message taken that names no line of its own goes to the one waiting line; of
+// several, to the oldest only when its "tx" was answered in this run and every such report
+// since found its line: the unit reports what it took in order. A "tx" whose answer was not
+// seen may have been taken or not, one answered before this run may have had its report lost
+// with the program that ran then, and once a report could not be placed any waiting line may
+// have been its: the report goes nowhere, and the error log says which lines it could mean.
+TEST(ReportRoutes, AReportNamingNoLineGoesToTheOldestOnlyWhileTheOrderIsKnown)
 {
-    CInfoRig rig;
-    const QString a = QStringLiteral("26121401.out"), b = QStringLiteral("26121402.out"), c = QStringLiteral("26121403.out"),
-                  d = QStringLiteral("26121404.out");
-    ASSERT_TRUE(rig.SetSentItems({Item{a, "21"}, Item{b, "21"}, Item{c, "21"}, Item{d, "21"}}, false));
-    ASSERT_TRUE(WriteFileBytes(rig.sentFolder + "/OUT.TXOK", "26121401.out\r\n26121402.out\r\n26121403.out\r\n"
-                                                             "unanswered 26121401.out\r\nunanswered 26121403.out\r\n"));
+    const QString a = QStringLiteral("26121401.out"), b = QStringLiteral("26121402.out"), c = QStringLiteral("26121403.out");
+    const QString taken = QStringLiteral("INFO 82: Message queued as OUT.021");
+    const struct
+    {
+        const char *what;
+        QByteArray earlierRun;       // OUT.TXOK as a program before this one left it
+        QStringList answeredNow;     // in this run, in this order
+        QList<Item> after;
+        const char *logged;
+    } cases[] = {
+        {"both answered in this run", {}, {a, b}, {Item{a, "21", "OUT.021", "Sending"}, Item{b, "21"}}, nullptr},
+        {"the older unanswered", "unanswered 26121401.out\r\n", {b}, {Item{a, "21"}, Item{b, "21"}},
+         "INFO 82 could be about 26121401.out or 26121402.out"},
+        {"the older answered in an earlier run", "26121401.out\r\n", {b}, {Item{a, "21"}, Item{b, "21"}},
+         "INFO 82 could be about 26121401.out or 26121402.out"},
+    };
+    for (const auto &t : cases) {
+        SCOPED_TRACE(t.what);
+        CInfoRig rig;
+        ASSERT_TRUE(rig.SetSentItems({Item{a, "21"}, Item{b, "21"}}, false));
+        ASSERT_TRUE(t.earlierRun.isEmpty() || WriteFileBytes(rig.sentFolder + "/OUT.TXOK", t.earlierRun));
+        ASSERT_TRUE(rig.AnsweredInThisRun(t.answeredNow));
+        rig.Check(rig.Reply({taken}));
+        EXPECT_EQ(rig.SentItems(), t.after);
+        const QByteArray errorLog = FileBytes(rig.data.File(cErrorLog::FileName));
+        if (t.logged)
+            EXPECT_TRUE(errorLog.contains(QByteArray(t.logged) + "; the sent items are left as they were: " + taken.toLatin1()))
+                << errorLog.constData();
+        else
+            EXPECT_FALSE(errorLog.contains("could be about")) << errorLog.constData();
+    }
 
-    rig.Check(rig.Reply({"INFO 82: Message queued as OUT.021"}));
-    EXPECT_EQ(rig.SentItems(), (QList<Item>{Item{a, "21"}, Item{b, "21", "OUT.021", "Sending"}, Item{c, "21"}, Item{d, "21"}}));
-    rig.Check(rig.Reply({"INFO 82: Message queued as OUT.022"}));
-    EXPECT_EQ(rig.SentItems()[2], (Item{c, "21", "OUT.022", "Sending"}));
-    rig.Check(rig.Reply({"INFO 81: Transmission done, File OUT.023", "Reference number 4713"}));
-    EXPECT_EQ(rig.SentItems(), (QList<Item>{Item{a, "21", "4713", "Delivered"}, Item{b, "21", "OUT.021", "Sending"},
-                                            Item{c, "21", "OUT.022", "Sending"}, Item{d, "21"}}));
-    // D's "tx" never went out: no report moves it.
-    rig.Check(rig.Reply({"INFO 82: Message queued as OUT.024"}));
-    EXPECT_EQ(rig.SentItems()[3], (Item{d, "21"}));
+    // A report placed nowhere: the lines answered in this run are in no known order after it.
+    CInfoRig rig;
+    ASSERT_TRUE(rig.SetSentItems({Item{a, "21"}, Item{b, "21"}, Item{c, "21"}, Item{"26121404.out", "21"}}, false));
+    ASSERT_TRUE(WriteFileBytes(rig.sentFolder + "/OUT.TXOK", "26121401.out\r\n"));
+    ASSERT_TRUE(rig.AnsweredInThisRun({b, c}));
+    rig.Check(rig.Reply({taken}));
+    rig.Check(rig.Reply({"INFO 82: Message 26121401.out queued as OUT.022"}));
+    rig.Check(rig.Reply({"INFO 82: Message queued as OUT.023"}));
+    EXPECT_EQ(rig.SentItems(), (QList<Item>{Item{a, "21", "OUT.022", "Sending"}, Item{b, "21"}, Item{c, "21"},
+                                            Item{"26121404.out", "21"}}));
+    // The line whose "tx" never went out is none that a report could be about.
+    const QByteArray errorLog = FileBytes(rig.data.File(cErrorLog::FileName));
+    EXPECT_EQ(errorLog.count("INFO 82 could be about"), 2);
+    EXPECT_TRUE(errorLog.contains("INFO 82 could be about 26121401.out, 26121402.out or 26121403.out;")) << errorLog.constData();
+    EXPECT_TRUE(errorLog.contains("INFO 82 could be about 26121402.out or 26121403.out;")) << errorLog.constData();
 }
 
-// A report on a file some line holds as its Ref.No. is about that line alone, whatever its
-// status: it never falls back to a waiting message. A line a restart of the unit cleared takes
-// what the unit now says of it; a line that has its outcome keeps it.
-TEST(ReportRoutes, AReportOnAFileALineHoldsMovesNoOtherLine)
+// A report on a file a line holds as "Sending" is about that line: the unit gave it the name
+// and has not restarted since, so no other message has it. A line the unit named before a
+// restart, or one with its outcome, may share its name with a waiting line the unit named after
+// the restart in a report that was lost: with such a line waiting on the report's LES, either
+// could be meant and neither moves. With none, a line a restart cleared takes what the unit now
+// says of it, and a line that has its outcome keeps it.
+TEST(ReportRoutes, AReportOnAFileALineHoldsMovesItUnlessAWaitingLineCouldHaveTheNameToo)
 {
     const QString failed = QStringLiteral("INFO 80: Transmission failed.\r\nLES 21 Destination \r\n") + Stx("29       File OUT.021");
     const QString sent = QStringLiteral("INFO 81: Transmission done, File OUT.021\r\nReference number 4711");
     const QString delivered = QStringLiteral("INFO 141: LES 21 File OUT.021\r\nReference number 4711");
+    const Item waiting{"B.txt", "21"};
     const struct
     {
         QString record;
         Item before;
-        Item after;
+        bool bWaits;
+        QList<Item> after;
     } cases[] = {
-        {sent, {"A.txt", "21", "OUT.021", "MES Cleared"}, {"A.txt", "21", "4711", "Delivered"}},
-        {sent, {"A.txt", "21", "OUT.021", "MES Cleared", "1"}, {"A.txt", "21", "4711", "ConfReq", "1"}},
-        {failed, {"A.txt", "21", "OUT.021", "MES Cleared"}, {"A.txt", "21", "OUT.021", "Failed"}},
-        {delivered, {"A.txt", "21", "OUT.021", "MES Cleared"}, {"A.txt", "21", "4711", "Conf.Ok"}},
-        {sent, {"A.txt", "21", "OUT.021", "Failed"}, {"A.txt", "21", "OUT.021", "Failed"}},
-        {failed, {"A.txt", "21", "OUT.021", "PC Cleared"}, {"A.txt", "21", "OUT.021", "PC Cleared"}},
-        {delivered, {"A.txt", "44", "OUT.021", "MES Cleared"}, {"A.txt", "44", "OUT.021", "MES Cleared"}},
+        {sent, {"A.txt", "21", "OUT.021", "Sending"}, true, {{"A.txt", "21", "4711", "Delivered"}, waiting}},
+        {failed, {"A.txt", "21", "OUT.021", "Sending"}, true, {{"A.txt", "21", "OUT.021", "Failed"}, waiting}},
+        {sent, {"A.txt", "21", "OUT.021", "MES Cleared"}, false, {{"A.txt", "21", "4711", "Delivered"}}},
+        {sent, {"A.txt", "21", "OUT.021", "MES Cleared", "1"}, false, {{"A.txt", "21", "4711", "ConfReq", "1"}}},
+        {failed, {"A.txt", "21", "OUT.021", "MES Cleared"}, false, {{"A.txt", "21", "OUT.021", "Failed"}}},
+        {delivered, {"A.txt", "21", "OUT.021", "MES Cleared"}, false, {{"A.txt", "21", "4711", "Conf.Ok"}}},
+        {sent, {"A.txt", "21", "OUT.021", "Failed"}, false, {{"A.txt", "21", "OUT.021", "Failed"}}},
+        {failed, {"A.txt", "21", "OUT.021", "PC Cleared"}, false, {{"A.txt", "21", "OUT.021", "PC Cleared"}}},
+        {sent, {"A.txt", "21", "OUT.021", "MES Cleared"}, true, {{"A.txt", "21", "OUT.021", "MES Cleared"}, waiting}},
+        {delivered, {"A.txt", "21", "OUT.021", "MES Cleared"}, true, {{"A.txt", "21", "OUT.021", "MES Cleared"}, waiting}},
+        {delivered, {"A.txt", "21", "OUT.021", "Failed"}, true, {{"A.txt", "21", "OUT.021", "Failed"}, waiting}},
+        {sent, {"A.txt", "21", "OUT.021", "Failed"}, true, {{"A.txt", "21", "OUT.021", "Failed"}, waiting}},
+        // The line on another LES is not the one meant: the one waiting on the report's LES is.
+        {delivered, {"A.txt", "44", "OUT.021", "MES Cleared"}, true, {{"A.txt", "44", "OUT.021", "MES Cleared"}, {"B.txt", "21", "4711", "Conf.Ok"}}},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE((c.record + u' ' + c.before.Status).toStdString());
+        SCOPED_TRACE((c.record + u' ' + c.before.Status + (c.bWaits ? " beside a waiting line" : "")).toStdString());
         CInfoRig rig;
-        ASSERT_TRUE(rig.SetSentItems({c.before, Item{"B.txt", "21"}}));
+        ASSERT_TRUE(rig.SetSentItems(c.bWaits ? QList<Item>{c.before, waiting} : QList<Item>{c.before}));
         rig.Check(rig.Reply({c.record}));
-        EXPECT_EQ(rig.SentItems(), (QList<Item>{c.after, Item{"B.txt", "21"}}));
+        EXPECT_EQ(rig.SentItems(), c.after);
+        const bool unplaced = c.bWaits && c.after.first() == c.before && c.after.last() == waiting;
+        EXPECT_EQ(FileBytes(rig.data.File(cErrorLog::FileName)).count("could be about A.txt or B.txt"), unplaced ? 1 : 0);
     }
 }
 

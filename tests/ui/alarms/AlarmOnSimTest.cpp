@@ -8,11 +8,14 @@
 #include "core/link/engine/EngineOnTcpSim.h"
 #include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
+#include "support/FullDisk.h"
 #include "support/RecordingSoundOutput.h"
 #include "ui/main_window/TestWindowOptions.h"
 
+#include <QColor>
 #include <QDir>
 #include <QPushButton>
+#include <QTableView>
 #include <QTimer>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -44,6 +47,28 @@ struct AlarmOnSim
                 && !rig.Engine().Session().ProcessingEgcs() && !rig.Engine().Session().ProcessingMsgs()
                 && rig.Engine().Queue().Text().isEmpty();
         });
+    }
+
+    // One status poll whose fetch cycle asks for the file and ends, whether the file could be
+    // stored or not.
+    bool FetchCycleFor(const QByteArray &file)
+    {
+        const qsizetype asked = rig.sim.CommandLog().size();
+        rig.Engine().Status().tick();
+        return rig.TickUntil([&] {
+            const QList<ReceivedLine> log = rig.sim.CommandLog().mid(asked);
+            return std::any_of(log.cbegin(), log.cend(), [&](const ReceivedLine &line) { return line.text.startsWith("ty " + file); })
+                && !rig.Engine().Session().ProcessingEgcs() && rig.Engine().Queue().Text().isEmpty();
+        });
+    }
+
+    // The notices queued since the last call.
+    QStringList Posted()
+    {
+        QStringList texts;
+        for (QString text = rig.t.root->ErrorQueue().Dequeue(); !text.isEmpty(); text = rig.t.root->ErrorQueue().Dequeue())
+            texts.append(text);
+        return texts;
     }
 
     EngineOnTcpSim rig;
@@ -147,25 +172,13 @@ TEST(AlarmOnSim, ADistressEgcOnAFullDiskRaisesTheAlarmAndStaysOnTheTransceiver)
     ASSERT_EQ(routine.size(), 2);
     // The disk has 300 kB free while both routine broadcasts lie on it; one of them makes room.
     root.Egc().Storing().SetFreeSpace([&](const QString &) { return std::optional<qint32>(stored().size() >= 2 ? 300 : 600); });
-    const auto posted = [&root] {
-        QStringList texts;
-        for (QString text = root.ErrorQueue().Dequeue(); !text.isEmpty(); text = root.ErrorQueue().Dequeue())
-            texts.append(text);
-        return texts;
-    };
-    posted();
+    a.Posted();
 
     AddEgc(a.rig.sim, 3, 2003, "DISTRESS RELAY\r\n" + QByteArray(20000, 'D'));
     const QByteArray distress = a.rig.sim.Unit().Files().Matching("EGC.*").constFirst().name;
     const auto fetchOnFullDisk = [&] {
         FileSizeLimit full(10000);
-        const qsizetype asked = a.rig.sim.CommandLog().size();
-        a.rig.Engine().Status().tick();
-        return a.rig.TickUntil([&] {
-            const QList<ReceivedLine> log = a.rig.sim.CommandLog().mid(asked);
-            return std::any_of(log.cbegin(), log.cend(), [&](const ReceivedLine &line) { return line.text.startsWith("ty " + distress); })
-                && !a.rig.Engine().Session().ProcessingEgcs() && a.rig.Engine().Queue().Text().isEmpty();
-        });
+        return a.FetchCycleFor(distress);
     };
     ASSERT_TRUE(fetchOnFullDisk());
     AlarmPopup *popup = a.Window().Alarms().EgcAlarm();
@@ -175,7 +188,7 @@ TEST(AlarmOnSim, ADistressEgcOnAFullDiskRaisesTheAlarmAndStaysOnTheTransceiver)
     EXPECT_EQ(popup->Headline(), QStringLiteral("DISTRESS / URGENT EGC MESSAGE"));
     EXPECT_EQ(a.rig.sim.Unit().Files().Matching("EGC.*").size(), 1) << "the transceiver keeps what was not stored";
     EXPECT_EQ(stored(), QStringList{routine[1]}) << "the older routine broadcast made room, unread as it was";
-    const QStringList told = posted();
+    const QStringList told = a.Posted();
     EXPECT_EQ(told.filter(QStringLiteral("To make room, 1 stored EGC(s) were deleted")).size(), 1) << told.join(u'|').toStdString();
     EXPECT_EQ(told.filter(QStringLiteral("(EGC.Transfer) Error: Not enough disk space.")).size(), 1) << told.join(u'|').toStdString();
     ClickOk(popup);
@@ -184,7 +197,7 @@ TEST(AlarmOnSim, ADistressEgcOnAFullDiskRaisesTheAlarmAndStaysOnTheTransceiver)
     // nor the notice comes again for the same broadcast.
     ASSERT_TRUE(fetchOnFullDisk());
     EXPECT_EQ(a.Window().Alarms().EgcAlarm(), nullptr);
-    EXPECT_TRUE(posted().filter(QStringLiteral("EGC")).isEmpty());
+    EXPECT_TRUE(a.Posted().filter(QStringLiteral("EGC")).isEmpty());
     EXPECT_EQ(stored(), QStringList{routine[1]});
     EXPECT_EQ(a.rig.sim.Unit().Files().Matching("EGC.*").size(), 1);
 
@@ -194,4 +207,65 @@ TEST(AlarmOnSim, ADistressEgcOnAFullDiskRaisesTheAlarmAndStaysOnTheTransceiver)
     added.removeOne(routine[1]);
     ASSERT_EQ(added.size(), 1);
     EXPECT_EQ(FileBytes(folder + u'/' + added[0]), "DISTRESS RELAY\r\n" + QByteArray(20000, 'D'));
+}
+
+// A distress EGC that arrives when the disk has not one byte free. The low-disk cleaning deletes
+// the oldest broadcast of the lowest priority, whose text gives its room back before the index
+// is written again, and no more once over 512 kB are free; the distress EGC is then stored,
+// listed on top in red, its alarm raised once, and its copy on the transceiver deleted.
+TEST(AlarmOnSim, ADistressEgcAtNoBytesFreeIsStoredOnceTheCleaningMadeRoom)
+{
+    AlarmOnSim a;
+    ASSERT_TRUE(a.rig.simStarted && a.rig.started);
+    ASSERT_TRUE(a.BringUp());
+    AppRoot &root = *a.rig.t.root;
+    const QString folder = root.State().Folders.EgcDir;
+    // What earlier runs stored: an urgent broadcast older than the others, a large routine one
+    // and a newer small routine one.
+    const QByteArray urgent = "EGC.101:321:14:2:0:2026-11-01 08:00:15:1001:+M:No:26110101.egc\r\n";
+    const QByteArray oldRoutine = "EGC.102:321:31:0:0:2026-12-01 08:00:614400:1002:+M:Yes:26120101.egc\r\n";
+    const QByteArray newRoutine = "EGC.103:321:31:0:0:2026-12-10 08:00:18:1003:+M:No:26121001.egc\r\n";
+    ASSERT_TRUE(WriteFileBytes(folder + QStringLiteral("/26110101.egc"), "STORM WARNING\r\n"));
+    ASSERT_TRUE(WriteFileBytes(folder + QStringLiteral("/26120101.egc"), QByteArray(614400, 'N')));
+    ASSERT_TRUE(WriteFileBytes(folder + QStringLiteral("/26121001.egc"), "NAVAREA I 124/26\r\n"));
+    ASSERT_TRUE(WriteFileBytes(folder + QStringLiteral("/egc.idx"), urgent + oldRoutine + newRoutine));
+    a.Posted();
+
+    FullDisk full(folder);
+    root.Egc().Storing().SetFreeSpace([&](const QString &) { return full.FreeKB(); });
+    const QByteArray text = "DISTRESS RELAY\r\nMV EXAMPLE 55-40N 012-30E\r\n";
+    AddEgc(a.rig.sim, 3, 2003, text);
+    const QByteArray distress = a.rig.sim.Unit().Files().Matching("EGC.*").constFirst().name;
+    ASSERT_TRUE(a.FetchCycleFor(distress));
+
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name),
+              (QStringList{"26110101.egc", "26121001.egc", "26121401.egc", "egc.idx"}))
+        << "the old routine broadcast alone made room; nothing half done is left";
+    EXPECT_EQ(FileBytes(folder + QStringLiteral("/26121401.egc")), text);
+    EXPECT_EQ(FileBytes(folder + QStringLiteral("/egc.idx")),
+              urgent + newRoutine + distress + ":321:14:3:0:2026-12-13 09:41:" + QByteArray::number(text.size()) + ":2003:+M:No:26121401.egc\r\n");
+    EXPECT_TRUE(a.rig.sim.Unit().Files().Matching("EGC.*").isEmpty()) << "stored, so deleted on the transceiver";
+    const QStringList told = a.Posted();
+    EXPECT_EQ(told.filter(QStringLiteral("To make room, 1 stored EGC(s) were deleted")).size(), 1) << told.join(u'|').toStdString();
+    EXPECT_TRUE(told.filter(QStringLiteral("disk space")).isEmpty()) << told.join(u'|').toStdString();
+
+    AlarmPopup *popup = a.Window().Alarms().EgcAlarm();
+    ASSERT_NE(popup, nullptr);
+    popup->FlashTick();
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->Headline(), QStringLiteral("DISTRESS / URGENT EGC MESSAGE"));
+    popup->BeepTick();
+    EXPECT_EQ(a.sound.played.size(), 1);
+    a.sound.EndSound();
+    ClickOk(popup);
+    ASSERT_EQ(a.Window().ShownView(), MainForm::View::EgcList);
+    const QAbstractItemModel &list = *a.Window().ListView(MainForm::View::EgcList)->model();
+    ASSERT_EQ(list.rowCount(), 3);
+    EXPECT_EQ(list.index(0, 0).data().toString(), QStringLiteral("26121401.egc"));
+    EXPECT_EQ(list.index(0, 1).data().toString(), QString::fromLatin1(distress));
+    EXPECT_EQ(list.index(0, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+
+    // The alarm came once: the next status poll finds nothing new to sound for.
+    ASSERT_TRUE(a.FetchAll());
+    EXPECT_EQ(a.Window().Alarms().EgcAlarm(), nullptr);
 }

@@ -8,6 +8,7 @@
 
 #include "support/FileBytes.h"
 #include "support/RecordingSoundOutput.h"
+#include "support/ShownCaptions.h"
 #include "support/TempDataFolder.h"
 
 #include <QGuiApplication>
@@ -257,6 +258,26 @@ TEST(AlarmWindows, AlarmTextsAreInTheUsersLanguage)
         EXPECT_EQ(label(r.alarms.EgcAlarm(), "Label2"), QStringLiteral("RECEIVED"));
         EXPECT_EQ(r.alarms.EgcAlarm()->Headline(), QStringLiteral("DISTRESS / URGENT EGC MESSAGE"));
     }
+}
+
+// The sound test speaks the crew's language from its opening and follows a change, stopped
+// and playing.
+TEST(AlarmWindows, TheSoundTestIsInTheLanguageOfTheMoment)
+{
+    AlarmRig r;
+    r.texts.SetLanguage(Localisation::Russian);
+    TestSoundForm *form = r.alarms.OpenTestSound();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Проверка звука")) << "opened in Russian";
+    ExpectCaptionsInEachLanguage(form, r.texts,
+                                 {{"", "Test sound", "Test du son", "Проверка звука"},
+                                  {"Label1", "Test the Brevanto alarm sound. ", "Tester le son d'alarme de Brevanto. ",
+                                   "Проверка звука тревоги Brevanto. "},
+                                  {"StatusLabel", "Sound stopped", "Son arrêté", "Звук остановлен"},
+                                  {"StartButton", "Start sound", "Lancer le son", "Включить звук"},
+                                  {"StopButton", "Stop sound", "Arrêter le son", "Выключить звук"},
+                                  {"Command1", "Cancel", "Annuler", "Отмена"}});
+    QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("StartButton")), Qt::LeftButton);
+    ExpectCaptionsInEachLanguage(form, r.texts, {{"StatusLabel", "Sound playing...", "Son en cours...", "Звук воспроизводится..."}});
 }
 
 TEST(AlarmWindows, WithoutAnAudioDeviceTheSoundTestSaysSoInTheUsersLanguage)

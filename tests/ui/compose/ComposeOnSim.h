@@ -67,7 +67,10 @@ struct ComposeOnSim
     {
         MainWindowOptions options = TestWindowOptions(s.Root(), platformDialogs);
         options.addressWindows = &addressWindows;
-        options.chooseFile = [this](QWidget *, const QString &, const QString &) { return chosenFile; };
+        options.chooseFile = [this](QWidget *, const QString &title, const QString &) {
+            chooseTitles.append(title);
+            return chosenFile;
+        };
         return options;
     }
 
@@ -109,6 +112,7 @@ struct ComposeOnSim
     }();
     QList<std::pair<int, int>> uses;
     QString chosenFile;
+    QStringList chooseTitles;   // the titles the open dialog was shown with
     MainWindowAssembly program{s.Root(), Options()};
     MainForm &window = program.Window();
     ComposeWindows *compose = &program.Compose();

@@ -143,6 +143,34 @@ TEST(EditorCommandsOnSim, OpenReplacesMergeInsertsAndNewMessageAsksFirst)
     EXPECT_EQ(c.Field("ToFieldText")->text(), QStringLiteral("Alice;"));
 }
 
+// The open and save dialogs of the editor are titled in the crew's language.
+TEST(EditorCommandsOnSim, TheOpenAndSaveDialogsAreTitledInTheLanguage)
+{
+    ComposeOnSim c;
+    ASSERT_TRUE(c.s.ready && c.ready);
+    const struct
+    {
+        int language;
+        const char *open;
+        const char *save;
+    } cases[] = {{Localisation::French, "Ouvrir un fichier texte", "Enregistrer l'éditeur dans un fichier"},
+                 {Localisation::Russian, "Открыть текстовый файл", "Сохранить текст редактора в файл"},
+                 {Localisation::English, "Open text file", "Save Editor to file"}};
+    for (const auto &language : cases) {
+        SCOPED_TRACE(language.language);
+        c.s.Root().Texts().SetLanguage(language.language);
+        c.chooseTitles.clear();
+        c.platformDialogs.asked.clear();
+        Trigger(c, "mnuOpenMsg");
+        Trigger(c, "mnuMergeMsg");
+        Trigger(c, "mnuSaveMsg");
+        EXPECT_EQ(c.chooseTitles, QStringList(2, QString::fromUtf8(language.open)));
+        ASSERT_EQ(c.platformDialogs.asked.size(), 1);
+        EXPECT_TRUE(c.platformDialogs.asked.first().startsWith(QStringLiteral("save ") + QString::fromUtf8(language.save) + u' '))
+            << c.platformDialogs.asked.first().toStdString();
+    }
+}
+
 // In the Russian interface the code page says how files are read and written; switching it
 // leaves the typed text as it is, and a DOS 866 file reads as the letters it holds.
 TEST(EditorCommandsOnSim, TheCodePageGovernsFilesAndNeverRewritesTheEditor)

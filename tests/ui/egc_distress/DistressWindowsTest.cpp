@@ -9,6 +9,7 @@
 #include "l10n/Localisation.h"
 
 #include "core/link/engine/EngineOnSim.h"
+#include "support/ShownCaptions.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -224,6 +225,53 @@ TEST(DistressWindows, TheAutomaticStationFollowsALanguageChange)
         const QRect field = east->style()->subControlRect(QStyle::CC_ComboBox, &box, QStyle::SC_ComboBoxEditField, east);
         EXPECT_GE(field.width(), east->fontMetrics().horizontalAdvance(east->itemText(0)));
     }
+}
+
+// The set-up window speaks the crew's language: its frames, the ocean regions, the position's
+// units and every nature of distress, and it follows a change.
+TEST(DistressWindows, TheSetUpWindowIsInTheLanguageOfTheMoment)
+{
+    WindowsOnSim rig;
+    ASSERT_TRUE(rig.settled);
+    const WholeWindowTitles titles;   // every window as wide as its title, as in the program
+    rig.Root().Configuration().SetLastOcean(1);
+    rig.Root().Texts().SetLanguage(Localisation::Russian);
+    rig.windows.ShowDistressGeneratorForm();
+    DistressGeneratorForm *form = rig.SetUp();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Настройка сигнала бедствия")) << "opened in Russian";
+    ExpectCaptionsInEachLanguage(
+        form, rig.Root().Texts(),
+        {{"", "Distress Alert Setup", "Configuration de l'alerte de détresse", "Настройка сигнала бедствия"},
+         {"LESFrame", "Land Earth Stations:", "Stations terriennes terrestres :", "Береговые земные станции:"},
+         {"LabelLES0", "Atlantic Ocean Region West:", "Région Atlantique Ouest :", "Район Западной Атлантики:"},
+         {"LabelLES1", "Atlantic Ocean Region East:", "Région Atlantique Est :", "Район Восточной Атлантики:"},
+         {"LabelLES2", "Pacific Ocean Region:", "Région océan Pacifique :", "Район Тихого океана:"},
+         {"LabelLES3", "Indian Ocean Region:", "Région océan Indien :", "Район Индийского океана:"},
+         {"PositionFrame", "Position", "Position", "Местоположение"},
+         {"LabelLatDeg", "Latitude: Deg.", "Latitude : Deg.", "Широта: Град."},
+         {"LabelLatHund", "Min/100", "Min/100", "Мин/100"},
+         {"LabelLonDeg", "Longitude: Deg.", "Longitude : Deg.", "Долгота: Град."},
+         {"LabelHour", "Updated at UTC: Hour", "Mis à jour à (UTC) : Heure", "Обновлено (UTC): Час"},
+         {"LabelMin", "Min.", "Min.", "Мин."},
+         {"LabelCourseDeg", "Course: Deg.", "Cap : Deg.", "Курс: Град."},
+         {"LabelSpeedKnots", "Speed: Knots", "Vitesse : Nœuds", "Скорость: Узлы"},
+         {"RadioUseGPS", "Always use latest position from GPS", "Toujours utiliser la dernière position du GPS",
+          "Всегда брать последние координаты от GPS"},
+         {"ReasonFrame", "Nature of Distress:", "Nature de la détresse :", "Характер бедствия:"},
+         {"ReasonOption0", "Undesignated", "Non désignée", "Неопределённое бедствие"},
+         {"ReasonOption1", "Explosion/Fire", "Explosion/incendie", "Взрыв/пожар"},
+         {"ReasonOption2", "Flooding", "Voie d'eau", "Затопление"},
+         {"ReasonOption3", "Collision", "Abordage", "Столкновение"},
+         {"ReasonOption4", "Grounding", "Échouement", "Посадка на мель"},
+         {"ReasonOption5", "Listing", "Gîte", "Крен"},
+         {"ReasonOption6", "Sinking", "Naufrage", "Судно тонет"},
+         {"ReasonOption7", "Disabled && adrift", "Désemparé et à la dérive", "Потеря хода, дрейф"},
+         {"ReasonOption8", "Abandoning ship", "Abandon du navire", "Оставление судна"},
+         {"ReasonOption9", "Req. assistance", "Demande d'assistance", "Требуется помощь"},
+         {"ReasonOption10", "Piracy", "Piraterie", "Пиратство"},
+         {"OKButton", "OK", "OK", "OK"},
+         {"CancelButton", "Cancel", "Annuler", "Отмена"}});
 }
 
 TEST(DistressWindows, TheLatestDistressWindowShowsTheOutcomesAfreshEachTime)

@@ -5,6 +5,7 @@
 #include "core/egc_distress/egcreceiver/EgcSetupWithoutTransceiver.h"
 
 #include "settings/AppName.h"
+#include "support/ShownCaptions.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,6 +17,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <array>
 
 namespace
 {
@@ -83,6 +86,27 @@ struct UnconnectedEgcForm
     QWidget owner;
     EgcSetupWindow window{s.setup, s.e.stored.texts, &owner};
 };
+
+// Each word of the header over the fixed positions, in its order, stands over the boxes of its
+// column: latitude, north or south, longitude, east or west.
+void ExpectColumnHeadsOverTheirBoxes(EGCForm *form, const std::array<const char *, 4> &words)
+{
+    auto *header = form->findChild<QLabel *>("Label11");
+    ASSERT_NE(header, nullptr);
+    const QString text = header->text();
+    const char *const boxes[] = {"FixLatDegText_0", "FixLatCombo_4", "FixLonDegText_2", "FixLonCombo_0"};
+    qsizetype from = 0;
+    for (int column = 0; column < 4; ++column) {
+        const QString word = QString::fromUtf8(words[column]);
+        const qsizetype at = text.indexOf(word, from);
+        ASSERT_GE(at, 0) << words[column];
+        from = at + word.size();
+        const int wordX = header->mapTo(form, QPoint(header->contentsRect().left() + header->fontMetrics().horizontalAdvance(text.left(at)), 0)).x();
+        auto *box = form->findChild<QWidget *>(boxes[column]);
+        ASSERT_NE(box, nullptr) << boxes[column];
+        EXPECT_NEAR(wordX, box->mapTo(form, QPoint(0, 0)).x(), 3) << words[column];
+    }
+}
 
 // The window's open message box of that name, or null.
 QMessageBox *Box(EGCForm *form, const char *name)
@@ -364,21 +388,47 @@ TEST(EGCForm, TheColumnHeadsOfTheFixedPositionsStandOverTheirBoxes)
     UnconnectedEgcForm u;
     EGCForm *form = u.window.Form();
     ASSERT_TRUE(form && form->isVisible());
-    auto *header = form->findChild<QLabel *>("Label11");
-    ASSERT_NE(header, nullptr);
-    const QString text = header->text();
-    const struct
-    {
-        const char *word;
-        qsizetype from;
-        const char *box;
-    } columns[] = {{"Deg.", 0, "FixLatDegText_0"}, {"North/South", 0, "FixLatCombo_4"}, {"Deg.", 5, "FixLonDegText_2"}, {"East/West", 0, "FixLonCombo_0"}};
-    for (const auto &c : columns) {
-        const qsizetype at = text.indexOf(QLatin1String(c.word), c.from);
-        ASSERT_GE(at, 0) << c.word;
-        const int wordX = header->mapTo(form, QPoint(header->contentsRect().left() + header->fontMetrics().horizontalAdvance(text.left(at)), 0)).x();
-        auto *box = form->findChild<QWidget *>(c.box);
-        ASSERT_NE(box, nullptr) << c.box;
-        EXPECT_NEAR(wordX, box->mapTo(form, QPoint(0, 0)).x(), 3) << c.word;
-    }
+    ExpectColumnHeadsOverTheirBoxes(form, {"Deg.", "North/South", "Deg.", "East/West"});
+}
+
+// The window speaks the crew's language, its service boxes and fixed positions included, and
+// follows a change; the column heads of the fixed positions still stand over their boxes.
+TEST(EGCForm, TheWindowIsInTheLanguageOfTheMoment)
+{
+    UnconnectedEgcForm u;
+    EGCForm *form = u.window.Form();
+    ASSERT_TRUE(form && form->isVisible());
+    Localisation &texts = u.s.e.stored.texts;
+    ExpectCaptionsInEachLanguage(
+        form, texts,
+        {{"", "EGC Setup", "Configuration EGC", "Настройка EGC"},
+         {"EGCOnlyCheck", "EGC Receiver Only", "Récepteur EGC seul", "Только приёмник EGC"},
+         {"SystemMessageCheck", "System Messages", "Messages système", "Системные сообщения"},
+         {"SafetyNETCheck", "SafetyNET", "SafetyNET", "SafetyNET"},
+         {"AddNavareaCheck", "Additional NAVAREA(s) / METAREA(s)", "NAVAREA / METAREA supplémentaires", "Дополнительные NAVAREA / METAREA"},
+         {"Label10", "[Coastal Warning Areas settings]", "[Zones d'avertissements côtiers]", "[Районы прибрежных предупреждений]"},
+         {"Label4", "Coastal Warning Areas [A..Z]:", "Zones d'avertissements côtiers [A..Z] :", "Районы прибрежных предупреждений [A..Z]:"},
+         {"NavWarningCheck", "Navigational Warnings", "Avertissements de navigation", "Навигационные предупреждения"},
+         {"MetWarningCheck", "Meteological Warnings", "Avertissements météorologiques", "Метеорологические предупреждения"},
+         {"IceReportsCheck", "Ice Reports", "Bulletins des glaces", "Ледовые сообщения"},
+         {"SARCheck", "Search And Rescue", "Recherche et sauvetage", "Поиск и спасание"},
+         {"MetForecastCheck", "Meteological Forecasts", "Prévisions météorologiques", "Метеорологические прогнозы"},
+         {"PilotServiceCheck", "Pilot Service", "Service de pilotage", "Лоцманская служба"},
+         {"LORANCheck", "LORAN", "LORAN", "LORAN"},
+         {"SATNAVCheck", "SATNAV", "SATNAV", "SATNAV"},
+         {"OtherNavaidCheck", "Other Navaid", "Autres aides à la navigation", "Прочие средства навигации"},
+         {"AddNavWarningCheck", "Additional Navigational Warnings", "Avertissements de navigation supplémentaires",
+          "Дополнительные навигационные предупреждения"},
+         {"Label3", "[Fixed  Positions]", "[Positions fixes]", "[Фиксированные позиции]"},
+         {"Label1", "Latitude:", "Latitude :", "Широта:"},
+         {"Label2", "Longitude:", "Longitude :", "Долгота:"},
+         {"Label11", "Deg.   North/South  Deg.   East/West", "Deg.   Nord/Sud  Deg.   Est/Ouest", "Град.   Север/Юг  Град.   Восток/Запад"},
+         {"Label5", "Fixed Pos. 1:", "Pos. fixe 1 :", "Фикс. поз. 1:"},
+         {"Label9", "Fixed Pos. 5:", "Pos. fixe 5 :", "Фикс. поз. 5:"},
+         {"OKButton", "OK", "OK", "OK"},
+         {"CancelButton", "Cancel", "Annuler", "Отмена"}});
+
+    texts.SetLanguage(Localisation::Russian);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    ExpectColumnHeadsOverTheirBoxes(form, {"Град.", "Север/Юг", "Град.", "Восток/Запад"});
 }

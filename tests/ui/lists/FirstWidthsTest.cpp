@@ -11,6 +11,7 @@
 #include "l10n/Localisation.h"
 #include "settings/AppName.h"
 #include "settings/UserSettings.h"
+#include "text/TextCodec.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -198,7 +199,8 @@ TEST(FirstWidths, TheInfoLogWidensToEveryEntry)
 
 // Until the operator sets a width the columns follow the view as the window is widened and
 // narrowed again, and nothing is stored; a column the operator dragged keeps its width, and
-// the widths are stored once the list loses the focus.
+// the widths are stored once the list loses the focus. The destinations, three addresses each,
+// are longer than a narrow window gives a column.
 TEST(FirstWidths, TheColumnsFollowTheWindowUntilTheOperatorSetsOne)
 {
     constexpr int DestinationColumn = 2;
@@ -207,13 +209,14 @@ TEST(FirstWidths, TheColumnsFollowTheWindowUntilTheOperatorSetsOne)
     for (int line = 10; line < 60; ++line) {
         lines.append(SentLine(QStringLiteral("261213%1.out").arg(line), QStringLiteral("044"), QStringLiteral("123456"),
                               QStringLiteral("Delivered")));
-        lines.last().Destination = QStringLiteral("master%1@shipping-agency.example.com").arg(line);
+        lines.last().Destination = QStringLiteral("master%1@shipping-agency.example.com,agent%1@port-services.example.com,"
+                                                  "owners%1@fleet-management.example.com").arg(line);
     }
     ASSERT_TRUE(WriteFileBytes(rig.Sent() + "/OUT.IDX", IndexOf(lines)));
     rig.lists->ShowSentItems();
     QTableView &view = rig.View(List::SentItems);
     const QSize narrow = ViewSize(List::SentItems, MainFormPlacement::DefaultWidth);
-    const QSize wide = ViewSize(List::SentItems, 1270);
+    const QSize wide = ViewSize(List::SentItems, 1900);
     view.resize(narrow);
     view.show();
     QCoreApplication::processEvents();
@@ -312,21 +315,23 @@ TEST(FirstWidths, TheSortMarkNeverCoversACaption)
     }
 }
 
-// A widened window gives its room to the long addresses, which then show whole; narrowed
-// again, the room goes back and the last columns are a scroll away.
+// A widened window gives its room to addresses longer than a narrow window gives a column,
+// which then show whole; narrowed again, the room goes back and the last columns are a scroll
+// away.
 TEST(FirstWidths, AWidenedWindowShowsLongAddressesWholeAndTakesTheRoomBackWhenNarrowed)
 {
     ListsRig rig;
     QList<OutboxIndexLine> lines;
     for (int line = 10; line < 40; ++line) {
         lines.append(SentLine(QStringLiteral("261213%1.out").arg(line), QStringLiteral("044"), QStringLiteral("1234567"), QStringLiteral("Delivered")));
-        lines.last().Destination = QStringLiteral("chief.officer%1@novoship-agency.example.com").arg(line);
+        lines.last().Destination = QStringLiteral("chief.officer%1@novoship-agency.example.com,master%1@novoship-agency.example.com,"
+                                                  "agent%1@port-services.example.com").arg(line);
         lines.last().ToNames = QStringLiteral("Chief Officer");
     }
     ASSERT_TRUE(WriteFileBytes(rig.Sent() + "/OUT.IDX", IndexOf(lines)));
     rig.lists->ShowSentItems();
     QTableView &view = rig.View(List::SentItems);
-    view.resize(ViewSize(List::SentItems, 1270));
+    view.resize(ViewSize(List::SentItems, 1900));
     view.show();
     QCoreApplication::processEvents();
     ExpectEveryTextFits(rig, List::SentItems);
@@ -336,4 +341,109 @@ TEST(FirstWidths, AWidenedWindowShowsLongAddressesWholeAndTakesTheRoomBackWhenNa
     QCoreApplication::processEvents();
     EXPECT_LT(view.columnWidth(2), wideDestination) << "the room went with the window";
     EXPECT_GT(view.horizontalScrollBar()->maximum(), 0) << "the last columns are a scroll away";
+}
+
+namespace
+{
+// Sent items to the address and destination given, the first of them as long as given and
+// the other two shorter, in the index as the interface's language keeps it.
+void WriteSentItems(ListsRig &rig, const QString &address, const QString &destination)
+{
+    QList<OutboxIndexLine> lines;
+    for (const qsizetype length : {address.size(), qsizetype(30), qsizetype(12)}) {
+        lines.append(SentLine(QStringLiteral("2612130%1.out").arg(lines.size()), QStringLiteral("044"), QStringLiteral("123456"),
+                              QStringLiteral("Delivered")));
+        lines.last().ToNames = address.left(length);
+        lines.last().Destination = destination.left(length);
+    }
+    QByteArray index;
+    for (const OutboxIndexLine &line : lines)
+        index += TextCodec::Encode(line.Text(), rig.Root().Texts().TextCodePage()) + "\r\n";
+    ASSERT_TRUE(WriteFileBytes(rig.Sent() + "/OUT.IDX", index));
+}
+}
+
+// Sent items to long addresses, in the main window's first size and a wider one, in English
+// and in Russian: every address and destination of up to 50 characters is whole in its
+// column, and the scroll bar brings every column whole into sight, the status last of all.
+TEST(FirstWidths, LongAddressesOfTheSentItemsAreWholeAndEveryColumnIsReachable)
+{
+    const struct
+    {
+        int language;
+        QString address;
+        QString destination;
+    } cases[] = {
+        {Localisation::English, QStringLiteral("Chief Engineer Petersen, Second Officer Halvorssen"),
+         QStringLiteral("chief.engineer.petersen@nordic-shipping-agency.com")},
+        {Localisation::Russian, QStringLiteral("Старший механик Петренко, второй помощник Ивановой"),
+         QStringLiteral("master.of.vessel@baltic-bunker-and-supply-group.ru")},
+    };
+    constexpr int StatusColumn = 9;
+    for (const auto &c : cases) {
+        ASSERT_EQ(c.address.size(), 50);
+        ASSERT_EQ(c.destination.size(), 50);
+        for (const int width : {MainFormPlacement::DefaultWidth, 1270}) {
+            SCOPED_TRACE(testing::Message() << c.language << " at " << width);
+            ListsRig rig;
+            rig.Root().Texts().SetLanguage(c.language);
+            WriteSentItems(rig, c.address, c.destination);
+            rig.lists->ShowSentItems();
+            QTableView &view = rig.View(List::SentItems);
+            view.resize(ViewSize(List::SentItems, width));
+            view.show();
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(rig.Column(List::SentItems, 1).contains(c.address));
+            ASSERT_TRUE(rig.Column(List::SentItems, 2).contains(c.destination));
+            ExpectEveryTextFits(rig, List::SentItems);
+
+            for (int column = 0; column < rig.Model(List::SentItems).columnCount(); ++column)
+                EXPECT_LE(view.columnWidth(column), view.viewport()->width()) << "column " << column << " is seen whole when scrolled to";
+            QScrollBar &bar = *view.horizontalScrollBar();
+            EXPECT_EQ(bar.maximum() > 0, ColumnsWidth(rig, List::SentItems) > view.viewport()->width());
+            bar.setValue(bar.maximum());
+            EXPECT_GE(view.columnViewportPosition(StatusColumn), 0);
+            EXPECT_LE(view.columnViewportPosition(StatusColumn) + view.columnWidth(StatusColumn), view.viewport()->width());
+        }
+    }
+}
+
+// A recipient list far longer than an address does not take the whole view: the other columns
+// stay in sight beside it, and the destination beside it is whole.
+TEST(FirstWidths, AVeryLongRecipientListLeavesRoomForTheOtherColumns)
+{
+    ListsRig rig;
+    QString recipients;
+    for (int name = 1; recipients.size() < 400; ++name)
+        recipients += QStringLiteral("Agent number %1 of the owners, ").arg(name);
+    WriteSentItems(rig, recipients, QStringLiteral("operations.department@nordic-shipping-agency.com"));
+    rig.lists->ShowSentItems();
+    QTableView &view = rig.View(List::SentItems);
+    view.resize(ViewSize(List::SentItems, MainFormPlacement::DefaultWidth));
+    view.show();
+    QCoreApplication::processEvents();
+    EXPECT_LT(view.columnWidth(1), view.viewport()->width() * 3 / 4);
+    QFont bold = view.font();
+    bold.setBold(true);
+    EXPECT_GE(view.columnWidth(2), QFontMetrics(bold).horizontalAdvance(QStringLiteral("operations.department@nordic-shipping-agency.com")));
+}
+
+// A message sent while the sent items are shown, as one from a form is, joins the list with a
+// long address: its columns widen to it as they do when the list is opened.
+TEST(FirstWidths, ASentItemThatJoinsTheShownListIsWhole)
+{
+    ListsRig rig;
+    WriteSentItems(rig, QStringLiteral("Operations"), QStringLiteral("ops@example.com"));
+    rig.lists->ShowSentItems();
+    QTableView &view = rig.View(List::SentItems);
+    view.resize(ViewSize(List::SentItems, MainFormPlacement::DefaultWidth));
+    view.show();
+    QCoreApplication::processEvents();
+
+    OutboxIndexLine line = SentLine(QStringLiteral("26121309.out"), QStringLiteral("044"));
+    line.ToNames = QStringLiteral("Chief Engineer Petersen, Second Officer Halvorssen");
+    line.Destination = QStringLiteral("chief.engineer.petersen@nordic-shipping-agency.com");
+    ASSERT_FALSE(rig.Root().SentItems().AppendIndexLineNow(line));
+    ASSERT_EQ(rig.Model(List::SentItems).rowCount(), 4);
+    ExpectEveryTextFits(rig, List::SentItems);
 }

@@ -1,11 +1,15 @@
 #include "ListsRig.h"
 
+#include "core/messages/sent/SentItemsFolder.h"
+
 #include "lists/InboxListModel.h"
+#include "lists/SentItemsListModel.h"
 #include "logs/cInfoLog.h"
 
 #include "l10n/Localisation.h"
 
 #include <QHeaderView>
+#include <QSet>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -122,6 +126,49 @@ TEST(NamesInLanguage, InfoLogEntryTypes)
                   (QStringList{names.ownInfo, names.unknown, names.error, names.info}))
             << names.language;
         EXPECT_TRUE(rig.Red(List::InfoLog, 2)) << "a distress report stays red";
+    }
+}
+
+// The sent items show the network's presentation in the language, as the inbox does, while
+// the index and the rows keep the text as stored; a distress message and a distress alert too.
+TEST(NamesInLanguage, SentItemsBitsInTheLanguageAsStoredInTheIndex)
+{
+    const struct
+    {
+        int language;
+        QStringList bits;
+    } cases[] = {
+        {Localisation::English, {"E-Mail 7 Bit", "Telex 5 Bit", "Fax 8 Bit", "Distress message", "Distress Alert"}},
+        {Localisation::French, {"E-Mail 7 bits", "Telex 5 bits", "Fax 8 bits", "Message de d\u00e9tresse", "Alerte de d\u00e9tresse"}},
+        {Localisation::Russian,
+         {"E-Mail 7 \u0431\u0438\u0442", "Telex 5 \u0431\u0438\u0442", "Fax 8 \u0431\u0438\u0442",
+          "\u0421\u043e\u043e\u0431\u0449\u0435\u043d\u0438\u0435 \u043e \u0431\u0435\u0434\u0441\u0442\u0432\u0438\u0438",
+          "\u0421\u0438\u0433\u043d\u0430\u043b \u0431\u0435\u0434\u0441\u0442\u0432\u0438\u044f"}},
+    };
+    const QStringList stored{"E-Mail 7 Bit", "Telex 5 Bit", "Fax 8 Bit", "Distress message", "Distress Alert"};
+    QList<OutboxIndexLine> lines;
+    for (int i = 0; i < 4; ++i) {
+        lines.append(SentLine(QStringLiteral("2612140%1.out").arg(5 - i)));
+        lines.last().Network = stored[i];
+    }
+    lines.append(OutboxIndexLine::DistressAlert("Auto", QDateTime(QDate(2026, 12, 1), QTime(23, 5)), "Sending"));
+    const QByteArray index = IndexOf(lines);
+    for (const auto &c : cases) {
+        ListsRig rig;
+        WriteFileBytes(rig.Sent() + "/OUT.IDX", index);
+        rig.Root().Texts().SetLanguage(c.language);
+        rig.lists->ShowSentItems();
+        ASSERT_EQ(rig.Model(List::SentItems).rowCount(), 5);
+        QStringList shown;
+        QStringList kept;
+        for (int row = 0; row < 5; ++row) {
+            kept.append(rig.Model(List::SentItems).Row(row).cells.At(SentItemsListModel::BitsColumn).toString());
+            shown.append(rig.Cell(List::SentItems, row, SentItemsListModel::BitsColumn));
+            EXPECT_EQ(shown.last(), c.bits.value(stored.indexOf(kept.last()))) << c.language << ' ' << kept.last().toStdString();
+            EXPECT_EQ(rig.Red(List::SentItems, row), kept.last() == stored.last()) << "the distress alert alone is red";
+        }
+        EXPECT_EQ(QSet<QString>(kept.cbegin(), kept.cend()), QSet<QString>(stored.cbegin(), stored.cend())) << "the rows keep them as stored";
+        EXPECT_EQ(FileBytes(rig.Sent() + "/OUT.IDX"), index);
     }
 }
 

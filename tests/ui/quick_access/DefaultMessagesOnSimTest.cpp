@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QKeySequence>
 #include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
@@ -33,6 +34,17 @@ void Write(QuickAccessOnSim &q, const QString &to, const QString &subject, const
     q.Field("BccFieldText")->clear();
     q.Field("SubjectFieldText")->setText(subject);
     q.Editor()->setPlainText(text);
+}
+
+// What is written saved on a key under a name, through the key window opened from the menu.
+void SaveOnKey(QuickAccessOnSim &q, int key, const QString &name)
+{
+    q.window.Menus().Item(QStringLiteral("mnuFunctionKeySetup"))->trigger();
+    FunctionKeyForm *keys = q.quick->Defaults().KeyWindow();
+    ASSERT_NE(keys, nullptr);
+    keys->findChild<QListWidget *>(QStringLiteral("FKeyList"))->setCurrentRow(key);
+    keys->findChild<QLineEdit *>(QStringLiteral("NameBox"))->setText(name);
+    Button(keys, "OKButton")->click();
 }
 
 QStringList MenuTexts(QuickAccessOnSim &q)
@@ -264,12 +276,7 @@ TEST(DefaultMessagesOnSim, ATemplateWrittenInRussianIsKeptInItsCodePageAndComesB
     q.s.Root().Texts().SetLanguage(Localisation::Russian);
     const QString name = QStringLiteral("Полдень");
     Write(q, QStringLiteral("Alice;"), QStringLiteral("Суточный отчёт"), QStringLiteral("Широта 55N\nВсё в порядке"));
-    q.window.Menus().Item(QStringLiteral("mnuFunctionKeySetup"))->trigger();
-    FunctionKeyForm *keys = q.quick->Defaults().KeyWindow();
-    ASSERT_NE(keys, nullptr);
-    keys->findChild<QListWidget *>(QStringLiteral("FKeyList"))->setCurrentRow(1);
-    keys->findChild<QLineEdit *>(QStringLiteral("NameBox"))->setText(name);
-    Button(keys, "OKButton")->click();
+    SaveOnKey(q, 1, name);
     EXPECT_EQ(q.quick->Defaults().KeyWindow(), nullptr) << "saved and closed";
     const QByteArray file = FileBytes(q.s.Root().Configuration().DataPath() + QStringLiteral("/DefaultMessages/DefaultMsg1.txt"));
     EXPECT_TRUE(file.contains("<Name>" + TextCodec::Encode(name, CodePage::Windows1251) + "</Name>")) << file.toStdString();
@@ -315,4 +322,55 @@ TEST(DefaultMessagesOnSim, ALetterTheLanguagesCodePageCannotHoldIsRefusedAndNoth
         EXPECT_EQ(q.quick->Defaults().KeyWindow(), keys) << "the window stays open for the text to be put right";
         EXPECT_FALSE(QFile::exists(q.s.Root().Configuration().DataPath() + QStringLiteral("/DefaultMessages/DefaultMsg1.txt")));
     }
+}
+
+namespace
+{
+// The text a menu draws for an item's caption: "&&" is drawn as one ampersand, and a single "&"
+// is not drawn but underlines the letter after it as the item's shortcut.
+QString Drawn(const QString &caption)
+{
+    QString drawn;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size())
+            ++i;
+        drawn += caption[i];
+    }
+    return drawn;
+}
+}
+
+// An ampersand in a template's name is a letter of the name: the F menu draws it, gives the
+// item no shortcut, and the name is stored, listed and loaded as it was typed.
+TEST(DefaultMessagesOnSim, AnAmpersandInATemplatesNameIsShownInTheMenuAndStoredAsTyped)
+{
+    QuickAccessOnSim q;
+    ASSERT_TRUE(q.ready);
+    q.s.Root().Texts().SetLanguage(Localisation::Russian);
+    const QString name = QStringLiteral("Груз & топливо");
+    Write(q, QStringLiteral("Alice;"), QStringLiteral("Отчёт"), QStringLiteral("Груз принят"));
+    SaveOnKey(q, 3, name);
+    ASSERT_EQ(q.quick->Defaults().KeyWindow(), nullptr) << "saved and closed";
+
+    cDefaultMessage stored(q.s.Root().Configuration().DataPath(), CodePage::Windows1251);
+    ASSERT_TRUE(stored.LoadMessage(3));
+    EXPECT_EQ(stored.GetName(), name);
+    const QString caption = q.MenuText("mnuF(2)");
+    EXPECT_EQ(Drawn(caption), QStringLiteral("F3 [Груз & топливо]")) << caption.toStdString();
+    EXPECT_TRUE(QKeySequence::mnemonic(caption).isEmpty()) << caption.toStdString();
+
+    // The key window lists it as typed; the menu item asks with it and loads the message.
+    q.window.Menus().Item(QStringLiteral("mnuFunctionKeySetup"))->trigger();
+    FunctionKeyForm *keys = q.quick->Defaults().KeyWindow();
+    ASSERT_NE(keys, nullptr);
+    EXPECT_EQ(keys->findChild<QListWidget *>(QStringLiteral("FKeyList"))->item(3)->text(), QStringLiteral("F3 [Груз & топливо]"));
+    Button(keys, "CancelButton")->click();
+    Write(q, QStringLiteral("Bob;"), QStringLiteral("Other"), QStringLiteral("Other text"));
+    q.Shown().clear();
+    q.Answers() = {PromptAnswer::Yes};
+    q.window.Menus().Item(QStringLiteral("mnuF(2)"))->trigger();
+    ASSERT_EQ(q.Shown().size(), 1);
+    EXPECT_TRUE(q.Shown()[0].text.endsWith(QStringLiteral(": Груз & топливо"))) << q.Shown()[0].text.toStdString();
+    EXPECT_EQ(q.Field("SubjectFieldText")->text(), QStringLiteral("Отчёт"));
+    EXPECT_EQ(EditorText(*q.Editor()), QStringLiteral("Груз принят"));
 }

@@ -15,6 +15,7 @@
 #include "core/reporting/ReportingOnSim.h"
 #include "support/CentredOver.h"
 #include "support/FileBytes.h"
+#include "support/ShownCaptions.h"
 
 #include "settings/AppName.h"
 
@@ -354,6 +355,51 @@ TEST(ReportingWindowsOnSim, TheDnidWindowSwitchesEachChangedDnid)
     EXPECT_TRUE(w.Engine().Queue().Text().isEmpty());
 }
 
+// A unit that answers "st -d" with its prompt alone holds no DNID: the wait window goes and the
+// DNID window says so, also when an earlier listing had DNIDs.
+TEST(ReportingWindowsOnSim, AnAnswerWithoutAListingShowsTheNoDnidLineAndClosesTheWaitWindow)
+{
+    WindowsOnSim w;
+    ASSERT_TRUE(w.settled);
+    w.sim.Unit().NetworkIds().dnids = {{"Fleet", true, 4, 123, 7, 2}};
+    w.windows.RequestDnidList();
+    EXPECT_EQ(w.Sent(), QList<QByteArray>{"st -d"});
+    ASSERT_TRUE(w.windows.Dnids());
+    EXPECT_EQ(w.Text(w.windows.Dnids(), "LabelProvider0"), "Fleet");
+    w.Click(w.windows.Dnids(), "CancelButton");
+    w.Released();
+    ASSERT_FALSE(w.windows.Dnids());
+
+    w.sim.SetCannedReply("st -d", {});
+    w.windows.RequestDnidList();
+    EXPECT_TRUE(w.Waits().WaitFormShown());
+    EXPECT_EQ(w.Sent(), QList<QByteArray>{"st -d"});
+    EXPECT_FALSE(w.Waits().WaitFormShown());
+    DNIDForm *form = w.windows.Dnids();
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(w.Text(form, "LabelNo0"), "No DNID's in mobile.");
+    EXPECT_FALSE(form->findChild<QCheckBox *>());
+    EXPECT_TRUE(w.Queued().isEmpty());
+}
+
+// New pressed on a unit that answers "st -d" with its prompt alone: the set-up window opens
+// with no DNID in any ocean, and the wait window goes.
+TEST(ReportingWindowsOnSim, NewOnAnAnswerWithoutAListingOffersNoDnidInAnyOcean)
+{
+    SetUpOnSim w;
+    ASSERT_TRUE(w.settled);
+    w.sim.SetCannedReply("st -d", {});
+    DNIDPUProgramForm *form = w.NewPressed();
+    EXPECT_FALSE(w.Waits().WaitFormShown());
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->isVisible());
+    for (const char *ocean : {"WestLESCombo", "EastLESCombo", "PacificLESCombo", "IndianLESCombo"}) {
+        EXPECT_EQ(w.In<QComboBox>(form, ocean)->count(), 0) << ocean;
+        EXPECT_EQ(w.In<QComboBox>(form, ocean)->currentText(), "No DNID for this ocean") << ocean;
+    }
+}
+
 TEST(ReportingWindowsOnSim, TheEnidWindowSendsExactlyOneCommandPerChangedRow)
 {
     WindowsOnSim w;
@@ -684,63 +730,6 @@ TEST(ReportingWindowsOnSim, TheWindowsAppearCentredOverTheMainWindowAtTheirFille
     }
 }
 
-namespace
-{
-// A caption the operator sees: "" is the window's title, any other name a control's text, or
-// its tool tip when tip is set.
-struct ShownCaption
-{
-    const char *control;
-    int id;
-    bool tip = false;
-};
-
-QString ShownText(QWidget *form, const ShownCaption &shown)
-{
-    if (!*shown.control)
-        return form->windowTitle();
-    auto *control = form->findChild<QWidget *>(QLatin1String(shown.control));
-    if (!control)
-        return QStringLiteral("(no %1)").arg(QLatin1String(shown.control));
-    if (shown.tip)
-        return control->toolTip();
-    if (const auto *button = qobject_cast<QAbstractButton *>(control))
-        return button->text();
-    if (const auto *label = qobject_cast<QLabel *>(control))
-        return label->text();
-    if (const auto *frame = qobject_cast<QGroupBox *>(control))
-        return frame->title();
-    if (const auto *combo = qobject_cast<QComboBox *>(control))
-        return combo->currentText();
-    return {};
-}
-
-// A control shows its caption whole when it is as wide as its text asks.
-bool Whole(QWidget *form, const ShownCaption &shown)
-{
-    auto *control = form->findChild<QWidget *>(QLatin1String(shown.control));
-    if (!*shown.control || shown.tip || !control || !control->isVisibleTo(form) || qobject_cast<QComboBox *>(control))
-        return true;
-    return control->width() >= control->sizeHint().width();
-}
-
-// The open window's captions after each change of language, French, Russian and back to
-// English, are the string tables' texts of that language, each shown whole.
-void ExpectCaptionsFollowTheLanguage(QWidget *form, Localisation &texts, const QList<ShownCaption> &captions)
-{
-    ASSERT_TRUE(form);
-    for (const int language : {Localisation::French, Localisation::Russian, Localisation::English}) {
-        SCOPED_TRACE(language);
-        texts.SetLanguage(language);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        for (const ShownCaption &shown : captions) {
-            EXPECT_EQ(ShownText(form, shown), texts.LoadResString(shown.id)) << shown.control << ' ' << shown.id;
-            EXPECT_TRUE(Whole(form, shown)) << shown.control << " is cut";
-        }
-    }
-}
-}
-
 TEST(ReportingWindowsOnSim, TheMessageReportingWindowFollowsALanguageChange)
 {
     ReportingSetUpOnSim w;
@@ -751,14 +740,29 @@ TEST(ReportingWindowsOnSim, TheMessageReportingWindowFollowsALanguageChange)
     Localisation &texts = w.t.root->Texts();
     texts.SetLanguage(Localisation::French);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Configuration des comptes rendus par message"));
-    ExpectCaptionsFollowTheLanguage(
-        form, texts,
-        {{"", 2364},          {"Frame1", 2369},           {"Label5", 2375},         {"Label4", 2376},
-         {"Label3", 2377},    {"Label2", 2229},           {"Label1", 2378},         {"Label12", 2380},
-         {"Label6", 2381},    {"ConfirmationCheck", 2366}, {"NoPrintCopyCheck", 2368}, {"rsFunctionCheck", 2981},
-         {"ShowPINCheck", 3220}, {"OKButton", 1906},      {"CancelButton", 9},      {"MonthText", 2370, true},
-         {"DayOfMonthText", 2371, true}, {"DayOfWeekText", 2372, true}, {"HourOfDayText", 2373, true},
-         {"MinuteOfDayText", 2374, true}, {"rsDestinationAddressText", 2365, true}, {"PINCodeText", 2367, true}});
+    ExpectCaptionsInEachLanguage(form, texts,
+                                 {{"", "Message Reporting Setup", "Configuration des comptes rendus par message", "Настройка отчётов о сообщениях"},
+                                  {"Frame1", "Repeat the reports at UTC time:", "Répéter les comptes rendus à l'heure UTC :", "Повторять отчёты по UTC:"},
+                                  {"Label5", "Month", "Mois", "Месяц"},
+                                  {"Label4", "Day of Month", "Jour du mois", "День месяца"},
+                                  {"Label3", "Day of Week", "Jour de la semaine", "День недели"},
+                                  {"Label2", "Hour", "Heure", "Час"},
+                                  {"Label1", "Minute", "Minute", "Минута"},
+                                  {"Label12", "Address", "Adresse", "Адрес"},
+                                  {"Label6", "Password:", "Mot de passe :", "Пароль:"},
+                                  {"ConfirmationCheck", "Confirmation Request", "Demande de confirmation", "Запрос подтверждения"},
+                                  {"NoPrintCopyCheck", "Print upon send", "Imprimer à l'envoi", "Печатать при передаче"},
+                                  {"rsFunctionCheck", "Enable", "Activer", "Вкл."},
+                                  {"ShowPINCheck", "Show password", "Afficher le mot de passe", "Показать пароль"},
+                                  {"OKButton", "OK", "OK", "OK"},
+                                  {"CancelButton", "Cancel", "Annuler", "Отмена"},
+                                  {"MonthText", "Months to transmit position report, Use '0' to '9'  ','  '-' and '*'", "Mois d'envoi du compte rendu de position, utilisez '0' à '9'  ','  '-' et '*'", "Месяцы передачи отчёта о местоположении: '0'-'9'  ','  '-' и '*'", true},
+                                  {"DayOfMonthText", "Days of month to transmit position report, Use '0' to '9'  ','  '-' and '*'", "Jours du mois d'envoi du compte rendu de position, utilisez '0' à '9'  ','  '-' et '*'", "Дни месяца передачи отчёта о местоположении: '0'-'9'  ','  '-' и '*'", true},
+                                  {"DayOfWeekText", "Days to transmit position report, Use '0' to '9'  ','  '-' and '*'. (0=Sunday)", "Jours d'envoi du compte rendu de position, utilisez '0' à '9'  ','  '-' et '*'. (0=dimanche)", "Дни недели передачи отчёта о местоположении: '0'-'9'  ','  '-' и '*'. (0=воскресенье)", true},
+                                  {"HourOfDayText", "Hours to transmit position report, Use '0' to '9'  ','  '-' and '*'", "Heures d'envoi du compte rendu de position, utilisez '0' à '9'  ','  '-' et '*'", "Часы передачи отчёта о местоположении: '0'-'9'  ','  '-' и '*'", true},
+                                  {"MinuteOfDayText", "Minutes to transmit position report, Use '0' to '9'  ','  '-' and '*'", "Minutes d'envoi du compte rendu de position, utilisez '0' à '9'  ','  '-' et '*'", "Минуты передачи отчёта о местоположении: '0'-'9'  ','  '-' и '*'", true},
+                                  {"rsDestinationAddressText", "Delivery address for message position report", "Adresse de livraison du compte rendu de position", "Адрес доставки отчётов о местоположении", true},
+                                  {"PINCodeText", "Use '0' to '9' and 'A' to 'Z'. Password must start with a digit. Password to remote poll for position. Poll message must contain following text: Position request <Password>", "Utilisez '0' à '9' et 'A' à 'Z'. Le mot de passe doit commencer par un chiffre. Mot de passe d'interrogation de position à distance. Le message d'interrogation doit contenir le texte : Position request <Password>", "Используйте '0'-'9' и 'A'-'Z'. Пароль должен начинаться с цифры. Пароль для удалённого запроса местоположения. Текст запроса должен содержать: Position request <Пароль>", true}});
     EXPECT_EQ(w.In<QLineEdit>(form, "MonthText")->text(), "1-12") << "what the reply filled in stays";
 }
 
@@ -776,16 +780,16 @@ TEST(ReportingWindowsOnSim, TheEnidWindowFollowsALanguageChangeAndKeepsItsRows)
     Localisation &texts = w.t.root->Texts();
     texts.SetLanguage(Localisation::Russian);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Список ENID"));
-    ExpectCaptionsFollowTheLanguage(form, texts,
-                                    {{"", 2319},
-                                     {"EnableLabel", 2379},
-                                     {"ProviderLabel", 2879},
-                                     {"ENIDLabel", 2085},
-                                     {"StatusLabel", 318},
-                                     {"LabelStatus0", 2950},
-                                     {"LabelStatus1", 2272},
-                                     {"OKButton", 3},
-                                     {"CancelButton", 4}});
+    ExpectCaptionsInEachLanguage(form, texts,
+                                 {{"", "ENID List", "Liste ENID", "Список ENID"},
+                                  {"EnableLabel", "Enable", "Activer", "Вкл."},
+                                  {"ProviderLabel", "Provider", "Fournisseur", "Поставщик"},
+                                  {"ENIDLabel", "ENID", "ENID", "ENID"},
+                                  {"StatusLabel", "Status", "État", "Состояние"},
+                                  {"LabelStatus0", "Enabled", "Activé", "Вкл."},
+                                  {"LabelStatus1", "Disabled", "Désactivé", "Отключено"},
+                                  {"OKButton", "&OK", "&OK", "&OK"},
+                                  {"CancelButton", "&Cancel", "&Annuler", "&Отмена"}});
     EXPECT_EQ((QStringList{w.Text(form, "LabelNo1"), w.Text(form, "LabelProvider1"), w.Text(form, "LabelENID1")}),
               (QStringList{"2.", "Weather", "22222"}));
 }
@@ -802,21 +806,21 @@ TEST(ReportingWindowsOnSim, TheProgramSetUpFollowsALanguageChangeAndKeepsItsProg
     texts.SetLanguage(Localisation::French);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Programme PU 2"));
     EXPECT_EQ(w.Text(form, "Label4"), QStringLiteral("OUEST :"));
-    ExpectCaptionsFollowTheLanguage(form, texts,
-                                    {{"", 2968},
-                                     {"Label1", 2260},
-                                     {"Label4", 2261},
-                                     {"Label5", 2262},
-                                     {"Label6", 2263},
-                                     {"Label7", 2264},
-                                     {"Label8", 2265},
-                                     {"Label9", 2266},
-                                     {"Label10", 2267},
-                                     {"Label11", 2268},
-                                     {"StartCheck", 2259},
-                                     {"OKButton", 1906},
-                                     {"CancelButton", 9},
-                                     {"EastLESCombo", 2979}});
+    ExpectCaptionsInEachLanguage(form, texts,
+                                 {{"", "PU Program 2", "Programme PU 2", "Программа PU 2"},
+                                  {"Label1", "Provider                  , LES,  DNID, Mem.", "Fournisseur               , LES,  DNID, Memb.", "Поставщик                 , БЗС,  DNID, Уч."},
+                                  {"Label4", "WEST:", "OUEST :", "ЗАПАД:"},
+                                  {"Label5", "EAST:", "EST :", "ВОСТОК:"},
+                                  {"Label6", "PACIFIC:", "PACIFIQUE :", "ТИХИЙ:"},
+                                  {"Label7", "INDIAN:", "INDIEN :", "ИНДИЙСКИЙ:"},
+                                  {"Label8", "START:", "DÉBUT :", "НАЧАЛО:"},
+                                  {"Label9", "Hour:", "Heure :", "Час:"},
+                                  {"Label10", "Minute:", "Minute :", "Минута:"},
+                                  {"Label11", "INTERVAL:", "INTERVALLE :", "ИНТЕРВАЛ:"},
+                                  {"StartCheck", "Immediately", "Immédiatement", "Немедленно"},
+                                  {"OKButton", "OK", "OK", "OK"},
+                                  {"CancelButton", "Cancel", "Annuler", "Отмена"},
+                                  {"EastLESCombo", "Choose DNID from list", "Choisir le DNID dans la liste", "Выберите DNID из списка"}});
     EXPECT_EQ(w.In<QComboBox>(form, "WestLESCombo")->currentIndex(), 0) << "the chosen DNID stays chosen";
 
     // The program whose New was pressed is still the one set up.
@@ -840,28 +844,43 @@ TEST(ReportingWindowsOnSim, TheReportingWindowFollowsALanguageChange)
     texts.SetLanguage(Localisation::French);
     EXPECT_EQ(w.Text(form, "WestLabel"), QStringLiteral("Ouest :"));
     EXPECT_EQ(w.In<QPushButton>(form, "Status1Button")->text(), QStringLiteral("État"));
-    // What the listing gave stays, the type and status included.
-    EXPECT_EQ(w.Text(form, "PrgType0"), "Type: PU-Local");
-    EXPECT_EQ(w.Text(form, "PrgStatus0"), QStringLiteral("État : Started"));
-    EXPECT_EQ(w.Text(form, "PrgStatus1"), QStringLiteral("État :"));
     EXPECT_EQ(w.Text(form, "DNID1"), "123");
-    QList<ShownCaption> captions = {{"OKButton", 2187}};
+    // What the listing gave stays, the type and status included, named in the new language.
+    QList<ShownCaption> captions = {{"", "PU Reporting Setup", "Configuration des comptes rendus PU", "Настройка отчётов PU"},
+                                    {"OKButton", "Ok", "OK", "OK"},
+                                    {"Frame1", "Program 1", "Programme 1", "Программа 1"},
+                                    {"Frame2", "Program 2", "Programme 2", "Программа 2"},
+                                    {"Frame3", "Program 3", "Programme 3", "Программа 3"},
+                                    {"Frame4", "Program 4", "Programme 4", "Программа 4"},
+                                    {"PrgType0", "Type: PU-Local", "Type : PU-Local", "Тип: PU-локальная"},
+                                    {"PrgStatus0", "Status: Started", "État : Démarré", "Состояние: запущена"},
+                                    {"StopButton1", "Stop", "Arrêter", "Остановить"}};
+    const char *const headers[] = {"Label4", "Label3", "Label7", "Label10"};
     const char *const rows[4][4] = {{"WestLabel", "EastLabel", "Label13", "Label14"},
                                     {"Label1", "Label2", "Label8", "Label12"},
                                     {"Label19", "Label17", "Label9", "Label15"},
                                     {"Label20", "Label18", "Label11", "Label16"}};
+    const ShownCaption rowWords[] = {{"", "West:", "Ouest :", "Запад:"},
+                                     {"", "East:", "Est :", "Восток:"},
+                                     {"", "Pacific:", "Pacifique :", "Тихий:"},
+                                     {"", "Indian:", "Indien :", "Индийский:"}};
     const char *const statusButtons[] = {"Status1Button", "Status2Button", "Status3Button", "Status4Button"};
+    const char *const startButtons[] = {"StartButton1", "StartButton2", "StartButton3", "StartButton4"};
+    const char *const newButtons[] = {"NewButton1", "NewButton2", "NewButton3", "NewButton4"};
     const char *const deleteButtons[] = {"DeleteButton1", "DeleteButton2", "DeleteButton3", "DeleteButton4"};
     const char *const statusLabels[] = {"PrgStatus0", "PrgStatus1", "PrgStatus2", "PrgStatus3"};
     for (int i = 0; i < 4; ++i) {
+        captions.append({headers[i], "Ocean     LES    DNID    Mem.No.", "Océan     LES    DNID    N° memb.", "Океан     БЗС    DNID    № уч."});
         for (int r = 0; r < 4; ++r)
-            captions.append({rows[i][r], 2176 + r});
-        captions.append({statusButtons[i], 318});
-        captions.append({deleteButtons[i], 1964});
-        if (i > 0)   // the first program's status follows its caption
-            captions.append({statusLabels[i], 2174});
+            captions.append({rows[i][r], rowWords[r].english, rowWords[r].french, rowWords[r].russian});
+        captions.append({statusButtons[i], "Status", "État", "Состояние"});
+        captions.append({startButtons[i], "Start", "Démarrer", "Запустить"});
+        captions.append({newButtons[i], "New", "Nouveau", "Создать"});
+        captions.append({deleteButtons[i], "Delete", "Supprimer", "Удалить"});
+        if (i > 0)   // nothing listed: the bare caption
+            captions.append({statusLabels[i], "Status:", "État :", "Состояние:"});
     }
-    ExpectCaptionsFollowTheLanguage(form, texts, captions);
+    ExpectCaptionsInEachLanguage(form, texts, captions);
 }
 
 TEST(ReportingWindowsOnSim, TheDnidWindowFollowsALanguageChangeAndKeepsItsRows)
@@ -877,19 +896,19 @@ TEST(ReportingWindowsOnSim, TheDnidWindowFollowsALanguageChangeAndKeepsItsRows)
     Localisation &texts = w.t.root->Texts();
     texts.SetLanguage(Localisation::French);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Liste DNID"));
-    ExpectCaptionsFollowTheLanguage(form, texts,
-                                    {{"", 2269},
-                                     {"EnableLabel", 2884},
-                                     {"ProviderLabel", 2879},
-                                     {"StatusLabel", 318},
-                                     {"LESLabel", 306},
-                                     {"DNIDLabel", 2159},
-                                     {"MemberLabel", 2880},
-                                     {"SubAdrLabel", 2881},
-                                     {"ChannelLabel", 2882},
-                                     {"RandomLabel", 2883},
-                                     {"OKButton", 3},
-                                     {"CancelButton", 4}});
+    ExpectCaptionsInEachLanguage(form, texts,
+                                 {{"", "DNID List", "Liste DNID", "Список DNID"},
+                                  {"EnableLabel", "Enable", "Activé", "Вкл."},
+                                  {"ProviderLabel", "Provider", "Fournisseur", "Поставщик"},
+                                  {"StatusLabel", "Status", "État", "Состояние"},
+                                  {"LESLabel", "LES", "LES", "БЗС"},
+                                  {"DNIDLabel", "DNID", "DNID", "DNID"},
+                                  {"MemberLabel", "Member", "Membre", "Участник"},
+                                  {"SubAdrLabel", "SubAdr", "Sous-adr.", "Субадрес"},
+                                  {"ChannelLabel", "Channel", "Canal", "Канал"},
+                                  {"RandomLabel", "Random", "Aléatoire", "Случайно"},
+                                  {"OKButton", "&OK", "&OK", "&OK"},
+                                  {"CancelButton", "&Cancel", "&Annuler", "&Отмена"}});
     EXPECT_EQ((QStringList{w.Text(form, "LabelProvider0"), w.Text(form, "LabelStatus0"), w.Text(form, "LabelDNID0")}),
               (QStringList{"Fleet & Co", "Enabled", "123"}));
 }

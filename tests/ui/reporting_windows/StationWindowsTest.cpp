@@ -15,6 +15,7 @@
 #include "support/CentredOver.h"
 #include "l10n/Localisation.h"
 #include "support/FileBytes.h"
+#include "support/ShownCaptions.h"
 #include "support/TestRoot.h"
 #include "ui/main_menus/MenuServicesOf.h"
 #include "ui/ui_support/ScriptedDialogs.h"
@@ -134,6 +135,47 @@ TEST(LESConfigForm, RenamesAStationAndReloadsTheBuiltInNames)
     EXPECT_EQ(w.t.prompt.shown[0].title, QStringLiteral("Load Default LES names"));
     EXPECT_EQ(w.Items(w.Find<QListWidget>("LesList1")).size(), 9);
     EXPECT_TRUE(FileBytes(w.data.File(QStringLiteral("les_aore.dat"))).startsWith("101|Southbury\r\n102|Burum\r\n"));
+}
+
+// The LES window and its rename window speak the crew's language and follow a change.
+TEST(LESConfigForm, TheLesWindowAndTheRenameWindowAreInTheLanguageOfTheMoment)
+{
+    Windows w;
+    const WholeWindowTitles titles;   // every window as wide as its title, as in the program
+    Localisation &texts = w.t.root->Texts();
+    texts.SetLanguage(Localisation::Russian);
+    w.Trigger("LESMenu");
+    auto *lesWindow = w.Find<LESConfigForm>("LESConfigForm");
+    ASSERT_TRUE(lesWindow && lesWindow->isVisible());
+    EXPECT_EQ(lesWindow->windowTitle(), QStringLiteral("Настройка береговых земных станций")) << "opened in Russian";
+    ExpectCaptionsInEachLanguage(
+        lesWindow, texts,
+        {{"", "Land Earth Stations Configuration", "Configuration des stations terriennes terrestres",
+          "Настройка береговых земных станций"},
+         {"Frame4", "West Atlantic", "Atlantique Ouest", "Западная Атлантика"},
+         {"Frame1", "East Atlantic", "Atlantique Est", "Восточная Атлантика"},
+         {"Frame2", "Pacific Ocean", "Océan Pacifique", "Тихий океан"},
+         {"Frame3", "Indian Ocean", "Océan Indien", "Индийский океан"},
+         {"LesList0", "DoubleClick to Edit Lesnames", "Double-cliquez pour renommer une LES", "Двойной щелчок: изменить название БЗС", true},
+         {"DefaultButton0", "Default", "Par défaut", "По умолчанию"},
+         {"EditButton3", "Edit", "Modifier", "Изменить"},
+         {"OKButton", "OK", "OK", "OK"}});
+
+    texts.SetLanguage(Localisation::French);
+    auto *west = w.Find<QListWidget>("LesList0");
+    west->setCurrentRow(0);
+    emit west->itemClicked(west->item(0));
+    w.Find<QPushButton>("EditButton0")->click();
+    auto *edit = w.Find<LesEditForm>("LesEditForm");
+    ASSERT_TRUE(edit && edit->isVisible());
+    EXPECT_EQ(edit->windowTitle(), QStringLiteral("Renommer la LES")) << "opened in French";
+    ExpectCaptionsInEachLanguage(edit, texts,
+                                 {{"", "Change LES Name", "Renommer la LES", "Изменение названия БЗС"},
+                                  {"Label1", "LES Number:", "Numéro de LES :", "Номер БЗС:"},
+                                  {"Label2", "LES Name:", "Nom de la LES :", "Название БЗС:"},
+                                  {"InfoButton", "Info", "Info", "Информация"},
+                                  {"OKButton", "OK", "OK", "OK"},
+                                  {"CancelButton", "Cancel", "Annuler", "Отмена"}});
 }
 
 // The services of the station being renamed open in their own window.
@@ -257,6 +299,28 @@ TEST(DefaultLESForm, TheButtonsFollowALanguageChange)
         EXPECT_EQ(form->findChild<QPushButton *>("CancelButton")->text(), QString::fromUtf8(c.cancel));
         EXPECT_EQ(w.Find<QComboBox>("LesList0")->currentText(), QStringLiteral("021, Aussaguel"));
     }
+}
+
+// The default-LES window's title and its regions' names are in the crew's language, and
+// follow a change with its buttons.
+TEST(DefaultLESForm, TheWindowIsInTheLanguageOfTheMoment)
+{
+    Windows w;
+    const WholeWindowTitles titles;   // every window as wide as its title, as in the program
+    Localisation &texts = w.t.root->Texts();
+    texts.SetLanguage(Localisation::French);
+    w.Trigger("SetDefaultLESMenu");
+    auto *form = w.Find<DefaultLESForm>("DefaultLESForm");
+    ASSERT_TRUE(form && form->isVisible());
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Choix des LES par défaut")) << "opened in French";
+    ExpectCaptionsInEachLanguage(form, texts,
+                                 {{"", "Default LES Selection", "Choix des LES par défaut", "Выбор БЗС по умолчанию"},
+                                  {"Label4", "[584] West Atlantic", "[584] Atlantique Ouest", "[584] Западная Атлантика"},
+                                  {"Label1", "[581] East Atlantic", "[581] Atlantique Est", "[581] Восточная Атлантика"},
+                                  {"Label2", "[582] Pacific Ocean", "[582] Océan Pacifique", "[582] Тихий океан"},
+                                  {"Label3", "[583] Indian Ocean", "[583] Océan Indien", "[583] Индийский океан"},
+                                  {"OKButton", "OK", "OK", "OK"},
+                                  {"CancelButton", "Cancel", "Annuler", "Отмена"}});
 }
 
 // The default-ISP window lists the providers of the region and stores the choice with its stations.
@@ -420,7 +484,8 @@ TEST(GPSStatusForm, ShowsTheLastReplySavesAndPrintsIt)
 
     w.platformDialogs.hasPrinter = false;
     form->findChild<QPushButton *>("PrintButton")->click();
-    EXPECT_EQ(w.t.root->ErrorQueue().Dequeue(), QStringLiteral("No PC printers available. Please add printer in Windows printer settings."));
+    EXPECT_EQ(w.t.root->ErrorQueue().Dequeue(), QStringLiteral("No PC printer is available. Add a printer in the desktop's printer "
+                                                               "settings or in CUPS (http://localhost:631/), then print again."));
 
     // A later reply refreshes the open window.
     replies.HandleGpsStatus(QStringLiteral("ru -g\r\nTest Summary: NO\r\n1 mph\r\ncan0:/$ "));

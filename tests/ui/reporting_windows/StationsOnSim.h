@@ -37,7 +37,7 @@ struct StationsOnSim
     // Info pressed in the rename window of the station.
     LesEditForm *AskServicesOf(const QString &lesNo)
     {
-        auto *edit = new LesEditForm(rig.t.root->StationServices(), lesNo, QStringLiteral("Station"), &main);
+        auto *edit = new LesEditForm(rig.t.root->StationServices(), rig.t.root->Texts(), lesNo, QStringLiteral("Station"), &main);
         edit->setAttribute(Qt::WA_DeleteOnClose);
         edit->show();
         edit->findChild<QPushButton *>(QStringLiteral("InfoButton"))->click();

@@ -9,6 +9,7 @@
 #include "support/FakeControlUnit.h"
 #include "support/ReceivedInOrder.h"
 #include "support/SavedEntry.h"
+#include "support/ShownCaptions.h"
 #include "support/TestRoot.h"
 #include "transceiver_sim/TransceiverSim.h"
 
@@ -152,9 +153,48 @@ TEST(CommSettingsForm, RefusedEntriesAreSaidAndChangeNothing)
     QTest::mouseClick(rig.Ok(), Qt::LeftButton);
     QMessageBox *noPort = rig.Control<QMessageBox>("NoComPortBox");
     ASSERT_NE(noPort, nullptr);
-    EXPECT_EQ(noPort->text(), QStringLiteral("Please select a COM port. If no COM port is available it must be installed in Windows."));
+    EXPECT_EQ(noPort->text(), QStringLiteral("Please select a serial port. If none is listed, connect the transceiver's serial or "
+                                             "USB serial adapter to the PC."));
     EXPECT_NE(rig.Saved(QStringLiteral("[HOST Interface]")), QStringLiteral("COM"));
     EXPECT_TRUE(form->isVisible());
+}
+
+// The window speaks the crew's language, the fixed address of the control unit included, and
+// follows a change; so does its word when no port is chosen.
+TEST(CommSettingsForm, TheWindowIsInTheLanguageOfTheMoment)
+{
+    CommWindowRig rig;
+    rig.t.root->Settings().SetIniValue(QStringLiteral("[HOST Interface]"), QStringLiteral("COM"), true);
+    Localisation &texts = rig.t.root->Texts();
+    texts.SetLanguage(Localisation::French);
+    CommSettingsForm *form = rig.Open();
+    ASSERT_TRUE(form && form->isVisible());
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Configuration de la communication")) << "opened in French";
+    ExpectCaptionsInEachLanguage(
+        form, texts,
+        {{"", "Communication setup", "Configuration de la communication", "Настройка связи"},
+         {"Option1", "Serial Communication", "Liaison série", "Последовательный порт"},
+         {"Option2", "LAN Communication", "Liaison par réseau local", "Локальная сеть"},
+         {"Frame1", "Serial Port Settings", "Paramètres du port série", "Параметры последовательного порта"},
+         {"Frame2", "LAN Port Settings", "Paramètres du réseau local", "Параметры локальной сети"},
+         {"Label1", "Com port:", "Port COM :", "COM-порт:"},
+         {"Label2", "Baud rate:", "Débit (bauds) :", "Скорость (бод):"},
+         {"Label7", "TCU IP address:", "Adresse IP du TCU :", "IP-адрес TCU:"},
+         {"Label6", "PC IP address:", "Adresse IP du PC :", "IP-адрес ПК:"},
+         {"FixedTcuAddressFrame", "Set fixed TCU IP address", "Fixer l'adresse IP du TCU", "Постоянный IP-адрес TCU"},
+         {"FFIP", "Fixed address:", "Adresse fixe :", "Постоянный адрес:"},
+         {"SetFixedIpButton", "Set", "Fixer", "Задать"},
+         {"ClearFixedIpButton", "Clear", "Effacer", "Очистить"},
+         {"OKButton", "OK", "OK", "OK"},
+         {"CancelButton", "Cancel", "Annuler", "Отмена"}});
+
+    texts.SetLanguage(Localisation::Russian);
+    rig.Control<QComboBox>("ComPortList")->clear();
+    QTest::mouseClick(rig.Ok(), Qt::LeftButton);
+    QMessageBox *noPort = rig.Control<QMessageBox>("NoComPortBox");
+    ASSERT_NE(noPort, nullptr);
+    EXPECT_EQ(noPort->text(), QStringLiteral("Выберите последовательный порт. Если список пуст, подключите к ПК последовательный "
+                                             "или USB-адаптер приёмопередатчика."));
 }
 
 TEST(CommSettingsFormOnSim, TheSerialWayStoresThePortAndSpeedAndOpensThePort)

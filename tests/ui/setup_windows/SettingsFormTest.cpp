@@ -1,9 +1,13 @@
 // The settings window as the operator uses it: its first opening, what OK stores, the
-// printer fields, the transceiver's model and the configuration password in front of it.
+// printer fields, the transceiver's model, and its opening without the configuration password.
 #include "SetupWindowsServices.h"
 #include "setup_windows/SettingsForm.h"
 
 #include "settings/AppName.h"
+
+#include "main_menus/MainMenus.h"
+#include "main_menus/VerifyConfigPasswordForm.h"
+#include "main_window/MainForm.h"
 
 #include "support/SavedEntry.h"
 #include "support/TestRoot.h"
@@ -13,6 +17,7 @@
 #include "hotlist/cHotList.h"
 #include "settings/UserSettings.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -192,18 +197,24 @@ TEST(SettingsForm, ALandMobileUnitPrintsOnThePcAndOffersAutomaticPrinting)
     EXPECT_TRUE(rig.Box("CheckPrintEgcs")->isChecked());
 }
 
-TEST(SettingsForm, WithAConfigurationPasswordTheWindowOpensOnlyAfterIt)
+// The program's own options are not the transceiver's set-up: Setup > Settings... opens the
+// window at once, also with a configuration password stored, and asks for no password.
+TEST(SettingsForm, TheSetupMenuOpensTheWindowWithoutAskingTheConfigurationPassword)
 {
-    SettingsWindowRig rig;
-    ASSERT_TRUE(rig.t.root->Passwords().Config().Store(QStringLiteral("bridge")));
-    QSignalSpy asked(&rig.t.root->ConfigGate(), &ConfigPasswordGate::PasswordAsked);
-    EXPECT_EQ(rig.Open(), nullptr);
-    EXPECT_EQ(asked.count(), 1);
-    EXPECT_EQ(rig.t.root->ConfigGate().Confirm(QStringLiteral("wrong")), ConfigPasswordGate::Verdict::Refused);
-    EXPECT_EQ(rig.windows.SettingsWindow(), nullptr);
-    EXPECT_EQ(rig.t.root->ConfigGate().Confirm(QStringLiteral("bridge")), ConfigPasswordGate::Verdict::Accepted);
-    ASSERT_NE(rig.windows.SettingsWindow(), nullptr);
-    EXPECT_TRUE(rig.windows.SettingsWindow()->isVisible());
+    TempDataFolder data;
+    TestRoot t{data.Path()};
+    MainWindowAssembly program{*t.root, TestWindowOptions(*t.root)};
+    ASSERT_TRUE(t.root->Passwords().Config().Store(QStringLiteral("bridge")));
+    program.Window().show();
+    QAction *item = program.Window().Menus().Item(QStringLiteral("mnuSettings"));
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->isEnabled());
+    item->trigger();
+    SettingsForm *form = program.Windows<SetupWindows>().SettingsWindow();
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->isVisible());
+    const VerifyConfigPasswordForm *asked = program.Window().Menus().PasswordWindow();
+    EXPECT_FALSE(asked && asked->isVisible());
 }
 
 TEST(SettingsForm, TheHotListIsResetAtOnceAfterTheQuestionWhateverTheWindowsOkOrCancel)

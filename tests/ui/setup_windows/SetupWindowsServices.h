@@ -8,6 +8,6 @@
 inline SetupWindows::Services SetupServicesOf(AppRoot &root)
 {
     return {root.Engine().Setup(), root.Engine().Discovery(), root.Configuration(), root.Settings(), root.Options(),
-            root.Routing(),        root.ConfigGate(),         root.User(),          root.Texts(),    root.ShutDownSteps(),
+            root.Routing(),        root.User(),               root.Texts(),         root.ShutDownSteps(), root.Language(),
             {}};
 }

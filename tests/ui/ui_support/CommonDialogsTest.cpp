@@ -7,6 +7,7 @@
 #include "files/SavedFiles.h"
 
 #include "support/TestEngine.h"
+#include "l10n/Localisation.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -166,7 +167,8 @@ TEST(CommonDialogs, APcPrintThatCannotGoOutIsToldAndACancelledDialogPrintsNothin
     DialogsRig rig;
     rig.dialogs.hasPrinter = false;
     rig.common.PrintText(nullptr, QStringLiteral("text"));
-    EXPECT_EQ(rig.Posted(), QStringList{QStringLiteral("No PC printers available. Please add printer in Windows printer settings.")});
+    EXPECT_EQ(rig.Posted(), QStringList{QStringLiteral("No PC printer is available. Add a printer in the desktop's printer settings "
+                                                       "or in CUPS (http://localhost:631/), then print again.")});
     EXPECT_TRUE(rig.dialogs.asked.isEmpty());
 
     rig.dialogs.hasPrinter = true;
@@ -180,6 +182,27 @@ TEST(CommonDialogs, APcPrintThatCannotGoOutIsToldAndACancelledDialogPrintsNothin
     rig.common.PrintText(nullptr, QStringLiteral("text"));
     EXPECT_EQ(rig.Posted(), QStringList{QStringLiteral("Error occurred when printing. The text might not have been printed")});
     EXPECT_FALSE(QFile::exists(rig.PdfPath()));
+}
+
+// Without a printer the crew is told where a printer is added on this system, in its language.
+TEST(CommonDialogs, NoPrinterSaysWhereToAddOneInTheLanguage)
+{
+    const struct
+    {
+        int language;
+        const char *text;
+    } cases[] = {{Localisation::French, "Aucune imprimante PC n'est disponible. Ajoutez une imprimante dans les paramètres "
+                                        "d'impression du bureau ou dans CUPS (http://localhost:631/), puis imprimez à nouveau."},
+                 {Localisation::Russian, "Нет доступных принтеров ПК. Добавьте принтер в настройках печати рабочего стола или в "
+                                         "CUPS (http://localhost:631/) и повторите печать."}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        DialogsRig rig;
+        rig.e.stored.texts.SetLanguage(c.language);
+        rig.dialogs.hasPrinter = false;
+        rig.common.PrintText(nullptr, QStringLiteral("text"));
+        EXPECT_EQ(rig.Posted(), QStringList{QString::fromUtf8(c.text)});
+    }
 }
 
 // With the transceiver's printer chosen no dialog opens and the print is queued for the

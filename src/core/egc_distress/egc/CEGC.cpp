@@ -7,6 +7,7 @@
 
 #include "files/DataFolders.h"
 #include "files/StoreRecoveryLog.h"
+#include "logs/cErrorLog.h"
 #include "logs/cErrorQueue.h"
 #include "logs/ErrorReport.h"
 
@@ -63,8 +64,14 @@ void CEGC::HandleEgcDeleted(const QString &reply)
 
 void CEGC::FinishInterruptedStore()
 {
-    EgcStore store(m_services.folders.EgcDir, m_services.texts, m_services.errorLog);
-    LogStoreRecovery(m_services.errorLog, m_services.folders.EgcDir, store.FinishInterruptedStore());
+    const QString &folder = m_services.folders.EgcDir;
+    EgcStore store(folder, m_services.texts, m_services.errorLog);
+    LogStoreRecovery(m_services.errorLog, folder, store.FinishInterruptedStore());
+    const EgcStore::Deletions deletions = store.FinishInterruptedDeletions();
+    for (const QString &name : deletions.completed)
+        m_services.errorLog.AddLine(QStringLiteral("%1 in %2: a deletion cut short was completed").arg(name, folder));
+    if (deletions.error)
+        m_services.errorLog.AddLine(ErrorReport::Plain(QStringLiteral("FinishInterruptedDeletions"), *deletions.error) + u' ' + folder);
 }
 
 void CEGC::EventTick()

@@ -33,7 +33,8 @@ public:
     // A handler failed on a reply of the cycle: it ends, the next listing starts it again.
     void EndFetch() { m_fetch.EndCycle(); }
 
-    // At the start: a store a crash cut off is completed or taken back.
+    // At the start: a store a crash cut off is completed or taken back, and a deletion cut
+    // short is completed.
     void FinishInterruptedStore();
 
     // Every 100 ms: a cycle that has asked for no file for a minute ends.

@@ -1,5 +1,6 @@
 #include "EgcStore.h"
 
+#include "EgcDeletionMarks.h"
 #include "EgcIndexLine.h"
 
 #include "files/FileLookup.h"
@@ -80,9 +81,10 @@ std::optional<EgcStore::Cleaned> EgcStore::Oldest(quint8 priority) const
     QDateTime oldest;
     std::optional<RuntimeError> error;
     const MessageIndexFile index = ReadIndex(error);
+    const QSet<QString> gone = EgcDeletionMarks::Pending(m_folder.Folder());
     for (const QString &line : index.Lines()) {
         const auto whole = EgcIndexLine::WholeParts(line);
-        if (!whole)
+        if (!whole || gone.contains((*whole)[EgcIndexLine::DiskFile].toLower()))
             continue;
         const QStringList &parts = *whole;
         const QString linePriority = parts[EgcIndexLine::Priority];
@@ -126,38 +128,54 @@ bool EgcStore::DeleteEGC(const QString &diskFile)
         if (named || !parts)
             index.RemoveLine(line);
     }
-    // The text goes under its working name before its line goes: a crash before the index is
-    // written leaves the line, and the start renames the text back; a crash after it leaves no
-    // line, and the start removes the text. An index never names a file that is gone.
     const bool bare = IsBareFileName(diskFile);
     const QString path = bare ? FilePath(diskFile) : QString();
-    const QString working = path + IndexedFolder::WorkingSuffix;
-    const bool parked = found && bare && QFileInfo::exists(path);
-    if (parked) {
-        QFile::remove(working);
+    if (!found) {
+        QFile text(path);
         errno = 0;
-        if (!QFile::rename(path, working)) {
-            report(RuntimeError::FromErrno(errno, path));
-            return false;
-        }
+        if (bare && text.exists() && !text.remove())
+            report(RuntimeError::FromFile(text, errno));
+        return false;
     }
-    if (found) {
-        if (const auto error = index.Save()) {
-            if (parked)
-                QFile::rename(working, path);
+    // The text gives its room back before the index is written, which on a full disk needs
+    // that room; a crash in between leaves the mark, and the start ends the deletion.
+    const bool freed = bare && QFileInfo::exists(path);
+    if (freed) {
+        if (const auto error = EgcDeletionMarks::Mark(path)) {
             report(*error);
             return false;
         }
     }
-    if (bare) {
-        QFile text(parked ? working : path);
-        errno = 0;
-        if (text.exists() && !text.remove()) {
-            report(RuntimeError::FromFile(text, errno));
-            return false;
-        }
+    if (const Deletions ended = SaveEndingDeletions(index); ended.error) {
+        report(*ended.error);
+        // Its text gone, so is the broadcast; the line goes with the next index written.
+        return freed;
     }
-    return found;
+    return true;
+}
+
+EgcStore::Deletions EgcStore::SaveEndingDeletions(MessageIndexFile &index)
+{
+    const QSet<QString> pending = EgcDeletionMarks::Pending(m_folder.Folder());
+    for (qsizetype line = index.LineCount() - 1; line >= 0; --line) {
+        const auto parts = EgcIndexLine::WholeParts(index.Line(line));
+        if (parts && pending.contains((*parts)[EgcIndexLine::DiskFile].toLower()))
+            index.RemoveLine(line);
+    }
+    Deletions ended;
+    if ((ended.error = index.Save()))
+        return ended;
+    ended.completed = EgcDeletionMarks::Clear(m_folder.Folder());
+    return ended;
+}
+
+EgcStore::Deletions EgcStore::FinishInterruptedDeletions()
+{
+    Deletions ended;
+    if (EgcDeletionMarks::Pending(m_folder.Folder()).isEmpty())
+        return ended;
+    MessageIndexFile index = ReadIndex(ended.error);
+    return ended.error ? ended : SaveEndingDeletions(index);
 }
 
 EgcStore::Repair EgcStore::RepairEgcLog(const QSet<QString> &diskFiles, const LogEntryOf &logEntryOf)

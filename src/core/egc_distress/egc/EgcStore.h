@@ -65,10 +65,21 @@ public:
     // The stored file of the oldest broadcast of that priority by its date and time (two-digit
     // years below 70 are 20yy, the others 19yy); empty when there is none.
     QString FindOldestEGC(quint8 priority) const;
-    // Removes the broadcast's index line (lines that cannot be read go with it) and then its
-    // file; true when the index named it. A name the index does not hold leaves the index as
-    // it was. Only a file in the folder itself is ever deleted. An error goes to the error log.
+    // Deletes the broadcast the index names: its text gives its room back first, then the index
+    // is written without its line (lines that cannot be read go with it); see EgcDeletionMarks.
+    // True when the broadcast is gone: should the index not be written, its text is, and the line
+    // goes with the next index written. A name the index does not hold leaves the index as it
+    // was. Only a file in the folder itself is ever deleted. An error goes to the error log.
     bool DeleteEGC(const QString &diskFile);
+
+    // What became of the deletions that waited for the index to be written.
+    struct Deletions
+    {
+        QStringList completed;   // the stored files whose deletion ended
+        std::optional<RuntimeError> error;
+    };
+    // Ends the deletions a crash, or a disk too full for the index, cut short.
+    Deletions FinishInterruptedDeletions();
 
     // The reception that the transceiver's log holds for one of its files, if any.
     using LogEntryOf = std::function<std::optional<EgcLogEntry>(const QString &transceiverFile)>;
@@ -86,6 +97,9 @@ private:
     // The index as it stands; one without lines when there is none.
     MessageIndexFile ReadIndex(std::optional<RuntimeError> &error) const;
     std::optional<Cleaned> Oldest(quint8 priority) const;
+    // Writes the index without the lines of the broadcasts whose deletion waits for it, then
+    // ends those deletions.
+    Deletions SaveEndingDeletions(MessageIndexFile &index);
     QString FilePath(const QString &diskFile) const;
 
     IndexedFolder m_folder;

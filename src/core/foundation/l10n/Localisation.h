@@ -38,7 +38,8 @@ public:
     // The font character set that goes with the current language (204 Cyrillic, 0 Western).
     int CharsetForLanguage() const;
     // The code page of texts written for the transceiver or saved: Cyrillic in Russian.
-    CodePage TextCodePage() const { return m_language == Russian ? CodePage::Windows1251 : CodePage::Windows1252; }
+    CodePage TextCodePage() const { return CodePageOf(m_language); }
+    static CodePage CodePageOf(int lcid) { return lcid == Russian ? CodePage::Windows1251 : CodePage::Windows1252; }
 
     static QString LanguageName(int lcid);
     static QList<int> SupportedLanguages();

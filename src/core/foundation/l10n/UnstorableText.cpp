@@ -16,15 +16,21 @@ namespace UnstorableText
 {
 QString Letters(const QStringList &typed, CodePage page)
 {
-    const QString missing = TextCodec::Unencodable(typed.join(QString()), page);
-    QStringList letters;
-    for (qsizetype i = 0; i < missing.size(); ++i) {
+    return LetterList(TextCodec::Unencodable(typed.join(QString()), page));
+}
+
+QString LetterList(const QString &letters)
+{
+    QStringList each;
+    for (qsizetype i = 0; i < letters.size(); ++i) {
         // A letter beyond the 16-bit range is a pair of code units, named whole.
-        const qsizetype length = missing[i].isHighSurrogate() && i + 1 < missing.size() ? 2 : 1;
-        letters.append(missing.mid(i, length));
+        const qsizetype length = letters[i].isHighSurrogate() && i + 1 < letters.size() ? 2 : 1;
+        const QString letter = letters.mid(i, length);
+        if (!each.contains(letter))
+            each.append(letter);
         i += length - 1;
     }
-    return letters.join(u' ');
+    return each.join(u' ');
 }
 
 QString Refusal(const Localisation &texts, const QStringList &typed, CodePage page)

@@ -15,6 +15,9 @@ namespace UnstorableText
 // The letters of the texts that the code page cannot hold, each once, separated by blanks;
 // empty when every letter fits.
 QString Letters(const QStringList &typed, CodePage page);
+// The letters of a text each once, in the order they come, separated by blanks, as a message
+// to the crew names them.
+QString LetterList(const QString &letters);
 // The message that says nothing was saved and names those letters; empty when every letter
 // fits.
 QString Refusal(const Localisation &texts, const QStringList &typed, CodePage page);

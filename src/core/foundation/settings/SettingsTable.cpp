@@ -119,6 +119,52 @@ CodePage SettingsTable::FilePage() const
     return m_readPage.value_or(m_texts.TextCodePage());
 }
 
+void SettingsTable::SetFilePage(CodePage page)
+{
+    m_readPage = page;
+}
+
+SettingsTable::ParsedFile SettingsTable::Parse(const QStringList &lines)
+{
+    ParsedFile parsed;
+    qsizetype i = 0;
+    while (i < lines.size()) {
+        const qsizetype first = i;
+        const QString line = TextHelpers::TrimBlanks(lines[i++]);
+        if (line == QStringLiteral("[End Of File]"))
+            continue;
+        if (!line.startsWith(u'[') || !line.endsWith(u']')) {
+            parsed.damaged = parsed.damaged || !line.isEmpty();
+            continue;
+        }
+        Entry entry{line, QString()};
+        if (line != SignatureName) {
+            if (i < lines.size())
+                entry.Value = TextHelpers::TrimBlanks(lines[i++]);
+        } else {
+            // A signature without its end marker runs to the end of the file.
+            QStringList signature;
+            while (i < lines.size() && TextHelpers::TrimBlanks(lines[i]) != EndOfSignature)
+                signature.append(SignatureLineAsRead(lines[i++]));
+            if (i < lines.size())
+                ++i;   // the end marker itself
+            else
+                parsed.damaged = parsed.damaged || !signature.isEmpty();
+            entry.Value = signature.join(CrLf);
+        }
+        parsed.entries.append({entry, first, i});
+    }
+    return parsed;
+}
+
+QString SettingsTable::EntryAtLine(const QStringList &lines, qsizetype line)
+{
+    for (const ParsedEntry &entry : Parse(lines).entries)
+        if (line >= entry.firstLine && line < entry.endLine)
+            return entry.entry.Name;
+    return QString();
+}
+
 void SettingsTable::ReadIniFile()
 {
     m_readPage = m_texts.TextCodePage();
@@ -136,35 +182,10 @@ void SettingsTable::ReadIniFile()
         return;
     }
 
-    const QStringList lines = TextHelpers::FileLines(TextCodec::Decode(read.contents, *m_readPage));
-    bool damaged = false;   // the next write would lose text of the file
-    qsizetype i = 0;
-    while (i < lines.size()) {
-        const QString line = TextHelpers::TrimBlanks(lines[i++]);
-        if (line == QStringLiteral("[End Of File]"))
-            continue;
-        if (!line.startsWith(u'[') || !line.endsWith(u']')) {
-            damaged = damaged || !line.isEmpty();
-            continue;
-        }
-        Entry entry{line, QString()};
-        if (line != SignatureName) {
-            if (i < lines.size())
-                entry.Value = TextHelpers::TrimBlanks(lines[i++]);
-        } else {
-            // A signature without its end marker runs to the end of the file.
-            QStringList signature;
-            while (i < lines.size() && TextHelpers::TrimBlanks(lines[i]) != EndOfSignature)
-                signature.append(SignatureLineAsRead(lines[i++]));
-            if (i < lines.size())
-                ++i;   // the end marker itself
-            else
-                damaged = damaged || !signature.isEmpty();
-            entry.Value = signature.join(CrLf);
-        }
-        m_entries.append(entry);
-    }
-    if (damaged)
+    const ParsedFile parsed = Parse(TextHelpers::FileLines(TextCodec::Decode(read.contents, *m_readPage)));
+    for (const ParsedEntry &entry : parsed.entries)
+        m_entries.append(entry.entry);
+    if (parsed.damaged)
         KeepBackup(read.contents);
 }
 

@@ -66,6 +66,11 @@ public:
     // The code page the file is read and written in: that of the language it was read in, so
     // that what was read is written back as it came.
     CodePage FilePage() const;
+    // The file was converted to another code page: it is written in that one from now on.
+    void SetFilePage(CodePage page);
+    // The name of the entry that line (counted from 0) of the file's lines belongs to: its
+    // name line, its value or a line of the signature; empty for a line outside any entry.
+    static QString EntryAtLine(const QStringList &lines, qsizetype line);
 
     QString GetIniValue(const QString &name);
     // Sets the first entry of that name or appends one; with save the file is rewritten at
@@ -77,6 +82,19 @@ public:
     bool IsLoaded() const { return m_loaded; }
 
 private:
+    struct ParsedEntry
+    {
+        Entry entry;
+        qsizetype firstLine;   // the name line
+        qsizetype endLine;     // the line after the entry's last
+    };
+    struct ParsedFile
+    {
+        QList<ParsedEntry> entries;
+        bool damaged = false;   // text outside any entry, or a signature without its end
+    };
+    static ParsedFile Parse(const QStringList &lines);
+
     void EnsureLoaded();
     void ReportError(const QString &procedure, int number, const QString &description);
     void KeepBackup(const QByteArray &original);

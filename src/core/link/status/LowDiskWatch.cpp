@@ -23,12 +23,12 @@ enum TextId
     BehavingAbnormally = 2726,
     PleaseDo = 2727,
     AnotherDrive = 2728,
-    DiskCleanUp = 2729,
-    EmptyRecycleBin = 2730,
     DeleteUnusedFiles = 2733,
     DeleteLogs = 2734,
     DeleteUnusedEgcs = 2735,
-    EgcDirectoryInvalid = 2736
+    EgcDirectoryInvalid = 2736,
+    SeeWhatFillsTheDisk = 5108,
+    EmptyTrash = 5109
 };
 
 constexpr int DefaultLimitKB = 1024;
@@ -59,7 +59,7 @@ void LowDiskWatch::Check()
     for (int id : {MoreSpaceNotRetrieved, ReceptionCouldFail, BehavingAbnormally})
         lines.append(texts.LoadResString(id));
     lines.append(QString());
-    for (int id : {PleaseDo, AnotherDrive, DiskCleanUp, EmptyRecycleBin})
+    for (int id : {PleaseDo, AnotherDrive, SeeWhatFillsTheDisk, EmptyTrash})
         lines.append(texts.LoadResString(id));
     lines.append(FormatMsg(texts.LoadResString(DeleteUnusedFiles), {drive}));
     lines.append(FormatMsg(texts.LoadResString(DeleteLogs), {drive}));

@@ -128,6 +128,12 @@ int AddressBook::FindAddressBookEntry(const QString &name, bool addIfMissing)
     return static_cast<int>(m_addressBook.size() - 1);
 }
 
+std::optional<AddressBookEntry> AddressBook::EntryNamed(const QString &name) const
+{
+    const int index = IndexOf(name);
+    return index < 0 ? std::nullopt : std::optional(m_addressBook[index]);
+}
+
 bool AddressBook::GetEntryTypes(const QString &name, quint8 &networkType, quint8 &presentation) const
 {
     const int index = IndexOf(name);

@@ -53,12 +53,16 @@ public:
     // The code page the file is read and written in: that of the language the book was read
     // in, so that what was read is written back as it came.
     CodePage FilePage() const;
+    // The file was converted to another code page: it is written in that one from now on.
+    void SetFilePage(CodePage page) { m_readPage = page; }
 
     const QList<AddressBookEntry> &Entries() const { return m_addressBook; }
 
     // The index of the first entry of that name without regard to case. When there is none:
     // with addIfMissing a new empty entry at the end, else -1.
     int FindAddressBookEntry(const QString &name, bool addIfMissing);
+    // The first entry of that name without regard to case.
+    std::optional<AddressBookEntry> EntryNamed(const QString &name) const;
     // The entry's network type and presentation; false, and 255 for both, for a name not in
     // the book.
     bool GetEntryTypes(const QString &name, quint8 &networkType, quint8 &presentation) const;

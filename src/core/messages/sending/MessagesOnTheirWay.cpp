@@ -1,11 +1,16 @@
 #include "MessagesOnTheirWay.h"
 
+#include "addressbook/RecipientFieldText.h"
 #include "sent/ModemFileName.h"
 
-void MessagesOnTheirWay::Remember(const QStringList &outFileNames, const ComposedMessage &message)
+void MessagesOnTheirWay::Remember(const SendOutcome &sent, const ComposedMessage &message)
 {
-    for (const QString &name : outFileNames) {
-        m_messages.insert(name, message);
+    for (qsizetype group = 0; group < sent.sentFiles.size(); ++group) {
+        const QString &name = sent.sentFiles.at(group);
+        ComposedMessage own = message;
+        for (int kind = 0; kind < 3; ++kind)
+            own.fields[kind] = RecipientFieldText(sent.sentNames.value(group)[kind]);
+        m_messages.insert(name, own);
         m_order.removeOne(name);
         m_order.append(name);
     }

@@ -16,8 +16,8 @@ struct ComposedMessage
 // How the send went, and what the recipient fields are to hold afterwards: nothing after a
 // whole send; after one that stopped part-way, only the names whose transmission was not
 // queued, so that sending again never sends a paid message twice; after a send refused for
-// names the address book does not know, or for letters the message files cannot hold, the
-// fields as typed.
+// names the address book does not know, or for letters the message files or a 5-bit or 7-bit
+// presentation cannot hold, the fields as typed.
 struct ComposedSendResult
 {
     SendOutcome outcome;

@@ -41,8 +41,9 @@ Step RunSteps(CTransmission &transmission, const QString (&aliases)[3])
 }
 
 // The names a group took out of the matrix, by kind.
-void AddTakenNames(const RecipientMatrix &before, const RecipientMatrix &after, QStringList (&names)[3])
+std::array<QStringList, 3> TakenNames(const RecipientMatrix &before, const RecipientMatrix &after)
 {
+    std::array<QStringList, 3> names;
     for (int network = 0; network < RecipientMatrix::NetworkTypes; ++network)
         for (int presentation = 0; presentation < RecipientMatrix::Presentations; ++presentation)
             for (int kind = 0; kind < RecipientMatrix::Kinds; ++kind) {
@@ -51,6 +52,7 @@ void AddTakenNames(const RecipientMatrix &before, const RecipientMatrix &after, 
                     if (!left.removeOne(name))
                         names[kind].append(name);
             }
+    return names;
 }
 }
 
@@ -90,7 +92,9 @@ SendOutcome SendMessageGroups(const TransmissionServices &services, CMessage &me
         if (outcome.stoppedAt != Step::None)
             break;
         outcome.sentFiles.append(transmission.OutFileName());
-        AddTakenNames(before, names, outcome.queuedNames);
+        outcome.sentNames.append(TakenNames(before, names));
+        for (int kind = 0; kind < 3; ++kind)
+            outcome.queuedNames[kind] += outcome.sentNames.constLast()[kind];
         if (distress)
             break;
     }

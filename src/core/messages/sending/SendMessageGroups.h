@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 
 class CMessage;
@@ -30,6 +31,7 @@ struct SendOutcome
         None,
         UnknownNames,       // unknownNames are not in the address book; nothing was sent
         Unencodable,        // the message files' code page has no byte for unencodable; nothing was sent
+        BeyondSevenBits,    // sevenBitNames are sent to in 5 or 7 bits, which cannot carry unencodable; nothing was sent
         LesUsed,            // no LES in the last ocean region; textId says which
         ConvertAddresses,
         FormatMessage,
@@ -40,11 +42,13 @@ struct SendOutcome
     };
 
     QStringList sentFiles;
+    QList<std::array<QStringList, 3>> sentNames;   // each transmission's names by kind, as sentFiles
     QStringList queuedNames[3];   // by kind: To, Cc, Bcc
     Step stoppedAt = Step::None;
     int textId = 0;
     QStringList unknownNames;
     QString unencodable;          // the letters, each once, separated by blanks
+    QStringList sevenBitNames;
     std::optional<RuntimeError> sentItemsError;
 };
 

@@ -3,6 +3,7 @@
 #include "ConfirmationRequest.h"
 #include "OutboxIndexLine.h"
 #include "OutboxStatus.h"
+#include "StoredOutboxLine.h"
 #include "cOutBox.h"
 
 #include "session/CSession.h"
@@ -42,12 +43,44 @@ QString FileOf(QStringView record)
     return at < 0 ? QString() : record.mid(at + 5, OutFileNameLength).toString();
 }
 
-// Only a record that names the transceiver's file may fall back to the oldest waiting
-// message: without it the report may be about any message, and an unsent one must never
-// be shown as delivered or failed.
+// Only a record that names the transceiver's file may be about a waiting message: without it
+// the report may be about any message, and an unsent one must never be shown as delivered or
+// failed.
 bool NamesOutFile(const QString &file)
 {
     return file.startsWith(QStringLiteral("OUT."), Qt::CaseInsensitive);
+}
+
+// The LES after "LES ", up to the next blank or line end; empty when the record names none.
+QString LesOf(const QString &record)
+{
+    const qsizetype at = record.indexOf(QStringLiteral("LES "));
+    if (at < 0)
+        return {};
+    const qsizetype start = at + 4;
+    const auto end = std::find_if(record.cbegin() + start, record.cend(), [](QChar c) { return c == u' ' || c == u'\r' || c == u'\n'; });
+    return record.mid(start, end - record.cbegin() - start);
+}
+
+// A line the transceiver's word on how a transmission ended still moves: one it holds, or
+// held before it restarted, and one waiting for its report. A line with its outcome keeps it.
+bool AwaitsOutcome(const StoredOutboxLine &line)
+{
+    const QStringView status = line.Status();
+    return status == Sending || status == OutboxStatus::MesCleared || (status == Initiated && line.RefNo() == NoRefNo);
+}
+
+// The whole record on one line of a log, whatever it holds.
+QString OneLine(const QString &record)
+{
+    QString line = TextHelpers::LineBreaksToBlanks(record);
+    std::replace_if(line.begin(), line.end(), [](QChar c) { return c.category() == QChar::Other_Control; }, u' ');
+    return line;
+}
+
+QString ReportName(int code)
+{
+    return QStringLiteral("INFO ") + QString::number(code);
 }
 }
 
@@ -61,7 +94,9 @@ void DeliveryReports::HandleInfo80(const QString &record)
     const QString file = FileOf(QStringView(record).left(etx));
     if (!NamesOutFile(file))
         return;
-    UpdateNamedOrWaiting(file, file, OutboxStatus::Failed);
+    Placed(80, record, m_services.outbox.UpdateLineOfUnitFile(LesOf(record), file, [&file](const StoredOutboxLine &line) {
+        return AwaitsOutcome(line) ? std::optional<QString>(line.WithRefNoAndStatus(file, OutboxStatus::Failed)) : std::nullopt;
+    }));
 }
 
 void DeliveryReports::HandleInfo81(const QString &record)
@@ -74,24 +109,13 @@ void DeliveryReports::HandleInfo81(const QString &record)
     const QString file = FileOf(record);
     if (!NamesOutFile(file))
         return;
-    const bool confirmationAsked = m_services.outbox.GetIndexValue(OutboxIndexLine::RefNoField, file, OutboxIndexLine::ConfirmationField)
-        == OutboxIndexLine::ConfirmationAsked;
-    UpdateNamedOrWaiting(file, reference, confirmationAsked ? OutboxStatus::ConfReq : OutboxStatus::Delivered);
-}
-
-void DeliveryReports::UpdateNamedOrWaiting(const QString &file, const QString &newRefNo, const QString &newStatus)
-{
-    cOutBox &outbox = m_services.outbox;
-    if (outbox.UpdateOutBox({}, file, Sending, newRefNo, newStatus, true) > 0)
-        return;
-    // The unit's restart cleared the line, yet the unit went on with it: what it says now is
-    // what the list shows.
-    if (outbox.UpdateOutBox({}, file, OutboxStatus::MesCleared, newRefNo, newStatus, true) > 0)
-        return;
-    // A line that has its outcome keeps it; the report is about no other line.
-    if (outbox.HoldsRefNo(file))
-        return;
-    outbox.UpdateWaitingTransmission({}, newRefNo, newStatus);
+    // The line's own wish: a delivery confirmation asked for makes it "ConfReq".
+    Placed(81, record, m_services.outbox.UpdateLineOfUnitFile(LesOf(record), file, [&reference](const StoredOutboxLine &line) {
+        if (!AwaitsOutcome(line))
+            return std::optional<QString>();
+        const bool confirmationAsked = line.Confirmation().trimmed() == OutboxIndexLine::ConfirmationAsked;
+        return std::optional<QString>(line.WithRefNoAndStatus(reference, confirmationAsked ? OutboxStatus::ConfReq : OutboxStatus::Delivered));
+    }));
 }
 
 void DeliveryReports::HandleInfo82(const QString &record)
@@ -101,7 +125,7 @@ void DeliveryReports::HandleInfo82(const QString &record)
         ReportUnreadable(82, QStringLiteral("no file name"), record);
         return;
     }
-    m_services.outbox.UpdateWaitingTransmission({}, record.mid(at, OutFileNameLength), Sending, record);
+    Placed(82, record, m_services.outbox.UpdateTakenLine(LesOf(record), record.mid(at, OutFileNameLength), record));
 }
 
 void DeliveryReports::HandleInfo130_131()
@@ -134,13 +158,7 @@ void DeliveryReports::HandleInfo140_141(const QString &original, bool delivered)
         return;
     }
     const QString file = FileOf(record);
-    QString les;
-    if (const qsizetype at = record.indexOf(QStringLiteral("LES ")); at >= 0) {
-        const qsizetype start = at + 4;
-        const auto end = std::find_if(record.cbegin() + start, record.cend(),
-                                      [](QChar c) { return c == u' ' || c == u'\r' || c == u'\n'; });
-        les = record.mid(start, end - record.cbegin() - start);
-    }
+    const QString les = LesOf(record);
     const QString failureLabel = QStringLiteral("failure code:");
     if (const qsizetype at = record.indexOf(failureLabel, 0, Qt::CaseInsensitive); at >= 0) {
         // Only the rest of its line: a line break would break the sent-items line.
@@ -149,11 +167,11 @@ void DeliveryReports::HandleInfo140_141(const QString &original, bool delivered)
     }
 
     cOutBox &outbox = m_services.outbox;
-    if (outbox.UpdateOutBox(les, reference, {}, reference, status, true) > 0)
+    if (outbox.UpdateOutBox(les, reference, {}, reference, status, true) > 0 || !NamesOutFile(file))
         return;
-    if (outbox.UpdateOutBox(les, file, {}, reference, status, true) > 0 || !NamesOutFile(file) || outbox.HoldsRefNo(file))
-        return;
-    outbox.UpdateWaitingTransmission(les, reference, status);
+    Placed(delivered ? 141 : 140, record, outbox.UpdateLineOfUnitFile(les, file, [&reference, &status](const StoredOutboxLine &line) {
+        return std::optional<QString>(line.WithRefNoAndStatus(reference, status));
+    }));
 }
 
 bool DeliveryReports::ReferenceOf(const QString &record, QString &reference)
@@ -173,13 +191,23 @@ bool DeliveryReports::ReferenceOf(const QString &record, QString &reference)
     return true;
 }
 
+void DeliveryReports::Placed(int code, const QString &record, const cOutBox::ReportPlacement &placement)
+{
+    if (placement.couldBe.isEmpty())
+        return;
+    // A few names say enough; a long list would swell the log with every such report.
+    constexpr qsizetype Named = 4;
+    const QStringList &files = placement.couldBe;
+    const QString last = files.size() > Named + 1 ? QString::number(files.size() - Named) + QStringLiteral(" others") : files.constLast();
+    const QString lines = files.mid(0, std::min(files.size() - 1, Named)).join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+    m_services.errorLog.AddLine(ReportName(code) + QStringLiteral(" could be about ") + lines
+                                + QStringLiteral("; the sent items are left as they were: ") + OneLine(record));
+}
+
 void DeliveryReports::ReportUnreadable(int code, const QString &missing, const QString &record)
 {
-    const QString name = QStringLiteral("INFO ") + QString::number(code);
-    // One line of the log, whatever the record holds.
-    QString line = TextHelpers::LineBreaksToBlanks(record);
-    std::replace_if(line.begin(), line.end(), [](QChar c) { return c.category() == QChar::Other_Control; }, u' ');
-    m_services.errorLog.AddLine(name + QStringLiteral(" not understood (") + missing + QStringLiteral("): ") + line);
+    const QString name = ReportName(code);
+    m_services.errorLog.AddLine(name + QStringLiteral(" not understood (") + missing + QStringLiteral("): ") + OneLine(record));
     m_services.messages.PostMessageBox(FormatMsg(m_services.texts.LoadResString(ReportUnreadableText), {name, missing}),
                                        QStringLiteral("INFO"), cErrorQueue::Information);
 }

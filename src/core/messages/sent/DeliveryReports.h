@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cOutBox.h"
+
 #include <QString>
 #include <functional>
 
@@ -9,15 +11,16 @@ class SettingsTable;
 class UserSettings;
 class cErrorLog;
 class cErrorQueue;
-class cOutBox;
 
 // The transceiver's reports that move a sent message along in the sent items: taken by the
 // transceiver (INFO 82, the transceiver's "OUT." name as Ref.No., "Sending"), sent (INFO 81,
 // the LES reference number, "Delivered" or "ConfReq"), failed (INFO 80), a delivery report
 // (INFO 140 failed, 141 delivered) and the answer to a confirmation request (INFO 130, 131).
-// A record that lacks what its handler needs changes nothing: it goes to the error log and the
-// user is told in plain words. A reference number is digits only, as it is sent back to the
-// transceiver in the confirmation request.
+// Each report goes to the one line it can only mean (ReportedLines); one that could be about
+// more than one line changes none and goes to the error log. A record that lacks what its
+// handler needs changes nothing: it goes to the error log and the user is told in plain
+// words. A reference number is digits only, as it is sent back to the transceiver in the
+// confirmation request.
 class DeliveryReports
 {
 public:
@@ -48,10 +51,9 @@ private:
     // The LES reference number: the word after "Reference number" and one character; false
     // when the record holds none or the word is not all digits.
     static bool ReferenceOf(const QString &record, QString &reference);
-    // The line whose Ref.No. is the transceiver's file name, "Sending" or cleared by a restart
-    // of the unit, gets newRefNo and newStatus; a report on a file no line holds goes to the
-    // waiting line it belongs to.
-    void UpdateNamedOrWaiting(const QString &file, const QString &newRefNo, const QString &newStatus);
+    // A report that could be about more than one line moved none: the error log says which,
+    // with the record.
+    void Placed(int code, const QString &record, const cOutBox::ReportPlacement &placement);
     // code: the report's code; missing: what it lacked, in the user's words.
     void ReportUnreadable(int code, const QString &missing, const QString &record);
 

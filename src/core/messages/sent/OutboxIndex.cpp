@@ -140,6 +140,15 @@ int OutboxIndex::UpdateByRefNo(const QString &refNo, const Change &change, bool 
     return TakeFrom(candidates, change, all);
 }
 
+QList<int> OutboxIndex::UpdatableWithRefNo(const QString &refNo)
+{
+    QList<int> lines;
+    for (const int line : LinesWithRefNo(Trimmed(refNo)))
+        if (m_fields.at(line).Updatable() && m_fields.at(line).RefNo() == refNo)
+            lines.append(line);
+    return lines;
+}
+
 std::optional<QString> OutboxIndex::Value(int keyField, const QString &key, int valueField)
 {
     SplitLines();

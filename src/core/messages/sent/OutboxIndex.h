@@ -46,6 +46,12 @@ public:
     int Update(const Change &change, bool all);
     // The same, offering change only the lines whose Ref.No. is refNo exactly.
     int UpdateByRefNo(const QString &refNo, const Change &change, bool all);
+    // The updatable lines whose Ref.No. is refNo exactly, in file order.
+    QList<int> UpdatableWithRefNo(const QString &refNo);
+    // One of those lines as it stands now.
+    const StoredOutboxLine &Line(int line) const { return m_fields.at(line); }
+    // Applies change to that one line; 1 when it took it.
+    int UpdateLine(int line, const Change &change) { return TakeFrom({line}, change, false); }
     // Field valueField, blanks around it removed, of the first line of at least 8 fields
     // whose field keyField, blanks around it removed, is key; nothing when there is none or
     // it has no such field.

@@ -1,5 +1,7 @@
 #include "TransmitNotes.h"
 
+#include "ModemFileName.h"
+
 #include "files/PathHelpers.h"
 #include "files/WholeFile.h"
 
@@ -43,6 +45,15 @@ TransmitNotes::Stage TransmitNotes::StageOf(const QString &modemFileName)
     return Names().value(modemFileName.toLower(), Stage::NotWritten);
 }
 
+QString TransmitNotes::UnitNameOf(QStringView outFileName)
+{
+    const QString file = outFileName.toString();
+    auto found = m_unitNames.find(file);
+    if (found == m_unitNames.end())
+        found = m_unitNames.insert(file, ModemFileName(file).toLower());
+    return *found;
+}
+
 std::optional<RuntimeError> TransmitNotes::NoteWritten(const QString &modemFileName)
 {
     return Note(modemFileName, Stage::Unanswered);
@@ -50,6 +61,9 @@ std::optional<RuntimeError> TransmitNotes::NoteWritten(const QString &modemFileN
 
 std::optional<RuntimeError> TransmitNotes::NoteAnswered(const QString &modemFileName)
 {
+    // Known in this run whether or not the note reaches the disk.
+    if (StageOf(modemFileName) != Stage::Answered)
+        m_inOrder.insert(modemFileName.toLower());
     return Note(modemFileName, Stage::Answered);
 }
 

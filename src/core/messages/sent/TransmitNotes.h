@@ -15,8 +15,12 @@
 // here: the unit reports it later, also after the program was ended and started again, while a
 // line whose "tx" never went out takes no report and is the only kind cleared at the next start.
 // A "tx" whose answer was never seen (the unit deaf, the refusal lost with a killed program)
-// may not have been taken at all: a report that names no line of its own goes to such a line
-// only when no answered one waits.
+// may not have been taken at all, or taken with its answer lost.
+//
+// The unit reports the messages it took in the order it took them. So this run also keeps, in
+// memory alone, the names whose "tx" it saw answered while every report of a message taken
+// that it read since found its line: when the oldest waiting line is one of them, the next
+// such report that names no line is its. A report placed nowhere ends that certainty for all.
 //
 // One name a line; a name whose answer was not seen is named again on a line "unanswered NAME".
 // A bare name thus means what it meant to the older programs that wrote only bare names (the
@@ -43,10 +47,21 @@ public:
     std::optional<RuntimeError> NoteWritten(const QString &modemFileName);
     std::optional<RuntimeError> NoteAnswered(const QString &modemFileName);
     Stage StageOf(const QString &modemFileName);
+    // The same for the message file outFileName of the sent-items folder, by its name on the
+    // transceiver, which UnitNameOf gives in lower case: both are asked of every waiting line
+    // at every report, so the names are worked out once.
+    Stage StageOfFile(QStringView outFileName) { return Names().value(UnitNameOf(outFileName), Stage::NotWritten); }
+    QString UnitNameOf(QStringView outFileName);
     // No name is noted: no waiting line can be under way.
     bool IsEmpty() { return Names().isEmpty(); }
     // Keeps only the names still wanted; the file goes once none is left.
     std::optional<RuntimeError> KeepOnly(const QSet<QString> &wanted);
+
+    // Whether the "tx" of that name was answered in this run, with every report of a message
+    // taken read since placed on its line.
+    bool ReportedInOrder(const QString &modemFileName) const { return m_inOrder.contains(modemFileName.toLower()); }
+    // A report of a message taken could not be placed: it may have been any waiting one's.
+    void LoseReportOrder() { m_inOrder.clear(); }
 
 private:
     QString Path() const;
@@ -58,4 +73,6 @@ private:
     const QString &m_folder;
     QString m_readFrom;
     QHash<QString, Stage> m_names;
+    QSet<QString> m_inOrder;   // lower case
+    QHash<QString, QString> m_unitNames;   // by out-file name
 };

@@ -18,7 +18,6 @@
 #include "text/TextCodec.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -190,61 +189,32 @@ bool cOutBox::TransmitWentOut(const StoredOutboxLine &line)
     return IsWaiting(line) && m_transmits.StageOf(ModemFileName(line.FileName().toString())) != TransmitNotes::Stage::NotWritten;
 }
 
-bool cOutBox::HoldsRefNo(const QString &refNo)
+cOutBox::ReportPlacement cOutBox::UpdateTakenLine(const QString &les, const QString &unitFile, const QString &record)
 {
-    return GetIndexValue(OutboxIndexLine::RefNoField, refNo, OutboxIndexLine::RefNoField) != NotFound;
+    return Place([&](OutboxIndex &index) { return ReportedLines::OfTakenReport(index, m_transmits, les, record); },
+                 [&](const StoredOutboxLine &line) -> std::optional<QString> {
+                     return line.WithRefNoAndStatus(unitFile, OutboxStatus::Sending);
+                 });
 }
 
-int cOutBox::UpdateWaitingTransmission(const QString &les, const QString &newRefNo, const QString &newStatus,
-                                       const QString &record)
+cOutBox::ReportPlacement cOutBox::UpdateLineOfUnitFile(const QString &les, const QString &unitFile, const OutboxIndex::Change &change)
 {
-    // Nothing noted, nothing under way: the common case of a report on a line that has moved on.
-    if (m_transmits.IsEmpty())
-        return 0;
-    // The names of transmissions that went out which the record holds as words: only their
-    // lines can be named by it.
-    QSet<QString> namedInRecord;
-    static const QRegularExpression word(QStringLiteral("[\\w.]+"));
-    for (const QRegularExpressionMatch &match : word.globalMatch(record))
-        if (const QString name = match.captured().toLower(); m_transmits.StageOf(name) != TransmitNotes::Stage::NotWritten)
-            namedInRecord.insert(name);
-    // The line of each kind found so far, by its text, which no other line shares the place of.
-    const QChar *named = nullptr;
-    const QChar *oldestAnswered = nullptr;
-    const QChar *newestUnanswered = nullptr;
-    const OutboxIndex::Change choose = [&](const StoredOutboxLine &line) -> std::optional<QString> {
-        // Once the oldest answered line is found, only a line the record names can come first.
-        if (!IsWaiting(line) || named || (oldestAnswered && namedInRecord.isEmpty()))
-            return std::nullopt;
-        if (!les.isEmpty() && Conversions::LeadingNumber(les) != Conversions::LeadingNumber(line.Les().toString()))
-            return std::nullopt;
-        const QString modem = ModemFileName(line.FileName().toString());
-        const TransmitNotes::Stage stage = m_transmits.StageOf(modem);
-        if (stage == TransmitNotes::Stage::NotWritten)
-            return std::nullopt;
-        if (namedInRecord.contains(modem.toLower()))
-            named = line.Text().data();
-        else if (stage == TransmitNotes::Stage::Answered && !oldestAnswered)
-            oldestAnswered = line.Text().data();
-        else if (stage == TransmitNotes::Stage::Unanswered)
-            newestUnanswered = line.Text().data();
-        return std::nullopt;
-    };
-    return Rewrite(
+    return Place([&](OutboxIndex &index) { return ReportedLines::OfUnitFile(index, m_transmits, les, unitFile); }, change);
+}
+
+cOutBox::ReportPlacement cOutBox::Place(const std::function<ReportedLines::Match(OutboxIndex &index)> &match,
+                                        const OutboxIndex::Change &change)
+{
+    ReportPlacement placement;
+    placement.changed = Rewrite(
         [&](OutboxIndex &index) {
-            index.UpdateByRefNo(OutboxStatus::None, choose, true);
-            const QChar *chosen = named ? named : oldestAnswered ? oldestAnswered : newestUnanswered;
-            if (!chosen)
-                return 0;
-            return index.UpdateByRefNo(OutboxStatus::None,
-                                       [&](const StoredOutboxLine &line) -> std::optional<QString> {
-                                           if (line.Text().data() != chosen)
-                                               return std::nullopt;
-                                           return line.WithRefNoAndStatus(newRefNo, newStatus);
-                                       },
-                                       false);
+            const ReportedLines::Match found = match(index);
+            for (const int line : found.couldBe)
+                placement.couldBe.append(index.Line(line).FileName().toString());
+            return found.line ? index.UpdateLine(*found.line, change) : 0;
         },
         UpdateOutBoxFailed);
+    return placement;
 }
 
 int cOutBox::UpdateUntransmitted(const QString &newStatus)

@@ -2,12 +2,14 @@
 
 #include "OutboxIndex.h"
 #include "OutboxIndexLine.h"
+#include "ReportedLines.h"
 #include "TransmitNotes.h"
 
 #include "logs/RuntimeError.h"
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -86,18 +88,18 @@ public:
     TransmitNotes::Stage TransmitStage(const QString &modemFileName);
     // A waiting line ("Initiated", Ref.No. "<None>") whose "tx" went to the transceiver.
     bool TransmitWentOut(const StoredOutboxLine &line);
-    // Whether some line of at least 8 fields holds refNo as its Ref.No., whatever its status.
-    bool HoldsRefNo(const QString &refNo);
-    // The waiting line that a report naming no line of its own belongs to gets newRefNo
-    // (unless empty) and newStatus: a line whose name on the transceiver the report's record
-    // holds as a word, so a report lost with a killed program does not shift the next ones;
-    // else the oldest line whose "tx" the transceiver was seen to answer; else, only while no
-    // such line waits, the newest whose "tx" went out unanswered (a message the unit took
-    // earlier would have been reported on before a later one was sent). Never a line whose
-    // "tx" did not go out. Only lines on LES les unless that is empty. Gives 1, or 0 when no
-    // line waits so.
-    int UpdateWaitingTransmission(const QString &les, const QString &newRefNo, const QString &newStatus,
-                                  const QString &record = {});
+    // Where a report of the transceiver went (ReportedLines): the number of lines it changed,
+    // and the file names of the lines it could have meant when it could mean more than one.
+    struct ReportPlacement
+    {
+        int changed = 0;
+        QStringList couldBe;
+    };
+    // A report of a message taken: its line becomes "Sending" with the unit's name for it.
+    ReportPlacement UpdateTakenLine(const QString &les, const QString &unitFile, const QString &record);
+    // A report that names the unit's file unitFile: change makes the line it can only mean
+    // (or declines a line that keeps its outcome).
+    ReportPlacement UpdateLineOfUnitFile(const QString &les, const QString &unitFile, const OutboxIndex::Change &change);
     // The waiting lines whose "tx" never went out become newStatus (unless it is their own,
     // which only counts them); the transceiver's names of the waiting lines it took are kept
     // and any other is let go. Gives the number of such lines.
@@ -152,6 +154,7 @@ private:
     // Applies update to the index and gives the number of lines it took; 0 after a failure,
     // which is shown as errorTextId.
     int Rewrite(const std::function<int(OutboxIndex &index)> &update, int errorTextId);
+    ReportPlacement Place(const std::function<ReportedLines::Match(OutboxIndex &index)> &match, const OutboxIndex::Change &change);
     void ShowError(int errorTextId, const RuntimeError &error, const QString &fileName) const;
     void PostAppendError(const RuntimeError &error) const;
     std::optional<RuntimeError> Append(const OutboxIndexLine &line, bool now);

@@ -34,6 +34,11 @@ QString cDefaultMessage::FileName(int n)
     return QStringLiteral("DefaultMsg%1.txt").arg(n);
 }
 
+QString cDefaultMessage::FilePath(const QString &dataPath, int n)
+{
+    return FileLookup::ResolveIgnoringCase(PathHelpers::AddBackslash(dataPath) + FolderName, FileName(n));
+}
+
 void cDefaultMessage::Init(int n)
 {
     m_number = QString::number(n);

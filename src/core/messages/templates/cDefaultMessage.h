@@ -45,6 +45,8 @@ public:
 
     // The file of template n in the folder.
     static QString FileName(int n);
+    // Where the file of template n of the data folder is, under any spelling of its name.
+    static QString FilePath(const QString &dataPath, int n);
 
 private:
     void Clear();

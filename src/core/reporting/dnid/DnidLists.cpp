@@ -44,11 +44,13 @@ void DnidLists::HandleDnidList(const QString &reply)
     const qsizetype name = reply.indexOf(QLatin1String("Name"), 0, Qt::CaseInsensitive);
     if (name < 0) {
         // The request is answered with an error: the wait window cannot stand over it.
-        const QString error = ReplyErrorLine(reply);
-        if (!error.isEmpty()) {
+        if (const QString error = ReplyErrorLine(reply); !error.isEmpty()) {
             m_services.messages.PostMessageBox(error, QStringLiteral("Error"));
             m_waits.UnloadWaitForm();
+            return;
         }
+        // A unit without a DNID answers with its prompt alone: an empty table.
+        Deliver(QString());
         return;
     }
     const QString closing = QStringLiteral("DNID(s) stored");
@@ -56,13 +58,17 @@ void DnidLists::HandleDnidList(const QString &reply)
     const QString listing = end < 0 ? QString() : reply.mid(name, end + closing.size() - name);
     // The raw listing is kept for the service engineer.
     WriteLogLine(m_services.dataFolder, listing, QStringLiteral("ErrorLog.txt"), true);
+    Deliver(listing);
+}
+
+void DnidLists::Deliver(const QString &listing)
+{
+    m_waits.UnloadWaitForm();
     if (m_purpose == Purpose::ProgramSetUp) {
-        m_waits.UnloadWaitForm();
         emit ProgramSetUpListing(listing);
         return;
     }
     m_dnids.SaveData(listing, m_format.LineEnd());
-    m_waits.UnloadWaitForm();
     emit ShowDnidWindow();
 }
 

@@ -57,6 +57,9 @@ signals:
     void ProgramSetUpListing(const QString &listing);
 
 private:
+    // The listing, from the header through "DNID(s) stored" or empty, to what asked for it.
+    void Deliver(const QString &listing);
+
     Services m_services;
     const CSession &m_session;
     ICommandSender &m_commands;

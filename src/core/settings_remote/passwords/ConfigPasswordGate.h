@@ -15,9 +15,8 @@ class ConfigPasswordGate final : public QObject
     Q_OBJECT
 
 public:
-    // The codes of the protected actions; DebugMenus (the developers' menus) and
-    // SettingsWindow (the program's options, remote configuration among them) are the
-    // program's own.
+    // The codes of the protected actions; DebugMenus (the developers' menus) is the program's
+    // own.
     enum class Action
     {
         EgcConfiguration = 0,
@@ -28,8 +27,7 @@ public:
         MobileNumber = 5,
         PositionReporting = 7,
         EnidList = 13,
-        DebugMenus = 100,
-        SettingsWindow = 101
+        DebugMenus = 100
     };
 
     enum class Verdict

@@ -1,13 +1,18 @@
 #include "EgcFetchRig.h"
 
+#include "egc/EgcList.h"
 #include "egc/EgcStore.h"
 
 #include "logs/cInfoLog.h"
 
 #include "support/FileSizeLimit.h"
+#include "support/FullDisk.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace
 {
@@ -129,8 +134,9 @@ TEST(EgcStore, DeletingANameTheIndexDoesNotHoldLeavesTheIndexAsItWas)
     EXPECT_EQ(QDir(f.folder).entryList(QDir::Files, QDir::Name), (QStringList{"EGC.IDX", "b00.egc"})) << "nothing else is left behind";
 }
 
-// A deletion cut off by a crash: before the index was rewritten the broadcast is still listed
-// and comes back under its name; after, it is gone for good.
+// A deletion cut off by a crash while its text lay under the working name, as older versions of
+// the program left it: before the index was rewritten the broadcast is still listed and comes
+// back under its name; after, it is gone for good.
 TEST(EgcStore, TheStartTakesBackOrCompletesADeletionACrashCutOff)
 {
     const struct
@@ -155,18 +161,77 @@ TEST(EgcStore, TheStartTakesBackOrCompletesADeletionACrashCutOff)
     }
 }
 
-// An index that cannot be rewritten keeps the broadcast, line and file.
-TEST(EgcStore, ADeletionWhoseIndexCannotBeWrittenKeepsTheBroadcast)
+// A deletion whose index cannot be written even once its text is gone: the text's room is free
+// at once, and its line, left whole in the old index, goes at the next start; until then neither
+// the EGC list nor the cleaning counts the broadcast. A start on a disk still full leaves it so.
+TEST(EgcStore, ADeletionWhoseIndexCannotBeWrittenFreesTheTextAndTheStartDropsItsLine)
+{
+    for (const bool fullAtTheStart : {false, true}) {
+        SCOPED_TRACE(fullAtTheStart ? "the disk still full at the start" : "room again at the start");
+        EgcFetchRig f;
+        const QString kept = Line("b00.egc", 0, "2026-11-02 08:00");
+        Fill(f, {Line("a00.egc", 0, "2026-11-01 08:00"), kept});
+        const QByteArray index = f.Index();
+        {
+            FileSizeLimit full(10);
+            EXPECT_TRUE(f.Egc().DeleteEGC(QStringLiteral("a00.egc")));
+        }
+        EXPECT_EQ(f.Index(), index);
+        EXPECT_EQ(QFileInfo(f.folder + QStringLiteral("/a00.egc")).size(), 0) << "its room is free";
+        EXPECT_EQ(StoreOf(f).FindOldestEGC(0), QStringLiteral("b00.egc"));
+        const auto listed = [&f] {
+            QStringList files;
+            for (const EgcEntry &entry : LoadEgcList(f.folder).entries)
+                files.append(entry.DiskFile);
+            return files;
+        };
+        EXPECT_EQ(listed(), QStringList{"b00.egc"});
+
+        {
+            std::optional<FileSizeLimit> full;
+            if (fullAtTheStart)
+                full.emplace(10);
+            f.Egc().FinishInterruptedStore();
+        }
+        EXPECT_EQ(f.Index(), fullAtTheStart ? index : kept.toLatin1() + "\r\n");
+        EXPECT_EQ(listed(), QStringList{"b00.egc"});
+        if (!fullAtTheStart) {
+            EXPECT_EQ(QDir(f.folder).entryList(QDir::Files, QDir::Name), (QStringList{"EGC.IDX", "b00.egc"}));
+        }
+    }
+}
+
+// With not one byte free, each broadcast the cleaning deletes gives its room back before the
+// index is written again. While the index, two blocks long, needs more room than one text gave,
+// its old lines stand whole; the next deletion writes it without both.
+TEST(EgcStore, AtNoBytesFreeTheCleaningFreesTextsUntilTheIndexCanBeWrittenAgain)
 {
     EgcFetchRig f;
-    Fill(f, {Line("a00.egc", 0, "2026-11-01 08:00"), Line("b00.egc", 0, "2026-11-02 08:00")});
+    QStringList lines;
+    const QDateTime first(QDate(2026, 11, 1), QTime(8, 0));
+    for (int i = 0; i < 80; ++i)
+        lines.append(Line(QStringLiteral("x%1.egc").arg(i, 2, 10, QLatin1Char('0')), 0,
+                          first.addSecs(60 * i).toString(QStringLiteral("yyyy-MM-dd hh:mm"))));
+    Fill(f, lines);
     const QByteArray index = f.Index();
-    {
-        FileSizeLimit full(10);
-        EXPECT_FALSE(f.Egc().DeleteEGC(QStringLiteral("a00.egc")));
-    }
+    ASSERT_GT(index.size(), FullDisk::BlockSize);
+    EgcStore store = StoreOf(f);
+    FullDisk full(f.folder);
+
+    const auto gone = store.DiskCleanUp(0);
+    ASSERT_TRUE(gone);
+    EXPECT_EQ(gone->diskFile, QStringLiteral("x00.egc"));
+    EXPECT_GT(full.Refused(), 0) << "one block is too little for the index";
     EXPECT_EQ(f.Index(), index);
-    EXPECT_EQ(QDir(f.folder).entryList(QDir::Files, QDir::Name), (QStringList{"EGC.IDX", "a00.egc", "b00.egc"}));
+    EXPECT_EQ(full.FreeBytes(), FullDisk::BlockSize) << "the text's block is free";
+    EXPECT_EQ(LoadEgcList(f.folder).entries.size(), 79);
+
+    const auto next = store.DiskCleanUp(0);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->diskFile, QStringLiteral("x01.egc")) << "the next oldest, not the one gone already";
+    EXPECT_EQ(f.Index(), (lines.mid(2).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+    EXPECT_EQ(f.Stored().size(), 78);
+    EXPECT_EQ(QDir(f.folder).entryList(QDir::Files).size(), 79) << "the index and the texts left, nothing else";
 }
 
 TEST(EgcTransfer, LowDiskMakesRoomOnlyWhenTheFreeSpaceIsKnownAndNeverAtAMoreUrgentOnesCost)

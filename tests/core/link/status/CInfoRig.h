@@ -89,6 +89,15 @@ struct CInfoRig
         return WriteFileBytes(sentFolder + QStringLiteral("/OUT.IDX"), IndexOf(lines))
             && (!taken || WriteFileBytes(sentFolder + QStringLiteral("/OUT.TXOK"), names));
     }
+    // The "tx" of each of these files went out in this run, in this order, and was answered.
+    bool AnsweredInThisRun(const QStringList &files) const
+    {
+        cOutBox &sent = t.root->SentItems();
+        for (const QString &file : files)
+            if (sent.MarkTransmitWritten(ModemFileName(file)) || sent.MarkTransmitAccepted(ModemFileName(file)))
+                return false;
+        return true;
+    }
     // The lines of the sent-items index as they are now.
     QList<SentItem> SentItems() const
     {

@@ -3,6 +3,7 @@
 #include "settings/AppName.h"
 
 #include "files/DataFolders.h"
+#include "l10n/Localisation.h"
 
 #include "support/TestSettings.h"
 
@@ -43,6 +44,40 @@ TEST_F(DiskWatch, ALowDiskIsReportedOncePerRunAndForANewFolderAgain)
     watch.ForgetWarning();
     watch.Check();
     EXPECT_EQ(stored.messages.Count(), 1);
+}
+
+// The warning's advice is what frees room on this system, a desktop's, in the crew's language.
+TEST_F(DiskWatch, TheAdviceIsTrueOnThisSystemInEachLanguage)
+{
+    const struct
+    {
+        int language;
+        const char *seeWhatFills;
+        const char *emptyTrash;
+    } cases[] = {
+        {Localisation::English,
+         "* See what fills the disk: in a terminal \"df -h\" shows the free space of each disk and \"du -sh *\" the size of each folder.",
+         "* Empty the desktop's Trash: files deleted in the file manager keep their room on the disk until then."},
+        {Localisation::French,
+         "* Voir ce qui remplit le disque : dans un terminal, « df -h » montre l'espace libre de chaque disque et « du -sh * » la "
+         "taille de chaque dossier.",
+         "* Vider la corbeille du bureau : les fichiers supprimés dans le gestionnaire de fichiers occupent le disque jusque-là."},
+        {Localisation::Russian,
+         "* Выясните, чем занят диск: в терминале «df -h» показывает свободное место на каждом диске, а «du -sh *» — размер "
+         "каждой папки.",
+         "* Очистите корзину рабочего стола: файлы, удалённые в файловом менеджере, занимают место на диске, пока она не очищена."},
+    };
+    free = 900;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        stored.texts.SetLanguage(c.language);
+        watch.ForgetWarning();
+        watch.Check();
+        const QStringList lines = stored.messages.Dequeue().split(QStringLiteral("\r\n"));
+        ASSERT_EQ(lines.size(), 12);
+        EXPECT_EQ(lines[7], QString::fromUtf8(c.seeWhatFills));
+        EXPECT_EQ(lines[8], QString::fromUtf8(c.emptyTrash));
+    }
 }
 
 TEST_F(DiskWatch, ALimitBelowTheLowestIsReplacedAndStored)

@@ -115,6 +115,10 @@ TEST(ComposedSendOnSim, AnUploadKeepsTheCodePageOfItsQueuing)
         ASSERT_TRUE(s.ready);
         s.Root().Texts().SetLanguage(Localisation::Russian);
         s.Root().Sending().SetSendCodePage(queued);
+        // Cyrillic goes only in 8 bits.
+        AddressBook &book = s.Root().Book();
+        ASSERT_TRUE(book.StoreEntry(book.FindAddressBookEntry(QStringLiteral("Harbour"), false),
+                                    {QStringLiteral("Harbour"), 1, 2, QStringLiteral("0047123456"), {}}));
         ComposedMessage message = Composed(QStringLiteral("Harbour;"));
         message.subject.clear();
         message.text = QStringLiteral("Привет");

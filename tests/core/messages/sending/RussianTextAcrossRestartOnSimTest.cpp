@@ -77,7 +77,8 @@ TEST(RussianTextAcrossRestartOnSim, AReplysSubjectAndRecipientReadBackWholeInThe
 {
     RussianProgram p;
     ASSERT_TRUE(p.ready);
-    ASSERT_EQ(p.Root().Book().AddEntry({Dispatcher, 0, 1, QStringLiteral("ops@port.example"), {}}), AddressBook::AddResult::Added);
+    // Cyrillic goes only in 8 bits.
+    ASSERT_EQ(p.Root().Book().AddEntry({Dispatcher, 0, 2, QStringLiteral("ops@port.example"), {}}), AddressBook::AddResult::Added);
     const QString subject = QStringLiteral("Ответ: стоянка у причала №4");
     ComposedMessage reply;
     reply.fields[0] = Dispatcher + u';';

@@ -1,8 +1,9 @@
 // Transmit commands the simulated transceiver never took, or whose answer the program never
-// read, beside messages it did take: each report goes to its own message, also when the
-// program is ended and started again in between, and a message the unit may never have had
-// is never shown as sent. The unit here names only its own file in its INFO 82, so the reports
-// name no line of the program's.
+// read, beside messages it did take: a message the unit may never have had is never shown as
+// sent, also when the program is ended and started again in between. The unit here names only
+// its own file in its INFO 82, so the reports name no line of the program's: with two messages
+// waiting whose order the program cannot know, a report could be about either, and it moves
+// neither.
 #include "SendingOnSim.h"
 
 #include "sent/OutboxIndexLine.h"
@@ -49,23 +50,23 @@ void SendRefusedUnread(SendingOnSim &s, std::function<void()> killProgram)
     ASSERT_EQ(s.Unit().TransmissionsUnderWay(), 0);
 }
 
-// The reports on the second message reach its line alone: the unit's own name for it at the
-// first poll, its reference once the unit has sent it. The first keeps the line the program
-// wrote, never shown sent.
-void ExpectReportsOnTheSecondAlone(const std::function<bool()> &poll, SimulatedUnit &unit, const QString &index)
+// The reports on the message the unit took, the unit's own name for it at the first poll and
+// its reference once the unit has sent it, could each be about either message: neither line
+// moves, and the first is never shown sent.
+void ExpectReportsMoveNeither(const std::function<bool()> &poll, SimulatedUnit &unit, const QString &index)
 {
+    const IndexRows asWritten{{"26121401.out", "<None> Initiated"}, {"26121402.out", "<None> Initiated"}};
     ASSERT_TRUE(poll());
-    EXPECT_EQ(RefAndStatusByFile(index),
-              (IndexRows{{"26121401.out", "<None> Initiated"}, {"26121402.out", "OUT.001 Sending"}}));
+    EXPECT_EQ(RefAndStatusByFile(index), asWritten);
     unit.EndTransmissions(true);
     ASSERT_TRUE(poll());
-    EXPECT_EQ(RefAndStatusByFile(index),
-              (IndexRows{{"26121401.out", "<None> Initiated"}, {"26121402.out", "4711 Delivered"}}));
+    EXPECT_EQ(RefAndStatusByFile(index), asWritten);
 }
 }
 
 // The unit is deaf when the first message's "tx" arrives: the line is lost and nothing is taken.
-// Once the link is back the next message goes out and is taken: the reports are its own.
+// Once the link is back the next message goes out and is taken. Whether the unit heard the first
+// "tx" is not known, so its reports could be about either.
 TEST(UntakenTransmitOnSim, ATxTheUnitNeverHeardTakesNoReportOfTheNextMessage)
 {
     SendingOnSim s;
@@ -90,13 +91,13 @@ TEST(UntakenTransmitOnSim, ATxTheUnitNeverHeardTakesNoReportOfTheNextMessage)
     ASSERT_EQ(s.Send(s.Names({QStringLiteral("Harbour")}), {}, QStringLiteral("second")).sentFiles, QStringList{"26121402.out"});
     ASSERT_TRUE(s.rig.Settle(UntakenTickMs));
     ASSERT_EQ(s.Unit().TransmissionsUnderWay(), 1);
-    ExpectReportsOnTheSecondAlone([&s] { return s.Poll(); }, s.Unit(), index);
+    ExpectReportsMoveNeither([&s] { return s.Poll(); }, s.Unit(), index);
 }
 
 // The first message's "tx" is refused, and the program is killed before it reads the refusal.
 // The next run sends the second message, sees the unit take it, and is killed before any report
-// on it; a third run gets the reports. They are the second message's, and the first, which may
-// have been refused, is never shown sent.
+// on it; a third run gets the reports. The first, which may have been refused, is never shown
+// sent.
 TEST(UntakenTransmitOnSim, ARefusalNeverReadTakesNoReportOfTheNextMessageAcrossRestarts)
 {
     auto s = std::make_unique<SendingOnSim>();
@@ -119,14 +120,12 @@ TEST(UntakenTransmitOnSim, ARefusalNeverReadTakesNoReportOfTheNextMessageAcrossR
 
     StartedAgainOnSim third(dataPath);
     ASSERT_TRUE(third.started);
-    ExpectReportsOnTheSecondAlone([&third] { return third.Poll(); }, s->Unit(), index);
+    ExpectReportsMoveNeither([&third] { return third.Poll(); }, s->Unit(), index);
 }
 
 // As above, but the second run is killed after the second message's "tx" went out, before the
-// unit's answer reached it: neither answer was seen. The reports the third run gets
-// are the second message's: the one sent last is the one the unit took, as a message the unit
-// had taken earlier would have been reported on before another was sent.
-TEST(UntakenTransmitOnSim, OfTwoUnansweredTransmissionsTheReportGoesToTheOneSentLast)
+// unit's answer reached it: neither answer was seen, and the unit may have taken either.
+TEST(UntakenTransmitOnSim, OfTwoUnansweredTransmissionsTheReportMovesNeither)
 {
     auto s = std::make_unique<SendingOnSim>();
     ASSERT_TRUE(s->ready);
@@ -155,13 +154,14 @@ TEST(UntakenTransmitOnSim, OfTwoUnansweredTransmissionsTheReportGoesToTheOneSent
 
     StartedAgainOnSim third(dataPath);
     ASSERT_TRUE(third.started);
-    ExpectReportsOnTheSecondAlone([&third] { return third.Poll(); }, s->Unit(), index);
+    ExpectReportsMoveNeither([&third] { return third.Poll(); }, s->Unit(), index);
 }
 
 // The unit restarts while messages are on their way. What it had delivered stays delivered;
 // what it held in transmission is cleared; a message whose "tx" still waited in the program
 // goes out after the restart and keeps its own reports; and a report the unit still gives on
-// a cleared message moves that message alone, to what the unit says of it.
+// a cleared message, while no message waits that could have its name since the restart, moves
+// that message alone, to what the unit says of it.
 TEST(UntakenTransmitOnSim, AUnitRestartClearsOnlyWhatTheUnitHeld)
 {
     SendingOnSim s;
@@ -205,8 +205,9 @@ TEST(UntakenTransmitOnSim, AUnitRestartClearsOnlyWhatTheUnitHeld)
     ASSERT_TRUE(s.Poll());
     EXPECT_EQ(RefAndStatusByFile(index)["26121404.out"], "OUT.004 Sending");
 
-    // The unit says the cleared message was sent after all, before it reports the next one taken.
+    // The unit says the cleared message was sent after all; then the next one goes out.
     s.Unit().QueueReport({ReportRecord::Kind::Info, 81, {"Transmission to LES 2 done. File OUT.002", "Reference number 4799"}});
+    ASSERT_TRUE(s.Poll());
     ASSERT_EQ(send("next"), QStringLiteral("26121405.out"));
     ASSERT_TRUE(s.rig.Settle(UntakenTickMs));
     ASSERT_TRUE(s.Poll());

@@ -98,7 +98,7 @@ TEST(StaleOutboxCleanUp, ATakenLineWaitsAcrossStartsAndItsNameGoesOnceItMovedOn)
         EXPECT_EQ(FileBytes(names), "26121401.out\r\n") << "the line that has its report needs its name no more";
         EXPECT_EQ(f.IndexBytes(), IndexOf({SentLine("26121401.out"), SentLine("26121402.out", "021", "OUT.001", "Sending")}));
         if (start == 1) {
-            EXPECT_EQ(store.UpdateWaitingTransmission({}, QStringLiteral("OUT.002"), QStringLiteral("Sending")), 1);
+            EXPECT_EQ(store.UpdateTakenLine({}, QStringLiteral("OUT.002"), QStringLiteral("INFO 82: Message queued as OUT.002")).changed, 1);
             EXPECT_EQ(ClearStaleOutboxPc(store), 0);
             EXPECT_FALSE(QFile::exists(names));
         }

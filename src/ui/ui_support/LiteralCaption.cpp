@@ -1,0 +1,6 @@
+#include "LiteralCaption.h"
+
+QString LiteralCaption(QString name)
+{
+    return name.replace(u'&', QStringLiteral("&&"));
+}
