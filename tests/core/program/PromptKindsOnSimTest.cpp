@@ -10,6 +10,7 @@
 #include "sent/OutboxIndexLine.h"
 
 #include "core/link/engine/EngineOnTcpSim.h"
+#include "core/messages/sent/SentItemsFolder.h"
 #include "logs/cInfoLog.h"
 
 namespace
@@ -23,16 +24,6 @@ const PromptKind Prompts[] = {{"shell", "can0:/$ "}, {"question", "> "}, {"quest
 
 // A quoted line of an e-mail looks like one of the prompts; in a text it ends nothing.
 const QByteArray ReceivedText = "Pilot ordered 0600 UTC\r\n> Owner: confirm ETA\r\n >\r\n: noted\r\n";
-
-// Ref.No. and status of the line of the file, from the sent items' index.
-QByteArray RefAndStatusOfFile(const QString &indexPath, const QString &file)
-{
-    for (const QByteArray &line : FileBytes(indexPath).split('\n'))
-        if (const QList<QByteArray> fields = line.trimmed().split(';');
-            fields.size() > OutboxIndexLine::StatusField && fields[OutboxIndexLine::FileNameField] == file.toLatin1())
-            return fields[OutboxIndexLine::RefNoField] + ' ' + fields[OutboxIndexLine::StatusField];
-    return "<no line>";
-}
 
 template <typename Rig>
 bool LoopSettled(Rig &rig)
@@ -80,10 +71,10 @@ void FetchSendAndReadReports(Rig &rig)
     // Its reports, in the replies to the status poll, move its line on.
     const QString index = root.SentItems().IndexPath();
     ASSERT_TRUE(PollStatusOnce(rig));
-    EXPECT_EQ(RefAndStatusOfFile(index, file), "OUT.001 Sending");
+    EXPECT_EQ(RefAndStatusOf(index, file), "OUT.001 Sending");
     rig.sim.Unit().EndTransmissions(true);
     ASSERT_TRUE(PollStatusOnce(rig));
-    EXPECT_EQ(RefAndStatusOfFile(index, file), "4711 Delivered");
+    EXPECT_EQ(RefAndStatusOf(index, file), "4711 Delivered");
     EXPECT_TRUE(FileBytes(rig.data.File(cInfoLog::FileName)).contains("Reference number 4711"));
 }
 

@@ -69,16 +69,6 @@ TEST(RestartWordsOnSim, ARestartInPlaceOfTheAnswerToACommandClearsWhatTheTransce
 
 namespace
 {
-// Ref.No. and status of the line of the file, from the sent items' index.
-QByteArray RefAndStatusOf(const QString &indexPath, const char *file)
-{
-    for (const QByteArray &line : FileBytes(indexPath).split('\n'))
-        if (const QList<QByteArray> fields = line.trimmed().split(';');
-            fields.size() > OutboxIndexLine::StatusField && fields[OutboxIndexLine::FileNameField] == file)
-            return fields[OutboxIndexLine::RefNoField] + ' ' + fields[OutboxIndexLine::StatusField];
-    return "<no line>";
-}
-
 // A unit that types files with " -b" alone and whose EGC sizes the program does not go by.
 struct UnitModel
 {
