@@ -681,8 +681,10 @@ void PollLoop::ReplyComplete()
     else if (!m_inFlight.isEmpty())
         m_router.Unanswered(m_inFlight);
     m_routing = false;
-    // The transceiver gives each report once, in one answer to the status poll.
-    if (m_inFlight.startsWith(StatusPollCommand, Qt::CaseInsensitive) && (!units || !m_replyComplete))
+    // The transceiver gives each report once, in one answer to the status poll; text past a
+    // typed file's length may hold the transceiver's own words, read as nothing.
+    if ((m_inFlight.startsWith(StatusPollCommand, Qt::CaseInsensitive) && (!units || !m_replyComplete))
+        || !m_pastText.trimmed().isEmpty())
         m_repliesSkipped = true;
     if (!upload)
         m_line = LineAfterReply(answerStart);

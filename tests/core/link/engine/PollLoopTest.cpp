@@ -515,38 +515,62 @@ TEST(PollLoop, ALineThatComesUpIsBroughtInStepBeforeTheFirstCommand)
 }
 
 // Once the line is in step again, the engine says whether the transceiver's output may have
-// been lost on the way: text was read as nothing before the echo of the loop's own command, or
-// the answer to a status poll was cut. A line that comes up holding nothing says nothing.
+// been lost on the way: text was read as nothing before the echo of the loop's own command, the
+// answer to a status poll was cut, or text came past a typed file's listed length. A line that
+// comes up holding nothing says nothing.
 TEST(PollLoop, TheLineInStepAgainTellsWhetherRepliesWereSkipped)
 {
+    enum class Before
+    {
+        LineComesUp,
+        StatusPollCut,
+        TextPastItsLength
+    };
     const struct
     {
         const char *name;
-        QByteArray before;   // on the line before the echo of the loop's own command
-        bool statusCut;      // the status poll's answer stops short first
-        int told;   // times the engine says replies were skipped
-    } cases[] = {{"nothing on the line", "", false, 0},
-                 {"text left on the line", "st -l\r\nINFO 82: Message queued\r\ncan0:/$ MV EXAMP", false, 1},
-                 {"a status poll's answer cut", "", true, 1}};
+        Before before;
+        QByteArray onTheLine;   // before the echo of the loop's own command
+        int told;               // times the engine says replies were skipped
+    } cases[] = {{"nothing on the line", Before::LineComesUp, "", 0},
+                 {"text left on the line", Before::LineComesUp, "st -l\r\nINFO 82: Message queued\r\ncan0:/$ MV EXAMP", 1},
+                 {"a status poll's answer cut", Before::StatusPollCut, "", 1},
+                 {"text past a typed file's length", Before::TextPastItsLength, "", 1}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         EngineWithScriptedLink e;
         QSignalSpy skipped(&e.Engine(), &CommandEngine::RepliesSkipped);
         e.Engine().Session().SetMesConnected(true);
-        if (c.statusCut) {
+        switch (c.before) {
+        case Before::LineComesUp:
+            e.Poll().SetLink(&e.link);
+            break;
+        case Before::StatusPollCut:
             e.Engine().Queue().SendCommand("st -l", false, false);
             e.Poll().tick();
             e.link.Say("st -l\r\nINFO 82: Mess");
             e.t.clock->AdvanceSecs(e.Poll().CommandTimeOut() + 1);
             e.Poll().tick();
-            EXPECT_EQ(skipped.count(), 0) << "not before the line is in step";
-        } else {
-            e.Poll().SetLink(&e.link);
+            break;
+        case Before::TextPastItsLength:
+            e.Engine().Queue().SendCommand("st -l", false, false);
+            e.Poll().tick();
+            e.Answer("st -l\r\ncan0:/$ ");   // the line ending learnt
+            e.Engine().Router().SetRoutes({{ReplyRoute::Rule::Prefix, QStringLiteral("ty "),
+                                            {QStringLiteral("Typed"), [](const QString &) {}},
+                                            {},
+                                            [](const QString &) { return qint64(5); }}});
+            e.Engine().Queue().SendCommand("ty F", false, false);
+            e.Poll().tick();
+            e.link.Say("ty F\r\nF, 5 bytes\r\n\r\n01234can0:/$ 56789\r\n");
+            e.Poll().tick();
+            break;
         }
+        EXPECT_EQ(skipped.count(), 0) << "not before the line is in step";
         e.Engine().Queue().SendCommand("ver", false, false);
         e.Poll().tick();
         ASSERT_TRUE(e.SyncWrittenLast());
-        e.link.Say(c.before);
+        e.link.Say(c.onTheLine);
         ASSERT_TRUE(e.AnswerSync());
         EXPECT_EQ(e.link.written.last(), "ver\r\n");
         EXPECT_EQ(skipped.count(), c.told);
