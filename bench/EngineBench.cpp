@@ -5,7 +5,8 @@
 // 115,200 baud line. Both links are measured: a pseudo-terminal (the serial link) adds the
 // kernel's own delay to each way, the networked unit's loopback TCP next to none, so the
 // latter shows the engine's own waiting. FetchBacklog gives the longest gap between status
-// polls while a backlog of messages or EGCs is fetched. IdleMinute counts the processor time of one
+// polls while a backlog of messages or EGCs is fetched, EgcBacklogOfModel6 the same for EGCs
+// of a unit whose EGC sizes the program does not go by. IdleMinute counts the processor time of one
 // simulated minute of an idle engine's ticks.
 #include "LiveProgram.h"
 
@@ -151,6 +152,73 @@ BENCHMARK(FetchBacklog)
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+
+// A backlog of 20 EGCs of 600 bytes on an aeronautical 6410 A/B (model 6), which types them
+// with " -b" alone and whose EGC sizes the program does not go by, fetched while the program's
+// own 10 s status period runs: the longest gap between two status polls as the transceiver
+// received them, from the poll that starts the fetch to the first poll after its last EGC is
+// stored, and the time per EGC.
+void EgcBacklogOfModel6(benchmark::State &state)
+{
+    constexpr int Egcs = 20;
+    constexpr int FileSize = 600;
+    LiveProgram program(Line(state.range(0)));
+    if (!program.started) {
+        state.SkipWithError("the simulator did not start");
+        return;
+    }
+    TransceiverIdentity &identity = program.sim.Unit().Identity();
+    identity.model = "6410";
+    identity.softwareTitle = "Inmarsat-C Software";
+    identity.terminalClass = "Aeronautical (Aero)";
+    CommandEngine &engine = program.root->Engine();
+    engine.Status().tick();
+    if (!RunUntil([&] { return engine.Session().ProductModel() == 6 && program.Idle(); }, WaitLimitMs)) {
+        state.SkipWithError("the unit was not taken for a model 6");
+        return;
+    }
+    QList<double> polls;
+    QObject::connect(&program.sim, &TransceiverSim::CommandReceived, &program.sim, [&](const QByteArray &command) {
+        if (command == "st -l")
+            polls.append(program.clock.nsecsElapsed() / 1e6);
+    });
+    double longestGap = 0;
+    double perEgc = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < Egcs; ++i) {
+            EgcBroadcast egc;
+            egc.sequence = i + 1;
+            egc.content = QByteArray(FileSize - 2, char('a' + i % 26)) + "\r\n";
+            program.sim.Unit().AddEgc(egc);
+        }
+        program.Restart();
+        polls.clear();
+        engine.Status().tick();
+        double fetched = -1;
+        const bool measured = RunUntil(
+            [&] {
+                if (fetched < 0 && program.sim.Unit().Files().Matching("EGC.*").isEmpty() && !engine.Session().ProcessingEgcs())
+                    fetched = program.clock.nsecsElapsed() / 1e6;
+                return fetched >= 0 && !polls.isEmpty() && polls.last() > fetched;
+            },
+            600000);
+        if (!measured) {
+            state.SkipWithError(fetched < 0 ? "the EGCs were not fetched within 10 minutes"
+                                            : "no status poll came within 10 minutes of the last EGC");
+            return;
+        }
+        if (polls.size() < 2) {
+            state.SkipWithError("fewer than two status polls: no gap to measure");
+            return;
+        }
+        for (qsizetype i = 1; i < polls.size(); ++i)
+            longestGap = std::max(longestGap, polls[i] - polls[i - 1]);
+        perEgc += fetched / Egcs;
+    }
+    state.counters["longest_poll_gap_s"] = longestGap / 1000;
+    state.counters["per_egc_ms"] = perEgc / double(state.iterations());
+}
+BENCHMARK(EgcBacklogOfModel6)->ArgName("tcp")->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // 100 messages of 2 KB to one e-mail address, each formatted, saved, uploaded, checked for
 // its size, transmitted and recorded, until the transceiver has taken the last. The time per

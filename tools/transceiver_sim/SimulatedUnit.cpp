@@ -88,7 +88,7 @@ SimReply SimulatedUnit::Answer(const QByteArray &line)
     if (verb == "ls" && words.size() == 2)
         return List(argument);
     if ((verb == "ty" || verb == "type") && words.size() >= 2)
-        return Type(argument);
+        return Type(argument, verb == "ty");
     if (verb == "delete" && words.size() == 2)
         return Delete(argument);
     if (verb == "tr" && words.size() >= 2)
@@ -196,7 +196,7 @@ void SimulatedUnit::ShortenTypings(const QByteArray &name, int times, int missin
     m_shortenings.insert(name.toUpper(), {times, missingBytes});
 }
 
-SimReply SimulatedUnit::Type(const QByteArray &name)
+SimReply SimulatedUnit::Type(const QByteArray &name, bool heading)
 {
     const SimFile *file = m_files.Find(name);
     if (!file)
@@ -208,6 +208,9 @@ SimReply SimulatedUnit::Type(const QByteArray &name)
         content.chop(it->missingBytes);
         --it->times;
     }
+    content += m_lengthenings.take(key);
+    if (!heading)
+        return SimReply{{}, content, {}, -1};
     // Two lines of heading, then the file's bytes as they came through, then the prompt.
     return SimReply{{file->name + ", " + QByteArray::number(file->content.size()) + " bytes", {}}, content, {}, -1};
 }

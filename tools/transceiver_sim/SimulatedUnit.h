@@ -53,6 +53,9 @@ public:
     // The next `times` typings of the file lose their last `missingBytes` bytes on the way,
     // as a noisy satellite channel sometimes delivers them.
     void ShortenTypings(const QByteArray &name, int times, int missingBytes = 1);
+    // The next typing of the file carries these bytes after the ones its listing counts, as a
+    // unit whose listing falls short of the file it types.
+    void LengthenNextTyping(const QByteArray &name, const QByteArray &extra) { m_lengthenings.insert(name.toUpper(), extra); }
     // How often the file was typed out.
     int TypeCount(const QByteArray &name) const { return m_typeCounts.value(name.toUpper()); }
     QByteArray AddEgc(EgcBroadcast egc);
@@ -129,7 +132,8 @@ public:
 
 private:
     SimReply List(const QByteArray &pattern) const;
-    SimReply Type(const QByteArray &name);
+    // "ty" prints a heading before the file's bytes; "type" prints the bytes alone.
+    SimReply Type(const QByteArray &name, bool heading);
     SimReply Delete(const QByteArray &name);
     SimReply Upload(const QList<QByteArray> &words) const;
     SimReply Transmit(const QList<QByteArray> &words);
@@ -164,6 +168,7 @@ private:
         int missingBytes;
     };
     QHash<QByteArray, Shortening> m_shortenings;   // by upper-case file name
+    QHash<QByteArray, QByteArray> m_lengthenings;
     QHash<QByteArray, int> m_typeCounts;
     std::optional<Refusal> m_refusal;
     bool m_takenReportNamesFile = true;

@@ -153,6 +153,15 @@ void TransceiverSim::HandleLine(SimEndpoint *endpoint, Session &session, const Q
     emit CommandReceived(line);
     if (m_silent || !endpoint->IsUp())
         return;
+    if (!m_leftOnTheLine.isEmpty())
+        Reply(endpoint, std::exchange(m_leftOnTheLine, {}));
+    if (!session.inShell && !m_restartBefore.isEmpty() && line == m_restartBefore) {
+        m_restartBefore.clear();
+        m_unit.Restart();
+        Reply(endpoint, Framed({StartingLine}) + m_prompt);
+        if (!m_restartBeforeTakes)
+            return;
+    }
     if (session.inShell)
         AnswerShell(endpoint, session, line);
     else
@@ -223,6 +232,13 @@ void TransceiverSim::PauseTypingAfter(const QByteArray &text, std::optional<int>
 
 void TransceiverSim::WriteTyping(SimEndpoint *endpoint, const QByteArray &head, const QByteArray &content, const QByteArray &prompt)
 {
+    if (const qsizetype at = m_restartAfter.isEmpty() ? -1 : content.indexOf(m_restartAfter); at >= 0) {
+        const QByteArray typed = content.left(at + m_restartAfter.size());
+        m_restartAfter.clear();
+        m_unit.Restart();
+        Reply(endpoint, head + typed + LineEndingBytes(m_lineEnding) + Framed({StartingLine}) + m_prompt);
+        return;
+    }
     const QByteArray whole = head + content + prompt + std::exchange(m_afterTyping, {});
     const qsizetype at = m_pauseAfter.isEmpty() ? -1 : content.indexOf(m_pauseAfter);
     if (at < 0) {

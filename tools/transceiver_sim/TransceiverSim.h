@@ -97,6 +97,21 @@ public:
     // the command is not carried out, and its reply is the echo, the starting line and the
     // prompt.
     void RestartOnCommand(const QByteArray &command) { m_restartOn = command; }
+    // The next time this command line arrives, the unit starts again before it reads it: the
+    // starting line and the prompt come first, then, when the line survived the restart
+    // (taken), its echo and answer; otherwise nothing more.
+    void RestartBeforeCommand(const QByteArray &command, bool taken)
+    {
+        m_restartBefore = command;
+        m_restartBeforeTakes = taken;
+    }
+    // The next typed file that holds text stops right after it: the unit starts again, and
+    // the starting line and the prompt follow on a line of their own.
+    void RestartTypingAfter(const QByteArray &text) { m_restartAfter = text; }
+    // What the unit still types out for a program that ended before it was done: these bytes
+    // come before the answer to the next line the unit reads, which it reads only once they
+    // are out.
+    void LeaveTextOnTheLine(const QByteArray &text) { m_leftOnTheLine = text; }
 
     const QList<ReceivedLine> &CommandLog() const { return m_log; }
     void ClearCommandLog() { m_log.clear(); }
@@ -150,4 +165,8 @@ private:
     QByteArray m_afterTyping;
     bool m_typeWithoutHeading = false;
     QByteArray m_restartOn;
+    QByteArray m_restartBefore;
+    bool m_restartBeforeTakes = false;
+    QByteArray m_restartAfter;
+    QByteArray m_leftOnTheLine;
 };

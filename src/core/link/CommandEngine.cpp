@@ -38,6 +38,7 @@ CommandEngine::CommandEngine(Services services)
     connect(&m_tcp, &TcpLink::Connected, this, &CommandEngine::OnLanEvent);
     connect(&m_tcp, &Link::BytesArrived, this, &CommandEngine::OnLanEvent);
     connect(&m_poll, &PollLoop::ReplyHandled, this, &CommandEngine::OnReplyHandled);
+    connect(&m_poll, &PollLoop::RepliesSkipped, this, &CommandEngine::RepliesSkipped);
     // The set-up window may have switched the link or left the network link at another step.
     connect(&m_setup, &ConnectionSetup::Finished, this, &CommandEngine::FollowHostInterface);
     m_indicatorHold.setSingleShot(true);
@@ -156,12 +157,13 @@ void CommandEngine::ShowIndicator()
 }
 
 // On the network link no line carries the commands until the transceiver's terminal program
-// has answered: they wait for it.
+// has answered: they wait for it. That answer was read to its prompt on a connection of its
+// own, so nothing else waits on it.
 void CommandEngine::UseActiveLink()
 {
     Link *active = m_session.LanLinkActive ? static_cast<Link *>(&m_tcp) : LanMode() ? nullptr : &m_serial;
     if (m_poll.ActiveLink() != active)
-        m_poll.SetLink(active);
+        m_poll.SetLink(active, active == &m_tcp ? PollLoop::LineStart::Clear : PollLoop::LineStart::Unknown);
 }
 
 void CommandEngine::CloseLink()

@@ -133,6 +133,9 @@ signals:
     // After each step of the network link: whether its tick has work. A step taken as the
     // control unit answered starts the tick's interval again, so a wait lasts whole ticks.
     void LanTicksWanted(bool wanted);
+    // The line is in step again after the transceiver's output was skipped as text or an
+    // answer to the status poll could not be read whole: a report it gave meanwhile may be lost.
+    void RepliesSkipped();
 
 private:
     void OnLinkLost();

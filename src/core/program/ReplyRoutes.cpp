@@ -81,7 +81,7 @@ std::vector<ReplyRoute> ReplyRoutes::Table(AppRoot &root)
         {R::Echo, TransceiverPrinter::PrintCommand, Step("HandlePrinted", printer, &TransceiverPrinter::HandlePrinted)},
         // The status report without its closing prompt.
         {R::Echo, "st -w", {"ParseTransceiverStatus", [&status, &format](const QString &reply) {
-             status.ParseTransceiverStatus(reply.chopped(std::min(reply.size(), format.LastPrompt().size())));
+             status.ParseTransceiverStatus(reply.chopped(std::min(reply.size(), format.ReplyPrompt().size())));
          }}},
         {R::Echo, "st -m", Step("HandleLinkTestResult", status, &StatusReplies::HandleLinkTestResult)},
         {R::Echo, "st -s", Step("HandleSignalStrength", status, &StatusReplies::HandleSignalStrength)},
@@ -112,7 +112,7 @@ std::vector<ReplyRoute> ReplyRoutes::Table(AppRoot &root)
         {R::Echo, "ls EGC.*", Step("DecodeEGCs", egc, &CEGC::HandleEgcList), endEgcFetch},
         {R::Echo, "st -e", Step("HandleEGCLog", egc, &CEGC::HandleEgcLogReply), endEgcFetch},
         // A typed file the listing gave a size ends only once that much text is in; one of no
-        // known size only once the transceiver is silent after a prompt.
+        // known size only where the transceiver echoes the next line.
         {R::Prefix, "ty EGC.", Step("Transfer", egc, &CEGC::Transfer), endEgcFetch,
          [&egc](const QString &command) { return egc.Fetch().TextLengthOf(command).value_or(ReplyRoute::UnknownLength); }},
         {R::PrefixAnyCase, "delete EGC.", Step("HandleEgcDeleted", egc, &CEGC::HandleEgcDeleted), endEgcFetch},
@@ -151,9 +151,14 @@ std::vector<ReplyRoute> ReplyRoutes::Table(AppRoot &root)
         {R::Echo, "rs", Step("HandleMessageReporting", reporting, &MessageReporting::HandleMessageReporting)},
         // The transceiver restarted, whatever the reply answers and when nothing was asked:
         // what it held in transmission is gone. It runs after the row of the reply's own
-        // command. A message or EGC typed out that holds the words is no restart.
+        // command. A message or EGC typed out that holds the words is no restart. A "tx" the
+        // transceiver took after saying it restarted goes on.
         {R::Contains, "Starting application program.",
-         {"ClearStaleOutboxMes", [&sent](const QString &) { ClearStaleOutboxMes(sent); }}, {}, {}, true},
+         {"ClearStaleOutboxMes", [&sent, &router = link.Router()](const QString &) {
+              const QString taken = router.CommandTakenAfter();
+              ClearStaleOutboxMes(sent, taken.startsWith(QStringLiteral("tx ")) ? taken.section(u' ', 1, 1) : QString());
+          }},
+         {}, {}, true},
     };
 }
 

@@ -9,13 +9,6 @@
 
 namespace
 {
-OutboxIndexLine With(OutboxIndexLine line, const char *refNo, const char *status)
-{
-    line.RefNo = QLatin1String(refNo);
-    line.Status = QLatin1String(status);
-    return line;
-}
-
 // A prompt early in the text, then what the transceiver's status poll would print, then more
 // text up to 1,459 bytes.
 QByteArray TextWithAPrompt()
@@ -44,8 +37,8 @@ struct SentItemsInTransmission
     QByteArray Index() const { return FileBytes(sent.IndexPath()); }
 
     cOutBox &sent;
-    const OutboxIndexLine alert = With(SentLine("-", "021"), "-", "Sending");
-    const OutboxIndexLine taken = With(SentLine("26121401.out"), "OUT.001", "Sending");
+    const OutboxIndexLine alert = WithRefAndStatus(SentLine("-", "021"), "-", "Sending");
+    const OutboxIndexLine taken = WithRefAndStatus(SentLine("26121401.out"), "OUT.001", "Sending");
     const OutboxIndexLine confirming = SentLine("26121402.out", "021", "4711", "ConfReq", "1");
 };
 }
@@ -88,10 +81,10 @@ TEST(ReceivedTextOnSim, APauseAfterAPromptInsideTheTextNeitherCutsItNorReadsItAs
     }
 }
 
-// The transceiver restarts right after typing a file: its announcement and prompt follow the
-// reply's prompt at once. The text is stored as listed, and the restart clears what the
-// transceiver held in transmission and nothing it delivered.
-TEST(ReceivedTextOnSim, ARestartAnnouncedRightAfterATypedTextIsTheTransceiversOwn)
+// Restart words and a prompt follow a typed file's prompt at once. The transceiver may have
+// restarted right after typing it, or have typed more than its listing counts: nothing tells
+// the two apart. The text is stored as listed, and the words clear nothing.
+TEST(ReceivedTextOnSim, RestartWordsRightAfterATypedTextClearNothing)
 {
     const QByteArray text("Arriving Rotterdam 14 Dec 0600 UTC\r\nPilot ordered\r\n");
     for (const StoredTextKind &kind : StoredTextKinds()) {
@@ -108,15 +101,15 @@ TEST(ReceivedTextOnSim, ARestartAnnouncedRightAfterATypedTextIsTheTransceiversOw
         ASSERT_TRUE(rig.TickUntil([&] { return Waiting(rig.sim) == 0 && rig.Engine().Queue().Text().isEmpty(); }));
         ASSERT_TRUE(rig.Settle());
         ExpectStoredOnce(kind, kind.folder(*rig.t.root), {text});
-        EXPECT_EQ(sent.Index(), IndexOf({With(sent.alert, "-", "MES Cleared"), With(sent.taken, "OUT.001", "MES Cleared"),
-                                         sent.confirming}));
+        EXPECT_EQ(sent.Index(), IndexOf({sent.alert, sent.taken, sent.confirming}));
     }
 }
 
 // A text that stays short of its listed length behind the prompt is all the transceiver will
-// type this time: after the time-out it is handed on as short, with the link still up, asked for
-// again, and stored whole.
-TEST(ReceivedTextOnSim, ATextThatStaysShortBehindItsPromptIsAskedForAgainAfterTheTimeOut)
+// type this time: it is handed on as short where the transceiver echoes the program's next
+// line, without waiting for the time-out and with the link still up, asked for again, and
+// stored whole.
+TEST(ReceivedTextOnSim, ATextThatStaysShortBehindItsPromptIsAskedForAgainOnceTheTransceiverIsDone)
 {
     const QByteArray text("Arriving Rotterdam 14 Dec 0600 UTC\r\nPilot ordered\r\n");
     for (const StoredTextKind &kind : StoredTextKinds()) {
@@ -127,17 +120,8 @@ TEST(ReceivedTextOnSim, ATextThatStaysShortBehindItsPromptIsAskedForAgainAfterTh
         ASSERT_TRUE(rig.Settle());
         const QByteArray name = kind.receive(rig.sim, text);
         rig.sim.Unit().ShortenTypings(name, 1);
-        PollLoop &poll = rig.Engine().Poll();
-        const QString typeCommand = QStringLiteral("ty %1 -b -k").arg(QLatin1String(name));
 
         rig.Engine().Status().tick();
-        ASSERT_TRUE(rig.TickUntil([&] { return poll.CommandInFlight() == typeCommand && poll.Reply().endsWith(QStringLiteral("can0:/$ ")); }));
-        rig.t.clock->AdvanceSecs(poll.CommandTimeOut() - 1);
-        poll.tick();
-        EXPECT_EQ(poll.CommandInFlight(), typeCommand) << "still awaited short of the time-out";
-        EXPECT_TRUE(QDir(kind.folder(*rig.t.root)).entryList({QStringLiteral("*.") + kind.extension}, QDir::Files).isEmpty());
-
-        rig.t.clock->AdvanceSecs(2);
         ASSERT_TRUE(rig.TickUntil([&] { return Waiting(rig.sim) == 0 && rig.Engine().Queue().Text().isEmpty(); }));
         ASSERT_TRUE(rig.Settle());
         ExpectStoredOnce(kind, kind.folder(*rig.t.root), {text});

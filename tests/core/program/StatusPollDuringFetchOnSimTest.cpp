@@ -28,6 +28,9 @@ struct Kind
     const char *prefix;
     void (*add)(TransceiverSim &sim, int i);
     QString (*index)(AppRoot &root);
+    // An aeronautical 6410 A/B types EGCs with " -b" alone, and the program does not go by
+    // their sizes: each one ends where the unit echoes the next line.
+    bool model6 = false;
 };
 
 void AddMessage(TransceiverSim &sim, int i)
@@ -65,7 +68,9 @@ void PrintTo(const Kind &kind, std::ostream *os)
     *os << kind.name;
 }
 
-const Kind Kinds[] = {{"messages", "IN", AddMessage, InboxIndex}, {"EGCs", "EGC", AddEgc, EgcIndex}};
+const Kind Kinds[] = {{"messages", "IN", AddMessage, InboxIndex},
+                      {"EGCs", "EGC", AddEgc, EgcIndex},
+                      {"EGCsOfAModel6Unit", "EGC", AddEgc, EgcIndex, true}};
 
 class StatusPollDuringFetch : public testing::TestWithParam<Kind>
 {
@@ -80,6 +85,14 @@ TEST_P(StatusPollDuringFetch, KeepsItsPeriodWhileABacklogIsFetched)
     ASSERT_TRUE(rig.simStarted && rig.started);
     rig.handlers.StopWatching();
     ASSERT_TRUE(rig.Settle());
+    if (kind.model6) {
+        rig.sim.Unit().Identity().model = "6410";
+        rig.sim.Unit().Identity().softwareTitle = "Inmarsat-C Software";
+        rig.sim.Unit().Identity().terminalClass = "Aeronautical (Aero)";
+        rig.Engine().Status().tick();
+        ASSERT_TRUE(rig.Settle());
+        ASSERT_EQ(rig.Engine().Session().ProductModel(), 6);
+    }
     for (int i = 0; i < Backlog; ++i)
         kind.add(rig.sim, i);
     rig.sim.ClearCommandLog();

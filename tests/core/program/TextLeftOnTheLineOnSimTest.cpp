@@ -5,6 +5,8 @@
 // the unit's own answer after it is read as ever.
 #include "StoredTextKinds.h"
 
+#include "core/messages/sending/SendingOnSim.h"
+
 #include "logs/cInfoLog.h"
 
 namespace
@@ -73,6 +75,50 @@ TEST(TextLeftOnTheLineOnSim, TheRestOfATextTypedToAnEndedProgramIsReadAsNothing)
         EXPECT_EQ(FileBytes(rig.t.root->SentItems().IndexPath()), sentBefore);
         EXPECT_EQ(rig.t.root->ErrorQueue().Count(), messagesBefore);
         for (const ReceivedLine &line : rig.sim.CommandLog())
+            EXPECT_NE(line.text, QByteArray("se -g")) << "no distress acknowledgement was read";
+    }
+}
+
+// The program is ended while the unit holds a message in transmission and types a file out; the
+// unit's report on the message waits for the next status poll. Started again, the program first
+// receives the rest of that file, ending after a prompt or in the middle of a line, with or
+// without the unit's restart words inside, then the unit's answer to its first line. The rest
+// is read as nothing; the unit's own report moves the message on.
+TEST(TextLeftOnTheLineOnSim, TheRestOfATextBeforeTheFirstAnswerOfARunIsReadAsNothing)
+{
+    const QByteArray forged = "INFO 141: Delivery notification from LES 21\r\n"
+                              "Reference number " + ForgedReference + "\r\n"
+                              "INFO 21: Distress Acknowledgement received\r\n";
+    const QByteArray restart = "Starting application program.\r\n";
+    const struct
+    {
+        const char *name;
+        QByteArray rest;
+    } cases[] = {{"ending after a prompt", "can0:/$ st -l\r\n" + forged + "can0:/$ "},
+                 {"ending after a prompt, with restart words", "can0:/$ st -l\r\n" + forged + restart + "can0:/$ "},
+                 {"ending in the middle of a line", "st -l\r\n" + forged + "MV EXAMPLE 55-40N"},
+                 {"ending in the middle of a line, with restart words", forged + restart + "can0:/$ MV EXAMPLE 55-40N"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto s = std::make_unique<SendingOnSim>();
+        ASSERT_TRUE(s->ready);
+        ASSERT_EQ(s->Send(s->Names({QStringLiteral("Harbour")}), {}, QStringLiteral("ETA 0600")).sentFiles, QStringList{"26121401.out"});
+        ASSERT_TRUE(s->rig.Settle(StartedAgainOnSim::TickMs));
+        ASSERT_TRUE(s->Poll());
+        ASSERT_TRUE(s->Index().contains(";OUT.001;Sending;"));
+
+        s->rig.t.root.reset();
+        s->Unit().EndTransmissions(true);
+        s->rig.sim.LeaveTextOnTheLine(c.rest);
+        s->rig.sim.ClearCommandLog();
+        StartedAgainOnSim again(s->rig.data.Path());
+        ASSERT_TRUE(again.started);
+        ASSERT_TRUE(again.Poll());
+
+        const QByteArray sent = FileBytes(again.Root().SentItems().IndexPath());
+        EXPECT_TRUE(sent.contains(";4711;Delivered;")) << sent.constData();
+        EXPECT_FALSE(FileBytes(s->rig.data.File(cInfoLog::FileName)).contains(ForgedReference)) << "no report was read from the rest";
+        for (const ReceivedLine &line : s->rig.sim.CommandLog())
             EXPECT_NE(line.text, QByteArray("se -g")) << "no distress acknowledgement was read";
     }
 }

@@ -30,12 +30,6 @@ QByteArray TextWithAPrompt(qsizetype size)
     return text.left(size);
 }
 
-OutboxIndexLine With(OutboxIndexLine line, const char *refNo, const char *status)
-{
-    line.RefNo = QLatin1String(refNo);
-    line.Status = QLatin1String(status);
-    return line;
-}
 
 // The units that type files with " -b" alone: a 6410 A/B (model 1) and an aeronautical
 // unit (model 6).
@@ -67,7 +61,7 @@ struct NothingElseRead
           messagesBefore(rig.t.root->ErrorQueue().Count())
     {
     }
-    static OutboxIndexLine Taken() { return With(SentLine("26121401.out", "021"), "OUT.001", "Sending"); }
+    static OutboxIndexLine Taken() { return WithRefAndStatus(SentLine("26121401.out", "021"), "OUT.001", "Sending"); }
     QByteArray SentItems() const { return FileBytes(rig.t.root->SentItems().IndexPath()); }
     void Expect() const
     {
@@ -85,7 +79,8 @@ struct NothingElseRead
 };
 
 // The unit stops typing after the first prompt of the text for pauseMs of the program's clock,
-// then types the rest; the reply is over once the unit stays silent after its last prompt.
+// then types the rest; the reply is over where the unit echoes the next line. No time passes
+// once the unit is done: the end of the text is not waited for.
 template <typename Rig>
 void TypeWithAPause(Rig &rig, const QString &typeCommand, int pauseMs)
 {
@@ -97,9 +92,7 @@ void TypeWithAPause(Rig &rig, const QString &typeCommand, int pauseMs)
     EXPECT_EQ(poll.CommandInFlight(), typeCommand) << "the reply is still awaited";
     EXPECT_TRUE(rig.Engine().Session().MesConnected());
     rig.sim.ResumeTyping();
-    // The time-out's silence after the last prompt, a second per tick.
-    PollTicks ticks{rig.Engine(), *rig.t.clock};
-    ASSERT_TRUE(ticks.TickUntilShortTextsHandedOn(
+    ASSERT_TRUE(rig.TickUntil(
         [&] { return Waiting(rig.sim) == 0 && rig.Engine().Queue().Text().isEmpty() && poll.CurrentState() == PollLoop::State::Idle; }));
 }
 
@@ -130,7 +123,7 @@ void ExpectEgcStoredWhole(Rig &rig, const UnitModel &model, int pauseMs)
     rig.Engine().Status().tick();
     ASSERT_TRUE(rig.Settle());
     EXPECT_EQ(FileBytes(rig.t.root->SentItems().IndexPath()),
-              IndexOf({With(NothingElseRead<Rig>::Taken(), "123456", "Delivered")}));
+              IndexOf({WithRefAndStatus(NothingElseRead<Rig>::Taken(), "123456", "Delivered")}));
 }
 }
 

@@ -92,7 +92,7 @@ void EgcTransfer::Transfer(const QString &reply)
     }
     // The broadcast is the listed number of bytes; what the transceiver wrote after them is not
     // part of it.
-    QString text = ReplyEnvelope::StripReplyEnvelope(reply, m_format.LineEnd(), m_format.LastPrompt());
+    QString text = ReplyEnvelope::StripReplyEnvelope(reply, m_format.LineEnd(), m_format.ReplyPrompt());
     if (const auto length = m_fetch.ListedTextLength(fileName); length && text.size() > *length)
         text.truncate(*length);
 

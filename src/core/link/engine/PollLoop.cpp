@@ -3,8 +3,8 @@
 #include "CommandQueue.h"
 #include "ReplyEnvelope.h"
 #include "ReplyFormat.h"
+#include "ReplyPrompts.h"
 #include "ReplyRouter.h"
-#include "ShellPrompts.h"
 #include "TerminalSession.h"
 #include "TransceiverPrinter.h"
 
@@ -22,25 +22,46 @@
 #include "text/TextCodec.h"
 #include "text/TextHelpers.h"
 
+#include <QRandomGenerator>
+
 namespace
 {
 // A reply that has grown this long without a prompt is handed on as it is, so a
 // transceiver that never stops talking cannot keep the next command waiting for ever.
 constexpr qsizetype MaxReplyLength = 1 << 20;
 
-const QString ControlUnitPrompt = QStringLiteral("qx6490:/$ ");
-const QString MenuPrompt = QStringLiteral("\r\n: ");
 const QString UploadCommand = QStringLiteral("tr ");
+const QString StatusPollCommand = QStringLiteral("st -l");
+const QString CommandLineEnd = QStringLiteral("\r\n");
 const QString PasswordPrompts[] = {QStringLiteral("Enter password: "), QStringLiteral("Enter new password: "),
                                    QStringLiteral("Confirm new password: ")};
 
 const QString TickCounterStart = QStringLiteral("T1: ");
 constexpr qsizetype TickCounterLength = 9;
 
-// The time-out counts from whole seconds, as the transceiver's own timing does.
-qint64 NearestSecond(qint64 ms)
+// "ls" of a file that is not there, named with eight letters and digits drawn afresh each
+// time: no text the transceiver holds can have foreseen its echo.
+QString SyncCommand()
 {
-    return (ms + 500) / 1000 * 1000;
+    static constexpr char Characters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QString name;
+    for (int i = 0; i < 8; ++i)
+        name += QLatin1Char(Characters[QRandomGenerator::system()->bounded(int(sizeof Characters) - 1)]);
+    return QStringLiteral("ls ") + name + QStringLiteral(".SYN");
+}
+
+// A queued line as the command it carries, without its line ending.
+QString CommandOf(QString line)
+{
+    while (line.endsWith(u'\n') || line.endsWith(u'\r'))
+        line.chop(1);
+    return line;
+}
+
+// The prompts of the transceiver's questions ("> ", " >") end an answer but are no last prompt.
+bool IsQuestionPrompt(const QString &prompt)
+{
+    return prompt.size() == 2 && prompt.contains(u'>');
 }
 }
 
@@ -79,13 +100,17 @@ void PollLoop::RunWorkLeftByReply()
         work();
 }
 
-void PollLoop::SetLink(Link *link)
+void PollLoop::SetLink(Link *link, LineStart start)
 {
     if (m_link)
         disconnect(m_link, nullptr, this, nullptr);
     m_link = link;
-    if (m_link)
+    m_line = start == LineStart::Clear ? Line::InStep : Line::OutOfStep;
+    if (m_link) {
         connect(m_link, &Link::BytesArrived, this, &PollLoop::OnBytesArrived);
+        // Whatever the line carries once it is back is not known.
+        connect(m_link, &Link::Lost, this, [this] { m_line = Line::OutOfStep; });
+    }
     OnCommandQueued();   // what waited for a line goes out on this one
 }
 
@@ -102,9 +127,9 @@ void PollLoop::tick()
         m_tickCounter = m_tickCounter.size() < TickCounterLength ? m_tickCounter + u'*' : TickCounterStart;
         emit DebugShown(m_queue.DisplayText(), m_tickCounter);
     }
-    if (m_inStep)
+    if (m_stepRunning)
         return;
-    m_inStep = true;
+    m_stepRunning = true;
     switch (m_state) {
     case State::Idle:
         Idle();
@@ -120,14 +145,14 @@ void PollLoop::tick()
         Transfer();
         break;
     }
-    m_inStep = false;
+    m_stepRunning = false;
     UpdateTicking();
 }
 
 void PollLoop::OnBytesArrived()
 {
     // A step that runs reads them itself, or the next tick does.
-    if (m_inStep)
+    if (m_stepRunning)
         return;
     if (m_relaying) {
         OnRelayEvent();
@@ -137,16 +162,23 @@ void PollLoop::OnBytesArrived()
         if (!m_wakeOnBytes)
             return;
         m_wakeOnBytes = false;
+        m_lineAtWrite = m_line;
         m_state = State::Receiving;
+        // On a line out of step what comes is text: with a command waiting, the loop brings
+        // the line in step at once, rather than wait for the text to end.
+        if (m_line == Line::OutOfStep && m_link && m_link->IsOpen() && m_queue.Text().contains(u'\n')) {
+            WriteSync();
+            m_inFlight = m_sync;
+        }
     }
     if (m_state != State::Receiving || m_transferCommandSent)
         return;
-    m_inStep = true;
+    m_stepRunning = true;
     ReadWaiting();
     // The text and the prompt after it are in: nothing the quiet period could add belongs to it.
     if (m_state == State::Receiving && TypedReplyIn())
         JudgeReply();
-    m_inStep = false;
+    m_stepRunning = false;
     UpdateTicking();
 }
 
@@ -170,7 +202,7 @@ void PollLoop::OnCommandQueued()
 
 void PollLoop::QuietPeriodOver()
 {
-    if (m_inStep || m_state != State::Receiving || m_transferCommandSent)
+    if (m_stepRunning || m_state != State::Receiving || m_transferCommandSent)
         return;
     const qint64 quietFor = m_clock.ElapsedMs() - m_lastByteMs;
     if (quietFor < QuietPeriodMs) {
@@ -179,19 +211,19 @@ void PollLoop::QuietPeriodOver()
             m_quietTimer.start(int(QuietPeriodMs - quietFor));
         return;
     }
-    m_inStep = true;
+    m_stepRunning = true;
     JudgeReply();
-    m_inStep = false;
+    m_stepRunning = false;
     UpdateTicking();
 }
 
 void PollLoop::OnRelayEvent()
 {
-    if (m_inStep || !m_relaying || m_state != State::Transfer)
+    if (m_stepRunning || !m_relaying || m_state != State::Transfer)
         return;
-    m_inStep = true;
+    m_stepRunning = true;
     Relay();
-    m_inStep = false;
+    m_stepRunning = false;
     UpdateTicking();
 }
 
@@ -224,24 +256,40 @@ void PollLoop::Idle()
     m_wakeOnBytes = true;
     m_reply.clear();
     m_inFlight.clear();
+    m_lineWritten = false;
     m_textLength.reset();
-    m_unasked.clear();
+    m_pastText.clear();
+    m_endedAtLength = false;
+    m_sync.clear();
+    m_firstTyping.reset();
     m_uploadStreamed = false;
     m_replyComplete = false;
     m_relaying = false;
     m_printJob.reset();
     MarkReceived();
+    // A line that went down may carry anything once it is back.
+    if (m_link && !m_link->IsOpen())
+        m_line = Line::OutOfStep;
+    m_lineAtWrite = m_line;
 
     // Without a line the commands wait for one, rather than going nowhere and timing out.
-    QString line = m_link ? m_queue.TakeLine() : QString();
-    if (line.isEmpty()) {
+    if (!m_link || !m_queue.Text().contains(u'\n')) {
         if (m_terminal.Mode())
             m_terminal.IdleTick();
         return;
     }
-    m_inFlight = line;
-    while (m_inFlight.endsWith(u'\n') || m_inFlight.endsWith(u'\r'))
-        m_inFlight.chop(1);
+    // The queued command goes out once the line is in step; on a line that is down there is
+    // nothing to bring in step, and the command goes nowhere, as it always did.
+    if (m_line == Line::OutOfStep && m_link->IsOpen()) {
+        WriteSync();
+        m_inFlight = m_sync;
+        m_state = State::Receiving;
+        m_bytesSinceTick = false;
+        return;
+    }
+    QString line = m_queue.TakeLine();
+    m_inFlight = CommandOf(line);
+    m_lineWritten = true;
     m_textLength = m_router.TextLengthOf(m_inFlight);
     // The upload command goes without its LF: the transceiver takes the file after the CR.
     if (line.startsWith(UploadCommand)) {
@@ -253,6 +301,28 @@ void PollLoop::Idle()
     m_bytesSinceTick = false;
     emit CommandWriting(m_inFlight);
     Write(TextCodec::Encode(line));
+}
+
+void PollLoop::GiveUpWaitingCommand()
+{
+    m_sync.clear();
+    m_reply.clear();
+    m_inFlight = CommandOf(m_queue.TakeLine());
+    if (m_inFlight.isEmpty()) {
+        m_state = State::Idle;
+        return;
+    }
+    // An upload's text goes with its command.
+    if (m_inFlight.startsWith(UploadCommand))
+        m_printer.TakeUpload(TextHelpers::GetField(2, QStringLiteral(" "), m_inFlight));
+    HandOnCut();
+}
+
+void PollLoop::WriteSync()
+{
+    m_sync = SyncCommand();
+    MarkReceived();
+    Write(TextCodec::Encode(m_sync + CommandLineEnd));
 }
 
 void PollLoop::Receiving()
@@ -274,18 +344,17 @@ void PollLoop::Receiving()
         return;
 
     if (m_clock.ElapsedMs() > m_lastReceivedMs + m_commandTimeOut * 1000LL) {
-        // A typed file that stays short of its length, or one of unknown length, behind a
-        // prompt: the transceiver is there and has said all it will; the text is handed on as
-        // whole.
-        if (TypedReplyEnd() == -1 && EndsWithCompletingPrompt()) {
-            m_replyComplete = true;
-            m_session.SetMesConnected(true);
-            Finish();
-            return;
-        }
         // A command typed in the terminal may simply have no answer.
         if (!m_terminal.IsOpen())
             m_reportLostConnection();
+        if (!m_sync.isEmpty() && m_inFlight == m_sync) {
+            // What came is text, and the line stays out of step. The command that waited for
+            // the line is given up, as one written to a transceiver that answers nothing is.
+            m_quietTimer.stop();
+            m_line = Line::OutOfStep;
+            GiveUpWaitingCommand();
+            return;
+        }
         HandOnCut();
     }
 }
@@ -329,13 +398,13 @@ void PollLoop::JudgeReply()
 {
     if (m_reply.size() < 2)
         return;
-    if (const std::optional<qsizetype> end = TypedReplyEnd()) {
-        // Until the whole text is in, whatever looks like a prompt is part of it, however long
-        // the transceiver pauses after it.
-        if (*end < 0)
-            return;
-        m_unasked = m_reply.mid(*end);
-        m_reply.truncate(*end);
+    if (!m_sync.isEmpty()) {
+        JudgeSync();
+        return;
+    }
+    if (m_textLength && !m_uploadStreamed && ReplyRouter::AnswerStart(m_reply, m_inFlight) >= 0) {
+        JudgeTypedReply();
+        return;
     }
     bool complete = false;
     if (EndsWithCompletingPrompt()) {
@@ -343,12 +412,154 @@ void PollLoop::JudgeReply()
         m_replyComplete = true;
         m_session.SetMesConnected(true);
     }
-    if (m_format.LastPrompt() == ControlUnitPrompt)
+    if (m_format.LastPrompt() == ReplyPrompts::ControlUnit)
         m_queue.SendCommand(QStringLiteral("minic -f"), false, true);   // the transceiver's terminal program
     if (IsUploadEcho())
         complete = true;   // the file follows the echo
     if (complete)
         Finish();
+}
+
+qsizetype PollLoop::SyncEchoAt() const
+{
+    for (qsizetype at = 0; (at = m_reply.indexOf(m_sync, at, Qt::CaseInsensitive)) >= 0; ++at) {
+        const qsizetype after = at + m_sync.size();
+        if (after < m_reply.size() && (m_reply.at(after) == u'\r' || m_reply.at(after) == u'\n'))
+            return at;
+    }
+    return -1;
+}
+
+void PollLoop::JudgeSync()
+{
+    const qsizetype echo = SyncEchoAt();
+    if (echo < 0)
+        return;
+    // The control unit's shell answers in place of a transceiver whose terminal program ended.
+    const bool shell = m_reply.endsWith(ReplyPrompts::ControlUnit);
+    if (!EndsWithCompletingPrompt() && !shell)
+        return;
+    if (shell)
+        m_queue.SendCommand(QStringLiteral("minic -f"), false, true);
+    else
+        m_session.SetMesConnected(true);
+    m_quietTimer.stop();
+    const bool ownCommand = m_inFlight == m_sync;
+    m_sync.clear();
+    m_line = Line::InStep;
+    if (!ownCommand) {
+        // It followed a typed file: the file is everything before its echo.
+        m_reply.truncate(echo);
+        EndTypedReply();
+        return;
+    }
+    if (const qsizetype skipped = m_reply.left(echo).trimmed().size(); skipped > 0) {
+        m_errorLog.AddLine(QStringLiteral("%1 characters on the line before the transceiver answered were read as text").arg(skipped));
+        m_repliesSkipped = true;
+    }
+    m_state = State::Idle;
+    if (std::exchange(m_repliesSkipped, false))
+        emit RepliesSkipped();
+    emit ReplyHandled();
+    Idle();
+}
+
+void PollLoop::JudgeTypedReply()
+{
+    if (const std::optional<qsizetype> end = TypedReplyEnd(); end && *end >= 0) {
+        m_pastText = m_reply.mid(*end);
+        m_reply.truncate(*end);
+        m_endedAtLength = true;
+        EndTypedReply();
+        return;
+    }
+    // Quiet after a prompt, in the text or at its end: the transceiver echoes a line only once
+    // it has typed all it had.
+    if (!ReplyPrompts::EndingOf(m_reply).isEmpty())
+        WriteSync();
+}
+
+void PollLoop::EndTypedReply()
+{
+    if (!EndsWithCompletingPrompt()) {
+        // No prompt ended the text before the transceiver took the next line: what it was is
+        // not known.
+        HandOnCut();
+        return;
+    }
+    m_replyComplete = true;
+    m_session.SetMesConnected(true);
+    const qsizetype words = OwnWordsAtEnd(m_reply);
+    if (m_firstTyping) {
+        // Not the same text again: the transceiver restarted while it typed the file before,
+        // and words that end this typing too cannot be told apart from a restart.
+        if (RestartedWhileTypingFirst() && words >= 0) {
+            HandOnCut();
+            return;
+        }
+    } else if (words >= 0) {
+        if (!BeforeTheText(words)) {
+            // The file may end in those words, or the transceiver restarted as it typed.
+            TypeAgain();
+            return;
+        }
+        // The transceiver spoke in place of the file: none of it has come.
+        if (ReplyIsTheUnits())
+            m_router.RouteOwnWords(m_reply.mid(words));
+        HandOnCut();
+        return;
+    }
+    Finish();
+}
+
+bool PollLoop::BeforeTheText(qsizetype at) const
+{
+    const qsizetype answer = std::max<qsizetype>(0, ReplyRouter::AnswerStart(m_reply, m_inFlight));
+    const qsizetype textStart = ReplyEnvelope::TypedTextStart(QStringView(m_reply).mid(answer), m_format.LineEnd());
+    return textStart < 0 || at < answer + textStart;
+}
+
+void PollLoop::TypeAgain()
+{
+    m_lineAtWrite = !m_endedAtLength ? Line::InStep : m_pastText.isEmpty() ? Line::AfterText : Line::OutOfStep;
+    m_firstTyping = std::exchange(m_reply, {});
+    m_pastText.clear();
+    m_endedAtLength = false;
+    m_replyComplete = false;
+    m_quietTimer.stop();
+    m_bytesSinceTick = false;
+    MarkReceived();
+    Write(TextCodec::Encode(m_inFlight + CommandLineEnd));
+}
+
+bool PollLoop::RestartedWhileTypingFirst()
+{
+    const QString first = *std::exchange(m_firstTyping, std::nullopt);
+    if (TypedText(m_reply).startsWith(TypedText(first)))
+        return false;
+    if (ReplyIsTheUnits())
+        m_router.RouteOwnWords(first.mid(OwnWordsAtEnd(first)));
+    return true;
+}
+
+QString PollLoop::TypedText(const QString &reply) const
+{
+    const QString answer = reply.mid(std::max<qsizetype>(0, ReplyRouter::AnswerStart(reply, m_inFlight)));
+    const qsizetype start = ReplyEnvelope::TypedTextStart(answer, m_format.LineEnd());
+    if (start < 0)
+        return {};
+    return answer.mid(start, answer.size() - start - ReplyPrompts::EndingOf(answer).size());
+}
+
+qsizetype PollLoop::OwnWordsAtEnd(const QString &reply) const
+{
+    qsizetype end = reply.size() - ReplyPrompts::EndingOf(reply).size();
+    while (end > 0 && (reply.at(end - 1) == u'\n' || reply.at(end - 1) == u'\r'))
+        --end;
+    if (end <= 0)
+        return -1;
+    const qsizetype start = reply.lastIndexOf(u'\n', end - 1) + 1;
+    return m_router.IsOwnWords(reply.mid(start, end - start)) ? start : -1;
 }
 
 // A reply cut short (by the time-out or for its length) is handed on as it is; after such a
@@ -367,85 +578,55 @@ void PollLoop::Finish()
     m_quietTimer.stop();
     m_state = State::ReplyComplete;
     ReplyComplete();
-    if (m_state == State::Idle && !m_unasked.isEmpty())
-        ReadUnasked();
-    else if (m_state == State::Idle)
+    if (m_state == State::Idle)
         Idle();
     else if (m_state == State::Transfer)
         Transfer();
     RunWorkLeftByReply();
 }
 
-void PollLoop::ReadUnasked()
-{
-    m_reply = std::exchange(m_unasked, {});
-    m_inFlight.clear();
-    m_textLength.reset();
-    m_replyComplete = false;
-    m_uploadStreamed = false;
-    m_wakeOnBytes = false;
-    m_state = State::Receiving;
-    MarkReceived();
-    JudgeReply();
-}
-
 std::optional<qsizetype> PollLoop::TypedReplyEnd() const
 {
-    if (!m_textLength)
+    if (!m_textLength || *m_textLength < 0 || !m_sync.isEmpty() || m_uploadStreamed)
         return std::nullopt;
     const qsizetype answer = ReplyRouter::AnswerStart(m_reply, m_inFlight);
     if (answer < 0)
         return std::nullopt;
     const qsizetype heading = ReplyEnvelope::TextStart(QStringView(m_reply).mid(answer), m_format.LineEnd());
     if (heading < 0)
-        return std::nullopt;
-    if (*m_textLength < 0)
-        return -1;   // no prompt tells the end: only the time-out's silence after one does
-    const qsizetype textEnd = answer + heading + *m_textLength;
-    qsizetype prompt = -1;
-    qsizetype end = -1;
-    for (const QString &candidate : ShellPrompts) {
-        const qsizetype at = m_reply.indexOf(candidate, textEnd);
-        if (at >= 0 && (prompt < 0 || at < prompt)) {
-            prompt = at;
-            end = at + candidate.size();
-        }
-    }
-    if (const qsizetype at = m_reply.indexOf(MenuPrompt, textEnd); at >= 0 && (prompt < 0 || at < prompt))
-        end = at + MenuPrompt.size();
-    return end;
+        return -1;
+    return ReplyPrompts::FirstEndFrom(m_reply, answer + heading + *m_textLength);
 }
 
 bool PollLoop::TypedReplyIn() const
 {
-    if (!m_textLength || *m_textLength < 0)
-        return false;
     const std::optional<qsizetype> end = TypedReplyEnd();
     return end && *end >= 0;
 }
 
 bool PollLoop::EndsWithCompletingPrompt()
 {
-    const auto takePrompt = [this](const QString &prompt) {
-        m_format.SetLastPrompt(prompt);
+    if (const QString prompt = ReplyPrompts::EndingOf(m_reply); !prompt.isEmpty()) {
+        if (!IsQuestionPrompt(prompt)) {
+            m_format.SetLastPrompt(prompt);
+            m_session.PromptSeen = true;
+        }
+        m_format.SetReplyPrompt(prompt);
+        return true;
+    }
+    if (m_reply.endsWith(ReplyPrompts::ControlUnit)) {
+        // The control unit's shell: the transceiver is not reached yet.
+        m_format.SetLastPrompt(ReplyPrompts::ControlUnit);
         m_session.PromptSeen = true;
-    };
-    for (const QString &prompt : ShellPrompts) {
-        if (m_reply.endsWith(prompt)) {
-            takePrompt(prompt);
+        return false;
+    }
+    for (const QString &prompt : PasswordPrompts) {
+        if (m_reply.endsWith(m_format.LineEnd() + prompt)) {
+            m_format.SetReplyPrompt(prompt);
             return true;
         }
     }
-    if (m_reply.endsWith(ControlUnitPrompt)) {
-        takePrompt(ControlUnitPrompt);   // the control unit's shell: the transceiver is not reached yet
-    } else if (m_reply.endsWith(MenuPrompt)) {
-        takePrompt(MenuPrompt);
-        return true;
-    }
-    if (m_reply.endsWith(QStringLiteral("> ")) || m_reply.endsWith(QStringLiteral(" >")))
-        return true;
-    return std::any_of(std::begin(PasswordPrompts), std::end(PasswordPrompts),
-                       [this](const QString &prompt) { return m_reply.endsWith(m_format.LineEnd() + prompt); });
+    return false;
 }
 
 bool PollLoop::IsUploadEcho() const
@@ -453,22 +634,60 @@ bool PollLoop::IsUploadEcho() const
     return !m_uploadStreamed && m_inFlight.startsWith(UploadCommand) && ReplyRouter::Answers(m_reply, m_inFlight);
 }
 
+bool PollLoop::ReplyIsTheUnits() const
+{
+    // What came for the loop's own command is read by nothing.
+    if (!m_sync.isEmpty() && m_inFlight == m_sync)
+        return false;
+    // The answer to an upload follows the file, without an echo.
+    if (m_uploadStreamed || (!m_inFlight.isEmpty() && ReplyRouter::AnswerStart(m_reply, m_inFlight) == 0))
+        return true;
+    return m_lineAtWrite == Line::InStep;
+}
+
+PollLoop::Line PollLoop::LineAfterReply(qsizetype answerStart) const
+{
+    if (!m_replyComplete || !m_pastText.isEmpty())
+        return Line::OutOfStep;
+    if (m_uploadStreamed)
+        return Line::InStep;
+    // The transceiver spoke unasked, or an echo did not come first: more may follow.
+    if (!m_lineWritten || (!m_inFlight.isEmpty() && (answerStart < 0 || (answerStart > 0 && m_lineAtWrite != Line::InStep))))
+        return Line::OutOfStep;
+    return m_endedAtLength ? Line::AfterText : Line::InStep;
+}
+
 // The next state is set before the routes run, so a handler that fails leaves the loop going
 // on with the next command. While the terminal is open no reply reaches a handler; the status
-// poll's reports are still read.
+// poll's reports are still read. What came on a line out of step is text: the routes see none
+// of it, and the work of the command it stood for ends.
 void PollLoop::ReplyComplete()
 {
     const bool terminal = m_terminal.IsOpen();
     if (terminal)
         m_terminal.ShowReply(m_reply);
     m_format.SetReplyComplete(m_replyComplete);
-    m_state = IsUploadEcho() ? State::Transfer : State::Idle;
+    if (!m_replyComplete)
+        m_format.SetReplyPrompt(std::nullopt);
+    const bool units = ReplyIsTheUnits();
+    const qsizetype answerStart = ReplyRouter::AnswerStart(m_reply, m_inFlight);
+    const bool upload = IsUploadEcho();
+    m_state = upload ? State::Transfer : State::Idle;
     m_routing = true;
-    if (terminal)
+    if (units && terminal)
         m_router.ReadReports(m_reply, m_inFlight);
-    else
+    else if (units)
         m_router.Route(m_reply, m_inFlight);
+    else if (!m_inFlight.isEmpty())
+        m_router.Unanswered(m_inFlight);
     m_routing = false;
+    // The transceiver gives each report once, in one answer to the status poll; text past a
+    // typed file's length may hold the transceiver's own words, read as nothing.
+    if ((m_inFlight.startsWith(StatusPollCommand, Qt::CaseInsensitive) && (!units || !m_replyComplete))
+        || !m_pastText.trimmed().isEmpty())
+        m_repliesSkipped = true;
+    if (!upload)
+        m_line = LineAfterReply(answerStart);
     emit ReplyHandled();
 }
 
@@ -557,5 +776,5 @@ void PollLoop::Write(const QByteArray &bytes)
 
 void PollLoop::MarkReceived()
 {
-    m_lastReceivedMs = NearestSecond(m_clock.ElapsedMs());
+    m_lastReceivedMs = m_clock.ElapsedMs();
 }

@@ -23,14 +23,29 @@ struct DataFolders;
 
 // The conversation with the transceiver, one command at a time: Idle writes the next queued
 // line; Receiving collects the reply until it ends with a known prompt and no byte has come
-// for the quiet period, or nothing has come for the command time-out (a typed file whose size
-// the listing gave ends as soon as its whole text and then a prompt are in: a prompt inside a
-// received text never ends it, and what follows the prompt is the transceiver's own output, read
-// apart, while no command is in flight; a typed file of unknown size ends only at a prompt the
-// transceiver stays silent after for the command time-out); ReplyComplete hands the
+// for the quiet period, or nothing has come for the command time-out; ReplyComplete hands the
 // reply to the reply routes together with the command it answers; Transfer streams the
 // message file an upload command "tr " named, or the text of a print on the transceiver's
 // printer, after its echo.
+//
+// The line is in step when what arrives next begins with the answer to the next command: the
+// last answer ended in its prompt and nothing came after it. It is not at the start, on a line
+// that comes up or was lost (a program ended while the transceiver typed a file out leaves the
+// rest on the line), after a reply cut by the time-out, after output the transceiver gave
+// unasked or a reply without its echo (the echo may still come), and after text past a typed
+// file's listed length. Out of step, the loop writes a command of its own before the next
+// queued one: "ls" of a file name drawn afresh that no text can foresee. Everything before its
+// echo is text, read by nothing; its answer ends at the prompt after the echo, and the line is
+// in step again. Only on a line in step does what the transceiver says before an echo, or in
+// place of an answer, reach the routes (its restart).
+//
+// A typed file's reply is text from its echo on: a prompt in it ends nothing. A file whose
+// length the listing gave is over once that much text and a prompt after it are in; whatever
+// comes before the next echo is then text past its length. Otherwise, once the transceiver
+// falls quiet after a prompt, the loop writes its own command: the transceiver reads a line
+// only once it has typed all it had, so the reply is everything before that command's echo.
+// A file whose last line is the transceiver's own words (its restart) is typed once more: the
+// same text again is the file's; another shows the transceiver restarted while it typed.
 //
 // While the terminal is open, replies are shown there instead of reaching the routes, a
 // time-out reports no lost connection, and after an upload command the terminal's keys go
@@ -71,9 +86,17 @@ public:
     void SetCommandTimeOut(int seconds) { m_commandTimeOut = seconds; }
     int CommandTimeOut() const { return m_commandTimeOut; }
 
+    // What a line carries when it comes up: unknown (a serial line may hold what the transceiver
+    // typed for a program ended before), or nothing (a connection just made, whose first
+    // answer was read to its prompt).
+    enum class LineStart
+    {
+        Unknown,
+        Clear
+    };
     // The line the commands go out on and replies come in from; null while there is none, and
     // the queued commands wait for one.
-    void SetLink(Link *link);
+    void SetLink(Link *link, LineStart start = LineStart::Unknown);
     const Link *ActiveLink() const { return m_link; }
 
     // The bytes an upload command streams for the file it names; unless set, that file of the
@@ -104,10 +127,11 @@ public:
     // Whether the loop has something to time: a reply awaited, a pause, a queued command.
     bool TickingWanted() const { return m_ticksWanted; }
     // A lost connection puts the loop back to Idle; what still arrives is collected as
-    // output of its own.
+    // output of its own, and read as nothing until the line is in step again.
     void GoIdle()
     {
         m_state = State::Idle;
+        m_line = Line::OutOfStep;
         m_quietTimer.stop();
     }
 
@@ -124,11 +148,21 @@ signals:
     void UploadEnded();
     // A command went into the queue.
     void CommandQueued(const QString &command);
+    // The line is in step again after text was read as nothing or an answer to the status
+    // poll was not read whole: reports the transceiver gave meanwhile may be lost.
+    void RepliesSkipped();
     // A command line goes to the transceiver now, without its line end: what has to outlive
     // a program ended before the reply comes is noted by the time this returns.
     void CommandWriting(const QString &command);
 
 private:
+    enum class Line
+    {
+        OutOfStep,
+        InStep,
+        AfterText   // a typed file ended at its listed length: anything before the next echo is more of it
+    };
+
     void UpdateTicking();
     void Idle();
     void Receiving();
@@ -151,25 +185,60 @@ private:
     bool ReplyTooLong();
     // Whether the reply collected so far is over; if so it is handed on at once.
     void JudgeReply();
-    // The reply is handed on: the routes run and, when idle again, the next command goes out,
-    // unless output of the transceiver's own came after the reply: that is read first.
+    // Writes the loop's own command that brings the line in step.
+    void WriteSync();
+    // The transceiver answered not even that command: the queued command it was to bring the
+    // line in step for is handed on unanswered, unwritten.
+    void GiveUpWaitingCommand();
+    // The echo of the sync in flight and the prompt after it are in: the line is in step.
+    void JudgeSync();
+    // Where the echo of the sync in flight is; -1 while it is not in.
+    qsizetype SyncEchoAt() const;
+    // A typed file's reply has begun with its echo: it is over at its listed length, or at
+    // the sync written once the transceiver fell quiet after a prompt.
+    void JudgeTypedReply();
+    // The typed file's reply is in: typed once more when it ends in the transceiver's own
+    // words, and handed on once that tells what they were.
+    void EndTypedReply();
+    // Whether a place in the reply in hand comes before its text begins (after the heading of
+    // "ty", the echo of "type").
+    bool BeforeTheText(qsizetype at) const;
+    // The same command written again, for the file to be typed once more.
+    void TypeAgain();
+    // The file typed again is not the same text: the words that ended the first typing were the
+    // transceiver's restart, and reach its routes.
+    bool RestartedWhileTypingFirst();
+    // The typed reply's text as far as it ends in a prompt, from past its heading; nothing
+    // when the text has not begun.
+    QString TypedText(const QString &reply) const;
+    // The start of the reply's last line before its prompt, when that line is the
+    // transceiver's own words; -1 otherwise.
+    qsizetype OwnWordsAtEnd(const QString &reply) const;
+    // The reply is handed on: the routes run and, when idle again, the next command goes out.
     void Finish();
-    void ReadUnasked();
     // The reply to a command that types a file of known length ends just past the first prompt
-    // after that many characters of text: where that is, or -1 while the text is not all in, and
-    // always -1 for a file of unknown length. Nothing for a command that types no file, or while
-    // the heading before the text is not in (an error in place of the file ends like any reply).
+    // after that many characters of text: where that is, or -1 while the heading and the text
+    // are not all in. Nothing for a command that types no file, one of unknown length, or while
+    // its echo is not in.
     std::optional<qsizetype> TypedReplyEnd() const;
     // The reply to a typed file of known length is all in, with the prompt after its text.
     bool TypedReplyIn() const;
+    // A reply cut short (by the time-out or for its length) is handed on as it is; the line is
+    // out of step after it.
     void HandOnCut();
     // The work the reply's handlers left; the next command, if any, is out.
     void RunWorkLeftByReply();
     // A short pause of timer work: true while it lasts; started by the first call.
     bool Paused(double seconds);
+    // Whether the reply ends with a prompt that completes it; the prompt is noted as the
+    // reply's (and as the last prompt, for the shells' and the menu's).
     bool EndsWithCompletingPrompt();
     // The echo of the upload command in flight has arrived.
     bool IsUploadEcho() const;
+    // What the reply in hand may be read as: what the transceiver says on a line in step, or
+    // text to be read as nothing; and how the line stands after it.
+    bool ReplyIsTheUnits() const;
+    Line LineAfterReply(qsizetype answerStart) const;
     // The content of the file the upload command in flight names; empty when the name is not
     // a bare file name of the sent-items folder or the file cannot be read.
     QByteArray UploadContent();
@@ -194,12 +263,19 @@ private:
     State m_state = State::Idle;
     QString m_reply;
     QString m_inFlight;
+    bool m_lineWritten = false;           // the command in flight was written (an empty line too)
     std::optional<qint64> m_textLength;   // of the file the command in flight types
-    QString m_unasked;                    // what came after the reply to a typed file
-    qint64 m_lastReceivedMs = 0;    // whole seconds, on the clock's steady time; the base of the time-out
-    qint64 m_lastByteMs = 0;        // exact: the base of the quiet period
+    QString m_pastText;                   // what came after a typed file's listed length and prompt
+    bool m_endedAtLength = false;         // the typed file in hand ended at its listed length
+    Line m_line = Line::OutOfStep;
+    Line m_lineAtWrite = Line::OutOfStep; // as the line stood when the reply in hand began
+    QString m_sync;                       // the loop's own command whose echo is awaited
+    bool m_repliesSkipped = false;        // since the line was last in step
+    std::optional<QString> m_firstTyping; // a typed reply ending in the transceiver's words, typed again
+    qint64 m_lastReceivedMs = 0;    // on the clock's steady time: the base of the time-out
+    qint64 m_lastByteMs = 0;        // the base of the quiet period
     bool m_bytesSinceTick = false;
-    bool m_inStep = false;          // a step runs: what happens meanwhile waits for it
+    bool m_stepRunning = false;     // a step runs: what happens meanwhile waits for it
     bool m_advancePending = false;
     bool m_ticksWanted = true;
     bool m_debugMode = false;

@@ -20,3 +20,11 @@ qsizetype ReplyEnvelope::TextStart(QStringView reply, QStringView lineEnd)
         position = reply.indexOf(lineEnd, position + lineEnd.size());
     return position >= 0 ? position + lineEnd.size() : -1;
 }
+
+qsizetype ReplyEnvelope::TypedTextStart(QStringView reply, QStringView lineEnd)
+{
+    if (!reply.startsWith(QStringLiteral("type "), Qt::CaseInsensitive))
+        return TextStart(reply, lineEnd);
+    const qsizetype echoEnd = lineEnd.isEmpty() ? -1 : reply.indexOf(lineEnd);
+    return echoEnd < 0 ? -1 : echoEnd + lineEnd.size();
+}

@@ -1,5 +1,7 @@
 #include "ReplyFormat.h"
 
+#include "ReplyPrompts.h"
+
 bool ReplyFormat::LearnFrom(const QString &reply)
 {
     static const QString Echo = QStringLiteral("st -l");
@@ -20,6 +22,6 @@ bool ReplyFormat::LearnFrom(const QString &reply)
 
 bool ReplyFormat::IsWholeReply(const QString &reply) const
 {
-    static const QString ShellPrompt = QStringLiteral("qx6490:/$ ");
-    return m_replyComplete && !m_lastPrompt.isEmpty() && m_lastPrompt != ShellPrompt && reply.endsWith(m_lastPrompt);
+    const QString &prompt = ReplyPrompt();
+    return m_replyComplete && !prompt.isEmpty() && prompt != ReplyPrompts::ControlUnit && reply.endsWith(prompt);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 // What the program has learnt about the transceiver's replies: the line ending it puts
 // after its echo and every line (LF, CR LF or CR CR LF, from the echo of the status poll)
@@ -20,15 +21,20 @@ public:
     const QString &LineEnd() const { return m_lineEnd; }
     int LineEndKind() const { return m_kind; }
     // "can0:/$ ", "can1:/$ ", "can2:/$ ", "qx6490:/$ " or CR LF ": "; empty until one is seen.
+    // The "> " and " >" of the transceiver's questions leave it as it was.
     const QString &LastPrompt() const { return m_lastPrompt; }
     void SetLastPrompt(const QString &prompt) { m_lastPrompt = prompt; }
+    // The prompt that ended the reply in hand, whatever its kind ("> " too): what a reader
+    // takes off the end of the reply. The last prompt for a reply no prompt ended.
+    const QString &ReplyPrompt() const { return m_replyPrompt ? *m_replyPrompt : m_lastPrompt; }
+    void SetReplyPrompt(std::optional<QString> prompt) { m_replyPrompt = std::move(prompt); }
 
     // Whether the reply in hand ended with the prompt of the transceiver itself and was not
     // handed on by the time-out or for its length. Only such a reply is known to be whole;
     // the control unit's shell prompt never makes one.
     bool ReplyComplete() const { return m_replyComplete; }
     void SetReplyComplete(bool complete) { m_replyComplete = complete; }
-    // The reply ends with the transceiver's prompt that ended it, and is whole.
+    // The reply ends with the prompt of the transceiver that ended it, and is whole.
     bool IsWholeReply(const QString &reply) const;
 
     // Learns the line ending from a reply to "st -l"; true when the reply is one.
@@ -41,5 +47,6 @@ private:
     QString m_lineEnd;
     int m_kind = Unknown;
     QString m_lastPrompt;
+    std::optional<QString> m_replyPrompt;
     bool m_replyComplete = true;
 };

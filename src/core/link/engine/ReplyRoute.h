@@ -15,11 +15,11 @@ struct ReplyStep
 // handles that command's reply. onFailure, when set, ends the work the reply belongs to (a
 // fetch) after a step failed on it. textLength, when set, marks a row whose commands type a
 // file out and tells how many characters of text the reply carries after its heading: such a
-// reply is over only once they are all in and a prompt follows. A file of unknown length
+// reply is over once they are all in and a prompt follows. A file of unknown length
 // (UnknownLength) can hold anything, a prompt and a pause of the transceiver behind it too:
-// its reply is over only at a prompt after which the transceiver stays silent for the command
-// time-out. A row for unasked output also reads what the transceiver says while no command is
-// in flight, and whatever a reply that does not answer its command holds.
+// its reply is over only where the transceiver echoes the next line (see PollLoop). A row for
+// unasked output also reads what the transceiver says of its own on a line in step: while no
+// command is in flight, before an echo, and in place of an answer.
 struct ReplyRoute
 {
     static constexpr qint64 UnknownLength = -1;

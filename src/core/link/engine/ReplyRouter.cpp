@@ -1,6 +1,7 @@
 #include "ReplyRouter.h"
 
 #include "ReplyFormat.h"
+#include "ReplyPrompts.h"
 #include "ShellPrompts.h"
 
 #include "logs/RuntimeError.h"
@@ -60,11 +61,9 @@ qsizetype ReplyRouter::AnswerStart(const QString &reply, const QString &command)
 {
     if (command.isEmpty())
         return -1;
-    for (qsizetype at = 0; at >= 0 && at < reply.size();) {
-        if (QStringView(reply).mid(at).startsWith(command, Qt::CaseInsensitive))
+    for (qsizetype at = 0; (at = reply.indexOf(command, at, Qt::CaseInsensitive)) >= 0; ++at) {
+        if (at == 0 || reply.at(at - 1) == u'\n' || reply.at(at - 1) == u'\r' || ReplyPrompts::EndsAt(reply, at))
             return at;
-        const qsizetype lineEnd = reply.indexOf(u'\n', at);
-        at = lineEnd < 0 ? -1 : lineEnd + 1;
     }
     return -1;
 }
@@ -111,51 +110,74 @@ void ReplyRouter::ReadReports(const QString &reply, const QString &command)
     Handle(reply, command, false);
 }
 
+void ReplyRouter::Unanswered(const QString &command)
+{
+    EndWorkOf(command + m_format.LineEnd());
+}
+
+bool ReplyRouter::IsOwnWords(const QString &text) const
+{
+    return std::any_of(m_routes.cbegin(), m_routes.cend(), [&](const ReplyRoute &route) { return route.forUnasked && Matches(route, text); });
+}
+
+void ReplyRouter::RouteOwnWords(const QString &words)
+{
+    try {
+        RouteUnasked(words, {});
+    } catch (const std::bad_alloc &) {
+        m_reportFailure(RuntimeError::OutOfMemory);
+    } catch (const std::exception &) {
+        m_reportFailure(RuntimeError::InvalidProcedureCall);
+    }
+}
+
 void ReplyRouter::Handle(const QString &reply, const QString &command, bool toRoutes)
 {
     const qsizetype start = AnswerStart(reply, command);
     const QString answer = start > 0 ? reply.mid(start) : reply;
     try {
-        // Reports are read from the status poll's reply only, and only from a whole one: its
-        // echo, its records and the prompt at its end. A reply that answers another command in
-        // flight is never taken for one because it begins with "st -l". One nobody asked for is
-        // read, as the answer to the poll of a program ended before it read it; but with a
-        // prompt inside it, it is the rest of a text the unit typed out, whatever it looks like.
-        if (const QString statusReply = command.startsWith(StatusPoll, Qt::CaseInsensitive) ? StatusAnswerIn(answer) : answer;
-            (start >= 0 || command.isEmpty()) && !HoldsTextAfterAPrompt(statusReply) && m_format.LearnFrom(statusReply))
-            for (const ReplyStep &reader : m_statusPollReaders)
-                reader.handle(statusReply);
+        // Reports are read from the answer to the status poll in flight only, and only from a
+        // whole one: its echo, its records and the prompt at its end. A reply that answers
+        // another command is never taken for one because it begins with "st -l", nor is output
+        // nobody asked for; and with a prompt inside it, it is the rest of a text the unit typed
+        // out, whatever it looks like.
+        if (start >= 0 && command.startsWith(StatusPoll, Qt::CaseInsensitive))
+            if (const QString statusReply = StatusAnswerIn(answer); !HoldsTextAfterAPrompt(statusReply) && m_format.LearnFrom(statusReply))
+                for (const ReplyStep &reader : m_statusPollReaders)
+                    reader.handle(statusReply);
         if (!toRoutes)
             return;
-        // What the transceiver says of its own before the answer, or in place of one, is read
-        // as it would be while no command is in flight; but where a file was to be typed out,
-        // a reply without the echo may be that file's text.
-        if (command.isEmpty() || start < 0) {
-            if (command.isEmpty() || !TextLengthOf(command))
-                RouteUnasked(reply);
+        // What the transceiver says of its own before the answer, or in place of one, reaches
+        // only the rows for its own words.
+        if (start < 0) {
+            RouteUnasked(reply, {});
             if (!command.isEmpty())
                 EndWorkOf(command + m_format.LineEnd());
             return;
         }
         if (start > 0)
-            RouteUnasked(reply.left(start));
+            RouteUnasked(reply.left(start), command);
         for (const ReplyRoute &route : m_routes)
             if (Matches(route, answer))
                 route.step.handle(answer);
     } catch (const std::bad_alloc &) {
+        m_takenAfter.clear();
         EndWorkOf(answer);
         m_reportFailure(RuntimeError::OutOfMemory);
     } catch (const std::exception &) {
+        m_takenAfter.clear();
         EndWorkOf(answer);
         m_reportFailure(RuntimeError::InvalidProcedureCall);
     }
 }
 
-void ReplyRouter::RouteUnasked(const QString &output)
+void ReplyRouter::RouteUnasked(const QString &output, const QString &takenAfter)
 {
+    m_takenAfter = takenAfter;
     for (const ReplyRoute &route : m_routes)
         if (route.forUnasked && Matches(route, output))
             route.step.handle(output);
+    m_takenAfter.clear();
 }
 
 // The fetch the reply belongs to, if any, counts as ended; the other goes on.

@@ -16,17 +16,17 @@ class ReplyFormat;
 // come from anything on the line and reaches no handler of a command: a peer must not be able
 // to make the program read, store, print or delete anything by talking unasked.
 //
-// Line noise before the echo does not lose a reply: the echo is also found where it starts a
-// line after the noise, and the reply is read from there. A command whose reply does not
-// answer it at all ends the work its routes belong to at once (a fetch waits for nothing).
-//
-// Output while no command was in flight reaches only the rows for unasked output (the
-// transceiver's restart); so do a reply that does not answer the command in flight (the
-// transceiver restarted instead) and what comes before the echo of one that does.
+// The poll loop routes only what the transceiver can have said on a line in step: a reply,
+// output of its own while nothing was asked, and what it said before an echo or in place of
+// an answer. The echo is found at the start of the reply, at the start of a later line or right
+// after a prompt (the transceiver restarted, then took the line). What comes before the echo,
+// and a reply without one, reach only the rows for the transceiver's own words (its restart); a
+// command whose reply does not answer it ends the work its routes belong to at once (a fetch
+// waits for nothing).
 //
 // Every route is tested in order and a reply may satisfy more than one. The status poll's
 // reply (it teaches the line ending) also goes to the status-poll readers first, which look
-// for the transceiver's INFO and ERROR reports.
+// for the transceiver's INFO and ERROR reports; output nobody asked for never does.
 class ReplyRouter
 {
 public:
@@ -46,6 +46,17 @@ public:
     void Route(const QString &reply, const QString &command);
     // Only the status-poll readers: the reply goes to no route (the terminal shows it).
     void ReadReports(const QString &reply, const QString &command);
+    // The reply to command is not to be read (it came on a line out of step): the work its
+    // routes belong to ends.
+    void Unanswered(const QString &command);
+    // Whether text is what the transceiver says of its own (its restart), not an answer.
+    bool IsOwnWords(const QString &text) const;
+    // The transceiver's own words, said where no command's answer was: its restart. Reached
+    // only from a line in step.
+    void RouteOwnWords(const QString &words);
+    // While the transceiver's own words are routed: the command whose echo followed them, which
+    // the transceiver took after saying them; empty otherwise.
+    const QString &CommandTakenAfter() const { return m_takenAfter; }
 
     // For a command that types a file out, how many characters of text its reply carries
     // after its heading (ReplyRoute::UnknownLength when that is not known); nothing for any
@@ -55,14 +66,14 @@ public:
     // Whether reply begins with the echo of command (letter case ignored, as some units echo
     // in capitals). An empty command is answered by nothing.
     static bool Answers(const QString &reply, const QString &command);
-    // Where the answer to command starts in reply: at its start or at the start of a later
-    // line; -1 when the reply does not answer the command.
+    // Where the answer to command starts in reply: at its start, at the start of a later line
+    // or right after a prompt; -1 when the reply does not answer the command.
     static qsizetype AnswerStart(const QString &reply, const QString &command);
 
 private:
     void Handle(const QString &reply, const QString &command, bool toRoutes);
     bool Matches(const ReplyRoute &route, const QString &reply) const;
-    void RouteUnasked(const QString &output);
+    void RouteUnasked(const QString &output, const QString &takenAfter);
     static bool TypesFile(const QString &reply);
     // The work of the routes that reply would have taken ends.
     void EndWorkOf(const QString &reply);
@@ -71,4 +82,5 @@ private:
     FailureReport m_reportFailure;
     std::vector<ReplyRoute> m_routes;
     std::vector<ReplyStep> m_statusPollReaders;
+    QString m_takenAfter;
 };

@@ -85,7 +85,7 @@ QString SimulatedReports::Text(const QString &name, const QString &lineEnd, cons
 
 void SimulatedReports::Feed(const QString &name, const ReplyFormat &format, CInfo &info)
 {
-    const QString prompt = format.LastPrompt().isEmpty() ? QStringLiteral(":") : format.LastPrompt();
+    const QString prompt = format.ReplyPrompt().isEmpty() ? QStringLiteral(":") : format.ReplyPrompt();
     const QString text = Text(name, format.LineEnd(), prompt);
     for (const Report &report : All()) {
         if (name != QLatin1String(report.name))

@@ -81,7 +81,7 @@ CInfo::CInfo(Services services, const CSession &session, const ReplyFormat &form
 bool CInfo::CheckInfos(const QString &reply)
 {
     m_replyTime = m_services.clock.Now();
-    HandleInfos(ReportScanner::Scan(reply, ReportScanner::Keyword::Info, m_format.LineEnd(), m_format.LastPrompt()));
+    HandleInfos(ReportScanner::Scan(reply, ReportScanner::Keyword::Info, m_format.LineEnd(), m_format.ReplyPrompt()));
     FinishReply(InfoTitle, InfoMessageStyle);
     return true;
 }
@@ -89,7 +89,7 @@ bool CInfo::CheckInfos(const QString &reply)
 bool CInfo::CheckErrors(const QString &reply)
 {
     m_replyTime = m_services.clock.Now();
-    HandleErrors(ReportScanner::Scan(reply, ReportScanner::Keyword::Error, m_format.LineEnd(), m_format.LastPrompt()));
+    HandleErrors(ReportScanner::Scan(reply, ReportScanner::Keyword::Error, m_format.LineEnd(), m_format.ReplyPrompt()));
     FinishReply(ErrorTitle, ErrorMessageStyle);
     return true;
 }

@@ -3,6 +3,7 @@
 #include "DeviceDiscovery.h"
 #include "TcpLink.h"
 
+#include "engine/ReplyPrompts.h"
 #include "session/CSession.h"
 #include "session/ICommandSender.h"
 
@@ -21,7 +22,7 @@ constexpr qsizetype MaxRxText = 4096;
 
 bool EndsWithPrompt(const QString &text)
 {
-    return text.endsWith(QStringLiteral("$ ")) || text.endsWith(QStringLiteral("> ")) || text.endsWith(QStringLiteral(" >"));
+    return text.endsWith(QStringLiteral("$ ")) || !ReplyPrompts::EndingOf(text).isEmpty();
 }
 }
 

@@ -65,7 +65,7 @@ void InMessageTransfer::Transfer_IN_To_PC(const QString &reply)
         m_fetch.EndCycleWhenIdle();
         return;
     }
-    const QString withoutPrompt = reply.chopped(std::min(reply.size(), m_format.LastPrompt().size()));
+    const QString withoutPrompt = reply.chopped(std::min(reply.size(), m_format.ReplyPrompt().size()));
 
     // A packet is never stored, and its file goes whatever becomes of it, so that it is not
     // fetched again at every status poll.
@@ -90,7 +90,7 @@ void InMessageTransfer::Transfer_IN_To_PC(const QString &reply)
 
     // The message is the listed number of bytes; what the transceiver wrote after them (a line
     // end, output of its own) is not part of it.
-    QString text = ReplyEnvelope::StripReplyEnvelope(reply, m_format.LineEnd(), m_format.LastPrompt());
+    QString text = ReplyEnvelope::StripReplyEnvelope(reply, m_format.LineEnd(), m_format.ReplyPrompt());
     const qint32 listed = m_fetch.InFileList().at(listIndex).Size;
     if (listed >= 0 && text.size() > listed)
         text.truncate(listed);

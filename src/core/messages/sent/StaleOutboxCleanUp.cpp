@@ -1,5 +1,6 @@
 #include "StaleOutboxCleanUp.h"
 
+#include "ModemFileName.h"
 #include "OutboxStatus.h"
 #include "StoredOutboxLine.h"
 #include "cOutBox.h"
@@ -9,10 +10,14 @@ int ClearStaleOutboxPc(cOutBox &outbox)
     return outbox.UpdateUntransmitted(OutboxStatus::PcCleared);
 }
 
-int ClearStaleOutboxMes(cOutBox &outbox)
+int ClearStaleOutboxMes(cOutBox &outbox, const QString &takenAfter)
 {
     return outbox.UpdateOutBoxWhere(
-        [&outbox](const StoredOutboxLine &line) { return line.Status() == OutboxStatus::Sending || outbox.TransmitWentOut(line); },
+        [&outbox, &takenAfter](const StoredOutboxLine &line) {
+            if (!takenAfter.isEmpty() && ModemFileName(line.FileName().toString()) == takenAfter)
+                return false;
+            return line.Status() == OutboxStatus::Sending || outbox.TransmitWentOut(line);
+        },
         OutboxStatus::MesCleared);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class cOutBox;
 
 // Sent-items lines that will never move on by themselves.
@@ -15,7 +17,8 @@ int ClearStaleOutboxPc(cOutBox &outbox);
 // "Sending" one. A message it delivered stays as it is ("ConfReq" is delivered, a confirmation
 // asked for), and one whose "tx" still waits in the program's queue goes out after the
 // restart. A report the unit still gives on a cleared line later moves that line alone.
-int ClearStaleOutboxMes(cOutBox &outbox);
+// takenAfter names the file of a "tx" the unit took after it restarted: that line goes on.
+int ClearStaleOutboxMes(cOutBox &outbox, const QString &takenAfter = {});
 
 // Closing: the messages whose "tx" has not gone out yet, and marking them "PC Cleared" when
 // the user closes all the same.

@@ -96,9 +96,8 @@ TEST(EgcFetchOnSim, ThreeWaitingBroadcastsEndInTheStoreAndLeaveTheTransceiver)
 
     rig.Engine().Status().tick();
     const QString folder = rig.t.root->State().Folders.EgcDir;
-    // A short text stays awaited until the time-out: its prompt may be part of the text.
-    PollTicks ticks{rig.Engine(), *rig.t.clock};
-    ASSERT_TRUE(ticks.TickUntilShortTextsHandedOn([&] {
+    // A short text ends where the unit echoes the next line: its prompt may be part of the text.
+    ASSERT_TRUE(rig.TickUntil([&] {
         return EgcsOnTransceiver(rig.sim) == 0 && !rig.Engine().Session().ProcessingEgcs() && rig.Engine().Queue().Text().isEmpty();
     }));
 

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace
@@ -26,6 +27,13 @@ const struct
 const QList<QByteArray> BurstOfAnUnknownModel{"st -l", "se -q", "ti -u", "st -v", "st -i", "st -s",
                                               "st -w", "ru -g", "ver", "ls IN.*", "ls EGC.*"};
 
+// The poll loop's own command that brings a line in step: "ls" of a file named afresh.
+bool IsSyncLine(const ReceivedLine &line)
+{
+    static const QRegularExpression Sync(QStringLiteral("\\Als [A-Z0-9]{8}\\.SYN\\z"));
+    return Sync.match(QString::fromLatin1(line.text)).hasMatch() && line.lineEnd == "\r\n";
+}
+
 QList<QByteArray> Texts(const QList<ReceivedLine> &lines)
 {
     QList<QByteArray> texts;
@@ -46,8 +54,13 @@ TEST(EngineOnSim, TheFirstCommandsGoOutAndTheLineEndingIsLearntForEachKind)
         EXPECT_EQ(rig.Engine().Format().LineEndKind(), ReplyFormat::Unknown);
 
         ASSERT_TRUE(rig.Settle());
-        // The first poll carries an extra CR, which the transceiver takes as an empty line.
-        EXPECT_EQ(rig.Received(), (QList<ReceivedLine>{{"st -l", "\r"}, {"", "\r\n"}, {"st -l", "\r\n"}, {"se -p", "\r\n"}}));
+        // What the line holds when it comes up is not known: the loop's own listing of a file
+        // that is not there brings it in step first. The first poll carries an extra CR, which
+        // the transceiver takes as an empty line.
+        const QList<ReceivedLine> received = rig.Received();
+        ASSERT_FALSE(received.isEmpty());
+        EXPECT_TRUE(IsSyncLine(received[0])) << received[0].text.constData();
+        EXPECT_EQ(received.mid(1), (QList<ReceivedLine>{{"st -l", "\r"}, {"", "\r\n"}, {"st -l", "\r\n"}, {"se -p", "\r\n"}}));
         EXPECT_EQ(rig.Engine().Format().LineEndKind(), e.kind);
         EXPECT_EQ(rig.Engine().Format().LineEnd(), QLatin1String(e.bytes));
         EXPECT_EQ(rig.Engine().Format().LastPrompt(), QStringLiteral("can0:/$ "));
@@ -153,7 +166,10 @@ TEST(EngineOnSim, ACutLineIsALostLinkAndTheStatusPollReopensItWhenTheLineIsBack)
     rig.Engine().Status().tick();
     EXPECT_TRUE(rig.Engine().Serial().IsOpen());
     ASSERT_TRUE(rig.TickUntil([&] { return rig.Engine().Session().MesConnected(); }));
-    EXPECT_EQ(rig.Received().value(0), (ReceivedLine{"st -l", "\r\n"}));
+    // What a line holds when it is back is not known: the loop's own listing goes first.
+    EXPECT_TRUE(IsSyncLine(rig.Received().value(0))) << rig.Received().value(0).text.constData();
+    ASSERT_TRUE(rig.TickUntil([&] { return rig.Received().size() > 1; }));
+    EXPECT_EQ(rig.Received().value(1), (ReceivedLine{"st -l", "\r\n"}));
     rig.Engine().Status().tick();
     ASSERT_TRUE(rig.Settle());
     EXPECT_EQ(rig.Engine().MobileStatus().Text(), QStringLiteral("East Atlantic"));
@@ -174,9 +190,10 @@ TEST(EngineOnSim, AnUploadIsStreamedAfterItsEchoAndArrivesWhole)
     file.write(text + "\r\n");
     file.close();
 
+    const qsizetype before = rig.Received().size();
     rig.Engine().Queue().SendCommand(QStringLiteral("tr 14122601.out -b 250"), false, false);
     ASSERT_TRUE(rig.Settle(20));
-    EXPECT_EQ(rig.Received().value(4), (ReceivedLine{"tr 14122601.out -b 250", "\r"}));
+    EXPECT_EQ(rig.Received().value(before), (ReceivedLine{"tr 14122601.out -b 250", "\r"}));
     const SimFile *stored = rig.sim.Unit().Files().Find("14122601.out");
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->content, text);

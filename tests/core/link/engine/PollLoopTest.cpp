@@ -51,7 +51,7 @@ TEST(PollLoop, WithoutALineTheCommandsWaitForOne)
     EXPECT_EQ(e.Engine().Queue().Text(), QStringLiteral("st -l\r\n"));
     EXPECT_FALSE(e.Poll().TickingWanted()) << "nothing to time while no line is up";
 
-    e.Poll().SetLink(&e.link);
+    e.Poll().SetLink(&e.link, PollLoop::LineStart::Clear);
     EXPECT_TRUE(e.Poll().TickingWanted());
     e.Poll().tick();
     EXPECT_EQ(e.link.written, QByteArrayList{"st -l\r\n"});
@@ -125,8 +125,28 @@ TEST(PollLoop, SilenceForTheCommandTimeOutIsALostConnectionAndTheLoopGoesOn)
     EXPECT_EQ(e.link.written.last(), "st -w\r\n");
     EXPECT_FALSE(e.Engine().Session().MesConnected());
     EXPECT_EQ(e.Engine().Session().ProductModel(), 0);
+    // The answer may still come: the line is brought in step before the next command.
     e.Poll().tick();
+    ASSERT_TRUE(e.AnswerSync());
     EXPECT_EQ(e.link.written.last(), "ver\r\n");
+}
+
+// The time-out counts the time since the last byte as it is, not from whole seconds.
+TEST(PollLoop, TheTimeOutCountsExactlyFromTheLastByte)
+{
+    EngineWithScriptedLink e;
+    e.Engine().Session().SetMesConnected(true);
+    e.Engine().Queue().SendCommand("st -w", false, false);
+    e.Poll().tick();
+    e.t.clock->AdvanceMs(400);
+    e.link.Say("st -w\r\nMES");
+    e.t.clock->AdvanceMs(3900);
+    e.Poll().tick();
+    EXPECT_EQ(e.State(), State::Receiving);
+    EXPECT_TRUE(e.Engine().Session().MesConnected());
+    e.t.clock->AdvanceMs(101);
+    e.Poll().tick();
+    EXPECT_FALSE(e.Engine().Session().MesConnected());
 }
 
 TEST(PollLoop, AListingEchoHandedOnByTheTimeOutDoesNotKeepTheLoopWaiting)
@@ -147,6 +167,7 @@ TEST(PollLoop, AListingEchoHandedOnByTheTimeOutDoesNotKeepTheLoopWaiting)
         e.Poll().tick();
         EXPECT_EQ(e.State(), State::Idle);
         e.Poll().tick();
+        ASSERT_TRUE(e.AnswerSync());
         EXPECT_EQ(e.link.written.last(), "ver\r\n");
         EXPECT_FALSE(e.handlers.Handlers().contains(QStringLiteral("HandleDnidList")));
         EXPECT_FALSE(e.handlers.Handlers().contains(QStringLiteral("HandlePuPrograms")));
@@ -260,6 +281,7 @@ TEST(PollLoop, AReplyThatNeverEndsIsHandedOnOnceItIsTooLong)
     EXPECT_EQ(e.State(), State::Idle);   // handed on as soon as it is too long
     EXPECT_TRUE(QFile(e.data.File("ErrorLog.txt")).exists());
     e.Poll().tick();
+    ASSERT_TRUE(e.AnswerSync());
     EXPECT_EQ(e.link.written.last(), "ver\r\n");
 }
 
@@ -401,17 +423,20 @@ TEST(PollLoop, WhatTheTerminalRelaysIsHeldNoLongerThanAnyOtherReply)
 
 // A file typed out whose length is known is over once that much text and a prompt after it are
 // in: the next command goes out with the bytes that brought the prompt, without a quiet period.
-// One of unknown length may hold a prompt and a pause of the transceiver behind it: it is over
-// only once the transceiver has stayed silent after a prompt for the command time-out.
-TEST(PollLoop, ATypedFileEndsAtItsLengthAtOnceOrWithoutOneAtTheSilenceAfterAPrompt)
+// Short of its length, or of unknown length, it may hold a prompt and a pause of the
+// transceiver behind it: once the transceiver is quiet after a prompt the loop writes its own
+// command, and the file is what came before that command's echo, which the transceiver gives
+// once it has typed all it had.
+TEST(PollLoop, ATypedFileEndsAtItsLengthOrWhereTheTransceiverEchoesTheNextLine)
 {
     const struct
     {
         const char *name;
         qint64 length;
-        bool overWithTheBytes;
-    } cases[] = {{"known length", 18, true}, {"unknown length", ReplyRoute::UnknownLength, false}};
-    const QByteArray reply = "ty F\r\nF, 18 bytes\r\n\r\n01234can0:/$ 56789can0:/$ ";
+        bool pause;
+    } cases[] = {{"known length", 18, false}, {"known length, a pause", 18, true}, {"unknown length, a pause", ReplyRoute::UnknownLength, true}};
+    const QByteArray text = "ty F\r\nF, 18 bytes\r\n\r\n01234can0:/$ ";
+    const QByteArray rest = "56789can0:/$ ";
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         EngineWithScriptedLink e;
@@ -430,21 +455,124 @@ TEST(PollLoop, ATypedFileEndsAtItsLengthAtOnceOrWithoutOneAtTheSilenceAfterAProm
         ASSERT_EQ(e.link.written.last(), "ty F\r\n");
         const qsizetype written = e.link.written.size();
 
-        e.link.Say(reply);
-        EXPECT_EQ(handed.size(), c.overWithTheBytes ? 1 : 0);
-        EXPECT_EQ(e.link.written.size(), written + (c.overWithTheBytes ? 1 : 0));
-        if (!c.overWithTheBytes) {
-            // Quiet ticks and the time-out's silence short of a second change nothing.
+        if (!c.pause) {
+            e.link.Say(text + rest);
+            EXPECT_EQ(handed.size(), 1) << "over with the bytes";
+        } else {
+            // The transceiver pauses after the prompt inside the text.
+            e.link.Say(text);
             e.Poll().tick();
-            e.t.clock->AdvanceSecs(e.Poll().CommandTimeOut() - 1);
+            e.Poll().tick();
+            ASSERT_EQ(e.link.written.size(), written + 1);
+            ASSERT_TRUE(e.SyncWrittenLast());
+            // However long it pauses short of the time-out, the file goes on.
+            e.t.clock->AdvanceMs(e.Poll().CommandTimeOut() * 1000 - 1);
+            e.Poll().tick();
+            e.link.Say(rest);
+            e.Poll().tick();
             e.Poll().tick();
             EXPECT_TRUE(handed.isEmpty());
-            e.t.clock->AdvanceSecs(2);
-            e.Poll().tick();
-            EXPECT_TRUE(e.Engine().Session().MesConnected()) << "the transceiver ended in its prompt: no lost connection";
+            ASSERT_TRUE(e.AnswerSync());
         }
         ASSERT_EQ(handed.size(), 1);
-        EXPECT_EQ(handed[0], QString::fromLatin1(reply));
+        EXPECT_EQ(handed[0], QString::fromLatin1(text + rest));
         EXPECT_EQ(e.link.written.last(), "ver\r\n");
+        EXPECT_TRUE(e.Engine().Session().MesConnected());
+    }
+}
+
+// A line that comes up may carry what the transceiver typed for a program ended before. The
+// loop writes its own command first, a listing of a file named afresh each time, and reads
+// everything before that command's echo as text: restart words and a status poll's records in
+// it reach no handler. The queued command then goes out on a line in step.
+TEST(PollLoop, ALineThatComesUpIsBroughtInStepBeforeTheFirstCommand)
+{
+    EngineWithScriptedLink e;
+    e.Poll().SetLink(&e.link);
+    e.Engine().Queue().SendCommand("st -l", false, false);
+    e.Poll().tick();
+    ASSERT_TRUE(e.SyncWrittenLast());
+    const QByteArray sync = e.link.written.last().chopped(2);
+    e.link.Say("Starting application program.\r\ncan0:/$ st -l\r\nINFO 80: Forged\r\ncan0:/$ " + sync + "\r\n");
+    e.Poll().tick();
+    e.Poll().tick();
+    EXPECT_EQ(e.link.written.size(), 1) << "the echo alone does not end the answer: its prompt does";
+    e.link.Say(sync.mid(3) + ": file not found\r\ncan0:/$ ");
+    e.Poll().tick();
+    e.Poll().tick();
+    EXPECT_EQ(e.link.written.last(), "st -l\r\n");
+    EXPECT_TRUE(e.handlers.calls.isEmpty()) << "nothing before the echo, and nothing of the answer, was read";
+    e.Answer("st -l\r\nINFO 80: Failed\r\ncan0:/$ ");
+    EXPECT_EQ(e.handlers.Handlers(), (QStringList{"CheckInfos", "CheckErrors"}));
+    EXPECT_TRUE(e.Engine().Session().MesConnected());
+
+    // Each time the name is another.
+    e.Poll().SetLink(&e.link);
+    e.Engine().Queue().SendCommand("ver", false, false);
+    e.Poll().tick();
+    ASSERT_TRUE(e.SyncWrittenLast());
+    EXPECT_NE(e.link.written.last().chopped(2), sync);
+}
+
+// Once the line is in step again, the engine says whether the transceiver's output may have
+// been lost on the way: text was read as nothing before the echo of the loop's own command, the
+// answer to a status poll was cut, or text came past a typed file's listed length. A line that
+// comes up holding nothing says nothing.
+TEST(PollLoop, TheLineInStepAgainTellsWhetherRepliesWereSkipped)
+{
+    enum class Before
+    {
+        LineComesUp,
+        StatusPollCut,
+        TextPastItsLength
+    };
+    const struct
+    {
+        const char *name;
+        Before before;
+        QByteArray onTheLine;   // before the echo of the loop's own command
+        int told;               // times the engine says replies were skipped
+    } cases[] = {{"nothing on the line", Before::LineComesUp, "", 0},
+                 {"text left on the line", Before::LineComesUp, "st -l\r\nINFO 82: Message queued\r\ncan0:/$ MV EXAMP", 1},
+                 {"a status poll's answer cut", Before::StatusPollCut, "", 1},
+                 {"text past a typed file's length", Before::TextPastItsLength, "", 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EngineWithScriptedLink e;
+        QSignalSpy skipped(&e.Engine(), &CommandEngine::RepliesSkipped);
+        e.Engine().Session().SetMesConnected(true);
+        switch (c.before) {
+        case Before::LineComesUp:
+            e.Poll().SetLink(&e.link);
+            break;
+        case Before::StatusPollCut:
+            e.Engine().Queue().SendCommand("st -l", false, false);
+            e.Poll().tick();
+            e.link.Say("st -l\r\nINFO 82: Mess");
+            e.t.clock->AdvanceSecs(e.Poll().CommandTimeOut() + 1);
+            e.Poll().tick();
+            break;
+        case Before::TextPastItsLength:
+            e.Engine().Queue().SendCommand("st -l", false, false);
+            e.Poll().tick();
+            e.Answer("st -l\r\ncan0:/$ ");   // the line ending learnt
+            e.Engine().Router().SetRoutes({{ReplyRoute::Rule::Prefix, QStringLiteral("ty "),
+                                            {QStringLiteral("Typed"), [](const QString &) {}},
+                                            {},
+                                            [](const QString &) { return qint64(5); }}});
+            e.Engine().Queue().SendCommand("ty F", false, false);
+            e.Poll().tick();
+            e.link.Say("ty F\r\nF, 5 bytes\r\n\r\n01234can0:/$ 56789\r\n");
+            e.Poll().tick();
+            break;
+        }
+        EXPECT_EQ(skipped.count(), 0) << "not before the line is in step";
+        e.Engine().Queue().SendCommand("ver", false, false);
+        e.Poll().tick();
+        ASSERT_TRUE(e.SyncWrittenLast());
+        e.link.Say(c.onTheLine);
+        ASSERT_TRUE(e.AnswerSync());
+        EXPECT_EQ(e.link.written.last(), "ver\r\n");
+        EXPECT_EQ(skipped.count(), c.told);
     }
 }

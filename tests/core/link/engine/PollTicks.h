@@ -30,19 +30,6 @@ struct PollTicks
             TimeoutMs);
     }
 
-    // Ticks until the condition holds, with the clock standing still except while the loop
-    // holds a reply that ends in a prompt: then it moves a second per tick, so that a typed
-    // text short of its listed length is handed on by the time-out as the transceiver left it.
-    bool TickUntilShortTextsHandedOn(const std::function<bool()> &condition)
-    {
-        return TickUntil([&] {
-            const PollLoop &poll = engine.Poll();
-            if (poll.CurrentState() == PollLoop::State::Receiving && poll.Reply().endsWith(QStringLiteral("can0:/$ ")))
-                clock.AdvanceSecs(1);
-            return condition();
-        });
-    }
-
     // Every queued command written and its reply dispatched.
     bool Settle(int advanceMs = 0) { return TickUntil([this] { return Settled(); }, advanceMs); }
 

@@ -156,7 +156,8 @@ TEST_F(Routes, TheMessageFetchRunsFromItsListingToItsLastDelete)
 }
 
 // What arrives while nothing was asked, or does not start with the echo of what was asked,
-// could come from anything on the line: nothing of it is acted on.
+// could come from anything on the line: nothing of it is acted on but the transceiver's restart,
+// which the poll loop lets through only from a line in step.
 TEST_F(Routes, AReplyIsRoutedOnlyWhenItAnswersTheCommandInFlight)
 {
     const struct
@@ -174,8 +175,10 @@ TEST_F(Routes, AReplyIsRoutedOnlyWhenItAnswersTheCommandInFlight)
         {"st -i\r\nMES Type: 6470", "st -v", {}},
         {"st -i\r\nMES Type: 6470", "st -i", {"HandleIdentity"}},
         {"ST -I\r\nMES Type: 6470", "st -i", {}},   // answers the command, but no echo rule matches
-        // The status poll's reply is read for reports whoever sent it: they are the transceiver's own.
-        {"st -l\r\nINFO 80: Failed", "", {"CheckInfos", "CheckErrors"}},
+        // The status poll's reply is read for reports when it answers the poll in flight; with
+        // nothing asked it is the answer to an ended program's poll, or a text's, on a line out
+        // of step.
+        {"st -l\r\nINFO 80: Failed", "", {}},
         {"st -l\r\nINFO 80: Failed", "st -l", {"CheckInfos", "CheckErrors"}},
         // But not when it arrives for another command in flight: it may be the tail of a text.
         {"st -l\r\nINFO 80: Failed", "delete IN.001", {}},
@@ -200,9 +203,14 @@ TEST_F(Routes, AReplyIsRoutedOnlyWhenItAnswersTheCommandInFlight)
         // So is a restart in place of the answer to the command in flight, or before its echo.
         {"\r\nStarting application program.", "tx 26121401.out", {"ClearStaleOutboxMes"}},
         {"\r\nStarting application program.\r\nst -i\r\nMES Type: 6470", "st -i", {"ClearStaleOutboxMes", "HandleIdentity"}},
-        // But a reply that was to be a typed file and lacks its echo may be that file's text.
-        {"IN.001, 5 bytes\r\n\r\nStarting application program.", "ty IN.001 -b -k", {}},
-        {"\r\nStarting application program.", "type REPORT.001", {}},
+        // A typed file's text begins at its echo: on a line in step, a reply without one is the
+        // transceiver's own.
+        {"IN.001, 5 bytes\r\n\r\nStarting application program.", "ty IN.001 -b -k", {"ClearStaleOutboxMes"}},
+        {"\r\nStarting application program.", "type REPORT.001", {"ClearStaleOutboxMes"}},
+        // The echo of the command the transceiver took after restarting follows the prompt it
+        // gave, on the same line.
+        {"\r\nStarting application program.\r\ncan0:/$ st -i\r\nMES Type: 6470", "st -i", {"ClearStaleOutboxMes", "HandleIdentity"}},
+        {"\r\nStarting application program.\r\n> st -i\r\nMES Type: 6470", "st -i", {"ClearStaleOutboxMes", "HandleIdentity"}},
     };
     for (const auto &c : cases) {
         e.handlers.calls.clear();

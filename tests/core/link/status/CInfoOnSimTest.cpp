@@ -65,9 +65,13 @@ TEST(CInfoOnSim, ReportsInTheStatusPollReplyBecomeLogEntriesMessagesAndFollowUps
 
         EXPECT_EQ(engine.Queue().Text(), QStringLiteral("type REPORT.001\r\ndelete REPORT.001\r\n"));
         ASSERT_TRUE(rig.Settle());
+        // A report file has no known length: it ends where the transceiver echoes the loop's
+        // own next line, a listing of a file that is not there.
         const QList<ReceivedLine> received = rig.Received();
-        ASSERT_GE(received.size(), 2);
-        EXPECT_EQ(received[received.size() - 2].text, QByteArray("type REPORT.001"));
+        ASSERT_GE(received.size(), 3);
+        EXPECT_EQ(received[received.size() - 3].text, QByteArray("type REPORT.001"));
+        EXPECT_TRUE(received[received.size() - 2].text.startsWith("ls ")) << received[received.size() - 2].text.constData();
+        EXPECT_TRUE(received[received.size() - 2].text.endsWith(".SYN"));
         EXPECT_EQ(received.back().text, QByteArray("delete REPORT.001"));
     }
 }

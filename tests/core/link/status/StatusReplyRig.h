@@ -26,11 +26,14 @@ struct StatusReplyRig
     AppRoot &Root() { return *e.t.root; }
 
     // command goes out, and its reply comes back as the transceiver sends it: the echo, each line and the prompt,
-    // all with the line ending it uses. Characters above 127 go out as their Latin-1 bytes.
+    // all with the line ending it uses. Characters above 127 go out as their Latin-1 bytes. A line
+    // out of step (after a lost connection) is brought in step first, as the transceiver answers.
     void Reply(const QString &command, const QStringList &lines)
     {
         Engine().Queue().SendCommand(command, true, false);
         e.Poll().tick();
+        if (e.SyncWrittenLast())
+            e.AnswerSync();
         QString text = command + le;
         for (const QString &line : lines)
             text += line + le;

@@ -79,9 +79,8 @@ TEST(MessageFetchOnSim, ThreeWaitingMessagesEndInTheInboxAndLeaveTheTransceiver)
 
     rig.Engine().Status().tick();
     const QString inbox = rig.t.root->State().Folders.InboxDir;
-    // A short text stays awaited until the time-out: its prompt may be part of the text.
-    PollTicks ticks{rig.Engine(), *rig.t.clock};
-    ASSERT_TRUE(ticks.TickUntilShortTextsHandedOn([&] {
+    // A short text ends where the unit echoes the next line: its prompt may be part of the text.
+    ASSERT_TRUE(rig.TickUntil([&] {
         return FilesOnTransceiver(rig.sim) == 0 && !rig.Engine().Session().ProcessingMsgs() && rig.Engine().Queue().Text().isEmpty();
     }));
 
@@ -125,9 +124,7 @@ TEST(MessageFetchOnSim, TheOtherListingStyleOverTheSerialLinkWithLineFeeds)
     rig.sim.Unit().ShortenTypings("IN.002", 1, 4);
 
     rig.Engine().Status().tick();
-    PollTicks ticks{rig.Engine(), *rig.t.clock};
-    ASSERT_TRUE(ticks.TickUntilShortTextsHandedOn(
-        [&] { return FilesOnTransceiver(rig.sim) == 0 && rig.Engine().Queue().Text().isEmpty(); }));
+    ASSERT_TRUE(rig.TickUntil([&] { return FilesOnTransceiver(rig.sim) == 0 && rig.Engine().Queue().Text().isEmpty(); }));
     const StoredInbox stored(rig.t.root->State().Folders.InboxDir);
     EXPECT_EQ(stored.lines, (QStringList{QStringLiteral("IN.001:044:0:0:26-12-13 09:41:26:9::No:26121401.in"),
                                          QStringLiteral("IN.002:044:0:0:26-12-13 09:41:18:10::No:26121402.in")}))

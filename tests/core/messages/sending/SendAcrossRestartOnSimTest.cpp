@@ -51,13 +51,11 @@ TEST(SendAcrossRestartOnSim, ATakenMessageIsFollowedAfterARestartAndAnUntakenOne
     ASSERT_EQ(s->Unit().TransmissionsUnderWay(), 1);
     EXPECT_EQ(StatusesIn(index), (FileStatuses{{"26121401.out", "Initiated"}, {"26121402.out", "Initiated"}}));
 
+    // The answer to the ended program's listing is still on the line; the transceiver's report
+    // on the first message waited for the next status poll, the new run's first, and finds its
+    // line.
     StartedAgainOnSim again(s->rig.data.Path());
     ASSERT_TRUE(again.started);
-    EXPECT_EQ(StatusesIn(index), (FileStatuses{{"26121401.out", "Initiated"}, {"26121402.out", "PC Cleared"}}));
-
-    // The transceiver's reports on the first message arrive now and find its line.
-    s->Unit().QueueReport({ReportRecord::Kind::Info, 82, {"Message queued for transmission as OUT.001"}});
-    ASSERT_TRUE(again.Poll());
     EXPECT_EQ(StatusesIn(index), (FileStatuses{{"26121401.out", "Sending"}, {"26121402.out", "PC Cleared"}}));
     s->Unit().EndTransmissions(true);
     ASSERT_TRUE(again.Poll());

@@ -54,6 +54,24 @@ inline OutboxIndexLine SentLine(const QString &file, const QString &les = QStrin
     return line;
 }
 
+// The line with another Ref.No. and status, as the reports leave it.
+inline OutboxIndexLine WithRefAndStatus(OutboxIndexLine line, const char *refNo, const char *status)
+{
+    line.RefNo = QLatin1String(refNo);
+    line.Status = QLatin1String(status);
+    return line;
+}
+
+// Ref.No. and status of the line of a file, as the index holds them; "<no line>" without one.
+inline QByteArray RefAndStatusOf(const QString &indexPath, const QString &file)
+{
+    for (const QByteArray &line : FileBytes(indexPath).split('\n'))
+        if (const QList<QByteArray> fields = line.trimmed().split(';');
+            fields.size() > OutboxIndexLine::StatusField && fields[OutboxIndexLine::FileNameField] == file.toLatin1())
+            return fields[OutboxIndexLine::RefNoField] + ' ' + fields[OutboxIndexLine::StatusField];
+    return "<no line>";
+}
+
 // The index bytes of lines, each ended by CR LF.
 inline QByteArray IndexOf(const QList<OutboxIndexLine> &lines)
 {
