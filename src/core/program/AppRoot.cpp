@@ -159,6 +159,7 @@ AppRoot::AppRoot(AppRootOptions options)
         FollowEvents();
     });
     QObject::connect(&m_engine.Poll(), &PollLoop::CommandWriting, &m_sending.Replies(), &TransmitReplies::NoteTransmitGoing);
+    QObject::connect(&m_engine, &CommandEngine::RepliesSkipped, [this] { m_sentItems.ReportsMayBeLost(); });
     m_engine.Poll().SetUploadSource([this](const QString &fileName) { return m_sending.UploadContent(fileName); });
     QObject::connect(&m_engine.Poll(), &PollLoop::TicksWanted, &m_timers, &ProgramTimers::SetPollTicking);
     QObject::connect(&m_engine.Poll(), &PollLoop::ReplyHandled, [this] { FollowEvents(); });

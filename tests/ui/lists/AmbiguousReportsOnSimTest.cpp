@@ -216,3 +216,43 @@ TEST(AmbiguousReportsOnSim, ATakenMessageWhoseAnswerWasLostIsNotToldFromOneNever
         EXPECT_EQ(ListedSentItems(s.Root()), c.shown);
     }
 }
+
+// The answer to a status poll is lost on the way back while it brings the report of the first
+// message taken. The next report of a message taken could then be the first's or the second's:
+// neither line moves, and the first's delivery is shown on neither, never on the second.
+TEST(AmbiguousReportsOnSim, AStatusAnswerLostOnTheWayLeavesTheNextReportsWhereTheyCannotBeTold)
+{
+    SendingOnSim s;
+    ASSERT_TRUE(s.ready);
+    SimulatedUnit &unit = s.Unit();
+    unit.SetTakenReportNamesFile(false);
+    TransceiverSim &sim = s.rig.sim;
+    const QString dataPath = s.rig.data.Path();
+    ASSERT_EQ(SendToHarbour(s, "first"), QStringLiteral("26121401.out"));
+    ASSERT_TRUE(s.rig.Settle(AmbiguousTickMs));
+    ASSERT_EQ(unit.PendingReports(), 1);
+
+    // Only the answer to the next status poll is lost; the line carries the rest.
+    bool lost = false;
+    QObject::connect(&sim, &TransceiverSim::CommandReceived, &sim, [&sim, &lost](const QByteArray &command) {
+        if (command.startsWith("st -l"))
+            lost = true;
+        else if (lost && !command.trimmed().isEmpty())
+            sim.SetAnswersLost(false);
+    });
+    sim.SetAnswersLost(true);
+    s.rig.Engine().Queue().SendCommand(QStringLiteral("st -l"), false, false);
+    ASSERT_TRUE(s.rig.Settle(AmbiguousTickMs));
+    ASSERT_TRUE(lost);
+    ASSERT_EQ(unit.PendingReports(), 0);
+    ASSERT_TRUE(s.Poll());
+    ASSERT_TRUE(s.Root().Engine().Session().MesConnected());
+
+    ASSERT_EQ(SendToHarbour(s, "second"), QStringLiteral("26121402.out"));
+    ASSERT_TRUE(s.rig.Settle(AmbiguousTickMs));
+    ASSERT_TRUE(s.Poll());
+    unit.EndOldestTransmission(true);
+    ASSERT_TRUE(s.Poll());
+    EXPECT_EQ(ListedSentItems(s.Root()), "26121401.out <None> Initiated | 26121402.out <None> Initiated");
+    EXPECT_EQ(UnplacedReports(dataPath).size(), 2);
+}

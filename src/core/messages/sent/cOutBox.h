@@ -88,6 +88,9 @@ public:
     TransmitNotes::Stage TransmitStage(const QString &modemFileName);
     // A waiting line ("Initiated", Ref.No. "<None>") whose "tx" went to the transceiver.
     bool TransmitWentOut(const StoredOutboxLine &line);
+    // Output of the transceiver was not read as its own (a reply cut or skipped): a report in
+    // it is lost, so the order of the reports of messages taken is no longer known.
+    void ReportsMayBeLost() { m_transmits.LoseReportOrder(); }
     // Where a report of the transceiver went (ReportedLines): the number of lines it changed,
     // and the file names of the lines it could have meant when it could mean more than one.
     struct ReportPlacement
