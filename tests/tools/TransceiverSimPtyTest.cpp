@@ -111,18 +111,13 @@ TEST_F(SimOnPty, TypesAReceivedMessageInItsEnvelope)
                   + message.content + Prompt);
 }
 
-// A report file typed with "type" comes without the heading "ty" gives a file, when the unit is
-// told to type it so.
-TEST_F(SimOnPty, TypesAReportFileWithoutAHeadingWhenTold)
+// A report file typed with "type" comes without the heading "ty" gives a file.
+TEST_F(SimOnPty, TypesAReportFileWithoutAHeading)
 {
     const QByteArray report = "Distress button failure\r\n";
     sim.Unit().Files().Store("REPORT.001", report, QDateTime::currentDateTimeUtc());
-    const QByteArray headed = "type REPORT.001\r\nREPORT.001, 25 bytes\r\n\r\n" + report + Prompt;
-    EXPECT_EQ(client.Converse("type REPORT.001\r\n", Prompt), headed);
-
-    sim.SetTypeWithoutHeading(true);
     EXPECT_EQ(client.Converse("type REPORT.001\r\n", Prompt), "type REPORT.001\r\n" + report + Prompt);
-    EXPECT_EQ(client.Converse("ty REPORT.001\r\n", Prompt), "ty" + headed.mid(4));
+    EXPECT_EQ(client.Converse("ty REPORT.001\r\n", Prompt), "ty REPORT.001\r\nREPORT.001, 25 bytes\r\n\r\n" + report + Prompt);
 }
 
 TEST_F(SimOnPty, ReportsAppearInTheNextStatusPollOnly)

@@ -302,9 +302,8 @@ int main(int argc, char *argv[])
     QRandomGenerator random(run->seed);
     const QByteArray &prompt = run->prompt;
     const bool prompts = run->options.contains(QStringLiteral("prompts"));
-    // A 6470C knows its EGCs' sizes; the others' EGCs end only with the time-out's silence.
+    // A 6470C knows its EGCs' sizes; the others' EGCs end where the unit echoes the next line.
     const bool egcSizesKnown = run->model.isEmpty();
-    sim.SetTypeWithoutHeading(true);
     const QString &folder = run->folder;
     const QString sentItemsIndex = folder + QStringLiteral("/sent items/OUT.IDX");
     const QByteArray waitingSentItems = WaitingSentItems();

@@ -217,8 +217,7 @@ void TransceiverSim::AnswerUnit(SimEndpoint *endpoint, Session &session, const Q
         return;
     }
     if (!reply.rawTail.isEmpty()) {
-        const bool alone = m_typeWithoutHeading && line.simplified().startsWith("type ");
-        WriteTyping(endpoint, echo + (alone ? QByteArray() : Framed(reply.lines)), reply.rawTail, reply.prompt.value_or(m_prompt));
+        WriteTyping(endpoint, echo + Framed(reply.lines), reply.rawTail, reply.prompt.value_or(m_prompt));
         return;
     }
     Reply(endpoint, echo + Framed(reply.lines) + reply.prompt.value_or(m_prompt));

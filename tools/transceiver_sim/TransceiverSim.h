@@ -85,9 +85,6 @@ public:
     // The next typed file's reply is followed at once, in the same write, by this output of the
     // unit's own (a restart announced with its prompt).
     void FollowNextTypingWith(const QByteArray &output) { m_afterTyping = output; }
-    // Whether "type" prints the file's bytes alone, as a unit does for a report file, rather
-    // than after the heading "ty" gives them (the default here).
-    void SetTypeWithoutHeading(bool alone) { m_typeWithoutHeading = alone; }
 
     // What the unit prints as it starts again, before its prompt.
     static constexpr const char *StartingLine = "Starting application program.";
@@ -163,7 +160,6 @@ private:
     } m_held;
     QList<HeldBytes> m_waitingInput;   // lines sent while the typing pauses
     QByteArray m_afterTyping;
-    bool m_typeWithoutHeading = false;
     QByteArray m_restartOn;
     QByteArray m_restartBefore;
     bool m_restartBeforeTakes = false;
