@@ -255,4 +255,38 @@ TEST(AmbiguousReportsOnSim, AStatusAnswerLostOnTheWayLeavesTheNextReportsWhereTh
     ASSERT_TRUE(s.Poll());
     EXPECT_EQ(ListedSentItems(s.Root()), "26121401.out <None> Initiated | 26121402.out <None> Initiated");
     EXPECT_EQ(UnplacedReports(dataPath).size(), 2);
+
+    // The unit restarts. Either line may be the one it delivered, so neither is shown cleared.
+    sim.RestartOnCommand("st -l");
+    ASSERT_TRUE(s.Poll());
+    EXPECT_EQ(unit.Transmissions().constLast().outcome, SimulatedUnit::Transmission::Outcome::Lost);
+    EXPECT_EQ(ListedSentItems(s.Root()), "26121401.out <None> Initiated | 26121402.out <None> Initiated");
+}
+
+// The unit took the first message and delivered it, and both its reports went to a program that
+// was then ended. The next run sends a second message, which the unit reports taken; then the
+// unit restarts. The second was in its hands and is cleared; the first was delivered, and no
+// report of it is left to come, so it stays as it was rather than shown cleared.
+TEST(AmbiguousReportsOnSim, ARestartClearsOnlyTheLinesWhoseReportsTheProgramFollowed)
+{
+    auto s = std::make_unique<SendingOnSim>();
+    ASSERT_TRUE(s->ready);
+    SimulatedUnit &unit = s->Unit();
+    const QString dataPath = s->rig.data.Path();
+    ASSERT_EQ(SendToHarbour(*s, "first"), QStringLiteral("26121401.out"));
+    ASSERT_TRUE(s->rig.Settle(AmbiguousTickMs));
+    unit.EndOldestTransmission(true);
+    EndWhileTheStatusAnswerIsOnItsWay(*s);
+
+    StartedAgainOnSim again(dataPath);
+    ASSERT_TRUE(again.started);
+    ASSERT_EQ(again.Send(QStringLiteral("Harbour"), QStringLiteral("second")), QStringLiteral("26121402.out"));
+    ASSERT_TRUE(again.Settle());
+    ASSERT_TRUE(again.Poll());
+    ASSERT_EQ(ListedSentItems(again.Root()), "26121401.out <None> Initiated | 26121402.out OUT.002 Sending");
+
+    s->rig.sim.RestartOnCommand("st -l");
+    ASSERT_TRUE(again.Poll());
+    ASSERT_EQ(unit.Transmissions().constFirst().outcome, SimulatedUnit::Transmission::Outcome::Delivered);
+    EXPECT_EQ(ListedSentItems(again.Root()), "26121401.out <None> Initiated | 26121402.out OUT.002 MES Cleared");
 }

@@ -87,9 +87,9 @@ ReportedLines::Match ReportedLines::OfUnitFile(OutboxIndex &index, TransmitNotes
     if (sending != holders.crend())
         return {*sending, {}};
     const QList<int> unnamed = Unnamed(index, notes, les);
-    // A name no line holds: the report of its message taken was missed, so the order of those
-    // reports is no longer known.
-    if (holders.isEmpty() && !unnamed.isEmpty())
+    // The report may be about a waiting line: the report of its message taken was missed, so
+    // the order of those reports is no longer known.
+    if (!unnamed.isEmpty())
         notes.LoseReportOrder();
     return OneOf(holders + unnamed);
 }

@@ -16,7 +16,7 @@ int ClearStaleOutboxMes(cOutBox &outbox, const QString &takenAfter)
         [&outbox, &takenAfter](const StoredOutboxLine &line) {
             if (!takenAfter.isEmpty() && ModemFileName(line.FileName().toString()) == takenAfter)
                 return false;
-            return line.Status() == OutboxStatus::Sending || outbox.TransmitWentOut(line);
+            return line.Status() == OutboxStatus::Sending || outbox.FollowedSinceTransmit(line);
         },
         OutboxStatus::MesCleared);
 }

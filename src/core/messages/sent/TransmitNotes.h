@@ -21,6 +21,9 @@
 // memory alone, the names whose "tx" it saw answered while every report of a message taken
 // that it read since found its line: when the oldest waiting line is one of them, the next
 // such report that names no line is its. A report placed nowhere ends that certainty for all.
+// In the same way it keeps the names whose "tx" it wrote while no report of the unit has gone
+// astray since: a restart of the unit finds each of those either still in its hands or never
+// taken, as a report on it would have come to this run and found its line.
 //
 // One name a line; a name whose answer was not seen is named again on a line "unanswered NAME".
 // A bare name thus means what it meant to the older programs that wrote only bare names (the
@@ -60,8 +63,15 @@ public:
     // Whether the "tx" of that name was answered in this run, with every report of a message
     // taken read since placed on its line.
     bool ReportedInOrder(const QString &modemFileName) const { return m_inOrder.contains(modemFileName.toLower()); }
-    // A report of a message taken could not be placed: it may have been any waiting one's.
-    void LoseReportOrder() { m_inOrder.clear(); }
+    // Whether the "tx" of that name was written in this run, with every report of the unit
+    // read since placed on its line.
+    bool FollowedSinceWritten(const QString &modemFileName) const { return m_followed.contains(modemFileName.toLower()); }
+    // A report could not be placed, or may have gone unread: it may have been any waiting one's.
+    void LoseReportOrder()
+    {
+        m_inOrder.clear();
+        m_followed.clear();
+    }
 
 private:
     QString Path() const;
@@ -73,6 +83,7 @@ private:
     const QString &m_folder;
     QString m_readFrom;
     QHash<QString, Stage> m_names;
-    QSet<QString> m_inOrder;   // lower case
+    QSet<QString> m_inOrder;    // lower case
+    QSet<QString> m_followed;   // lower case
     QHash<QString, QString> m_unitNames;   // by out-file name
 };

@@ -184,9 +184,9 @@ TransmitNotes::Stage cOutBox::TransmitStage(const QString &modemFileName)
     return m_transmits.StageOf(modemFileName);
 }
 
-bool cOutBox::TransmitWentOut(const StoredOutboxLine &line)
+bool cOutBox::FollowedSinceTransmit(const StoredOutboxLine &line)
 {
-    return IsWaiting(line) && m_transmits.StageOf(ModemFileName(line.FileName().toString())) != TransmitNotes::Stage::NotWritten;
+    return IsWaiting(line) && m_transmits.FollowedSinceWritten(ModemFileName(line.FileName().toString()));
 }
 
 cOutBox::ReportPlacement cOutBox::UpdateTakenLine(const QString &les, const QString &unitFile, const QString &record)

@@ -86,8 +86,9 @@ public:
     std::optional<RuntimeError> MarkTransmitAccepted(const QString &modemFileName);
     // How far the "tx" of that file got, as noted on disk.
     TransmitNotes::Stage TransmitStage(const QString &modemFileName);
-    // A waiting line ("Initiated", Ref.No. "<None>") whose "tx" went to the transceiver.
-    bool TransmitWentOut(const StoredOutboxLine &line);
+    // A waiting line ("Initiated", Ref.No. "<None>") whose "tx" went to the transceiver in
+    // this run, with every report of the transceiver read since placed on its line.
+    bool FollowedSinceTransmit(const StoredOutboxLine &line);
     // Output of the transceiver was not read as its own (a reply cut or skipped): a report in
     // it is lost, so the order of the reports of messages taken is no longer known.
     void ReportsMayBeLost() { m_transmits.LoseReportOrder(); }
