@@ -225,6 +225,7 @@ int main(int argc, char *argv[])
 
     QRandomGenerator random(run->seed);
     QHash<QString, QByteArray> queued;   // out-file name -> text
+    QHash<QString, int> roundOf;          // out-file name -> the round that queued it
     const int total = run->rounds;
     int notAnswered = 0;
     int faultsDone[int(Fault::Faults)] = {};
@@ -233,6 +234,7 @@ int main(int argc, char *argv[])
     int ended = 0;
     int leftWithRestartWords = 0;
     int namesAgainAfterFailure = 0;
+    int currentRound = 0;
     const auto post = [&](QProcess &process, const QByteArray &text) {
         QByteArray answer;
         WaitFor([&] {
@@ -249,6 +251,7 @@ int main(int argc, char *argv[])
             return false;
         }
         queued.insert(reference, text);
+        roundOf.insert(reference, currentRound);
         return true;
     };
     const auto running = [](QProcess &process) { return process.state() == QProcess::Running; };
@@ -291,6 +294,7 @@ int main(int argc, char *argv[])
         return done;
     };
     for (int round = 1; round <= total; ++round) {
+        currentRound = round;
         const auto fault = static_cast<Fault>(round % int(Fault::Faults));
         const int variant = round / int(Fault::Faults);
         if (fault == Fault::LeftOnTheLine) {
@@ -456,8 +460,10 @@ int main(int argc, char *argv[])
         }
         case Fault::AnswerLostThenUnheard: {
             done = WaitFor([&] { return progress.txSeen || !running(process); }, 30000) && progress.txSeen;
-            // The second message follows at once, while the program still waits for the
-            // first "tx" to be answered.
+            // The second message follows once the program gave the first "tx" up: while it
+            // waits for an answer, a line it hears nothing on is a link lost, and what it
+            // queued meanwhile is not sent.
+            done = commandsLater(process, 1, 30000) && done;
             const int txBefore = progress.txCount;
             done = post(process, text + " unheard") && WaitFor([&] { return progress.txCount > txBefore || !running(process); }, 30000)
                 && progress.txCount > txBefore && done;
@@ -565,10 +571,10 @@ int main(int argc, char *argv[])
             ++f.failed;
             f.failedTransmitted += transmitted;
         }
-        if (transmitted && (status == "PC Cleared" || status.startsWith("Failed") || status == "MES Cleared"))
-            ++f.shownNotSent;
-        if (!transmitted && (status == "Delivered" || status == "ConfReq" || status.startsWith("Conf.Ok")))
-            ++f.shownSent;
+        const bool shownNotSent = transmitted && (status == "PC Cleared" || status.startsWith("Failed") || status == "MES Cleared");
+        const bool shownSent = !transmitted && (status == "Delivered" || status == "ConfReq" || status.startsWith("Conf.Ok"));
+        f.shownNotSent += shownNotSent;
+        f.shownSent += shownSent;
         if (transmitted && (status == "Initiated" || status == "Sending")) {
             ++f.stillWaiting;
             f.leftAsTheyAre += reportRead;
@@ -583,8 +589,22 @@ int main(int argc, char *argv[])
         }
         // A line carries only its own message's names: the unit's file name or the reference
         // it reported for this message.
-        if (!own.contains(refNo))
-            ++f.otherReports;
+        const bool otherReport = !own.contains(refNo);
+        f.otherReports += otherReport;
+        if (sent < 2 && !otherReport && !shownNotSent && !shownSent)
+            continue;
+        // What the unit did with a misreported message, to trace it in the kept folder.
+        Out << "misreported: " << it.key() << " of round " << roundOf.value(it.key()) << ", line " << refNo << ' ' << status << ';';
+        for (const qsizetype at : records) {
+            const SimulatedUnit::Transmission &t = taken.at(at);
+            Out << ' ' << t.outName << " taken " << t.taken.toString(Qt::ISODateWithMs) << ' '
+                << (t.outcome == Outcome::Delivered ? "delivered " + QByteArray::number(t.reference)
+                    : t.outcome == Outcome::Failed   ? QByteArray("failed")
+                    : t.outcome == Outcome::Lost     ? QByteArray("lost")
+                                                     : QByteArray("under way"))
+                << (endReports.at(at).printed ? (endReports.at(at).read ? ", report read" : ", report unread") : "");
+        }
+        Out << Qt::endl;
     }
     const int misreported = f.transmittedTwice + f.shownNotSent + f.shownSent + f.otherReports;
     Out << total << " rounds, " << clock.elapsed() / 1000 << " s; " << notAnswered << " posts not answered" << Qt::endl;
