@@ -90,7 +90,8 @@ public:
     // this run, with every report of the transceiver read since placed on its line.
     bool FollowedSinceTransmit(const StoredOutboxLine &line);
     // Output of the transceiver was not read as its own (a reply cut or skipped): a report in
-    // it is lost, so the order of the reports of messages taken is no longer known.
+    // it is lost, so the order of the reports of messages taken is no longer known, nor
+    // whether a waiting line was delivered before a restart of the transceiver.
     void ReportsMayBeLost() { m_transmits.LoseReportOrder(); }
     // Where a report of the transceiver went (ReportedLines): the number of lines it changed,
     // and the file names of the lines it could have meant when it could mean more than one.
