@@ -20,6 +20,7 @@
 #include "les_isp/LesServices.h"
 #include "routing/RoutingSetup.h"
 #include "sending/MessageSending.h"
+#include "sending/TransmitReplies.h"
 #include "sent/DeliveryReports.h"
 #include "sent/StaleOutboxCleanUp.h"
 #include "sent/cOutBox.h"
@@ -155,8 +156,7 @@ std::vector<ReplyRoute> ReplyRoutes::Table(AppRoot &root)
         // transceiver took after saying it restarted goes on.
         {R::Contains, "Starting application program.",
          {"ClearStaleOutboxMes", [&sent, &router = link.Router()](const QString &) {
-              const QString taken = router.CommandTakenAfter();
-              ClearStaleOutboxMes(sent, taken.startsWith(QStringLiteral("tx ")) ? taken.section(u' ', 1, 1) : QString());
+              ClearStaleOutboxMes(sent, TransmitReplies::TransmittedFile(router.CommandTakenAfter()));
           }},
          {}, {}, true},
     };

@@ -73,8 +73,13 @@ void TransmitReplies::NoteTransmitGoing(const QString &command)
 {
     // A failure is told once, when the reply shows the unit took the file and the note is
     // tried again.
-    if (const QString file = EchoedFile(command); command.startsWith(QStringLiteral("tx ")) && !file.isEmpty())
+    if (const QString file = TransmittedFile(command); !file.isEmpty())
         m_outbox.MarkTransmitWritten(file);
+}
+
+QString TransmitReplies::TransmittedFile(const QString &command)
+{
+    return command.startsWith(QStringLiteral("tx ")) ? EchoedFile(command) : QString();
 }
 
 void TransmitReplies::NoteAccepted(const QString &reply)

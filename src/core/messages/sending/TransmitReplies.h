@@ -27,6 +27,8 @@ public:
 
     // The command line about to go to the transceiver: a "tx" is noted before it leaves.
     void NoteTransmitGoing(const QString &command);
+    // The file a "tx" command line names; empty for any other line.
+    static QString TransmittedFile(const QString &command);
     // "ERROR 250:" (the unit only receives EGCs) or any other error, letter case ignored.
     void HandleTransmitReply(const QString &reply);
     // Ref.No. "TX-Error"; the error number and text are told, with a hint at the message size
