@@ -60,6 +60,15 @@ void EndWhileTheStatusAnswerIsOnItsWay(SendingOnSim &s)
     sim.SetAnswersLost(false);
     ASSERT_EQ(s.Unit().PendingReports(), 0);
 }
+
+// The program started again sends a second message and reads the next status poll.
+void SendSecondAfterTheStart(StartedAgainOnSim &again)
+{
+    ASSERT_TRUE(again.started);
+    ASSERT_EQ(again.Send(QStringLiteral("Harbour"), QStringLiteral("second")), QStringLiteral("26121402.out"));
+    ASSERT_TRUE(again.Settle());
+    ASSERT_TRUE(again.Poll());
+}
 }
 
 // The unit counts its names from "OUT.001" again after a restart. The first message had that
@@ -150,10 +159,7 @@ TEST(AmbiguousReportsOnSim, AReportLostWithAnEndedProgramLeavesTheNextOnesWhereT
         EndWhileTheStatusAnswerIsOnItsWay(*s);
 
         StartedAgainOnSim again(dataPath);
-        ASSERT_TRUE(again.started);
-        ASSERT_EQ(again.Send(QStringLiteral("Harbour"), QStringLiteral("second")), QStringLiteral("26121402.out"));
-        ASSERT_TRUE(again.Settle());
-        ASSERT_TRUE(again.Poll());
+        ASSERT_NO_FATAL_FAILURE(SendSecondAfterTheStart(again));
         unit.EndOldestTransmission(true);
         unit.EndOldestTransmission(false);
         ASSERT_TRUE(again.Poll());
@@ -279,10 +285,7 @@ TEST(AmbiguousReportsOnSim, ARestartClearsOnlyTheLinesWhoseReportsTheProgramFoll
     EndWhileTheStatusAnswerIsOnItsWay(*s);
 
     StartedAgainOnSim again(dataPath);
-    ASSERT_TRUE(again.started);
-    ASSERT_EQ(again.Send(QStringLiteral("Harbour"), QStringLiteral("second")), QStringLiteral("26121402.out"));
-    ASSERT_TRUE(again.Settle());
-    ASSERT_TRUE(again.Poll());
+    ASSERT_NO_FATAL_FAILURE(SendSecondAfterTheStart(again));
     ASSERT_EQ(ListedSentItems(again.Root()), "26121401.out <None> Initiated | 26121402.out OUT.002 Sending");
 
     s->rig.sim.RestartOnCommand("st -l");
