@@ -156,6 +156,8 @@ AppRoot::AppRoot(AppRootOptions options)
         m_sending.Uploads().StopForLostLink();
         m_distressTest.OnConnectionLost();
         m_landMobile.OnConnectionLost();
+        // A unit that rebooted drops its connection without a word.
+        m_sentItems.ReportsMayBeLost();
         FollowEvents();
     });
     QObject::connect(&m_engine.Poll(), &PollLoop::CommandWriting, &m_sending.Replies(), &TransmitReplies::NoteTransmitGoing);

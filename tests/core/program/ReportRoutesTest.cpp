@@ -41,9 +41,11 @@ TEST(ReportRoutes, ASentMessageMovesFromTakenToDeliveredAndFailed)
     rig.Check(rig.Reply({"INFO   80: Transmission failed.", "LES 21 Destination ", Stx("29       File OUT.022")}));
     EXPECT_EQ(rig.SentItems()[1], (Item{"B.txt", "21", "OUT.022", "Failed"}));
 
-    // The transceiver named the file before it said it was taken: the one message waiting,
-    // which asked for a delivery confirmation.
+    // The unit reports a take before anything else on the message: a report on a file whose take
+    // was not reported, while no report went astray, is about no line the program knows.
     rig.Check(rig.Reply({"INFO 81: Sent File OUT.023", "Reference number 99"}));
+    EXPECT_EQ(rig.SentItems()[2], (Item{"C.txt", "21", "<None>", "Initiated", "1"}));
+    rig.Check(rig.Reply({"INFO 82: Message queued as OUT.024", "INFO 81: Sent File OUT.024", "Reference number 99"}));
     EXPECT_EQ(rig.SentItems()[2], (Item{"C.txt", "21", "99", "ConfReq", "1"}));
     EXPECT_FALSE(FileBytes(rig.data.File(cErrorLog::FileName)).contains("could be about"));
 }
@@ -80,9 +82,10 @@ TEST(ReportRoutes, ATakenReportThatNamesItsMessageFindsItsOwnLine)
 // A report of a message taken that names no line of its own goes to the one waiting line; of
 // several, to the oldest only when its "tx" was answered in this run and every such report
 // since found its line: the unit reports what it took in order. A "tx" whose answer was not
-// seen may have been taken or not, one answered before this run may have had its report lost
-// with the program that ran then, and once a report could not be placed any waiting line may
+// seen may have been taken or not, and once a report could not be placed any waiting line may
 // have been its: the report goes nowhere, and the error log says which lines it could mean.
+// A line whose "tx" went out in an earlier run waits only until this run writes its first
+// "tx": the unit gave what it held for it in the answers to this run's first commands.
 TEST(ReportRoutes, AReportNamingNoLineGoesToTheOldestOnlyWhileTheOrderIsKnown)
 {
     const QString a = QStringLiteral("26121401.out"), b = QStringLiteral("26121402.out"), c = QStringLiteral("26121403.out");
@@ -91,27 +94,31 @@ TEST(ReportRoutes, AReportNamingNoLineGoesToTheOldestOnlyWhileTheOrderIsKnown)
     {
         const char *what;
         QByteArray earlierRun;       // OUT.TXOK as a program before this one left it
+        QStringList writtenNow;      // unanswered, in this run, before those answered
         QStringList answeredNow;     // in this run, in this order
         QList<Item> after;
         const char *logged;
     } cases[] = {
-        {"both answered in this run", {}, {a, b}, {Item{a, "21", "OUT.021", "Sending"}, Item{b, "21"}}, nullptr},
-        {"the older unanswered", "unanswered 26121401.out\r\n", {b}, {Item{a, "21"}, Item{b, "21"}},
+        {"both answered in this run", {}, {}, {a, b}, {Item{a, "21", "OUT.021", "Sending"}, Item{b, "21"}}, nullptr},
+        {"the older unanswered in this run", {}, {a}, {b}, {Item{a, "21"}, Item{b, "21"}},
          "INFO 82 could be about 26121401.out or 26121402.out"},
-        {"the older answered in an earlier run", "26121401.out\r\n", {b}, {Item{a, "21"}, Item{b, "21"}},
-         "INFO 82 could be about 26121401.out or 26121402.out"},
+        {"the older unanswered in an earlier run", "unanswered 26121401.out\r\n", {}, {b},
+         {Item{a, "21", "<None>", "PC Cleared"}, Item{b, "21", "OUT.021", "Sending"}}, nullptr},
+        {"the older answered in an earlier run", "26121401.out\r\n", {}, {b},
+         {Item{a, "21", "<None>", "PC Cleared"}, Item{b, "21", "OUT.021", "Sending"}}, nullptr},
     };
     for (const auto &t : cases) {
         SCOPED_TRACE(t.what);
         CInfoRig rig;
         ASSERT_TRUE(rig.SetSentItems({Item{a, "21"}, Item{b, "21"}}, false));
         ASSERT_TRUE(t.earlierRun.isEmpty() || WriteFileBytes(rig.sentFolder + "/OUT.TXOK", t.earlierRun));
+        ASSERT_TRUE(rig.WrittenInThisRun(t.writtenNow));
         ASSERT_TRUE(rig.AnsweredInThisRun(t.answeredNow));
         rig.Check(rig.Reply({taken}));
         EXPECT_EQ(rig.SentItems(), t.after);
         const QByteArray errorLog = FileBytes(rig.data.File(cErrorLog::FileName));
         if (t.logged)
-            EXPECT_TRUE(errorLog.contains(QByteArray(t.logged) + "; the sent items are left as they were: " + taken.toLatin1()))
+            EXPECT_TRUE(errorLog.contains(QByteArray(t.logged) + "; no line is changed until later reports tell them apart: " + taken.toLatin1()))
                 << errorLog.constData();
         else
             EXPECT_FALSE(errorLog.contains("could be about")) << errorLog.constData();
@@ -120,7 +127,7 @@ TEST(ReportRoutes, AReportNamingNoLineGoesToTheOldestOnlyWhileTheOrderIsKnown)
     // A report placed nowhere: the lines answered in this run are in no known order after it.
     CInfoRig rig;
     ASSERT_TRUE(rig.SetSentItems({Item{a, "21"}, Item{b, "21"}, Item{c, "21"}, Item{"26121404.out", "21"}}, false));
-    ASSERT_TRUE(WriteFileBytes(rig.sentFolder + "/OUT.TXOK", "26121401.out\r\n"));
+    ASSERT_TRUE(rig.WrittenInThisRun({a}));
     ASSERT_TRUE(rig.AnsweredInThisRun({b, c}));
     rig.Check(rig.Reply({taken}));
     rig.Check(rig.Reply({"INFO 82: Message 26121401.out queued as OUT.022"}));
@@ -134,12 +141,11 @@ TEST(ReportRoutes, AReportNamingNoLineGoesToTheOldestOnlyWhileTheOrderIsKnown)
     EXPECT_TRUE(errorLog.contains("INFO 82 could be about 26121402.out or 26121403.out;")) << errorLog.constData();
 }
 
-// A report on a file a line holds as "Sending" is about that line: the unit gave it the name
-// and has not restarted since, so no other message has it. A line the unit named before a
-// restart, or one with its outcome, may share its name with a waiting line the unit named after
-// the restart in a report that was lost: with such a line waiting on the report's LES, either
-// could be meant and neither moves. With none, a line a restart cleared takes what the unit now
-// says of it, and a line that has its outcome keeps it.
+// A report on a file a line holds as "Sending" is about that line, unless a waiting line whose
+// report of a take may have been lost could hold the name as well: the unit gives a name again
+// only after a restart, and a restart before this run is never known not to have come. A line
+// the unit named before a restart, or one with its outcome, is no longer meant by the name: with
+// a waiting line on the report's LES whose take was not reported, that line is meant.
 TEST(ReportRoutes, AReportOnAFileALineHoldsMovesItUnlessAWaitingLineCouldHaveTheNameToo)
 {
     const QString failed = QStringLiteral("INFO 80: Transmission failed.\r\nLES 21 Destination \r\n") + Stx("29       File OUT.021");
@@ -153,20 +159,21 @@ TEST(ReportRoutes, AReportOnAFileALineHoldsMovesItUnlessAWaitingLineCouldHaveThe
         bool bWaits;
         QList<Item> after;
     } cases[] = {
-        {sent, {"A.txt", "21", "OUT.021", "Sending"}, true, {{"A.txt", "21", "4711", "Delivered"}, waiting}},
-        {failed, {"A.txt", "21", "OUT.021", "Sending"}, true, {{"A.txt", "21", "OUT.021", "Failed"}, waiting}},
-        {sent, {"A.txt", "21", "OUT.021", "MES Cleared"}, false, {{"A.txt", "21", "4711", "Delivered"}}},
-        {sent, {"A.txt", "21", "OUT.021", "MES Cleared", "1"}, false, {{"A.txt", "21", "4711", "ConfReq", "1"}}},
-        {failed, {"A.txt", "21", "OUT.021", "MES Cleared"}, false, {{"A.txt", "21", "OUT.021", "Failed"}}},
-        {delivered, {"A.txt", "21", "OUT.021", "MES Cleared"}, false, {{"A.txt", "21", "4711", "Conf.Ok"}}},
+        {sent, {"A.txt", "21", "OUT.021", "Sending"}, false, {{"A.txt", "21", "4711", "Delivered"}}},
+        {failed, {"A.txt", "21", "OUT.021", "Sending"}, false, {{"A.txt", "21", "OUT.021", "Failed"}}},
+        {sent, {"A.txt", "21", "OUT.021", "Sending"}, true, {{"A.txt", "21", "OUT.021", "Sending"}, waiting}},
+        {failed, {"A.txt", "21", "OUT.021", "Sending"}, true, {{"A.txt", "21", "OUT.021", "Sending"}, waiting}},
+        {sent, {"A.txt", "21", "OUT.021", "MES Cleared"}, false, {{"A.txt", "21", "OUT.021", "MES Cleared"}}},
+        {failed, {"A.txt", "21", "OUT.021", "MES Cleared"}, false, {{"A.txt", "21", "OUT.021", "MES Cleared"}}},
+        {delivered, {"A.txt", "21", "OUT.021", "MES Cleared"}, false, {{"A.txt", "21", "OUT.021", "MES Cleared"}}},
         {sent, {"A.txt", "21", "OUT.021", "Failed"}, false, {{"A.txt", "21", "OUT.021", "Failed"}}},
         {failed, {"A.txt", "21", "OUT.021", "PC Cleared"}, false, {{"A.txt", "21", "OUT.021", "PC Cleared"}}},
-        {sent, {"A.txt", "21", "OUT.021", "MES Cleared"}, true, {{"A.txt", "21", "OUT.021", "MES Cleared"}, waiting}},
-        {delivered, {"A.txt", "21", "OUT.021", "MES Cleared"}, true, {{"A.txt", "21", "OUT.021", "MES Cleared"}, waiting}},
-        {delivered, {"A.txt", "21", "OUT.021", "Failed"}, true, {{"A.txt", "21", "OUT.021", "Failed"}, waiting}},
-        {sent, {"A.txt", "21", "OUT.021", "Failed"}, true, {{"A.txt", "21", "OUT.021", "Failed"}, waiting}},
+        {sent, {"A.txt", "21", "OUT.021", "MES Cleared"}, true, {{"A.txt", "21", "OUT.021", "MES Cleared"}, {"B.txt", "21", "4711", "Delivered"}}},
+        {delivered, {"A.txt", "21", "OUT.021", "MES Cleared"}, true, {{"A.txt", "21", "OUT.021", "MES Cleared"}, {"B.txt", "21", "4711", "Conf.Ok"}}},
+        {delivered, {"A.txt", "21", "OUT.021", "Failed"}, true, {{"A.txt", "21", "OUT.021", "Failed"}, {"B.txt", "21", "4711", "Conf.Ok"}}},
+        {sent, {"A.txt", "21", "OUT.021", "Failed"}, true, {{"A.txt", "21", "OUT.021", "Failed"}, {"B.txt", "21", "4711", "Delivered"}}},
         // The line on another LES is not the one meant: the one waiting on the report's LES is.
-        {delivered, {"A.txt", "44", "OUT.021", "MES Cleared"}, true, {{"A.txt", "44", "OUT.021", "MES Cleared"}, {"B.txt", "21", "4711", "Conf.Ok"}}},
+        {delivered, {"A.txt", "44", "OUT.021", "Sending"}, true, {{"A.txt", "44", "OUT.021", "Sending"}, {"B.txt", "21", "4711", "Conf.Ok"}}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE((c.record + u' ' + c.before.Status + (c.bWaits ? " beside a waiting line" : "")).toStdString());
@@ -176,6 +183,54 @@ TEST(ReportRoutes, AReportOnAFileALineHoldsMovesItUnlessAWaitingLineCouldHaveThe
         EXPECT_EQ(rig.SentItems(), c.after);
         const bool unplaced = c.bWaits && c.after.first() == c.before && c.after.last() == waiting;
         EXPECT_EQ(FileBytes(rig.data.File(cErrorLog::FileName)).count("could be about A.txt or B.txt"), unplaced ? 1 : 0);
+    }
+}
+
+// Within one run the program knows when a line got its name and when another's "tx" went out.
+// A line taken after its "tx" went out while no restart of the unit can have come since the
+// holder got the name has a later name; one taken after the link was lost, or after output
+// that was not read, may have the name again; and a line whose take has not been reported
+// while every report was read is not yet named at all.
+TEST(ReportRoutes, WithinARunALineNamedBeforeAPossibleRestartSharesItsNameOnlyWithLinesTakenAfter)
+{
+    const QString a = QStringLiteral("26121401.out"), b = QStringLiteral("26121402.out");
+    const QString sent = QStringLiteral("INFO 81: Transmission done, File OUT.021\r\nReference number 4711");
+    const struct
+    {
+        const char *what;
+        bool holderOfEarlierRun;
+        bool restartBeforeB;   // the link lost, or output not read, before b's "tx"
+        bool bTakeLost;        // a status answer after b's "tx" was not read
+        Item aAfter;
+    } cases[] = {
+        {"b followed", false, false, false, Item{a, "21", "4711", "Delivered"}},
+        {"b's take lost, no restart since a was named", false, false, true, Item{a, "21", "4711", "Delivered"}},
+        {"b's take lost after a possible restart", false, true, true, Item{a, "21", "OUT.021", "Sending"}},
+        {"a named in an earlier run, b followed", true, false, false, Item{a, "21", "4711", "Delivered"}},
+        {"a named in an earlier run, b's take lost", true, false, true, Item{a, "21", "OUT.021", "Sending"}},
+    };
+    for (const auto &t : cases) {
+        SCOPED_TRACE(t.what);
+        CInfoRig rig;
+        cOutBox &sentItems = rig.t.root->SentItems();
+        ASSERT_TRUE(rig.SetSentItems({Item{a, "21"}, Item{b, "21"}}, false));
+        if (t.holderOfEarlierRun) {
+            ASSERT_TRUE(rig.SetSentItems({Item{a, "21", "OUT.021", "Sending"}, Item{b, "21"}}, false));
+        } else {
+            ASSERT_TRUE(rig.AnsweredInThisRun({a}));
+            rig.Check(rig.Reply({"INFO 82: Message queued as OUT.021"}));
+            ASSERT_EQ(rig.SentItems().first(), (Item{a, "21", "OUT.021", "Sending"}));
+        }
+        if (t.restartBeforeB)
+            sentItems.ReportsMayBeLost();
+        ASSERT_TRUE(rig.AnsweredInThisRun({b}));
+        if (t.bTakeLost)
+            sentItems.ReportsMayBeLost();
+        rig.Check(rig.Reply({sent}));
+        EXPECT_EQ(rig.SentItems(), (QList<Item>{t.aAfter, Item{b, "21"}}));
+        const bool placed = t.aAfter.Status == QStringLiteral("Delivered");
+        EXPECT_EQ(FileBytes(rig.data.File(cErrorLog::FileName)).count("could be about 26121401.out or 26121402.out"), placed ? 0 : 1);
+        EXPECT_EQ(rig.Messages().filter(QStringLiteral("26121401.out, 26121402.out")).size(), placed ? 0 : 1);
     }
 }
 

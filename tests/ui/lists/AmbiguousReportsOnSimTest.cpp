@@ -1,172 +1,18 @@
-// Reports of the simulated transceiver that could be about more than one sent message, as the
-// sent-items list shows the messages: a report goes to the one line it can only mean, and where
-// two or more could be meant it moves none of them, never showing a message delivered, confirmed
-// or failed on a guess; the error log says which lines it could have meant.
-#include "lists/SentItemsListModel.h"
+// Reports of the simulated transceiver that could be about more than one sent message of one
+// run, as the sent-items list shows the messages: a report goes to the one line it can only
+// mean, and where two or more could be meant it moves none of them, never showing a message
+// delivered, confirmed or failed on a guess; the error log says which lines it could have meant,
+// and the crew is told. The doubt lasts until later reports tell the lines apart, or until the
+// unit restarts or the program, started again, sends.
+#include "SentItemsOnSim.h"
 
-#include "core/messages/sending/SendingOnSim.h"
+#include "ui/compose/ComposeOnSim.h"
 
-#include "logs/cErrorLog.h"
-
+#include <QMessageBox>
+#include <QPushButton>
 #include <gtest/gtest.h>
-#include <string>
 
-namespace
-{
-constexpr int AmbiguousTickMs = 20;
-const SendChoices ConfirmationAsked{true, false, false};
-
-// "file Ref.No. status" of each sent item as the window's list shows it, oldest first, joined
-// by " | ".
-std::string ListedSentItems(AppRoot &root)
-{
-    QStringList rows;
-    for (const ListRow &row : SentItemsListModel::Read(root.SentItems(), root.Texts()))
-        rows.prepend(QStringList{row.cells.At(0).toString(), row.cells.At(8).toString(), row.cells.At(9).toString()}.join(u' '));
-    return rows.join(QStringLiteral(" | ")).toStdString();
-}
-
-// The lines of the error log that tell of a report that could be about more than one message.
-QList<QByteArray> UnplacedReports(const QString &dataPath)
-{
-    QList<QByteArray> lines;
-    for (const QByteArray &line : FileBytes(dataPath + u'/' + cErrorLog::FileName).split('\n'))
-        if (line.contains("could be about"))
-            lines.append(line.trimmed());
-    return lines;
-}
-
-QString SendToHarbour(SendingOnSim &s, const char *text, SendChoices choices = {})
-{
-    return s.Send(s.Names({QStringLiteral("Harbour")}), {}, QLatin1String(text), choices).sentFiles.value(0);
-}
-
-// The unit answers the next status poll, printing (and forgetting) the reports it held, but the
-// answer goes to a program that is ended before it reads it.
-void EndWhileTheStatusAnswerIsOnItsWay(SendingOnSim &s)
-{
-    TransceiverSim &sim = s.rig.sim;
-    bool asked = false;
-    QObject::connect(&sim, &TransceiverSim::CommandReceived, &sim, [&sim, &asked](const QByteArray &command) {
-        if (command.startsWith("st -l")) {
-            asked = true;
-            sim.SetAnswersLost(true);
-        }
-    });
-    s.rig.Engine().Queue().SendCommand(QStringLiteral("st -l"), false, false);
-    ASSERT_TRUE(s.rig.TickUntil([&asked] { return asked; }));
-    s.rig.t.root.reset();
-    QObject::disconnect(&sim, &TransceiverSim::CommandReceived, nullptr, nullptr);
-    sim.SetAnswersLost(false);
-    ASSERT_EQ(s.Unit().PendingReports(), 0);
-}
-
-// The program started again sends a second message and reads the next status poll.
-void SendSecondAfterTheStart(StartedAgainOnSim &again)
-{
-    ASSERT_TRUE(again.started);
-    ASSERT_EQ(again.Send(QStringLiteral("Harbour"), QStringLiteral("second")), QStringLiteral("26121402.out"));
-    ASSERT_TRUE(again.Settle());
-    ASSERT_TRUE(again.Poll());
-}
-}
-
-// The unit counts its names from "OUT.001" again after a restart. The first message had that
-// name before the restart, which cleared it (or the unit had reported it failed); the second is
-// given the same name, and the report saying so goes to a program that is then ended. The next
-// run gets the second message's delivery and its confirmation under that name: either line could
-// be meant, so neither moves. A message the unit names afterwards is followed as ever.
-TEST(AmbiguousReportsOnSim, ANameTheUnitGivesAgainAfterARestartMovesNeitherLineItCouldMean)
-{
-    const struct
-    {
-        const char *what;
-        bool firstFails;
-        std::string firstShown;
-    } cases[] = {
-        {"cleared by the restart", false, "26121401.out OUT.001 MES Cleared"},
-        {"failed before the restart", true, "26121401.out OUT.001 Failed"},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        auto s = std::make_unique<SendingOnSim>();
-        ASSERT_TRUE(s->ready);
-        SimulatedUnit &unit = s->Unit();
-        unit.SetNamesCountAgainAfterRestart(true);
-        const QString dataPath = s->rig.data.Path();
-        ASSERT_EQ(SendToHarbour(*s, "first", ConfirmationAsked), QStringLiteral("26121401.out"));
-        ASSERT_TRUE(s->rig.Settle(AmbiguousTickMs));
-        ASSERT_TRUE(s->Poll());
-        if (c.firstFails) {
-            unit.EndOldestTransmission(false);
-            ASSERT_TRUE(s->Poll());
-        }
-        s->rig.sim.RestartOnCommand("st -l");
-        ASSERT_TRUE(s->Poll());
-        ASSERT_EQ(ListedSentItems(s->Root()), c.firstShown);
-
-        ASSERT_EQ(SendToHarbour(*s, "second", ConfirmationAsked), QStringLiteral("26121402.out"));
-        ASSERT_TRUE(s->rig.Settle(AmbiguousTickMs));
-        ASSERT_EQ(unit.Transmissions().constLast().outName, "OUT.001");
-        EndWhileTheStatusAnswerIsOnItsWay(*s);
-
-        StartedAgainOnSim again(dataPath);
-        ASSERT_TRUE(again.started);
-        unit.EndOldestTransmission(true);
-        unit.DeliverDue(0);
-        ASSERT_TRUE(again.Poll());
-        EXPECT_EQ(ListedSentItems(again.Root()), c.firstShown + " | 26121402.out <None> Initiated");
-        const QByteArray unplaced = UnplacedReports(dataPath).join('\n');
-        EXPECT_EQ(unplaced.count("could be about"), 2) << unplaced.constData();
-        EXPECT_TRUE(unplaced.contains("INFO 81 could be about 26121401.out or 26121402.out;")) << unplaced.constData();
-        EXPECT_TRUE(unplaced.contains("INFO 141 could be about 26121401.out or 26121402.out;")) << unplaced.constData();
-
-        // The unit names the next message's file in its report: that one is followed as ever.
-        ASSERT_EQ(again.Send(QStringLiteral("Harbour"), QStringLiteral("third")), QStringLiteral("26121403.out"));
-        ASSERT_TRUE(again.Settle());
-        ASSERT_TRUE(again.Poll());
-        unit.EndOldestTransmission(true);
-        ASSERT_TRUE(again.Poll());
-        EXPECT_EQ(ListedSentItems(again.Root()), c.firstShown + " | 26121402.out <None> Initiated | 26121403.out 4712 Delivered");
-    }
-}
-
-// The unit took the first message, and the report naming it went to a program that was then
-// ended. The next run sends a second message and gets the unit's report of it taken, then the
-// first's delivery and the second's failure. When the unit names only its own file, either line
-// could be meant by each report: neither moves. When it also names the message's file, each
-// report finds its own line.
-TEST(AmbiguousReportsOnSim, AReportLostWithAnEndedProgramLeavesTheNextOnesWhereTheyCannotBeTold)
-{
-    const struct
-    {
-        bool namesFile;
-        std::string shown;
-        int unplaced;
-    } cases[] = {
-        {false, "26121401.out <None> Initiated | 26121402.out <None> Initiated", 3},
-        {true, "26121401.out 4711 Delivered | 26121402.out OUT.002 Failed", 0},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.namesFile);
-        auto s = std::make_unique<SendingOnSim>();
-        ASSERT_TRUE(s->ready);
-        SimulatedUnit &unit = s->Unit();
-        unit.SetTakenReportNamesFile(c.namesFile);
-        const QString dataPath = s->rig.data.Path();
-        ASSERT_EQ(SendToHarbour(*s, "first"), QStringLiteral("26121401.out"));
-        ASSERT_TRUE(s->rig.Settle(AmbiguousTickMs));
-        EndWhileTheStatusAnswerIsOnItsWay(*s);
-
-        StartedAgainOnSim again(dataPath);
-        ASSERT_NO_FATAL_FAILURE(SendSecondAfterTheStart(again));
-        unit.EndOldestTransmission(true);
-        unit.EndOldestTransmission(false);
-        ASSERT_TRUE(again.Poll());
-        EXPECT_EQ(ListedSentItems(again.Root()), c.shown);
-        EXPECT_EQ(UnplacedReports(dataPath).size(), c.unplaced);
-    }
-}
+using namespace SentItemsOnSim;
 
 // The unit takes the first message, but its answer is lost on the way; it never hears the second
 // message's "tx". It reports the first taken and delivered only afterwards. Both "tx" went out
@@ -208,7 +54,7 @@ TEST(AmbiguousReportsOnSim, ATakenMessageWhoseAnswerWasLostIsNotToldFromOneNever
             sim.SetSilent(false);
             engine.Status().tick();
             EXPECT_TRUE(s.rig.TickUntil([&engine] { return engine.Session().MesConnected(); }, 500));
-            EXPECT_TRUE(s.rig.Settle(AmbiguousTickMs));
+            EXPECT_TRUE(s.rig.Settle(TickMs));
             return sent;
         };
         ASSERT_EQ(sendUnanswered("first"), QStringLiteral("26121401.out"));
@@ -219,7 +65,7 @@ TEST(AmbiguousReportsOnSim, ATakenMessageWhoseAnswerWasLostIsNotToldFromOneNever
         ASSERT_TRUE(s.Poll());
         unit.EndOldestTransmission(true);
         ASSERT_TRUE(s.Poll());
-        EXPECT_EQ(ListedSentItems(s.Root()), c.shown);
+        EXPECT_EQ(Listed(s.Root()), c.shown);
     }
 }
 
@@ -235,7 +81,7 @@ TEST(AmbiguousReportsOnSim, AStatusAnswerLostOnTheWayLeavesTheNextReportsWhereTh
     TransceiverSim &sim = s.rig.sim;
     const QString dataPath = s.rig.data.Path();
     ASSERT_EQ(SendToHarbour(s, "first"), QStringLiteral("26121401.out"));
-    ASSERT_TRUE(s.rig.Settle(AmbiguousTickMs));
+    ASSERT_TRUE(s.rig.Settle(TickMs));
     ASSERT_EQ(unit.PendingReports(), 1);
 
     // Only the answer to the next status poll is lost; the line carries the rest.
@@ -248,48 +94,111 @@ TEST(AmbiguousReportsOnSim, AStatusAnswerLostOnTheWayLeavesTheNextReportsWhereTh
     });
     sim.SetAnswersLost(true);
     s.rig.Engine().Queue().SendCommand(QStringLiteral("st -l"), false, false);
-    ASSERT_TRUE(s.rig.Settle(AmbiguousTickMs));
+    ASSERT_TRUE(s.rig.Settle(TickMs));
     ASSERT_TRUE(lost);
     ASSERT_EQ(unit.PendingReports(), 0);
     ASSERT_TRUE(s.Poll());
     ASSERT_TRUE(s.Root().Engine().Session().MesConnected());
 
     ASSERT_EQ(SendToHarbour(s, "second"), QStringLiteral("26121402.out"));
-    ASSERT_TRUE(s.rig.Settle(AmbiguousTickMs));
+    ASSERT_TRUE(s.rig.Settle(TickMs));
     ASSERT_TRUE(s.Poll());
     unit.EndOldestTransmission(true);
     ASSERT_TRUE(s.Poll());
-    EXPECT_EQ(ListedSentItems(s.Root()), "26121401.out <None> Initiated | 26121402.out <None> Initiated");
+    EXPECT_EQ(Listed(s.Root()), "26121401.out <None> Initiated | 26121402.out <None> Initiated");
     EXPECT_EQ(UnplacedReports(dataPath).size(), 2);
 
-    // The unit restarts. Either line may be the one it delivered, so neither is shown cleared.
+    EXPECT_EQ(HeldBackNotices(s.Root()).size(), 1);
+
+    // The unit restarts: what it held is gone, and whatever it said before means nothing after.
+    // Both lines are cleared, and the next message is followed as ever.
     sim.RestartOnCommand("st -l");
     ASSERT_TRUE(s.Poll());
     EXPECT_EQ(unit.Transmissions().constLast().outcome, SimulatedUnit::Transmission::Outcome::Lost);
-    EXPECT_EQ(ListedSentItems(s.Root()), "26121401.out <None> Initiated | 26121402.out <None> Initiated");
+    EXPECT_EQ(Listed(s.Root()), "26121401.out <None> MES Cleared | 26121402.out <None> MES Cleared");
+    ASSERT_EQ(SendToHarbour(s, "third"), QStringLiteral("26121403.out"));
+    ASSERT_TRUE(s.rig.Settle(TickMs));
+    ASSERT_TRUE(s.Poll());
+    unit.EndOldestTransmission(true);
+    ASSERT_TRUE(s.Poll());
+    EXPECT_EQ(Listed(s.Root()), "26121401.out <None> MES Cleared | 26121402.out <None> MES Cleared | 26121403.out 4712 Delivered");
 }
 
-// The unit took the first message and delivered it, and both its reports went to a program that
-// was then ended. The next run sends a second message, which the unit reports taken; then the
-// unit restarts. The second was in its hands and is cleared; the first was delivered, and no
-// report of it is left to come, so it stays as it was rather than shown cleared.
-TEST(AmbiguousReportsOnSim, ARestartClearsOnlyTheLinesWhoseReportsTheProgramFollowed)
+// The link is lost while the first message is on its way, and the unit restarts without a word
+// the program could read, as a unit rebooted on the network does; it counts its names again.
+// The second message is taken as "OUT.001" too, and the answer that said so is lost. Its delivery
+// could be the first's or the second's: the window shows neither moved and tells the crew which
+// messages it cannot tell apart, until the unit's next restart clears both. The message sent
+// after that is followed as ever.
+TEST(AmbiguousReportsOnSim, TheWindowTellsTheCrewOfLinesItCannotTellApartUntilTheNextRestart)
 {
-    auto s = std::make_unique<SendingOnSim>();
-    ASSERT_TRUE(s->ready);
-    SimulatedUnit &unit = s->Unit();
-    const QString dataPath = s->rig.data.Path();
-    ASSERT_EQ(SendToHarbour(*s, "first"), QStringLiteral("26121401.out"));
-    ASSERT_TRUE(s->rig.Settle(AmbiguousTickMs));
+    ComposeOnSim c;
+    ASSERT_TRUE(c.ready);
+    SendingOnSim &s = c.s;
+    SimulatedUnit &unit = s.Unit();
+    unit.SetTakenReportNamesFile(false);
+    unit.SetNamesCountAgainAfterRestart(true);
+    TransceiverSim &sim = s.rig.sim;
+    CommandEngine &engine = s.Root().Engine();
+    const auto shownRows = [&c] {
+        QStringList rows;
+        for (const QStringList &row : c.SentRows())
+            rows.append(QStringList{row.value(0), row.value(8), row.value(9)}.join(u' '));
+        rows.sort();
+        return rows.join(QStringLiteral(" | ")).toStdString();
+    };
+    c.window.findChild<QPushButton *>(QStringLiteral("OutboxButton"))->click();
+    ASSERT_EQ(SendToHarbour(s, "first"), QStringLiteral("26121401.out"));
+    ASSERT_TRUE(s.rig.Settle(TickMs));
+    ASSERT_TRUE(s.Poll());
+    ASSERT_EQ(shownRows(), "26121401.out OUT.001 Sending");
+
+    sim.SetSilent(true);
+    engine.Queue().SendCommand(QStringLiteral("st -l"), false, false);
+    ASSERT_TRUE(s.rig.TickUntil([&engine] { return !engine.Session().MesConnected(); }, 500));
+    unit.Restart();
+    sim.SetSilent(false);
+    engine.Status().tick();
+    ASSERT_TRUE(s.rig.TickUntil([&engine] { return engine.Session().MesConnected(); }, 500));
+    ASSERT_TRUE(s.rig.Settle(TickMs));
+
+    ASSERT_EQ(SendToHarbour(s, "second"), QStringLiteral("26121402.out"));
+    ASSERT_TRUE(s.rig.Settle(TickMs));
+    ASSERT_EQ(unit.Transmissions().constLast().outName, "OUT.001");
+    bool lost = false;
+    QObject::connect(&sim, &TransceiverSim::CommandReceived, &sim, [&sim, &lost](const QByteArray &command) {
+        if (command.startsWith("st -l"))
+            lost = true;
+        else if (lost && !command.trimmed().isEmpty())
+            sim.SetAnswersLost(false);
+    });
+    sim.SetAnswersLost(true);
+    engine.Queue().SendCommand(QStringLiteral("st -l"), false, false);
+    ASSERT_TRUE(s.rig.Settle(TickMs));
+    ASSERT_TRUE(lost);
+    ASSERT_EQ(unit.PendingReports(), 0);
+    ASSERT_TRUE(s.Poll());
+    ASSERT_TRUE(engine.Session().MesConnected());
+    QObject::disconnect(&sim, &TransceiverSim::CommandReceived, nullptr, nullptr);
+
     unit.EndOldestTransmission(true);
-    EndWhileTheStatusAnswerIsOnItsWay(*s);
+    ASSERT_TRUE(s.Poll());
+    EXPECT_EQ(shownRows(), "26121401.out OUT.001 Sending | 26121402.out <None> Initiated");
+    c.window.ShowNextQueuedMessage();
+    auto *notice = c.window.findChild<QMessageBox *>(QStringLiteral("QueuedMessageBox"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_TRUE(notice->text().contains(QStringLiteral("cannot tell which of the sent messages 26121401.out, 26121402.out")))
+        << notice->text().toStdString();
+    notice->close();
 
-    StartedAgainOnSim again(dataPath);
-    ASSERT_NO_FATAL_FAILURE(SendSecondAfterTheStart(again));
-    ASSERT_EQ(ListedSentItems(again.Root()), "26121401.out <None> Initiated | 26121402.out OUT.002 Sending");
-
-    s->rig.sim.RestartOnCommand("st -l");
-    ASSERT_TRUE(again.Poll());
-    ASSERT_EQ(unit.Transmissions().constFirst().outcome, SimulatedUnit::Transmission::Outcome::Delivered);
-    EXPECT_EQ(ListedSentItems(again.Root()), "26121401.out <None> Initiated | 26121402.out OUT.002 MES Cleared");
+    sim.RestartOnCommand("st -l");
+    ASSERT_TRUE(s.Poll());
+    EXPECT_EQ(shownRows(), "26121401.out OUT.001 MES Cleared | 26121402.out <None> MES Cleared");
+    ASSERT_EQ(SendToHarbour(s, "third"), QStringLiteral("26121403.out"));
+    ASSERT_TRUE(s.rig.Settle(TickMs));
+    ASSERT_TRUE(s.Poll());
+    unit.EndOldestTransmission(true);
+    ASSERT_TRUE(s.Poll());
+    EXPECT_EQ(shownRows(), "26121401.out OUT.001 MES Cleared | 26121402.out <None> MES Cleared | 26121403.out 4712 Delivered");
 }

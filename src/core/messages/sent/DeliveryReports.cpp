@@ -62,12 +62,13 @@ QString LesOf(const QString &record)
     return record.mid(start, end - record.cbegin() - start);
 }
 
-// A line the transceiver's word on how a transmission ended still moves: one it holds, or
-// held before it restarted, and one waiting for its report. A line with its outcome keeps it.
+// A line the transceiver's word on how a transmission ended still moves: one it holds, one
+// waiting for its report, and one of an earlier run let go before its report came. A line with
+// its outcome keeps it.
 bool AwaitsOutcome(const StoredOutboxLine &line)
 {
     const QStringView status = line.Status();
-    return status == Sending || status == OutboxStatus::MesCleared || (status == Initiated && line.RefNo() == NoRefNo);
+    return status == Sending || ((status == Initiated || status == OutboxStatus::PcCleared) && line.RefNo() == NoRefNo);
 }
 
 // The whole record on one line of a log, whatever it holds.
@@ -94,7 +95,8 @@ void DeliveryReports::HandleInfo80(const QString &record)
     const QString file = FileOf(QStringView(record).left(etx));
     if (!NamesOutFile(file))
         return;
-    Placed(80, record, m_services.outbox.UpdateLineOfUnitFile(LesOf(record), file, [&file](const StoredOutboxLine &line) {
+    // The change may be held back with the report: it keeps what it needs.
+    Placed(80, record, m_services.outbox.UpdateLineOfUnitFile(LesOf(record), file, [file](const StoredOutboxLine &line) {
         return AwaitsOutcome(line) ? std::optional<QString>(line.WithRefNoAndStatus(file, OutboxStatus::Failed)) : std::nullopt;
     }));
 }
@@ -110,7 +112,7 @@ void DeliveryReports::HandleInfo81(const QString &record)
     if (!NamesOutFile(file))
         return;
     // The line's own wish: a delivery confirmation asked for makes it "ConfReq".
-    Placed(81, record, m_services.outbox.UpdateLineOfUnitFile(LesOf(record), file, [&reference](const StoredOutboxLine &line) {
+    Placed(81, record, m_services.outbox.UpdateLineOfUnitFile(LesOf(record), file, [reference](const StoredOutboxLine &line) {
         if (!AwaitsOutcome(line))
             return std::optional<QString>();
         const bool confirmationAsked = line.Confirmation().trimmed() == OutboxIndexLine::ConfirmationAsked;
@@ -122,6 +124,7 @@ void DeliveryReports::HandleInfo82(const QString &record)
 {
     const qsizetype at = record.indexOf(QStringLiteral("OUT."), 0, Qt::CaseInsensitive);
     if (at < 0) {
+        m_services.outbox.TakeReportUnread();
         ReportUnreadable(82, QStringLiteral("no file name"), record);
         return;
     }
@@ -169,7 +172,7 @@ void DeliveryReports::HandleInfo140_141(const QString &original, bool delivered)
     cOutBox &outbox = m_services.outbox;
     if (outbox.UpdateOutBox(les, reference, {}, reference, status, true) > 0 || !NamesOutFile(file))
         return;
-    Placed(delivered ? 141 : 140, record, outbox.UpdateLineOfUnitFile(les, file, [&reference, &status](const StoredOutboxLine &line) {
+    Placed(delivered ? 141 : 140, record, outbox.UpdateLineOfUnitFile(les, file, [reference, status](const StoredOutboxLine &line) {
         return std::optional<QString>(line.WithRefNoAndStatus(reference, status));
     }));
 }
@@ -201,7 +204,7 @@ void DeliveryReports::Placed(int code, const QString &record, const cOutBox::Rep
     const QString last = files.size() > Named + 1 ? QString::number(files.size() - Named) + QStringLiteral(" others") : files.constLast();
     const QString lines = files.mid(0, std::min(files.size() - 1, Named)).join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
     m_services.errorLog.AddLine(ReportName(code) + QStringLiteral(" could be about ") + lines
-                                + QStringLiteral("; the sent items are left as they were: ") + OneLine(record));
+                                + QStringLiteral("; no line is changed until later reports tell them apart: ") + OneLine(record));
 }
 
 void DeliveryReports::ReportUnreadable(int code, const QString &missing, const QString &record)

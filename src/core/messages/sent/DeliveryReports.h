@@ -17,7 +17,8 @@ class cErrorQueue;
 // the LES reference number, "Delivered" or "ConfReq"), failed (INFO 80), a delivery report
 // (INFO 140 failed, 141 delivered) and the answer to a confirmation request (INFO 130, 131).
 // Each report goes to the one line it can only mean (ReportedLines); one that could be about
-// more than one line changes none and goes to the error log. A record that lacks what its
+// more than one line changes none until later reports tell the lines apart: the error log
+// says which, and the sent items tell the crew. A record that lacks what its
 // handler needs changes nothing: it goes to the error log and the user is told in plain
 // words. A reference number is digits only, as it is sent back to the transceiver in the
 // confirmation request.

@@ -1,8 +1,6 @@
 #include "StaleOutboxCleanUp.h"
 
-#include "ModemFileName.h"
 #include "OutboxStatus.h"
-#include "StoredOutboxLine.h"
 #include "cOutBox.h"
 
 int ClearStaleOutboxPc(cOutBox &outbox)
@@ -12,13 +10,7 @@ int ClearStaleOutboxPc(cOutBox &outbox)
 
 int ClearStaleOutboxMes(cOutBox &outbox, const QString &takenAfter)
 {
-    return outbox.UpdateOutBoxWhere(
-        [&outbox, &takenAfter](const StoredOutboxLine &line) {
-            if (!takenAfter.isEmpty() && ModemFileName(line.FileName().toString()) == takenAfter)
-                return false;
-            return line.Status() == OutboxStatus::Sending || outbox.FollowedSinceTransmit(line);
-        },
-        OutboxStatus::MesCleared);
+    return outbox.ClearAfterRestart(takenAfter);
 }
 
 int CountUnsentMessages(cOutBox &outbox)

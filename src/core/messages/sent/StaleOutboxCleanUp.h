@@ -14,14 +14,11 @@ int ClearStaleOutboxPc(cOutBox &outbox);
 
 // The transceiver restarted ("Starting application program."): what it held in transmission
 // is gone with its queue and becomes "MES Cleared": a "Sending" line, and a waiting line whose
-// "tx" went out in this run while every report since found its line. A report the unit still
-// gives on a "Sending" line it had ended moves that line later, by the name it holds. A
-// waiting line has no name yet: one whose report may have gone to an ended program or could
-// not be placed may have been delivered before the restart, and no later report could find
-// it again, so it stays waiting. A message it delivered stays as it is ("ConfReq" is
-// delivered, a confirmation asked for), and one whose "tx" still waits in the program's queue
-// goes out after the restart. takenAfter names the file of a "tx" the unit took after it
-// restarted: that line goes on.
+// "tx" went out, of this run or an earlier one. The names the unit gave before the restart
+// mean nothing after it, so no later report moves those lines. A message it delivered stays
+// as it is ("ConfReq" is delivered, a confirmation asked for), and one whose "tx" still waits
+// in the program's queue goes out after the restart. takenAfter names the file of a "tx" the
+// unit took after it restarted: that line goes on.
 int ClearStaleOutboxMes(cOutBox &outbox, const QString &takenAfter = {});
 
 // Closing: the messages whose "tx" has not gone out yet, and marking them "PC Cleared" when

@@ -56,18 +56,11 @@ QString TransmitNotes::UnitNameOf(QStringView outFileName)
 
 std::optional<RuntimeError> TransmitNotes::NoteWritten(const QString &modemFileName)
 {
-    m_followed.insert(modemFileName.toLower());
     return Note(modemFileName, Stage::Unanswered);
 }
 
 std::optional<RuntimeError> TransmitNotes::NoteAnswered(const QString &modemFileName)
 {
-    // Known in this run whether or not the note reaches the disk. The answer comes before any
-    // report on the message, so none of those can have gone astray yet.
-    if (StageOf(modemFileName) != Stage::Answered) {
-        m_inOrder.insert(modemFileName.toLower());
-        m_followed.insert(modemFileName.toLower());
-    }
     return Note(modemFileName, Stage::Answered);
 }
 

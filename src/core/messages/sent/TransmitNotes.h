@@ -15,15 +15,8 @@
 // here: the unit reports it later, also after the program was ended and started again, while a
 // line whose "tx" never went out takes no report and is the only kind cleared at the next start.
 // A "tx" whose answer was never seen (the unit deaf, the refusal lost with a killed program)
-// may not have been taken at all, or taken with its answer lost.
-//
-// The unit reports the messages it took in the order it took them. So this run also keeps, in
-// memory alone, the names whose "tx" it saw answered while every report of a message taken
-// that it read since found its line: when the oldest waiting line is one of them, the next
-// such report that names no line is its. A report placed nowhere ends that certainty for all.
-// In the same way it keeps the names whose "tx" it wrote while no report of the unit has gone
-// astray since: a restart of the unit finds each of those either still in its hands or never
-// taken, as a report on it would have come to this run and found its line.
+// may not have been taken at all, or taken with its answer lost. What this run saw happen
+// since is kept apart, in memory (ReportTimeline).
 //
 // One name a line; a name whose answer was not seen is named again on a line "unanswered NAME".
 // A bare name thus means what it meant to the older programs that wrote only bare names (the
@@ -50,28 +43,13 @@ public:
     std::optional<RuntimeError> NoteWritten(const QString &modemFileName);
     std::optional<RuntimeError> NoteAnswered(const QString &modemFileName);
     Stage StageOf(const QString &modemFileName);
-    // The same for the message file outFileName of the sent-items folder, by its name on the
-    // transceiver, which UnitNameOf gives in lower case: both are asked of every waiting line
-    // at every report, so the names are worked out once.
-    Stage StageOfFile(QStringView outFileName) { return Names().value(UnitNameOf(outFileName), Stage::NotWritten); }
+    // The name on the transceiver of the message file outFileName of the sent-items folder, in
+    // lower case: it is asked of every waiting line, so the names are worked out once.
     QString UnitNameOf(QStringView outFileName);
     // No name is noted: no waiting line can be under way.
     bool IsEmpty() { return Names().isEmpty(); }
     // Keeps only the names still wanted; the file goes once none is left.
     std::optional<RuntimeError> KeepOnly(const QSet<QString> &wanted);
-
-    // Whether the "tx" of that name was answered in this run, with every report of a message
-    // taken read since placed on its line.
-    bool ReportedInOrder(const QString &modemFileName) const { return m_inOrder.contains(modemFileName.toLower()); }
-    // Whether the "tx" of that name was written in this run, with every report of the unit
-    // read since placed on its line.
-    bool FollowedSinceWritten(const QString &modemFileName) const { return m_followed.contains(modemFileName.toLower()); }
-    // A report could not be placed, or may have gone unread: it may have been any waiting one's.
-    void LoseReportOrder()
-    {
-        m_inOrder.clear();
-        m_followed.clear();
-    }
 
 private:
     QString Path() const;
@@ -83,7 +61,5 @@ private:
     const QString &m_folder;
     QString m_readFrom;
     QHash<QString, Stage> m_names;
-    QSet<QString> m_inOrder;    // lower case
-    QSet<QString> m_followed;   // lower case
     QHash<QString, QString> m_unitNames;   // by out-file name
 };

@@ -12,9 +12,11 @@
 #include "l10n/Localisation.h"
 #include "logs/cErrorQueue.h"
 #include "logs/ErrorReport.h"
+#include "settings/AppName.h"
 #include "settings/CConfiguration.h"
 #include "system/Clock.h"
 #include "text/Conversions.h"
+#include "text/FormatMsg.h"
 #include "text/TextCodec.h"
 
 #include <QFileInfo>
@@ -30,13 +32,22 @@ enum TextId
     UpdateOutBoxFileFailed = 2576,
     SaveMessageDiskFull = 2577,
     UpdateOutBoxFailed = 2578,
-    SaveMessageFailed = 2579
+    SaveMessageFailed = 2579,
+    ReportsHeldBack = 5300
 };
 
 // Written by the program, its "tx" not yet reported on by the transceiver.
 bool IsWaiting(const StoredOutboxLine &line)
 {
     return line.Status() == OutboxStatus::Initiated && line.RefNo() == OutboxStatus::None;
+}
+
+// The number of the unit's file "OUT.012"; -1 for any other name.
+int OutNumber(const QString &unitFile)
+{
+    bool number = false;
+    const int value = unitFile.mid(4).toInt(&number);
+    return unitFile.startsWith(QStringLiteral("OUT."), Qt::CaseInsensitive) && number ? value : -1;
 }
 
 // A distress alert's status by the transceiver's alert status: 1 under way, 2 acknowledged,
@@ -92,6 +103,7 @@ std::optional<RuntimeError> cOutBox::Close(const std::function<void(const Runtim
     }
     OutboxIndex index = std::move(*m_index);
     m_index.reset();
+    m_reported.reset();
     if (!index.Changed())
         return std::nullopt;
     if (auto error = index.Save())
@@ -104,8 +116,10 @@ void cOutBox::EndBatch()
 {
     if (--m_batches > 0)
         return;
+    TellHeld();
     std::optional<OutboxIndex> index = std::move(m_index);
     m_index.reset();
+    m_reported.reset();
     const auto report = std::move(m_reportBatchFailure);
     m_reportBatchFailure = {};
     if (!index || !index->Changed())
@@ -171,11 +185,18 @@ int cOutBox::UpdateOutBoxWhere(const std::function<bool(const StoredOutboxLine &
 
 std::optional<RuntimeError> cOutBox::MarkTransmitWritten(const QString &modemFileName)
 {
+    if (!m_timeline.AnyWrittenThisRun())
+        ReleaseEarlierRunLines();
+    m_timeline.NoteWritten(modemFileName.toLower());
+    m_reported.reset();
     return m_transmits.NoteWritten(modemFileName);
 }
 
 std::optional<RuntimeError> cOutBox::MarkTransmitAccepted(const QString &modemFileName)
 {
+    // Known in this run whether or not the note reaches the disk.
+    m_timeline.NoteAnswered(modemFileName.toLower());
+    m_reported.reset();
     return m_transmits.NoteAnswered(modemFileName);
 }
 
@@ -184,37 +205,184 @@ TransmitNotes::Stage cOutBox::TransmitStage(const QString &modemFileName)
     return m_transmits.StageOf(modemFileName);
 }
 
-bool cOutBox::FollowedSinceTransmit(const StoredOutboxLine &line)
+void cOutBox::ReleaseEarlierRunLines()
 {
-    return IsWaiting(line) && m_transmits.FollowedSinceWritten(ModemFileName(line.FileName().toString()));
+    Rewrite(
+        [this](OutboxIndex &index) {
+            int released = 0;
+            for (const int line : Reported(index).EarlierRunLines()) {
+                const QString file = index.Line(line).FileName().toString();
+                released += index.UpdateLine(line, [](const StoredOutboxLine &fields) {
+                    return std::optional<QString>(fields.WithRefNoAndStatus({}, OutboxStatus::PcCleared));
+                });
+                m_timeline.NoteReleased(file);
+            }
+            return released;
+        },
+        UpdateOutBoxFailed);
+}
+
+int cOutBox::ClearAfterRestart(const QString &takenAfter)
+{
+    const int cleared = Rewrite(
+        [this, &takenAfter](OutboxIndex &index) {
+            QSet<QString> underWay;
+            for (const int line : Reported(index).UnderWay())
+                underWay.insert(index.Line(line).FileName().toString());
+            return index.Update(
+                [&](const StoredOutboxLine &line) -> std::optional<QString> {
+                    const QString file = line.FileName().toString();
+                    if (!takenAfter.isEmpty() && ModemFileName(file) == takenAfter)
+                        return std::nullopt;
+                    if (line.Status() != OutboxStatus::Sending && !underWay.contains(file))
+                        return std::nullopt;
+                    return line.WithRefNoAndStatus({}, OutboxStatus::MesCleared);
+                },
+                true);
+        },
+        UpdateOutBoxFailed);
+    m_timeline.NoteRestart();
+    m_held.clear();
+    return cleared;
+}
+
+ReportedLines &cOutBox::Reported(OutboxIndex &index)
+{
+    if (!m_reported)
+        m_reported.emplace(index, m_transmits, m_timeline);
+    return *m_reported;
 }
 
 cOutBox::ReportPlacement cOutBox::UpdateTakenLine(const QString &les, const QString &unitFile, const QString &record)
 {
-    return Place([&](OutboxIndex &index) { return ReportedLines::OfTakenReport(index, m_transmits, les, record); },
-                 [&](const StoredOutboxLine &line) -> std::optional<QString> {
-                     return line.WithRefNoAndStatus(unitFile, OutboxStatus::Sending);
-                 });
+    return Place({true, les, unitFile, record, {}, {}, 0});
 }
 
 cOutBox::ReportPlacement cOutBox::UpdateLineOfUnitFile(const QString &les, const QString &unitFile, const OutboxIndex::Change &change)
 {
-    return Place([&](OutboxIndex &index) { return ReportedLines::OfUnitFile(index, m_transmits, les, unitFile); }, change);
+    return Place({false, les, unitFile, {}, change, {}, 0});
 }
 
-cOutBox::ReportPlacement cOutBox::Place(const std::function<ReportedLines::Match(OutboxIndex &index)> &match,
-                                        const OutboxIndex::Change &change)
+cOutBox::ReportPlacement cOutBox::Place(Report report)
 {
     ReportPlacement placement;
     placement.changed = Rewrite(
         [&](OutboxIndex &index) {
-            const ReportedLines::Match found = match(index);
+            ReportedLines &reported = Reported(index);
+            const ReportedLines::Match found =
+                report.taken ? reported.OfTakenReport(report.les, report.record) : reported.OfUnitFile(report.les, report.unitFile);
+            if (found.line) {
+                const int changed = Apply(index, report, *found.line);
+                return changed + PlaceHeld(index);
+            }
+            if (found.couldBe.isEmpty())
+                return 0;
+            // Any waiting line's report could have been this one.
+            m_timeline.LoseReportOrder();
             for (const int line : found.couldBe)
-                placement.couldBe.append(index.Line(line).FileName().toString());
-            return found.line ? index.UpdateLine(*found.line, change) : 0;
+                report.lines.append(index.Line(line).FileName().toString());
+            placement.couldBe = report.lines;
+            report.at = m_timeline.Now();
+            m_held.append(std::move(report));
+            return PairHeld(index);
         },
         UpdateOutBoxFailed);
+    if (m_batches == 0)
+        TellHeld();
     return placement;
+}
+
+void cOutBox::TellHeld()
+{
+    for (Report &held : m_held) {
+        if (std::exchange(held.told, true) || held.lines == m_lastTold)
+            continue;
+        m_lastTold = held.lines;
+        m_services.messages.PostMessageBox(FormatMsg(m_services.texts.LoadResString(ReportsHeldBack), {held.lines.join(QStringLiteral(", "))}),
+                                           AppName, cErrorQueue::Information);
+    }
+}
+
+int cOutBox::Apply(OutboxIndex &index, const Report &report, int line)
+{
+    if (report.taken)
+        return Name(index, line, report.unitFile);
+    return index.UpdateLine(line, report.change);
+}
+
+int cOutBox::Name(OutboxIndex &index, int line, const QString &unitFile)
+{
+    int changed = index.UpdateLine(line, [&unitFile](const StoredOutboxLine &fields) {
+        return std::optional<QString>(fields.WithRefNoAndStatus(unitFile, OutboxStatus::Sending));
+    });
+    m_timeline.NoteNamed(index.Line(line).FileName().toString());
+    // The unit gives a name again only once it has restarted: a line that held it before
+    // was lost in that restart.
+    for (const int holder : Reported(index).OtherHolders(line, unitFile))
+        changed += index.UpdateLine(holder, [](const StoredOutboxLine &fields) {
+            return std::optional<QString>(fields.WithRefNoAndStatus({}, OutboxStatus::MesCleared));
+        });
+    return changed;
+}
+
+int cOutBox::PlaceHeld(OutboxIndex &index)
+{
+    int changed = 0;
+    for (bool placed = true; placed;) {
+        placed = false;
+        for (qsizetype i = 0; i < m_held.size(); ++i) {
+            const Report &held = m_held.at(i);
+            ReportedLines &reported = Reported(index);
+            const QList<int> lines = reported.LinesOf(held.lines);
+            const ReportedLines::Match found = held.taken ? reported.OfTakenReportAmong(held.les, held.record, lines)
+                                                          : reported.OfUnitFileAmong(held.les, held.unitFile, lines);
+            if (found.couldBe.isEmpty()) {
+                const Report report = m_held.takeAt(i);
+                if (found.line)
+                    changed += Apply(index, report, *found.line);
+                placed = true;
+                break;
+            }
+        }
+    }
+    return changed;
+}
+
+int cOutBox::PairHeld(OutboxIndex &index)
+{
+    ReportedLines &reported = Reported(index);
+    // The names given of the lines the newest held report could mean, in the order they came.
+    const QStringList &files = m_held.constLast().lines;
+    QStringList names;
+    QHash<QString, ReportTimeline::Moment> cameAt;
+    for (const Report &held : std::as_const(m_held))
+        if (held.lines == files && !cameAt.contains(held.unitFile)) {
+            names.append(held.unitFile);
+            cameAt.insert(held.unitFile, held.at);
+        }
+    const QList<int> lines = reported.LinesOf(files);
+    if (names.size() < 2 || names.size() != files.size() || lines.size() != files.size())
+        return 0;
+    // The unit takes the "tx" lines in the order they went out, which is the order of the
+    // lines, and numbers its files in the order it takes them, unless it restarted between.
+    QStringList numbered = names;
+    std::sort(numbered.begin(), numbered.end(), [](const QString &a, const QString &b) { return OutNumber(a) < OutNumber(b); });
+    for (qsizetype i = 0; i < numbered.size(); ++i)
+        if (OutNumber(numbered.at(i)) < 0 || (i > 0 && OutNumber(numbered.at(i)) == OutNumber(numbered.at(i - 1))))
+            return 0;
+    // Across a restart the numbers say nothing of the order; the order the reports came in
+    // must then agree with them.
+    if (reported.RestartPossibleBetween(lines.constFirst(), lines.constLast()) && names != numbered)
+        return 0;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (!reported.StillOpen(lines.at(i)) || reported.WrittenAt(lines.at(i)) >= cameAt.value(numbered.at(i)))
+            return 0;
+    int changed = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        changed += Name(index, lines.at(i), numbered.at(i));
+    // Their reports of a take are told by the names now; the rest find their lines.
+    m_held.removeIf([&files](const Report &held) { return held.taken && held.lines == files; });
+    return changed + PlaceHeld(index);
 }
 
 int cOutBox::UpdateUntransmitted(const QString &newStatus)
@@ -314,6 +482,7 @@ std::optional<RuntimeError> cOutBox::Append(const OutboxIndexLine &line, bool no
     // A folder made again elsewhere holds another index than the one the batch read.
     if (m_index && m_index->Path() != IndexPath())
         m_index.reset();
+    m_reported.reset();
     OutboxIndex *index = Open(UpdateOutBoxFailed);
     if (!index)
         return RuntimeError::FromNumber(RuntimeError::PathNotFound);

@@ -2,6 +2,7 @@
 
 #include "OutboxIndex.h"
 #include "OutboxIndexLine.h"
+#include "ReportTimeline.h"
 #include "ReportedLines.h"
 #include "TransmitNotes.h"
 
@@ -80,21 +81,30 @@ public:
                           const QString &newRefNo = {});
 
     // The "tx" of the file the transceiver names modemFileName goes to it now: the message's
-    // line waits for its reports from now on, also across a restart of the program.
+    // line waits for its reports from now on, also across a restart of the program. The first
+    // of this run lets go the waiting lines of earlier runs: the unit gave what it held for
+    // them in the answers to this run's first commands, and a report that comes later could
+    // no longer be told from one of this run's messages. They become "PC Cleared", as a line
+    // left by an earlier run does, and only a report that names their file may still move them.
     std::optional<RuntimeError> MarkTransmitWritten(const QString &modemFileName);
     // The transceiver answered that "tx" without an error: it took the file.
     std::optional<RuntimeError> MarkTransmitAccepted(const QString &modemFileName);
     // How far the "tx" of that file got, as noted on disk.
     TransmitNotes::Stage TransmitStage(const QString &modemFileName);
-    // A waiting line ("Initiated", Ref.No. "<None>") whose "tx" went to the transceiver in
-    // this run, with every report of the transceiver read since placed on its line.
-    bool FollowedSinceTransmit(const StoredOutboxLine &line);
-    // Output of the transceiver was not read as its own (a reply cut or skipped): a report in
-    // it is lost, so the order of the reports of messages taken is no longer known, nor
-    // whether a waiting line was delivered before a restart of the transceiver.
-    void ReportsMayBeLost() { m_transmits.LoseReportOrder(); }
+    // Output of the transceiver was not read as its own (a reply cut or skipped), or the link
+    // was lost: a report in it is lost, and the unit may have restarted unseen.
+    void ReportsMayBeLost() { m_timeline.NoteReportsMayBeLost(); }
+    // A report of a message taken could not be read: any waiting line's take may be the one.
+    void TakeReportUnread() { m_timeline.LoseReportOrder(); }
+    // The transceiver restarted: what it held in transmission is gone, and the names it gave
+    // before mean nothing any longer. "Sending" lines and the waiting lines whose "tx" went out
+    // become "MES Cleared", but the line of the file takenAfter, whose "tx" the unit took
+    // after it restarted. Gives the number of lines cleared.
+    int ClearAfterRestart(const QString &takenAfter);
     // Where a report of the transceiver went (ReportedLines): the number of lines it changed,
     // and the file names of the lines it could have meant when it could mean more than one.
+    // Such a report is held back and placed once later reports tell the lines apart, until
+    // the transceiver restarts or this run lets its lines go.
     struct ReportPlacement
     {
         int changed = 0;
@@ -159,7 +169,36 @@ private:
     // Applies update to the index and gives the number of lines it took; 0 after a failure,
     // which is shown as errorTextId.
     int Rewrite(const std::function<int(OutboxIndex &index)> &update, int errorTextId);
-    ReportPlacement Place(const std::function<ReportedLines::Match(OutboxIndex &index)> &match, const OutboxIndex::Change &change);
+
+    // A report that names the unit's file unitFile: of a take, or with what it makes of its line.
+    struct Report
+    {
+        bool taken = false;
+        QString les;
+        QString unitFile;
+        QString record;
+        OutboxIndex::Change change;
+        // Held back: the files of the lines it could mean, when it came, and whether the crew
+        // was told.
+        QStringList lines;
+        ReportTimeline::Moment at = 0;
+        bool told = false;
+    };
+    ReportPlacement Place(Report report);
+    // What is known of the lines of the index in hand, kept while it is.
+    ReportedLines &Reported(OutboxIndex &index);
+    // The report goes to its line; gives the number of lines changed.
+    int Apply(OutboxIndex &index, const Report &report, int line);
+    int Name(OutboxIndex &index, int line, const QString &unitFile);
+    // Held reports placed as far as the lines can now be told apart; gives the lines changed.
+    int PlaceHeld(OutboxIndex &index);
+    // Held reports about as many lines as they give names, in the order the unit took and
+    // named them, give each line its name.
+    int PairHeld(OutboxIndex &index);
+    void ReleaseEarlierRunLines();
+    // Once the reports in hand are placed: the crew is told of the lines whose reports are
+    // still held back, once for the same lines, so that no status is taken on trust.
+    void TellHeld();
     void ShowError(int errorTextId, const RuntimeError &error, const QString &fileName) const;
     void PostAppendError(const RuntimeError &error) const;
     std::optional<RuntimeError> Append(const OutboxIndexLine &line, bool now);
@@ -168,7 +207,11 @@ private:
 
     Services m_services;
     TransmitNotes m_transmits;
+    ReportTimeline m_timeline;
     std::optional<OutboxIndex> m_index;
+    std::optional<ReportedLines> m_reported;   // of m_index
+    QList<Report> m_held;
+    QStringList m_lastTold;
     int m_batches = 0;
     // How a failure of the batch's one write is told: as the first change in it would have been.
     std::function<void(const RuntimeError &error)> m_reportBatchFailure;

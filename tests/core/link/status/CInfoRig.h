@@ -98,6 +98,15 @@ struct CInfoRig
                 return false;
         return true;
     }
+    // The "tx" of each of these files went out in this run, in this order, and no answer came.
+    bool WrittenInThisRun(const QStringList &files) const
+    {
+        cOutBox &sent = t.root->SentItems();
+        for (const QString &file : files)
+            if (sent.MarkTransmitWritten(ModemFileName(file)))
+                return false;
+        return true;
+    }
     // The lines of the sent-items index as they are now.
     QList<SentItem> SentItems() const
     {

@@ -2,8 +2,9 @@
 // read, beside messages it did take: a message the unit may never have had is never shown as
 // sent, also when the program is ended and started again in between. The unit here names only
 // its own file in its INFO 82, so the reports name no line of the program's: with two messages
-// waiting whose order the program cannot know, a report could be about either, and it moves
-// neither.
+// of one run waiting whose order the program cannot know, a report could be about either, and
+// it moves neither. A line an earlier run left waiting is let go once the next run sends, so
+// the next message gets its own reports.
 #include "SendingOnSim.h"
 
 #include "sent/OutboxIndexLine.h"
@@ -62,6 +63,17 @@ void ExpectReportsMoveNeither(const std::function<bool()> &poll, SimulatedUnit &
     ASSERT_TRUE(poll());
     EXPECT_EQ(RefAndStatusByFile(index), asWritten);
 }
+
+// The second message went out in a later run than the first, which that run let go as it sent:
+// the unit's name for the second and its reference go to the second alone.
+void ExpectTheSecondGetsItsReports(const std::function<bool()> &poll, SimulatedUnit &unit, const QString &index)
+{
+    ASSERT_TRUE(poll());
+    EXPECT_EQ(RefAndStatusByFile(index), (IndexRows{{"26121401.out", "<None> PC Cleared"}, {"26121402.out", "OUT.001 Sending"}}));
+    unit.EndTransmissions(true);
+    ASSERT_TRUE(poll());
+    EXPECT_EQ(RefAndStatusByFile(index), (IndexRows{{"26121401.out", "<None> PC Cleared"}, {"26121402.out", "4711 Delivered"}}));
+}
 }
 
 // The unit is deaf when the first message's "tx" arrives: the line is lost and nothing is taken.
@@ -97,7 +109,7 @@ TEST(UntakenTransmitOnSim, ATxTheUnitNeverHeardTakesNoReportOfTheNextMessage)
 // The first message's "tx" is refused, and the program is killed before it reads the refusal.
 // The next run sends the second message, sees the unit take it, and is killed before any report
 // on it; a third run gets the reports. The first, which may have been refused, is never shown
-// sent.
+// sent: the second run let it go as it sent the second, whose reports find their own line.
 TEST(UntakenTransmitOnSim, ARefusalNeverReadTakesNoReportOfTheNextMessageAcrossRestarts)
 {
     auto s = std::make_unique<SendingOnSim>();
@@ -120,11 +132,12 @@ TEST(UntakenTransmitOnSim, ARefusalNeverReadTakesNoReportOfTheNextMessageAcrossR
 
     StartedAgainOnSim third(dataPath);
     ASSERT_TRUE(third.started);
-    ExpectReportsMoveNeither([&third] { return third.Poll(); }, s->Unit(), index);
+    ExpectTheSecondGetsItsReports([&third] { return third.Poll(); }, s->Unit(), index);
 }
 
 // As above, but the second run is killed after the second message's "tx" went out, before the
-// unit's answer reached it: neither answer was seen, and the unit may have taken either.
+// unit's answer reached it: neither answer was seen, and the unit may have taken either. The
+// second run let the first go all the same.
 TEST(UntakenTransmitOnSim, OfTwoUnansweredTransmissionsTheReportMovesNeither)
 {
     auto s = std::make_unique<SendingOnSim>();
@@ -154,14 +167,13 @@ TEST(UntakenTransmitOnSim, OfTwoUnansweredTransmissionsTheReportMovesNeither)
 
     StartedAgainOnSim third(dataPath);
     ASSERT_TRUE(third.started);
-    ExpectReportsMoveNeither([&third] { return third.Poll(); }, s->Unit(), index);
+    ExpectTheSecondGetsItsReports([&third] { return third.Poll(); }, s->Unit(), index);
 }
 
 // The unit restarts while messages are on their way. What it had delivered stays delivered;
 // what it held in transmission is cleared; a message whose "tx" still waited in the program
-// goes out after the restart and keeps its own reports; and a report the unit still gives on
-// a cleared message, while no message waits that could have its name since the restart, moves
-// that message alone, to what the unit says of it.
+// goes out after the restart and keeps its own reports; and a name the unit gave before the
+// restart means nothing after it: a report on it moves no line.
 TEST(UntakenTransmitOnSim, AUnitRestartClearsOnlyWhatTheUnitHeld)
 {
     SendingOnSim s;
@@ -205,14 +217,14 @@ TEST(UntakenTransmitOnSim, AUnitRestartClearsOnlyWhatTheUnitHeld)
     ASSERT_TRUE(s.Poll());
     EXPECT_EQ(RefAndStatusByFile(index)["26121404.out"], "OUT.004 Sending");
 
-    // The unit says the cleared message was sent after all; then the next one goes out.
+    // The unit names a file it had before it restarted; then the next message goes out.
     s.Unit().QueueReport({ReportRecord::Kind::Info, 81, {"Transmission to LES 2 done. File OUT.002", "Reference number 4799"}});
     ASSERT_TRUE(s.Poll());
     ASSERT_EQ(send("next"), QStringLiteral("26121405.out"));
     ASSERT_TRUE(s.rig.Settle(UntakenTickMs));
     ASSERT_TRUE(s.Poll());
     EXPECT_EQ(RefAndStatusByFile(index), (IndexRows{{"26121401.out", "4711 ConfReq"},
-                                                                 {"26121402.out", "4799 Delivered"},
+                                                                 {"26121402.out", "OUT.002 MES Cleared"},
                                                                  {"26121403.out", "<None> MES Cleared"},
                                                                  {"26121404.out", "OUT.004 Sending"},
                                                                  {"26121405.out", "OUT.005 Sending"}}));

@@ -54,12 +54,12 @@ TEST(StaleOutboxCleanUp, EachCleanUpMarksOnlyTheLinesThatCanNoLongerMoveOn)
         {"restart of the transceiver: what it held in transmission, not what it delivered or never got",
          [](cOutBox &o) { return ClearStaleOutboxMes(o); }, 3,
          [](int i, const Status &s) { return i == 2 || i == 3 || i == TakenLine ? "MES Cleared" : s.status; }},
-        {"restart of the transceiver after a report may have gone unread: the waiting line may have been delivered",
+        {"restart of the transceiver after a report may have gone unread: the waiting line goes all the same",
          [](cOutBox &o) {
              o.ReportsMayBeLost();
              return ClearStaleOutboxMes(o);
          },
-         2, [](int i, const Status &s) { return i == 2 || i == 3 ? "MES Cleared" : s.status; }},
+         3, [](int i, const Status &s) { return i == 2 || i == 3 || i == TakenLine ? "MES Cleared" : s.status; }},
         {"closing's count changes nothing", [](cOutBox &o) { return CountUnsentMessages(o); }, 2,
          [](int, const Status &s) { return s.status; }},
     };
