@@ -201,8 +201,11 @@ void DeliveryReports::Placed(int code, const QString &record, const cOutBox::Rep
     // A few names say enough; a long list would swell the log with every such report.
     constexpr qsizetype Named = 4;
     const QStringList &files = placement.couldBe;
-    const QString last = files.size() > Named + 1 ? QString::number(files.size() - Named) + QStringLiteral(" others") : files.constLast();
-    const QString lines = files.mid(0, std::min(files.size() - 1, Named)).join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+    const bool more = placement.couldBeMore || files.size() > Named + 1;
+    const QString last = placement.couldBeMore ? QStringLiteral("more")
+        : files.size() > Named + 1             ? QString::number(files.size() - Named) + QStringLiteral(" others")
+                                               : files.constLast();
+    const QString lines = files.mid(0, more ? Named : files.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
     m_services.errorLog.AddLine(ReportName(code) + QStringLiteral(" could be about ") + lines
                                 + QStringLiteral("; no line is changed until later reports tell them apart: ") + OneLine(record));
 }

@@ -6,6 +6,7 @@ void ReportTimeline::NoteWritten(const QString &unitName)
 {
     m_written.insert(unitName, Next());
     m_followed.insert(unitName);
+    ++m_version;
 }
 
 void ReportTimeline::NoteAnswered(const QString &unitName)
@@ -15,6 +16,7 @@ void ReportTimeline::NoteAnswered(const QString &unitName)
     if (m_written.contains(unitName)) {
         m_followed.insert(unitName);
         m_inOrder.insert(unitName);
+        ++m_version;
     }
     Next();
 }
@@ -34,6 +36,7 @@ void ReportTimeline::NoteRestart()
 {
     NoteReportsMayBeLost();
     m_released.clear();
+    ++m_version;
 }
 
 bool ReportTimeline::RestartPossibleBetween(Moment from, Moment to) const

@@ -36,9 +36,15 @@ public:
     // The program saw the unit restart: nothing from before it is followed any longer.
     void NoteRestart();
     // A line of an earlier run that no longer waits, left to reports that name a file.
-    void NoteReleased(const QString &outFile) { m_released.insert(outFile); }
+    void NoteReleased(const QString &outFile)
+    {
+        m_released.insert(outFile);
+        ++m_version;
+    }
 
     bool AnyWrittenThisRun() const { return !m_written.isEmpty(); }
+    // Changes whenever a line may have come to be, or ceased to be, followed or let go.
+    quint64 Version() const { return m_version; }
     Moment WrittenAt(const QString &unitName) const { return m_written.value(unitName, BeforeThisRun); }
     Moment NamedAt(const QString &outFile) const { return m_named.value(outFile, BeforeThisRun); }
     Moment Now() const { return m_now; }
@@ -57,14 +63,18 @@ public:
     // reports of takes is no longer known, nor whether a waiting line's take was reported.
     void LoseReportOrder()
     {
+        if (m_inOrder.isEmpty() && m_followed.isEmpty())
+            return;
         m_inOrder.clear();
         m_followed.clear();
+        ++m_version;
     }
 
 private:
     Moment Next() { return ++m_now; }
 
     Moment m_now = 0;
+    quint64 m_version = 0;
     QHash<QString, Moment> m_written;   // by the unit's file name, lower case
     QHash<QString, Moment> m_named;     // by the sent-items file name
     QSet<QString> m_followed;           // the unit's file names, lower case

@@ -3,10 +3,13 @@
 #include "ReportTimeline.h"
 #include "TransmitNotes.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
+#include <vector>
 
 class OutboxIndex;
 
@@ -22,22 +25,27 @@ class OutboxIndex;
 // - a waiting line ("Initiated", Ref.No. "<None>") whose "tx" went out: of this run, or of an
 //   earlier run until this run writes its first "tx" (the unit gives what it held for the
 //   earlier run in the answers to the first commands, and a line whose take was not reported
-//   by then is let go, see ReleaseEarlierRunLines);
+//   by then is let go);
 // - a line that holds the unit's name as "Sending": the unit has not restarted since, as far
 //   as the program saw (a restart it sees clears "Sending");
 // - a line of an earlier run let go in this run: only a report that names a file, as its take
 //   was not reported.
 // Only the lines of the report's LES, when it names one.
 //
-// One object reads one copy of the index: what it learns of the lines' files is kept until the
-// index is read again.
+// One object reads one copy of the index while the timeline stands still but for the names
+// it gives: what it learns of the lines is kept, and a line that no longer waits is never
+// looked at again, so a flood of reports costs little more than reading them.
 class ReportedLines
 {
 public:
+    // More lines than this that a report could mean are not listed one by one.
+    static constexpr qsizetype MostLinesListed = 8;
+
     struct Match
     {
         std::optional<int> line;   // the line of the index the report can only mean
         QList<int> couldBe;        // the lines it could mean, in file order, when more than one
+        bool couldBeMore = false;  // couldBe lists only the first MostLinesListed + 1 of them
     };
 
     ReportedLines(OutboxIndex &index, TransmitNotes &notes, const ReportTimeline &timeline)
@@ -84,18 +92,30 @@ private:
         int line;
         QString unitName;
         ReportTimeline::Moment written;
+        qint64 les;
     };
-    const QList<Sent> &SentLines();
-    bool OnLes(int line, const QString &les) const;
+    void ReadSentLines();
+    const Sent *SentOf(int line);
+    bool OnLes(const Sent &sent, const QString &les) const;
     bool Waiting(int line) const;
     bool Released(int line) const;
-    // The lines whose report of a take may still come, on the LES.
-    QList<const Sent *> TakeCandidates(const QString &les, const QList<int> *within);
+    // Its take may have been reported, and lost, without the program knowing its name.
+    bool Contends(const Sent &sent) const;
     Match TakenReport(const QString &les, const QString &record, const QList<int> *within);
     Match FileReport(const QString &les, const QString &unitFile, const QList<int> *within);
+    // The lines of those that the report may mean, until the first MostLinesListed + 1.
+    QList<int> Meant(std::vector<qsizetype> &sent, qsizetype from, const QString &les, const std::function<bool(const Sent &)> &keep,
+                     const std::function<bool(const Sent &)> &meant, bool &more);
 
     OutboxIndex &m_index;
     TransmitNotes &m_notes;
     const ReportTimeline &m_timeline;
-    std::optional<QList<Sent>> m_sent;
+    bool m_read = false;
+    QList<Sent> m_sent;                    // file order
+    QHash<QString, qsizetype> m_byUnitName;
+    QHash<int, qsizetype> m_byLine;
+    std::vector<qsizetype> m_waiting;      // of m_sent, while they wait
+    std::vector<qsizetype> m_contenders;   // of m_sent, by when their "tx" went out
+    std::optional<quint64> m_contendersOf;   // the timeline's version they were found in
+    std::optional<QHash<QString, int>> m_lineByFile;
 };

@@ -243,6 +243,7 @@ int cOutBox::ClearAfterRestart(const QString &takenAfter)
         UpdateOutBoxFailed);
     m_timeline.NoteRestart();
     m_held.clear();
+    NoteHeldFiles();
     return cleared;
 }
 
@@ -273,7 +274,7 @@ cOutBox::ReportPlacement cOutBox::Place(Report report)
                 report.taken ? reported.OfTakenReport(report.les, report.record) : reported.OfUnitFile(report.les, report.unitFile);
             if (found.line) {
                 const int changed = Apply(index, report, *found.line);
-                return changed + PlaceHeld(index);
+                return changed + (std::exchange(m_heldMayMove, false) ? PlaceHeld(index) : 0);
             }
             if (found.couldBe.isEmpty())
                 return 0;
@@ -282,8 +283,15 @@ cOutBox::ReportPlacement cOutBox::Place(Report report)
             for (const int line : found.couldBe)
                 report.lines.append(index.Line(line).FileName().toString());
             placement.couldBe = report.lines;
+            placement.couldBeMore = found.couldBeMore;
+            // Later reports tell apart only a few lines; a report that could mean many is let go.
+            if (found.couldBeMore)
+                return 0;
             report.at = m_timeline.Now();
             m_held.append(std::move(report));
+            if (m_held.size() > MostReportsHeld)
+                m_held.removeFirst();
+            NoteHeldFiles();
             return PairHeld(index);
         },
         UpdateOutBoxFailed);
@@ -307,21 +315,39 @@ int cOutBox::Apply(OutboxIndex &index, const Report &report, int line)
 {
     if (report.taken)
         return Name(index, line, report.unitFile);
+    Changing(index, line);
     return index.UpdateLine(line, report.change);
+}
+
+void cOutBox::Changing(OutboxIndex &index, int line)
+{
+    m_heldMayMove = m_heldMayMove || (!m_heldFiles.isEmpty() && m_heldFiles.contains(index.Line(line).FileName().toString()));
+}
+
+void cOutBox::NoteHeldFiles()
+{
+    m_heldFiles.clear();
+    for (const Report &held : std::as_const(m_held))
+        for (const QString &file : held.lines)
+            m_heldFiles.insert(file);
+    m_heldMayMove = false;
 }
 
 int cOutBox::Name(OutboxIndex &index, int line, const QString &unitFile)
 {
+    Changing(index, line);
     int changed = index.UpdateLine(line, [&unitFile](const StoredOutboxLine &fields) {
         return std::optional<QString>(fields.WithRefNoAndStatus(unitFile, OutboxStatus::Sending));
     });
     m_timeline.NoteNamed(index.Line(line).FileName().toString());
     // The unit gives a name again only once it has restarted: a line that held it before
     // was lost in that restart.
-    for (const int holder : Reported(index).OtherHolders(line, unitFile))
+    for (const int holder : Reported(index).OtherHolders(line, unitFile)) {
+        Changing(index, holder);
         changed += index.UpdateLine(holder, [](const StoredOutboxLine &fields) {
             return std::optional<QString>(fields.WithRefNoAndStatus({}, OutboxStatus::MesCleared));
         });
+    }
     return changed;
 }
 
@@ -345,6 +371,7 @@ int cOutBox::PlaceHeld(OutboxIndex &index)
             }
         }
     }
+    NoteHeldFiles();
     return changed;
 }
 

@@ -9,6 +9,7 @@
 #include "logs/RuntimeError.h"
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -109,6 +110,7 @@ public:
     {
         int changed = 0;
         QStringList couldBe;
+        bool couldBeMore = false;   // couldBe names only the first of them
     };
     // A report of a message taken: its line becomes "Sending" with the unit's name for it.
     ReportPlacement UpdateTakenLine(const QString &les, const QString &unitFile, const QString &record);
@@ -190,6 +192,9 @@ private:
     // The report goes to its line; gives the number of lines changed.
     int Apply(OutboxIndex &index, const Report &report, int line);
     int Name(OutboxIndex &index, int line, const QString &unitFile);
+    // The line is about to change: a held report may now find its line.
+    void Changing(OutboxIndex &index, int line);
+    void NoteHeldFiles();
     // Held reports placed as far as the lines can now be told apart; gives the lines changed.
     int PlaceHeld(OutboxIndex &index);
     // Held reports about as many lines as they give names, in the order the unit took and
@@ -210,7 +215,11 @@ private:
     ReportTimeline m_timeline;
     std::optional<OutboxIndex> m_index;
     std::optional<ReportedLines> m_reported;   // of m_index
+    // A few: a report is held back only when it could mean few lines.
+    static constexpr qsizetype MostReportsHeld = 32;
     QList<Report> m_held;
+    QSet<QString> m_heldFiles;   // of the lines the held reports could mean
+    bool m_heldMayMove = false;
     QStringList m_lastTold;
     int m_batches = 0;
     // How a failure of the batch's one write is told: as the first change in it would have been.
