@@ -254,6 +254,20 @@ TEST(ReportRoutes, AReportWithoutAFileNeverMarksAWaitingMessage)
 // A record without what its handler needs, or with a reference number that is not a number
 // (it would go back to the transceiver in a confirmation request), changes nothing: the record
 // goes to the error log and the user is told in plain words, never with a programmer's text.
+// A report of a take the program could not read may have been any waiting line's: the next one
+// goes to the oldest no longer, though its "tx" was answered in order.
+TEST(ReportRoutes, AnUnreadReportOfATakeEndsTheOrderOfTheNextOnes)
+{
+    const QString a = QStringLiteral("26121401.out"), b = QStringLiteral("26121402.out");
+    CInfoRig rig;
+    ASSERT_TRUE(rig.SetSentItems({Item{a, "21"}, Item{b, "21"}}, false));
+    ASSERT_TRUE(rig.AnsweredInThisRun({a, b}));
+    rig.Check(rig.Reply({"INFO 82: queued"}));
+    rig.Check(rig.Reply({"INFO 82: Message queued as OUT.022"}));
+    EXPECT_EQ(rig.SentItems(), (QList<Item>{Item{a, "21"}, Item{b, "21"}}));
+    EXPECT_TRUE(FileBytes(rig.data.File(cErrorLog::FileName)).contains("INFO 82 could be about 26121401.out or 26121402.out;"));
+}
+
 TEST(ReportRoutes, ARecordLackingItsFieldChangesNothingAndTellsTheUser)
 {
     const struct
