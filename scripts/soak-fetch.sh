@@ -4,9 +4,17 @@
 # time-out, texts past their listed length, report files, restarts of the unit and text left on
 # the line, and checks that every message and EGC is stored exactly once and nothing of a text is
 # read as the unit's. Takes more than an hour. Arguments go to the soak tool (--rounds N, --seed N,
-# --keep, --model N, --prompt TEXT, --prompts).
+# --keep, --model N, --prompt TEXT, --prompts, --link tcp).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh
-build/tools/soak/fetch_soak build/src/brevanto "$@"
+run=(build/tools/soak/fetch_soak build/src/brevanto "$@")
+case " $* " in
+*" --link tcp "* | *" --link=tcp "*)
+    # On the network link the program looks for units on the network: it is given a network
+    # of its own that holds only the loopback device (which needs root).
+    exec unshare -n sh -c 'ip link set lo up && exec "$@"' sh "${run[@]}"
+    ;;
+esac
+exec "${run[@]}"

@@ -8,7 +8,7 @@
 # starting the program again each time; then checks that nothing was transmitted twice, nothing
 # transmitted is shown as not sent, nothing is shown sent that was not, no line carries another
 # message's report and no line is lost or torn. Takes about 45 minutes. Arguments go to the soak
-# tool (--rounds N, --seed N, --keep, --model N, --prompt TEXT).
+# tool (--rounds N, --seed N, --keep, --model N, --prompt TEXT, --link tcp).
 #
 # The program and the tool come from BREVANTO_BUILD_DIR (default build/). A folder that
 # already holds both is used as it is, with only what changed built again; a missing one is
@@ -22,4 +22,12 @@ else
     scripts/install-deps.sh
     BREVANTO_BUILD_DIR="$dir" scripts/build.sh
 fi
-"$dir/tools/soak/send_soak" "$dir/src/brevanto" "$@"
+run=("$dir/tools/soak/send_soak" "$dir/src/brevanto" "$@")
+case " $* " in
+*" --link tcp "* | *" --link=tcp "*)
+    # On the network link the program looks for units on the network: it is given a network
+    # of its own that holds only the loopback device (which needs root).
+    exec unshare -n sh -c 'ip link set lo up && exec "$@"' sh "${run[@]}"
+    ;;
+esac
+exec "${run[@]}"

@@ -10,7 +10,12 @@
 // the line for the next run. At the end it checks the sent items against what the
 // transceiver did: nothing transmitted twice, nothing transmitted but shown as not sent,
 // nothing shown sent that was not, no report on another message's line, and every queued
-// message with one whole line. --model and --prompt set the unit's model and prompt.
+// message with one whole line. Further rounds send after a restart of the unit while lines of
+// earlier runs wait: a restart the running program sees, one while no program runs, and a
+// reboot of a networked unit that drops the link without a word. The unit counts its names
+// from OUT.001 again after each restart. The last run, after a last restart of the program,
+// sends one more message. A transmitted message shown cleared is listed with its cause. --model,
+// --prompt and --link set the unit's model, prompt and link.
 #include "HostileText.h"
 #include "SoakRun.h"
 #include "transceiver_sim/TransceiverSim.h"
@@ -29,6 +34,7 @@
 #include <QTcpSocket>
 #include <QTextStream>
 #include <QTimer>
+#include <algorithm>
 
 namespace
 {
@@ -95,6 +101,8 @@ struct Figures
     int torn = 0;             // lines that are not whole
     int stillWaiting = 0;     // transmitted, but the line still waits for a report
     int leftAsTheyAre = 0;    // of those, lines whose report a running program was given
+    int initiatedRead = 0;    // of those, "Initiated" lines
+    int clearedTransmitted = 0;   // transmitted, but "PC Cleared" or "MES Cleared"
     int pcCleared = 0;
     int pcClearedTransmitted = 0;
     int failed = 0;
@@ -118,6 +126,9 @@ enum class Fault
     TakenReportToKilled,     // the report of a message taken goes to a killed program; the next run sends another
     AnswerLostThenUnheard,   // the unit takes a "tx" whose answer is lost, then never hears the next
     LeftOnTheLine,           // the run starts behind text the unit typed to a killed program
+    RestartThenSend,         // the unit restarts as the run starts, beside lines of earlier runs, then a send
+    RestartWhileDown,        // the unit restarts while no program runs, then a send
+    RebootDropsLink,         // the unit reboots without a word and drops the link; a send follows
     Faults
 };
 const char *const FaultNames[int(Fault::Faults)] = {"kills after the upload",
@@ -130,7 +141,10 @@ const char *const FaultNames[int(Fault::Faults)] = {"kills after the upload",
                                                     "names given again after a restart",
                                                     "reports of a taken message lost with a kill",
                                                     "lost \"tx\" answers before an unheard \"tx\"",
-                                                    "runs started behind text left on the line"};
+                                                    "runs started behind text left on the line",
+                                                    "restarts seen as a run starts",
+                                                    "restarts while no program ran",
+                                                    "reboots that dropped the link"};
 const char *const RestartPointNames[3] = {"at the status poll after the upload", "after \"tx\"", "after the first report"};
 
 // What the round's message has reached on the line, as the unit received it.
@@ -223,6 +237,8 @@ int main(int argc, char *argv[])
         }
     });
 
+    // A unit counts its names from OUT.001 again once it has restarted.
+    sim.Unit().SetNamesCountAgainAfterRestart(true);
     QRandomGenerator random(run->seed);
     QHash<QString, QByteArray> queued;   // out-file name -> text
     QHash<QString, int> roundOf;          // out-file name -> the round that queued it
@@ -308,6 +324,11 @@ int main(int argc, char *argv[])
             sim.SendGarbage("Keep watch on 2182 kHz and VHF channel 16." + (restartWords ? HostileText::Restart(run->prompt) : QByteArray("\r\n"))
                             + HostileText::StatusPoll(run->prompt, lastName, lastName) + "\r\nEND OF MESSAGE\r\n" + run->prompt);
         }
+        if (fault == Fault::RestartWhileDown)
+            sim.RestartUnit();
+        // The unit's words on starting again come in the answer to the run's first status poll.
+        if (fault == Fault::RestartThenSend)
+            sim.RestartOnCommand("st -l");
         QProcess process;
         if (!start(process)) {
             Out << "The program did not start." << Qt::endl;
@@ -390,6 +411,8 @@ int main(int argc, char *argv[])
         case Fault::KillAfterReport:
         case Fault::RestartBeforeTx:
         case Fault::LeftOnTheLine:
+        case Fault::RestartThenSend:
+        case Fault::RestartWhileDown:
             done = WaitFor([&] { return progress.reportPolled || !running(process); }, 30000) && progress.reportPolled;
             Wait(int(random.bounded(600)));
             break;
@@ -474,6 +497,24 @@ int main(int argc, char *argv[])
             Wait(int(random.bounded(2000)));
             break;
         }
+        case Fault::RebootDropsLink: {
+            // Taken and reported on, then the unit reboots: the link drops and comes back with a
+            // unit that has lost what it held and says nothing of it. A second message follows.
+            done = WaitFor([&] { return progress.reportPolled || !running(process); }, 30000) && progress.reportPolled;
+            Wait(int(random.bounded(1000)));
+            sim.CutLine();
+            sim.Unit().Restart();
+            Wait(500 + int(random.bounded(1500)));
+            // The second message is posted once the program speaks to the unit again: an upload
+            // queued while the link is down is rightly given up as not sent.
+            done = sim.RestoreLine() && commandsLater(process, 2, 60000) && done;
+            const int txBefore = progress.txCount;
+            done = post(process, text + " after the reboot")
+                && WaitFor([&] { return progress.txCount > txBefore || !running(process); }, 60000) && progress.txCount > txBefore
+                && commandsLater(process, 2, 30000) && done;
+            Wait(int(random.bounded(2000)));
+            break;
+        }
         case Fault::Faults:
             break;
         }
@@ -502,16 +543,25 @@ int main(int argc, char *argv[])
                 << clock.elapsed() / 1000 << " s" << Qt::endl;
     }
 
-    // A last run that is left alone until every taken message has been reported on.
+    // A last run, after a last restart of the program, sends one more message and is left
+    // alone until every taken message has been reported on.
     sim.Unit().EndTransmissions(true);
     QProcess last;
     if (!start(last))
         return 1;
+    currentRound = total + 1;
+    progress = {};
+    const bool lastSent = post(last, "Last soak message")
+        && WaitFor([&] { return progress.txSeen || !running(last); }, 60000) && progress.txSeen
+        && WaitFor([&] { return sim.Unit().TransmissionsUnderWay() > 0 || !running(last); }, 30000);
+    sim.Unit().EndTransmissions(true);
     const QString index = folder + QStringLiteral("/sent items/OUT.IDX");
     WaitFor([&] { return !ReadFile(index).contains(";Sending;"); }, 60000);
     // One more status period, so that a report that came late has landed.
     Wait(12000);
     kill(last);
+    if (!lastSent)
+        Out << "the last message was not sent" << Qt::endl;
 
     // What the unit did with each file it was given, by its name there.
     QHash<QByteArray, QList<qsizetype>> byFile;
@@ -524,6 +574,11 @@ int main(int argc, char *argv[])
     f.queued = int(queued.size());
     QHash<QString, QList<QByteArray>> lines;
     const QByteArray indexText = ReadFile(index);
+    // The error log names the lines each report could mean when it could mean more than one.
+    QList<QByteArray> couldMean;
+    for (const QByteArray &line : ReadFile(folder + QStringLiteral("/ErrorLog.txt")).split('\n'))
+        if (line.contains(" could be about "))
+            couldMean.append(line.left(line.indexOf(';')));
     if (!indexText.isEmpty() && !indexText.endsWith("\r\n"))
         ++f.torn;
     for (const QByteArray &line : indexText.split('\n')) {
@@ -571,13 +626,18 @@ int main(int argc, char *argv[])
             ++f.failed;
             f.failedTransmitted += transmitted;
         }
-        const bool shownNotSent = transmitted && (status == "PC Cleared" || status.startsWith("Failed") || status == "MES Cleared");
+        // Cleared is no claim that a message was not sent: the program let the line go, or the
+        // unit restarted while it held the message. Failed is such a claim.
+        const bool cleared = status == "PC Cleared" || status == "MES Cleared";
+        const bool shownNotSent = transmitted && status.startsWith("Failed");
+        f.clearedTransmitted += transmitted && cleared;
         const bool shownSent = !transmitted && (status == "Delivered" || status == "ConfReq" || status.startsWith("Conf.Ok"));
         f.shownNotSent += shownNotSent;
         f.shownSent += shownSent;
         if (transmitted && (status == "Initiated" || status == "Sending")) {
             ++f.stillWaiting;
             f.leftAsTheyAre += reportRead;
+            f.initiatedRead += reportRead && status == "Initiated";
         }
         if (!transmitted && lostInRestart) {
             ++f.lostInRestart;
@@ -591,10 +651,16 @@ int main(int argc, char *argv[])
         // it reported for this message.
         const bool otherReport = !own.contains(refNo);
         f.otherReports += otherReport;
-        if (sent < 2 && !otherReport && !shownNotSent && !shownSent)
+        const bool initiatedRead = transmitted && reportRead && status == "Initiated";
+        const bool misreported = sent > 1 || otherReport || shownNotSent || shownSent || initiatedRead;
+        if (!misreported && !(transmitted && cleared))
             continue;
-        // What the unit did with a misreported message, to trace it in the kept folder.
-        Out << "misreported: " << it.key() << " of round " << roundOf.value(it.key()) << ", line " << refNo << ' ' << status << ';';
+        // What the unit did with the message, to trace it in the kept folder; for a transmitted
+        // message shown cleared, why the program could not know better.
+        const int round = roundOf.value(it.key());
+        const QByteArray faultName = round > total ? QByteArray("the last run") : QByteArray(FaultNames[round % int(Fault::Faults)]);
+        Out << (misreported ? "misreported: " : "transmitted but shown cleared: ") << it.key() << " of round " << round << " ("
+            << faultName << "), line " << refNo << ' ' << status << ';';
         for (const qsizetype at : records) {
             const SimulatedUnit::Transmission &t = taken.at(at);
             Out << ' ' << t.outName << " taken " << t.taken.toString(Qt::ISODateWithMs) << ' '
@@ -604,12 +670,20 @@ int main(int argc, char *argv[])
                                                      : QByteArray("under way"))
                 << (endReports.at(at).printed ? (endReports.at(at).read ? ", report read" : ", report unread") : "");
         }
+        const bool named = std::any_of(couldMean.cbegin(), couldMean.cend(),
+                                       [&](const QByteArray &line) { return line.contains(it.key().toLatin1()); });
+        if (!misreported)
+            Out << "; cause: "
+                << (!reportRead               ? "its reports never reached a running program while it waited"
+                    : named                   ? "its report reached a running program while another line could be meant as well (error log)"
+                    : status == "MES Cleared" ? "its report came after the restart of the unit that cleared it"
+                                              : "its report came after a later run had let it go");
         Out << Qt::endl;
     }
-    const int misreported = f.transmittedTwice + f.shownNotSent + f.shownSent + f.otherReports;
+    const int misreported = f.transmittedTwice + f.shownNotSent + f.shownSent + f.otherReports + f.initiatedRead;
     Out << total << " rounds, " << clock.elapsed() / 1000 << " s; " << notAnswered << " posts not answered" << Qt::endl;
     Out << f.queued << " messages queued, " << f.transmitted << " transmitted: " << f.transmittedTwice << " transmitted twice, "
-        << f.shownNotSent << " transmitted but shown not sent, " << f.shownSent << " shown sent but not transmitted, "
+        << f.shownNotSent << " transmitted but shown failed, " << f.shownSent << " shown sent but not transmitted, "
         << f.otherReports << " lines with another message's report, " << f.lost << " lines lost, " << f.torn << " lines torn"
         << Qt::endl;
     Out << misreported << " misreported" << Qt::endl;
@@ -625,7 +699,8 @@ int main(int argc, char *argv[])
         << f.neverTakenWaiting << " of them still \"Initiated\"), " << f.lostInRestart << " lost in a restart of the unit ("
         << f.lostInRestartCleared << " of them \"MES Cleared\")" << Qt::endl;
     Out << f.stillWaiting << " transmitted lines still waiting for their report: " << f.leftAsTheyAre
-        << " left as they are although the unit's report on them reached a running program (a report that could mean more than one line); "
+        << " left as they are although the unit's report on them reached a running program (a report that could mean more than one line), "
+        << f.initiatedRead << " of them \"Initiated\"; " << f.clearedTransmitted << " transmitted lines shown cleared (listed above); "
         << reportsAtKill << " reports went out in a status reply less than 1 s before a kill" << Qt::endl;
     if (run->keep)
         Out << "Data folder: " << folder << Qt::endl;

@@ -55,17 +55,22 @@ inline bool WriteFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// The serial link to the simulator, every folder named and the disclaimer accepted, so the
-// program starts straight into its work; a default provider, when given, lets a form's
-// e-mail go out at once.
-inline QByteArray Settings(const QString &folder, const QString &device, const QString &defaultProvider = {})
+// The link to the simulator (a serial device, or "127.0.0.1:port" for the network link), every
+// folder named and the disclaimer accepted, so the program starts straight into its work; a
+// default provider, when given, lets a form's e-mail go out at once.
+inline QByteArray Settings(const QString &folder, const QString &device, const QString &defaultProvider = {}, bool network = false)
 {
     QByteArray text;
     const auto entry = [&](const QString &name, const QString &value) { text += (name + "\r\n" + value + "\r\n\r\n").toLocal8Bit(); };
     entry(QStringLiteral("[AS IS Accepted?]"), QStringLiteral("YES"));
-    entry(QStringLiteral("[HOST Interface]"), QStringLiteral("COM"));
-    entry(QStringLiteral("[COM port]"), device);
-    entry(QStringLiteral("[COM Settings]"), QStringLiteral("115200,n,8,1"));
+    if (network) {
+        entry(QStringLiteral("[HOST Interface]"), QStringLiteral("LAN"));
+        entry(QStringLiteral("[IP Settings]"), device);
+    } else {
+        entry(QStringLiteral("[HOST Interface]"), QStringLiteral("COM"));
+        entry(QStringLiteral("[COM port]"), device);
+        entry(QStringLiteral("[COM Settings]"), QStringLiteral("115200,n,8,1"));
+    }
     entry(QStringLiteral("[working dir]"), folder + u'/');
     entry(QStringLiteral("[inbox]"), folder + QStringLiteral("/inbox/"));
     entry(QStringLiteral("[outbox]"), folder + QStringLiteral("/sent items/"));
@@ -94,8 +99,8 @@ inline bool BecomeModel(TransceiverIdentity &identity, const QString &model)
     return true;
 }
 
-// A soak's command line (the program, --rounds, --seed, --keep, --model, --prompt) and the data
-// folder it runs the program in.
+// A soak's command line (the program, --rounds, --seed, --keep, --model, --prompt, --link) and
+// the data folder it runs the program in.
 struct Run
 {
     std::unique_ptr<QTemporaryDir> work;
@@ -106,6 +111,7 @@ struct Run
     bool keep = false;
     QString model;       // "1", "6" or empty for a 6470C
     QByteArray prompt;   // the unit's
+    bool network = false;   // the program reaches the unit over TCP, not a serial device
     // The soak's own options: those given, and those with a default, by name.
     QHash<QString, QString> options;
 
@@ -145,7 +151,12 @@ inline std::optional<Run> Prepare(const QCoreApplication &app, TransceiverSim &s
                                    QStringLiteral("n"));
     const QCommandLineOption prompt(QStringLiteral("prompt"), QStringLiteral("The unit's prompt (default \"can0:/$ \")."),
                                     QStringLiteral("text"), QStringLiteral("can0:/$ "));
-    parser.addOptions({rounds, seed, keep, model, prompt});
+    const QCommandLineOption link(QStringLiteral("link"),
+                                  QStringLiteral("serial (default) or tcp: the network link, on loopback. Without a network of "
+                                                 "its own the program looks for units on the network: run the soak under "
+                                                 "\"unshare -n\" with the loopback device up."),
+                                  QStringLiteral("kind"), QStringLiteral("serial"));
+    parser.addOptions({rounds, seed, keep, model, prompt, link});
     parser.addOptions(ownOptions);
     parser.process(app);
     if (parser.positionalArguments().size() != 1)
@@ -161,12 +172,14 @@ inline std::optional<Run> Prepare(const QCoreApplication &app, TransceiverSim &s
     run.seed = parser.value(seed).toUInt();
     run.model = parser.value(model);
     run.prompt = parser.value(prompt).toLatin1();
+    run.network = parser.value(link) == QStringLiteral("tcp");
     for (const QCommandLineOption &option : ownOptions)
         if (parser.isSet(option) || !option.defaultValues().isEmpty())
             run.options.insert(option.names().first(), option.valueName().isEmpty() ? QString() : parser.value(option));
     QTextStream out(stdout);
-    if (!BecomeModel(sim.Unit().Identity(), run.model) || run.prompt.isEmpty()) {
-        out << "The model is 1 or 6, and the prompt is not empty." << Qt::endl;
+    if (!BecomeModel(sim.Unit().Identity(), run.model) || run.prompt.isEmpty()
+        || (!run.network && parser.value(link) != QStringLiteral("serial"))) {
+        out << "The model is 1 or 6, the prompt is not empty, and the link is serial or tcp." << Qt::endl;
         return std::nullopt;
     }
     sim.SetPrompt(run.prompt);
@@ -176,7 +189,9 @@ inline std::optional<Run> Prepare(const QCoreApplication &app, TransceiverSim &s
     }
     QFile::setPermissions(run.program, QFile::permissions(run.program) | QFileDevice::ExeOwner);
     const QString device = run.folder + QStringLiteral("/transceiver");
-    if (!sim.StartPty(device) || !WriteFile(run.folder + QStringLiteral("/Brevanto.ini"), Settings(run.folder, device, defaultProvider))) {
+    const bool started = run.network ? sim.StartTcp() : sim.StartPty(device);
+    const QString address = run.network ? QStringLiteral("127.0.0.1:%1").arg(sim.TcpPort()) : device;
+    if (!started || !WriteFile(run.folder + QStringLiteral("/Brevanto.ini"), Settings(run.folder, address, defaultProvider, run.network))) {
         out << "Cannot start the simulated transceiver." << Qt::endl;
         return std::nullopt;
     }
