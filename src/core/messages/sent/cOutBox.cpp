@@ -302,13 +302,18 @@ cOutBox::ReportPlacement cOutBox::Place(Report report)
 
 void cOutBox::TellHeld()
 {
-    for (Report &held : m_held) {
-        if (std::exchange(held.told, true) || held.lines == m_lastTold)
-            continue;
-        m_lastTold = held.lines;
-        m_services.messages.PostMessageBox(FormatMsg(m_services.texts.LoadResString(ReportsHeldBack), {held.lines.join(QStringLiteral(", "))}),
-                                           AppName, cErrorQueue::Information);
-    }
+    // One notice for the reports of one reply, however many.
+    QStringList lines;
+    for (Report &held : m_held)
+        if (!std::exchange(held.told, true))
+            for (const QString &file : std::as_const(held.lines))
+                if (!lines.contains(file))
+                    lines.append(file);
+    std::sort(lines.begin(), lines.end());
+    if (lines.isEmpty() || std::exchange(m_lastTold, lines) == lines)
+        return;
+    m_services.messages.PostMessageBox(FormatMsg(m_services.texts.LoadResString(ReportsHeldBack), {lines.join(QStringLiteral(", "))}),
+                                       AppName, cErrorQueue::Information);
 }
 
 int cOutBox::Apply(OutboxIndex &index, const Report &report, int line)

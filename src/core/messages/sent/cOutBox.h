@@ -202,7 +202,8 @@ private:
     int PairHeld(OutboxIndex &index);
     void ReleaseEarlierRunLines();
     // Once the reports in hand are placed: the crew is told of the lines whose reports are
-    // still held back, once for the same lines, so that no status is taken on trust.
+    // still held back, in one notice, once for the same lines, so that no status is taken on
+    // trust.
     void TellHeld();
     void ShowError(int errorTextId, const RuntimeError &error, const QString &fileName) const;
     void PostAppendError(const RuntimeError &error) const;
