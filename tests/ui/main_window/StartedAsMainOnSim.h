@@ -1,0 +1,150 @@
+#pragma once
+
+#include "AppRoot.h"
+#include "CommandEngine.h"
+#include "main_window/MainForm.h"
+#include "main_window/MessageBoxPrompt.h"
+
+#include "core/link/engine/PollTicks.h"
+#include "support/FileBytes.h"
+#include "support/RecordingPcClock.h"
+#include "support/TempDataFolder.h"
+#include "support/TestSettings.h"
+#include "transceiver_sim/TransceiverSim.h"
+#include "ui/main_window/TestWindowOptions.h"
+
+#include "l10n/LanguageChoice.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <memory>
+
+// The program as main() puts it together, on the simulated transceiver: the root on its data
+// folder, the main window built over it with the message boxes of the desktop, and only then
+// the start, which reads the settings file and fills the folders. The settings file is the
+// one `scripts/run.sh` writes for a first run: the serial link to the simulator's device, the
+// disclaimer accepted, the built-in provider as the default and its stations as the default
+// LESs. The unit serves LES 121 in the East Atlantic. Time stands still unless the test
+// moves it.
+struct StartedAsMainOnSim
+{
+    static constexpr int TickMs = 20;
+
+    explicit StartedAsMainOnSim(int language = Localisation::English)
+    {
+        simStarted = sim.StartPty(data.File(QStringLiteral("transceiver"))) && WriteFirstRunSettings();
+        {
+            TestSettings stored(data.Path());
+            LanguageChoice(stored.user).Store(language, false);
+        }
+        AppRootOptions options;
+        options.dataPath = data.Path();
+        options.userSettingsFile = data.File(QStringLiteral("user-settings.ini"));
+        auto manualClock = std::make_unique<ManualClock>(QDateTime(QDate(2026, 12, 14), QTime(8, 0)));
+        clock = manualClock.get();
+        options.clock = std::move(manualClock);
+        options.prompt = &boxes;
+        options.pcClock = &pcClock;
+        root = std::make_unique<AppRoot>(std::move(options));
+        root->Engine().Slp().SetTarget(QHostAddress::LocalHost, SlpClient::Port);
+
+        MainWindowOptions windowOptions = TestWindowOptions(*root);
+        windowOptions.messageBoxes = &boxes;
+        windowOptions.chooseFile = [this](QWidget *, const QString &, const QString &startFolder) {
+            chooserFolders.append(startFolder);
+            return chosenFile;
+        };
+        program = std::make_unique<MainWindowAssembly>(*root, windowOptions);
+        started = simStarted && Window().Start({});
+        if (!started)
+            return;
+        Window().show();
+        // The status polls of the program's timer until the unit has told its ocean region.
+        settled = PollTicks{root->Engine(), *clock}.PollStatusUntil(
+            [this] { return root->Configuration().LastOcean() < CConfiguration::NoOcean; }, TickMs);
+    }
+
+    ~StartedAsMainOnSim()
+    {
+        program.reset();
+        root.reset();
+    }
+
+    MainForm &Window() { return program->Window(); }
+    bool Settle() { return PollTicks{root->Engine(), *clock}.Settle(TickMs); }
+    // The status poll, which brings the transceiver's reports.
+    bool Poll()
+    {
+        root->Engine().Queue().SendCommand(QStringLiteral("st -l"), false, false);
+        return Settle();
+    }
+
+    // The message box over the main window whose text starts so, if one is open.
+    QMessageBox *Box(const QString &start) const
+    {
+        for (QMessageBox *box : program ? program->Window().findChildren<QMessageBox *>() : QList<QMessageBox *>())
+            if (box->isVisible() && box->text().startsWith(start))
+                return box;
+        return nullptr;
+    }
+    // The texts of the boxes open over the main window, one a line: what a failed step showed.
+    std::string OpenBoxes() const
+    {
+        QStringList texts;
+        for (const QMessageBox *box : program->Window().findChildren<QMessageBox *>())
+            if (box->isVisible())
+                texts.append(box->windowTitle() + QStringLiteral(": ") + box->text());
+        return texts.join(u'\n').toStdString();
+    }
+    // Answers the box whose text starts so with its OK button; false when none is open.
+    bool Ok(const QString &start)
+    {
+        QMessageBox *box = Box(start);
+        if (!box || !box->button(QMessageBox::Ok))
+            return false;
+        box->button(QMessageBox::Ok)->click();
+        return true;
+    }
+
+    TempDataFolder data;
+    TransceiverSim sim;
+    MessageBoxPrompt boxes;
+    RecordingPcClock pcClock;
+    ManualClock *clock = nullptr;
+    std::unique_ptr<AppRoot> root;
+    std::unique_ptr<MainWindowAssembly> program;
+    QStringList chooserFolders;   // where the open-file dialog opened, each time
+    QString chosenFile;           // what it gives
+    bool simStarted = false;
+    bool started = false;
+    bool settled = false;
+
+private:
+    bool WriteFirstRunSettings()
+    {
+        const QString folder = data.Path() + u'/';
+        const QStringList lines = {
+            "[Version]", "1. 0. 4", "",
+            "[Default ISP]", "Vizada SkyFile C 21", "",
+            "[AS IS Accepted?]", "YES", "",
+            "[COM port]", data.File(QStringLiteral("transceiver")), "",
+            "[COM Settings]", "115200,n,8,1", "",
+            "[HOST Interface]", "COM", "",
+            "[working dir]", folder, "",
+            "[egc]", folder + "egc/", "",
+            "[inbox]", folder + "inbox/", "",
+            "[outbox]", folder + "sent items/", "",
+            "[addressbook]", folder + "addressbook/", "",
+            "[Drafts]", folder + "Drafts/", "",
+            "[Saved files]", folder + "Saved files/", "",
+            "[Default LES East]", "121", "",
+            "[Default LES Pacific]", "221", "",
+            "[Default LES Indian]", "321", "",
+            "[Default LES West]", "021", "",
+            "[Preferred Ocean]", "None", "",
+            "[SETPCTIME]", "No", "",
+            "[Signature]", "[End Of Signature]", "",
+            "[End Of File]"};
+        return WriteFileBytes(data.File(QStringLiteral("Brevanto.ini")), (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+    }
+};
