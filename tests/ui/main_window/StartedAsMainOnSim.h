@@ -16,6 +16,7 @@
 #include "l10n/LanguageChoice.h"
 
 #include <QMessageBox>
+#include <QTest>
 #include <QPushButton>
 #include <memory>
 
@@ -61,7 +62,8 @@ struct StartedAsMainOnSim
         Window().show();
         // The status polls of the program's timer until the unit has told its ocean region.
         settled = PollTicks{root->Engine(), *clock}.PollStatusUntil(
-            [this] { return root->Configuration().LastOcean() < CConfiguration::NoOcean; }, TickMs);
+            [this] { return root->Configuration().LastOcean() < CConfiguration::NoOcean; }, TickMs)
+            && OkQueuedNotices();
     }
 
     ~StartedAsMainOnSim()
@@ -87,6 +89,13 @@ struct StartedAsMainOnSim
                 return box;
         return nullptr;
     }
+    // Types text into a control key by key, as a keyboard of the text's script does: each key
+    // is the letter's own, upper case, and carries the letter typed.
+    static void Type(QWidget *control, const QString &text)
+    {
+        for (const QChar letter : text)
+            QTest::sendKeyEvent(QTest::Click, control, Qt::Key(letter.toUpper().unicode()), QString(letter), Qt::NoModifier);
+    }
     // The texts of the boxes open over the main window, one a line: what a failed step showed.
     std::string OpenBoxes() const
     {
@@ -95,6 +104,25 @@ struct StartedAsMainOnSim
             if (box->isVisible())
                 texts.append(box->windowTitle() + QStringLiteral(": ") + box->text());
         return texts.join(u'\n').toStdString();
+    }
+    // OKs the notices queued for the crew (those of a first start), each once the window shows
+    // it, until none waits: the crew reads them before anything else, as their boxes keep
+    // the window waiting.
+    bool OkQueuedNotices()
+    {
+        return QTest::qWaitFor(
+            [this] {
+                for (QMessageBox *box : Window().findChildren<QMessageBox *>(QStringLiteral("QueuedMessageBox")))
+                    if (box->isVisible()) {
+                        box->button(QMessageBox::Ok)->click();
+                        return false;
+                    }
+                if (root->ErrorQueue().Count() == 0)
+                    return true;
+                Window().ShowNextQueuedMessage();
+                return false;
+            },
+            PollTicks::TimeoutMs);
     }
     // Answers the box whose text starts so with its OK button; false when none is open.
     bool Ok(const QString &start)
