@@ -23,17 +23,18 @@
 // The program as main() puts it together, on the simulated transceiver: the root on its data
 // folder, the main window built over it with the message boxes of the desktop, and only then
 // the start, which reads the settings file and fills the folders. The settings file is the
-// one `scripts/run.sh` writes for a first run: the serial link to the simulator's device, the
-// disclaimer accepted, the built-in provider as the default and its stations as the default
-// LESs. The unit serves LES 121 in the East Atlantic. Time stands still unless the test
-// moves it.
+// one `scripts/run.sh` writes for a first run, with the disclaimer accepted: the serial link
+// to the simulator's device, the built-in provider as the default and its stations as the
+// default LESs. The unit serves LES 121 in the East Atlantic. Once started, the program has
+// learnt the ocean region and the crew has OK'd the notices of a first start. Time stands
+// still unless the test moves it.
 struct StartedAsMainOnSim
 {
     static constexpr int TickMs = 20;
 
     explicit StartedAsMainOnSim(int language = Localisation::English)
     {
-        simStarted = sim.StartPty(data.File(QStringLiteral("transceiver"))) && WriteFirstRunSettings();
+        prepared = sim.StartPty(data.File(QStringLiteral("transceiver"))) && WriteFirstRunSettings();
         {
             TestSettings stored(data.Path());
             LanguageChoice(stored.user).Store(language, false);
@@ -56,7 +57,7 @@ struct StartedAsMainOnSim
             return chosenFile;
         };
         program = std::make_unique<MainWindowAssembly>(*root, windowOptions);
-        started = simStarted && Window().Start({});
+        started = prepared && Window().Start({});
         if (!started)
             return;
         Window().show();
@@ -64,12 +65,6 @@ struct StartedAsMainOnSim
         settled = PollTicks{root->Engine(), *clock}.PollStatusUntil(
             [this] { return root->Configuration().LastOcean() < CConfiguration::NoOcean; }, TickMs)
             && OkQueuedNotices();
-    }
-
-    ~StartedAsMainOnSim()
-    {
-        program.reset();
-        root.reset();
     }
 
     MainForm &Window() { return program->Window(); }
@@ -143,7 +138,7 @@ struct StartedAsMainOnSim
     std::unique_ptr<MainWindowAssembly> program;
     QStringList chooserFolders;   // where the open-file dialog opened, each time
     QString chosenFile;           // what it gives
-    bool simStarted = false;
+    bool prepared = false;
     bool started = false;
     bool settled = false;
 
