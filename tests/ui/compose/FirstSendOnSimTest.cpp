@@ -48,7 +48,7 @@ TEST(FirstSendOnSim, AnAddressTypedIntoToIsNamedOnItsCardAndTheMessageGoesOut)
         ASSERT_TRUE(p.started && p.settled);
         MainForm &window = p.Window();
         window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, PollTicks::TimeoutMs));
         auto *to = window.findChild<QLineEdit *>(QStringLiteral("ToFieldText"));
         auto *subject = window.findChild<QLineEdit *>(QStringLiteral("SubjectFieldText"));
         QTest::mouseClick(to, Qt::LeftButton);
@@ -67,7 +67,7 @@ TEST(FirstSendOnSim, AnAddressTypedIntoToIsNamedOnItsCardAndTheMessageGoesOut)
         EXPECT_EQ(to->text().toStdString(), (row.name + u';').toStdString());
 
         window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, PollTicks::TimeoutMs));
         QTest::mouseClick(subject, Qt::LeftButton);
         p.Type(subject, row.subject);
         p.Type(window.findChild<QPlainTextEdit *>(QStringLiteral("Editor")), row.text);
