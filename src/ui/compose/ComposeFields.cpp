@@ -209,7 +209,7 @@ void ComposeFields::CheckNames(QLineEdit &field)
     QPointer<ComposeFields> self(this);
     const QLineEdit *key = &field;
     const auto kind = quint8(std::find(std::begin(m_fields), std::end(m_fields), &field) - std::begin(m_fields));
-    check.OfferAddToAddressBook(text, Separator, true, [box, self, key, text, kind](const RecipientLookup &lookup) {
+    const auto done = [box, self, key, text, kind](const RecipientLookup &lookup) {
         if (self && self->m_checksWaiting.value(key) == text)
             self->m_checksWaiting.remove(key);
         if (!box)
@@ -217,5 +217,15 @@ void ComposeFields::CheckNames(QLineEdit &field)
         box->setText(RecipientFieldText(lookup.Names));
         if (self && kind != RecipientKind::To && self->m_services.addToOpenBook)
             self->m_services.addToOpenBook(kind, RecipientNames(box->text()));
-    });
+    };
+    // The card for a name typed that matched nothing (an e-mail address) stored its entry: the
+    // field names the entry, as leaving the field again would make it, so the send finds it.
+    const auto added = [box](const QString &typed, const QString &name) {
+        if (!box)
+            return;
+        QStringList names = RecipientNames(box->text());
+        std::replace(names.begin(), names.end(), typed, name);
+        box->setText(RecipientFieldText(names));
+    };
+    check.OfferAddToAddressBook(text, Separator, true, done, added);
 }

@@ -289,7 +289,7 @@ void MainWindowAssembly::BuildWindowOpeners(const MainWindowOptions &options)
                                 .texts = root.texts,
                                 .prompt = root.prompt,
                                 .printer = root.messages.Printer(),
-                                .draftsFolder = root.state.Folders.DraftsDir,
+                                .folders = root.state.Folders,
                                 .chooseFile = options.chooseFile}}},
         window);
     m_compose->SetMenuHandlers(menus);

@@ -16,6 +16,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <utility>
 
 namespace
 {
@@ -80,8 +81,14 @@ void AddressBookWindows::ChooseAddresses(quint8 field)
         m_services.changeToEditor();
     if (!m_book) {
         m_book = new AddressBookForm({m_services.book, m_services.texts}, m_mainWindow);
-        connect(m_book, &AddressBookForm::NewEntryRequested, this, [this] { Card().OpenNew(); });
-        connect(m_book, &AddressBookForm::PropertiesRequested, this, [this](int index) { Card().OpenExisting(index); });
+        connect(m_book, &AddressBookForm::NewEntryRequested, this, [this] {
+            m_newEntrySaved = {};
+            Card().OpenNew();
+        });
+        connect(m_book, &AddressBookForm::PropertiesRequested, this, [this](int index) {
+            m_newEntrySaved = {};
+            Card().OpenExisting(index);
+        });
         connect(m_book, &AddressBookForm::RecipientsChosen, this, [this](const AddressBookForm::Recipients &chosen) {
             for (quint8 kind = 0; kind < chosen.size(); ++kind)
                 if (QLineEdit *recipients = Field(kind))
@@ -121,6 +128,8 @@ AddressCard &AddressBookWindows::Card()
         connect(m_card, &AddressCard::Stored, this, [this](const QString &oldName, const QString &newName) {
             if (m_book)
                 m_book->EntryStored(oldName, newName);
+            if (const Saved saved = std::exchange(m_newEntrySaved, {}); saved && oldName.isEmpty())
+                saved(newName);
         });
     }
     return *m_card;
@@ -128,6 +137,7 @@ AddressCard &AddressBookWindows::Card()
 
 bool AddressBookWindows::PrepareNewEntry(const QString &item)
 {
+    m_newEntrySaved = {};
     Card().PrepareNewEntry(item);
     return true;
 }
@@ -156,7 +166,9 @@ bool AddressBookWindows::AddressCardVisible() const
     return m_card && m_card->isVisible();
 }
 
-bool AddressBookWindows::AddressCardForNewEntry(const QString &text)
+bool AddressBookWindows::AddressCardForNewEntry(const QString &text, Saved saved)
 {
-    return PrepareNewEntry(text);
+    const bool kept = PrepareNewEntry(text);
+    m_newEntrySaved = std::move(saved);
+    return kept;
 }

@@ -60,7 +60,7 @@ public:
     bool AddressListVisible() const override;
     void ChooseAddress(const QString &typed, const QStringList &candidates, Chosen chosen) override;
     bool AddressCardVisible() const override;
-    bool AddressCardForNewEntry(const QString &text) override;
+    bool AddressCardForNewEntry(const QString &text, Saved saved) override;
 
     // Null while closed.
     AddressBookForm *BookWindow() const;
@@ -76,4 +76,7 @@ private:
     QPointer<AddressBookForm> m_book;
     QPointer<AddressCard> m_card;
     QPointer<AddressListForm> m_chooser;
+    // Told the name of the entry stored by the card opened for a recipient typed; empty when
+    // the card is open for anything else.
+    Saved m_newEntrySaved;
 };

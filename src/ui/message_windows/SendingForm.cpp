@@ -11,6 +11,7 @@
 
 #include "session/CSession.h"
 
+#include "files/DataFolders.h"
 #include "files/WholeFile.h"
 #include "l10n/Localisation.h"
 #include "settings/AppName.h"
@@ -202,7 +203,7 @@ void SendingForm::Preset(const SendDialogPresets &presets)
 void SendingForm::FileFromDiskOption_Click()
 {
     if (m_fileFromDisk->isChecked())
-        m_fileName->setText(m_services.chooseFile(this, QStringLiteral("Open text file"), m_services.draftsFolder));
+        m_fileName->setText(m_services.chooseFile(this, QStringLiteral("Open text file"), m_services.folders.DraftsDir));
 }
 
 std::optional<QString> SendingForm::TextToSend()

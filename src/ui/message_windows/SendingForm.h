@@ -7,6 +7,7 @@
 #include <functional>
 
 class CSession;
+struct DataFolders;
 class FetchedFilePrinter;
 class IUserPrompt;
 class Localisation;
@@ -42,7 +43,9 @@ public:
         const Localisation &texts;
         IUserPrompt *prompt;
         FetchedFilePrinter &printer;   // the printed copy
-        QString draftsFolder;          // where the file chooser opens
+        // The file chooser opens in the drafts folder; the start fills the folders after
+        // the window is built, so they are read when the chooser opens.
+        const DataFolders &folders;
         ChooseFile chooseFile;         // the platform's dialog when not given
         SentMessageRecall *recall = nullptr;   // keeps what was sent until it is on its way
     };

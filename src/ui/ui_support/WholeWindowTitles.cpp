@@ -54,7 +54,9 @@ void WholeWindowTitles::Fit(QWidget &window)
 bool WholeWindowTitles::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if ((type == QEvent::Show || type == QEvent::WindowTitleChange) && watched->isWidgetType()) {
+    // A message box sizes itself while it is shown and whenever its text changes, after the
+    // show has been seen here: its resizing is watched too.
+    if ((type == QEvent::Show || type == QEvent::WindowTitleChange || type == QEvent::Resize) && watched->isWidgetType()) {
         auto &widget = static_cast<QWidget &>(*watched);
         if (HasTitleBar(widget) && (type == QEvent::Show || widget.isVisible()))
             Fit(widget);

@@ -99,6 +99,38 @@ TEST(ComposeFieldsOnSim, AQuestionWaitingForTheCrewIsNotAskedAgain)
     EXPECT_EQ(c.Shown().size(), 2);
 }
 
+// The card opened for an address typed stores the new entry: the field names the entry in the
+// address's place, unless the crew has taken the address out meanwhile.
+TEST(ComposeFieldsOnSim, TheEntryStoredForAnAddressTypedTakesItsPlaceInTheField)
+{
+    const struct
+    {
+        const char *what;
+        QString meanwhile;   // what the crew left in the field while the card was open, if anything
+        QString field;
+    } cases[] = {
+        {"field as checked", {}, "Alice;Ops;"},
+        {"address taken out", "Alice;", "Alice;"},
+        {"name added after it", "Alice;ops@example.com;Bob;", "Alice;Ops;Bob;"},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.what);
+        ComposeOnSim c;
+        ASSERT_TRUE(c.s.ready && c.ready);
+        c.addressWindows.cardKeeps = true;
+        QLineEdit *cc = c.Field("CCFieldText");
+        cc->setText(QStringLiteral("Alice; ops@example.com"));
+        QTest::keyClick(cc, Qt::Key_K, Qt::ControlModifier);
+        ASSERT_EQ(c.addressWindows.cardCalls, QStringList{"ops@example.com"});
+        ASSERT_EQ(cc->text(), "Alice;ops@example.com;");
+        if (!row.meanwhile.isEmpty())
+            cc->setText(row.meanwhile);
+        ASSERT_TRUE(c.addressWindows.cardSaved);
+        c.addressWindows.cardSaved(QStringLiteral("Ops"));
+        EXPECT_EQ(cc->text(), row.field);
+    }
+}
+
 TEST(ComposeFieldsOnSim, TheDistressEditorLocksTheFieldsAndTheShortcutsPressTheButtons)
 {
     ComposeOnSim c;

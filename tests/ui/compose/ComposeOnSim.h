@@ -19,7 +19,7 @@
 
 // Stands in for the address book's chooser and card: the chooser picks the candidate named
 // in chosenName (none when empty), the card keeps the text it was opened with when
-// cardKeeps is set, as a card would once the crew saved the new entry.
+// cardKeeps is set; a test stores the card's entry through cardSaved.
 class ScriptedAddressWindows final : public IAddressWindows
 {
 public:
@@ -30,9 +30,10 @@ public:
         chosen(candidates.contains(chosenName) ? std::optional<QString>(chosenName) : std::nullopt);
     }
     bool AddressCardVisible() const override { return false; }
-    bool AddressCardForNewEntry(const QString &text) override
+    bool AddressCardForNewEntry(const QString &text, Saved saved) override
     {
         cardCalls.append(text);
+        cardSaved = std::move(saved);
         return cardKeeps;
     }
 
@@ -40,6 +41,7 @@ public:
     bool cardKeeps = false;
     QList<std::pair<QString, QStringList>> chooserCalls;
     QStringList cardCalls;
+    Saved cardSaved;   // what the card tells when the crew stores the new entry
 };
 
 // The real main window with its lists and compose commands, on the program started on the

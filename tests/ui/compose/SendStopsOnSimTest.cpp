@@ -200,7 +200,7 @@ TEST(SendStopsOnSim, ALinkLostDuringTheUploadSaysNotSentAndBringsTheMessageBack)
 }
 
 // A 5-bit or 7-bit presentation carries no letter beyond 7 bits: a message holding one, to an
-// entry the address book sends so, sends nothing, and the box names the letters and the
+// entry of such a presentation, sends nothing, and the box names the letters and the
 // entries. To an entry of 8-bit presentation the same message goes out with "-l 7".
 TEST(SendStopsOnSim, LettersBeyondSevenBitsGoOnlyToEntriesOfEightBits)
 {
@@ -213,15 +213,16 @@ TEST(SendStopsOnSim, LettersBeyondSevenBitsGoOnlyToEntriesOfEightBits)
         QString told;   // empty: sent
     } cases[] = {
         {"Cyrillic to a 7-bit e-mail entry", Localisation::Russian, QStringLiteral("Курс 270"), QStringLiteral("Alice; Pilot;"),
-         QStringLiteral("Ничего не отправлено: эти буквы нельзя передать 5- или 7-битным сообщением: К у р с; так адресная "
-                        "книга отправляет записям Alice. Сообщение и поля адресов сохранены как введены: задайте этим записям "
-                        "8-битное представление в адресной книге или напишите сообщение без этих букв и отправьте снова.")},
+         QStringLiteral("Ничего не отправлено: эти буквы нельзя передать 5- или 7-битным сообщением: К у р с. В адресной "
+                        "книге у этих записей 5- или 7-битное представление: Alice. Сообщение и поля адресов сохранены как "
+                        "введены: задайте этим записям 8-битное представление в адресной книге или напишите сообщение без "
+                        "этих букв и отправьте снова.")},
         {"accents to 7-bit and 5-bit telex entries", Localisation::French, QStringLiteral("Arrivée à 06:00"),
          QStringLiteral("Tx1; Telex5;"),
-         QStringLiteral("Rien n'a été émis : un message à 5 ou 7 bits ne peut pas transporter ces lettres : é à ; le carnet "
-                        "d'adresses envoie ainsi à Telex5, Tx1. Le message et ses champs d'adresse sont gardés tels que saisis : "
-                        "donnez à ces entrées la présentation 8 bits dans le carnet d'adresses, ou écrivez le message sans ces "
-                        "lettres, puis émettez à nouveau.")},
+         QStringLiteral("Rien n'a été émis : un message à 5 ou 7 bits ne peut pas transporter ces lettres : é à. Le carnet "
+                        "d'adresses donne à ces entrées la présentation 5 ou 7 bits : Telex5, Tx1. Le message et ses champs "
+                        "d'adresse sont gardés tels que saisis : donnez à ces entrées la présentation 8 bits dans le carnet "
+                        "d'adresses, ou écrivez le message sans ces lettres, puis émettez à nouveau.")},
         {"Cyrillic to an 8-bit entry", Localisation::Russian, QStringLiteral("Курс 270"), QStringLiteral("Pilot;"), QString()},
         {"accents to an 8-bit entry", Localisation::French, QStringLiteral("Arrivée à 06:00"), QStringLiteral("Pilot;"), QString()},
     };

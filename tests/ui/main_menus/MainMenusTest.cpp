@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace
 {
 void StorePassword(AppRoot &root, const QString &password)
@@ -510,5 +512,35 @@ TEST(MainMenusLanguage, SelectCodePageIsThereFromTheStartInTheRussianInterfaceOn
         // A change of language later shows or hides it.
         t.root->Texts().SetLanguage(language == Localisation::Russian ? Localisation::English : Localisation::Russian);
         EXPECT_EQ(codePages->isVisible(), language != Localisation::Russian) << language;
+    }
+}
+
+// In every language the items of each menu read differently, so that no two are taken for
+// one another (the Edit menu's Paste and its Insert submenu).
+TEST(MainMenusLanguage, NoTwoItemsOfAMenuReadAlike)
+{
+    const std::function<void(const QMenu &, QStringList &)> collect = [&collect](const QMenu &menu, QStringList &twice) {
+        QStringList seen;
+        for (const QAction *action : menu.actions()) {
+            if (action->isSeparator() || !action->isVisible())
+                continue;
+            const QString shown = QString(action->text()).remove(u'&').trimmed();
+            if (seen.contains(shown, Qt::CaseInsensitive))
+                twice.append(menu.title().remove(u'&') + QStringLiteral(" > ") + shown);
+            seen.append(shown);
+            if (action->menu())
+                collect(*action->menu(), twice);
+        }
+    };
+    for (const int language : {Localisation::English, Localisation::French, Localisation::Russian}) {
+        TempDataFolder data;
+        TestRoot t{data.Path()};
+        t.root->Texts().SetLanguage(language);
+        MainWindowAssembly program{*t.root, TestWindowOptions(*t.root)};
+        QStringList twice;
+        for (const QAction *top : program.Window().menuBar()->actions())
+            if (top->menu())
+                collect(*top->menu(), twice);
+        EXPECT_TRUE(twice.isEmpty()) << language << ": " << twice.join(QStringLiteral(", ")).toStdString();
     }
 }

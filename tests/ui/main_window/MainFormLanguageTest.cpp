@@ -21,6 +21,7 @@
 #include <QStatusBar>
 #include <algorithm>
 #include <memory>
+#include <QFontInfo>
 #include <gtest/gtest.h>
 
 namespace
@@ -236,6 +237,24 @@ TEST(MainFormCaptions, EveryButtonCaptionFitsItsButtonInEachLanguage)
         expectFit(window, (when + ", inbox shown").c_str());
         w.t.root->Texts().SetLanguage(Localisation::Russian);
         expectFit(window, (when + ", then Russian").c_str());
+    }
+}
+
+// The Russian captions of the Send, Inbox and Outbox buttons are long words: the narrow font
+// those buttons take in Russian holds them at the text size of the buttons beside them, never
+// shrunk to fit.
+TEST(MainFormCaptions, RussianSendInboxAndOutboxCaptionsKeepTheTextSizeOfTheirNeighbours)
+{
+    StartedInLanguage w(Localisation::Russian);
+    ASSERT_TRUE(w.started);
+    MainForm &window = w.program->Window();
+    window.resize(821, 580);
+    window.EditorButton_Click();
+    const double neighbours = window.findChild<QPushButton *>("EditorButton")->font().pointSizeF();
+    for (const char *name : {"SendButton", "InboxButton", "OutboxButton"}) {
+        const QPushButton *button = window.findChild<QPushButton *>(name);
+        EXPECT_GE(button->font().pointSizeF(), neighbours)
+            << name << " \"" << button->text().toStdString() << "\" in " << QFontInfo(button->font()).family().toStdString();
     }
 }
 

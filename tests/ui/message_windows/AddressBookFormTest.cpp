@@ -1,8 +1,11 @@
 #include "AddressBookRig.h"
 
 #include "main_menus/MainMenus.h"
+#include "ui_support/WholeWindowTitles.h"
 
 #include "sending/RecipientTypes.h"
+
+#include "l10n/Localisation.h"
 
 #include <QAction>
 #include <QLabel>
@@ -159,6 +162,24 @@ TEST(AddressBookForm, DeleteAsksRewritesTheFileAndMovesTheSelection)
     // With nothing selected Delete asks nothing.
     remove->click();
     EXPECT_FALSE(rig.Box(rig.Book()));
+}
+
+// The delete question's box shows its whole title in each language, however short the
+// question under it.
+TEST(AddressBookForm, TheDeleteQuestionShowsItsWholeTitleInEachLanguage)
+{
+    for (const int language : {Localisation::English, Localisation::French, Localisation::Russian}) {
+        SCOPED_TRACE(language);
+        AddressBookRig rig(Fixture);
+        rig.t.root->Texts().SetLanguage(language);
+        rig.Click("ToButton");
+        rig.Select(rig.InBook<QListWidget>("List1"), "Bob");
+        rig.InBook<QPushButton>("DeleteButton")->click();
+        const QMessageBox *box = rig.Box(rig.Book());
+        ASSERT_TRUE(box);
+        EXPECT_GE(box->width(), WholeWindowTitles::TitleBarWidth(*box)) << box->windowTitle().toStdString();
+        rig.Answer(rig.Book(), QMessageBox::No);
+    }
 }
 
 // Of two entries whose names differ only in case, Delete takes the one selected.

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace
 {
 const QByteArray Fixture = "Boris:Telex:5:123456:12\r\n"
@@ -24,10 +26,13 @@ struct Lookup : AddressBookRig
     void LeaveTo(const QString &typed)
     {
         Field("ToFieldText")->setText(typed);
-        check.OfferAddToAddressBook(typed, QStringLiteral(";"), true, [this](const RecipientLookup &lookup) {
-            Field("ToFieldText")->setText(RecipientFieldText(lookup.Names));
-            ++answers;
-        });
+        check.OfferAddToAddressBook(
+            typed, QStringLiteral(";"), true,
+            [this](const RecipientLookup &lookup) {
+                Field("ToFieldText")->setText(RecipientFieldText(lookup.Names));
+                ++answers;
+            },
+            [this](const QString &name, const QString &entry) { added.append({name, entry}); });
     }
     AddressListForm *Chooser() const { return windows.ChooserWindow(); }
     QListWidget *Candidates() const { return Chooser()->findChild<QListWidget *>(QStringLiteral("AddressList")); }
@@ -35,6 +40,7 @@ struct Lookup : AddressBookRig
 
     RecipientFieldCheck check{t.root->Book(), windows, &t.prompt, t.root->Texts()};
     int answers = 0;
+    QList<QPair<QString, QString>> added;   // a name typed, and the entry the card stored for it
 };
 }
 
@@ -151,6 +157,46 @@ TEST(AddressListForm, ANameAddedThroughTheCardResolvesAfterwards)
 
     rig.LeaveTo(QStringLiteral("pilot station"));
     EXPECT_EQ(rig.Field("ToFieldText")->text(), "Pilot Station;");
+}
+
+// The card opened for an address typed tells the entry it stores under the crew's name; not
+// when it is cancelled, nor once the book's New has opened it for another entry.
+TEST(AddressListForm, TheCardTellsOnlyTheEntryItStoredForTheNameTyped)
+{
+    using Added = QList<QPair<QString, QString>>;
+    const struct
+    {
+        const char *what;
+        std::function<void(Lookup &)> crew;
+        Added added;
+    } cases[] = {
+        {"stored",
+         [](Lookup &rig) {
+             QTest::keyClicks(rig.InCard<QLineEdit>("NameTextField"), QStringLiteral("Pilot"));
+             rig.InCard<QPushButton>("OKButton")->click();
+         },
+         {{"pilot@example.org", "Pilot"}}},
+        {"cancelled", [](Lookup &rig) { rig.InCard<QPushButton>("CancelButton")->click(); }, {}},
+        {"opened again for another entry",
+         [](Lookup &rig) {
+             rig.Click("AddrbookButton");
+             rig.InBook<QPushButton>("NewEntryButton")->click();
+             QTest::keyClicks(rig.InCard<QLineEdit>("NameTextField"), QStringLiteral("Agent"));
+             QTest::keyClicks(rig.InCard<QLineEdit>("NumberTextField"), QStringLiteral("agent@example.org"));
+             rig.InCard<QPushButton>("OKButton")->click();
+         },
+         {}},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.what);
+        Lookup rig;
+        rig.LeaveTo(QStringLiteral("pilot@example.org"));
+        ASSERT_TRUE(rig.Card());
+        row.crew(rig);
+        rig.Flush();
+        EXPECT_FALSE(rig.Card());
+        EXPECT_EQ(rig.added, row.added);
+    }
 }
 
 // Two names of one field with several matches each: a chooser for each in turn, each naming

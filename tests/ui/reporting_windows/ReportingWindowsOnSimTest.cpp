@@ -185,6 +185,41 @@ TEST(ReportingWindowsOnSim, AUnitWithoutPositionReportingSaysSoOnceAndClosesTheW
     EXPECT_FALSE(w.windows.Programs());
 }
 
+// A unit that answers "pg -d" with its prompt alone gives no listing: the wait window goes, the
+// reporting window opens showing no program, with none of the buttons that would act on one
+// (also when an earlier listing had filled it), and the crew is told why.
+TEST(ReportingWindowsOnSim, AnAnswerWithoutAListingOpensTheWindowWithNothingToActOnAndSaysSo)
+{
+    for (const bool listedBefore : {false, true}) {
+        SCOPED_TRACE(listedBefore ? "after a listing" : "first request");
+        WindowsOnSim w;
+        ASSERT_TRUE(w.settled);
+        w.sim.Unit().PuPrograms().programs[0] = {Type::Local, Status::Started, {"1,123,7"}, 417, -1};
+        if (listedBefore) {
+            w.windows.PositionReportingMenu_Click();
+            EXPECT_EQ(w.Sent(), Refresh);
+            ASSERT_TRUE(w.windows.Programs());
+            ASSERT_EQ(w.Text(w.windows.Programs(), "PrgType0"), "Type: PU-Local");
+        }
+
+        w.sim.SetCannedReply("pg -d", {});
+        w.windows.PositionReportingMenu_Click();
+        EXPECT_TRUE(w.Waits().WaitFormShown());
+        EXPECT_EQ(w.Sent(), Refresh);
+        EXPECT_FALSE(w.Waits().WaitFormShown());
+        PUReportingForm *form = w.windows.Programs();
+        ASSERT_TRUE(form);
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_EQ(w.Text(form, "PrgType0"), "Type:");
+        EXPECT_EQ(w.Text(form, "PrgStatus0"), "Status:");
+        EXPECT_EQ(w.Text(form, "LES1"), "");
+        for (const char *name : {"StopButton1", "DeleteButton1", "StartButton2", "NewButton3"})
+            EXPECT_FALSE(w.In<QPushButton>(form, name)->isVisibleTo(form)) << name;
+        EXPECT_EQ(w.Queued(),
+                  QStringList{"The transceiver gave no list of its position-report programs: none can be shown or changed."});
+    }
+}
+
 TEST(ReportingWindowsOnSim, WithoutALinkTheReportingWindowOffersOnlyItsStatusButtonsAndTheyDoNothing)
 {
     WindowsOnSim w;

@@ -20,9 +20,12 @@ public:
     // the user picked once the chooser has closed, or nothing when the user chose none.
     virtual void ChooseAddress(const QString &typed, const QStringList &candidates, Chosen chosen) = 0;
 
+    using Saved = std::function<void(const QString &name)>;
+
     virtual bool AddressCardVisible() const = 0;
     // Opens the card for a new entry with text in its name field, or in its address field when
     // text holds "@", without waiting for it to close. True when that field still holds text
-    // once the card is shown.
-    virtual bool AddressCardForNewEntry(const QString &text) = 0;
+    // once the card is shown. saved is told the name the entry was stored under when the card
+    // stores it; never when the card is cancelled or opened again for another entry.
+    virtual bool AddressCardForNewEntry(const QString &text, Saved saved) = 0;
 };

@@ -27,6 +27,7 @@ struct RecipientFieldCheck::Walk
     const Localisation &texts;
     bool askToAdd;
     Done done;
+    Added added;
     RecipientLookup result;
     qsizetype next = 0;
 };
@@ -37,9 +38,10 @@ RecipientFieldCheck::RecipientFieldCheck(const AddressBook &book, IAddressWindow
 {
 }
 
-void RecipientFieldCheck::OfferAddToAddressBook(const QString &text, const QString &delimiter, bool askToAdd, Done done) const
+void RecipientFieldCheck::OfferAddToAddressBook(const QString &text, const QString &delimiter, bool askToAdd, Done done,
+                                                Added added) const
 {
-    auto walk = std::make_shared<Walk>(Walk{m_book, m_windows, m_prompt, m_texts, askToAdd, std::move(done), {}, 0});
+    auto walk = std::make_shared<Walk>(Walk{m_book, m_windows, m_prompt, m_texts, askToAdd, std::move(done), std::move(added), {}, 0});
     if (TextHelpers::TrimBlanks(text).isEmpty()) {
         walk->done(walk->result);
         return;
@@ -81,8 +83,12 @@ void RecipientFieldCheck::Continue(const std::shared_ptr<Walk> &walk)
         walk->result.Found = false;
         if (!walk->askToAdd || walk->windows.AddressCardVisible())
             continue;
-        const auto openCard = [walk, i](PromptAnswer) {
-            if (!walk->windows.AddressCardForNewEntry(walk->result.Names[i]))
+        const auto openCard = [walk, i, name](PromptAnswer) {
+            const auto saved = [added = walk->added, name](const QString &entry) {
+                if (added)
+                    added(name, entry);
+            };
+            if (!walk->windows.AddressCardForNewEntry(walk->result.Names[i], saved))
                 walk->result.Names[i].clear();
             Continue(walk);
         };

@@ -20,6 +20,8 @@ class RecipientFieldCheck
 {
 public:
     using Done = std::function<void(const RecipientLookup &lookup)>;
+    // A name typed that matched nothing, and the name of the entry the card then stored for it.
+    using Added = std::function<void(const QString &typed, const QString &name)>;
 
     RecipientFieldCheck(const AddressBook &book, IAddressWindows &windows, IUserPrompt *prompt, const Localisation &texts);
 
@@ -27,8 +29,9 @@ public:
     // the others are trimmed. With askToAdd the first name that matches nothing is announced
     // and the address card opened for it, unless the card is already open; the name is
     // emptied when the card did not take it. done gets whether every name matched, and the
-    // names.
-    void OfferAddToAddressBook(const QString &text, const QString &delimiter, bool askToAdd, Done done) const;
+    // names. The card is stored later, if ever: added is told then, so that the name typed can
+    // give way to the entry's name.
+    void OfferAddToAddressBook(const QString &text, const QString &delimiter, bool askToAdd, Done done, Added added = {}) const;
 
 private:
     struct Walk;

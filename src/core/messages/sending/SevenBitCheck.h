@@ -21,6 +21,8 @@ struct SevenBitRefusal
 QString BeyondSevenBits(const QString &text);
 
 // What of the message such a presentation cannot carry: its subject and text, and the
-// entries' addresses. Nothing when every letter fits or no entry is sent so.
+// entries' addresses. Nothing when every letter fits or no entry is sent so. A distress
+// message is never held by this check: it goes in 7-bit telex whatever it holds, since a
+// letter reaching the rescue centre garbled costs less than a distress message not sent.
 std::optional<SevenBitRefusal> SevenBitCheck(const RecipientMatrix &names, const AddressBook &book, const QString &subject,
                                              const QString &text);

@@ -15,12 +15,9 @@ enum TextId
 {
     ConfirmationRequestTitle = 2366,
     ConfReqNotPossible = 2691,
-    ReferenceNotKnownYet = 3240
+    ReferenceNotKnownYet = 3240,
+    OnlyOneRequest = 5201
 };
-
-const QString OnlyOneRequest = QStringLiteral(
-    "Only one confirmation request can be sent at a time. Please wait until the response from the previous request has "
-    "been received.");
 }
 
 ConfirmationRequest::Outcome ConfirmationRequest::Request(const QString &fileName, const QString &les, const QString &refNo)
@@ -30,7 +27,7 @@ ConfirmationRequest::Outcome ConfirmationRequest::Request(const QString &fileNam
         || m_services.outbox.GetIndexValue(OutboxIndexLine::FileNameField, fileName, OutboxIndexLine::StatusField) == cOutBox::NotFound)
         return Refuse(Outcome::NotInIndex, texts.LoadResString(ConfReqNotPossible));
     if (!m_services.settings.GetIniValue(SettingName).isEmpty())
-        return Refuse(Outcome::Outstanding, OnlyOneRequest);
+        return Refuse(Outcome::Outstanding, texts.LoadResString(OnlyOneRequest));
     if (refNo.trimmed().isEmpty() || refNo == OutboxStatus::None)
         return Refuse(Outcome::ReferenceUnknown, texts.LoadResString(ReferenceNotKnownYet));
     const CommandLine command = CommandLine(QStringLiteral("co")).Word(refNo).Word(les);

@@ -21,7 +21,8 @@ enum TextId
 {
     SavingPuSettings = 2634,
     NotSentWithoutLink = 3190,
-    NoProgramChosen = 3191
+    NoProgramChosen = 3191,
+    NoListing = 5200
 };
 
 const QString Local = QStringLiteral("2");
@@ -39,8 +40,7 @@ PuReporting::PuReporting(Services services, const CSession &session, ICommandSen
 void PuReporting::RefreshPuPrograms()
 {
     if (!m_session.MesConnected()) {
-        for (PuProgram &program : m_programs)
-            program.startVisible = program.stopVisible = program.deleteVisible = program.newVisible = false;
+        HideProgramActions();
         emit ShowWindow();
         return;
     }
@@ -76,8 +76,20 @@ void PuReporting::HandlePuPrograms(const QString &reply)
     }
     const bool read = PuProgramListing::Apply(reply, m_format.LineEnd(), m_programs);
     m_waits.UnloadWaitForm();
-    if (read)
-        emit ShowWindow();
+    if (!read) {
+        // Nothing is known of the programs now, not even what an earlier listing said: the
+        // window shows none and offers nothing that would act on one, and the crew is told.
+        m_programs = {};
+        HideProgramActions();
+        m_services.messages.PostMessageBox(m_services.texts.LoadResString(NoListing), QStringLiteral("Error"));
+    }
+    emit ShowWindow();
+}
+
+void PuReporting::HideProgramActions()
+{
+    for (PuProgram &program : m_programs)
+        program.startVisible = program.stopVisible = program.deleteVisible = program.newVisible = false;
 }
 
 void PuReporting::HandlePuProgramStatus(const QString &reply)

@@ -73,6 +73,8 @@ signals:
 
 private:
     bool ReportError(const QString &reply);
+    // Only the Status buttons stay: Start, Stop, Delete and New need to know the program.
+    void HideProgramActions();
     void Refuse(const char *text);
 
     Services m_services;

@@ -29,9 +29,10 @@ struct ScriptedWindows final : IAddressWindows
         chosen(answer);
     }
     bool AddressCardVisible() const override { return cardVisible; }
-    bool AddressCardForNewEntry(const QString &text) override
+    bool AddressCardForNewEntry(const QString &text, Saved saved) override
     {
         newEntries.append(text);
+        cardSaved = std::move(saved);
         cardVisible = true;
         return cardKeepsText;
     }
@@ -48,6 +49,7 @@ struct ScriptedWindows final : IAddressWindows
     QList<Choice> choices;
     Chosen waiting;
     QStringList newEntries;
+    Saved cardSaved;   // what the card tells when it stores its entry
 };
 
 struct CheckRig : AddressBookRig
