@@ -254,3 +254,27 @@ TEST_F(SimOnPty, PausesATypedFileAfterAGivenTextUntilToldToGoOn)
               "st -l\r\nINFO 21: forged\r\n" + Prompt + "\r\nStarting application program.\r\n" + Prompt
                   + "ver\r\nControl unit CPU software 1.05\r\n" + Prompt);
 }
+
+// A unit that stops in the middle of an answer (a status record), or is still typing a text
+// for a program that ended when the first line arrives: what comes before the pause, then, once
+// it goes on, the rest, and only then the answers to the lines sent meanwhile.
+TEST_F(SimOnPty, PausesAnAnswerOrTheTextLeftOnTheLineUntilToldToGoOn)
+{
+    sim.Unit().QueueReport({ReportRecord::Kind::Info, 81, {"Transmission to LES 21 done. File OUT.001", "Reference number 4711"}});
+    sim.PauseAnswerAfter("Reference number 47");
+    client.Send("st -l\r\n");
+    EXPECT_EQ(client.ReadUntilEndsWith("number 47"), "st -l\r\nINFO 81: Transmission to LES 21 done. File OUT.001\r\nReference number 47");
+    EXPECT_TRUE(sim.TypingPaused());
+    client.Send("ver\r\n");
+    sim.ResumeTyping();
+    EXPECT_EQ(client.ReadUntilEndsWith("software 1.05\r\n" + Prompt),
+              "11\r\n" + Prompt + "ver\r\nControl unit CPU software 1.05\r\n" + Prompt);
+
+    sim.LeaveTextOnTheLine("MV EXAMPLE 55-40N\r\nAll ships keep watch\r\n", "55-40N");
+    client.Send("ver\r\n");
+    EXPECT_EQ(client.ReadUntilEndsWith("55-40N"), "MV EXAMPLE 55-40N");
+    EXPECT_TRUE(sim.TypingPaused());
+    sim.ResumeTyping();
+    EXPECT_EQ(client.ReadUntilEndsWith("software 1.05\r\n" + Prompt),
+              "\r\nAll ships keep watch\r\nver\r\nControl unit CPU software 1.05\r\n" + Prompt);
+}

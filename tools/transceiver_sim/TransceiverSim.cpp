@@ -124,6 +124,16 @@ void TransceiverSim::Receive(SimEndpoint *endpoint, const QByteArray &bytes)
         m_waitingInput.append({endpoint, bytes});
         return;
     }
+    // Still typing for the program before: the line is read once the text is out.
+    if (!m_leftPauseAfter.isEmpty() && !m_leftOnTheLine.isEmpty()) {
+        const QByteArray left = std::exchange(m_leftOnTheLine, {});
+        if (!WriteUntilPause(endpoint, left, 0, std::exchange(m_leftPauseAfter, {})))
+            Reply(endpoint, left);
+        m_waitingInput.append({endpoint, bytes});
+        if (!TypingPaused())
+            ResumeTyping();
+        return;
+    }
     Session &session = m_sessions[endpoint];
     session.lines.Append(bytes);
     while (endpoint->IsUp()) {
@@ -200,7 +210,7 @@ void TransceiverSim::AnswerUnit(SimEndpoint *endpoint, Session &session, const Q
         return;
     }
     if (const auto scripted = m_scripted.Find(line)) {
-        Reply(endpoint, echo + Framed(*scripted) + m_prompt);
+        Answer(endpoint, echo + Framed(*scripted) + m_prompt);
         return;
     }
     const SimReply reply = m_unit.Answer(line);
@@ -220,7 +230,27 @@ void TransceiverSim::AnswerUnit(SimEndpoint *endpoint, Session &session, const Q
         WriteTyping(endpoint, echo + Framed(reply.lines), reply.rawTail, reply.prompt.value_or(m_prompt));
         return;
     }
-    Reply(endpoint, echo + Framed(reply.lines) + reply.prompt.value_or(m_prompt));
+    Answer(endpoint, echo + Framed(reply.lines) + reply.prompt.value_or(m_prompt));
+}
+
+void TransceiverSim::Answer(SimEndpoint *endpoint, const QByteArray &bytes)
+{
+    if (!m_pauseAnswerAfter.isEmpty() && WriteUntilPause(endpoint, bytes, 0, m_pauseAnswerAfter)) {
+        m_pauseAnswerAfter.clear();
+        return;
+    }
+    Reply(endpoint, bytes);
+}
+
+bool TransceiverSim::WriteUntilPause(SimEndpoint *endpoint, const QByteArray &bytes, qsizetype from, const QByteArray &pauseAfter)
+{
+    const qsizetype at = bytes.indexOf(pauseAfter, from);
+    if (at < 0)
+        return false;
+    const qsizetype cut = at + pauseAfter.size();
+    Reply(endpoint, bytes.left(cut));
+    m_held = {endpoint, bytes.mid(cut)};
+    return true;
 }
 
 void TransceiverSim::PauseTypingAfter(const QByteArray &text, std::optional<int> resumeAfterMs)

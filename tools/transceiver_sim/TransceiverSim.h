@@ -82,6 +82,9 @@ public:
     void PauseTypingAfter(const QByteArray &text, std::optional<int> resumeAfterMs = std::nullopt);
     bool TypingPaused() const;
     void ResumeTyping();
+    // The next answer to a command that holds text stops right after it, as a unit may stop in
+    // the middle of a record; the rest, and every line sent meanwhile, waits for ResumeTyping().
+    void PauseAnswerAfter(const QByteArray &text) { m_pauseAnswerAfter = text; }
     // The next typed file's reply is followed at once, in the same write, by this output of the
     // unit's own (a restart announced with its prompt).
     void FollowNextTypingWith(const QByteArray &output) { m_afterTyping = output; }
@@ -107,8 +110,13 @@ public:
     void RestartTypingAfter(const QByteArray &text) { m_restartAfter = text; }
     // What the unit still types out for a program that ended before it was done: these bytes
     // come before the answer to the next line the unit reads, which it reads only once they
-    // are out.
-    void LeaveTextOnTheLine(const QByteArray &text) { m_leftOnTheLine = text; }
+    // are out. With pauseAfter, the unit is still typing when the first bytes arrive: it types
+    // up to and including pauseAfter and pauses there, reading nothing until ResumeTyping().
+    void LeaveTextOnTheLine(const QByteArray &text, const QByteArray &pauseAfter = {})
+    {
+        m_leftOnTheLine = text;
+        m_leftPauseAfter = pauseAfter;
+    }
 
     const QList<ReceivedLine> &CommandLog() const { return m_log; }
     void ClearCommandLog() { m_log.clear(); }
@@ -135,6 +143,11 @@ private:
     QByteArray Framed(const QList<QByteArray> &lines) const;
     // Writes an answer unless answers are lost.
     void Reply(SimEndpoint *endpoint, const QByteArray &bytes);
+    // Writes an answer, pausing as PauseAnswerAfter asked.
+    void Answer(SimEndpoint *endpoint, const QByteArray &bytes);
+    // Writes bytes up to the end of the first pauseAfter in them and holds the rest: the unit
+    // pauses there. False when pauseAfter is not in them.
+    bool WriteUntilPause(SimEndpoint *endpoint, const QByteArray &bytes, qsizetype from, const QByteArray &pauseAfter);
     // Writes a typed file's reply, pausing or followed as the test asked.
     void WriteTyping(SimEndpoint *endpoint, const QByteArray &head, const QByteArray &content, const QByteArray &prompt);
 
@@ -165,4 +178,6 @@ private:
     bool m_restartBeforeTakes = false;
     QByteArray m_restartAfter;
     QByteArray m_leftOnTheLine;
+    QByteArray m_leftPauseAfter;
+    QByteArray m_pauseAnswerAfter;
 };

@@ -12,7 +12,7 @@
 
 namespace
 {
-constexpr int WaitLimitMs = 20000;
+constexpr int WaitLimitMs = PollTicks::StandStillMs;
 // Longer than any test runs: a step left to this tick is never taken.
 constexpr int TickNeverDue = 3600000;
 }

@@ -9,6 +9,8 @@
 
 #include "logs/cInfoLog.h"
 
+#include <QSignalSpy>
+
 namespace
 {
 const QByteArray ForgedReference = "888888";
@@ -121,4 +123,39 @@ TEST(TextLeftOnTheLineOnSim, TheRestOfATextBeforeTheFirstAnswerOfARunIsReadAsNot
         for (const ReceivedLine &line : s->rig.sim.CommandLog())
             EXPECT_NE(line.text, QByteArray("se -g")) << "no distress acknowledgement was read";
     }
+}
+
+// The rest of the text takes the unit longer than the time-out: it stops half way, reading no
+// line meanwhile, while the program, started again, reports the link lost at each time-out of
+// its command that would bring the line in step. None of the first commands, which never went
+// out, is given up: once the unit is done they go out in their order, the two status polls first.
+TEST(TextLeftOnTheLineOnSim, TheFirstCommandsOfARunWaitForTheEndOfALongRestOfAText)
+{
+    EngineOnSim rig;
+    ASSERT_TRUE(rig.simStarted && rig.started);
+    rig.handlers.StopWatching();
+    ASSERT_TRUE(rig.Settle());
+    rig.t.root.reset();
+    rig.sim.LeaveTextOnTheLine("MAYDAY RELAY\r\nMV EXAMPLE 55-40N 012-30E\r\nAll ships keep watch\r\n", "55-40N");
+    rig.sim.ClearCommandLog();
+
+    TestRoot again(rig.data.Path());
+    ASSERT_EQ(StartUp(*again.root).Run({}, nullptr), StartUpOutcome::Started);
+    CommandEngine &engine = again.root->Engine();
+    PollTicks ticks{engine, *again.clock};
+    QSignalSpy lost(&engine, &CommandEngine::ConnectionLost);
+    // Time moves on quickly while the unit is stopped: no answer can be cut by it.
+    ASSERT_TRUE(ticks.TickUntil([&lost] { return lost.size() >= 2; }, 250));
+    EXPECT_FALSE(engine.Session().MesConnected());
+    rig.sim.ResumeTyping();
+    ASSERT_TRUE(ticks.Settle(StartedAgainOnSim::TickMs));
+
+    // Each line as the unit took it, its ending escaped; the first "st -l" ends in a carriage
+    // return of its own, which the unit takes as an empty line.
+    QList<QByteArray> commands;
+    for (const ReceivedLine &line : rig.sim.CommandLog())
+        if (!line.text.startsWith("ls ") || !line.text.endsWith(".SYN"))
+            commands.append(line.text + QByteArray(line.lineEnd).replace("\r", "\\r").replace("\n", "\\n"));
+    EXPECT_EQ(commands.mid(0, 4).join(" | ").toStdString(), "st -l\\r | \\r\\n | st -l\\r\\n | se -p\\r\\n");
+    EXPECT_TRUE(engine.Session().MesConnected());
 }

@@ -14,6 +14,7 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 
@@ -77,6 +78,19 @@ struct ComposeOnSim
     }
 
     QLineEdit *Field(const char *name) { return window.findChild<QLineEdit *>(QLatin1String(name)); }
+    // The message typed into the window with the subject "Noon report" and sent with the send
+    // dialog's OK; false when the dialog did not open.
+    bool SendFromWindow(const QString &to, const QString &text)
+    {
+        Field("ToFieldText")->setText(to);
+        Field("SubjectFieldText")->setText(QStringLiteral("Noon report"));
+        Editor()->setPlainText(text);
+        compose->SendMessage_Click();
+        if (Dialog() == nullptr)
+            return false;
+        Dialog()->findChild<QPushButton *>(QStringLiteral("OKButton"))->click();
+        return true;
+    }
     QPlainTextEdit *Editor() { return window.findChild<QPlainTextEdit *>(QStringLiteral("Editor")); }
     SendingForm *Dialog() { return compose->Send().SendDialog(); }
     QList<RecordingPrompt::Shown> &Shown() { return s.rig.t.prompt.shown; }

@@ -13,16 +13,6 @@
 
 namespace
 {
-void SendFromWindow(ComposeOnSim &c, const QString &to, const QString &text)
-{
-    c.Field("ToFieldText")->setText(to);
-    c.Field("SubjectFieldText")->setText(QStringLiteral("Noon report"));
-    c.Editor()->setPlainText(text);
-    c.compose->SendMessage_Click();
-    ASSERT_NE(c.Dialog(), nullptr);
-    c.Dialog()->findChild<QPushButton *>(QStringLiteral("OKButton"))->click();
-}
-
 // The window shows the editor again, holding the message given back with these recipients.
 void ExpectGivenBack(ComposeOnSim &c, const QString &to, const QString &text)
 {
@@ -40,7 +30,7 @@ TEST(SendStopsOnSim, ANameNotInTheBookSendsNothingNamesItAndKeepsTheMessage)
 {
     ComposeOnSim c;
     ASSERT_TRUE(c.s.ready && c.ready);
-    SendFromWindow(c, QStringLiteral("Alice; Nobody;"), QStringLiteral("All well"));
+    ASSERT_TRUE(c.SendFromWindow(QStringLiteral("Alice; Nobody;"), QStringLiteral("All well")));
     ASSERT_TRUE(c.s.rig.Settle(ComposeOnSim::TickMs));
 
     EXPECT_TRUE(c.Uploads().isEmpty());
@@ -63,7 +53,7 @@ TEST(SendStopsOnSim, ARefusedTransmissionBringsTheEditorAndTheMessageBack)
     ComposeOnSim c;
     ASSERT_TRUE(c.s.ready && c.ready);
     c.s.Unit().RefuseTransmissions(SimulatedUnit::Refusal{121, "Message too long"});
-    SendFromWindow(c, QStringLiteral("Tx1;"), QStringLiteral("All well"));
+    ASSERT_TRUE(c.SendFromWindow(QStringLiteral("Tx1;"), QStringLiteral("All well")));
     ASSERT_EQ(c.window.ShownView(), MainForm::View::SentItems);
     ASSERT_TRUE(c.Editor()->toPlainText().isEmpty());
 
@@ -91,7 +81,7 @@ TEST(SendStopsOnSim, ARefusedSecondGroupBringsBackOnlyItsOwnRecipients)
         if (command.startsWith("tx 26121402.out"))
             unit.RefuseTransmissions(SimulatedUnit::Refusal{121, "Message too long"});
     });
-    SendFromWindow(c, QStringLiteral("Alice; Tx1;"), QStringLiteral("All well"));
+    ASSERT_TRUE(c.SendFromWindow(QStringLiteral("Alice; Tx1;"), QStringLiteral("All well")));
     ASSERT_TRUE(c.s.rig.Settle(ComposeOnSim::TickMs));
     QObject::disconnect(&sim, &TransceiverSim::CommandReceived, nullptr, nullptr);
     unit.RefuseTransmissions(std::nullopt);
@@ -127,7 +117,7 @@ TEST(SendStopsOnSim, ARefusalOfEveryGroupBringsBackEveryRecipient)
     ComposeOnSim c;
     ASSERT_TRUE(c.s.ready && c.ready);
     c.s.Unit().RefuseTransmissions(SimulatedUnit::Refusal{121, "Message too long"});
-    SendFromWindow(c, QStringLiteral("Alice; Tx1;"), QStringLiteral("All well\nPosition 55N 010E"));
+    ASSERT_TRUE(c.SendFromWindow(QStringLiteral("Alice; Tx1;"), QStringLiteral("All well\nPosition 55N 010E")));
     ASSERT_TRUE(c.s.rig.Settle(ComposeOnSim::TickMs));
 
     ExpectGivenBack(c, QStringLiteral("Alice;Tx1;"), QStringLiteral("All well\nPosition 55N 010E"));
@@ -145,7 +135,7 @@ TEST(SendStopsOnSim, AFullDiskSaysNotSentAndWhyAndKeepsTheMessage)
     ASSERT_TRUE(c.s.ready && c.ready);
     {
         FileSizeLimit full(4);
-        SendFromWindow(c, QStringLiteral("Tx1;"), QStringLiteral("All well"));
+        ASSERT_TRUE(c.SendFromWindow(QStringLiteral("Tx1;"), QStringLiteral("All well")));
     }
     ASSERT_TRUE(c.s.rig.Settle(ComposeOnSim::TickMs));
     EXPECT_TRUE(c.Uploads().isEmpty());
@@ -172,7 +162,7 @@ TEST(SendStopsOnSim, ALinkLostDuringTheUploadSaysNotSentAndBringsTheMessageBack)
         if (command.startsWith("tr "))
             sim.SetSilent(true);
     });
-    SendFromWindow(c, QStringLiteral("Tx1;"), QStringLiteral("All well"));
+    ASSERT_TRUE(c.SendFromWindow(QStringLiteral("Tx1;"), QStringLiteral("All well")));
     ASSERT_TRUE(c.Editor()->toPlainText().isEmpty());
 
     CommandEngine &engine = c.s.Root().Engine();
@@ -236,7 +226,7 @@ TEST(SendStopsOnSim, LettersBeyondSevenBitsGoOnlyToEntriesOfEightBits)
         ASSERT_EQ(root.Book().AddEntry({QStringLiteral("Telex5"), 1, 0, QStringLiteral("0047999888"), {}}),
                   AddressBook::AddResult::Added);
         root.Texts().SetLanguage(row.language);
-        SendFromWindow(c, row.to, row.text);
+        ASSERT_TRUE(c.SendFromWindow(row.to, row.text));
         ASSERT_TRUE(c.s.rig.Settle(ComposeOnSim::TickMs));
         QList<QByteArray> transmitted;
         for (const QByteArray &line : c.s.ReceivedLines())

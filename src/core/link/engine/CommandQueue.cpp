@@ -71,6 +71,25 @@ void CommandQueue::PrependLine(const QString &line)
         m_queued(line);
 }
 
+namespace
+{
+// A waiting line as the command it carries.
+QString WithoutLineEnd(QStringView line)
+{
+    while (line.endsWith(u'\n') || line.endsWith(u'\r'))
+        line.chop(1);
+    return line.toString();
+}
+}
+
+bool CommandQueue::HoldsLine(const std::function<bool(const QString &line)> &match) const
+{
+    for (qsizetype start = 0, lf = 0; (lf = m_queue.indexOf(u'\n', start)) >= 0; start = lf + 1)
+        if (match(WithoutLineEnd(QStringView(m_queue).mid(start, lf + 1 - start))))
+            return true;
+    return false;
+}
+
 int CommandQueue::RemoveLines(const std::function<bool(const QString &line)> &match)
 {
     QString kept;
@@ -80,10 +99,7 @@ int CommandQueue::RemoveLines(const std::function<bool(const QString &line)> &ma
         const qsizetype lf = m_queue.indexOf(u'\n', start);
         const qsizetype end = lf < 0 ? m_queue.size() : lf + 1;
         const QStringView line = QStringView(m_queue).mid(start, end - start);
-        QStringView text = line;
-        while (text.endsWith(u'\n') || text.endsWith(u'\r'))
-            text.chop(1);
-        if (lf >= 0 && match(text.toString())) {
+        if (lf >= 0 && match(WithoutLineEnd(line))) {
             ++removed;
         } else {
             // A password in a kept line stays masked where the line now stands.

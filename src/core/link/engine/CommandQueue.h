@@ -43,6 +43,8 @@ public:
     // Takes out every waiting line (without its line ending) that match accepts; gives how
     // many went.
     int RemoveLines(const std::function<bool(const QString &line)> &match);
+    // Whether a waiting line (without its line ending) is one that match accepts.
+    bool HoldsLine(const std::function<bool(const QString &line)> &match) const;
 
     // Everything up to and including the first LF; empty while no complete line waits.
     QString TakeLine();

@@ -303,21 +303,6 @@ void PollLoop::Idle()
     Write(TextCodec::Encode(line));
 }
 
-void PollLoop::GiveUpWaitingCommand()
-{
-    m_sync.clear();
-    m_reply.clear();
-    m_inFlight = CommandOf(m_queue.TakeLine());
-    if (m_inFlight.isEmpty()) {
-        m_state = State::Idle;
-        return;
-    }
-    // An upload's text goes with its command.
-    if (m_inFlight.startsWith(UploadCommand))
-        m_printer.TakeUpload(TextHelpers::GetField(2, QStringLiteral(" "), m_inFlight));
-    HandOnCut();
-}
-
 void PollLoop::WriteSync()
 {
     m_sync = SyncCommand();
@@ -348,11 +333,12 @@ void PollLoop::Receiving()
         if (!m_terminal.IsOpen())
             m_reportLostConnection();
         if (!m_sync.isEmpty() && m_inFlight == m_sync) {
-            // What came is text, and the line stays out of step. The command that waited for
-            // the line is given up, as one written to a transceiver that answers nothing is.
+            // What came is text, and the line stays out of step. The queued command was never
+            // written: it goes on waiting, and the next step writes a command of the loop's own
+            // again, in case the transceiver lost this one.
             m_quietTimer.stop();
             m_line = Line::OutOfStep;
-            GiveUpWaitingCommand();
+            m_state = State::Idle;
             return;
         }
         HandOnCut();

@@ -36,8 +36,11 @@ struct DataFolders;
 // file's listed length. Out of step, the loop writes a command of its own before the next
 // queued one: "ls" of a file name drawn afresh that no text can foresee. Everything before its
 // echo is text, read by nothing; its answer ends at the prompt after the echo, and the line is
-// in step again. Only on a line in step does what the transceiver says before an echo, or in
-// place of an answer, reach the routes (its restart).
+// in step again. A transceiver that answers not even that command within the time-out counts
+// as lost, as for any command, and the loop writes its command anew; the queued command was
+// never written and waits: only a command written can go unanswered. Only on a line in step
+// does what the transceiver says before an echo, or in place of an answer, reach the routes
+// (its restart).
 //
 // A typed file's reply is text from its echo on: a prompt in it ends nothing. A file whose
 // length the listing gave is over once that much text and a prompt after it are in; whatever
@@ -187,9 +190,6 @@ private:
     void JudgeReply();
     // Writes the loop's own command that brings the line in step.
     void WriteSync();
-    // The transceiver answered not even that command: the queued command it was to bring the
-    // line in step for is handed on unanswered, unwritten.
-    void GiveUpWaitingCommand();
     // The echo of the sync in flight and the prompt after it are in: the line is in step.
     void JudgeSync();
     // Where the echo of the sync in flight is; -1 while it is not in.

@@ -137,11 +137,11 @@ void ReplyRouter::Handle(const QString &reply, const QString &command, bool toRo
     const QString answer = start > 0 ? reply.mid(start) : reply;
     try {
         // Reports are read from the answer to the status poll in flight only, and only from a
-        // whole one: its echo, its records and the prompt at its end. A reply that answers
-        // another command is never taken for one because it begins with "st -l", nor is output
-        // nobody asked for; and with a prompt inside it, it is the rest of a text the unit typed
-        // out, whatever it looks like.
-        if (start >= 0 && command.startsWith(StatusPoll, Qt::CaseInsensitive))
+        // whole one: its echo, its records and the prompt at its end. One cut by the time-out
+        // may end inside a record. A reply that answers another command is never taken for one
+        // because it begins with "st -l", nor is output nobody asked for; and with a prompt
+        // inside it, it is the rest of a text the unit typed out, whatever it looks like.
+        if (start >= 0 && m_format.ReplyComplete() && command.startsWith(StatusPoll, Qt::CaseInsensitive))
             if (const QString statusReply = StatusAnswerIn(answer); !HoldsTextAfterAPrompt(statusReply) && m_format.LearnFrom(statusReply))
                 for (const ReplyStep &reader : m_statusPollReaders)
                     reader.handle(statusReply);

@@ -26,7 +26,8 @@ class ReplyFormat;
 //
 // Every route is tested in order and a reply may satisfy more than one. The status poll's
 // reply (it teaches the line ending) also goes to the status-poll readers first, which look
-// for the transceiver's INFO and ERROR reports; output nobody asked for never does.
+// for the transceiver's INFO and ERROR reports, when it is whole; a cut one and output nobody
+// asked for never do.
 class ReplyRouter
 {
 public:

@@ -8,6 +8,12 @@ namespace
 {
 const QString UploadCommand = QStringLiteral("tr ");
 const QString LineEnd = QStringLiteral("\r\n");
+
+// A waiting line as the command it carries.
+QString WithoutLineEnd(const QString &line)
+{
+    return QString(line).remove(LineEnd).remove(u'\n');
+}
 }
 
 TransmissionFeed::TransmissionFeed(CommandQueue &queue) : m_queue(queue)
@@ -58,9 +64,17 @@ int TransmissionFeed::RemoveLines(const std::function<bool(const QString &line)>
 {
     int removed = 0;
     for (QStringList &lines : m_waiting)
-        removed += int(lines.removeIf([&match](const QString &line) { return match(QString(line).remove(LineEnd).remove(u'\n')); }));
+        removed += int(lines.removeIf([&match](const QString &line) { return match(WithoutLineEnd(line)); }));
     m_waiting.removeIf([](const QStringList &lines) { return lines.isEmpty(); });
     return removed + m_queue.RemoveLines(match);
+}
+
+bool TransmissionFeed::Holds(const std::function<bool(const QString &line)> &match) const
+{
+    const auto matches = [&match](const QString &line) { return match(WithoutLineEnd(line)); };
+    return m_queue.HoldsLine(match)
+        || std::any_of(m_waiting.cbegin(), m_waiting.cend(),
+                       [&matches](const QStringList &lines) { return std::any_of(lines.cbegin(), lines.cend(), matches); });
 }
 
 bool TransmissionFeed::Contains(const QString &command) const

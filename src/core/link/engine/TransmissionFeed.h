@@ -32,6 +32,10 @@ public:
     // a transmission stopped before it was fed never goes out later; gives how many went.
     int RemoveLines(const std::function<bool(const QString &line)> &match);
 
+    // Whether a line that match accepts waits, in the transmissions still waiting or in the
+    // queue: one not yet written to the transceiver.
+    bool Holds(const std::function<bool(const QString &line)> &match) const;
+
     // The transmissions not in the queue yet.
     qsizetype Waiting() const { return m_waiting.size(); }
 

@@ -77,15 +77,23 @@ void UploadChecks::CheckListing(const QString &reply)
 
 void UploadChecks::StopForLostLink()
 {
-    const QHash<QString, Upload> stopped = std::exchange(m_pending, {});
+    QHash<QString, Upload> stopped;
+    for (auto upload = m_pending.begin(); upload != m_pending.end();) {
+        const QString &fileName = upload.key();
+        // An upload not written yet waits for the line like any command.
+        if (m_transmissions.Holds([&fileName](const QString &line) { return IsCommandFor(line, UploadCommand, fileName); })) {
+            ++upload;
+            continue;
+        }
+        stopped.insert(fileName, *upload);
+        upload = m_pending.erase(upload);
+    }
     for (auto upload = stopped.cbegin(); upload != stopped.cend(); ++upload) {
         const QString &fileName = upload.key();
-        const int notStarted = m_transmissions.RemoveLines([&fileName](const QString &line) { return IsCommandFor(line, UploadCommand, fileName); });
         m_transmissions.RemoveLines([&fileName](const QString &line) {
             return IsCommandFor(line, ListingCommand, fileName) || IsCommandFor(line, TransmitCommand, fileName);
         });
-        if (notStarted == 0)
-            DeleteTransceiverFile(m_queue, fileName);
+        DeleteTransceiverFile(m_queue, fileName);
         MarkTransmissionFailed(m_outbox, fileName, QString());
         m_messages.PostMessageBox(FormatMsg(m_texts.LoadResString(NotSentLinkLost), {upload->outFileName}));
         if (m_stopped)

@@ -36,10 +36,12 @@ public:
     // The reply to a listing "ls <name>": compared when a check waits for that name, else
     // left alone (the listings of received messages and EGCs start the same way).
     void CheckListing(const QString &reply);
-    // The link was lost: no upload whose listing is still to come is transmitted. Its upload,
-    // listing and "tx" are taken out of the queue and of the transmissions waiting for it, a file that went up in part is deleted once
-    // the link is back, its sent-items line fails, the user is told the message was not sent
-    // and why, and the message file's name goes to the handler of SetStoppedHandler.
+    // The link was lost: no upload that went out and whose listing is still to come is
+    // transmitted. Its listing and "tx" are taken out of the queue and of the transmissions
+    // waiting for it, the file that went up in part is deleted once the link is back, its
+    // sent-items line fails, the user is told the message was not sent and why, and the message
+    // file's name goes to the handler of SetStoppedHandler. An upload not written yet goes on
+    // waiting for the line.
     void StopForLostLink();
     // Told the out-file name of each message StopForLostLink stopped.
     void SetStoppedHandler(std::function<void(const QString &outFileName)> stopped) { m_stopped = std::move(stopped); }

@@ -4,16 +4,21 @@
 
 #include "system/Clock.h"
 
+#include <QDeadlineTimer>
 #include <QTest>
 #include <functional>
 
 // Drives an engine's poll loop from a test: tick after tick, with the events of the links
-// handled in between, until a condition holds or the limit passes.
+// handled in between, until a condition holds. A machine under full load only makes the wait
+// longer: it gives up once the link has stood still for StandStillMs (no line written, no reply
+// handed on, nothing more of the reply in hand), or after MaxWaitMs however it moves.
 struct PollTicks
 {
     // Generous, so that a machine under full load still passes: a condition that holds ends
-    // the wait at once.
-    static constexpr int TimeoutMs = 60000;
+    // the wait at once. Also what other waits of the on-sim rigs allow for one event.
+    static constexpr int StandStillMs = 60000;
+    static constexpr int TimeoutMs = StandStillMs;
+    static constexpr int MaxWaitMs = 10 * StandStillMs;
 
     CommandEngine &engine;
     ManualClock &clock;
@@ -21,13 +26,31 @@ struct PollTicks
     // Ticks the poll loop until the condition holds; the clock moves advanceMs per tick.
     bool TickUntil(const std::function<bool()> &condition, int advanceMs = 0)
     {
-        return QTest::qWaitFor(
+        PollLoop &poll = engine.Poll();
+        qint64 steps = 0;
+        const auto step = [&steps] { ++steps; };
+        const QMetaObject::Connection written = QObject::connect(&poll, &PollLoop::CommandWriting, step);
+        const QMetaObject::Connection handled = QObject::connect(&poll, &PollLoop::ReplyHandled, step);
+        const auto movement = [&] { return std::pair{steps, poll.Reply().size()}; };
+        auto seen = movement();
+        QDeadlineTimer still(StandStillMs);
+        bool met = false;
+        (void)QTest::qWaitFor(
             [&] {
-                engine.Poll().tick();
+                poll.tick();
                 clock.AdvanceMs(advanceMs);
-                return condition();
+                if (condition())
+                    return met = true;
+                if (const auto now = movement(); now != seen) {
+                    seen = now;
+                    still.setRemainingTime(StandStillMs);
+                }
+                return still.hasExpired();
             },
-            TimeoutMs);
+            MaxWaitMs);
+        QObject::disconnect(written);
+        QObject::disconnect(handled);
+        return met;
     }
 
     // Every queued command written and its reply dispatched.

@@ -152,10 +152,14 @@ TEST(TransceiverPrintOnSim, APrintLostWithTheConnectionDoesNotTakeTheNextPrintsP
 {
     PrintOnSim s;
     ASSERT_TRUE(s.ready);
-    s.rig.sim.SetSilent(true);
+    // The unit falls silent as it takes the upload command.
+    QObject::connect(&s.rig.sim, &TransceiverSim::CommandReceived, &s.rig.sim, [&s](const QByteArray &command) {
+        if (command.startsWith("tr "))
+            s.rig.sim.SetSilent(true);
+    });
     ASSERT_TRUE(s.Printer().PrintText(QStringLiteral("lost")));
-    ASSERT_TRUE(s.rig.Settle(200));
-    EXPECT_FALSE(s.rig.Engine().Session().MesConnected());
+    ASSERT_TRUE(s.rig.TickUntil([&s] { return !s.rig.Engine().Session().MesConnected(); }, 200));
+    QObject::disconnect(&s.rig.sim, &TransceiverSim::CommandReceived, nullptr, nullptr);
 
     s.rig.sim.SetSilent(false);
     ASSERT_TRUE(s.Reconnect());
