@@ -505,8 +505,8 @@ int main(int argc, char *argv[])
             sim.CutLine();
             sim.Unit().Restart();
             Wait(500 + int(random.bounded(1500)));
-            // The second message is posted once the program speaks to the unit again: an upload
-            // queued while the link is down is rightly given up as not sent.
+            // The second message is posted once the program speaks to the unit again, so that its
+            // "tx" goes out in this round.
             done = sim.RestoreLine() && commandsLater(process, 2, 60000) && done;
             const int txBefore = progress.txCount;
             done = post(process, text + " after the reboot")
