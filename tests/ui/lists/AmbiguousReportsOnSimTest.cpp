@@ -14,6 +14,31 @@
 
 using namespace SentItemsOnSim;
 
+namespace
+{
+// Only the answer to the next status poll is lost, with the reports the unit printed in it; the
+// line carries the rest, and the program is in touch with the unit again afterwards.
+void LoseTheNextStatusAnswer(SendingOnSim &s)
+{
+    TransceiverSim &sim = s.rig.sim;
+    bool lost = false;
+    QObject::connect(&sim, &TransceiverSim::CommandReceived, &sim, [&sim, &lost](const QByteArray &command) {
+        if (command.startsWith("st -l"))
+            lost = true;
+        else if (lost && !command.trimmed().isEmpty())
+            sim.SetAnswersLost(false);
+    });
+    sim.SetAnswersLost(true);
+    s.rig.Engine().Queue().SendCommand(QStringLiteral("st -l"), false, false);
+    ASSERT_TRUE(s.rig.Settle(TickMs));
+    ASSERT_TRUE(lost);
+    ASSERT_EQ(s.Unit().PendingReports(), 0);
+    ASSERT_TRUE(s.Poll());
+    ASSERT_TRUE(s.Root().Engine().Session().MesConnected());
+    QObject::disconnect(&sim, &TransceiverSim::CommandReceived, nullptr, nullptr);
+}
+}
+
 // The unit takes the first message, but its answer is lost on the way; it never hears the second
 // message's "tx". It reports the first taken and delivered only afterwards. Both "tx" went out
 // unanswered, so a report naming no line could be about either: neither moves. A report that
@@ -84,21 +109,7 @@ TEST(AmbiguousReportsOnSim, AStatusAnswerLostOnTheWayLeavesTheNextReportsWhereTh
     ASSERT_TRUE(s.rig.Settle(TickMs));
     ASSERT_EQ(unit.PendingReports(), 1);
 
-    // Only the answer to the next status poll is lost; the line carries the rest.
-    bool lost = false;
-    QObject::connect(&sim, &TransceiverSim::CommandReceived, &sim, [&sim, &lost](const QByteArray &command) {
-        if (command.startsWith("st -l"))
-            lost = true;
-        else if (lost && !command.trimmed().isEmpty())
-            sim.SetAnswersLost(false);
-    });
-    sim.SetAnswersLost(true);
-    s.rig.Engine().Queue().SendCommand(QStringLiteral("st -l"), false, false);
-    ASSERT_TRUE(s.rig.Settle(TickMs));
-    ASSERT_TRUE(lost);
-    ASSERT_EQ(unit.PendingReports(), 0);
-    ASSERT_TRUE(s.Poll());
-    ASSERT_TRUE(s.Root().Engine().Session().MesConnected());
+    ASSERT_NO_FATAL_FAILURE(LoseTheNextStatusAnswer(s));
 
     ASSERT_EQ(SendToHarbour(s, "second"), QStringLiteral("26121402.out"));
     ASSERT_TRUE(s.rig.Settle(TickMs));
@@ -165,21 +176,7 @@ TEST(AmbiguousReportsOnSim, TheWindowTellsTheCrewOfLinesItCannotTellApartUntilTh
     ASSERT_EQ(SendToHarbour(s, "second"), QStringLiteral("26121402.out"));
     ASSERT_TRUE(s.rig.Settle(TickMs));
     ASSERT_EQ(unit.Transmissions().constLast().outName, "OUT.001");
-    bool lost = false;
-    QObject::connect(&sim, &TransceiverSim::CommandReceived, &sim, [&sim, &lost](const QByteArray &command) {
-        if (command.startsWith("st -l"))
-            lost = true;
-        else if (lost && !command.trimmed().isEmpty())
-            sim.SetAnswersLost(false);
-    });
-    sim.SetAnswersLost(true);
-    engine.Queue().SendCommand(QStringLiteral("st -l"), false, false);
-    ASSERT_TRUE(s.rig.Settle(TickMs));
-    ASSERT_TRUE(lost);
-    ASSERT_EQ(unit.PendingReports(), 0);
-    ASSERT_TRUE(s.Poll());
-    ASSERT_TRUE(engine.Session().MesConnected());
-    QObject::disconnect(&sim, &TransceiverSim::CommandReceived, nullptr, nullptr);
+    ASSERT_NO_FATAL_FAILURE(LoseTheNextStatusAnswer(s));
 
     unit.EndOldestTransmission(true);
     ASSERT_TRUE(s.Poll());
