@@ -56,11 +56,12 @@ bool FitsAddressBook(const QString &field)
                         [](QChar c) { return c == u':' || c == u';' || c.category() == QChar::Other_Control; });
 }
 
-// The packet's bytes go into the address book as they came: the link reads them as
-// Windows-1252, and the book is in the code page of the interface's language.
-QString AsBookText(const QString &linkText, CodePage bookPage)
+// The shore writes the names in a packet in the ship's code page, that of the interface's
+// language: the link reads the packet's bytes as Windows-1252, and a name the program looks
+// up or stores (a file, an address-book entry) takes them as they came, in the page of its files.
+QString AsPageText(const QString &linkText, CodePage page)
 {
-    return TextCodec::Decode(TextCodec::Encode(linkText), bookPage);
+    return TextCodec::Decode(TextCodec::Encode(linkText), page);
 }
 
 // The leading number of a text, rounded half to even.
@@ -151,7 +152,7 @@ int cRemoteConfigProcess::GetAddressType(const QString &word)
 
 bool cRemoteConfigProcess::ProcessSAVEHTML(const QString &fileName)
 {
-    const FormPageName page = FormPageName::Parse(fileName);
+    const FormPageName page = FormPageName::Parse(AsPageText(fileName, m_services.texts.TextCodePage()));
     const QString shownName = LogSafeText::Escape(page.fileName);
     const QString illegalPath = QStringLiteral(":Error: illegal character(s) in file path (") + LogSafeText::Escape(page.folderPart) + u')';
     switch (page.problem) {
@@ -259,9 +260,9 @@ bool cRemoteConfigProcess::ProcessSAVECONTACT(const QString &linkName, const QSt
                                               const QString &linkAddress, const QString &linkMemberOrPrefix)
 {
     const CodePage page = m_services.texts.TextCodePage();
-    const QString name = AsBookText(linkName, page);
-    const QString address = AsBookText(linkAddress, page);
-    const QString memberOrPrefix = AsBookText(linkMemberOrPrefix, page);
+    const QString name = AsPageText(linkName, page);
+    const QString address = AsPageText(linkAddress, page);
+    const QString memberOrPrefix = AsPageText(linkMemberOrPrefix, page);
     cAddressBook book(m_services.folders.AddressBookDir, m_services.configuration.DataPath(), page, m_services.clock);
     if (m_log)
         book.SetLogFile(m_logFileName);
