@@ -91,7 +91,7 @@ cRemoteConfigProcess::cRemoteConfigProcess(RemoteConfigServices services)
 void cRemoteConfigProcess::SetLogFile(const QString &fileName)
 {
     m_logFileName = fileName;
-    m_log.emplace(m_services.configuration.DataPath(), m_services.clock);
+    m_log.emplace(m_services.configuration.DataPath(), m_services.clock, m_services.texts);
     m_log->SetLogFile(fileName);
 }
 
@@ -263,7 +263,7 @@ bool cRemoteConfigProcess::ProcessSAVECONTACT(const QString &linkName, const QSt
     const QString name = AsPageText(linkName, page);
     const QString address = AsPageText(linkAddress, page);
     const QString memberOrPrefix = AsPageText(linkMemberOrPrefix, page);
-    cAddressBook book(m_services.folders.AddressBookDir, m_services.configuration.DataPath(), page, m_services.clock);
+    cAddressBook book(m_services.folders.AddressBookDir, m_services.configuration.DataPath(), m_services.texts, m_services.clock);
     if (m_log)
         book.SetLogFile(m_logFileName);
     const int networkType = GetAddressType(typeWord);
@@ -367,10 +367,12 @@ bool cRemoteConfigProcess::SendLogFile(const LogFileCommand &command, const QStr
         return Failed(command.name, *read.error, command.consequence);
     if (read.contents.isEmpty())
         return Failed(command.name, RuntimeError::FromNumber(RuntimeError::InputPastEndOfFile), command.consequence);
-    const QString text = TextCodec::Decode(read.contents).right(static_cast<qsizetype>(characters));
+    const QString text = TextCodec::Decode(read.contents, m_services.texts.TextCodePage()).right(static_cast<qsizetype>(characters));
 
     QString reference;
-    const int code = CTransmission(m_services.sending.ForTransmission()).SendMessageToAddressBookEntry(recipient, command.subject, text, reference);
+    const int code = CTransmission(m_services.sending.ForTransmission())
+                         .SendMessageToAddressBookEntry(AsPageText(recipient, m_services.texts.TextCodePage()), command.subject, text,
+                                                        reference);
     const QString status = m_services.texts.LoadResString(code);
     if (status.isEmpty())
         return Failed(command.name, MissingText(code), command.consequence);

@@ -312,3 +312,26 @@ TEST(RemoteConfigOnSim, ACyrillicPageNameInTheRussianProgramIsStoredAsSent)
     EXPECT_EQ(FileBytes(html + QStringLiteral("/формы/форма.htm")), Page);
     EXPECT_EQ(QDir(html).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"формы"});
 }
+
+// What a run logs in the Russian program is written in its code page, Cyrillic whole, and the
+// log sent back to the shore carries those bytes over the link: the page's name as the shore
+// wrote it and the status text of the send in Russian.
+TEST(RemoteConfigOnSim, TheRemoteLogKeepsCyrillicAndGoesToTheShoreInTheSameBytes)
+{
+    RussianRemoteOnSim p;
+    ASSERT_TRUE(p.ready);
+    ASSERT_TRUE(p.Fetch(QStringLiteral("$SAVEHTML#форма$GETREMCONFLOG#") + RussianRemoteOnSim::Master + QStringLiteral("&10000"), Page));
+
+    const QByteArray saved = Cyrillic(QStringLiteral("SAVEHTML:Saved file форма.htm\r\n"));
+    const QByteArray queued = Cyrillic(QStringLiteral("GETREMCONFLOG: ") + p.Root().Texts().LoadResString(1000)
+                                       + QStringLiteral("<br>Ref:26121401.out\r\n"));
+    const QByteArray log = p.RemoteLog();
+    EXPECT_TRUE(log.contains(saved)) << log.toStdString();
+    EXPECT_TRUE(log.contains(queued)) << log.toStdString();
+    EXPECT_FALSE(log.contains('?')) << log.toStdString();
+
+    const QByteArray sent = p.r->s.Stored("26121401.out");
+    EXPECT_TRUE(sent.startsWith("TO+master@fleet.example\r\nSUBJ+Brevanto remoteconfig log\r\n")) << sent.toStdString();
+    EXPECT_TRUE(sent.contains(saved)) << sent.toStdString();
+    EXPECT_TRUE(sent.endsWith(Cyrillic(QStringLiteral("Processing command GETREMCONFLOG...\r\n")))) << sent.toStdString();
+}
