@@ -32,9 +32,14 @@ enum TextId
     SignaturePlace = 4915,
     PlaceLine = 4916,
     MorePlaces = 4917,
-    ChangeOrDelete = 4918,
+    ChooseAgain = 4918,
     NotChangedFile = 4919,
-    NotFinished = 4920
+    NotFinished = 4920,
+    AddressBookAdvice = 4902,
+    SentItemsAdvice = 4903,
+    FunctionKeyAdvice = 4904,
+    SettingsAdvice = 4905,
+    SignatureAdvice = 4906
 };
 
 // A long list is cut: the crew needs to see what to put right first, not every message.
@@ -89,22 +94,25 @@ std::optional<QString> LanguageChange::Change(int lcid)
 QList<TextFile> LanguageChange::TextFiles(CodePage page) const
 {
     const Localisation &texts = m_services.texts;
-    const auto place = [&texts](int id, const QStringList &args) { return FormatMsg(texts.LoadResString(id), args); };
+    // A sent message cannot be changed, unlike the other texts: each kind has its own advice.
+    const auto place = [&texts](int id, const QStringList &args, int advice) {
+        return Place{FormatMsg(texts.LoadResString(id), args), texts.LoadResString(advice)};
+    };
     QList<TextFile> files;
     files.append({m_services.settings.FilePath(), [place](const QStringList &lines, qsizetype line) {
                       const QString entry = SettingsTable::EntryAtLine(lines, line);
                       if (entry == SettingsTable::SignatureName)
-                          return place(SignaturePlace, {});
-                      return place(SettingsPlace, {entry.isEmpty() ? SettingsTable::FileName : entry});
+                          return place(SignaturePlace, {}, SignatureAdvice);
+                      return place(SettingsPlace, {entry.isEmpty() ? SettingsTable::FileName : entry}, SettingsAdvice);
                   }});
     files.append({m_services.book.FilePath(), [place](const QStringList &lines, qsizetype line) {
-                      return place(AddressBookPlace, {AddressBookLine::Fields(lines[line]).value(0).trimmed()});
+                      return place(AddressBookPlace, {AddressBookLine::Fields(lines[line]).value(0).trimmed()}, AddressBookAdvice);
                   }});
     for (int key = 1; key <= cDefaultMessage::SlotCount; ++key) {
         cDefaultMessage message(m_services.dataPath, page);
         const QString name = message.LoadMessage(key) ? message.GetName() : cDefaultMessage::FileName(key);
         files.append({cDefaultMessage::FilePath(m_services.dataPath, key), [place, key, name](const QStringList &, qsizetype) {
-                          return place(FunctionKeyPlace, {QString::number(key), name});
+                          return place(FunctionKeyPlace, {QString::number(key), name}, FunctionKeyAdvice);
                       }});
     }
     const QString outbox = m_services.folders.OutboxDir;
@@ -112,7 +120,7 @@ QList<TextFile> LanguageChange::TextFiles(CodePage page) const
         return files;
     const QString index = OutboxIndex::PathIn(outbox);
     files.append({index, [place](const QStringList &lines, qsizetype line) {
-                      return place(SentItemsPlace, {StoredOutboxLine(lines[line]).FileName().trimmed().toString()});
+                      return place(SentItemsPlace, {StoredOutboxLine(lines[line]).FileName().trimmed().toString()}, SentItemsAdvice);
                   }});
     // The message files the sent items list: those the crew can open, and delete with their
     // line when they hold what cannot be converted.
@@ -125,7 +133,7 @@ QList<TextFile> LanguageChange::TextFiles(CodePage page) const
                 listed.append(name);
     for (const QString &name : std::as_const(listed))
         files.append({FileLookup::ResolveIgnoringCase(outbox, name), [place, name](const QStringList &, qsizetype) {
-                          return place(SentItemsPlace, {name});
+                          return place(SentItemsPlace, {name}, SentItemsAdvice);
                       }});
     return files;
 }
@@ -139,7 +147,12 @@ QString LanguageChange::Refusal(const QList<Unholdable> &unholdable) const
     if (unholdable.size() > PlacesShown)
         lines.append(FormatMsg(texts.LoadResString(MorePlaces), {QString::number(unholdable.size() - PlacesShown)}));
     lines.append(QString());
-    lines.append(texts.LoadResString(ChangeOrDelete));
+    QStringList advice;
+    for (const Unholdable &at : unholdable)
+        if (!advice.contains(at.advice))
+            advice.append(at.advice);
+    lines.append(advice);
+    lines.append(texts.LoadResString(ChooseAgain));
     return lines.join(TextHelpers::CrLf);
 }
 

@@ -62,7 +62,7 @@ QList<StoredTextConversion::TextFile> Files(const QStringList &paths)
 {
     QList<StoredTextConversion::TextFile> files;
     for (const QString &path : paths)
-        files.append({path, [](const QStringList &, qsizetype) { return QString(); }});
+        files.append({path, [](const QStringList &, qsizetype) { return StoredTextConversion::Place{}; }});
     return files;
 }
 }

@@ -220,8 +220,9 @@ TEST(LanguageChangeOnSim, TextsTheNewCodePageHoldsAreConvertedAndReadBackInItsWi
 }
 
 // A letter the new code page has no byte for refuses the change: the box names the letters and
-// where they stand, no file changes, the language stays, and the next start shows every text
-// as it was typed, in the language of before.
+// where they stand, says for each kind of text what the crew can do (a sent message cannot be
+// changed), no file changes, the language stays, and the next start shows every text as it
+// was typed, in the language of before.
 TEST(LanguageChangeOnSim, TextsTheNewCodePageCannotHoldRefuseTheChangeAndNameTheirLetters)
 {
     const struct
@@ -242,7 +243,12 @@ TEST(LanguageChangeOnSim, TextsTheNewCodePageCannotHoldRefuseTheChangeAndNameThe
                         "клавиша F3, сообщение Сводка: С в о д к а В с ё\r\n"
                         "отправленные, сообщение 26121401.out: К э п О т в е Д а\r\n"
                         "\r\n"
-                        "Измените или удалите эти тексты и выберите язык снова.")},
+                        "Подпись: измените её.\r\n"
+                        "Адресная книга: измените запись или удалите её.\r\n"
+                        "Клавиши F1–F8: измените сообщение клавиши или удалите его.\r\n"
+                        "Отправленные: отправленное сообщение изменить нельзя; удалите его из отправленных, когда оно больше "
+                        "не нужно, или оставьте прежний язык.\r\n"
+                        "Затем выберите язык снова.")},
         {"accents to Russian", Localisation::French, RussianRow,
          Typed{QStringLiteral("Équipe"), QStringLiteral("Reçu"), QStringLiteral("Déjà"), QStringLiteral("Arrivée"),
                QStringLiteral("à quai"), QStringLiteral("Lefèvre")},
@@ -253,7 +259,12 @@ TEST(LanguageChangeOnSim, TextsTheNewCodePageCannotHoldRefuseTheChangeAndNameThe
                         "touche de fonction F3, message Arrivée : é à\r\n"
                         "éléments envoyés, message 26121401.out : É ç é à\r\n"
                         "\r\n"
-                        "Modifiez ou supprimez ces textes, puis choisissez de nouveau la langue.")},
+                        "Signature : modifiez-la.\r\n"
+                        "Carnet d'adresses : modifiez l'entrée ou supprimez-la.\r\n"
+                        "Touches de fonction : modifiez le message de la touche ou supprimez-le.\r\n"
+                        "Éléments envoyés : un message émis ne peut pas être modifié ; supprimez-le des éléments envoyés "
+                        "quand il n'est plus utile, ou gardez la langue actuelle.\r\n"
+                        "Puis choisissez de nouveau la langue.")},
     };
     for (const auto &row : cases) {
         SCOPED_TRACE(row.what);

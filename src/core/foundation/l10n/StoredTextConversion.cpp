@@ -21,6 +21,7 @@ Plan Prepare(const QList<TextFile> &files, CodePage from, CodePage to)
     Plan plan;
     QStringList places;
     QHash<QString, QString> missingAt;   // the letters not held, by place
+    QHash<QString, QString> adviceAt;
     for (const TextFile &file : files) {
         if (!QFileInfo(file.path).isFile())
             continue;
@@ -36,10 +37,11 @@ Plan Prepare(const QList<TextFile> &files, CodePage from, CodePage to)
                 const QString missing = TextCodec::Unencodable(lines[i], to);
                 if (missing.isEmpty())
                     continue;
-                const QString place = file.place(lines, i);
-                if (!missingAt.contains(place))
-                    places.append(place);
-                missingAt[place] += missing;
+                const Place place = file.place(lines, i);
+                if (!missingAt.contains(place.text))
+                    places.append(place.text);
+                missingAt[place.text] += missing;
+                adviceAt.insert(place.text, place.advice);
             }
             continue;
         }
@@ -48,7 +50,7 @@ Plan Prepare(const QList<TextFile> &files, CodePage from, CodePage to)
             plan.files.append({file.path, Digest(read.contents), bytes});
     }
     for (const QString &place : std::as_const(places))
-        plan.unholdable.append({place, UnstorableText::LetterList(missingAt.value(place))});
+        plan.unholdable.append({place, UnstorableText::LetterList(missingAt.value(place)), adviceAt.value(place)});
     return plan;
 }
 }

@@ -16,12 +16,19 @@
 // a letter the new code page has no byte for stops the change before anything is written.
 namespace StoredTextConversion
 {
+// Where a line of a file stands, for the crew (the address-book entry, the sent message),
+// and what the crew can do about a text there that the new code page cannot hold.
+struct Place
+{
+    QString text;
+    QString advice;
+};
+
 struct TextFile
 {
     QString path;
-    // Names where a line of the file stands, for the crew: the address-book entry, the sent
-    // message. Given the file's lines and the index of the line.
-    std::function<QString(const QStringList &lines, qsizetype line)> place;
+    // Given the file's lines and the index of the line.
+    std::function<Place(const QStringList &lines, qsizetype line)> place;
 };
 
 // A place and the letters there that the new code page cannot hold, each once, blanks between.
@@ -29,6 +36,7 @@ struct Unholdable
 {
     QString place;
     QString letters;
+    QString advice;
 };
 
 struct ConvertedFile
