@@ -79,31 +79,29 @@ AsideState SetAsideState(const Step &step)
     return file && Digest(*file) == step.oldDigest ? AsideState::ToDo : AsideState::Foreign;
 }
 
-// The bytes a converted file is to hold, made from what it holds now: none when it holds
-// them already or is gone; foreign when they cannot be made from it.
-struct Towards
-{
-    bool foreign = false;
-    std::optional<Rewrite> rewrite;
-};
+using Rewrites = QList<std::pair<QString, Rewrite>>;
 
-// Towards the bytes whose digest is wanted, from the other ones (unwanted), the file moved
-// from page from to page to: whole, or cut off part way and mended.
-Towards RewriteTowards(const QString &path, const QByteArray &wanted, const QByteArray &unwanted, CodePage from, CodePage to)
+// The bytes a converted file is to hold, made from what it holds now, joined to the rewrites:
+// none when it holds them already or is gone; the file named among those changed by something
+// else when they cannot be made from it. Towards the bytes whose digest is wanted, from the
+// other ones (unwanted), the file moved from page from to page to: whole, or cut off part way
+// and mended.
+void RewriteTowards(const QString &path, const QByteArray &wanted, const QByteArray &unwanted, CodePage from, CodePage to,
+                    Rewrites &rewrites, Outcome &outcome)
 {
     if (!QFileInfo::exists(path))
-        return {};
+        return;
     const std::optional<QByteArray> bytes = Contents(path);
-    if (!bytes)
-        return {true, std::nullopt};
-    const QByteArray digest = Digest(*bytes);
-    if (digest == wanted)
-        return {};
-    std::optional<QByteArray> moved =
-        digest == unwanted ? CodePageRecode::Recode(*bytes, from, to) : CodePageRecode::Repair(*bytes, from, to);
+    const QByteArray digest = bytes ? Digest(*bytes) : QByteArray();
+    if (bytes && digest == wanted)
+        return;
+    const std::optional<QByteArray> moved = !bytes ? std::nullopt
+        : digest == unwanted                       ? CodePageRecode::Recode(*bytes, from, to)
+                                                   : CodePageRecode::Repair(*bytes, from, to);
     if (moved && Digest(*moved) == wanted)
-        return {false, Rewrite{*bytes, *moved}};
-    return {true, std::nullopt};
+        rewrites.append({path, Rewrite{*bytes, *moved}});
+    else
+        outcome.foreign.append(path);
 }
 
 // A rename of the file at a path.
@@ -111,7 +109,7 @@ using Move = std::pair<QString, std::function<std::optional<FileError>()>>;
 
 // The renames, then the rewrites, stopping at the first that fails; what was written is
 // forced onto the disk in one go.
-void Apply(const QList<Move> &renames, const QList<std::pair<QString, Rewrite>> &rewrites, Outcome &outcome)
+void Apply(const QList<Move> &renames, const Rewrites &rewrites, Outcome &outcome)
 {
     QStringList touched;
     for (const auto &[path, rename] : renames) {
@@ -166,7 +164,7 @@ Outcome Finish(const LanguageChangeJournal::Journal &journal)
 {
     Outcome outcome;
     QList<Move> renames;
-    QList<std::pair<QString, Rewrite>> rewrites;
+    Rewrites rewrites;
     for (const Step &step : journal.steps) {
         if (step.kind == Step::Kind::SetAside) {
             const AsideState state = SetAsideState(step);
@@ -176,11 +174,7 @@ Outcome Finish(const LanguageChangeJournal::Journal &journal)
                 renames.append({step.path, [step] { return SetAside(step.path, step.asidePath); }});
             continue;
         }
-        const Towards towards = RewriteTowards(step.path, step.newDigest, step.oldDigest, journal.from, journal.to);
-        if (towards.foreign)
-            outcome.foreign.append(step.path);
-        else if (towards.rewrite)
-            rewrites.append({step.path, *towards.rewrite});
+        RewriteTowards(step.path, step.newDigest, step.oldDigest, journal.from, journal.to, rewrites, outcome);
     }
     if (outcome.foreign.isEmpty())
         Apply(renames, rewrites, outcome);
@@ -191,18 +185,14 @@ Outcome PutBack(const LanguageChangeJournal::Journal &journal)
 {
     Outcome outcome;
     QList<Move> renames;
-    QList<std::pair<QString, Rewrite>> rewrites;
+    Rewrites rewrites;
     for (const Step &step : journal.steps) {
         if (step.kind == Step::Kind::SetAside) {
             if (SetAsideState(step) == AsideState::Done && QFileInfo(step.path).size() == 0)
                 renames.append({step.path, [step] { return PutAsideBack(step); }});
             continue;
         }
-        const Towards towards = RewriteTowards(step.path, step.oldDigest, step.newDigest, journal.to, journal.from);
-        if (towards.foreign)
-            outcome.foreign.append(step.path);
-        else if (towards.rewrite)
-            rewrites.append({step.path, *towards.rewrite});
+        RewriteTowards(step.path, step.oldDigest, step.newDigest, journal.to, journal.from, rewrites, outcome);
     }
     Apply(renames, rewrites, outcome);
     return outcome;
@@ -212,7 +202,7 @@ Outcome FinishWithoutJournal(const QList<StoredTextConversion::TextFile> &files,
 {
     Outcome outcome;
     QList<Move> renames;
-    QList<std::pair<QString, Rewrite>> rewrites;
+    Rewrites rewrites;
     for (const StoredTextConversion::TextFile &file : files) {
         if (!QFileInfo::exists(file.path))
             continue;
