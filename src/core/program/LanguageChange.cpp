@@ -5,6 +5,7 @@
 
 #include "files/DataFolders.h"
 #include "files/FileStamp.h"
+#include "files/InstanceLock.h"
 #include "l10n/LanguageChangeSteps.h"
 #include "l10n/LanguageChoice.h"
 #include "l10n/Localisation.h"
@@ -71,6 +72,12 @@ LanguageChange::~LanguageChange()
 void LanguageChange::TakeStartLanguage()
 {
     LanguageChoice choice(m_services.user);
+    // A program already working on the folder may be changing its language this moment: its
+    // record is its own, and this start goes no further than the check of the lock.
+    if (InstanceLock::HeldByAnother(m_services.dataPath)) {
+        m_services.texts.SetLanguage(choice.StoredLanguage());
+        return;
+    }
     const Resumed resumed = InterruptedLanguageChange::Resume(m_services.dataPath, choice,
                                                               [this](const LanguageChangeJournal::Plan &plan) { return Files(plan); });
     m_services.texts.SetLanguage(resumed.language);

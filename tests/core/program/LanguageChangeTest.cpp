@@ -16,6 +16,7 @@
 
 #include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
+#include "support/QueuedMessages.h"
 #include "support/StoredUserValue.h"
 #include "support/TestRoot.h"
 
@@ -237,4 +238,22 @@ TEST(LanguageChange, ALogTheNewCodePageCannotHoldIsSetAsideWholeAndTheOthersAreC
         EXPECT_TRUE(FileBytes(ship.data.File(QStringLiteral("ErrorLog.txt"))).endsWith(TextCodec::Encode(QStringLiteral(" Égal à «€»\r\n"))));
         EXPECT_TRUE(QDir(ship.data.Path()).entryList({QStringLiteral("LanguageChange.*")}).isEmpty());
     }
+}
+
+// A second start on the folder while the program changes its language: the change's record is
+// left alone, nothing is told, and the second start goes no further than the lock.
+TEST(LanguageChange, ASecondStartLeavesTheRecordOfAChangeUnderWayAlone)
+{
+    RussianShip ship;
+    ASSERT_TRUE(ship.ready);
+    const LanguageChangeJournal::Plan plan{Localisation::French, CodePage::Windows1251, CodePage::Windows1252,
+                                           ship.SettingsPath(), ship.BookPath(), {}};
+    ASSERT_FALSE(LanguageChangeJournal::WritePlan(ship.data.Path(), plan));
+    ship.Told();
+
+    TestRoot second(ship.data.Path());
+    EXPECT_EQ(second.root->Texts().Language(), Localisation::Russian);
+    EXPECT_TRUE(QFile::exists(LanguageChangeJournal::PlanPath(ship.data.Path())));
+    EXPECT_EQ(TakeQueuedMessages(second.root->ErrorQueue()), QStringList{});
+    EXPECT_EQ(StartUp(*second.root).Run({}, [] { return true; }), StartUpOutcome::AlreadyRunning);
 }
