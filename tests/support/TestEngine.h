@@ -20,7 +20,7 @@
 struct TestEngine
 {
     explicit TestEngine(const QString &dataPath)
-        : stored(dataPath), errorLog(dataPath, clock), infoLog(dataPath, stored.texts, stored.messages, errorLog),
+        : stored(dataPath), errorLog(dataPath, clock, stored.texts), infoLog(dataPath, stored.texts, stored.messages, errorLog),
           commLog(dataPath), status(clock),
           engine({.settings = stored.table,
                   .user = stored.user,

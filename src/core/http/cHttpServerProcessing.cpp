@@ -91,7 +91,7 @@ QString OneLine(const QString &path)
 
 cHttpServerProcessing::cHttpServerProcessing(Services services)
     : m_services(services), m_outbox(services.folders, services.texts), m_inbox(services.folders, services.texts),
-      m_errorLog(services.configuration.DataPath(), services.clock)
+      m_errorLog(services.configuration.DataPath(), services.clock, services.texts)
 {
     m_errorLog.SetLogFile(cErrorLog::FileName);
 }

@@ -1,14 +1,12 @@
 #include "LanguageChange.h"
 
 #include "addressbook/AddressBook.h"
-#include "addressbook/AddressBookLine.h"
 #include "sent/OutboxIndex.h"
-#include "templates/cDefaultMessage.h"
 
 #include "files/DataFolders.h"
-#include "files/FileLookup.h"
-#include "files/PlainFileName.h"
-#include "l10n/LanguageChangeJournal.h"
+#include "files/FileStamp.h"
+#include "files/InstanceLock.h"
+#include "l10n/LanguageChangeSteps.h"
 #include "l10n/LanguageChoice.h"
 #include "l10n/Localisation.h"
 #include "logs/cErrorQueue.h"
@@ -17,117 +15,218 @@
 #include "text/TextHelpers.h"
 
 #include <QDir>
+#include <QtConcurrent/QtConcurrentMap>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace
 {
 using namespace StoredTextConversion;
+using InterruptedLanguageChange::Resumed;
 
 enum TextId
 {
     NotChangedLetters = 4910,
-    AddressBookPlace = 4911,
-    SentItemsPlace = 4912,
-    FunctionKeyPlace = 4913,
-    SettingsPlace = 4914,
-    SignaturePlace = 4915,
     PlaceLine = 4916,
     MorePlaces = 4917,
-    ChangeOrDelete = 4918,
+    ChooseAgain = 4918,
     NotChangedFile = 4919,
-    NotFinished = 4920
+    NotPutBack = 4920,
+    UndoneAtStart = 4908,
+    ChangedSince = 4909,
+    NotWritten = 4990,
+    NotUndoneAtStart = 4991,
+    FinishedUnrecorded = 4992,
+    UnreadableAtStart = 4993,
+    CutShortAtStart = 4994,
+    CutShortUnknown = 4995,
+    NeitherPage = 4996
 };
 
 // A long list is cut: the crew needs to see what to put right first, not every message.
 constexpr qsizetype PlacesShown = 12;
+// The progress is told at most this many times, however many files there are.
+constexpr qsizetype ProgressSteps = 100;
+
+QString Native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
 }
 
-LanguageChange::LanguageChange(Services services) : m_services(std::move(services)) {}
+LanguageChange::LanguageChange(Services services, QObject *parent)
+    : QObject(parent), m_services(std::move(services)),
+      m_runner([](std::function<PreparedConversion::Preparation()> work) { return QtConcurrent::run(std::move(work)); })
+{
+    connect(&m_watcher, &QFutureWatcherBase::finished, this, &LanguageChange::Prepared);
+}
+
+LanguageChange::~LanguageChange()
+{
+    if (!m_running)
+        return;
+    Cancel();
+    m_watcher.waitForFinished();
+    LanguageChangeJournal::Remove(m_services.dataPath);
+}
 
 void LanguageChange::TakeStartLanguage()
 {
     LanguageChoice choice(m_services.user);
-    const std::optional<LanguageChangeJournal::Finished> finished =
-        LanguageChangeJournal::FinishInterrupted(m_services.dataPath, choice);
-    m_services.texts.SetLanguage(finished ? finished->language : choice.StoredLanguage());
-    if (finished && !finished->completion.unwritten.isEmpty())
-        m_services.messages.PostMessageBox(Unfinished(finished->completion.unwritten));
+    // A program already working on the folder may be changing its language this moment: its
+    // record is its own, and this start goes no further than the check of the lock.
+    if (InstanceLock::HeldByAnother(m_services.dataPath)) {
+        m_services.texts.SetLanguage(choice.StoredLanguage());
+        return;
+    }
+    const Resumed resumed = InterruptedLanguageChange::Resume(m_services.dataPath, choice,
+                                                              [this](const LanguageChangeJournal::Plan &plan) { return Files(plan); });
+    m_services.texts.SetLanguage(resumed.language);
+    if (const QString notice = StartNotice(resumed); !notice.isEmpty())
+        m_services.messages.PostMessageBox(notice);
 }
 
-std::optional<QString> LanguageChange::Change(int lcid)
+LanguageChangeJournal::Plan LanguageChange::Plan(int lcid) const
 {
+    return {lcid,
+            m_services.texts.TextCodePage(),
+            Localisation::CodePageOf(lcid),
+            m_services.settings.FilePath(),
+            m_services.book.FilePath(),
+            m_services.folders.OutboxDir};
+}
+
+QList<TextFile> LanguageChange::Files(const LanguageChangeJournal::Plan &plan) const
+{
+    return LanguageChangeFiles{m_services.dataPath, plan.settingsPath, plan.addressBookPath, plan.outboxFolder}.List(m_services.texts,
+                                                                                                                       plan.from);
+}
+
+void LanguageChange::Change(int lcid)
+{
+    if (m_running)
+        return;
     Localisation &texts = m_services.texts;
-    const CodePage from = texts.TextCodePage();
-    const CodePage to = Localisation::CodePageOf(lcid);
-    if (from != to) {
-        // The settings as they stand in memory are what is converted, and what the program
-        // writes at its end.
-        SettingsTable &settings = m_services.settings;
-        if (!settings.WriteIniFile() && settings.LastWriteError())
-            return NotConverted({settings.FilePath(), *settings.LastWriteError()});
-        const Plan plan = Prepare(TextFiles(from), from, to);
-        if (plan.readError)
-            return NotConverted(*plan.readError);
-        if (!plan.unholdable.isEmpty())
-            return Refusal(plan.unholdable);
-        if (const auto error = LanguageChangeJournal::Begin(m_services.dataPath, lcid, plan.files))
-            return NotConverted({LanguageChangeJournal::Path(m_services.dataPath), *error});
-        LanguageChoice choice(m_services.user);
-        const LanguageChangeJournal::Completion completion =
-            LanguageChangeJournal::Complete(m_services.dataPath, lcid, plan.files, choice);
-        settings.SetFilePage(to);
-        m_services.book.SetFilePage(to);
+    m_lcid = lcid;
+    m_from = texts.TextCodePage();
+    m_to = Localisation::CodePageOf(lcid);
+    if (m_from == m_to) {
         texts.SetLanguage(lcid, Localisation::LanguageName(lcid));
-        if (!completion.unwritten.isEmpty())
-            m_services.messages.PostMessageBox(Unfinished(completion.unwritten));
-        return std::nullopt;
+        emit Finished(true, {});
+        return;
     }
-    texts.SetLanguage(lcid, Localisation::LanguageName(lcid));
-    return std::nullopt;
+    // The settings as they stand in memory are what is converted, and what the program writes
+    // at its end.
+    SettingsTable &settings = m_services.settings;
+    if (!settings.WriteIniFile() && settings.LastWriteError()) {
+        emit Finished(false, NotConverted({settings.FilePath(), *settings.LastWriteError()}));
+        return;
+    }
+    const LanguageChangeJournal::Plan plan = Plan(lcid);
+    if (const auto error = LanguageChangeJournal::WritePlan(m_services.dataPath, plan)) {
+        emit Finished(false, NotConverted({LanguageChangeJournal::PlanPath(m_services.dataPath), *error}));
+        return;
+    }
+    m_cancel = std::make_shared<std::atomic<bool>>(false);
+    m_running = true;
+    const PreparedConversion::Progress progress = [this, told = std::make_shared<qsizetype>(-1)](qsizetype done, qsizetype total) {
+        const qsizetype step = done * ProgressSteps / std::max<qsizetype>(total, 1);
+        if (step == *told)
+            return;
+        *told = step;
+        QMetaObject::invokeMethod(this, [this, done, total] { emit Progress(done, total); }, Qt::QueuedConnection);
+    };
+    m_watcher.setFuture(m_runner([files = Files(plan), from = m_from, to = m_to, progress, cancel = m_cancel] {
+        return PreparedConversion::Prepare(files, from, to, progress, *cancel);
+    }));
 }
 
-// Each file with what names a place in it for the crew: the entry, the message, the key.
-QList<TextFile> LanguageChange::TextFiles(CodePage page) const
+void LanguageChange::Cancel()
 {
-    const Localisation &texts = m_services.texts;
-    const auto place = [&texts](int id, const QStringList &args) { return FormatMsg(texts.LoadResString(id), args); };
-    QList<TextFile> files;
-    files.append({m_services.settings.FilePath(), [place](const QStringList &lines, qsizetype line) {
-                      const QString entry = SettingsTable::EntryAtLine(lines, line);
-                      if (entry == SettingsTable::SignatureName)
-                          return place(SignaturePlace, {});
-                      return place(SettingsPlace, {entry.isEmpty() ? SettingsTable::FileName : entry});
-                  }});
-    files.append({m_services.book.FilePath(), [place](const QStringList &lines, qsizetype line) {
-                      return place(AddressBookPlace, {AddressBookLine::Fields(lines[line]).value(0).trimmed()});
-                  }});
-    for (int key = 1; key <= cDefaultMessage::SlotCount; ++key) {
-        cDefaultMessage message(m_services.dataPath, page);
-        const QString name = message.LoadMessage(key) ? message.GetName() : cDefaultMessage::FileName(key);
-        files.append({cDefaultMessage::FilePath(m_services.dataPath, key), [place, key, name](const QStringList &, qsizetype) {
-                          return place(FunctionKeyPlace, {QString::number(key), name});
-                      }});
+    if (m_cancel)
+        m_cancel->store(true);
+}
+
+void LanguageChange::Prepared()
+{
+    if (!m_running)
+        return;
+    m_running = false;
+    const PreparedConversion::Preparation prepared = m_watcher.result();
+    if (prepared.cancelled)
+        NotChanged({});
+    else if (prepared.error)
+        NotChanged(NotConverted(*prepared.error));
+    else if (prepared.Refused())
+        NotChanged(Refusal(ByPlace(prepared.missing)));
+    else
+        Commit(prepared);
+}
+
+// One step on the windows' thread, so nothing else writes the files meanwhile: a file
+// written since it was read (a report that moved a sent item on, a line of a log) or one new
+// since (a message sent) is read and converted again, then the journal is written and every
+// file rewritten.
+void LanguageChange::Commit(const PreparedConversion::Preparation &prepared)
+{
+    QList<Step> steps;
+    QHash<QString, LanguageChangeSteps::Rewrite> rewrites;
+    QList<Missing> missing;
+    std::optional<FileError> error;
+    // The files are those the sent items' index lists: read again only when it changed.
+    const QString index = m_services.folders.OutboxDir.isEmpty() ? QString() : OutboxIndex::PathIn(m_services.folders.OutboxDir);
+    const bool sameIndex = index.isEmpty() || FileStamps::Of(index) == prepared.checks.value(index).stamp;
+    const QList<TextFile> files = sameIndex ? prepared.files : Files(Plan(m_lcid));
+    const QList<std::optional<FileStamp>> stamps =
+        QtConcurrent::blockingMapped(files, [](const TextFile &file) { return FileStamps::Of(file.path); });
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const TextFile &file = files[i];
+        const auto known = prepared.checks.constFind(file.path);
+        const FileCheck check = known != prepared.checks.cend() && stamps[i] == known->stamp ? *known : CheckFile(file, m_from, m_to);
+        missing.append(check.missing);
+        if (check.error && !error)
+            error = check.error;
+        if (!check.step)
+            continue;
+        steps.append(*check.step);
+        if (check.step->kind == Step::Kind::Convert)
+            rewrites.insert(file.path, {check.oldBytes, check.newBytes});
     }
-    const QString outbox = m_services.folders.OutboxDir;
-    if (outbox.isEmpty())
-        return files;
-    const QString index = OutboxIndex::PathIn(outbox);
-    files.append({index, [place](const QStringList &lines, qsizetype line) {
-                      return place(SentItemsPlace, {StoredOutboxLine(lines[line]).FileName().trimmed().toString()});
-                  }});
-    // The message files the sent items list: those the crew can open, and delete with their
-    // line when they hold what cannot be converted.
-    OutboxIndex sent(index, page);
-    QStringList listed;
-    if (!sent.Load())
-        for (const QString &line : sent.Lines())
-            if (const QString name = StoredOutboxLine(line).FileName().trimmed().toString();
-                PlainFileName::Is(name) && !listed.contains(name, Qt::CaseInsensitive))
-                listed.append(name);
-    for (const QString &name : std::as_const(listed))
-        files.append({FileLookup::ResolveIgnoringCase(outbox, name), [place, name](const QStringList &, qsizetype) {
-                          return place(SentItemsPlace, {name});
-                      }});
-    return files;
+    if (error || !missing.isEmpty()) {
+        NotChanged(error ? NotConverted(*error) : Refusal(ByPlace(missing)));
+        return;
+    }
+    LanguageChangeJournal::Journal journal{m_lcid, m_from, m_to, LanguageChangeJournal::Direction::Forward, steps};
+    if (const auto written = LanguageChangeJournal::Write(m_services.dataPath, journal)) {
+        NotChanged(NotConverted({LanguageChangeJournal::Path(m_services.dataPath), *written}));
+        return;
+    }
+
+    if (const std::optional<FileError> failure = LanguageChangeSteps::PutInPlace(steps, rewrites)) {
+        journal.direction = LanguageChangeJournal::Direction::Back;
+        LanguageChangeJournal::Write(m_services.dataPath, journal);
+        const LanguageChangeSteps::Outcome back = LanguageChangeSteps::PutBack(journal);
+        if (back.unwritten.isEmpty())
+            NotChanged(NotConverted(*failure));
+        else
+            emit Finished(false, FileLines(NotPutBack, back.unwritten));
+        return;
+    }
+    // Stored, the language tells a later start that the change is whole; not stored, the
+    // journal stays and the next start stores it.
+    const bool stored = LanguageChoice(m_services.user).Store(m_lcid, false);
+    m_services.settings.SetFilePage(m_to);
+    m_services.book.SetFilePage(m_to);
+    m_services.texts.SetLanguage(m_lcid, Localisation::LanguageName(m_lcid));
+    if (stored)
+        LanguageChangeJournal::Remove(m_services.dataPath);
+    emit Finished(true, {});
+}
+
+// Nothing changed: the journal, if written, and the plan go.
+void LanguageChange::NotChanged(const QString &text)
+{
+    LanguageChangeJournal::Remove(m_services.dataPath);
+    emit Finished(false, text);
 }
 
 QString LanguageChange::Refusal(const QList<Unholdable> &unholdable) const
@@ -139,21 +238,61 @@ QString LanguageChange::Refusal(const QList<Unholdable> &unholdable) const
     if (unholdable.size() > PlacesShown)
         lines.append(FormatMsg(texts.LoadResString(MorePlaces), {QString::number(unholdable.size() - PlacesShown)}));
     lines.append(QString());
-    lines.append(texts.LoadResString(ChangeOrDelete));
+    QStringList advice;
+    for (const Unholdable &at : unholdable)
+        if (!advice.contains(at.advice))
+            advice.append(at.advice);
+    lines.append(advice);
+    lines.append(texts.LoadResString(ChooseAgain));
     return lines.join(TextHelpers::CrLf);
 }
 
 QString LanguageChange::NotConverted(const FileError &failure) const
 {
-    return FormatMsg(m_services.texts.LoadResString(NotChangedFile),
-                     {QDir::toNativeSeparators(failure.path), failure.error.description});
+    return FormatMsg(m_services.texts.LoadResString(NotChangedFile), {Native(failure.path), failure.error.description});
 }
 
-QString LanguageChange::Unfinished(const QList<FileError> &unwritten) const
+QString LanguageChange::FileLines(int heading, const QList<FileError> &files) const
 {
-    QStringList lines{m_services.texts.LoadResString(NotFinished)};
-    for (const FileError &failure : unwritten)
-        lines.append(FormatMsg(m_services.texts.LoadResString(PlaceLine),
-                               {QDir::toNativeSeparators(failure.path), failure.error.description}));
+    QStringList lines{m_services.texts.LoadResString(heading)};
+    for (const FileError &failure : files)
+        lines.append(FormatMsg(m_services.texts.LoadResString(PlaceLine), {Native(failure.path), failure.error.description}));
+    return lines.join(TextHelpers::CrLf);
+}
+
+QString LanguageChange::StartNotice(const Resumed &resumed) const
+{
+    const Localisation &texts = m_services.texts;
+    const QString chosen = LanguageChoice::NativeLanguageName(resumed.chosen);
+    const QString language = LanguageChoice::NativeLanguageName(resumed.language);
+    QStringList lines;
+    switch (resumed.how) {
+    case Resumed::How::None:
+    case Resumed::How::Finished:
+        return {};
+    case Resumed::How::FinishedUnrecorded:
+        lines.append(FormatMsg(texts.LoadResString(FinishedUnrecorded),
+                               {chosen, Native(LanguageChangeJournal::Path(m_services.dataPath)), resumed.error.description}));
+        break;
+    case Resumed::How::Unreadable:
+        return FormatMsg(texts.LoadResString(UnreadableAtStart),
+                         {Native(LanguageChangeJournal::Path(m_services.dataPath)), resumed.error.description, language});
+    case Resumed::How::CutShort:
+        return resumed.chosen ? FormatMsg(texts.LoadResString(CutShortAtStart), {chosen, language})
+                              : FormatMsg(texts.LoadResString(CutShortUnknown), {language});
+    case Resumed::How::NotUndone:
+        return FormatMsg(texts.LoadResString(NotUndoneAtStart), {chosen}) + TextHelpers::CrLf
+            + FileLines(NotWritten, resumed.unwritten);
+    case Resumed::How::Undone:
+        lines.append(FormatMsg(texts.LoadResString(UndoneAtStart), {chosen, language}));
+        break;
+    }
+    if (!resumed.foreign.isEmpty()) {
+        lines.append(texts.LoadResString(resumed.how == Resumed::How::Undone ? ChangedSince : NeitherPage));
+        for (const QString &path : resumed.foreign)
+            lines.append(Native(path));
+    }
+    if (!resumed.unwritten.isEmpty())
+        lines.append(FileLines(NotWritten, resumed.unwritten));
     return lines.join(TextHelpers::CrLf);
 }

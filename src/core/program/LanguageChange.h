@@ -1,9 +1,17 @@
 #pragma once
 
-#include "l10n/StoredTextConversion.h"
+#include "LanguageChangeFiles.h"
 
+#include "l10n/InterruptedLanguageChange.h"
+#include "l10n/PreparedConversion.h"
+
+#include <QFuture>
+#include <QFutureWatcher>
+#include <QObject>
 #include <QString>
-#include <optional>
+#include <atomic>
+#include <functional>
+#include <memory>
 
 class AddressBook;
 class Localisation;
@@ -15,12 +23,20 @@ struct DataFolders;
 // Setup > Language: the language of the next start. The files that hold what the crew typed
 // (the settings with the signature, the address book, the function-key messages, the sent
 // items and their message files) are in the code page of the interface's language, so a
-// change to a language of another code page converts them all at once, and is refused, with
-// nothing converted, when the new code page cannot hold a letter of them. Received messages
-// and EGCs stay as the transceiver delivered them: they are its bytes, not the interface's
-// text, and so are the drafts and files the crew saved where they chose.
-class LanguageChange
+// change to a language of another code page converts them all, or none, and is refused when
+// the new code page cannot hold a letter of them; the logs go along, or are set aside whole.
+// Received messages and EGCs stay as the transceiver delivered them: they are its bytes, not
+// the interface's text, and so are the drafts and files the crew saved where they chose.
+//
+// The files are read and converted in memory away from the windows' thread, while the program
+// and its link go on and may write the files; then, in one step on the windows' thread, a file
+// written meanwhile is read again, the journal is written and every file is rewritten, all
+// forced onto the disk together. A file the rest of the program writes is never lost nor mixed:
+// it is either read again before it is rewritten, or written after, in the new code page.
+class LanguageChange final : public QObject
 {
+    Q_OBJECT
+
 public:
     struct Services
     {
@@ -33,21 +49,49 @@ public:
         cErrorQueue &messages;
     };
 
-    explicit LanguageChange(Services services);
+    // Runs the reading and converting; on a thread of the pool unless a test sets another.
+    using Runner = std::function<QFuture<PreparedConversion::Preparation>(std::function<PreparedConversion::Preparation()> work)>;
+
+    explicit LanguageChange(Services services, QObject *parent = nullptr);
+    // A change under way is called off and waited for; nothing of it stays.
+    ~LanguageChange() override;
 
     // The language of this start: the one stored, or that of a change the last run left part
-    // way, which is finished first. The crew is told of a file that still could not be written.
+    // way, which is finished first, or undone when it cannot be. The crew is told of that.
     void TakeStartLanguage();
 
-    // Makes lcid the language, now and for the next start, with the files converted. When the
-    // change is refused, the language and every file stay as they were and the text says why.
-    std::optional<QString> Change(int lcid);
+    // Begins making lcid the language, now and for the next start. A language of the same
+    // code page is made at once. Finished tells the outcome in either case.
+    void Change(int lcid);
+    bool Running() const { return m_running; }
+    // Calls off a change still reading the files: nothing changes.
+    void Cancel();
+    void SetRunner(Runner runner) { m_runner = std::move(runner); }
+
+signals:
+    // Files read, of how many.
+    void Progress(qsizetype done, qsizetype total);
+    // changed: the language is the one chosen, and every file is in its code page. Otherwise
+    // every file and the language are as they were and text says why; empty when called off.
+    void Finished(bool changed, const QString &text);
 
 private:
-    QList<StoredTextConversion::TextFile> TextFiles(CodePage page) const;
+    LanguageChangeJournal::Plan Plan(int lcid) const;
+    QList<StoredTextConversion::TextFile> Files(const LanguageChangeJournal::Plan &plan) const;
+    void Prepared();
+    void Commit(const PreparedConversion::Preparation &prepared);
+    void NotChanged(const QString &text);
     QString Refusal(const QList<StoredTextConversion::Unholdable> &unholdable) const;
     QString NotConverted(const StoredTextConversion::FileError &failure) const;
-    QString Unfinished(const QList<StoredTextConversion::FileError> &unwritten) const;
+    QString FileLines(int heading, const QList<StoredTextConversion::FileError> &files) const;
+    QString StartNotice(const InterruptedLanguageChange::Resumed &resumed) const;
 
     Services m_services;
+    Runner m_runner;
+    QFutureWatcher<PreparedConversion::Preparation> m_watcher;
+    std::shared_ptr<std::atomic<bool>> m_cancel;
+    bool m_running = false;
+    int m_lcid = 0;
+    CodePage m_from = CodePage::Windows1252;
+    CodePage m_to = CodePage::Windows1252;
 };

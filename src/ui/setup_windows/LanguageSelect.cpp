@@ -13,6 +13,7 @@
 
 #include <QListWidget>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -24,7 +25,8 @@ enum TextId
     Ok = 1906,
     WindowCaption = 2124,
     RestartText = 2984,
-    RestartCaption = 3011
+    RestartCaption = 3011,
+    Converting = 4907
 };
 }
 
@@ -55,6 +57,7 @@ LanguageSelect::LanguageSelect(LanguageChoice &choice, Localisation &texts, Lang
     connect(m_ok, &QPushButton::clicked, this, &LanguageSelect::OKButton_Click);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &LanguageSelect::OKButton_Click);
     connect(&texts, &Localisation::LanguageChanged, this, &LanguageSelect::SetCaptions);
+    connect(&change, &LanguageChange::Finished, this, &LanguageSelect::ChangeFinished);
     SetCaptions();
     adjustSize();
     CentreOverMainWindow(*this, mainWindow);
@@ -83,8 +86,45 @@ void LanguageSelect::OKButton_Click()
     }
     // The language and the stored texts change now, so the restart notice comes in the
     // language chosen.
-    if (const std::optional<QString> refusal = m_change.Change(chosen->data(Qt::UserRole).toInt())) {
-        auto *box = new QMessageBox(QMessageBox::Warning, windowTitle(), *refusal, QMessageBox::Ok, this);
+    m_changing = true;
+    m_change.Change(chosen->data(Qt::UserRole).toInt());
+    if (m_change.Running())
+        ShowProgress();
+}
+
+void LanguageSelect::ShowProgress()
+{
+    m_progress = new QProgressDialog(m_texts.LoadResString(Converting), Caption(m_texts, Cancel, "&Cancel"), 0, 0, this);
+    m_progress->setObjectName(QStringLiteral("LanguageProgress"));
+    m_progress->setWindowTitle(windowTitle());
+    // The crew's files wait for the conversion: nothing else of the program is typed into
+    // meanwhile, while its timers and its link go on.
+    m_progress->setWindowModality(Qt::ApplicationModal);
+    m_progress->setAutoClose(false);
+    m_progress->setAutoReset(false);
+    m_progress->setMinimumDuration(0);
+    connect(&m_change, &LanguageChange::Progress, m_progress, [progress = m_progress](qsizetype done, qsizetype total) {
+        progress->setMaximum(int(total));
+        progress->setValue(int(done));
+    });
+    connect(m_progress, &QProgressDialog::canceled, &m_change, &LanguageChange::Cancel);
+    m_progress->show();
+}
+
+void LanguageSelect::ChangeFinished(bool changed, const QString &text)
+{
+    if (!std::exchange(m_changing, false))
+        return;
+    if (m_progress) {
+        m_progress->disconnect(&m_change);
+        m_progress->deleteLater();
+        m_progress->hide();
+        m_progress = nullptr;
+    }
+    if (!changed) {
+        if (text.isEmpty())
+            return;
+        auto *box = new QMessageBox(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
         box->setObjectName(QStringLiteral("LanguageRefusedBox"));
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();

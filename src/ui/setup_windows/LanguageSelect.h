@@ -8,13 +8,16 @@ class LanguageChange;
 class LanguageChoice;
 class Localisation;
 class QListWidget;
+class QProgressDialog;
 class QPushButton;
 
 // "Select Language": English, Russian and French by their own names, the language in use
 // chosen. The program does not change its language while it runs: OK keeps the choice for
 // the next start, says so, and closes the program without its usual questions. A language of
-// another code page is refused, with the letters it cannot hold and where they stand, when
-// the stored texts cannot be converted to it; the window then stays open. The choice and the
+// another code page converts the stored texts first, while "LanguageProgress" shows how far
+// it has come and the program and its link go on; it is refused, with the letters it cannot
+// hold and where they stand, when the stored texts cannot be converted to it, and the window
+// then stays open, as it does when the crew calls the conversion off. The choice and the
 // show-at-start flag are stored whenever the window goes, by OK, Cancel or the program's end.
 class LanguageSelect final : public QDialog
 {
@@ -34,6 +37,8 @@ public slots:
 private:
     void SetCaptions();
     void Unload();
+    void ShowProgress();
+    void ChangeFinished(bool changed, const QString &text);
 
     LanguageChoice &m_choice;
     Localisation &m_texts;
@@ -42,6 +47,8 @@ private:
     QListWidget *m_list;
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;
+    QProgressDialog *m_progress = nullptr;
+    bool m_changing = false;
     bool m_showAtStart;
     bool m_stored = false;
 };

@@ -68,6 +68,11 @@ void SetupWindows::ShowRouting()
     RaiseWindow(m_routingForm, [this] { return new RoutingForm(m_services.routing, m_services.texts, m_browse, m_owner); });
 }
 
+SetupWindows::~SetupWindows()
+{
+    delete m_language;
+}
+
 void SetupWindows::mnuLanguage_Click()
 {
     RaiseWindow(m_language, [this] {

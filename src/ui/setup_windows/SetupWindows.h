@@ -47,6 +47,8 @@ public:
 
     // owner: the main window, over which the windows open and which closes the program.
     SetupWindows(Services services, QWidget *owner, RoutingForm::FolderBrowser browse = {});
+    // The language window, when open, goes first: it stores the choice as it goes.
+    ~SetupWindows() override;
 
     // Gives the menu items of these windows their commands.
     void SetMenuHandlers(MainMenus &menus);

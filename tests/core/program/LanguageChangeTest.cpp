@@ -1,10 +1,12 @@
-// A change of language converts the files of the crew's text all or none: a run ended between
-// two files is finished at the next start, a file written since is never put back, and a
-// change that cannot even be begun changes nothing.
+// A change of language converts the files of the crew's text all or none: a change an older
+// version of the program left part way is finished at the next start, its journal left behind
+// once the language was stored is only removed, and a change that cannot write a copy of a
+// file changes nothing.
 #include "AppRoot.h"
 #include "LanguageChange.h"
 
 #include "addressbook/AddressBook.h"
+#include "templates/cDefaultMessage.h"
 
 #include "l10n/LanguageChangeJournal.h"
 #include "l10n/LanguageChoice.h"
@@ -14,11 +16,16 @@
 
 #include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
+#include "support/QueuedMessages.h"
 #include "support/StoredUserValue.h"
 #include "support/TestRoot.h"
 
+#include <QCryptographicHash>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -52,36 +59,72 @@ struct RussianShip
     QString BookPath() { return Root().Book().FilePath(); }
     QString SettingsPath() { return Root().Settings().FilePath(); }
     QString LangId() { return StoredUserValue(data, QStringLiteral("Brevanto/MultiLang/LangId")); }
+    QStringList Told()
+    {
+        QStringList told;
+        for (QString text = Root().ErrorQueue().Dequeue(); !text.isEmpty(); text = Root().ErrorQueue().Dequeue())
+            told.append(text);
+        return told;
+    }
 
     TempDataFolder data;
     std::unique_ptr<TestRoot> t;
     bool ready = false;
 };
 
-QList<StoredTextConversion::TextFile> Files(const QStringList &paths)
+// The journal an older version of the program wrote before its first file: each file's path,
+// the digest of its bytes then and its bytes in the new code page.
+bool WriteFirstJournal(const QString &dataPath, int lcid, const QList<std::pair<QString, QByteArray>> &files)
 {
-    QList<StoredTextConversion::TextFile> files;
-    for (const QString &path : paths)
-        files.append({path, [](const QStringList &, qsizetype) { return QString(); }});
-    return files;
+    QByteArray journal;
+    QDataStream out(&journal, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_0);
+    out << QByteArrayLiteral("Brevanto language change 1") << qint32(lcid) << qint32(files.size());
+    for (const auto &[path, bytes] : files)
+        out << path << QCryptographicHash::hash(FileBytes(path), QCryptographicHash::Sha256) << bytes;
+    return WriteFileBytes(LanguageChangeJournal::Path(dataPath), journal);
+}
+
+QByteArray InPage(const QString &path, CodePage from, CodePage to)
+{
+    return TextCodec::Encode(TextCodec::Decode(FileBytes(path), from), to);
+}
+
+// The change's outcome once it has finished, on or off the windows' thread.
+struct Outcome
+{
+    bool finished = false;
+    bool changed = false;
+    QString text;
+};
+
+Outcome ChangeAndWait(LanguageChange &change, int lcid)
+{
+    Outcome outcome;
+    QObject context;
+    QObject::connect(&change, &LanguageChange::Finished, &context, [&](bool changed, const QString &text) {
+        outcome = {true, changed, text};
+    });
+    change.Change(lcid);
+    outcome.finished = QTest::qWaitFor([&] { return outcome.finished; });
+    return outcome;
 }
 }
 
-// The journal was written and the settings file converted when the run ended: the next start
-// converts the address book too, stores the language and starts in it, and reads both whole.
-TEST(LanguageChange, AChangeEndedBetweenTwoFilesIsFinishedAtTheNextStart)
+// An older version's journal was written and the settings file converted when the run ended:
+// the next start converts the address book too, stores the language and starts in it, and
+// reads both whole.
+TEST(LanguageChange, AChangeAnOlderVersionEndedBetweenTwoFilesIsFinishedAtTheNextStart)
 {
     RussianShip ship;
     ASSERT_TRUE(ship.ready);
     const QString book = ship.BookPath();
     const QString settings = ship.SettingsPath();
     ship.t.reset();
-    const StoredTextConversion::Plan plan =
-        StoredTextConversion::Prepare(Files({settings, book}), CodePage::Windows1251, CodePage::Windows1252);
-    ASSERT_TRUE(plan.CanConvert());
-    ASSERT_EQ(plan.files.size(), 2);
-    ASSERT_FALSE(LanguageChangeJournal::Begin(ship.data.Path(), Localisation::French, plan.files));
-    ASSERT_TRUE(WriteFileBytes(settings, plan.files[0].bytes));
+    const QByteArray settingsInFrench = InPage(settings, CodePage::Windows1251, CodePage::Windows1252);
+    ASSERT_TRUE(WriteFirstJournal(ship.data.Path(), Localisation::French,
+                                  {{settings, settingsInFrench}, {book, InPage(book, CodePage::Windows1251, CodePage::Windows1252)}}));
+    ASSERT_TRUE(WriteFileBytes(settings, settingsInFrench));
     EXPECT_TRUE(FileBytes(book).contains(TextCodec::Encode(Entry, CodePage::Windows1251))) << "the run ended here";
 
     ASSERT_TRUE(ship.Start());
@@ -91,26 +134,27 @@ TEST(LanguageChange, AChangeEndedBetweenTwoFilesIsFinishedAtTheNextStart)
     EXPECT_TRUE(FileBytes(book).contains(TextCodec::Encode(Entry, CodePage::Windows1252)));
     EXPECT_GE(ship.Root().Book().FindAddressBookEntry(Entry, false), 0);
     EXPECT_EQ(ship.Root().Settings().GetIniValue(SettingsTable::SignatureName), Signature);
-    QStringList told;
-    for (QString text = ship.Root().ErrorQueue().Dequeue(); !text.isEmpty(); text = ship.Root().ErrorQueue().Dequeue())
-        told.append(text);
-    EXPECT_EQ(told, QStringList{"Brevanto n'a pas été fermé correctement lors de sa dernière exécution."}) << "only that the run ended part way";
+    EXPECT_EQ(ship.Told(), QStringList{"Brevanto n'a pas été fermé correctement lors de sa dernière exécution."})
+        << "only that the run ended part way";
 }
 
-// A journal left behind (it could not be removed) is gone through again at a start: a file the
-// program wrote in the new code page since is kept as it is, not put back to the journal's.
-TEST(LanguageChange, AFileWrittenSinceTheJournalIsKept)
+// An older version converted every file and stored the language, but could not remove its
+// journal, and the program wrote on in the new code page: the next start keeps every file as
+// it is and only removes the journal.
+TEST(LanguageChange, AJournalLeftBehindOnceTheLanguageWasStoredIsOnlyRemoved)
 {
     RussianShip ship;
     ASSERT_TRUE(ship.ready);
     const QString book = ship.BookPath();
     ship.t.reset();
-    const StoredTextConversion::Plan plan =
-        StoredTextConversion::Prepare(Files({book}), CodePage::Windows1251, CodePage::Windows1252);
-    ASSERT_EQ(plan.files.size(), 1);
-    ASSERT_FALSE(LanguageChangeJournal::Begin(ship.data.Path(), Localisation::French, plan.files));
-    const QByteArray since = plan.files[0].bytes + TextCodec::Encode(QStringLiteral("Équipe:Email:8:mate@port.example\r\n"));
+    const QByteArray converted = InPage(book, CodePage::Windows1251, CodePage::Windows1252);
+    ASSERT_TRUE(WriteFirstJournal(ship.data.Path(), Localisation::French, {{book, converted}}));
+    const QByteArray since = converted + TextCodec::Encode(QStringLiteral("Équipe:Email:8:mate@port.example\r\n"));
     ASSERT_TRUE(WriteFileBytes(book, since));
+    {
+        TestRoot stored(ship.data.Path());
+        ASSERT_TRUE(LanguageChoice(stored.root->User()).Store(Localisation::French, false));
+    }
 
     ASSERT_TRUE(ship.Start());
     EXPECT_EQ(ship.Root().Texts().Language(), Localisation::French);
@@ -119,27 +163,97 @@ TEST(LanguageChange, AFileWrittenSinceTheJournalIsKept)
     EXPECT_FALSE(QFile::exists(LanguageChangeJournal::Path(ship.data.Path())));
 }
 
-// The journal cannot be written (the disk is full): the change is refused with the reason,
-// and the files, the language and the stored choice stay as they were.
-TEST(LanguageChange, AChangeThatCannotBeBegunChangesNothing)
+// A long function-key message cannot be rewritten (the disk is full): the files rewritten
+// before it go back, the change is refused with the file and the reason, and the files, the
+// language and the stored choice stay as they were, with no plan or journal left behind.
+TEST(LanguageChange, AChangeThatCannotRewriteAFileChangesNothing)
 {
     RussianShip ship;
     ASSERT_TRUE(ship.ready);
+    cDefaultMessage key(ship.data.Path(), CodePage::Windows1251);
+    key.Init(2);
+    ASSERT_TRUE(key.CreateMessage(QStringLiteral("Noon €"), QStringLiteral("Position € ").repeated(2000), {}, {}, {}, {}));
+    const QString keyPath = cDefaultMessage::FilePath(ship.data.Path(), 2);
+    const QByteArray keyBytes = FileBytes(keyPath);
     const QByteArray book = FileBytes(ship.BookPath());
     const QByteArray settings = FileBytes(ship.SettingsPath());
-    std::optional<QString> refusal;
+    ASSERT_LT(settings.size() + 1000, keyBytes.size());
+    Outcome outcome;
     {
-        FileSizeLimit full(settings.size() + 1);
-        refusal = ship.Root().Language().Change(Localisation::French);
+        FileSizeLimit full(keyBytes.size() / 2);
+        outcome = ChangeAndWait(ship.Root().Language(), Localisation::French);
     }
-    ASSERT_TRUE(refusal);
-    EXPECT_EQ(refusal->toStdString(), QStringLiteral("Язык не изменён, ни один файл не преобразован: не удалось прочитать или "
-                                                     "записать %1: Disk full")
-                                          .arg(QDir::toNativeSeparators(LanguageChangeJournal::Path(ship.data.Path())))
-                                          .toStdString());
+    ASSERT_TRUE(outcome.finished);
+    EXPECT_FALSE(outcome.changed);
+    EXPECT_EQ(outcome.text.toStdString(),
+              QStringLiteral("Язык не изменён, ни один файл не преобразован: не удалось прочитать или записать %1: Disk full")
+                  .arg(QDir::toNativeSeparators(keyPath))
+                  .toStdString());
     EXPECT_EQ(ship.Root().Texts().Language(), Localisation::Russian);
     EXPECT_EQ(ship.LangId(), QStringLiteral("1049"));
     EXPECT_EQ(FileBytes(ship.BookPath()), book);
     EXPECT_EQ(FileBytes(ship.SettingsPath()), settings);
-    EXPECT_FALSE(QFile::exists(LanguageChangeJournal::Path(ship.data.Path())));
+    EXPECT_EQ(FileBytes(keyPath), keyBytes);
+    EXPECT_TRUE(QDir(ship.data.Path()).entryList({QStringLiteral("LanguageChange.*")}).isEmpty());
+}
+
+// The logs go along with the change: one the new code page holds is converted, one it cannot
+// hold is set aside whole under a name that says its code page, beside any set aside before,
+// and a new, empty log takes its place for the program's next lines in the new code page.
+TEST(LanguageChange, ALogTheNewCodePageCannotHoldIsSetAsideWholeAndTheOthersAreConverted)
+{
+    const QByteArray remoteLog = TextCodec::Encode(QStringLiteral("2026-12-14 08:00:00  SAVEHTML:Saved file форма.htm\r\n"),
+                                                   CodePage::Windows1251);
+    const QString errorLine = QStringLiteral("2026-12-14 8:0:1 Port «Nord» € not reached\r\n");
+    const struct
+    {
+        const char *what;
+        QByteArray earlier;   // a log set aside by an earlier change
+        QString aside;
+    } cases[] = {
+        {"first change", {}, QStringLiteral("RemoteLog-1251.txt")},
+        {"a log set aside before", "2025-01-01 00:00:00  older\r\n", QStringLiteral("RemoteLog-1251 (2).txt")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        RussianShip ship;
+        ASSERT_TRUE(ship.ready);
+        ASSERT_TRUE(WriteFileBytes(ship.data.File(QStringLiteral("RemoteLog.txt")), remoteLog));
+        ASSERT_TRUE(WriteFileBytes(ship.data.File(QStringLiteral("ErrorLog.txt")), TextCodec::Encode(errorLine, CodePage::Windows1251)));
+        if (!c.earlier.isEmpty()) {
+            ASSERT_TRUE(WriteFileBytes(ship.data.File(QStringLiteral("RemoteLog-1251.txt")), c.earlier));
+        }
+
+        const Outcome outcome = ChangeAndWait(ship.Root().Language(), Localisation::French);
+        ASSERT_TRUE(outcome.finished);
+        EXPECT_TRUE(outcome.changed) << outcome.text.toStdString();
+        EXPECT_EQ(FileBytes(ship.data.File(c.aside)), remoteLog);
+        if (!c.earlier.isEmpty()) {
+            EXPECT_EQ(FileBytes(ship.data.File(QStringLiteral("RemoteLog-1251.txt"))), c.earlier);
+        }
+        EXPECT_EQ(FileBytes(ship.data.File(QStringLiteral("RemoteLog.txt"))), QByteArray()) << "a new log begins";
+        EXPECT_EQ(FileBytes(ship.data.File(QStringLiteral("ErrorLog.txt"))), TextCodec::Encode(errorLine, CodePage::Windows1252));
+
+        ship.Root().ErrorLog().AddLine(QStringLiteral("Égal à «€»"));
+        EXPECT_TRUE(FileBytes(ship.data.File(QStringLiteral("ErrorLog.txt"))).endsWith(TextCodec::Encode(QStringLiteral(" Égal à «€»\r\n"))));
+        EXPECT_TRUE(QDir(ship.data.Path()).entryList({QStringLiteral("LanguageChange.*")}).isEmpty());
+    }
+}
+
+// A second start on the folder while the program changes its language: the change's record is
+// left alone, nothing is told, and the second start goes no further than the lock.
+TEST(LanguageChange, ASecondStartLeavesTheRecordOfAChangeUnderWayAlone)
+{
+    RussianShip ship;
+    ASSERT_TRUE(ship.ready);
+    const LanguageChangeJournal::Plan plan{Localisation::French, CodePage::Windows1251, CodePage::Windows1252,
+                                           ship.SettingsPath(), ship.BookPath(), {}};
+    ASSERT_FALSE(LanguageChangeJournal::WritePlan(ship.data.Path(), plan));
+    ship.Told();
+
+    TestRoot second(ship.data.Path());
+    EXPECT_EQ(second.root->Texts().Language(), Localisation::Russian);
+    EXPECT_TRUE(QFile::exists(LanguageChangeJournal::PlanPath(ship.data.Path())));
+    EXPECT_EQ(TakeQueuedMessages(second.root->ErrorQueue()), QStringList{});
+    EXPECT_EQ(StartUp(*second.root).Run({}, [] { return true; }), StartUpOutcome::AlreadyRunning);
 }

@@ -89,3 +89,21 @@ TEST(LanguageSelect, ChoosingFrenchClosesTheProgramWithoutQuestionsAndTheNextSta
     EXPECT_EQ(menus.Item(QStringLiteral("mnuLanguage"))->text(), QStringLiteral("Langue..."));
     EXPECT_EQ(menus.Item(QStringLiteral("CommSettings"))->text(), QStringLiteral("Configuration de la communication..."));
 }
+
+// The program ends while the window is open: the window goes first and stores the language in
+// use and the flag as read, as Cancel would.
+TEST(LanguageSelect, TheProgramEndingWithTheWindowOpenStoresTheChoiceAsCancelWould)
+{
+    TempDataFolder data;
+    {
+        TestRoot t(data.Path());
+        t.root->Texts().SetLanguage(Localisation::French);
+        MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
+        program.Window().Menus().Item(QStringLiteral("mnuLanguage"))->trigger();
+        LanguageSelect *form = program.Windows<SetupWindows>().LanguageWindow();
+        ASSERT_NE(form, nullptr);
+        form->findChild<QListWidget *>(QStringLiteral("LanguageList"))->setCurrentRow(1);
+    }
+    EXPECT_EQ(Stored(data, "LangId"), QStringLiteral("1036"));
+    EXPECT_EQ(Stored(data, "ShowDialog"), QStringLiteral("-1"));
+}

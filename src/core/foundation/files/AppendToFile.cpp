@@ -1,7 +1,5 @@
 #include "AppendToFile.h"
 
-#include "text/TextCodec.h"
-
 #include <QFile>
 
 bool AppendBytesToFile(const QString &path, const QByteArray &bytes, WhenMissing missing)
@@ -16,7 +14,7 @@ bool AppendBytesToFile(const QString &path, const QByteArray &bytes, WhenMissing
     return file.flush() && written;
 }
 
-bool AppendToFile(const QString &path, const QString &text)
+bool AppendToFile(const QString &path, const QString &text, CodePage page)
 {
-    return AppendBytesToFile(path, TextCodec::Encode(text) + QByteArrayLiteral("\r\n"));
+    return AppendBytesToFile(path, TextCodec::Encode(text, page) + QByteArrayLiteral("\r\n"));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/TextCodec.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -15,6 +17,6 @@ enum class WhenMissing
 // Appends bytes unchanged; false on any failure (folder missing, disk full, no access).
 bool AppendBytesToFile(const QString &path, const QByteArray &bytes, WhenMissing missing = WhenMissing::Create);
 
-// Appends text in the stored files' code page, followed by CR LF; false on any failure,
-// which is not reported.
-bool AppendToFile(const QString &path, const QString &text);
+// Appends text in the code page, followed by CR LF; false on any failure, which is not
+// reported.
+bool AppendToFile(const QString &path, const QString &text, CodePage page);

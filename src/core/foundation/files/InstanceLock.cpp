@@ -56,6 +56,11 @@ QString InstanceLock::FilePath(const QString &dataPath)
     return QDir(dataPath).filePath(FileName);
 }
 
+bool InstanceLock::HeldByAnother(const QString &dataPath)
+{
+    return QFile::exists(FilePath(dataPath)) && HeldByLivingProcess(FilePath(dataPath));
+}
+
 InstanceLock::Result InstanceLock::TryAcquire(const QString &dataPath)
 {
     auto lock = std::make_unique<QLockFile>(FilePath(dataPath));

@@ -23,6 +23,8 @@ public:
     void Release();
 
     static QString FilePath(const QString &dataPath);
+    // Whether another running program works on the folder now.
+    static bool HeldByAnother(const QString &dataPath);
     // Why the last try gave CannotLock: a full disk, no write access.
     const RuntimeError &Failure() const { return m_failure; }
 

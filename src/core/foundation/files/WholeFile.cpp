@@ -76,6 +76,49 @@ bool ReadInto(const QString &path, QByteArray &buffer)
     return read;
 }
 
+std::optional<RuntimeError> Overwrite(const QString &path, const QByteArray &contents, const QByteArray &current)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return RuntimeError::FromErrno(errno, path);
+    std::optional<RuntimeError> error;
+    const auto put = [&](qsizetype from, qsizetype to) {
+        while (from < to && !error) {
+            const ssize_t written = ::pwrite(fd, contents.constData() + from, size_t(to - from), off_t(from));
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0)
+                error = RuntimeError::FromErrno(written < 0 ? errno : ENOSPC, path);
+            else
+                from += written;
+        }
+    };
+    if (current.size() != contents.size()) {
+        put(0, contents.size());
+    } else {
+        // Stretches a few bytes apart go in one write, which ends at the last byte that differs.
+        constexpr qsizetype Gap = 64;
+        qsizetype i = 0;
+        while (i < contents.size() && !error) {
+            if (contents[i] == current[i]) {
+                ++i;
+                continue;
+            }
+            qsizetype last = i;
+            for (qsizetype next = i + 1; next < contents.size() && next - last <= Gap; ++next)
+                if (contents[next] != current[next])
+                    last = next;
+            put(i, last + 1);
+            i = last + 1;
+        }
+    }
+    if (!error && current.size() != contents.size() && ::ftruncate(fd, off_t(contents.size())) != 0)
+        error = RuntimeError::FromErrno(errno, path);
+    if (::close(fd) != 0 && !error)
+        error = RuntimeError::FromErrno(errno, path);
+    return error;
+}
+
 std::optional<RuntimeError> Remove(const QString &path)
 {
     QFile file(path);

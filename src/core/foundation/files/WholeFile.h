@@ -30,6 +30,12 @@ ReadResult Load(const QString &path);
 // is not a regular file or cannot be read.
 bool ReadInto(const QString &path, QByteArray &buffer);
 
+// Writes contents over the file at path in place: the same file, its permissions and links
+// kept, now holding these bytes. Only the stretches where they differ from current, what the
+// file holds now, are written. A crash part way may leave any mix of its old and new bytes,
+// so this is only for a writer that keeps a record to mend that with (a change of code page).
+std::optional<RuntimeError> Overwrite(const QString &path, const QByteArray &contents, const QByteArray &current);
+
 // Removes the file at path; one that is not there (or is no file) is no error.
 std::optional<RuntimeError> Remove(const QString &path);
 }

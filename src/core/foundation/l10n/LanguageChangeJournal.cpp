@@ -1,56 +1,116 @@
 #include "LanguageChangeJournal.h"
 
-#include "LanguageChoice.h"
+#include "Localisation.h"
 
+#include "files/FileSync.h"
 #include "files/WholeFile.h"
+#include "text/CodePageRecode.h"
 
+#include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
 
 namespace
 {
-using StoredTextConversion::ConvertedFile;
+using StoredTextConversion::Step;
 
-const QByteArray Magic = QByteArrayLiteral("Brevanto language change 1");
+// The first version kept each file's new bytes in the journal itself.
+const QByteArray FirstMagic = QByteArrayLiteral("Brevanto language change 1");
+const QByteArray Magic = QByteArrayLiteral("Brevanto language change 2");
+const QByteArray PlanMagic = QByteArrayLiteral("Brevanto language change plan 1");
 constexpr auto StreamVersion = QDataStream::Qt_6_0;
 
-QByteArray Encoded(int lcid, const QList<ConvertedFile> &files)
+CodePage OtherPage(CodePage page)
 {
-    QByteArray journal;
-    QDataStream out(&journal, QIODevice::WriteOnly);
-    out.setVersion(StreamVersion);
-    out << Magic << qint32(lcid) << qint32(files.size());
-    for (const ConvertedFile &file : files)
-        out << file.path << file.oldDigest << file.bytes;
-    return journal;
+    return page == CodePage::Windows1251 ? CodePage::Windows1252 : CodePage::Windows1251;
 }
 
-struct Journal
+bool IsPage(qint32 page)
 {
-    int lcid = 0;
-    QList<ConvertedFile> files;
-};
+    return page == qint32(CodePage::Windows1252) || page == qint32(CodePage::Windows1251);
+}
 
-std::optional<Journal> Decoded(const QByteArray &bytes)
+QByteArray Encoded(const LanguageChangeJournal::Journal &journal)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(StreamVersion);
+    out << Magic << qint32(journal.lcid) << qint32(journal.from) << qint32(journal.to) << qint32(journal.direction)
+        << qint32(journal.steps.size());
+    for (const Step &step : journal.steps)
+        out << qint32(step.kind) << step.path << step.asidePath << step.oldDigest << step.newDigest;
+    return bytes;
+}
+
+std::optional<LanguageChangeJournal::Journal> Decoded(const QByteArray &bytes)
 {
     QDataStream in(bytes);
     in.setVersion(StreamVersion);
     QByteArray magic;
+    in >> magic;
     qint32 lcid = 0;
     qint32 count = 0;
-    in >> magic >> lcid >> count;
-    if (in.status() != QDataStream::Ok || magic != Magic || count < 0)
-        return std::nullopt;
-    Journal journal{lcid, {}};
-    for (qint32 i = 0; i < count; ++i) {
-        ConvertedFile file;
-        in >> file.path >> file.oldDigest >> file.bytes;
-        if (in.status() != QDataStream::Ok)
+    LanguageChangeJournal::Journal journal;
+    if (magic == FirstMagic) {
+        in >> lcid >> count;
+        journal.lcid = lcid;
+        journal.to = Localisation::CodePageOf(lcid);
+        journal.from = OtherPage(journal.to);
+        for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+            Step step;
+            QByteArray sha256;
+            QByteArray newBytes;
+            in >> step.path >> sha256 >> newBytes;
+            // The old bytes are the new ones moved back, as the digest it kept confirms.
+            const std::optional<QByteArray> oldBytes = CodePageRecode::Recode(newBytes, journal.to, journal.from);
+            if (oldBytes && QCryptographicHash::hash(*oldBytes, QCryptographicHash::Sha256) == sha256)
+                step.oldDigest = StoredTextConversion::Digest(*oldBytes);
+            step.newDigest = StoredTextConversion::Digest(newBytes);
+            journal.steps.append(step);
+        }
+    } else if (magic == Magic) {
+        qint32 from = 0;
+        qint32 to = 0;
+        qint32 direction = 0;
+        in >> lcid >> from >> to >> direction >> count;
+        if (!IsPage(from) || !IsPage(to) || (direction != 0 && direction != 1))
             return std::nullopt;
-        journal.files.append(file);
+        journal.lcid = lcid;
+        journal.from = CodePage(from);
+        journal.to = CodePage(to);
+        journal.direction = LanguageChangeJournal::Direction(direction);
+        for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+            Step step;
+            qint32 kind = 0;
+            in >> kind >> step.path >> step.asidePath >> step.oldDigest >> step.newDigest;
+            if (kind != qint32(Step::Kind::Convert) && kind != qint32(Step::Kind::SetAside))
+                return std::nullopt;
+            step.kind = Step::Kind(kind);
+            journal.steps.append(step);
+        }
+    } else {
+        return std::nullopt;
     }
+    if (in.status() != QDataStream::Ok || count < 0 || !Localisation::IsSupported(lcid) || !in.atEnd())
+        return std::nullopt;
     return journal;
+}
+
+WholeFile::ReadResult LoadIfPresent(const QString &path, bool &present)
+{
+    present = QFileInfo(path).isFile();
+    return present ? WholeFile::Load(path) : WholeFile::ReadResult{};
+}
+
+// Saved whole, and its name forced onto the disk with it.
+std::optional<RuntimeError> SaveDurably(const QString &path, const QByteArray &bytes)
+{
+    if (auto error = WholeFile::Save(path, bytes))
+        return error;
+    if (!SyncFolderToDisk(QFileInfo(path).absolutePath()))
+        return RuntimeError::FromNumber(RuntimeError::DeviceIoError);
+    return std::nullopt;
 }
 }
 
@@ -61,42 +121,68 @@ QString Path(const QString &dataPath)
     return QDir(dataPath).filePath(FileName);
 }
 
-std::optional<RuntimeError> Begin(const QString &dataPath, int lcid, const QList<ConvertedFile> &files)
+QString PlanPath(const QString &dataPath)
 {
-    return WholeFile::Save(Path(dataPath), Encoded(lcid, files));
+    return QDir(dataPath).filePath(PlanFileName);
 }
 
-Completion Complete(const QString &dataPath, int lcid, const QList<ConvertedFile> &files, LanguageChoice &choice)
+std::optional<RuntimeError> WritePlan(const QString &dataPath, const Plan &plan)
 {
-    Completion completion;
-    for (const ConvertedFile &file : files) {
-        const WholeFile::ReadResult read = WholeFile::Load(file.path);
-        if (read.error) {
-            if (QFileInfo::exists(file.path))
-                completion.unwritten.append({file.path, *read.error});
-            continue;
-        }
-        if (StoredTextConversion::Digest(read.contents) != file.oldDigest)
-            continue;
-        if (const auto error = WholeFile::Save(file.path, file.bytes))
-            completion.unwritten.append({file.path, *error});
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(StreamVersion);
+    out << PlanMagic << qint32(plan.lcid) << qint32(plan.from) << qint32(plan.to) << plan.settingsPath << plan.addressBookPath
+        << plan.outboxFolder;
+    // Its name reaches the disk with the journal's, which stands in the same folder.
+    return WholeFile::Save(PlanPath(dataPath), bytes);
+}
+
+std::optional<RuntimeError> Write(const QString &dataPath, const Journal &journal)
+{
+    return SaveDurably(Path(dataPath), Encoded(journal));
+}
+
+JournalRead ReadJournal(const QString &dataPath)
+{
+    JournalRead read;
+    const WholeFile::ReadResult file = LoadIfPresent(Path(dataPath), read.present);
+    if (!read.present)
+        return read;
+    if (file.error) {
+        read.error = *file.error;
+        return read;
     }
-    completion.languageStored = choice.Store(lcid, false);
-    if (completion.Whole())
-        WholeFile::Remove(Path(dataPath));
-    return completion;
+    read.journal = Decoded(file.contents);
+    if (!read.journal)
+        read.error = RuntimeError::FromNumber(RuntimeError::InputPastEndOfFile);
+    return read;
 }
 
-std::optional<Finished> FinishInterrupted(const QString &dataPath, LanguageChoice &choice)
+PlanRead ReadPlan(const QString &dataPath)
 {
-    if (!QFileInfo(Path(dataPath)).isFile())
-        return std::nullopt;
-    const WholeFile::ReadResult read = WholeFile::Load(Path(dataPath));
-    if (read.error)
-        return std::nullopt;
-    const std::optional<Journal> journal = Decoded(read.contents);
-    if (!journal)
-        return std::nullopt;
-    return Finished{journal->lcid, Complete(dataPath, journal->lcid, journal->files, choice)};
+    PlanRead read;
+    const WholeFile::ReadResult file = LoadIfPresent(PlanPath(dataPath), read.present);
+    if (!read.present || file.error)
+        return read;
+    QDataStream in(file.contents);
+    in.setVersion(StreamVersion);
+    QByteArray magic;
+    Plan plan;
+    qint32 lcid = 0;
+    qint32 from = 0;
+    qint32 to = 0;
+    in >> magic >> lcid >> from >> to >> plan.settingsPath >> plan.addressBookPath >> plan.outboxFolder;
+    plan.lcid = lcid;
+    plan.from = CodePage(from);
+    plan.to = CodePage(to);
+    if (in.status() == QDataStream::Ok && magic == PlanMagic && Localisation::IsSupported(lcid) && IsPage(from) && IsPage(to)
+        && in.atEnd())
+        read.plan = plan;
+    return read;
+}
+
+bool Remove(const QString &dataPath)
+{
+    return !WholeFile::Remove(Path(dataPath)) && !WholeFile::Remove(PlanPath(dataPath));
 }
 }

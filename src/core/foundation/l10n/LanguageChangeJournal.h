@@ -4,42 +4,69 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
-class LanguageChoice;
-
-// A change of language that converts the stored files is written down whole, in the data
-// folder, before the first file changes; then the files are written, the language is stored
-// for the next start and the journal removed. A run that ends part way (a crash, a power cut,
-// a full disk) is finished at the next start, before any file is read: so no file is ever
-// read in one code page while others are in the other.
+// The record that makes a change of language all or none. The plan is written when the change
+// begins: a start that finds it alone knows the change was cut short before any file changed.
+// The journal, each file's digest before and after, is written and forced onto the disk before
+// the first file is rewritten: from then on each start finishes the change, or undoes it,
+// until every file is in one code page; then the journal goes, and the plan after it.
 namespace LanguageChangeJournal
 {
 inline const QString FileName = QStringLiteral("LanguageChange.journal");
+inline const QString PlanFileName = QStringLiteral("LanguageChange.plan");
+
+enum class Direction : qint32
+{
+    Forward = 0,   // every file into the new code page
+    Back = 1       // every file back into the old one
+};
+
+struct Journal
+{
+    int lcid = 0;   // the language chosen
+    CodePage from = CodePage::Windows1252;
+    CodePage to = CodePage::Windows1252;
+    Direction direction = Direction::Forward;
+    QList<StoredTextConversion::Step> steps;
+};
+
+// What the change converts, so that a start can list the files again when the journal cannot
+// be read.
+struct Plan
+{
+    int lcid = 0;
+    CodePage from = CodePage::Windows1252;
+    CodePage to = CodePage::Windows1252;
+    QString settingsPath;
+    QString addressBookPath;
+    QString outboxFolder;
+};
 
 QString Path(const QString &dataPath);
+QString PlanPath(const QString &dataPath);
 
-// The journal written whole; nothing else has changed when it fails.
-std::optional<RuntimeError> Begin(const QString &dataPath, int lcid, const QList<StoredTextConversion::ConvertedFile> &files);
+std::optional<RuntimeError> WritePlan(const QString &dataPath, const Plan &plan);
+std::optional<RuntimeError> Write(const QString &dataPath, const Journal &journal);
 
-struct Completion
+struct JournalRead
 {
-    QList<StoredTextConversion::FileError> unwritten;
-    bool languageStored = false;
-    bool Whole() const { return unwritten.isEmpty() && languageStored; }
+    bool present = false;
+    std::optional<Journal> journal;   // none with present: it cannot be read
+    RuntimeError error;
 };
-// Writes each file that still holds the bytes it had when the journal was begun (one written
-// since is in the new code page already), stores the language, and removes the journal only
-// when all of it went through, so that what failed is done again at the next start.
-Completion Complete(const QString &dataPath, int lcid, const QList<StoredTextConversion::ConvertedFile> &files,
-                    LanguageChoice &choice);
+// A journal of an older version of the program, which held each file's new bytes, is read as
+// its steps.
+JournalRead ReadJournal(const QString &dataPath);
 
-struct Finished
+struct PlanRead
 {
-    int language;
-    Completion completion;
+    bool present = false;
+    std::optional<Plan> plan;
 };
-// At the start: a change left part way by the last run is completed. Nothing when there was
-// none, or its journal cannot be read.
-std::optional<Finished> FinishInterrupted(const QString &dataPath, LanguageChoice &choice);
+PlanRead ReadPlan(const QString &dataPath);
+
+// The journal, then the plan; false when one stays.
+bool Remove(const QString &dataPath);
 }

@@ -32,10 +32,10 @@ bool LanguageChoice::ShowAtStart() const
 
 bool LanguageChoice::Store(int lcid, bool showAtStart)
 {
-    const bool idStored = m_store.WriteStoreSetting(AppName, Section, LangIdKey, QString::number(lcid));
-    const bool nameStored = m_store.WriteStoreSetting(AppName, Section, LangNameKey, Localisation::LanguageName(lcid));
-    const bool flagStored = m_store.WriteStoreSetting(AppName, Section, ShowDialogKey, showAtStart ? QStringLiteral("-1") : QStringLiteral("0"));
-    return idStored && nameStored && flagStored;
+    return m_store.WriteStoreSettings(AppName, Section,
+                                      {{LangIdKey, QString::number(lcid)},
+                                       {LangNameKey, Localisation::LanguageName(lcid)},
+                                       {ShowDialogKey, showAtStart ? QStringLiteral("-1") : QStringLiteral("0")}});
 }
 
 QString LanguageChoice::NativeLanguageName(int lcid)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/FileStamp.h"
 #include "logs/RuntimeError.h"
 #include "text/TextCodec.h"
 
@@ -14,14 +15,30 @@
 // function-key messages) are kept in the code page of the interface's language. A change of
 // language moves them to the new one, all or none: every file is read and checked first, and
 // a letter the new code page has no byte for stops the change before anything is written.
+// The logs are the program's record, not the crew's text: one the new code page cannot hold
+// is set aside whole under a name that says its code page, and a new one begins.
 namespace StoredTextConversion
 {
+// Where a line of a file stands, for the crew (the address-book entry, the sent message),
+// and what the crew can do about a text there that the new code page cannot hold.
+struct Place
+{
+    QString text;
+    QString advice;
+};
+
+enum class Handling
+{
+    ConvertOrRefuse,
+    ConvertOrSetAside
+};
+
 struct TextFile
 {
     QString path;
-    // Names where a line of the file stands, for the crew: the address-book entry, the sent
-    // message. Given the file's lines and the index of the line.
-    std::function<QString(const QStringList &lines, qsizetype line)> place;
+    // Given the file's lines and the index of the line. Called away from the windows' thread.
+    std::function<Place(const QStringList &lines, qsizetype line)> place;
+    Handling handling = Handling::ConvertOrRefuse;
 };
 
 // A place and the letters there that the new code page cannot hold, each once, blanks between.
@@ -29,13 +46,14 @@ struct Unholdable
 {
     QString place;
     QString letters;
+    QString advice;
 };
 
-struct ConvertedFile
+// Letters found missing at a place, as found, before they are gathered by place.
+struct Missing
 {
-    QString path;
-    QByteArray oldDigest;   // of the bytes it holds now, so a file changed since is left alone
-    QByteArray bytes;       // its bytes in the new code page
+    Place place;
+    QString letters;
 };
 
 struct FileError
@@ -44,16 +62,40 @@ struct FileError
     RuntimeError error;
 };
 
-struct Plan
+// One file's part in a change of code page. Its bytes keep their number either way.
+struct Step
 {
-    QList<Unholdable> unholdable;       // in the order of the files and their lines
-    std::optional<FileError> readError;
-    QList<ConvertedFile> files;         // only those whose bytes change
-    bool CanConvert() const { return unholdable.isEmpty() && !readError; }
+    enum class Kind : qint32
+    {
+        Convert = 0,    // rewritten in place in the new code page
+        SetAside = 1    // renamed to asidePath as it is
+    };
+    Kind kind = Kind::Convert;
+    QString path;
+    QString asidePath;
+    QByteArray oldDigest;   // of the bytes it held when it was read
+    QByteArray newDigest;   // of its bytes in the new code page (Convert)
 };
 
-// Reads and checks every file; a missing one is skipped. Nothing is written.
-Plan Prepare(const QList<TextFile> &files, CodePage from, CodePage to);
+// What reading one file found.
+struct FileCheck
+{
+    std::optional<FileStamp> stamp;   // none: there was no file
+    std::optional<Step> step;         // none: its bytes are the same in both code pages
+    QByteArray oldBytes;              // for a Convert step, as read
+    QByteArray newBytes;
+    QList<Missing> missing;
+    std::optional<FileError> error;
+};
+FileCheck CheckFile(const TextFile &file, CodePage from, CodePage to);
 
+// The missing letters gathered by place, places in the order found.
+QList<Unholdable> ByPlace(const QList<Missing> &missing);
+
+// What tells a file's bytes apart, for a journal of the change.
 QByteArray Digest(const QByteArray &bytes);
+
+// Where a log in the code page is set aside: "RemoteLog-1251.txt" beside "RemoteLog.txt",
+// or "RemoteLog-1251 (2).txt" and on when that is taken.
+QString AsideName(const QString &path, CodePage page);
 }

@@ -2,14 +2,15 @@
 
 #include "files/AppendToFile.h"
 #include "files/FileLookup.h"
+#include "l10n/Localisation.h"
 #include "system/Clock.h"
 #include "text/Conversions.h"
 #include "text/TextCodec.h"
 
 #include <QFileInfo>
 
-DebugLog::DebugLog(QString dataFolder, const IClock &clock, QObject *parent)
-    : QObject(parent), m_dataFolder(std::move(dataFolder)), m_clock(clock)
+DebugLog::DebugLog(QString dataFolder, const IClock &clock, const Localisation &texts, QObject *parent)
+    : QObject(parent), m_dataFolder(std::move(dataFolder)), m_clock(clock), m_texts(texts)
 {
 }
 
@@ -24,7 +25,7 @@ void DebugLog::AddLine(const QString &text)
     }
     emit LineAdded(line);
     if (const QString path = FilePath(); !path.isEmpty())
-        AppendBytesToFile(path, TextCodec::Encode(line) + QByteArrayLiteral("\r\n"), WhenMissing::Skip);
+        AppendBytesToFile(path, TextCodec::Encode(line, m_texts.TextCodePage()) + QByteArrayLiteral("\r\n"), WhenMissing::Skip);
 }
 
 // Lines come by the dozen in a second: the time's text is made once for each second.

@@ -6,11 +6,13 @@
 #include <utility>
 
 class IClock;
+class Localisation;
 
 // The lines of the debug window (web server and socket events). The newest lines are kept
 // for the window, which may be opened at any time, up to MaxKeptLines and MaxKeptChars, so a
 // long run or a flood of requests cannot fill the memory; the lines also go to "DebugLog.txt"
-// in the data folder, every one of them, but only while that file exists: the program never
+// in the data folder, in the code page of the interface's language, every one of them, but
+// only while that file exists: the program never
 // creates it, so a user switches the file log on by creating the file. Whether it exists is
 // looked at once a second at most (LookIntervalMs), not for every line: a busy forms server
 // logs several lines a request, and a file the user creates gets the lines from the next
@@ -24,7 +26,7 @@ public:
     static constexpr qsizetype MaxKeptChars = 1024 * 1024;
     static constexpr qint64 LookIntervalMs = 1000;
 
-    DebugLog(QString dataFolder, const IClock &clock, QObject *parent = nullptr);
+    DebugLog(QString dataFolder, const IClock &clock, const Localisation &texts, QObject *parent = nullptr);
 
     // Adds "yyyy-mm-dd hh:nn:ss", two blanks and the text.
     void AddLine(const QString &text);
@@ -46,6 +48,7 @@ private:
 
     QString m_dataFolder;
     const IClock &m_clock;
+    const Localisation &m_texts;
     std::deque<QString> m_lines;
     qsizetype m_keptChars = 0;
     QString m_stamp;                        // the time's text for the second below

@@ -2,11 +2,10 @@
 
 #include "files/AppendToFile.h"
 #include "files/FileLookup.h"
-#include "text/TextCodec.h"
 
-void WriteLogLine(const QString &dataFolder, const QString &text, const QString &fileName, bool newLine)
+void WriteLogLine(const QString &dataFolder, const QString &text, const QString &fileName, bool newLine, CodePage page)
 {
-    QByteArray bytes = TextCodec::Encode(text);
+    QByteArray bytes = TextCodec::Encode(text, page);
     if (newLine)
         bytes += QByteArrayLiteral("\r\n");
     AppendBytesToFile(FileLookup::ResolveIgnoringCase(dataFolder, fileName), bytes);

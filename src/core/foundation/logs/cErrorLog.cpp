@@ -2,16 +2,17 @@
 
 #include "WriteLogLine.h"
 
+#include "l10n/Localisation.h"
 #include "system/Clock.h"
 #include "text/Conversions.h"
 
-cErrorLog::cErrorLog(QString dataFolder, const IClock &clock)
-    : m_dataFolder(std::move(dataFolder)), m_clock(clock)
+cErrorLog::cErrorLog(QString dataFolder, const IClock &clock, const Localisation &texts)
+    : m_dataFolder(std::move(dataFolder)), m_clock(clock), m_texts(texts)
 {
 }
 
 void cErrorLog::AddLine(const QString &text) const
 {
     const QString stamp = Conversions::FormatDate(m_clock.Now(), QStringLiteral("yyyy-m-d h:n:s"));
-    WriteLogLine(m_dataFolder, stamp + u' ' + text, FileName, true);
+    WriteLogLine(m_dataFolder, stamp + u' ' + text, FileName, true, m_texts.TextCodePage());
 }

@@ -72,6 +72,14 @@ bool UserSettings::WriteStoreSetting(const QString &appName, const QString &sect
     return Store(QStringLiteral("WriteSetting"), [&](QSettings &store) { store.setValue(KeyPath(appName, section, key), value); });
 }
 
+bool UserSettings::WriteStoreSettings(const QString &appName, const QString &section, const QList<QPair<QString, QString>> &values)
+{
+    return Store(QStringLiteral("WriteSetting"), [&](QSettings &store) {
+        for (const auto &[key, value] : values)
+            store.setValue(KeyPath(appName, section, key), value);
+    });
+}
+
 QList<QPair<QString, QString>> UserSettings::ListSection(const QString &appName, const QString &section) const
 {
     QList<QPair<QString, QString>> values;

@@ -40,6 +40,8 @@ public:
     QString ReadStoreSetting(const QString &appName, const QString &section, const QString &key,
                              const QString &defaultValue) const;
     bool WriteStoreSetting(const QString &appName, const QString &section, const QString &key, const QString &value);
+    // Several values of one section stored together, in one write of the store.
+    bool WriteStoreSettings(const QString &appName, const QString &section, const QList<QPair<QString, QString>> &values);
 
     // Every key of a section with its value, in key order.
     QList<QPair<QString, QString>> ListSection(const QString &appName, const QString &section) const;

@@ -3,6 +3,7 @@
 #include "AddressBookFile.h"
 #include "AddressBookLine.h"
 
+#include "l10n/Localisation.h"
 #include "text/TextCodec.h"
 #include "text/TextHelpers.h"
 
@@ -36,15 +37,16 @@ bool MoveOver(const QString &from, const QString &to)
 }
 }
 
-cAddressBook::cAddressBook(QString addressBookFolder, QString dataFolder, CodePage page, const IClock &clock, WholeFile::Saver save)
-    : m_addressBookFolder(std::move(addressBookFolder)), m_dataFolder(std::move(dataFolder)), m_page(page), m_clock(clock),
+cAddressBook::cAddressBook(QString addressBookFolder, QString dataFolder, const Localisation &texts, const IClock &clock,
+                           WholeFile::Saver save)
+    : m_addressBookFolder(std::move(addressBookFolder)), m_dataFolder(std::move(dataFolder)), m_texts(texts), m_clock(clock),
       m_save(std::move(save))
 {
 }
 
 void cAddressBook::SetLogFile(const QString &fileName)
 {
-    m_log.emplace(m_dataFolder, m_clock);
+    m_log.emplace(m_dataFolder, m_clock, m_texts);
     m_log->SetLogFile(fileName);
 }
 
@@ -58,7 +60,7 @@ bool cAddressBook::AddAddress(const QString &name, int networkType, int presenta
                               const QString &memberOrPrefix, bool overwrite)
 {
     if (!AddressBookLine::CanHold(AddressBookEntry{name, networkType, 0, address, memberOrPrefix})
-        || !TextCodec::Unencodable(name + address + memberOrPrefix, m_page).isEmpty()) {
+        || !TextCodec::Unencodable(name + address + memberOrPrefix, m_texts.TextCodePage()).isEmpty()) {
         Log(Refused);
         return false;
     }
@@ -70,7 +72,7 @@ bool cAddressBook::AddAddress(const QString &name, int networkType, int presenta
         Log(FileNotFound.arg(AddressBookFile::FileName));
         return false;
     }
-    AddressBookFile::Contents read = AddressBookFile::Read(m_addressBookFolder, m_page);
+    AddressBookFile::Contents read = AddressBookFile::Read(m_addressBookFolder, m_texts.TextCodePage());
     if (read.error) {
         Log(UnknownError);
         return false;
@@ -91,7 +93,7 @@ bool cAddressBook::AddAddress(const QString &name, int networkType, int presenta
 
     // The new book is written whole beside the old one first, as "address.bck".
     const QString backup = path.chopped(3) + QStringLiteral("bck");
-    if (m_save(backup, TextCodec::Encode(lines.join(CrLf), m_page)) || !MoveOver(backup, path)) {
+    if (m_save(backup, TextCodec::Encode(lines.join(CrLf), m_texts.TextCodePage())) || !MoveOver(backup, path)) {
         QFile::remove(backup);
         Log(UnknownError);
         return false;

@@ -9,14 +9,16 @@
 #include <optional>
 
 class IClock;
+class Localisation;
 
 // Adds the entries that a remote-configuration packet brings straight to "address.dat"; the
 // table in memory sees them at its next reading of the file. Created for one command.
 class cAddressBook final : public IAddressBook
 {
 public:
-    // addressBookFolder holds "address.dat", in the code page page; the log goes to dataFolder.
-    cAddressBook(QString addressBookFolder, QString dataFolder, CodePage page, const IClock &clock,
+    // addressBookFolder holds "address.dat", in the code page of the interface's language; the
+    // log goes to dataFolder.
+    cAddressBook(QString addressBookFolder, QString dataFolder, const Localisation &texts, const IClock &clock,
                  WholeFile::Saver save = WholeFile::Save);
 
     // Until a log file is set nothing is logged.
@@ -34,7 +36,7 @@ private:
 
     QString m_addressBookFolder;
     QString m_dataFolder;
-    CodePage m_page;
+    const Localisation &m_texts;
     const IClock &m_clock;
     WholeFile::Saver m_save;
     std::optional<cLog> m_log;

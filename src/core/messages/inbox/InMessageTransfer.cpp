@@ -155,7 +155,8 @@ InboxIndexLine InMessageTransfer::IndexLineFor(const QString &fileName, const QS
     InboxIndexLine line;
     const qsizetype logIndex = m_fetch.FindInLogEntry(fileName);
     if (logIndex < 0) {
-        WriteLogLine(m_services.configuration.DataPath(), m_services.texts.LoadResString(NotFoundInInLog), cErrorLog::FileName, true);
+        WriteLogLine(m_services.configuration.DataPath(), m_services.texts.LoadResString(NotFoundInInLog), cErrorLog::FileName, true,
+                     m_services.texts.TextCodePage());
         line.TransceiverFile = fileName;
         line.Les = QStringLiteral("Unk");
         line.Size = text.size();

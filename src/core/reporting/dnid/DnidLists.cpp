@@ -56,8 +56,8 @@ void DnidLists::HandleDnidList(const QString &reply)
     const QString closing = QStringLiteral("DNID(s) stored");
     const qsizetype end = reply.indexOf(closing, name, Qt::CaseInsensitive);
     const QString listing = end < 0 ? QString() : reply.mid(name, end + closing.size() - name);
-    // The raw listing is kept for the service engineer.
-    WriteLogLine(m_services.dataFolder, listing, QStringLiteral("ErrorLog.txt"), true);
+    // The raw listing is kept for the service engineer, in the transceiver's bytes as they came.
+    WriteLogLine(m_services.dataFolder, listing, QStringLiteral("ErrorLog.txt"), true, CodePage::Windows1252);
     Deliver(listing);
 }
 

@@ -39,7 +39,7 @@ bool RemoteConfigHandOff::HandOff(const QString &text, const PacketOrigin &origi
 {
     if (!Allowed())
         return false;
-    cLog log(m_commands.configuration.DataPath(), m_commands.clock);
+    cLog log(m_commands.configuration.DataPath(), m_commands.clock, m_commands.texts);
     log.SetLogFile(LogFileName);
     cRemoteConfig config(log);
     config.SetPassword(m_services.password.RemotePassword());

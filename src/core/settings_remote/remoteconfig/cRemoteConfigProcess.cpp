@@ -56,11 +56,12 @@ bool FitsAddressBook(const QString &field)
                         [](QChar c) { return c == u':' || c == u';' || c.category() == QChar::Other_Control; });
 }
 
-// The packet's bytes go into the address book as they came: the link reads them as
-// Windows-1252, and the book is in the code page of the interface's language.
-QString AsBookText(const QString &linkText, CodePage bookPage)
+// The shore writes the names in a packet in the ship's code page, that of the interface's
+// language: the link reads the packet's bytes as Windows-1252, and a name the program looks
+// up or stores (a file, an address-book entry) takes them as they came, in the page of its files.
+QString AsPageText(const QString &linkText, CodePage page)
 {
-    return TextCodec::Decode(TextCodec::Encode(linkText), bookPage);
+    return TextCodec::Decode(TextCodec::Encode(linkText), page);
 }
 
 // The leading number of a text, rounded half to even.
@@ -90,7 +91,7 @@ cRemoteConfigProcess::cRemoteConfigProcess(RemoteConfigServices services)
 void cRemoteConfigProcess::SetLogFile(const QString &fileName)
 {
     m_logFileName = fileName;
-    m_log.emplace(m_services.configuration.DataPath(), m_services.clock);
+    m_log.emplace(m_services.configuration.DataPath(), m_services.clock, m_services.texts);
     m_log->SetLogFile(fileName);
 }
 
@@ -151,7 +152,7 @@ int cRemoteConfigProcess::GetAddressType(const QString &word)
 
 bool cRemoteConfigProcess::ProcessSAVEHTML(const QString &fileName)
 {
-    const FormPageName page = FormPageName::Parse(fileName);
+    const FormPageName page = FormPageName::Parse(AsPageText(fileName, m_services.texts.TextCodePage()));
     const QString shownName = LogSafeText::Escape(page.fileName);
     const QString illegalPath = QStringLiteral(":Error: illegal character(s) in file path (") + LogSafeText::Escape(page.folderPart) + u')';
     switch (page.problem) {
@@ -259,10 +260,10 @@ bool cRemoteConfigProcess::ProcessSAVECONTACT(const QString &linkName, const QSt
                                               const QString &linkAddress, const QString &linkMemberOrPrefix)
 {
     const CodePage page = m_services.texts.TextCodePage();
-    const QString name = AsBookText(linkName, page);
-    const QString address = AsBookText(linkAddress, page);
-    const QString memberOrPrefix = AsBookText(linkMemberOrPrefix, page);
-    cAddressBook book(m_services.folders.AddressBookDir, m_services.configuration.DataPath(), page, m_services.clock);
+    const QString name = AsPageText(linkName, page);
+    const QString address = AsPageText(linkAddress, page);
+    const QString memberOrPrefix = AsPageText(linkMemberOrPrefix, page);
+    cAddressBook book(m_services.folders.AddressBookDir, m_services.configuration.DataPath(), m_services.texts, m_services.clock);
     if (m_log)
         book.SetLogFile(m_logFileName);
     const int networkType = GetAddressType(typeWord);
@@ -366,10 +367,12 @@ bool cRemoteConfigProcess::SendLogFile(const LogFileCommand &command, const QStr
         return Failed(command.name, *read.error, command.consequence);
     if (read.contents.isEmpty())
         return Failed(command.name, RuntimeError::FromNumber(RuntimeError::InputPastEndOfFile), command.consequence);
-    const QString text = TextCodec::Decode(read.contents).right(static_cast<qsizetype>(characters));
+    const QString text = TextCodec::Decode(read.contents, m_services.texts.TextCodePage()).right(static_cast<qsizetype>(characters));
 
     QString reference;
-    const int code = CTransmission(m_services.sending.ForTransmission()).SendMessageToAddressBookEntry(recipient, command.subject, text, reference);
+    const int code = CTransmission(m_services.sending.ForTransmission())
+                         .SendMessageToAddressBookEntry(AsPageText(recipient, m_services.texts.TextCodePage()), command.subject, text,
+                                                        reference);
     const QString status = m_services.texts.LoadResString(code);
     if (status.isEmpty())
         return Failed(command.name, MissingText(code), command.consequence);

@@ -8,24 +8,26 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-TEST(AppendToFile, CreatesAMissingFileInAnExistingFolderAndAppendsLines)
+TEST(AppendToFile, CreatesAMissingFileInAnExistingFolderAndAppendsLinesInTheCodePage)
 {
     TempDataFolder data;
     const QString path = data.File(QStringLiteral("RemoteLog.txt"));
-    EXPECT_TRUE(AppendToFile(path, QStringLiteral("caf\u00e9")));
+    EXPECT_TRUE(AppendToFile(path, QStringLiteral("caf\u00e9"), CodePage::Windows1252));
     EXPECT_EQ(FileBytes(path), QByteArray("caf\xe9\r\n"));
-    EXPECT_TRUE(AppendToFile(path, QString()));
+    EXPECT_TRUE(AppendToFile(path, QString(), CodePage::Windows1252));
     EXPECT_EQ(FileBytes(path), QByteArray("caf\xe9\r\n\r\n"));
+    EXPECT_TRUE(AppendToFile(path, QStringLiteral("\u0401\u0436 \u20ac"), CodePage::Windows1251));
+    EXPECT_EQ(FileBytes(path), QByteArray("caf\xe9\r\n\r\n\xa8\xe6 \x88\r\n"));
 }
 
 TEST(AppendToFile, FailsWithoutCreatingAnythingWhenTheFileCannotBeWritten)
 {
     TempDataFolder data;
     ASSERT_TRUE(WriteFileBytes(data.File(QStringLiteral("plain")), "x"));
-    EXPECT_FALSE(AppendToFile(data.File(QStringLiteral("gone/RemoteLog.txt")), QStringLiteral("line")));
-    EXPECT_FALSE(AppendToFile(data.File(QStringLiteral("plain/RemoteLog.txt")), QStringLiteral("line")));
-    EXPECT_FALSE(AppendToFile(data.Path(), QStringLiteral("line")));
-    EXPECT_FALSE(AppendToFile(QStringLiteral("/dev/full"), QStringLiteral("line")));   // no space left
+    EXPECT_FALSE(AppendToFile(data.File(QStringLiteral("gone/RemoteLog.txt")), QStringLiteral("line"), CodePage::Windows1252));
+    EXPECT_FALSE(AppendToFile(data.File(QStringLiteral("plain/RemoteLog.txt")), QStringLiteral("line"), CodePage::Windows1252));
+    EXPECT_FALSE(AppendToFile(data.Path(), QStringLiteral("line"), CodePage::Windows1252));
+    EXPECT_FALSE(AppendToFile(QStringLiteral("/dev/full"), QStringLiteral("line"), CodePage::Windows1252));   // no space left
     EXPECT_EQ(QDir(data.Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("plain")});
 }
 
@@ -44,13 +46,16 @@ TEST(WriteLogLine, AppendsToTheNamedLogWithOrWithoutALineEnd)
 {
     TempDataFolder data;
     ASSERT_TRUE(WriteFileBytes(data.File(QStringLiteral("errorlog.TXT")), "old\r\n"));
-    WriteLogLine(data.Path(), QStringLiteral("12:0:1 Error 8015: Overrun"), QStringLiteral("ErrorLog.txt"), true);
-    EXPECT_EQ(FileBytes(data.File(QStringLiteral("errorlog.TXT"))), QByteArray("old\r\n12:0:1 Error 8015: Overrun\r\n"));
+    WriteLogLine(data.Path(), QStringLiteral("12:0:1 Error 8015: Overrun"), QStringLiteral("ErrorLog.txt"), true, CodePage::Windows1252);
+    WriteLogLine(data.Path(), QStringLiteral("\u041e\u0448\u0438\u0431\u043a\u0430"), QStringLiteral("ErrorLog.txt"), true,
+                 CodePage::Windows1251);
+    EXPECT_EQ(FileBytes(data.File(QStringLiteral("errorlog.TXT"))),
+              QByteArray("old\r\n12:0:1 Error 8015: Overrun\r\n\xce\xf8\xe8\xe1\xea\xe0\r\n"));
 
-    WriteLogLine(data.Path(), QStringLiteral("st -l\r\n"), QStringLiteral("CommLog.txt"), false);
-    WriteLogLine(data.Path(), QStringLiteral("> "), QStringLiteral("CommLog.txt"), false);
+    WriteLogLine(data.Path(), QStringLiteral("st -l\r\n"), QStringLiteral("CommLog.txt"), false, CodePage::Windows1252);
+    WriteLogLine(data.Path(), QStringLiteral("> "), QStringLiteral("CommLog.txt"), false, CodePage::Windows1252);
     EXPECT_EQ(FileBytes(data.File(QStringLiteral("CommLog.txt"))), QByteArray("st -l\r\n> "));
 
-    WriteLogLine(data.File(QStringLiteral("gone")), QStringLiteral("x"), QStringLiteral("ErrorLog.txt"), true);
+    WriteLogLine(data.File(QStringLiteral("gone")), QStringLiteral("x"), QStringLiteral("ErrorLog.txt"), true, CodePage::Windows1252);
     EXPECT_FALSE(QFile::exists(data.File(QStringLiteral("gone"))));
 }

@@ -1,3 +1,4 @@
+#include "l10n/Localisation.h"
 #include "logs/DebugLog.h"
 #include "system/Clock.h"
 
@@ -12,7 +13,8 @@ TEST(DebugLog, KeepsTheLinesForTheWindowAndCreatesNoFile)
 {
     TempDataFolder data;
     ManualClock clock(QDateTime(QDate(2024, 3, 1), QTime(9, 5, 7)));
-    DebugLog log(data.Path(), clock);
+    const Localisation texts{Localisation::BuiltInTables()};
+    DebugLog log(data.Path(), clock, texts);
     QSignalSpy added(&log, &DebugLog::LineAdded);
 
     log.AddLine(QStringLiteral("Listening on 127.0.0.1:80"));
@@ -32,7 +34,8 @@ TEST(DebugLog, EachLineCarriesTheClocksSecondAtThatLine)
 {
     TempDataFolder data;
     ManualClock clock(QDateTime(QDate(2024, 3, 1), QTime(9, 5, 7)));
-    DebugLog log(data.Path(), clock);
+    const Localisation texts{Localisation::BuiltInTables()};
+    DebugLog log(data.Path(), clock, texts);
     const struct
     {
         QDateTime at;
@@ -57,7 +60,8 @@ TEST(DebugLog, WritesToTheFileOnlyWhileItExistsAndClearingLeavesTheFile)
 {
     TempDataFolder data;
     ManualClock clock(QDateTime(QDate(2024, 3, 1), QTime(9, 5, 7)));
-    DebugLog log(data.Path(), clock);
+    const Localisation texts{Localisation::BuiltInTables()};
+    DebugLog log(data.Path(), clock, texts);
     const QString path = data.File(QStringLiteral("debuglog.txt"));   // made by the user, in any case
     ASSERT_TRUE(WriteFileBytes(path, "start\r\n"));
 
@@ -91,7 +95,8 @@ TEST(DebugLog, KeepsOnlyTheNewestLinesInMemoryButWritesEveryLineToTheFile)
     for (const auto &c : cases) {
         TempDataFolder data;
         ManualClock clock(QDateTime(QDate(2024, 3, 1), QTime(9, 5, 7)));
-        DebugLog log(data.Path(), clock);
+        const Localisation texts{Localisation::BuiltInTables()};
+        DebugLog log(data.Path(), clock, texts);
         const QString path = data.File(QStringLiteral("DebugLog.txt"));
         ASSERT_TRUE(WriteFileBytes(path, ""));
         for (qsizetype i = 0; i < c.lines; ++i)
@@ -113,7 +118,8 @@ TEST(DebugLog, FindsAFileTheUserCreatesLaterUnderAnotherSpellingWithinASecond)
 {
     TempDataFolder data;
     ManualClock clock(QDateTime(QDate(2024, 3, 1), QTime(9, 5, 7)));
-    DebugLog log(data.Path(), clock);
+    const Localisation texts{Localisation::BuiltInTables()};
+    DebugLog log(data.Path(), clock, texts);
     log.AddLine(QStringLiteral("before"));
     const QString path = data.File(QStringLiteral("DEBUGLOG.TXT"));
     ASSERT_TRUE(WriteFileBytes(path, ""));

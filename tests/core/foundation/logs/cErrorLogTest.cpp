@@ -1,3 +1,4 @@
+#include "l10n/Localisation.h"
 #include "logs/cErrorLog.h"
 #include "system/Clock.h"
 
@@ -11,7 +12,8 @@ TEST(cErrorLog, StampsLinesWithoutLeadingZerosAndAppends)
 {
     TempDataFolder folder;
     ManualClock clock(QDateTime(QDate(2024, 3, 1), QTime(9, 5, 7)));
-    const cErrorLog log(folder.Path(), clock);
+    const Localisation texts{Localisation::BuiltInTables()};
+    const cErrorLog log(folder.Path(), clock, texts);
     log.AddLine(QStringLiteral("Winsock error 10061"));
     clock.Set(QDateTime(QDate(2024, 12, 31), QTime(23, 59, 0)));
     log.AddLine(QStringLiteral("two\r\nlines"));
@@ -23,7 +25,8 @@ TEST(cErrorLog, LosesTheLineQuietlyWhenTheFolderIsMissing)
 {
     TempDataFolder folder;
     ManualClock clock;
-    const cErrorLog log(folder.File(QStringLiteral("gone")), clock);
+    const Localisation texts{Localisation::BuiltInTables()};
+    const cErrorLog log(folder.File(QStringLiteral("gone")), clock, texts);
     log.AddLine(QStringLiteral("x"));
     EXPECT_FALSE(QFile::exists(folder.File(QStringLiteral("gone"))));
 }

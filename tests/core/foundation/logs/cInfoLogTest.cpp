@@ -22,7 +22,7 @@ std::optional<RuntimeError> FullDisk(const QString &, const QByteArray &)
 struct InfoLogFixture
 {
     explicit InfoLogFixture(const QString &logFolder = QString(), WholeFile::Saver save = WholeFile::Save)
-        : errorLog(errorFolder.Path(), clock),
+        : errorLog(errorFolder.Path(), clock, texts),
           log(logFolder.isEmpty() ? data.Path() : logFolder, texts, queue, errorLog, save)
     {
     }

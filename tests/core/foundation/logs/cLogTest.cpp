@@ -1,3 +1,4 @@
+#include "l10n/Localisation.h"
 #include "logs/cLog.h"
 #include "system/Clock.h"
 
@@ -14,25 +15,30 @@ struct LogRig
 {
     TempDataFolder data;
     ManualClock clock{QDateTime(QDate(2013, 3, 1), QTime(14, 5, 9))};
-    cLog log{data.Path(), clock};
+    Localisation texts{Localisation::BuiltInTables()};
+    cLog log{data.Path(), clock, texts};
 };
 }
 
+// The text in the code page of the interface's language, as the program's other text files.
 TEST(cLog, EachLineIsTheTimeTwoBlanksAndTheTextAsItStands)
 {
     const struct
     {
         const char *text;
+        int language;
         QByteArray line;
     } cases[] = {
-        {"Password check OK", "2013-03-01 14:05:09  Password check OK\r\n"},
-        {"", "2013-03-01 14:05:09  \r\n"},
-        {"first\r\nsecond", "2013-03-01 14:05:09  first\r\nsecond\r\n"},
-        {"caf\xc3\xa9", "2013-03-01 14:05:09  caf\xe9\r\n"},
+        {"Password check OK", Localisation::English, "2013-03-01 14:05:09  Password check OK\r\n"},
+        {"", Localisation::English, "2013-03-01 14:05:09  \r\n"},
+        {"first\r\nsecond", Localisation::English, "2013-03-01 14:05:09  first\r\nsecond\r\n"},
+        {"caf\xc3\xa9 \xe2\x82\xac", Localisation::French, "2013-03-01 14:05:09  caf\xe9 \x80\r\n"},
+        {"\xd1\x84\xd0\xbe\xd1\x80\xd0\xbc\xd0\xb0 \xe2\x82\xac", Localisation::Russian, "2013-03-01 14:05:09  \xf4\xee\xf0\xec\xe0 \x88\r\n"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
         LogRig rig;
+        rig.texts.SetLanguage(c.language);
         rig.log.SetLogFile(QStringLiteral("RemoteLog.txt"));
         EXPECT_TRUE(rig.log.Log(QString::fromUtf8(c.text)));
         EXPECT_EQ(FileBytes(rig.data.File(QStringLiteral("RemoteLog.txt"))), c.line);
@@ -43,7 +49,7 @@ TEST(cLog, LinesAreAppendedAndSeveralLogsShareAFile)
 {
     LogRig rig;
     rig.log.SetLogFile(QStringLiteral("RemoteLog.txt"));
-    cLog other(rig.data.Path(), rig.clock);
+    cLog other(rig.data.Path(), rig.clock, rig.texts);
     other.SetLogFile(QStringLiteral("RemoteLog.txt"));
     EXPECT_TRUE(rig.log.Log(QStringLiteral("one")));
     rig.clock.AdvanceSecs(61);

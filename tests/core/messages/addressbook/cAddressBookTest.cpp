@@ -1,5 +1,6 @@
 #include "addressbook/cAddressBook.h"
 
+#include "l10n/Localisation.h"
 #include "system/Clock.h"
 
 #include "support/FileBytes.h"
@@ -24,7 +25,8 @@ struct RemoteAddRig
 
     TempDataFolder data;
     ManualClock clock{QDateTime(QDate(2026, 3, 7), QTime(14, 5, 9))};
-    cAddressBook book{data.File("contacts"), data.Path(), CodePage::Windows1252, clock};
+    Localisation texts{Localisation::BuiltInTables()};
+    cAddressBook book{data.File("contacts"), data.Path(), texts, clock};
 };
 }
 
@@ -131,7 +133,7 @@ TEST(cAddressBook, TheNewFileIsWrittenAsTheBackupAndThenReplacesTheBook)
 {
     RemoteAddRig rig;
     QStringList written;
-    cAddressBook book(rig.data.File("contacts"), rig.data.Path(), CodePage::Windows1252, rig.clock,
+    cAddressBook book(rig.data.File("contacts"), rig.data.Path(), rig.texts, rig.clock,
                       [&](const QString &path, const QByteArray &bytes) {
         written << QFileInfo(path).fileName();
         return WholeFile::Save(path, bytes);
@@ -147,7 +149,7 @@ TEST(cAddressBook, TheNewFileIsWrittenAsTheBackupAndThenReplacesTheBook)
 TEST(cAddressBook, AFailedWriteKeepsTheFileAndIsLogged)
 {
     RemoteAddRig rig;
-    cAddressBook book(rig.data.File("contacts"), rig.data.Path(), CodePage::Windows1252, rig.clock,
+    cAddressBook book(rig.data.File("contacts"), rig.data.Path(), rig.texts, rig.clock,
                       [](const QString &, const QByteArray &) { return RuntimeError::FromNumber(RuntimeError::DiskFull); });
     ASSERT_TRUE(WriteFileBytes(rig.BookFile(), Book));
     book.SetLogFile("RemoteLog.txt");

@@ -2,6 +2,8 @@
 // commands of its OK, and the store's reading of the reply.
 #include "enid/EnidLists.h"
 
+#include "l10n/Localisation.h"
+
 #include "core/reporting/ReportingOnSim.h"
 
 #include <QFile>
@@ -117,7 +119,8 @@ TEST(cENID, SaveDataSkipsDamagedLinesAndLogsThem)
         SCOPED_TRACE(c.name);
         TempDataFolder data;
         ManualClock clock;
-        cErrorLog log(data.Path(), clock);
+        const Localisation texts{Localisation::BuiltInTables()};
+        cErrorLog log(data.Path(), clock, texts);
         cENID enids(log);
         enids.SaveData(c.reply, QStringLiteral("\r\n"));
         QList<qint32> numbers;

@@ -3,9 +3,11 @@
 // instead of storing it, deletes the file on the transceiver and sends the log it was asked for.
 #include "inbox/InboxStore.h"
 #include "files/FileLookup.h"
+#include "l10n/LanguageChoice.h"
 #include "logs/DebugLog.h"
 #include "settings/AppName.h"
 #include "settings/UserSettings.h"
+#include "text/TextCodec.h"
 
 #include "core/messages/sending/SendingOnSim.h"
 #include "support/RemotePacket.h"
@@ -13,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace
 {
@@ -243,4 +246,92 @@ TEST(RemoteConfigOnSim, APacketThatMayNotOrCannotRunChangesNothingButIsDeletedAl
         EXPECT_FALSE(QFileInfo::exists(r.DataFile(QStringLiteral("x.htm"))));
         EXPECT_TRUE(QDir(r.DataFile(QStringLiteral("html"))).isEmpty());
     }
+}
+
+namespace
+{
+QByteArray Cyrillic(const QString &text)
+{
+    return TextCodec::Encode(text, CodePage::Windows1251);
+}
+
+// RemoteOnSim's program after the crew chose Russian and started it again: the shore writes
+// the names in a packet in the Windows Cyrillic code page, as the ship's files hold them, and
+// the address book holds the master's entry under a Cyrillic name, sent to in 8 bits.
+struct RussianRemoteOnSim
+{
+    static inline const QString Master = QStringLiteral("Капитан");
+
+    RussianRemoteOnSim()
+    {
+        if (!r->s.ready || !r->passwordSet || !LanguageChoice(r->Root().User()).Store(Localisation::Russian, false))
+            return;
+        dataPath = r->s.rig.data.Path();
+        r->s.rig.t.root.reset();
+        run = std::make_unique<StartedAgainOnSim>(dataPath);
+        ready = run->started && Root().Texts().Language() == Localisation::Russian
+            && Root().Book().AddEntry({Master, 0, 2, QStringLiteral("master@fleet.example"), {}}) == AddressBook::AddResult::Added;
+    }
+
+    AppRoot &Root() { return run->Root(); }
+    SimulatedUnit &Unit() { return r->s.Unit(); }
+    // The packet arrives in a message whose bytes are the shore's.
+    bool Fetch(const QString &commands, const QByteArray &body)
+    {
+        ReceivedMessage message;
+        message.les = 44;
+        message.reference = 52;
+        message.content = Cyrillic(RemotePacket::Make(RemotePacket::Digest(TransceiverUtc, Password), commands)) + body;
+        Unit().AddReceivedMessage(message);
+        CommandEngine &engine = Root().Engine();
+        engine.Status().tick();
+        return run->TickUntil([&] {
+            return Unit().Files().Matching("IN.*").isEmpty() && !engine.Session().ProcessingMsgs()
+                && engine.Queue().Text().isEmpty() && engine.Poll().CurrentState() == PollLoop::State::Idle;
+        });
+    }
+    QByteArray RemoteLog() { return FileBytes(r->DataFile(QStringLiteral("RemoteLog.txt"))); }
+
+    std::unique_ptr<RemoteOnSim> r = std::make_unique<RemoteOnSim>();
+    QString dataPath;
+    std::unique_ptr<StartedAgainOnSim> run;
+    bool ready = false;
+};
+}
+
+// The page's name and folder come in the shore's Cyrillic bytes: the page is stored under
+// them as the Russian program names its files, never under the letters the same bytes make in
+// Windows-1252.
+TEST(RemoteConfigOnSim, ACyrillicPageNameInTheRussianProgramIsStoredAsSent)
+{
+    RussianRemoteOnSim p;
+    ASSERT_TRUE(p.ready);
+    ASSERT_TRUE(p.Fetch(QStringLiteral(R"($SAVEHTML#формы\форма.htm)"), Page));
+
+    const QString html = p.r->DataFile(QStringLiteral("html"));
+    EXPECT_EQ(FileBytes(html + QStringLiteral("/формы/форма.htm")), Page);
+    EXPECT_EQ(QDir(html).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"формы"});
+}
+
+// What a run logs in the Russian program is written in its code page, Cyrillic whole, and the
+// log sent back to the shore carries those bytes over the link: the page's name as the shore
+// wrote it and the status text of the send in Russian.
+TEST(RemoteConfigOnSim, TheRemoteLogKeepsCyrillicAndGoesToTheShoreInTheSameBytes)
+{
+    RussianRemoteOnSim p;
+    ASSERT_TRUE(p.ready);
+    ASSERT_TRUE(p.Fetch(QStringLiteral("$SAVEHTML#форма$GETREMCONFLOG#") + RussianRemoteOnSim::Master + QStringLiteral("&10000"), Page));
+
+    const QByteArray saved = Cyrillic(QStringLiteral("SAVEHTML:Saved file форма.htm\r\n"));
+    const QByteArray queued = Cyrillic(QStringLiteral("GETREMCONFLOG: ") + p.Root().Texts().LoadResString(1000)
+                                       + QStringLiteral("<br>Ref:26121401.out\r\n"));
+    const QByteArray log = p.RemoteLog();
+    EXPECT_TRUE(log.contains(saved)) << log.toStdString();
+    EXPECT_TRUE(log.contains(queued)) << log.toStdString();
+    EXPECT_FALSE(log.contains('?')) << log.toStdString();
+
+    const QByteArray sent = p.r->s.Stored("26121401.out");
+    EXPECT_TRUE(sent.startsWith("TO+master@fleet.example\r\nSUBJ+Brevanto remoteconfig log\r\n")) << sent.toStdString();
+    EXPECT_TRUE(sent.contains(saved)) << sent.toStdString();
+    EXPECT_TRUE(sent.endsWith(Cyrillic(QStringLiteral("Processing command GETREMCONFLOG...\r\n")))) << sent.toStdString();
 }

@@ -1,5 +1,6 @@
 #include "remoteconfig/cRemoteConfig.h"
 
+#include "l10n/Localisation.h"
 #include "logs/cLog.h"
 #include "system/Clock.h"
 
@@ -43,7 +44,8 @@ struct Decoder
 
     TempDataFolder data;
     ManualClock clock{QDateTime(QDate(2026, 12, 14), QTime(8, 0))};
-    cLog log{data.Path(), clock};
+    Localisation texts{Localisation::BuiltInTables()};
+    cLog log{data.Path(), clock, texts};
     cRemoteConfig config{log};
 };
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "TextCodec.h"
+
+#include <QByteArray>
+#include <optional>
+
+// Stored bytes moved from one single-byte code page to another a byte at a time, by the
+// converters of TextCodec: a byte stands for the same letter before and after.
+namespace CodePageRecode
+{
+// The bytes in the other code page; none when a byte's letter has no byte there.
+std::optional<QByteArray> Recode(const QByteArray &bytes, CodePage from, CodePage to);
+
+// Bytes of which each is in the old code page or already in the new one (a file whose rewrite
+// was cut off part way), all in the new one; none when a byte is neither, or could be a
+// letter of the old page and another of the new. Between Windows Cyrillic and Windows-1252
+// no byte is such: a letter both pages hold has the same byte in both, but for "€".
+std::optional<QByteArray> Repair(const QByteArray &bytes, CodePage from, CodePage to);
+}

@@ -1,0 +1,285 @@
+// A change of language from Russian to French that a kill cut short: at the next start every
+// file is in one code page and the program speaks that page's language, and the crew is told
+// in a window what happened when the change could not simply be finished. A file changed by
+// something else after the kill holds text of a code page the program cannot know: it is left
+// as it is, every other file goes back to the old code page, and the crew is told its name.
+#include "LanguageShip.h"
+
+#include "LanguageChangeFiles.h"
+
+#include "l10n/LanguageChangeJournal.h"
+#include "l10n/LanguageChangeSteps.h"
+#include "l10n/PreparedConversion.h"
+#include "text/TextCodec.h"
+
+#include "support/FileSizeLimit.h"
+#include "support/QueuedMessages.h"
+
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QDir>
+#include <QMessageBox>
+#include <gtest/gtest.h>
+
+namespace
+{
+using namespace LanguageShip;
+using StoredTextConversion::Step;
+
+// The files of the change as the program lists them, while it runs in Russian.
+QList<StoredTextConversion::TextFile> ChangeFiles(ShipProgram &ship)
+{
+    AppRoot &root = ship.Root();
+    return LanguageChangeFiles{ship.dataPath, root.Settings().FilePath(), root.Book().FilePath(), root.State().Folders.OutboxDir}
+        .List(root.Texts(), CodePage::Windows1251);
+}
+
+// What the program has written of a change to French when it is killed: the plan, then the
+// journal, and the first `rewritten` files in the new code page.
+struct CutShortChange
+{
+    CutShortChange(ShipProgram &ship, bool journal, qsizetype rewritten) : dataPath(ship.dataPath)
+    {
+        AppRoot &root = ship.Root();
+        const LanguageChangeJournal::Plan plan{Localisation::French,     CodePage::Windows1251,
+                                               CodePage::Windows1252,    root.Settings().FilePath(),
+                                               root.Book().FilePath(),   root.State().Folders.OutboxDir};
+        const QList<StoredTextConversion::TextFile> files = ChangeFiles(ship);
+        index = root.SentItems().IndexPath();
+        ship.Stop();
+        const std::atomic<bool> cancel{false};
+        const PreparedConversion::Preparation prepared =
+            PreparedConversion::Prepare(files, CodePage::Windows1251, CodePage::Windows1252, {}, cancel);
+        QList<Step> steps;
+        QHash<QString, LanguageChangeSteps::Rewrite> rewrites;
+        for (const StoredTextConversion::TextFile &file : files) {
+            const StoredTextConversion::FileCheck check = prepared.checks.value(file.path);
+            if (check.step) {
+                steps.append(*check.step);
+                rewrites.insert(file.path, {check.oldBytes, check.newBytes});
+            }
+        }
+        made = prepared.Ready() && steps.size() == 5 && !LanguageChangeJournal::WritePlan(dataPath, plan)
+            && (!journal
+                || !LanguageChangeJournal::Write(dataPath, {Localisation::French, CodePage::Windows1251, CodePage::Windows1252,
+                                                            LanguageChangeJournal::Direction::Forward, steps}))
+            && !LanguageChangeSteps::PutInPlace(steps.mid(0, rewritten), rewrites);
+    }
+
+    QString dataPath;
+    QString index;
+    bool made = false;
+};
+
+// The journal of an older version of the program, which held each file's new bytes, and the
+// files it had written when it was killed.
+bool CutShortByAnOlderVersion(ShipProgram &ship, qsizetype written)
+{
+    QList<std::pair<QString, QByteArray>> files;
+    for (const StoredTextConversion::TextFile &file : ChangeFiles(ship)) {
+        const QByteArray bytes = FileBytes(file.path);
+        const QByteArray converted = TextCodec::Encode(TextCodec::Decode(bytes, CodePage::Windows1251), CodePage::Windows1252);
+        if (bytes != "<missing>" && converted != bytes)
+            files.append({file.path, converted});
+    }
+    ship.Stop();
+    QByteArray journal;
+    QDataStream out(&journal, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_0);
+    out << QByteArrayLiteral("Brevanto language change 1") << qint32(Localisation::French) << qint32(files.size());
+    for (const auto &[path, bytes] : files)
+        out << path << QCryptographicHash::hash(FileBytes(path), QCryptographicHash::Sha256) << bytes;
+    bool made = files.size() == 5 && WriteFileBytes(LanguageChangeJournal::Path(ship.dataPath), journal);
+    for (qsizetype i = 0; i < written && made; ++i)
+        made = WriteFileBytes(files[i].first, files[i].second);
+    return made;
+}
+
+// A line written into the sent items' index after the kill, by hand or by another program, in
+// the code page of the program that wrote the line before it.
+bool AddIndexLine(const QString &index)
+{
+    const QByteArray bytes = FileBytes(index);
+    QFile file(index);
+    return file.open(QIODevice::Append) && file.write(bytes.left(bytes.indexOf('\n') + 1)) > 0;
+}
+
+QString NativePath(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// The first message the main window shows, closed.
+QString FirstNotice(ShipProgram &ship)
+{
+    ship.Window().ShowNextQueuedMessage();
+    auto *box = ship.Window().findChild<QMessageBox *>(QStringLiteral("QueuedMessageBox"));
+    if (!box)
+        return QStringLiteral("<no window>");
+    const QString text = box->text();
+    box->accept();
+    return text;
+}
+
+// What the change left in the data folder.
+QStringList Left(const QString &dataPath)
+{
+    return QDir(dataPath).entryList({QStringLiteral("LanguageChange.*")});
+}
+}
+
+TEST(LanguageChangeCutShortOnSim, AFileChangedSinceIsNamedAndEveryOtherGoesBackToTheOldCodePage)
+{
+    const QString undone = QStringLiteral("Смена языка на «français», не завершённая при последнем закрытии программы, отменена: "
+                                          "язык программы остаётся «русский».\r\n"
+                                          "Эти файлы были изменены после закрытия программы и оставлены как есть; в них может быть "
+                                          "текст в любой из двух кодовых страниц:\r\n");
+    const struct
+    {
+        const char *what;
+        bool olderVersion;
+    } cases[] = {
+        {"killed once two files were in place", false},
+        {"an older version killed once it had written two files", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ShipProgram ship(Localisation::Russian);
+        ASSERT_TRUE(ship.started);
+        ASSERT_TRUE(ship.Write(HeldByBoth));
+        const QString index = ship.Root().SentItems().IndexPath();
+        if (c.olderVersion) {
+            ASSERT_TRUE(CutShortByAnOlderVersion(ship, 2));
+        } else {
+            const CutShortChange change(ship, true, 2);
+            ASSERT_TRUE(change.made);
+        }
+        ASSERT_TRUE(AddIndexLine(index));
+
+        ASSERT_TRUE(ship.Start());
+        EXPECT_EQ(ship.Root().Texts().Language(), Localisation::Russian);
+        EXPECT_EQ(FirstNotice(ship).toStdString(), (undone + NativePath(index)).toStdString());
+        QStringList shown = ShownAsWritten(HeldByBoth);
+        shown.insert(4, HeldByBoth.entry);
+        EXPECT_EQ(ship.Shown(), shown) << "the line added shows as written, beside the one it copies";
+        EXPECT_TRUE(FileBytes(index).contains(TextCodec::Encode(HeldByBoth.entry, CodePage::Windows1251)));
+        EXPECT_FALSE(QFile::exists(LanguageChangeJournal::Path(ship.dataPath)));
+        EXPECT_EQ(Stored(ship, "LangId"), QStringLiteral("1049"));
+    }
+}
+
+// Killed part way through rewriting a file in place: some of its bytes are new, the rest old.
+// The next start mends it with the others, and the program starts in French, with nothing to
+// tell.
+TEST(LanguageChangeCutShortOnSim, AFileCutOffPartWayThroughItsRewriteIsMended)
+{
+    ShipProgram ship(Localisation::Russian);
+    ASSERT_TRUE(ship.started);
+    ASSERT_TRUE(ship.Write(HeldByBoth));
+    const QString key = ship.FilePaths()[2];
+    const CutShortChange change(ship, true, 2);
+    ASSERT_TRUE(change.made);
+    const QByteArray old = FileBytes(key);
+    const QByteArray converted = TextCodec::Encode(TextCodec::Decode(old, CodePage::Windows1251), CodePage::Windows1252);
+    const qsizetype cut = old.indexOf('\x88') + 1;
+    ASSERT_GT(cut, 0);
+    ASSERT_GT(old.indexOf('\x88', cut), cut) << "a second euro sign, still old";
+    ASSERT_TRUE(WriteFileBytes(key, converted.left(cut) + old.mid(cut)));
+
+    ASSERT_TRUE(ship.Start());
+    EXPECT_EQ(ship.Root().Texts().Language(), Localisation::French);
+    EXPECT_EQ(FileBytes(key), converted);
+    EXPECT_EQ(ship.Shown(), ShownAsWritten(HeldByBoth));
+    EXPECT_TRUE(TakeQueuedMessages(ship.Root().ErrorQueue()).filter(QStringLiteral("langue")).isEmpty());
+    EXPECT_TRUE(Left(ship.dataPath).isEmpty()) << Left(ship.dataPath).join(u' ').toStdString();
+}
+
+// The rest of the change cannot be written at the start (the disk is full, for the long
+// message's file): the files already rewritten go back to the old code page, and the crew is
+// told which file could not be written.
+TEST(LanguageChangeCutShortOnSim, AChangeThatCannotBeFinishedGoesBackToTheOldCodePage)
+{
+    Typed written = HeldByBoth;
+    written.text = QStringLiteral("Noon position € 40 N 010 W\r\n").repeated(350);
+    ShipProgram ship(Localisation::Russian);
+    ASSERT_TRUE(ship.started);
+    ASSERT_TRUE(ship.Write(written));
+    const QString message = ship.FilePaths().last();
+    const CutShortChange change(ship, true, 2);
+    ASSERT_TRUE(change.made);
+    ASSERT_GT(QFileInfo(message).size(), 9000);
+
+    {
+        FileSizeLimit full(8000);
+        ASSERT_TRUE(ship.Start());
+    }
+    EXPECT_EQ(ship.Root().Texts().Language(), Localisation::Russian);
+    EXPECT_EQ(FirstNotice(ship).toStdString(),
+              (QStringLiteral("Смена языка на «français», не завершённая при последнем закрытии программы, отменена: "
+                              "язык программы остаётся «русский».\r\n"
+                              "Эти файлы не удалось записать:\r\n")
+               + NativePath(message) + QStringLiteral(": Disk full"))
+                  .toStdString());
+    EXPECT_EQ(ship.Shown(), ShownAsWritten(written));
+    EXPECT_TRUE(Left(ship.dataPath).isEmpty()) << Left(ship.dataPath).join(u' ').toStdString();
+}
+
+// The journal cannot be read, but the plan can: each file is brought into the new code page
+// from its own bytes, whether the change had rewritten it or not, and the program starts in
+// the language chosen.
+TEST(LanguageChangeCutShortOnSim, AJournalThatCannotBeReadIsFinishedFromWhatTheFilesHold)
+{
+    const struct
+    {
+        const char *what;
+        std::function<QByteArray(const QByteArray &)> damage;
+    } cases[] = {
+        {"not a journal", [](const QByteArray &) { return QByteArray("not a journal\r\n"); }},
+        {"cut off half way", [](const QByteArray &journal) { return journal.left(journal.size() / 2); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ShipProgram ship(Localisation::Russian);
+        ASSERT_TRUE(ship.started);
+        ASSERT_TRUE(ship.Write(HeldByBoth));
+        const CutShortChange change(ship, true, 2);
+        ASSERT_TRUE(change.made);
+        const QString journal = LanguageChangeJournal::Path(ship.dataPath);
+        ASSERT_TRUE(WriteFileBytes(journal, c.damage(FileBytes(journal))));
+
+        ASSERT_TRUE(ship.Start());
+        EXPECT_EQ(ship.Root().Texts().Language(), Localisation::French);
+        EXPECT_EQ(FirstNotice(ship).toStdString(),
+                  QStringLiteral("Le changement de langue vers «\u00a0français\u00a0», resté inachevé à la dernière fin du programme, a été "
+                                 "achevé d'après le contenu des fichiers, car son journal %1 n'a pas pu être lu : Input past end "
+                                 "of file")
+                      .arg(NativePath(journal))
+                      .toStdString());
+        EXPECT_EQ(ship.Shown(), ShownAsWritten(HeldByBoth));
+        EXPECT_EQ(Stored(ship, "LangId"), QStringLiteral("1036"));
+        EXPECT_TRUE(Left(ship.dataPath).isEmpty()) << Left(ship.dataPath).join(u' ').toStdString();
+    }
+}
+
+// Killed while the files were still being read, before the journal: no file had changed; the
+// program stays in Russian, and says so.
+TEST(LanguageChangeCutShortOnSim, AChangeCutShortBeforeItsJournalLeavesNothingBehind)
+{
+    ShipProgram ship(Localisation::Russian);
+    ASSERT_TRUE(ship.started);
+    ASSERT_TRUE(ship.Write(HeldByBoth));
+    const QStringList paths = ship.FilePaths();
+    const QList<QByteArray> files = ship.Files();
+    const CutShortChange change(ship, false, 0);
+    ASSERT_TRUE(change.made);
+    for (qsizetype i = 0; i < paths.size(); ++i)
+        EXPECT_EQ(FileBytes(paths[i]), files[i]) << "killed here: " << paths[i].toStdString();
+
+    ASSERT_TRUE(ship.Start());
+    EXPECT_EQ(ship.Root().Texts().Language(), Localisation::Russian);
+    EXPECT_EQ(FirstNotice(ship).toStdString(),
+              QStringLiteral("Смена языка на «français» прервана до изменения какого-либо файла: язык программы остаётся «русский».")
+                  .toStdString());
+    EXPECT_TRUE(Left(ship.dataPath).isEmpty()) << Left(ship.dataPath).join(u' ').toStdString();
+    EXPECT_EQ(ship.Shown(), ShownAsWritten(HeldByBoth));
+}

@@ -1,0 +1,161 @@
+// A change of language reads and converts the files while the program goes on: the status
+// poll keeps its period on the transceiver's line, a report the poll brings moves its sent
+// item on and is converted with it, and the window shows how far the change has come. A file
+// that cannot be rewritten leaves the language and every file as they were, and says why.
+#include "LanguageShip.h"
+
+#include "l10n/LanguageChangeJournal.h"
+#include "system/Clock.h"
+#include "text/TextCodec.h"
+
+#include "support/FileSizeLimit.h"
+
+#include <QDir>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QPromise>
+#include <gtest/gtest.h>
+
+namespace
+{
+using namespace LanguageShip;
+using PreparedConversion::Preparation;
+
+constexpr qint64 StatusPeriodMs = 10000;
+constexpr int PollTickMs = 200;
+
+// The reading and converting of a change, held until the test runs it and then hands on its
+// outcome: what the program does meanwhile is up to the test.
+struct HeldWork
+{
+    LanguageChange::Runner Runner()
+    {
+        return [this](std::function<Preparation()> held) {
+            work = std::move(held);
+            promise.start();
+            return promise.future();
+        };
+    }
+    void Run() { prepared = work(); }
+    void HandOn()
+    {
+        promise.addResult(prepared);
+        promise.finish();
+    }
+
+    std::function<Preparation()> work;
+    QPromise<Preparation> promise;
+    Preparation prepared;
+};
+
+QByteArray FirstLine(const QByteArray &index)
+{
+    return index.left(index.indexOf('\n') + 1);
+}
+}
+
+TEST(LanguageChangeUnderWayOnSim, ThePollKeepsItsPeriodAndAReportMovesItsLineOnDuringAChange)
+{
+    ShipProgram ship(Localisation::Russian);
+    ASSERT_TRUE(ship.started);
+    ASSERT_TRUE(ship.Write(HeldByBoth));
+    const QString index = ship.Root().SentItems().IndexPath();
+    ASSERT_TRUE(FirstLine(FileBytes(index)).contains(";Initiated;")) << FileBytes(index).toStdString();
+    HeldWork held;
+    ship.Root().Language().SetRunner(held.Runner());
+
+    ASSERT_TRUE(ship.Choose(FrenchRow, false));
+    ASSERT_TRUE(ship.Root().Language().Running());
+    auto *progress = ship.Window().findChild<QProgressDialog *>(QStringLiteral("LanguageProgress"));
+    ASSERT_NE(progress, nullptr);
+    EXPECT_TRUE(progress->isVisible());
+    EXPECT_EQ(progress->labelText(), QStringLiteral("Файлы программы преобразуются для выбранного языка..."));
+    held.Run();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return progress->maximum() > 0 && progress->value() == progress->maximum(); }))
+        << progress->value() << " of " << progress->maximum();
+
+    // The files are read and converted; the program goes on with its status poll every period
+    // on the transceiver's clock, the unit takes the message, sends it, and the next poll
+    // brings its report.
+    ManualClock &clock = *ship.run->t.clock;
+    QList<qint64> polls;
+    auto counting = std::make_unique<QObject>();
+    QObject::connect(&ship.s->rig.sim, &TransceiverSim::CommandReceived, counting.get(), [&](const QByteArray &command) {
+        if (command == "st -l")
+            polls.append(clock.ElapsedMs());
+    });
+    const qint64 start = clock.ElapsedMs();
+    for (qint64 due = start + StatusPeriodMs; due <= start + 4 * StatusPeriodMs; due += StatusPeriodMs) {
+        ship.Root().Engine().Status().tick();
+        PollTicks ticks{ship.Root().Engine(), clock};
+        ASSERT_TRUE(ticks.TickUntil([&] { return clock.ElapsedMs() >= due; }, PollTickMs));
+        if (due == start + 2 * StatusPeriodMs)
+            ship.s->Unit().EndTransmissions(true);
+    }
+    ASSERT_TRUE(ship.run->Settle());
+    counting.reset();
+    EXPECT_TRUE(ship.Root().Language().Running());
+    ASSERT_GE(polls.size(), 4);
+    for (qsizetype i = 1; i < polls.size(); ++i)
+        EXPECT_LE(polls[i] - polls[i - 1], StatusPeriodMs + 5000) << "between polls " << i - 1 << " and " << i;
+    const QByteArray reported = FirstLine(FileBytes(index));
+    ASSERT_TRUE(reported.contains(";Delivered;")) << reported.toStdString();
+
+    held.HandOn();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ship.Root().Language().Running(); }));
+    auto *notice = ship.Window().findChild<QMessageBox *>(QStringLiteral("RestartBox"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(ship.Window().findChild<QProgressDialog *>(QStringLiteral("LanguageProgress")), nullptr);
+    const QByteArray converted = TextCodec::Encode(TextCodec::Decode(reported, CodePage::Windows1251), CodePage::Windows1252);
+    EXPECT_EQ(FirstLine(FileBytes(index)).toStdString(), converted.toStdString()) << "the report is neither lost nor mixed";
+    notice->button(QMessageBox::Ok)->click();
+
+    ASSERT_TRUE(ship.Start());
+    EXPECT_EQ(ship.Root().Texts().Language(), Localisation::French);
+    EXPECT_EQ(ship.Shown(), ShownAsWritten(HeldByBoth));
+    EXPECT_FALSE(QFile::exists(LanguageChangeJournal::Path(ship.dataPath)));
+    EXPECT_FALSE(QFile::exists(LanguageChangeJournal::PlanPath(ship.dataPath)));
+}
+
+// A long sent message cannot be rewritten (the disk is full): the files rewritten before it
+// go back, the window says so, naming the file, and the program stays in Russian with every
+// file as it was.
+TEST(LanguageChangeUnderWayOnSim, AFileThatCannotBeRewrittenLeavesTheLanguageAndEveryFile)
+{
+    Typed written = HeldByBoth;
+    written.text = QStringLiteral("Noon position € 40 N 010 W\r\n").repeated(350);
+    ShipProgram ship(Localisation::Russian);
+    ASSERT_TRUE(ship.started);
+    ASSERT_TRUE(ship.Write(written));
+    const QStringList paths = ship.FilePaths();
+    const QList<QByteArray> files = ship.Files();
+    ASSERT_GT(files.last().size(), 9000);
+    for (qsizetype i = 0; i + 1 < files.size(); ++i)
+        ASSERT_LT(files[i].size(), 6000) << paths[i].toStdString();
+
+    QPointer<LanguageSelect> form;
+    {
+        FileSizeLimit full(8000);
+        form = ship.Choose(FrenchRow);
+    }
+    ASSERT_TRUE(form) << "the window stays open";
+    auto *refused = form->findChild<QMessageBox *>(QStringLiteral("LanguageRefusedBox"));
+    ASSERT_NE(refused, nullptr);
+    EXPECT_EQ(refused->text().toStdString(), QStringLiteral("Язык не изменён, ни один файл не преобразован: не удалось прочитать или "
+                                                            "записать %1: Disk full")
+                                                 .arg(QDir::toNativeSeparators(paths.last()))
+                                                 .toStdString());
+    refused->button(QMessageBox::Ok)->click();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(ship.Root().Texts().Language(), Localisation::Russian);
+    for (qsizetype i = 0; i < paths.size(); ++i)
+        EXPECT_EQ(FileBytes(paths[i]), files[i]) << paths[i].toStdString();
+    form->reject();
+    EXPECT_EQ(Stored(ship, "LangId"), QStringLiteral("1049"));
+    EXPECT_TRUE(QDir(ship.dataPath).entryList({QStringLiteral("LanguageChange.*")}).isEmpty());
+
+    ASSERT_TRUE(ship.Start());
+    EXPECT_EQ(ship.Root().Texts().Language(), Localisation::Russian);
+    EXPECT_EQ(ship.Shown(), ShownAsWritten(written));
+}
