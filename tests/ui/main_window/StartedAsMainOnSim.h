@@ -9,6 +9,7 @@
 #include "support/FileBytes.h"
 #include "support/RecordingPcClock.h"
 #include "support/TempDataFolder.h"
+#include "support/TestRoot.h"
 #include "support/TestSettings.h"
 #include "transceiver_sim/TransceiverSim.h"
 #include "ui/main_window/TestWindowOptions.h"
@@ -41,14 +42,9 @@ struct StartedAsMainOnSim
         }
         AppRootOptions options;
         options.dataPath = data.Path();
-        options.userSettingsFile = data.File(QStringLiteral("user-settings.ini"));
-        auto manualClock = std::make_unique<ManualClock>(QDateTime(QDate(2026, 12, 14), QTime(8, 0)));
-        clock = manualClock.get();
-        options.clock = std::move(manualClock);
         options.prompt = &boxes;
         options.pcClock = &pcClock;
-        root = std::make_unique<AppRoot>(std::move(options));
-        root->Engine().Slp().SetTarget(QHostAddress::LocalHost, SlpClient::Port);
+        root = MakeTestRoot(std::move(options), clock);
 
         MainWindowOptions windowOptions = TestWindowOptions(*root);
         windowOptions.messageBoxes = &boxes;
