@@ -3,6 +3,7 @@
 
 #include "distresstest/DistressTestMode.h"
 #include "inbox/ReceivedMessages.h"
+#include "sent/ConfirmationRequest.h"
 #include "sent/cOutBox.h"
 #include "status/ReportIndicators.h"
 
@@ -359,10 +360,10 @@ TEST(ReportRoutes, AConfirmationAnswerClosesTheOneRequest)
     rig.Check(rig.Reply({"INFO 130: Confirmation"}));   // no request open
     EXPECT_EQ(rig.SentItems()[0].Status, QStringLiteral("ConfReq"));
 
-    rig.t.root->Settings().SetIniValue("ConfReq", "A.txt", false);
+    rig.t.root->Settings().SetIniValue(ConfirmationRequest::SettingName, "A.txt", false);
     rig.Check(rig.Reply({"INFO 131: Confirmation"}));
     EXPECT_EQ(rig.SentItems()[0], (Item{"A.txt", "21", "4711", "Conf.Ok"}));
-    EXPECT_EQ(rig.t.root->Settings().GetIniValue("ConfReq"), QString());
+    EXPECT_EQ(rig.t.root->Settings().GetIniValue(ConfirmationRequest::SettingName), QString());
 }
 
 TEST(ReportRoutes, TheStatusLabelStaysRedUntilEveryAlarmIsAnswered)

@@ -33,34 +33,32 @@ struct StartedAsMainOnSim
 {
     static constexpr int TickMs = 20;
 
-    explicit StartedAsMainOnSim(int language = Localisation::English)
+    // moreSettings: lines of the settings file after the first run's entries, as written.
+    explicit StartedAsMainOnSim(int language = Localisation::English, const QStringList &moreSettings = {})
     {
-        prepared = sim.StartPty(data.File(QStringLiteral("transceiver"))) && WriteFirstRunSettings();
+        prepared = sim.StartPty(data.File(QStringLiteral("transceiver"))) && WriteFirstRunSettings(moreSettings);
         {
             TestSettings stored(data.Path());
             LanguageChoice(stored.user).Store(language, false);
         }
-        AppRootOptions options;
-        options.dataPath = data.Path();
-        options.prompt = &boxes;
-        options.pcClock = &pcClock;
-        root = MakeTestRoot(std::move(options), clock);
+        Start();
+    }
 
-        MainWindowOptions windowOptions = TestWindowOptions(*root);
-        windowOptions.messageBoxes = &boxes;
-        windowOptions.chooseFile = [this](QWidget *, const QString &, const QString &startFolder) {
-            chooserFolders.append(startFolder);
-            return chosenFile;
-        };
-        program = std::make_unique<MainWindowAssembly>(*root, windowOptions);
-        started = prepared && Window().Start({});
-        if (!started)
-            return;
-        Window().show();
-        // The status polls of the program's timer until the unit has told its ocean region.
-        settled = PollTicks{root->Engine(), *clock}.PollStatusUntil(
-            [this] { return root->Configuration().LastOcean() < CConfiguration::NoOcean; }, TickMs)
-            && OkQueuedNotices();
+    // The crew closes the program, answering Yes to the question, and starts it again on the
+    // same data folder and transceiver; true once it has started and settled again.
+    bool StartAgain()
+    {
+        Window().close();
+        for (QMessageBox *box : Window().findChildren<QMessageBox *>())
+            if (box->isVisible() && box->button(QMessageBox::Yes))
+                box->button(QMessageBox::Yes)->click();
+        if (!QTest::qWaitFor([this] { return !Window().isVisible(); }, PollTicks::TimeoutMs))
+            return false;
+        program.reset();
+        root.reset();
+        notices.clear();
+        Start();
+        return started && settled;
     }
 
     MainForm &Window() { return program->Window(); }
@@ -98,13 +96,14 @@ struct StartedAsMainOnSim
     }
     // OKs the notices queued for the crew (those of a first start), each once the window shows
     // it, until none waits: the crew reads them before anything else, as their boxes keep
-    // the window waiting.
+    // the window waiting. Their texts are kept in notices.
     bool OkQueuedNotices()
     {
         return QTest::qWaitFor(
             [this] {
                 for (QMessageBox *box : Window().findChildren<QMessageBox *>(QStringLiteral("QueuedMessageBox")))
                     if (box->isVisible()) {
+                        notices.append(box->text());
                         box->button(QMessageBox::Ok)->click();
                         return false;
                     }
@@ -134,15 +133,42 @@ struct StartedAsMainOnSim
     std::unique_ptr<MainWindowAssembly> program;
     QStringList chooserFolders;   // where the open-file dialog opened, each time
     QString chosenFile;           // what it gives
+    QStringList notices;          // the queued notices OK'd while the program started
     bool prepared = false;
     bool started = false;
     bool settled = false;
 
 private:
-    bool WriteFirstRunSettings()
+    // The program put together and started on the data folder as it stands.
+    void Start()
+    {
+        AppRootOptions options;
+        options.dataPath = data.Path();
+        options.prompt = &boxes;
+        options.pcClock = &pcClock;
+        root = MakeTestRoot(std::move(options), clock);
+
+        MainWindowOptions windowOptions = TestWindowOptions(*root);
+        windowOptions.messageBoxes = &boxes;
+        windowOptions.chooseFile = [this](QWidget *, const QString &, const QString &startFolder) {
+            chooserFolders.append(startFolder);
+            return chosenFile;
+        };
+        program = std::make_unique<MainWindowAssembly>(*root, windowOptions);
+        started = prepared && Window().Start({});
+        if (!started)
+            return;
+        Window().show();
+        // The status polls of the program's timer until the unit has told its ocean region.
+        settled = PollTicks{root->Engine(), *clock}.PollStatusUntil(
+            [this] { return root->Configuration().LastOcean() < CConfiguration::NoOcean; }, TickMs)
+            && OkQueuedNotices();
+    }
+
+    bool WriteFirstRunSettings(const QStringList &moreSettings)
     {
         const QString folder = data.Path() + u'/';
-        const QStringList lines = {
+        QStringList lines = {
             "[Version]", "1. 0. 4", "",
             "[Default ISP]", "Vizada SkyFile C 21", "",
             "[AS IS Accepted?]", "YES", "",
@@ -162,8 +188,9 @@ private:
             "[Default LES West]", "021", "",
             "[Preferred Ocean]", "None", "",
             "[SETPCTIME]", "No", "",
-            "[Signature]", "[End Of Signature]", "",
-            "[End Of File]"};
+            "[Signature]", "[End Of Signature]", ""};
+        lines += moreSettings;
+        lines.append(QStringLiteral("[End Of File]"));
         return WriteFileBytes(data.File(QStringLiteral("Brevanto.ini")), (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
     }
 };

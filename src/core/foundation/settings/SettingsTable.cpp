@@ -6,6 +6,7 @@
 #include "logs/ErrorReport.h"
 #include "logs/RuntimeError.h"
 #include "logs/cErrorQueue.h"
+#include "text/FormatMsg.h"
 #include "text/TextCodec.h"
 #include "text/TextHelpers.h"
 
@@ -15,6 +16,24 @@
 namespace
 {
 using TextHelpers::CrLf;
+
+enum TextId
+{
+    ErrorCaption = 2546,
+    PartlyReadNotice = 5210,
+    NoBackupNotice = 5211
+};
+
+// The name an entry's line gives it: the line itself when it is in brackets, or the bracketed
+// name of an entry earlier versions wrote without them; empty for any other line.
+QString EntryName(const QString &line)
+{
+    if (line.startsWith(u'[') && line.endsWith(u']'))
+        return line;
+    if (u'[' + line + u']' == SettingsTable::ConfirmationRequestName)
+        return SettingsTable::ConfirmationRequestName;
+    return QString();
+}
 
 constexpr QChar SignatureEscape = u'\\';
 
@@ -133,12 +152,13 @@ SettingsTable::ParsedFile SettingsTable::Parse(const QStringList &lines)
         const QString line = TextHelpers::TrimBlanks(lines[i++]);
         if (line == QStringLiteral("[End Of File]"))
             continue;
-        if (!line.startsWith(u'[') || !line.endsWith(u']')) {
+        const QString name = EntryName(line);
+        if (name.isEmpty()) {
             parsed.damaged = parsed.damaged || !line.isEmpty();
             continue;
         }
-        Entry entry{line, QString()};
-        if (line != SignatureName) {
+        Entry entry{name, QString()};
+        if (name != SignatureName) {
             if (i < lines.size())
                 entry.Value = TextHelpers::TrimBlanks(lines[i++]);
         } else {
@@ -191,13 +211,15 @@ void SettingsTable::ReadIniFile()
 
 void SettingsTable::KeepBackup(const QByteArray &original)
 {
+    const QStringList names{FileName, BackupFileName};
     if (const auto error = WholeFile::Save(BackupFilePath(), original)) {
         m_fileProtected = true;
-        m_messages.PostMessageBox(ErrorReport::Plain(QStringLiteral("ReadIniFile"), *error) + CrLf + NoBackupNotice,
-                                  QStringLiteral("Error"));
+        m_messages.PostMessageBox(ErrorReport::Plain(QStringLiteral("ReadIniFile"), *error) + CrLf
+                                      + FormatMsg(m_texts.LoadResString(NoBackupNotice), names),
+                                  m_texts.LoadResString(ErrorCaption));
         return;
     }
-    m_messages.PostMessageBox(PartlyReadNotice);
+    m_messages.PostMessageBox(FormatMsg(m_texts.LoadResString(PartlyReadNotice), names));
 }
 
 bool SettingsTable::WriteIniFile()

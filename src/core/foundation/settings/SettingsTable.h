@@ -17,9 +17,10 @@ class cErrorQueue;
 // a blank line. "[Signature]" is the one entry whose value spans lines, up to a line that
 // reads "[End Of Signature]"; a signature line that reads so itself is stored behind one
 // more backslash and read back without it. Names keep their brackets and compare with exact
-// case; the first of two equal names wins. Only bracketed names are read back, so an entry
-// set under a name without brackets lasts only for the run. The file is text in the code page
-// of the interface's language (Windows Cyrillic in Russian), CR LF line ends.
+// case; the first of two equal names wins. Only bracketed names are read back, so every name
+// is given with its brackets; the one entry earlier versions wrote without them, "ConfReq", is
+// read back under "[ConfReq]". The file is text in the code page of the interface's language
+// (Windows Cyrillic in Russian), CR LF line ends.
 class SettingsTable
 {
 public:
@@ -34,15 +35,11 @@ public:
     static inline const QString SignatureName = QStringLiteral("[Signature]");
     static inline const QString EndOfSignature = QStringLiteral("[End Of Signature]");
 
-    // Queued when the file held text that the table cannot keep.
-    static inline const QString PartlyReadNotice = QStringLiteral(
-        "Some lines of the settings file Brevanto.ini could not be read; the file was saved as Brevanto.ini.bak.");
-    static inline const QString NoBackupNotice = QStringLiteral(
-        "Some lines of the settings file Brevanto.ini could not be read and the file could not be saved as "
-        "Brevanto.ini.bak; it is left unchanged.");
+    // Written by earlier versions without brackets; read back under the name with them.
+    static inline const QString ConfirmationRequestName = QStringLiteral("[ConfReq]");
 
     // prompt shows read errors at once; messages takes the notice about a damaged file;
-    // texts gives the file-error explanations.
+    // texts gives that notice and the file-error explanations in the crew's language.
     SettingsTable(QString dataPath, IUserPrompt *prompt, cErrorQueue &messages, const Localisation &texts);
 
     QString FilePath() const;

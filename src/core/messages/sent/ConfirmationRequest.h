@@ -1,22 +1,23 @@
 #pragma once
 
+#include "settings/SettingsTable.h"
+
 #include <QString>
 
 class ICommandSender;
 class IUserPrompt;
 class Localisation;
-class SettingsTable;
 class cOutBox;
 
 // "Request Confirmation" of the sent-items list: asks the transceiver for the delivery
 // confirmation of one sent message with "co <reference> <LES>". Only one request may be
-// outstanding; the settings entry "ConfReq" holds its file name until the transceiver
-// reports the outcome. Everything is checked before anything is queued or written, and the
+// outstanding; the settings entry "[ConfReq]" holds its file name, across restarts, until the
+// transceiver reports the outcome. Everything is checked before anything is queued or written, and the
 // entry and the line's status "ConfReq" are written only once the command is queued.
 class ConfirmationRequest
 {
 public:
-    static inline const QString SettingName = QStringLiteral("ConfReq");
+    static inline const QString &SettingName = SettingsTable::ConfirmationRequestName;
 
     struct Services
     {

@@ -32,7 +32,7 @@ protected:
     TempDataFolder data;
     RecordingPrompt prompt;
     cErrorQueue messages;
-    Localisation texts{QHash<int, Localisation::StringTable>{}};
+    Localisation texts{Localisation::BuiltInTables()};
     SettingsTable table{data.Path(), &prompt, messages, texts};
 };
 }
@@ -113,14 +113,52 @@ TEST_F(SettingsTableTest, AFileRoundTripsThroughAWrite)
 TEST_F(SettingsTableTest, SetAppendsNewNamesAndOnlyBracketedNamesComeBack)
 {
     WriteFile("[COM port]\r\n1\r\n");
-    table.SetIniValue(QStringLiteral("ConfReq"), QStringLiteral("12"), false);
+    table.SetIniValue(QStringLiteral("LastRun"), QStringLiteral("12"), false);
     table.SetIniValue(QStringLiteral("[Logging]"), QStringLiteral("Yes"), true);
-    EXPECT_EQ(table.GetIniValue(QStringLiteral("ConfReq")), QStringLiteral("12"));
-    EXPECT_TRUE(ReadFile().contains("ConfReq\r\n12\r\n"));
+    EXPECT_EQ(table.GetIniValue(QStringLiteral("LastRun")), QStringLiteral("12"));
+    EXPECT_TRUE(ReadFile().contains("LastRun\r\n12\r\n"));
 
     SettingsTable again(data.Path(), &prompt, messages, texts);
     EXPECT_EQ(again.GetIniValue(QStringLiteral("[Logging]")), QStringLiteral("Yes"));
-    EXPECT_EQ(again.GetIniValue(QStringLiteral("ConfReq")), QString());
+    EXPECT_EQ(again.GetIniValue(QStringLiteral("LastRun")), QString());
+}
+
+// Earlier versions kept the outstanding confirmation request under "ConfReq", without brackets:
+// that entry is read back, with its value, as "[ConfReq]", the file counts as whole, and the
+// next write gives it its brackets.
+TEST_F(SettingsTableTest, TheConfirmationRequestEarlierVersionsWroteWithoutBracketsIsReadBack)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray contents;
+        QString value;
+    } cases[] = {
+        {"outstanding", "[COM port]\r\n1\r\n\r\nConfReq\r\n26121301.out\r\n\r\n[Logging]\r\nYes\r\n\r\n", "26121301.out"},
+        {"answered", "[COM port]\r\n1\r\n\r\nConfReq\r\n\r\n\r\n[Logging]\r\nYes\r\n\r\n", ""},
+        {"blanks around the name", "[COM port]\r\n1\r\n  ConfReq \r\n 26121301.out\r\n[Logging]\r\nYes\r\n", "26121301.out"},
+        {"the file's last line", "[COM port]\r\n1\r\n[Logging]\r\nYes\r\nConfReq", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(c.contents);
+        table.ReadIniFile();
+        EXPECT_EQ(table.GetIniValue(QStringLiteral("[ConfReq]")), c.value);
+        EXPECT_EQ(table.GetIniValue(QStringLiteral("[Logging]")), QStringLiteral("Yes"));
+        EXPECT_EQ(messages.Count(), 0);
+        EXPECT_FALSE(QFileInfo::exists(table.BackupFilePath()));
+
+        ASSERT_TRUE(table.WriteIniFile());
+        EXPECT_TRUE(ReadFile().contains("\r\n[ConfReq]\r\n" + c.value.toLatin1() + "\r\n\r\n")) << ReadFile().toStdString();
+        SettingsTable again(data.Path(), &prompt, messages, texts);
+        EXPECT_EQ(again.GetIniValue(QStringLiteral("[ConfReq]")), c.value);
+        EXPECT_EQ(messages.Count(), 0);
+    }
+    // Only that name: any other text outside an entry is still damage.
+    WriteFile("[COM port]\r\n1\r\nconfreq\r\n26121301.out\r\n");
+    table.ReadIniFile();
+    EXPECT_EQ(table.GetIniValue(QStringLiteral("[ConfReq]")), QString());
+    EXPECT_EQ(messages.Count(), 1);
 }
 
 TEST_F(SettingsTableTest, WithoutSaveTheFileIsUntouched)
@@ -233,7 +271,9 @@ TEST_F(SettingsTableTest, AFileWithTextTheTableCannotKeepIsSavedAsTheBackupWithA
 
         EXPECT_EQ(damaged.GetIniValue(QStringLiteral("[COM port]")), QString::fromLatin1(c.comPort)) << c.name;
         ASSERT_EQ(notices.Count(), 1) << c.name;
-        EXPECT_EQ(notices.Dequeue(), SettingsTable::PartlyReadNotice) << c.name;
+        EXPECT_EQ(notices.Dequeue(), QStringLiteral("Some lines of the settings file Brevanto.ini could not be read; the file "
+                                                    "was saved as Brevanto.ini.bak."))
+            << c.name;
         EXPECT_EQ(FileBytes(folder.File(QStringLiteral("Brevanto.ini.bak"))), c.contents) << c.name;
 
         // The next write keeps what the table holds; the backup keeps the rest.
@@ -275,7 +315,9 @@ TEST_F(SettingsTableTest, AFileThatCannotBeKeptAsTheBackupIsNeverWrittenOver)
     ASSERT_EQ(messages.Count(), 1);
     const QString notice = messages.Dequeue();
     EXPECT_TRUE(notice.startsWith(QStringLiteral("(ReadIniFile) Error '"))) << notice.toStdString();
-    EXPECT_TRUE(notice.endsWith(SettingsTable::NoBackupNotice)) << notice.toStdString();
+    EXPECT_TRUE(notice.endsWith(QStringLiteral("\r\nSome lines of the settings file Brevanto.ini could not be read and the "
+                                               "file could not be saved as Brevanto.ini.bak; it is left unchanged.")))
+        << notice.toStdString();
     EXPECT_FALSE(table.SetIniValue(QStringLiteral("[COM port]"), QStringLiteral("5"), true));
     EXPECT_EQ(ReadFile(), contents);
 }
