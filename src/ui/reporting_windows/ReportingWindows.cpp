@@ -52,6 +52,7 @@ Form *Shown(Form *form, QWidget *owner)
 ReportingWindows::ReportingWindows(Services services, QWidget *owner) : QObject(owner), m_services(services), m_owner(owner)
 {
     connect(&services.programs, &PuReporting::ShowWindow, this, &ReportingWindows::ShowPrograms);
+    connect(&services.programs, &PuReporting::ProgramsChanged, this, &ReportingWindows::RefreshPrograms);
     connect(&services.programs, &PuReporting::ShowProgramStatus, this, &ReportingWindows::ShowProgramStatus);
     connect(&services.dnids, &DnidLists::ProgramSetUpListing, this, &ReportingWindows::ShowProgramSetUp);
     connect(&services.dnids, &DnidLists::ShowDnidWindow, this, &ReportingWindows::ShowDnids);
@@ -162,6 +163,12 @@ void ReportingWindows::ShowPrograms()
         Made(m_programs, new PUReportingForm(m_services.programs, m_services.texts, m_owner));
     m_programs->ShowPrograms();
     Shown(m_programs.get(), m_owner);
+}
+
+void ReportingWindows::RefreshPrograms()
+{
+    if (m_programs)
+        m_programs->ShowPrograms();
 }
 
 void ReportingWindows::ShowProgramStatus(const QString &caption, const QString &report)

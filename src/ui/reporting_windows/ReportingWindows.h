@@ -87,6 +87,8 @@ signals:
 private:
     DNIDPUProgramForm *SetUpForm();
     void ShowPrograms();
+    // The programs shown again in the window, when it is open; none opens.
+    void RefreshPrograms();
     void ShowProgramStatus(const QString &caption, const QString &report);
     void ShowProgramSetUp(const QString &listing);
     void ShowDnids();

@@ -185,21 +185,35 @@ TEST(ReportingWindowsOnSim, AUnitWithoutPositionReportingSaysSoOnceAndClosesTheW
     EXPECT_FALSE(w.windows.Programs());
 }
 
-// A unit that answers "pg -d" with its prompt alone gives no listing: the wait window goes, the
-// reporting window opens showing no program, with none of the buttons that would act on one
-// (also when an earlier listing had filled it), and the crew is told why.
-TEST(ReportingWindowsOnSim, AnAnswerWithoutAListingOpensTheWindowWithNothingToActOnAndSaysSo)
+// A unit that answers "pg -d" with its prompt alone gives no listing: the wait window goes and
+// the crew is told why, but no reporting window opens. One already open keeps the programs'
+// type, status and buttons of the last listing and shows no LES, DNID or member number.
+TEST(ReportingWindowsOnSim, AnAnswerWithoutAListingOpensNoWindowKeepsAnOpenOnesProgramsAndSaysSo)
 {
-    for (const bool listedBefore : {false, true}) {
-        SCOPED_TRACE(listedBefore ? "after a listing" : "first request");
+    enum class Before
+    {
+        Nothing,
+        OpenWindow,
+        ClosedWindow
+    };
+    const std::pair<Before, const char *> cases[] = {
+        {Before::Nothing, "first request"}, {Before::OpenWindow, "window open"}, {Before::ClosedWindow, "window closed again"}};
+    for (const auto &[before, name] : cases) {
+        SCOPED_TRACE(name);
         WindowsOnSim w;
         ASSERT_TRUE(w.settled);
         w.sim.Unit().PuPrograms().programs[0] = {Type::Local, Status::Started, {"1,123,7"}, 417, -1};
-        if (listedBefore) {
+        if (before != Before::Nothing) {
             w.windows.PositionReportingMenu_Click();
             EXPECT_EQ(w.Sent(), Refresh);
             ASSERT_TRUE(w.windows.Programs());
             ASSERT_EQ(w.Text(w.windows.Programs(), "PrgType0"), "Type: PU-Local");
+            ASSERT_EQ(w.Text(w.windows.Programs(), "LES1"), "001");
+        }
+        if (before == Before::ClosedWindow) {
+            w.Click(w.windows.Programs(), "OKButton");
+            w.Released();
+            ASSERT_FALSE(w.windows.Programs());
         }
 
         w.sim.SetCannedReply("pg -d", {});
@@ -207,16 +221,23 @@ TEST(ReportingWindowsOnSim, AnAnswerWithoutAListingOpensTheWindowWithNothingToAc
         EXPECT_TRUE(w.Waits().WaitFormShown());
         EXPECT_EQ(w.Sent(), Refresh);
         EXPECT_FALSE(w.Waits().WaitFormShown());
-        PUReportingForm *form = w.windows.Programs();
-        ASSERT_TRUE(form);
-        EXPECT_TRUE(form->isVisible());
-        EXPECT_EQ(w.Text(form, "PrgType0"), "Type:");
-        EXPECT_EQ(w.Text(form, "PrgStatus0"), "Status:");
-        EXPECT_EQ(w.Text(form, "LES1"), "");
-        for (const char *name : {"StopButton1", "DeleteButton1", "StartButton2", "NewButton3"})
-            EXPECT_FALSE(w.In<QPushButton>(form, name)->isVisibleTo(form)) << name;
         EXPECT_EQ(w.Queued(),
                   QStringList{"The transceiver gave no list of its position-report programs: none can be shown or changed."});
+        PUReportingForm *form = w.windows.Programs();
+        if (before != Before::OpenWindow) {
+            EXPECT_FALSE(form && form->isVisible());
+            continue;
+        }
+        ASSERT_TRUE(form);
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_EQ(w.Text(form, "PrgType0"), "Type: PU-Local");
+        EXPECT_EQ(w.Text(form, "PrgStatus0"), "Status: Started");
+        for (const char *label : {"LES1", "DNID1", "Mem1"})
+            EXPECT_EQ(w.Text(form, label), "") << label;
+        for (const char *button : {"StopButton1", "DeleteButton1", "NewButton2"})
+            EXPECT_TRUE(w.In<QPushButton>(form, button)->isVisibleTo(form)) << button;
+        for (const char *button : {"StartButton1", "NewButton1", "StartButton2", "DeleteButton2"})
+            EXPECT_FALSE(w.In<QPushButton>(form, button)->isVisibleTo(form)) << button;
     }
 }
 

@@ -19,6 +19,7 @@ namespace
 {
 enum TextId
 {
+    ErrorCaption = 2546,
     SavingPuSettings = 2634,
     NotSentWithoutLink = 3190,
     NoProgramChosen = 3191,
@@ -77,11 +78,12 @@ void PuReporting::HandlePuPrograms(const QString &reply)
     const bool read = PuProgramListing::Apply(reply, m_format.LineEnd(), m_programs);
     m_waits.UnloadWaitForm();
     if (!read) {
-        // Nothing is known of the programs now, not even what an earlier listing said: the
-        // window shows none and offers nothing that would act on one, and the crew is told.
-        m_programs = {};
-        HideProgramActions();
-        m_services.messages.PostMessageBox(m_services.texts.LoadResString(NoListing), QStringLiteral("Error"));
+        // No window opens on an answer without a listing; an open one keeps the codes and
+        // buttons of the last listing and shows no ocean rows. The crew is told either way.
+        const Localisation &texts = m_services.texts;
+        m_services.messages.PostMessageBox(texts.LoadResString(NoListing), texts.LoadResString(ErrorCaption));
+        emit ProgramsChanged();
+        return;
     }
     emit ShowWindow();
 }

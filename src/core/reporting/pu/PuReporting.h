@@ -69,6 +69,8 @@ public:
 
 signals:
     void ShowWindow();
+    // The programs changed without a window to open for them: an open one shows them again.
+    void ProgramsChanged();
     void ShowProgramStatus(const QString &caption, const QString &report);
 
 private:
