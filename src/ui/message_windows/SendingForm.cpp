@@ -23,7 +23,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -74,11 +73,6 @@ enum TextId
 constexpr quint8 DistressPriority = 1;
 const QString SettingsSection = QStringLiteral("Settings");
 const QString ConfirmationKey = QStringLiteral("MsgConfirmation");
-
-QString ChooseWithDialog(QWidget *owner, const QString &title, const QString &startFolder)
-{
-    return QFileDialog::getOpenFileName(owner, title, startFolder, QStringLiteral("Text Files (*.txt);;All Files (*)"));
-}
 }
 
 SendingForm::SendingForm(Services services, MainForm &mainWindow)
@@ -87,7 +81,7 @@ SendingForm::SendingForm(Services services, MainForm &mainWindow)
     setObjectName(QStringLiteral("SendingForm"));
     setAttribute(Qt::WA_DeleteOnClose);
     if (!m_services.chooseFile)
-        m_services.chooseFile = ChooseWithDialog;
+        m_services.chooseFile = ChooseFileToOpen;
     BuildControls();
     const bool russian = m_services.texts.Language() == Localisation::Russian;
     m_codePageLabel->setVisible(russian);
@@ -203,7 +197,8 @@ void SendingForm::Preset(const SendDialogPresets &presets)
 void SendingForm::FileFromDiskOption_Click()
 {
     if (m_fileFromDisk->isChecked())
-        m_fileName->setText(m_services.chooseFile(this, QStringLiteral("Open text file"), m_services.folders.DraftsDir));
+        m_fileName->setText(m_services.chooseFile(this, QStringLiteral("Open text file"), m_services.folders.DraftsDir,
+                                                  {QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*)")}));
 }
 
 std::optional<QString> SendingForm::TextToSend()

@@ -48,7 +48,7 @@ struct StartedAsMainOnSim
 
         MainWindowOptions windowOptions = TestWindowOptions(*root);
         windowOptions.messageBoxes = &boxes;
-        windowOptions.chooseFile = [this](QWidget *, const QString &, const QString &startFolder) {
+        windowOptions.chooseFile = [this](QWidget *, const QString &, const QString &startFolder, const QStringList &) {
             chooserFolders.append(startFolder);
             return chosenFile;
         };
