@@ -67,7 +67,10 @@ enum TextId
     NamesNotInBook = 4101,
     OutLogNotWritten = 4102,
     CharactersNotSent = 4200,
-    NotInSevenBits = 4921
+    NotInSevenBits = 4921,
+    OpenTextFile = 4987,
+    TextFiles = 5129,
+    AllFiles = 5133
 };
 
 constexpr quint8 DistressPriority = 1;
@@ -196,9 +199,11 @@ void SendingForm::Preset(const SendDialogPresets &presets)
 
 void SendingForm::FileFromDiskOption_Click()
 {
-    if (m_fileFromDisk->isChecked())
-        m_fileName->setText(m_services.chooseFile(this, QStringLiteral("Open text file"), m_services.folders.DraftsDir,
-                                                  {QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*)")}));
+    if (m_fileFromDisk->isChecked()) {
+        const Localisation &texts = m_services.texts;
+        m_fileName->setText(m_services.chooseFile(this, texts.LoadResString(OpenTextFile), m_services.folders.DraftsDir,
+                                                  {texts.LoadResString(TextFiles), texts.LoadResString(AllFiles)}));
+    }
 }
 
 std::optional<QString> SendingForm::TextToSend()

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <functional>
 
+class QFileDialog;
 class QWidget;
 
 // The open-file dialog, owned by a window: the path chosen, or an empty text when cancelled.
@@ -13,3 +14,8 @@ using ChooseFile =
 
 // The system's open-file dialog, for an existing file.
 QString ChooseFileToOpen(QWidget *owner, const QString &title, const QString &startFolder, const QStringList &fileTypes);
+
+// Qt's own file dialog keeps its side bar as narrow as the last one left it, which cuts the
+// names of its places in a language with longer ones ("Ком…" for "Компьютер"): the side bar
+// is kept wide enough for each whole. A dialog of the desktop's own is left as it is.
+void KeepSideBarPlacesWhole(QFileDialog &dialog);
