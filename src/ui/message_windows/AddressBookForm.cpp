@@ -173,6 +173,16 @@ void AddressBookForm::AppendRecipients(quint8 kind, const QStringList &names)
         m_recipients[kind]->addItems(names);
 }
 
+void AddressBookForm::RenameRecipient(quint8 kind, const QString &oldName, const QString &newName)
+{
+    if (kind >= m_recipients.size())
+        return;
+    QListWidget *list = m_recipients[kind];
+    for (int row = 0; row < list->count(); ++row)
+        if (list->item(row)->text() == oldName)
+            list->item(row)->setText(newName);
+}
+
 // Each entry with a name, sorted without regard to case; an item knows the place of its
 // entry in the book, so that two entries of one name are never taken for each other.
 void AddressBookForm::ShowEntries(int selectIndex)
@@ -203,10 +213,8 @@ void AddressBookForm::EntryStored(const QString &oldName, const QString &newName
 
 void AddressBookForm::RenameInAddressLists(const QString &newName, const QString &oldName)
 {
-    for (QListWidget *list : m_recipients)
-        for (int row = 0; row < list->count(); ++row)
-            if (list->item(row)->text() == oldName)
-                list->item(row)->setText(newName);
+    for (quint8 kind = 0; kind < m_recipients.size(); ++kind)
+        RenameRecipient(kind, oldName, newName);
 }
 
 void AddressBookForm::List1_DblClick()

@@ -302,3 +302,40 @@ TEST(AddressBookForm, NamesResolvedInCcOrBccJoinTheOpenBook)
     EXPECT_EQ(rig.Items(rig.InBook<QListWidget>("List4")), QStringList{"alice"});
     EXPECT_EQ(rig.Items(rig.InBook<QListWidget>("List2")), QStringList());
 }
+
+// An address typed into Cc or Bcc while the book is open joins the book's list as typed; once
+// its card has stored the new entry, the entry's name takes its place in the list as in the
+// field, and the book lists the entry.
+TEST(AddressBookForm, AnAddressTypedIntoCcOrBccGivesWayInTheOpenBookToTheNameItsCardStored)
+{
+    const struct
+    {
+        const char *field;
+        const char *list;
+    } cases[] = {{"CCFieldText", "List3"}, {"BccFieldText", "List4"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.field);
+        AddressBookRig rig(Fixture);
+        rig.Click("ToButton");
+        ASSERT_TRUE(rig.Book());
+        QLineEdit *field = rig.Field(c.field);
+        field->setText(QStringLiteral("Carl;new@example.com"));
+        QTest::keyClick(field, Qt::Key_K, Qt::ControlModifier);
+        ASSERT_EQ(rig.t.prompt.shown.size(), 1);
+        EXPECT_EQ(rig.t.prompt.shown[0].text.toStdString(), "'new@example.com' will be added to the address book . ");
+        EXPECT_EQ(rig.t.prompt.shown[0].buttons, PromptButtons::Ok);
+        ASSERT_TRUE(rig.Card());
+        EXPECT_EQ(rig.InCard<QLineEdit>("NumberTextField")->text(), "new@example.com");
+        auto *list = rig.InBook<QListWidget>(c.list);
+        EXPECT_EQ(rig.Items(list), (QStringList{"Carl", "new@example.com"}));
+
+        QTest::keyClicks(rig.InCard<QLineEdit>("NameTextField"), QStringLiteral("Nemo"));
+        rig.InCard<QPushButton>("OKButton")->click();
+        AddressBookRig::Flush();
+        EXPECT_FALSE(rig.Card());
+        EXPECT_EQ(field->text(), "Carl;Nemo;");
+        EXPECT_EQ(rig.Items(list), (QStringList{"Carl", "Nemo"}));
+        EXPECT_TRUE(rig.Items(rig.InBook<QListWidget>("List1")).contains(QStringLiteral("Nemo")));
+        EXPECT_EQ(rig.Items(rig.InBook<QListWidget>("List2")), QStringList());
+    }
+}
