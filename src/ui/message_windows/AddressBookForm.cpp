@@ -41,7 +41,8 @@ enum TextId
     ErrorTitle = 2544,
     EntryNotFound = 2582,
     DeleteQuestion = 2583,
-    DeleteTitle = 2584
+    DeleteTitle = 2584,
+    QuestionMark = 5134
 };
 
 constexpr int EntryIndexRole = Qt::UserRole;
@@ -238,8 +239,10 @@ void AddressBookForm::DeleteButton_Click()
         const int index = selected->data(EntryIndexRole).toInt();
         const AddressBookEntry entry = m_services.book.Entries().value(index);
         const Localisation &texts = m_services.texts;
-        m_prompt.Show(texts.LoadResString(DeleteQuestion) + selected->text() + u'?', texts.LoadResString(DeleteTitle),
-                      PromptButtons::YesNo, [this, row, index, entry](PromptAnswer answer) {
+        // The question mark as the language writes it after a name (French puts a blank before it).
+        const QString question = texts.LoadResString(DeleteQuestion) + selected->text() + texts.LoadResString(QuestionMark);
+        m_prompt.Show(question, texts.LoadResString(DeleteTitle), PromptButtons::YesNo,
+                      [this, row, index, entry](PromptAnswer answer) {
                           if (answer == PromptAnswer::Yes)
                               DeleteEntry(row, m_services.book.IndexOfEntry(entry, index), entry.Name);
                       });

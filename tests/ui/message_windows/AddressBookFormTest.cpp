@@ -182,6 +182,30 @@ TEST(AddressBookForm, TheDeleteQuestionShowsItsWholeTitleInEachLanguage)
     }
 }
 
+// The delete question ends as each language writes a question: French puts a blank before "?".
+TEST(AddressBookForm, TheDeleteQuestionEndsAsEachLanguageWritesAQuestion)
+{
+    const struct
+    {
+        int language;
+        const char *question;
+    } cases[] = {{Localisation::English, "Do you want to delete the address: Bob?"},
+                 {Localisation::French, "Voulez-vous supprimer l'adresse : Bob ?"},
+                 {Localisation::Russian, "Удалить адрес: Bob?"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        AddressBookRig rig(Fixture);
+        rig.t.root->Texts().SetLanguage(c.language);
+        rig.Click("ToButton");
+        rig.Select(rig.InBook<QListWidget>("List1"), "Bob");
+        rig.InBook<QPushButton>("DeleteButton")->click();
+        const QMessageBox *box = rig.Box(rig.Book());
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->text().toStdString(), c.question);
+        rig.Answer(rig.Book(), QMessageBox::No);
+    }
+}
+
 // Of two entries whose names differ only in case, Delete takes the one selected.
 TEST(AddressBookForm, DeleteTakesTheSelectedEntryNotTheFirstOfItsName)
 {
