@@ -220,12 +220,15 @@ void ComposeFields::CheckNames(QLineEdit &field)
     };
     // The card for a name typed that matched nothing (an e-mail address) stored its entry: the
     // field names the entry, as leaving the field again would make it, so the send finds it.
-    const auto added = [box](const QString &typed, const QString &name) {
+    // An open book's list of the field, which took the name as typed, follows.
+    const auto added = [box, self, kind](const QString &typed, const QString &name) {
         if (!box)
             return;
         QStringList names = RecipientNames(box->text());
         std::replace(names.begin(), names.end(), typed, name);
         box->setText(RecipientFieldText(names));
+        if (self && self->m_services.renameInOpenBook)
+            self->m_services.renameInOpenBook(kind, typed, name);
     };
     check.OfferAddToAddressBook(text, Separator, true, done, added);
 }

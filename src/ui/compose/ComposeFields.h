@@ -40,6 +40,9 @@ public:
         const Localisation &texts;
         // Names checked in the Cc or Bcc field (kind 1 or 2) join an open address book's list.
         std::function<void(quint8 kind, const QStringList &names)> addToOpenBook = {};
+        // A name typed into a field (kind 0, 1 or 2) gave way there to the entry its card stored:
+        // an open address book's list of that field follows.
+        std::function<void(quint8 kind, const QString &typed, const QString &name)> renameInOpenBook = {};
     };
 
     // mainWindow holds the controls, found by their names.

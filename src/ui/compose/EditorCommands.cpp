@@ -29,7 +29,6 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -68,12 +67,6 @@ enum TextId
 
 const QString WorkingDirEntry = QStringLiteral("[working dir]");
 const QString SettingsSection = QStringLiteral("Settings");
-
-// Qt's own name of the filter, in the language of its translations.
-QString ChooseWithDialog(QWidget *owner, const QString &title, const QString &startFolder)
-{
-    return QFileDialog::getOpenFileName(owner, title, startFolder, QCoreApplication::translate("QFileDialog", "All Files (*)"));
-}
 }
 
 EditorCommands::EditorCommands(Services services, MainForm &mainWindow)
@@ -87,7 +80,7 @@ EditorCommands::EditorCommands(Services services, MainForm &mainWindow)
       m_codePage(m_services.settings, m_services.texts)
 {
     if (!m_services.chooseFile)
-        m_services.chooseFile = ChooseWithDialog;
+        m_services.chooseFile = ChooseFileToOpen;
     connect(m_editor, &QPlainTextEdit::textChanged, this, &EditorCommands::Editor_Change);
     // A new language puts the panel's design caption back; the count follows it.
     connect(&m_services.texts, &Localisation::LanguageChanged, this, &EditorCommands::Editor_Change);
@@ -191,7 +184,11 @@ void EditorCommands::LoadTextFileIntoEditor(bool append, const QString &fileName
     m_window.ChangeToEditor();
     DataFolders &folders = m_services.folders;
     const QString start = fileName.isEmpty() ? folders.WorkingDir : PathHelpers::AddBackslash(folders.WorkingDir) + fileName;
-    const QString path = m_services.chooseFile(&m_window, m_services.texts.LoadResString(OpenTextFile), start).trimmed();
+    // Qt's own name of the filter, in the language of its translations.
+    const QString path = m_services
+                             .chooseFile(&m_window, m_services.texts.LoadResString(OpenTextFile), start,
+                                         {QCoreApplication::translate("QFileDialog", "All Files (*)")})
+                             .trimmed();
     if (path.isEmpty())
         return;
     const WholeFile::ReadResult read = WholeFile::Load(path);

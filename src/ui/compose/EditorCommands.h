@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui_support/FileChooser.h"
+
 #include "compose_text/EditorCodePage.h"
 
 #include <QObject>
@@ -34,9 +36,6 @@ class EditorCommands final : public QObject
     Q_OBJECT
 
 public:
-    // The file chosen in the open-file dialog, or an empty text when cancelled.
-    using ChooseFile = std::function<QString(QWidget *owner, const QString &title, const QString &startFolder)>;
-
     struct Services
     {
         CSession &session;

@@ -53,7 +53,8 @@ enum TextId
     MarkUnreadCaption = 1973,
     OpenEgcCaption = 1975,
     DeleteEgcCaption = 1976,
-    InboxMenuCaption = 2003
+    InboxMenuCaption = 2003,
+    QuestionMark = 5134
 };
 
 const QString InboxDeletePathHint =
@@ -478,8 +479,11 @@ void MainLists::ContinueDelete()
             m_deleteRun.reset();
             break;
         }
+        // The EGC list's question mark follows the name as the language writes it (French puts a
+        // blank before it); the other lists' come after a blank in every language.
         const QString question = m_services.texts.LoadResString(DeletePrompt) + PathHelpers::AddBackslash(FolderOf(m_deleteRun->list))
-            + m_deleteRun->names.first() + (m_deleteRun->list == List::Egc ? QStringLiteral("?") : QStringLiteral(" ?"));
+            + m_deleteRun->names.first()
+            + (m_deleteRun->list == List::Egc ? m_services.texts.LoadResString(QuestionMark) : QStringLiteral(" ?"));
         m_deleteRun->asking = true;
         m_services.prompt->Show(question, QString(), PromptButtons::YesYesToAllNoToAll,
                                 [this](PromptAnswer answer) { Answer(answer); });

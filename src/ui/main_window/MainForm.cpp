@@ -25,6 +25,7 @@
 #include "status_panel/ProgressSweep.h"
 #include "status_panel/StatusPanel.h"
 
+#include "ui_support/MessageBoxLines.h"
 #include "ui_support/WaveSoundOutput.h"
 #include "ui_support/PcTextPrinter.h"
 #include "ui_support/ScreenSaver.h"
@@ -555,6 +556,7 @@ void MainForm::ShowNextQueuedMessage()
     box->setTextFormat(Qt::PlainText);
     box->setObjectName(QStringLiteral("QueuedMessageBox"));
     box->setAttribute(Qt::WA_DeleteOnClose);
+    KeepMessageBoxLinesWhole(*box);
     connect(box, &QMessageBox::finished, this, [this] {
         m_queuedBoxOpen = false;
         m_screenSaverTimer->stop();

@@ -261,7 +261,10 @@ void MainWindowAssembly::BuildWindowOpeners(const MainWindowOptions &options)
                        .addressWindows = options.addressWindows ? options.addressWindows : addressBook,
                        .prompt = root.prompt,
                        .texts = root.texts,
-                       .addToOpenBook = [addressBook](quint8 kind, const QStringList &names) { addressBook->AddToOpenBook(kind, names); }},
+                       .addToOpenBook = [addressBook](quint8 kind, const QStringList &names) { addressBook->AddToOpenBook(kind, names); },
+                       .renameInOpenBook = [addressBook](quint8 kind, const QString &typed, const QString &name) {
+                           addressBook->RenameInOpenBook(kind, typed, name);
+                       }},
             .editor = {.session = engine.Session(),
                        .texts = root.texts,
                        .settings = root.settings,

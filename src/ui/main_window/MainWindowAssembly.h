@@ -3,6 +3,7 @@
 #include "MainForm.h"
 #include "WindowParts.h"
 
+#include "ui_support/FileChooser.h"
 #include "ui_support/PcTextPrinter.h"
 
 #include <QString>
@@ -36,7 +37,7 @@ struct MainWindowOptions
     // address book; the address book's own windows when not given.
     IAddressWindows *addressWindows = nullptr;
     // The open-file dialog of the editor and the send dialog; the system's when not given.
-    std::function<QString(QWidget *owner, const QString &title, const QString &startFolder)> chooseFile;
+    ChooseFile chooseFile;
     // The editor's clipboard; the desktop's when not given.
     IClipboardText *clipboard = nullptr;
     // The inbox index read on a worker thread, as the program does: a long one never holds the

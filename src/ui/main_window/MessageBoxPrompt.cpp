@@ -1,5 +1,7 @@
 #include "MessageBoxPrompt.h"
 
+#include "ui_support/MessageBoxLines.h"
+
 #include <QMessageBox>
 
 void MessageBoxPrompt::Show(const QString &text, const QString &title, PromptButtons buttons, Answered answered)
@@ -14,6 +16,7 @@ void MessageBoxPrompt::Show(const QString &text, const QString &title, PromptBut
     }
     auto *box = new QMessageBox(QMessageBox::NoIcon, title, text, standard, m_owner);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    KeepMessageBoxLinesWhole(*box);
     ++m_open;
     QObject::connect(box, &QMessageBox::finished, box, [this, box, answered = std::move(answered)](int) {
         if (--m_open == 0)

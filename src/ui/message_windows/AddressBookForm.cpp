@@ -41,7 +41,8 @@ enum TextId
     ErrorTitle = 2544,
     EntryNotFound = 2582,
     DeleteQuestion = 2583,
-    DeleteTitle = 2584
+    DeleteTitle = 2584,
+    QuestionMark = 5134
 };
 
 constexpr int EntryIndexRole = Qt::UserRole;
@@ -173,6 +174,16 @@ void AddressBookForm::AppendRecipients(quint8 kind, const QStringList &names)
         m_recipients[kind]->addItems(names);
 }
 
+void AddressBookForm::RenameRecipient(quint8 kind, const QString &oldName, const QString &newName)
+{
+    if (kind >= m_recipients.size())
+        return;
+    QListWidget *list = m_recipients[kind];
+    for (int row = 0; row < list->count(); ++row)
+        if (list->item(row)->text() == oldName)
+            list->item(row)->setText(newName);
+}
+
 // Each entry with a name, sorted without regard to case; an item knows the place of its
 // entry in the book, so that two entries of one name are never taken for each other.
 void AddressBookForm::ShowEntries(int selectIndex)
@@ -203,10 +214,8 @@ void AddressBookForm::EntryStored(const QString &oldName, const QString &newName
 
 void AddressBookForm::RenameInAddressLists(const QString &newName, const QString &oldName)
 {
-    for (QListWidget *list : m_recipients)
-        for (int row = 0; row < list->count(); ++row)
-            if (list->item(row)->text() == oldName)
-                list->item(row)->setText(newName);
+    for (quint8 kind = 0; kind < m_recipients.size(); ++kind)
+        RenameRecipient(kind, oldName, newName);
 }
 
 void AddressBookForm::List1_DblClick()
@@ -230,8 +239,10 @@ void AddressBookForm::DeleteButton_Click()
         const int index = selected->data(EntryIndexRole).toInt();
         const AddressBookEntry entry = m_services.book.Entries().value(index);
         const Localisation &texts = m_services.texts;
-        m_prompt.Show(texts.LoadResString(DeleteQuestion) + selected->text() + u'?', texts.LoadResString(DeleteTitle),
-                      PromptButtons::YesNo, [this, row, index, entry](PromptAnswer answer) {
+        // The question mark as the language writes it after a name (French puts a blank before it).
+        const QString question = texts.LoadResString(DeleteQuestion) + selected->text() + texts.LoadResString(QuestionMark);
+        m_prompt.Show(question, texts.LoadResString(DeleteTitle), PromptButtons::YesNo,
+                      [this, row, index, entry](PromptAnswer answer) {
                           if (answer == PromptAnswer::Yes)
                               DeleteEntry(row, m_services.book.IndexOfEntry(entry, index), entry.Name);
                       });

@@ -41,6 +41,8 @@ public:
     Recipients Chosen() const;
     // Names resolved in the main window's Cc or Bcc field join that list.
     void AppendRecipients(quint8 kind, const QStringList &names);
+    // Every recipient of that list named oldName is named newName.
+    void RenameRecipient(quint8 kind, const QString &oldName, const QString &newName);
     // The address card stored an entry: the entries are shown anew, and a renamed entry's
     // old name is replaced in every list.
     void EntryStored(const QString &oldName, const QString &newName);

@@ -121,6 +121,12 @@ void AddressBookWindows::AddToOpenBook(quint8 kind, const QStringList &names)
         m_book->AppendRecipients(kind, names);
 }
 
+void AddressBookWindows::RenameInOpenBook(quint8 kind, const QString &typed, const QString &name)
+{
+    if (m_book)
+        m_book->RenameRecipient(kind, typed, name);
+}
+
 AddressCard &AddressBookWindows::Card()
 {
     if (!m_card) {

@@ -54,6 +54,9 @@ public:
     void AddrbookButton_Click();
     // Names resolved in the main window's Cc or Bcc field join the open book's list.
     void AddToOpenBook(quint8 kind, const QStringList &names);
+    // A name typed into the main window's field of that kind gave way there to the entry its
+    // card stored: the open book's list follows.
+    void RenameInOpenBook(quint8 kind, const QString &typed, const QString &name);
     // The card for a new entry, filled in with a recipient typed that matched none; true.
     bool PrepareNewEntry(const QString &item);
 

@@ -68,7 +68,13 @@ enum TextId
     DoesNotExist = 2754,
     CouldNotOpen = 2755,
     ReplyCaption = 2954,
-    MessageCaption = 2955
+    MessageCaption = 2955,
+    SaveTitle = 5128,
+    TextFiles = 5129,
+    InFiles = 5130,
+    OutFiles = 5131,
+    EgcFiles = 5132,
+    AllFiles = 5133
 };
 
 using TextHelpers::CrLf;
@@ -89,9 +95,8 @@ constexpr int TileButtonGap = 100;
 const QString WrapTextKey = QStringLiteral("WrapText");
 
 const QStringList CodePageItems{QStringLiteral("Windows 1251 Cyrillic"), QStringLiteral("IBM/DOS 866 Cyrillic")};
-const QStringList SaveFileTypes{QStringLiteral("Text Files (*.txt)"), QStringLiteral("In Files (*.in)"),
-                                QStringLiteral("Out Files (*.out)"), QStringLiteral("EGC Files (*.egc)"),
-                                QStringLiteral("All Files (*)")};
+// The kinds of file the Save chooser offers, text files first.
+constexpr int SaveFileTypes[] = {TextFiles, InFiles, OutFiles, EgcFiles, AllFiles};
 
 QSize FrameExtent(const QWidget &window)
 {
@@ -343,8 +348,12 @@ void MessageForm::ForwardButton_Click()
 void MessageForm::SaveButton_Click()
 {
     QString startFolder = m_services.folders.DraftsDir;
-    m_services.dialogs.SaveToFile(this, m_text.Shown(), QStringLiteral("message.txt"), QStringLiteral("Save message to file"),
-                                  startFolder, SaveFileTypes,
+    const Localisation &texts = m_services.texts;
+    QStringList fileTypes;
+    for (const int type : SaveFileTypes)
+        fileTypes.append(texts.LoadResString(type));
+    m_services.dialogs.SaveToFile(this, m_text.Shown(), QStringLiteral("message.txt"), texts.LoadResString(SaveTitle),
+                                  startFolder, fileTypes,
                                   [this](const RuntimeError &error, const QString &path) { ReportSaveError(error, path); });
 }
 

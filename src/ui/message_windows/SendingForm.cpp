@@ -23,7 +23,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -68,17 +67,15 @@ enum TextId
     NamesNotInBook = 4101,
     OutLogNotWritten = 4102,
     CharactersNotSent = 4200,
-    NotInSevenBits = 4921
+    NotInSevenBits = 4921,
+    OpenTextFile = 4987,
+    TextFiles = 5129,
+    AllFiles = 5133
 };
 
 constexpr quint8 DistressPriority = 1;
 const QString SettingsSection = QStringLiteral("Settings");
 const QString ConfirmationKey = QStringLiteral("MsgConfirmation");
-
-QString ChooseWithDialog(QWidget *owner, const QString &title, const QString &startFolder)
-{
-    return QFileDialog::getOpenFileName(owner, title, startFolder, QStringLiteral("Text Files (*.txt);;All Files (*)"));
-}
 }
 
 SendingForm::SendingForm(Services services, MainForm &mainWindow)
@@ -87,7 +84,7 @@ SendingForm::SendingForm(Services services, MainForm &mainWindow)
     setObjectName(QStringLiteral("SendingForm"));
     setAttribute(Qt::WA_DeleteOnClose);
     if (!m_services.chooseFile)
-        m_services.chooseFile = ChooseWithDialog;
+        m_services.chooseFile = ChooseFileToOpen;
     BuildControls();
     const bool russian = m_services.texts.Language() == Localisation::Russian;
     m_codePageLabel->setVisible(russian);
@@ -202,8 +199,11 @@ void SendingForm::Preset(const SendDialogPresets &presets)
 
 void SendingForm::FileFromDiskOption_Click()
 {
-    if (m_fileFromDisk->isChecked())
-        m_fileName->setText(m_services.chooseFile(this, QStringLiteral("Open text file"), m_services.folders.DraftsDir));
+    if (m_fileFromDisk->isChecked()) {
+        const Localisation &texts = m_services.texts;
+        m_fileName->setText(m_services.chooseFile(this, texts.LoadResString(OpenTextFile), m_services.folders.DraftsDir,
+                                                  {texts.LoadResString(TextFiles), texts.LoadResString(AllFiles)}));
+    }
 }
 
 std::optional<QString> SendingForm::TextToSend()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui_support/FileChooser.h"
+
 #include "sending/SendComposedMessage.h"
 #include "sending/SendCurrentMessage.h"
 
@@ -32,9 +34,6 @@ class SendingForm final : public QDialog
     Q_OBJECT
 
 public:
-    // The file chosen in the open-file dialog, or an empty text when cancelled.
-    using ChooseFile = std::function<QString(QWidget *owner, const QString &title, const QString &startFolder)>;
-
     struct Services
     {
         MessageSending &sending;

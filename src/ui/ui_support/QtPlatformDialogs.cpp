@@ -1,5 +1,7 @@
 #include "QtPlatformDialogs.h"
 
+#include "FileChooser.h"
+
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QPrintDialog>
@@ -20,6 +22,7 @@ std::optional<QString> QtPlatformDialogs::SaveFileNameOfTypes(QWidget *owner, co
     dialog.setFileMode(QFileDialog::AnyFile);
     // A name typed without an extension gets ".txt".
     dialog.setDefaultSuffix(QStringLiteral("txt"));
+    KeepSideBarPlacesWhole(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
@@ -27,7 +30,13 @@ std::optional<QString> QtPlatformDialogs::SaveFileNameOfTypes(QWidget *owner, co
 
 QString QtPlatformDialogs::FolderName(QWidget *owner, const QString &title, const QString &startFolder)
 {
-    return QFileDialog::getExistingDirectory(owner, title, startFolder);
+    QFileDialog dialog(owner, title, startFolder);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    KeepSideBarPlacesWhole(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 bool QtPlatformDialogs::HasPrinter()

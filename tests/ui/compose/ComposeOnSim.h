@@ -70,8 +70,9 @@ struct ComposeOnSim
     {
         MainWindowOptions options = TestWindowOptions(s.Root(), platformDialogs);
         options.addressWindows = &addressWindows;
-        options.chooseFile = [this](QWidget *, const QString &title, const QString &) {
+        options.chooseFile = [this](QWidget *, const QString &title, const QString &, const QStringList &fileTypes) {
             chooseTitles.append(title);
+            chooseTypes.append(fileTypes);
             return chosenFile;
         };
         return options;
@@ -129,6 +130,7 @@ struct ComposeOnSim
     QList<std::pair<int, int>> uses;
     QString chosenFile;
     QStringList chooseTitles;   // the titles the open dialog was shown with
+    QList<QStringList> chooseTypes;   // and the kinds of file it offered
     MainWindowAssembly program{s.Root(), Options()};
     MainForm &window = program.Window();
     ComposeWindows *compose = &program.Compose();

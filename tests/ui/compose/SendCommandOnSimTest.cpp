@@ -223,6 +223,34 @@ TEST(SendCommandOnSim, AFileThatCannotBeReadOrAnEmptyTextIsSettledFirst)
     }
 }
 
+// The chooser of a file to send speaks the program's language: its title and the kinds of
+// file it offers, text files first.
+TEST(SendCommandOnSim, TheFileChooserIsTitledAndOffersItsKindsOfFileInTheLanguage)
+{
+    const struct
+    {
+        int language;
+        const char *title;
+        QStringList fileTypes;
+    } cases[] = {{Localisation::French, "Ouvrir un fichier texte", {"Fichiers texte (*.txt)", "Tous les fichiers (*)"}},
+                 {Localisation::Russian, "Открыть текстовый файл", {"Текстовые файлы (*.txt)", "Все файлы (*)"}},
+                 {Localisation::English, "Open text file", {"Text Files (*.txt)", "All Files (*)"}}};
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.language);
+        ComposeOnSim c;
+        ASSERT_TRUE(c.s.ready && c.ready);
+        c.s.Root().Texts().SetLanguage(row.language);
+        c.s.Root().Engine().MobileStatus().SetMobileStatus(3);
+        Compose(c, QStringLiteral("Tx1;"));
+        c.compose->SendMessage_Click();
+        SendingForm *dialog = c.Dialog();
+        ASSERT_NE(dialog, nullptr);
+        dialog->findChild<QRadioButton *>(QStringLiteral("FileFromDiskOption"))->click();
+        EXPECT_EQ(c.chooseTitles, QStringList{QString::fromUtf8(row.title)});
+        EXPECT_EQ(c.chooseTypes, QList<QStringList>{row.fileTypes});
+    }
+}
+
 // The confirmation box follows the stored choice when the dialog opens, and keeps what the
 // operator makes of it until OK, which stores it.
 TEST(SendCommandOnSim, TheConfirmationBoxIsPresetOnceAndStoredByOk)

@@ -2,6 +2,8 @@
 
 #include "inbox/IReceivedMessageWindows.h"
 
+#include "l10n/Localisation.h"
+
 #include <QAction>
 #include <QMenu>
 #include <gtest/gtest.h>
@@ -196,6 +198,42 @@ TEST(DeleteSelected, EgcsGoWithTheirIndexLines)
     rig.lists->MarkUnread(List::Egc);
     EXPECT_EQ(FileBytes(rig.Egc() + "/EGC.IDX"), QByteArray(second).replace(":Yes:", ":No:"));
     EXPECT_TRUE(rig.Bold(List::Egc, 0));
+}
+
+// The delete question ends as each language writes a question: in French a blank comes
+// before "?" in every list, the EGC list's included.
+TEST(DeleteSelected, TheQuestionEndsAsEachLanguageWritesAQuestion)
+{
+    const struct
+    {
+        int language;
+        List list;
+        const char *start;
+        const char *end;
+    } cases[] = {{Localisation::French, List::Egc, "Supprimer ", "26121301.egc ?"},
+                 {Localisation::French, List::Inbox, "Supprimer ", "26121101.in ?"},
+                 {Localisation::Russian, List::Egc, "Удалить ", "26121301.egc?"},
+                 {Localisation::English, List::Egc, "Delete ", "26121301.egc?"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.language) + " " + c.end);
+        ListsRig rig;
+        rig.Root().Texts().SetLanguage(c.language);
+        WriteFileBytes(rig.Egc() + "/EGC.IDX", "EGC.012:101:31:2:0:2026-12-13 09:41:512:7:Unknown:No:26121301.egc\r\n");
+        WriteFileBytes(rig.Egc() + "/26121301.egc", "text");
+        WriteFileBytes(rig.Inbox() + "/IN.IDX", InLine(11));
+        WriteFileBytes(rig.Inbox() + "/" + InFile(11), "text");
+        const QString folder = c.list == List::Egc ? rig.Egc() : rig.Inbox();
+        if (c.list == List::Egc)
+            rig.lists->ShowEgcList();
+        else
+            rig.lists->ShowInbox();
+        rig.SelectRows(c.list, 0, 0);
+        rig.prompt->answers = {PromptAnswer::NoToAll};
+        rig.lists->DeleteSelected(c.list);
+        ASSERT_EQ(rig.prompt->shown.size(), 1);
+        EXPECT_EQ(rig.prompt->shown[0].text.toStdString(),
+                  (QString::fromUtf8(c.start) + QDir::toNativeSeparators(folder + "/") + QString::fromUtf8(c.end)).toStdString());
+    }
 }
 
 // The pop-up menu's items run the list's commands.

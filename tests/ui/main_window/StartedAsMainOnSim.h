@@ -150,7 +150,7 @@ private:
 
         MainWindowOptions windowOptions = TestWindowOptions(*root);
         windowOptions.messageBoxes = &boxes;
-        windowOptions.chooseFile = [this](QWidget *, const QString &, const QString &startFolder) {
+        windowOptions.chooseFile = [this](QWidget *, const QString &, const QString &startFolder, const QStringList &) {
             chooserFolders.append(startFolder);
             return chosenFile;
         };

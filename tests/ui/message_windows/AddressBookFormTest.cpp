@@ -182,6 +182,30 @@ TEST(AddressBookForm, TheDeleteQuestionShowsItsWholeTitleInEachLanguage)
     }
 }
 
+// The delete question ends as each language writes a question: French puts a blank before "?".
+TEST(AddressBookForm, TheDeleteQuestionEndsAsEachLanguageWritesAQuestion)
+{
+    const struct
+    {
+        int language;
+        const char *question;
+    } cases[] = {{Localisation::English, "Do you want to delete the address: Bob?"},
+                 {Localisation::French, "Voulez-vous supprimer l'adresse : Bob ?"},
+                 {Localisation::Russian, "Удалить адрес: Bob?"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        AddressBookRig rig(Fixture);
+        rig.t.root->Texts().SetLanguage(c.language);
+        rig.Click("ToButton");
+        rig.Select(rig.InBook<QListWidget>("List1"), "Bob");
+        rig.InBook<QPushButton>("DeleteButton")->click();
+        const QMessageBox *box = rig.Box(rig.Book());
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->text().toStdString(), c.question);
+        rig.Answer(rig.Book(), QMessageBox::No);
+    }
+}
+
 // Of two entries whose names differ only in case, Delete takes the one selected.
 TEST(AddressBookForm, DeleteTakesTheSelectedEntryNotTheFirstOfItsName)
 {
@@ -301,4 +325,41 @@ TEST(AddressBookForm, NamesResolvedInCcOrBccJoinTheOpenBook)
     EXPECT_EQ(rig.Items(rig.InBook<QListWidget>("List3")), (QStringList{"Carl", "Bob"}));
     EXPECT_EQ(rig.Items(rig.InBook<QListWidget>("List4")), QStringList{"alice"});
     EXPECT_EQ(rig.Items(rig.InBook<QListWidget>("List2")), QStringList());
+}
+
+// An address typed into Cc or Bcc while the book is open joins the book's list as typed; once
+// its card has stored the new entry, the entry's name takes its place in the list as in the
+// field, and the book lists the entry.
+TEST(AddressBookForm, AnAddressTypedIntoCcOrBccGivesWayInTheOpenBookToTheNameItsCardStored)
+{
+    const struct
+    {
+        const char *field;
+        const char *list;
+    } cases[] = {{"CCFieldText", "List3"}, {"BccFieldText", "List4"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.field);
+        AddressBookRig rig(Fixture);
+        rig.Click("ToButton");
+        ASSERT_TRUE(rig.Book());
+        QLineEdit *field = rig.Field(c.field);
+        field->setText(QStringLiteral("Carl;new@example.com"));
+        QTest::keyClick(field, Qt::Key_K, Qt::ControlModifier);
+        ASSERT_EQ(rig.t.prompt.shown.size(), 1);
+        EXPECT_EQ(rig.t.prompt.shown[0].text.toStdString(), "'new@example.com' will be added to the address book . ");
+        EXPECT_EQ(rig.t.prompt.shown[0].buttons, PromptButtons::Ok);
+        ASSERT_TRUE(rig.Card());
+        EXPECT_EQ(rig.InCard<QLineEdit>("NumberTextField")->text(), "new@example.com");
+        auto *list = rig.InBook<QListWidget>(c.list);
+        EXPECT_EQ(rig.Items(list), (QStringList{"Carl", "new@example.com"}));
+
+        QTest::keyClicks(rig.InCard<QLineEdit>("NameTextField"), QStringLiteral("Nemo"));
+        rig.InCard<QPushButton>("OKButton")->click();
+        AddressBookRig::Flush();
+        EXPECT_FALSE(rig.Card());
+        EXPECT_EQ(field->text(), "Carl;Nemo;");
+        EXPECT_EQ(rig.Items(list), (QStringList{"Carl", "Nemo"}));
+        EXPECT_TRUE(rig.Items(rig.InBook<QListWidget>("List1")).contains(QStringLiteral("Nemo")));
+        EXPECT_EQ(rig.Items(rig.InBook<QListWidget>("List2")), QStringList());
+    }
 }

@@ -404,6 +404,36 @@ TEST(MessageForm, SaveWritesTheUnwrappedTextToTheFileChosen)
     EXPECT_TRUE(rig.Posted().isEmpty());
 }
 
+// The Save chooser speaks the program's language: its title and the kinds of file it offers.
+TEST(MessageForm, TheSaveChooserIsTitledAndOffersItsKindsOfFileInTheLanguage)
+{
+    const struct
+    {
+        int language;
+        const char *title;
+        QStringList fileTypes;
+    } cases[] = {{Localisation::French,
+                  "Enregistrer le message dans un fichier",
+                  {"Fichiers texte (*.txt)", "Fichiers reçus (*.in)", "Fichiers envoyés (*.out)", "Fichiers EGC (*.egc)",
+                   "Tous les fichiers (*)"}},
+                 {Localisation::Russian,
+                  "Сохранить сообщение в файл",
+                  {"Текстовые файлы (*.txt)", "Файлы входящих (*.in)", "Файлы исходящих (*.out)", "Файлы EGC (*.egc)",
+                   "Все файлы (*)"}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        InboxRig rig;
+        rig.Root().Texts().SetLanguage(c.language);
+        WriteFileBytes(rig.Inbox() + "/26121101.in", "Noon position");
+        ASSERT_FALSE(rig.OpenRow(1));
+        rig.Click("SaveButton");
+        ASSERT_EQ(rig.platformDialogs.saveQuestions.size(), 1);
+        const RecordingPlatformDialogs::SaveQuestion &asked = rig.platformDialogs.saveQuestions.first();
+        EXPECT_EQ(asked.title.toStdString(), c.title);
+        EXPECT_EQ(asked.fileTypes, c.fileTypes);
+    }
+}
+
 // A Save that fails is told after the click, as the viewer's own notice: a full disk with the
 // viewer's texts, any other failure with its number and the file's explanation.
 TEST(MessageForm, ASaveThatFailsIsToldAfterTheClick)

@@ -28,7 +28,8 @@ enum TextId
     OtherProvidersLost = 2639,
     FieldHoldsLineBreak = 4008,
     FieldNotStationCode = 4009,
-    LettersNotKept = 4322
+    LettersNotKept = 4322,
+    QuestionMark = 5134
 };
 
 constexpr std::array<int, IspRecord::ElementCount> LabelIds = {2311, 2176, 2177, 2178, 2179, 2318, 2317, 2316,
@@ -139,8 +140,10 @@ void ProviderEditor::Delete(const QString &name, std::function<void()> deleted)
 {
     if (!m_prompt || m_isps.GetISPData(name) < 0)
         return;
-    m_prompt->Show(m_texts.LoadResString(DeleteProviderQuestion) + name + u'?', m_texts.LoadResString(DeleteConfirmationTitle),
-                   PromptButtons::YesNo, [this, name, deleted = std::move(deleted)](PromptAnswer answer) {
+    // The question mark as the language writes it after a name (French puts a blank before it).
+    const QString question = m_texts.LoadResString(DeleteProviderQuestion) + name + m_texts.LoadResString(QuestionMark);
+    m_prompt->Show(question, m_texts.LoadResString(DeleteConfirmationTitle), PromptButtons::YesNo,
+                   [this, name, deleted = std::move(deleted)](PromptAnswer answer) {
                        if (answer != PromptAnswer::Yes)
                            return;
                        m_isps.DeleteIsp(name);

@@ -2,6 +2,7 @@
 
 #include "les_isp/IspList.h"
 
+#include "l10n/Localisation.h"
 #include "support/FileBytes.h"
 #include "StationsAndProviders.h"
 
@@ -138,6 +139,27 @@ TEST(ProviderEditor, DeleteAndLoadDefaultAskFirst)
         EXPECT_EQ(e.Edits().Names().size(), answer == PromptAnswer::Yes ? 13 : 2);
         // Nothing reaches the file before OK.
         EXPECT_EQ(e.File(), TwoProviders);
+    }
+}
+
+// The delete question ends as each language writes a question: French puts a blank before "?".
+TEST(ProviderEditor, TheDeleteQuestionEndsAsEachLanguageWritesAQuestion)
+{
+    const struct
+    {
+        int language;
+        const char *question;
+    } cases[] = {{Localisation::English, "Do you want to delete the Service Provider: First?"},
+                 {Localisation::French, "Voulez-vous supprimer le fournisseur de services : First ?"},
+                 {Localisation::Russian, "Удалить поставщика услуг: First?"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        Editor e;
+        e.s.stored.texts.SetLanguage(c.language);
+        e.s.stored.prompt.answers = {PromptAnswer::No};
+        e.Edits().Delete(QStringLiteral("First"), [] {});
+        ASSERT_EQ(e.s.stored.prompt.shown.size(), 1);
+        EXPECT_EQ(e.s.stored.prompt.shown[0].text.toStdString(), c.question);
     }
 }
 
