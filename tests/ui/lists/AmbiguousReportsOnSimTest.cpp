@@ -117,7 +117,7 @@ TEST(AmbiguousReportsOnSim, AStatusAnswerLostOnTheWayLeavesTheNextReportsWhereTh
     unit.EndOldestTransmission(true);
     ASSERT_TRUE(s.Poll());
     EXPECT_EQ(Listed(s.Root()), "26121401.out <None> Initiated | 26121402.out <None> Initiated");
-    EXPECT_EQ(UnplacedReports(dataPath).size(), 2);
+    EXPECT_EQ(UnplacedReportLines(dataPath).size(), 2);
 
     EXPECT_EQ(HeldBackNotices(s.Root()).size(), 1);
 

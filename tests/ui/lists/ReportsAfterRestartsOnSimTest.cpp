@@ -56,7 +56,7 @@ TEST(ReportsAfterRestartsOnSim, AMessageSentAfterAKilledRunGetsItsOwnReportsAndS
         ASSERT_FALSE(SendOneMoreAndDeliverIt(again, unit, QStringLiteral("one more")).isEmpty());
         EXPECT_EQ(Listed(again.Root()), SentByTheUnit(unit));
         // Two names for two lines: the first report could mean either until the second came.
-        EXPECT_EQ(UnplacedReports(dataPath).size(), c.leftWaiting == 2 ? 2 : 0);
+        EXPECT_EQ(UnplacedReportLines(dataPath).size(), c.leftWaiting == 2 ? 2 : 0);
         EXPECT_TRUE(HeldBackNotices(again.Root()).isEmpty());
     }
 }
@@ -102,7 +102,7 @@ TEST(ReportsAfterRestartsOnSim, ALineLeftWaitingIsClearedByTheUnitsRestartOrByTh
         ASSERT_EQ(SendOneMoreAndDeliverIt(again, unit, QStringLiteral("next")), QStringLiteral("26121402.out"));
         ASSERT_EQ(unit.Transmissions().constLast().outName, "OUT.001");
         EXPECT_EQ(Listed(again.Root()), c.cleared + " | " + SentByTheUnit(unit));
-        EXPECT_TRUE(UnplacedReports(dataPath).isEmpty()) << UnplacedReports(dataPath).join('\n').constData();
+        EXPECT_TRUE(UnplacedReportLines(dataPath).isEmpty()) << UnplacedReportLines(dataPath).join('\n').constData();
     }
 }
 
@@ -135,7 +135,7 @@ TEST(ReportsAfterRestartsOnSim, ATxTheUnitNeverHeardHoldsUpNoMessageOfTheNextRun
     EXPECT_EQ(Listed(again.Root()), "26121401.out <None> PC Cleared | " + SentByTheUnit(unit));
     ASSERT_EQ(SendOneMoreAndDeliverIt(again, unit, QStringLiteral("one more")), QStringLiteral("26121403.out"));
     EXPECT_EQ(Listed(again.Root()), "26121401.out <None> PC Cleared | " + SentByTheUnit(unit));
-    EXPECT_TRUE(UnplacedReports(dataPath).isEmpty()) << UnplacedReports(dataPath).join('\n').constData();
+    EXPECT_TRUE(UnplacedReportLines(dataPath).isEmpty()) << UnplacedReportLines(dataPath).join('\n').constData();
 }
 
 // The unit counts its names from "OUT.001" again after a restart. The first message had that
@@ -187,7 +187,7 @@ TEST(ReportsAfterRestartsOnSim, ANameTheUnitGivesAgainAfterARestartGoesToTheMess
 
         ASSERT_EQ(SendOneMoreAndDeliverIt(again, unit, QStringLiteral("third")), QStringLiteral("26121403.out"));
         EXPECT_EQ(Listed(again.Root()), c.firstShown + " | 26121402.out 4711 Conf.Ok | 26121403.out 4712 Delivered");
-        EXPECT_TRUE(UnplacedReports(dataPath).isEmpty()) << UnplacedReports(dataPath).join('\n').constData();
+        EXPECT_TRUE(UnplacedReportLines(dataPath).isEmpty()) << UnplacedReportLines(dataPath).join('\n').constData();
     }
 }
 
@@ -235,7 +235,7 @@ TEST(ReportsAfterRestartsOnSim, AfterARestartNoProgramSawAReportThatCouldMeanAnO
     ASSERT_EQ(SendOneMoreAndDeliverIt(third, unit, QStringLiteral("third")), QStringLiteral("26121403.out"));
     EXPECT_EQ(Listed(third.Root()), "26121401.out OUT.001 Sending | 26121402.out <None> PC Cleared | 26121403.out 4712 Delivered");
     EXPECT_EQ(unit.Transmissions().constLast().reference, 4712);
-    const QList<QByteArray> unplaced = UnplacedReports(dataPath);
+    const QList<QByteArray> unplaced = UnplacedReportLines(dataPath);
     ASSERT_EQ(unplaced.size(), 1);
     EXPECT_TRUE(unplaced.first().contains("INFO 81 could be about 26121401.out or 26121402.out;")) << unplaced.first().constData();
 }
@@ -279,6 +279,6 @@ TEST(ReportsAfterRestartsOnSim, ALineLetGoTakesTheReportOnlyItCanMeanAndARestart
 
         ASSERT_EQ(SendOneMoreAndDeliverIt(again, unit, QStringLiteral("third")), QStringLiteral("26121403.out"));
         EXPECT_EQ(Listed(again.Root()), "26121401.out 4711 Delivered | 26121402.out OUT.002 MES Cleared | 26121403.out 4712 Delivered");
-        EXPECT_TRUE(UnplacedReports(dataPath).isEmpty()) << UnplacedReports(dataPath).join('\n').constData();
+        EXPECT_TRUE(UnplacedReportLines(dataPath).isEmpty()) << UnplacedReportLines(dataPath).join('\n').constData();
     }
 }

@@ -68,7 +68,12 @@ const struct
     {"INFO at the very start is no record", "INFO 20: Distress failed|$", {}, {}, ""},
     {"ERROR at the very start is one", "ERROR 125: Fault|$", {"2 125 Fault"}, {"ERROR 125: Fault"}, ""},
     {"STX without ETX", "st -l|INFO 80: Transmission failed.|\x02|29 File OUT.021|$",
-     {"1 80 Transmission failed.|\x02|29 File OUT.021"}, {"INFO 80: Transmission failed.|\x02|29 File OUT.021"}, ""},
+     {"1 80 Transmission failed.|\x02|29 File OUT.021"},
+     // With no sent message waiting, the crew is told the report is about none of them.
+     {"INFO 80: Transmission failed.|\x02|29 File OUT.021",
+      "The transceiver reported on OUT.021, which is none of the sent messages Brevanto is waiting to hear about, so no sent message was "
+      "changed. The report is in the error log."},
+     ""},
     {"report file typed and deleted", "st -l|ERROR 253: Report ready in REPORT.007|$", {"2 253 Report ready in REPORT.007"}, {},
      "type REPORT.007\r\ndelete REPORT.007\r\n"},
     {"report name never carries a line end", "st -l|ERROR 253: REPORT.7|more|$", {"2 253 REPORT.7|more"}, {},

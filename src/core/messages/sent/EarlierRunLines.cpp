@@ -1,0 +1,111 @@
+#include "EarlierRunLines.h"
+
+#include <algorithm>
+
+void EarlierRunLines::Add(const QString &key, Line line)
+{
+    if (line.lost)
+        line.lostUntil = m_answers;
+    m_lines.insert(key, std::move(line));
+}
+
+EarlierRunLines::Line *EarlierRunLines::Find(const QString &key)
+{
+    const auto found = m_lines.find(key);
+    return found == m_lines.end() ? nullptr : &*found;
+}
+
+const EarlierRunLines::Line *EarlierRunLines::Find(const QString &key) const
+{
+    const auto found = m_lines.constFind(key);
+    return found == m_lines.cend() ? nullptr : &*found;
+}
+
+bool EarlierRunLines::MayMean(const Line &line, const UnitReport &report, qsizetype answer) const
+{
+    // A delivery report may come long after the restart that ended its line.
+    if (!report.IsDelivery() && (line.closed || (line.lost && answer > line.lostUntil)))
+        return false;
+    const bool sameNumber = report.number < 0 || line.number < 0 || line.number == report.number;
+    switch (report.kind) {
+    case UnitReport::Kind::Taken:
+        // Printed in the first answer after the take, or never.
+        return line.number < 0 && (line.lost || !line.earlierRun || answer == 0);
+    case UnitReport::Kind::Failed:
+    case UnitReport::Kind::Sent:
+        return !line.outcome && sameNumber;
+    case UnitReport::Kind::DeliveryFailed:
+    case UnitReport::Kind::Delivered:
+        return !line.failed && sameNumber && (!report.les || *report.les == line.les)
+            && (line.reference.isEmpty() || line.reference == report.reference);
+    }
+    return false;
+}
+
+QStringList EarlierRunLines::Candidates(const UnitReport &report, qsizetype answer) const
+{
+    // A line whose "tx" went out before that of the line named by the report's number was taken
+    // before it: under another number of the same count, or lost in a restart between, with its
+    // outcome printed in the answer that named the later line, which was read. A delivery report
+    // may still follow such an outcome.
+    qsizetype namedAfter = -1;
+    if (report.IsOutcome() && report.number >= 0)
+        for (const Line &line : m_lines)
+            if (!line.closed && !line.lost && line.number == report.number && line.order >= 0)
+                namedAfter = std::max(namedAfter, line.order);
+    QStringList keys;
+    for (auto it = m_lines.cbegin(); it != m_lines.cend(); ++it)
+        if (MayMean(*it, report, answer) && !(it->number < 0 && it->order >= 0 && it->order < namedAfter))
+            keys.append(it.key());
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+QStringList EarlierRunLines::Placed(const QString &key, const UnitReport &report)
+{
+    QStringList lost;
+    Line *line = Find(key);
+    if (!line)
+        return lost;
+    if (report.number >= 0)
+        line->number = report.number;
+    if (report.IsOutcome())
+        line->outcome = true;
+    if (report.kind == UnitReport::Kind::Failed || report.kind == UnitReport::Kind::DeliveryFailed)
+        line->failed = true;
+    if (!report.reference.isEmpty())
+        line->reference = report.reference;
+    // The unit gives a name again only after a restart: a line that held it before has no
+    // more to report on its take or outcome.
+    if (report.kind == UnitReport::Kind::Taken && report.number >= 0)
+        for (auto it = m_lines.begin(); it != m_lines.end(); ++it)
+            if (it.key() != key && !it->closed && !it->lost && it->number == report.number && !it->outcome) {
+                it->closed = true;
+                lost.append(it.key());
+            }
+    return lost;
+}
+
+void EarlierRunLines::LoseAll()
+{
+    for (Line &line : m_lines)
+        if (!line.lost) {
+            line.lost = true;
+            line.lostUntil = m_answers;
+        }
+}
+
+void EarlierRunLines::Close(const QString &key)
+{
+    if (Line *line = Find(key))
+        line->closed = true;
+}
+
+QStringList EarlierRunLines::Open() const
+{
+    QStringList keys;
+    for (auto it = m_lines.cbegin(); it != m_lines.cend(); ++it)
+        if (!it->closed && !it->lost && !it->outcome)
+            keys.append(it.key());
+    return keys;
+}
