@@ -41,6 +41,7 @@
 #include <QTextStream>
 #include <QTimer>
 #include <algorithm>
+#include <cctype>
 
 namespace
 {
@@ -654,11 +655,19 @@ int main(int argc, char *argv[])
     f.queued = int(queued.size());
     QHash<QString, QList<QByteArray>> lines;
     const QByteArray indexText = ReadFile(index);
-    // The error log names the lines each report could mean when it could mean more than one.
+    // The error log names the lines each report could mean when it could mean more than one (a
+    // few of them, and how many others), and gives the report.
     QList<QByteArray> couldMean;
     for (const QByteArray &line : ReadFile(folder + QStringLiteral("/ErrorLog.txt")).split('\n'))
         if (line.contains(" could be about "))
-            couldMean.append(line.left(line.indexOf(';')));
+            couldMean.append(line.trimmed());
+    // Whether the report of a line of the error log carries this reference number.
+    const auto carries = [](const QByteArray &line, int reference) {
+        const QByteArray label = "Reference number " + QByteArray::number(reference);
+        const qsizetype at = line.indexOf(label);
+        const qsizetype after = at + label.size();
+        return at >= 0 && (after >= line.size() || !std::isdigit(static_cast<unsigned char>(line.at(after))));
+    };
     if (!indexText.isEmpty() && !indexText.endsWith("\r\n"))
         ++f.torn;
     for (const QByteArray &line : indexText.split('\n')) {
@@ -756,8 +765,13 @@ int main(int argc, char *argv[])
                                                      : QByteArray("under way"))
                 << (endReports.at(at).printed ? (endReports.at(at).read ? ", report read" : ", report unread") : "");
         }
-        const bool named = std::any_of(couldMean.cbegin(), couldMean.cend(),
-                                       [&](const QByteArray &line) { return line.contains(it.key().toLatin1()); });
+        // Named among the lines a report could mean, or its own report is one of those.
+        const bool named = std::any_of(couldMean.cbegin(), couldMean.cend(), [&](const QByteArray &line) {
+            return line.left(line.indexOf(';')).contains(it.key().toLatin1())
+                || std::any_of(records.cbegin(), records.cend(), [&](qsizetype at) {
+                       return taken.at(at).outcome == Outcome::Delivered && carries(line, taken.at(at).reference);
+                   });
+        });
         if (!misreported)
             Out << "; cause: "
                 << (!reportRead               ? "its reports never reached a running program while it waited"
