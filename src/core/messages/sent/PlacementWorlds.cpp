@@ -46,8 +46,12 @@ void PlacementWorlds::Stretch(World &world, qint32 base, bool follows)
 void PlacementWorlds::Restart(World &world)
 {
     // Most units name from OUT.001 again; some go on counting.
-    if (world.takes.back() > 0 || world.bases.back() >= 0)
+    if (world.takes.back() > 0) {
         Stretch(world, -1, false);
+    } else {
+        world.bases.back() = -1;
+        world.follows.back() = 0;
+    }
     LoseHeld(world);
 }
 

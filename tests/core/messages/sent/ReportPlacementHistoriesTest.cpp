@@ -74,6 +74,8 @@ TEST(ReportPlacementHistories, ShrunkHistoriesKeepTheRules)
         "Send(killed before the answer)\nPoll(whole)\nDeliver(0, delivered)\n",
         "Send(answered, confirm)\nTransmit(0, sent)\nSend(answered, restart before, none kept)\nSend(answered)\n"
         "Restart(seen, all kept)\nSend(deaf)\n",
+        // A seen restart right after a stretch of the count nobody watched.
+        "Send(killed before the answer)\nPoll(whole)\nTransmit(0, sent)\nPoll(whole)\nRestart(seen, all kept)\n",
         // Outcomes with no report of the take, then a take reported as usual.
         "Send(answered, no INFO 82)\nSend(answered, no INFO 82)\nTransmit(0, sent)\nTransmit(0, failed)\nPoll(whole)\n"
         "Send(answered)\nPoll(whole)\nTransmit(0, sent)\nPoll(whole)\n",
