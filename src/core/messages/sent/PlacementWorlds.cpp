@@ -117,8 +117,12 @@ void PlacementWorlds::ApplyNext(const World &world, std::vector<World> &out) con
         // With nothing held, a restart would change only where the count goes on from, and a
         // count not known holds both.
         if (!Holds(next)) {
-            if (next.takes.back() > 0 || next.bases.back() >= 0)
+            if (next.takes.back() > 0) {
                 unwatched(next, false);
+            } else {
+                next.bases.back() = -1;
+                next.follows.back() = 0;
+            }
             out.push_back(std::move(next));
             return;
         }

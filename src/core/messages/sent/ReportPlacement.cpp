@@ -420,8 +420,15 @@ void ReportPlacement::ClearSettled(QList<Decision> &decisions)
     // The messages a report not yet placed could be about: what they show may be wrong.
     QSet<qint16> undecided;
     for (qsizetype i = 0; i < m_worlds.Undecided().size(); ++i)
-        for (const qint16 meaning : m_worlds.Meanings(i))
+        for (const qint16 meaning : m_worlds.Meanings(i)) {
             undecided.insert(meaning);
+            // The lines outside the histories it could be about are let go too.
+            if (meaning == PlacementWorlds::EarlierRun) {
+                const HeldReport &held = m_held[m_worlds.Undecided().at(i).id];
+                for (const QString &key : m_earlier.Candidates(held.report, held.answer))
+                    m_letGo.insert(key);
+            }
+        }
     for (auto it = m_sends.begin(); it != m_sends.end(); ++it) {
         Send &send = *it;
         if (!send.settled || !send.inIndex || send.shows == Line::Shows::Other)

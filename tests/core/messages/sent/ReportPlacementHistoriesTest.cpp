@@ -76,6 +76,11 @@ TEST(ReportPlacementHistories, ShrunkHistoriesKeepTheRules)
         "Restart(seen, all kept)\nSend(deaf)\n",
         // A seen restart right after a stretch of the count nobody watched.
         "Send(killed before the answer)\nPoll(whole)\nTransmit(0, sent)\nPoll(whole)\nRestart(seen, all kept)\n",
+        "Send(killed before the answer)\nPoll(whole)\nTransmit(0, sent)\nPoll(whole)\nRestart(unseen, all kept)\n",
+        // The histories overwhelmed by takes not reported: a line named after that still ends.
+        "Send(answered)\nSend(answered, no INFO 82)\nSend(answered, no INFO 82)\nSend(answered, no INFO 82)\n"
+        "Kill(index written, restart while down, all kept)\nSend(answered)\nTransmit(0, sent)\nPoll(whole)\n"
+        "Send(answered, 82 names file)\nSend(answered)\nSend(answered)\nPoll(whole)\n",
         // Outcomes with no report of the take, then a take reported as usual.
         "Send(answered, no INFO 82)\nSend(answered, no INFO 82)\nTransmit(0, sent)\nTransmit(0, failed)\nPoll(whole)\n"
         "Send(answered)\nPoll(whole)\nTransmit(0, sent)\nPoll(whole)\n",
