@@ -15,6 +15,7 @@
 #include "text/TextHelpers.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -39,7 +40,9 @@ enum TextId
     UnreadableAtStart = 4993,
     CutShortAtStart = 4994,
     CutShortUnknown = 4995,
-    NeitherPage = 4996
+    NeitherPage = 4996,
+    LogsSetAside = 5400,
+    LogSetAside = 5401
 };
 
 // A long list is cut: the crew needs to see what to put right first, not every message.
@@ -219,7 +222,7 @@ void LanguageChange::Commit(const PreparedConversion::Preparation &prepared)
     m_services.texts.SetLanguage(m_lcid, Localisation::LanguageName(m_lcid));
     if (stored)
         LanguageChangeJournal::Remove(m_services.dataPath);
-    emit Finished(true, {});
+    emit Finished(true, ChangedNotice(steps));
 }
 
 // Nothing changed: the journal, if written, and the plan go.
@@ -257,6 +260,19 @@ QString LanguageChange::FileLines(int heading, const QList<FileError> &files) co
     QStringList lines{m_services.texts.LoadResString(heading)};
     for (const FileError &failure : files)
         lines.append(FormatMsg(m_services.texts.LoadResString(PlaceLine), {Native(failure.path), failure.error.description}));
+    return lines.join(TextHelpers::CrLf);
+}
+
+// What the crew should know of a change made: the logs set aside, each with its new name.
+QString LanguageChange::ChangedNotice(const QList<Step> &steps) const
+{
+    const Localisation &texts = m_services.texts;
+    QStringList lines;
+    for (const Step &step : steps)
+        if (step.kind == Step::Kind::SetAside)
+            lines.append(FormatMsg(texts.LoadResString(LogSetAside), {QFileInfo(step.path).fileName(), QFileInfo(step.asidePath).fileName()}));
+    if (!lines.isEmpty())
+        lines.prepend(FormatMsg(texts.LoadResString(LogsSetAside), {Native(m_services.dataPath)}));
     return lines.join(TextHelpers::CrLf);
 }
 

@@ -71,8 +71,9 @@ public:
 signals:
     // Files read, of how many.
     void Progress(qsizetype done, qsizetype total);
-    // changed: the language is the one chosen, and every file is in its code page. Otherwise
-    // every file and the language are as they were and text says why; empty when called off.
+    // changed: the language is the one chosen, and every file is in its code page; text tells
+    // what the crew should know of it (a log set aside), or is empty. Otherwise every file and
+    // the language are as they were and text says why; empty when called off.
     void Finished(bool changed, const QString &text);
 
 private:
@@ -84,6 +85,7 @@ private:
     QString Refusal(const QList<StoredTextConversion::Unholdable> &unholdable) const;
     QString NotConverted(const StoredTextConversion::FileError &failure) const;
     QString FileLines(int heading, const QList<StoredTextConversion::FileError> &files) const;
+    QString ChangedNotice(const QList<StoredTextConversion::Step> &steps) const;
     QString StartNotice(const InterruptedLanguageChange::Resumed &resumed) const;
 
     Services m_services;

@@ -169,6 +169,34 @@ TEST(LanguageChangeOnSim, TextsTheNewCodePageCannotHoldRefuseTheChangeAndNameThe
     }
 }
 
+// A log the new code page cannot hold is set aside whole under a name that says its code page;
+// the restart notice tells the crew so, naming the log and where it now is.
+TEST(LanguageChangeOnSim, TheRestartNoticeNamesALogSetAside)
+{
+    ShipProgram ship(Localisation::Russian);
+    ASSERT_TRUE(ship.started);
+    ASSERT_TRUE(ship.Write(HeldByBoth));
+    const QString log = QDir(ship.dataPath).filePath(QStringLiteral("RemoteLog.txt"));
+    const QByteArray logged =
+        TextCodec::Encode(QStringLiteral("2026-12-14 08:00:00  SAVEHTML:Saved file форма.htm\r\n"), CodePage::Windows1251);
+    ASSERT_TRUE(WriteFileBytes(log, logged));
+
+    ASSERT_TRUE(ship.Choose(FrenchRow));
+    auto *notice = ship.Window().findChild<QMessageBox *>(QStringLiteral("RestartBox"));
+    ASSERT_NE(notice, nullptr);
+    const QString aside = QDir(ship.dataPath).filePath(QStringLiteral("RemoteLog-1251.txt"));
+    EXPECT_EQ(notice->text().toStdString(),
+              QStringLiteral("Brevanto doit être fermé pour changer de langue. Veuillez le relancer manuellement.\r\n\r\n"
+                             "La nouvelle page de codes ne peut pas contenir toutes les lettres de ces journaux : chacun a été "
+                             "mis de côté tel quel sous le nom indiqué, dans le dossier de données %1, et un nouveau journal vide "
+                             "commence à sa place :\r\n"
+                             "RemoteLog.txt, conservé sous le nom RemoteLog-1251.txt")
+                  .arg(QDir::toNativeSeparators(ship.dataPath))
+                  .toStdString());
+    EXPECT_EQ(FileBytes(aside), logged);
+    EXPECT_EQ(FileBytes(log), QByteArray());
+}
+
 // Once the change is made, the main window speaks the new language at once, while the restart
 // notice is up: the ocean region by the indicators too, which was named at the start, and the
 // link status that names it.
