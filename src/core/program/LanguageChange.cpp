@@ -9,6 +9,7 @@
 #include "l10n/LanguageChangeSteps.h"
 #include "l10n/LanguageChoice.h"
 #include "l10n/Localisation.h"
+#include "logs/cErrorLog.h"
 #include "logs/cErrorQueue.h"
 #include "settings/SettingsTable.h"
 #include "text/FormatMsg.h"
@@ -40,9 +41,14 @@ enum TextId
     UnreadableAtStart = 4993,
     CutShortAtStart = 4994,
     CutShortUnknown = 4995,
-    NeitherPage = 4996,
     LogsSetAside = 5400,
-    LogSetAside = 5401
+    LogSetAside = 5401,
+    MayHoldEither = 5402,
+    MoreFiles = 5403,
+    ListInErrorLog = 5404,
+    NothingToMend = 5405,
+    NotFinishedAtStart = 5407,
+    FilesToCheck = 5408
 };
 
 // A long list is cut: the crew needs to see what to put right first, not every message.
@@ -84,8 +90,39 @@ void LanguageChange::TakeStartLanguage()
     const Resumed resumed = InterruptedLanguageChange::Resume(m_services.dataPath, choice,
                                                               [this](const LanguageChangeJournal::Plan &plan) { return Files(plan); });
     m_services.texts.SetLanguage(resumed.language);
-    if (const QString notice = StartNotice(resumed); !notice.isEmpty())
+    if (resumed.how == Resumed::How::Unreadable)
+        m_unreadable = resumed.error;
+    else if (const QString notice = StartNotice(resumed); !notice.isEmpty())
         m_services.messages.PostMessageBox(notice);
+}
+
+void LanguageChange::TellUnreadableChange()
+{
+    if (!m_unreadable)
+        return;
+    const RuntimeError error = *std::exchange(m_unreadable, std::nullopt);
+    const Localisation &texts = m_services.texts;
+    const InterruptedLanguageChange::Unreadable found =
+        InterruptedLanguageChange::NameUnreadable(m_services.dataPath, Files(Plan(texts.Language())));
+    const QString told = FormatMsg(texts.LoadResString(UnreadableAtStart),
+                                   {Native(found.kept), error.description, LanguageChoice::NativeLanguageName(texts.Language())});
+    if (found.files.isEmpty()) {
+        m_services.messages.PostMessageBox(told + TextHelpers::CrLf + texts.LoadResString(NothingToMend));
+        return;
+    }
+    const QString heading = told + u' ' + texts.LoadResString(FilesToCheck);
+    QStringList lines{heading};
+    for (const QString &path : found.files)
+        lines.append(Native(path));
+    // Kept where the crew finds it again once the notice is gone.
+    m_services.errorLog.AddLine(lines.join(TextHelpers::CrLf));
+    lines = QStringList{heading};
+    for (qsizetype i = 0; i < std::min(found.files.size(), PlacesShown); ++i)
+        lines.append(Native(found.files[i]));
+    if (found.files.size() > PlacesShown)
+        lines.append(FormatMsg(texts.LoadResString(MoreFiles), {QString::number(found.files.size() - PlacesShown)}));
+    lines.append(texts.LoadResString(ListInErrorLog));
+    m_services.messages.PostMessageBox(lines.join(TextHelpers::CrLf));
 }
 
 LanguageChangeJournal::Plan LanguageChange::Plan(int lcid) const
@@ -263,6 +300,14 @@ QString LanguageChange::FileLines(int heading, const QList<FileError> &files) co
     return lines.join(TextHelpers::CrLf);
 }
 
+QString LanguageChange::PathLines(int heading, const QStringList &paths) const
+{
+    QStringList lines{m_services.texts.LoadResString(heading)};
+    for (const QString &path : paths)
+        lines.append(Native(path));
+    return lines.join(TextHelpers::CrLf);
+}
+
 // What the crew should know of a change made: the logs set aside, each with its new name.
 QString LanguageChange::ChangedNotice(const QList<Step> &steps) const
 {
@@ -284,30 +329,29 @@ QString LanguageChange::StartNotice(const Resumed &resumed) const
     QStringList lines;
     switch (resumed.how) {
     case Resumed::How::None:
-    case Resumed::How::Finished:
+    case Resumed::How::Unreadable:
         return {};
+    case Resumed::How::Finished:
+        break;
     case Resumed::How::FinishedUnrecorded:
         lines.append(FormatMsg(texts.LoadResString(FinishedUnrecorded),
                                {chosen, Native(LanguageChangeJournal::Path(m_services.dataPath)), resumed.error.description}));
         break;
-    case Resumed::How::Unreadable:
-        return FormatMsg(texts.LoadResString(UnreadableAtStart),
-                         {Native(LanguageChangeJournal::Path(m_services.dataPath)), resumed.error.description, language});
     case Resumed::How::CutShort:
         return resumed.chosen ? FormatMsg(texts.LoadResString(CutShortAtStart), {chosen, language})
                               : FormatMsg(texts.LoadResString(CutShortUnknown), {language});
     case Resumed::How::NotUndone:
         return FormatMsg(texts.LoadResString(NotUndoneAtStart), {chosen}) + TextHelpers::CrLf
             + FileLines(NotWritten, resumed.unwritten);
+    case Resumed::How::NotFinished:
+        lines.append(FormatMsg(texts.LoadResString(NotFinishedAtStart), {chosen}));
+        break;
     case Resumed::How::Undone:
         lines.append(FormatMsg(texts.LoadResString(UndoneAtStart), {chosen, language}));
         break;
     }
-    if (!resumed.foreign.isEmpty()) {
-        lines.append(texts.LoadResString(resumed.how == Resumed::How::Undone ? ChangedSince : NeitherPage));
-        for (const QString &path : resumed.foreign)
-            lines.append(Native(path));
-    }
+    if (!resumed.foreign.isEmpty())
+        lines.append(PathLines(resumed.changedSince ? ChangedSince : MayHoldEither, resumed.foreign));
     if (!resumed.unwritten.isEmpty())
         lines.append(FileLines(NotWritten, resumed.unwritten));
     return lines.join(TextHelpers::CrLf);

@@ -17,6 +17,7 @@ class AddressBook;
 class Localisation;
 class SettingsTable;
 class UserSettings;
+class cErrorLog;
 class cErrorQueue;
 struct DataFolders;
 
@@ -47,6 +48,7 @@ public:
         Localisation &texts;
         UserSettings &user;
         cErrorQueue &messages;
+        cErrorLog &errorLog;
     };
 
     // Runs the reading and converting; on a thread of the pool unless a test sets another.
@@ -59,6 +61,9 @@ public:
     // The language of this start: the one stored, or that of a change the last run left part
     // way, which is finished first, or undone when it cannot be. The crew is told of that.
     void TakeStartLanguage();
+    // Once the start knows where the files are: a change whose record could not be read at all
+    // is told to the crew, once, with the files that may hold text in either code page.
+    void TellUnreadableChange();
 
     // Begins making lcid the language, now and for the next start. A language of the same
     // code page is made at once. Finished tells the outcome in either case.
@@ -85,6 +90,7 @@ private:
     QString Refusal(const QList<StoredTextConversion::Unholdable> &unholdable) const;
     QString NotConverted(const StoredTextConversion::FileError &failure) const;
     QString FileLines(int heading, const QList<StoredTextConversion::FileError> &files) const;
+    QString PathLines(int heading, const QStringList &paths) const;
     QString ChangedNotice(const QList<StoredTextConversion::Step> &steps) const;
     QString StartNotice(const InterruptedLanguageChange::Resumed &resumed) const;
 
@@ -96,4 +102,5 @@ private:
     int m_lcid = 0;
     CodePage m_from = CodePage::Windows1252;
     CodePage m_to = CodePage::Windows1252;
+    std::optional<RuntimeError> m_unreadable;   // the start found the change's record unreadable
 };

@@ -9,6 +9,7 @@
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace
@@ -19,6 +20,9 @@ using StoredTextConversion::Step;
 const QByteArray FirstMagic = QByteArrayLiteral("Brevanto language change 1");
 const QByteArray Magic = QByteArrayLiteral("Brevanto language change 2");
 const QByteArray PlanMagic = QByteArrayLiteral("Brevanto language change plan 1");
+const QString UnreadableName = QStringLiteral("LanguageChange-unreadable");
+const QString JournalSuffix = QStringLiteral(".journal");
+const QString PlanSuffix = QStringLiteral(".plan");
 constexpr auto StreamVersion = QDataStream::Qt_6_0;
 
 CodePage OtherPage(CodePage page)
@@ -184,5 +188,20 @@ PlanRead ReadPlan(const QString &dataPath)
 bool Remove(const QString &dataPath)
 {
     return !WholeFile::Remove(Path(dataPath)) && !WholeFile::Remove(PlanPath(dataPath));
+}
+
+QString KeepUnreadable(const QString &dataPath)
+{
+    const QDir folder(dataPath);
+    QString told;
+    for (const auto &[path, suffix] : {std::pair{PlanPath(dataPath), PlanSuffix}, std::pair{Path(dataPath), JournalSuffix}}) {
+        if (!QFileInfo::exists(path))
+            continue;
+        QString kept = folder.filePath(UnreadableName + suffix);
+        for (int n = 2; QFileInfo::exists(kept); ++n)
+            kept = folder.filePath(QStringLiteral("%1 (%2)%3").arg(UnreadableName).arg(n).arg(suffix));
+        told = QFile::rename(path, kept) ? kept : QString();
+    }
+    return told;
 }
 }

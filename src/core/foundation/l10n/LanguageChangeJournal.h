@@ -8,8 +8,8 @@
 #include <optional>
 
 // The record that makes a change of language all or none. The plan is written when the change
-// begins: a start that finds it alone knows the change was cut short before any file changed.
-// The journal, each file's digest before and after, is written and forced onto the disk before
+// begins and names where the files are: a start that finds it without a journal reads the
+// files themselves to finish the change or undo it. The journal, each file's digest before and after, is written and forced onto the disk before
 // the first file is rewritten: from then on each start finishes the change, or undoes it,
 // until every file is in one code page; then the journal goes, and the plan after it.
 namespace LanguageChangeJournal
@@ -69,4 +69,10 @@ PlanRead ReadPlan(const QString &dataPath);
 
 // The journal, then the plan; false when one stays.
 bool Remove(const QString &dataPath);
+
+// A record that cannot be read, with nothing to go by beside it: the journal, and the plan, are
+// kept under other names for whoever mends the files by hand ("LanguageChange-unreadable.journal"),
+// and not read again. The name the journal is kept under, or the plan when there is no
+// journal; empty when it could not be moved.
+QString KeepUnreadable(const QString &dataPath);
 }

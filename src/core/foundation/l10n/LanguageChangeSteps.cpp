@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtConcurrent/QtConcurrentMap>
+#include <algorithm>
 #include <functional>
 
 namespace
@@ -198,24 +199,38 @@ Outcome PutBack(const LanguageChangeJournal::Journal &journal)
     return outcome;
 }
 
-Outcome FinishWithoutJournal(const QList<StoredTextConversion::TextFile> &files, CodePage from, CodePage to)
+FromFiles FinishOrUndoFromFiles(const QList<StoredTextConversion::TextFile> &files, CodePage from, CodePage to)
 {
-    Outcome outcome;
+    QList<std::optional<QByteArray>> contents;
+    for (const StoredTextConversion::TextFile &file : files)
+        contents.append(Contents(file.path));
+    FromFiles result;
+    result.changed = std::any_of(contents.cbegin(), contents.cend(), [from, to](const std::optional<QByteArray> &bytes) {
+        return bytes && CodePageRecode::HoldsMovedBytes(*bytes, from, to);
+    });
+    if (!result.changed)
+        return result;
+    const auto forward = [&](qsizetype i) { return CodePageRecode::Repair(*contents[i], from, to); };
+    result.finished = true;
+    for (qsizetype i = 0; i < files.size(); ++i)
+        if (contents[i] && files[i].handling == StoredTextConversion::Handling::ConvertOrRefuse && !forward(i))
+            result.finished = false;
+    Outcome &outcome = result.outcome;
     QList<Move> renames;
     Rewrites rewrites;
-    for (const StoredTextConversion::TextFile &file : files) {
-        if (!QFileInfo::exists(file.path))
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString &path = files[i].path;
+        if (!contents[i])
             continue;
-        const std::optional<QByteArray> bytes = Contents(file.path);
-        const std::optional<QByteArray> mended = bytes ? CodePageRecode::Repair(*bytes, from, to) : std::nullopt;
-        if (mended && *mended != *bytes)
-            rewrites.append({file.path, Rewrite{*bytes, *mended}});
-        else if (!mended && bytes && file.handling == StoredTextConversion::Handling::ConvertOrSetAside)
-            renames.append({file.path, [path = file.path, from] { return SetAside(path, StoredTextConversion::AsideName(path, from)); }});
-        else if (!mended)
-            outcome.foreign.append(file.path);
+        const std::optional<QByteArray> bytes = result.finished ? forward(i) : CodePageRecode::Restore(*contents[i], from, to);
+        if (bytes && *bytes != *contents[i])
+            rewrites.append({path, Rewrite{*contents[i], *bytes}});
+        else if (!bytes && result.finished && files[i].handling == StoredTextConversion::Handling::ConvertOrSetAside)
+            renames.append({path, [path, from] { return SetAside(path, StoredTextConversion::AsideName(path, from)); }});
+        else if (!bytes)
+            outcome.foreign.append(path);
     }
     Apply(renames, rewrites, outcome);
-    return outcome;
+    return result;
 }
 }

@@ -45,8 +45,16 @@ Outcome Finish(const LanguageChangeJournal::Journal &journal);
 // Every converted file back into the old code page, every file set aside back under its name.
 Outcome PutBack(const LanguageChangeJournal::Journal &journal);
 
-// A change whose journal cannot be read: each file of the list is brought into the new code
-// page from its own bytes, old and new alike; a log the new page cannot hold is set aside, and
-// any other file that holds a byte of neither page is named.
-Outcome FinishWithoutJournal(const QList<StoredTextConversion::TextFile> &files, CodePage from, CodePage to);
+// A change whose journal is gone or cannot be read, from what the files of its plan hold: each
+// holds the old code page, the new, or both. When none holds a byte the change writes, none
+// changed, and nothing is written; when each file of the crew's text can be brought into the
+// new page the change is finished, a log the new page cannot hold set aside; else every file
+// goes back to the old page. A file that can go neither way is named.
+struct FromFiles
+{
+    bool changed = false;
+    bool finished = false;
+    Outcome outcome;
+};
+FromFiles FinishOrUndoFromFiles(const QList<StoredTextConversion::TextFile> &files, CodePage from, CodePage to);
 }
