@@ -51,12 +51,45 @@ void Finished(const QString &dataPath, LanguageChoice &choice, int lcid, Resumed
         LanguageChangeJournal::Remove(dataPath);
 }
 
+// Cut short before the files rewritten ahead were all in the new page, the others untouched by
+// the change: those go back from their own bytes.
+Resumed UndoAhead(const QString &dataPath, const Journal &journal, Resumed resumed)
+{
+    const LanguageChangeSteps::Outcome back = LanguageChangeSteps::UndoAhead(journal);
+    Add(resumed, back);
+    resumed.chosen = journal.lcid;
+    resumed.how = !back.unwritten.isEmpty() ? Resumed::How::NotUndone
+        : back.rewrote || !back.foreign.isEmpty() ? Resumed::How::Undone
+                                                   : Resumed::How::CutShort;
+    if (back.unwritten.isEmpty())
+        LanguageChangeJournal::Remove(dataPath);
+    return resumed;
+}
+
+// Every file was rewritten and the program went on in the new code page: only what a power cut
+// lost is made again.
+Resumed FinishRewritten(const QString &dataPath, LanguageChoice &choice, const Journal &journal, Resumed resumed)
+{
+    const LanguageChangeSteps::Outcome forward = LanguageChangeSteps::FinishRewritten(journal);
+    Add(resumed, forward);
+    resumed.chosen = journal.lcid;
+    resumed.language = journal.lcid;
+    if (!forward.unwritten.isEmpty()) {
+        resumed.how = Resumed::How::NotFinished;
+        return resumed;
+    }
+    resumed.how = Resumed::How::Finished;
+    Finished(dataPath, choice, journal.lcid, resumed);
+    return resumed;
+}
+
 // No journal to go by, or none that can be read: the plan names the files, and their bytes
 // tell how far the change came.
 Resumed FromPlan(const QString &dataPath, LanguageChoice &choice, const LanguageChangeJournal::Plan &plan,
                  const InterruptedLanguageChange::FileList &files, Resumed resumed)
 {
-    const LanguageChangeSteps::FromFiles found = LanguageChangeSteps::FinishOrUndoFromFiles(files(plan), plan.from, plan.to);
+    const bool rewritten = plan.state == LanguageChangeJournal::Plan::State::Rewritten;
+    const LanguageChangeSteps::FromFiles found = LanguageChangeSteps::FinishOrUndoFromFiles(files(plan), plan.from, plan.to, rewritten);
     Add(resumed, found.outcome);
     resumed.chosen = plan.lcid;
     if (!found.changed) {
@@ -114,12 +147,20 @@ Resumed Resume(const QString &dataPath, LanguageChoice &choice, const FileList &
         return FromPlan(dataPath, choice, *plan.plan, files, resumed);
     }
     const Journal &journal = *read.journal;
-    if (journal.direction == Direction::Forward && journal.lcid == stored) {
+    switch (journal.direction) {
+    case Direction::Back:
+        return PutBack(dataPath, journal, stored, resumed);
+    case Direction::Ahead:
+        return UndoAhead(dataPath, journal, resumed);
+    case Direction::Rewritten:
+        return FinishRewritten(dataPath, choice, journal, resumed);
+    case Direction::Forward:
+        break;
+    }
+    if (journal.lcid == stored) {
         LanguageChangeJournal::Remove(dataPath);
         return resumed;
     }
-    if (journal.direction == Direction::Back)
-        return PutBack(dataPath, journal, stored, resumed);
     const LanguageChangeSteps::Outcome forward = LanguageChangeSteps::Finish(journal);
     if (!forward.Whole()) {
         Add(resumed, forward);

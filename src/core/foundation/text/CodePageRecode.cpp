@@ -93,6 +93,15 @@ std::optional<QByteArray> Restore(const QByteArray &bytes, CodePage from, CodePa
     return restored;
 }
 
+bool HoldsBytesToMove(const QByteArray &bytes, CodePage from, CodePage to)
+{
+    const ByteMap &map = MapFor(from, to);
+    return std::any_of(bytes.cbegin(), bytes.cend(), [&map](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return map.to[byte] >= 0 && map.to[byte] != byte;
+    });
+}
+
 bool HoldsMovedBytes(const QByteArray &bytes, CodePage from, CodePage to)
 {
     const ByteMap &map = MapFor(from, to);

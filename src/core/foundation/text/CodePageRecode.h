@@ -24,6 +24,9 @@ std::optional<QByteArray> Repair(const QByteArray &bytes, CodePage from, CodePag
 // either.
 std::optional<QByteArray> Restore(const QByteArray &bytes, CodePage from, CodePage to);
 
+// Whether the bytes hold one that a change from the old code page moves: an old letter the
+// new page writes with another byte.
+bool HoldsBytesToMove(const QByteArray &bytes, CodePage from, CodePage to);
 // Whether the bytes hold one that a change from the old code page writes in place of another:
 // a sign that it went through them.
 bool HoldsMovedBytes(const QByteArray &bytes, CodePage from, CodePage to);
