@@ -1,28 +1,40 @@
 // A change of language on a ship with years of sent items: 5,000 sent messages and their index,
 // 1,000 address-book entries and the signature, every file holding "€" (0x80 in Windows-1252,
-// 0x88 in Windows Cyrillic), so that each is converted. Beside it, in the same run, one plain
-// pass over the same files: each read and written once, and one sync of the disk at the end.
-// The change, from the press of OK to its outcome, must take at most twice that pass (medians
-// of five of each); the longest stretch for which the windows' thread was held meanwhile is
-// counted too, since the status poll waits for it. The run fails when the change did not go
-// through, took longer, or held the windows' thread past the status poll's 15 s.
+// 0x88 in Windows Cyrillic), so that each is converted, between English and Russian, by the
+// program's core running live against the simulated transceiver over TCP, its timers and its
+// status poll going as in the program. Beside it, in the same run, one plain pass over the same
+// files: each read and written once, and one sync of the disk at the end.
+//
+// The change, from the press of OK to its outcome (the sync included), must take at most
+// twice that pass (medians of five of each), and the windows' thread must never be held past
+// 250 ms, the most a click may wait, from the first change to the last: a timer asking to run
+// every millisecond measures the longest stretch it was held. Changes then go on, one after
+// the other, until the status poll has come four times: its commands as the transceiver takes
+// them show whether it kept its 10 s period meanwhile. With
+// BREVANTO_BENCH_DIRTY_MB set, dd writes that many megabytes beside the data folder, never
+// synced, just before each pass and each change: other programs' data the sync must wait for.
+// The run fails when a change did not go through, took longer, or held the windows' thread.
+#include "LiveProgram.h"
+
 #include "LanguageChange.h"
 #include "LanguageChangeFiles.h"
 
 #include "files/FileSync.h"
-#include "l10n/LanguageChoice.h"
+#include "l10n/Localisation.h"
 #include "text/TextCodec.h"
 
 #include "support/FileBytes.h"
-#include "support/TestRoot.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QProcess>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <memory>
 
 namespace
@@ -32,90 +44,62 @@ constexpr int BookEntries = 1000;
 // A message of 24 lines of 60 characters: a noon report, some 1.5 KB.
 constexpr int TextLines = 24;
 constexpr double MostTimesThePlainPass = 2.0;
-// The status poll's period and what the link allows it to be late.
-constexpr double MostStallMs = 15000;
+constexpr double MostStallMs = 250;
+constexpr int WaitLimitMs = 600000;
+// The status polls watched through changes, within a limit.
+constexpr int PollsWatched = 4;
+constexpr int RhythmLimitMs = 120000;
 
 QByteArray Cp1252(const QString &text)
 {
     return TextCodec::Encode(text, CodePage::Windows1252);
 }
 
-// A French ship's program on a data folder of its own, with a serial link to a port that does
-// not exist: nothing but the change runs.
-struct Ship
+// The ship's files, written in English (Windows-1252) into the program's folders.
+bool WriteShipFiles(AppRoot &root)
 {
-    Ship()
-    {
-        {
-            TestRoot first(data.Path());
-            SettingsTable &settings = first.root->Settings();
-            ready = LanguageChoice(first.root->User()).Store(Localisation::French, false)
-                && settings.SetIniValue(QStringLiteral("[AS IS Accepted?]"), QStringLiteral("YES"), true)
-                && settings.SetIniValue(QStringLiteral("[HOST Interface]"), QStringLiteral("COM"), true)
-                && settings.SetIniValue(QStringLiteral("[COM port]"), data.File(QStringLiteral("no-such-port")), true)
-                && settings.SetIniValue(QStringLiteral("[SETPCTIME]"), QStringLiteral("No"), true);
-        }
-        t = std::make_unique<TestRoot>(data.Path());
-        ready = ready && StartUp(Root()).Run({}, [] { return true; }) == StartUpOutcome::Started
-            && Root().Texts().Language() == Localisation::French && WriteSentItems() && WriteAddressBook()
-            && Root().Settings().SetIniValue(SettingsTable::SignatureName, QStringLiteral("Capt. Lefebvre – € «Volga»"), true);
-    }
-
-    AppRoot &Root() { return *t->root; }
-
-    bool WriteSentItems()
-    {
-        const QString outbox = Root().State().Folders.OutboxDir;
-        QByteArray index;
-        QString text;
-        for (int line = 1; line <= TextLines; ++line)
-            text += QStringLiteral("Noon %1: position 47 N 005 W, dues € 40, «ETA» – 18:00.").arg(line, 2).leftJustified(58, u'.')
-                + QStringLiteral("\r\n");
-        for (int i = 1; i <= SentItems; ++i) {
-            const QString name = QStringLiteral("%1.out").arg(26000000 + i);
-            const QByteArray message = Cp1252(QStringLiteral("TO+crew%1@port.example\r\nSUBJ+Dues € %1\r\n").arg(i) + text);
-            if (!WriteFileBytes(QDir(outbox).filePath(name), message))
-                return false;
-            index += Cp1252(QStringLiteral("%1;crew%2@port.example;021;E-Mail 8 Bit;26-12-14;08:00;%3;%4;Delivered;0;0;0;0;14;12;"
-                                           "08;00;Port «Nord» € %2;;;Dues € %2\r\n")
-                                .arg(name)
-                                .arg(i)
-                                .arg(message.size(), 5)
-                                .arg(1000 + i));
-        }
-        return WriteFileBytes(Root().SentItems().IndexPath(), index);
-    }
-
-    bool WriteAddressBook()
-    {
-        QByteArray book;
-        for (int i = 1; i <= BookEntries; ++i)
-            book += Cp1252(QStringLiteral("Port «Nord» € %1:Email:8:crew%1@port.example\r\n").arg(i, 4, 10, QLatin1Char('0')));
-        if (!WriteFileBytes(Root().Book().FilePath(), book))
+    const QString outbox = root.State().Folders.OutboxDir;
+    QByteArray index;
+    QString text;
+    for (int line = 1; line <= TextLines; ++line)
+        text += QStringLiteral("Noon %1: position 47 N 005 W, dues € 40, «ETA» – 18:00.").arg(line, 2).leftJustified(58, u'.')
+            + QStringLiteral("\r\n");
+    for (int i = 1; i <= SentItems; ++i) {
+        const QString name = QStringLiteral("%1.out").arg(26000000 + i);
+        const QByteArray message = Cp1252(QStringLiteral("TO+crew%1@port.example\r\nSUBJ+Dues € %1\r\n").arg(i) + text);
+        if (!WriteFileBytes(QDir(outbox).filePath(name), message))
             return false;
-        Root().Book().ReadAddressBookFile();
-        return Root().Book().Entries().size() == BookEntries;
+        index += Cp1252(QStringLiteral("%1;crew%2@port.example;021;E-Mail 8 Bit;26-12-14;08:00;%3;%4;Delivered;0;0;0;0;14;12;"
+                                       "08;00;Port «Nord» € %2;;;Dues € %2\r\n")
+                            .arg(name)
+                            .arg(i)
+                            .arg(message.size(), 5)
+                            .arg(1000 + i));
     }
+    QByteArray book;
+    for (int i = 1; i <= BookEntries; ++i)
+        book += Cp1252(QStringLiteral("Port «Nord» € %1:Email:8:crew%1@port.example\r\n").arg(i, 4, 10, QLatin1Char('0')));
+    if (!WriteFileBytes(root.SentItems().IndexPath(), index) || !WriteFileBytes(root.Book().FilePath(), book))
+        return false;
+    root.Book().ReadAddressBookFile();
+    return root.Book().Entries().size() == BookEntries
+        && root.Settings().SetIniValue(SettingsTable::SignatureName, QStringLiteral("Capt. Lefebvre – € «Volga»"), true);
+}
 
-    // The files the change converts, as it lists them.
-    QStringList Files()
-    {
-        AppRoot &root = Root();
-        QStringList paths;
-        for (const auto &file : LanguageChangeFiles{data.Path(), root.Settings().FilePath(), root.Book().FilePath(),
-                                                    root.State().Folders.OutboxDir}
-                                    .List(root.Texts(), root.Texts().TextCodePage()))
-            if (QFileInfo(file.path).isFile())
-                paths.append(file.path);
-        return paths;
-    }
+// The files the change converts, as it lists them.
+QStringList ChangedFiles(AppRoot &root, const QString &dataPath)
+{
+    QStringList paths;
+    for (const auto &file :
+         LanguageChangeFiles{dataPath, root.Settings().FilePath(), root.Book().FilePath(), root.State().Folders.OutboxDir}.List(
+             root.Texts(), root.Texts().TextCodePage()))
+        if (QFileInfo(file.path).isFile())
+            paths.append(file.path);
+    return paths;
+}
 
-    TempDataFolder data;
-    std::unique_ptr<TestRoot> t;
-    bool ready = false;
-};
-
-// Each file read and written once, then one sync: the least any change of them costs.
+// Each file read and written once, then one sync: the least any change of them costs. Away
+// from the windows' thread, which goes on meanwhile.
 double PlainPass(const QStringList &paths)
 {
     QElapsedTimer clock;
@@ -133,46 +117,59 @@ double PlainPass(const QStringList &paths)
     return clock.nsecsElapsed() / 1e9;
 }
 
+// Other programs' data waiting for the disk, written by dd beside the data folder just before
+// and never synced; gone again afterwards. Nothing when megabytes is 0. The windows' thread
+// goes on while dd writes.
+class DirtyData
+{
+public:
+    DirtyData(const QString &path, int megabytes) : m_path(path)
+    {
+        if (megabytes <= 0)
+            return;
+        QProcess dd;
+        dd.start(QStringLiteral("dd"), {QStringLiteral("if=/dev/zero"), QStringLiteral("of=") + path, QStringLiteral("bs=1M"),
+                                        QStringLiteral("count=%1").arg(megabytes), QStringLiteral("status=none")});
+        written = dd.waitForStarted() && LiveBench::RunUntil([&] { return dd.state() == QProcess::NotRunning; }, WaitLimitMs)
+            && dd.exitStatus() == QProcess::NormalExit && dd.exitCode() == 0;
+    }
+    // A file whose pages are on their way to the disk is removed only once they are: away from
+    // the windows' thread, which would otherwise wait for the disk here on the benchmark's own account.
+    ~DirtyData()
+    {
+        QFuture<bool> removing = QtConcurrent::run([path = m_path] { return QFile::remove(path); });
+        LiveBench::RunUntil([&] { return removing.isFinished(); }, WaitLimitMs);
+    }
+
+    bool written = true;
+
+private:
+    QString m_path;
+};
+
 struct Timed
 {
     bool changed = false;
     QString text;
     double seconds = 0;
-    double longestStallMs = 0;
 };
 
-// From the press of OK to the outcome, with the event loop running as the program's does; a
-// timer asking to run every millisecond measures how long the loop was held at a stretch.
+// From the press of OK to the outcome, with the event loop running as the program's does.
 Timed ChangeLanguage(LanguageChange &change, int lcid)
 {
     Timed timed;
-    QEventLoop loop;
-    QElapsedTimer clock;
-    qint64 last = 0;
-    qint64 longest = 0;
-    QTimer pulse;
-    pulse.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&pulse, &QTimer::timeout, &loop, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        longest = std::max(longest, now - last);
-        last = now;
-    });
     bool finished = false;
-    QObject::connect(&change, &LanguageChange::Finished, &loop, [&](bool changed, const QString &text) {
+    QObject context;
+    QObject::connect(&change, &LanguageChange::Finished, &context, [&](bool changed, const QString &text) {
         timed.changed = changed;
         timed.text = text;
         finished = true;
-        loop.quit();
     });
-    QTimer::singleShot(600000, &loop, &QEventLoop::quit);
+    QElapsedTimer clock;
     clock.start();
-    pulse.start(1);
     change.Change(lcid);
-    if (!finished)
-        loop.exec();
-    const qint64 now = clock.nsecsElapsed();
-    timed.seconds = now / 1e9;
-    timed.longestStallMs = std::max(longest, now - last) / 1e6;
+    LiveBench::RunUntil([&] { return finished; }, WaitLimitMs);
+    timed.seconds = clock.nsecsElapsed() / 1e9;
     return timed;
 }
 
@@ -184,12 +181,13 @@ double Median(QList<double> values)
 
 void LanguageChangeWithYearsOfSentItems(benchmark::State &state)
 {
-    Ship ship;
-    if (!ship.ready) {
-        state.SkipWithError("the program did not start on the ship's files");
+    LiveBench::LiveProgram live(LiveBench::Line::Network);
+    AppRoot &root = *live.root;
+    if (!live.started || !WriteShipFiles(root)) {
+        state.SkipWithError("the program did not start on the simulated transceiver with the ship's files");
         return;
     }
-    const QStringList files = ship.Files();
+    const QStringList files = ChangedFiles(root, live.data.Path());
     if (files.size() < SentItems + 2) {
         state.SkipWithError("the change does not list the sent messages");
         return;
@@ -199,18 +197,50 @@ void LanguageChangeWithYearsOfSentItems(benchmark::State &state)
         state.SkipWithError("the disk could not be synced");
         return;
     }
+    const int dirtyMegabytes = qEnvironmentVariableIntValue("BREVANTO_BENCH_DIRTY_MB");
+    const QString dirtyPath = QDir(live.data.Path()).filePath(QStringLiteral("other-program.bin"));
+
+    // The windows' thread, held: the longest stretch between two runs of a timer asking to run
+    // every millisecond, from the first change to the last.
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = clock.nsecsElapsed();
+    qint64 longest = 0;
+    QTimer pulse;
+    pulse.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&pulse, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+    });
+    QList<double> polls;
+    QObject::connect(&live.sim, &TransceiverSim::CommandReceived, &pulse, [&](const QByteArray &command) {
+        if (command == "st -l")
+            polls.append(clock.nsecsElapsed() / 1e9);
+    });
+    pulse.start(1);
+
     QList<double> plain;
     QList<double> changing;
-    double longestStallMs = 0;
-    int lcid = Localisation::French;
+    int lcid = Localisation::English;
     for (auto _ : state) {
-        const double pass = PlainPass(files);
+        double pass = -1;
+        {
+            DirtyData dirty(dirtyPath, dirtyMegabytes);
+            QFuture<double> passing = QtConcurrent::run(PlainPass, files);
+            LiveBench::RunUntil([&] { return passing.isFinished(); }, WaitLimitMs);
+            pass = dirty.written ? passing.result() : -1;
+        }
         if (pass < 0) {
-            state.SkipWithError("the plain pass could not read or write a file");
+            state.SkipWithError("the plain pass could not read or write a file, or dd could not write");
             return;
         }
-        lcid = lcid == Localisation::French ? Localisation::Russian : Localisation::French;
-        const Timed change = ChangeLanguage(ship.Root().Language(), lcid);
+        lcid = lcid == Localisation::English ? Localisation::Russian : Localisation::English;
+        Timed change;
+        {
+            DirtyData dirty(dirtyPath, dirtyMegabytes);
+            change = ChangeLanguage(root.Language(), lcid);
+        }
         if (!change.changed) {
             state.SkipWithError(("the change did not go through: " + change.text).toStdString().c_str());
             return;
@@ -218,11 +248,28 @@ void LanguageChangeWithYearsOfSentItems(benchmark::State &state)
         state.SetIterationTime(change.seconds);
         plain.append(pass);
         changing.append(change.seconds);
-        longestStallMs = std::max(longestStallMs, change.longestStallMs);
     }
-    const QByteArray index = FileBytes(ship.Root().SentItems().IndexPath());
+    // A change takes less than the status poll's period: changes go on, one after the other,
+    // until the poll has come several times in their midst.
+    QElapsedTimer rhythm;
+    rhythm.start();
+    while (polls.size() < PollsWatched && rhythm.elapsed() < RhythmLimitMs) {
+        lcid = lcid == Localisation::English ? Localisation::Russian : Localisation::English;
+        DirtyData dirty(dirtyPath, dirtyMegabytes);
+        if (!ChangeLanguage(root.Language(), lcid).changed) {
+            state.SkipWithError("a change did not go through while the status poll was watched");
+            return;
+        }
+    }
+    pulse.stop();
+    const double longestStallMs = std::max(longest, clock.nsecsElapsed() - last) / 1e6;
+    double longestPollGap = 0;
+    for (qsizetype i = 1; i < polls.size(); ++i)
+        longestPollGap = std::max(longestPollGap, polls[i] - polls[i - 1]);
+
+    const QByteArray index = FileBytes(root.SentItems().IndexPath());
     const QByteArray euro = TextCodec::Encode(QStringLiteral("€"), Localisation::CodePageOf(lcid));
-    if (ship.Root().Texts().Language() != lcid || index.count(euro) != 2 * SentItems) {
+    if (root.Texts().Language() != lcid || index.count(euro) != 2 * SentItems) {
         state.SkipWithError("the sent items' index is not in the code page of the language chosen");
         return;
     }
@@ -232,11 +279,19 @@ void LanguageChangeWithYearsOfSentItems(benchmark::State &state)
     state.counters["change_s"] = Median(changing);
     state.counters["times_plain"] = times;
     state.counters["longest_stall_ms"] = longestStallMs;
+    state.counters["status_polls"] = double(polls.size());
+    state.counters["longest_poll_gap_s"] = longestPollGap;
+    state.counters["dirty_mb"] = dirtyMegabytes;
+    // Said whatever the outcome: a run that fails its limits shows no counters.
+    std::fprintf(stderr, "change %.3f s, plain pass %.3f s (%.2f times), windows' thread held %.1f ms at most, %lld status polls, "
+                 "%.3f s apart at most, %d MB unsynced\n",
+                 Median(changing), Median(plain), times, longestStallMs, static_cast<long long>(polls.size()), longestPollGap,
+                 dirtyMegabytes);
     if (times > MostTimesThePlainPass)
         state.SkipWithError(QStringLiteral("the change took %1 times the plain pass").arg(times, 0, 'f', 2).toStdString().c_str());
     else if (longestStallMs > MostStallMs)
         state.SkipWithError(QStringLiteral("the windows' thread was held %1 ms").arg(longestStallMs, 0, 'f', 0).toStdString().c_str());
 }
-// Each iteration changes between French and Russian, both ways converting every file.
+// Each iteration changes between English and Russian, both ways converting every file.
 BENCHMARK(LanguageChangeWithYearsOfSentItems)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 }

@@ -60,7 +60,7 @@ AppRoot::AppRoot(AppRootOptions options)
                  m_engine.Session(), m_engine.Queue(), m_engine.Format()),
       m_addressBook({m_settings, m_state.Folders, m_configuration, m_texts, m_errorQueue, m_prompt}, m_engine.Session()),
       m_hotList(m_texts),
-      m_languageChange({options.dataPath, m_settings, m_addressBook, m_state.Folders, m_texts, m_userSettings, m_errorQueue}),
+      m_languageChange({options.dataPath, m_settings, m_addressBook, m_state.Folders, m_texts, m_userSettings, m_errorQueue, m_errorLog}),
       m_providers(m_isps, m_configuration, m_settings),
       m_sentItems({m_state.Folders, m_files, m_configuration, m_texts, m_errorQueue, m_errorLog, m_prompt, *m_clock}),
       m_confirmationRequest({m_sentItems, m_settings, m_engine.Queue(), m_prompt, m_texts}),

@@ -4,24 +4,26 @@
 #include "sent/OutboxIndex.h"
 
 #include "files/DataFolders.h"
-#include "files/FileStamp.h"
+#include "files/FileSync.h"
 #include "files/InstanceLock.h"
 #include "l10n/LanguageChangeSteps.h"
 #include "l10n/LanguageChoice.h"
 #include "l10n/Localisation.h"
+#include "logs/cErrorLog.h"
 #include "logs/cErrorQueue.h"
 #include "settings/SettingsTable.h"
 #include "text/FormatMsg.h"
 #include "text/TextHelpers.h"
 
 #include <QDir>
-#include <QtConcurrent/QtConcurrentMap>
+#include <QFileInfo>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace
 {
 using namespace StoredTextConversion;
 using InterruptedLanguageChange::Resumed;
+using LanguageChangeJournal::Direction;
 
 enum TextId
 {
@@ -39,13 +41,24 @@ enum TextId
     UnreadableAtStart = 4993,
     CutShortAtStart = 4994,
     CutShortUnknown = 4995,
-    NeitherPage = 4996
+    LogsSetAside = 5400,
+    LogSetAside = 5401,
+    MayHoldEither = 5402,
+    MoreFiles = 5403,
+    ListInErrorLog = 5404,
+    NothingToMend = 5405,
+    NotSynced = 5406,
+    NotFinishedAtStart = 5407,
+    FilesToCheck = 5408
 };
 
 // A long list is cut: the crew needs to see what to put right first, not every message.
 constexpr qsizetype PlacesShown = 12;
 // The progress is told at most this many times, however many files there are.
 constexpr qsizetype ProgressSteps = 100;
+// Rounds away from the windows' thread while the program keeps writing the files; past them,
+// what moved is read again on the windows' thread, where nothing else writes meanwhile.
+constexpr int MostRounds = 6;
 
 QString Native(const QString &path)
 {
@@ -55,9 +68,9 @@ QString Native(const QString &path)
 
 LanguageChange::LanguageChange(Services services, QObject *parent)
     : QObject(parent), m_services(std::move(services)),
-      m_runner([](std::function<PreparedConversion::Preparation()> work) { return QtConcurrent::run(std::move(work)); })
+      m_runner([](std::function<void()> work) { return QtConcurrent::run(std::move(work)); })
 {
-    connect(&m_watcher, &QFutureWatcherBase::finished, this, &LanguageChange::Prepared);
+    connect(&m_watcher, &QFutureWatcherBase::finished, this, &LanguageChange::WorkDone);
 }
 
 LanguageChange::~LanguageChange()
@@ -66,7 +79,8 @@ LanguageChange::~LanguageChange()
         return;
     Cancel();
     m_watcher.waitForFinished();
-    LanguageChangeJournal::Remove(m_services.dataPath);
+    if (!m_commit || !m_commit->journalWritten)
+        LanguageChangeJournal::Remove(m_services.dataPath);
 }
 
 void LanguageChange::TakeStartLanguage()
@@ -81,8 +95,39 @@ void LanguageChange::TakeStartLanguage()
     const Resumed resumed = InterruptedLanguageChange::Resume(m_services.dataPath, choice,
                                                               [this](const LanguageChangeJournal::Plan &plan) { return Files(plan); });
     m_services.texts.SetLanguage(resumed.language);
-    if (const QString notice = StartNotice(resumed); !notice.isEmpty())
+    if (resumed.how == Resumed::How::Unreadable)
+        m_unreadable = resumed.error;
+    else if (const QString notice = StartNotice(resumed); !notice.isEmpty())
         m_services.messages.PostMessageBox(notice);
+}
+
+void LanguageChange::TellUnreadableChange()
+{
+    if (!m_unreadable)
+        return;
+    const RuntimeError error = *std::exchange(m_unreadable, std::nullopt);
+    const Localisation &texts = m_services.texts;
+    const InterruptedLanguageChange::Unreadable found =
+        InterruptedLanguageChange::NameUnreadable(m_services.dataPath, Files(Plan(texts.Language())));
+    const QString told = FormatMsg(texts.LoadResString(UnreadableAtStart),
+                                   {Native(found.kept), error.description, LanguageChoice::NativeLanguageName(texts.Language())});
+    if (found.files.isEmpty()) {
+        m_services.messages.PostMessageBox(told + TextHelpers::CrLf + texts.LoadResString(NothingToMend));
+        return;
+    }
+    const QString heading = told + u' ' + texts.LoadResString(FilesToCheck);
+    QStringList lines{heading};
+    for (const QString &path : found.files)
+        lines.append(Native(path));
+    // Kept where the crew finds it again once the notice is gone.
+    m_services.errorLog.AddLine(lines.join(TextHelpers::CrLf));
+    lines = QStringList{heading};
+    for (qsizetype i = 0; i < std::min(found.files.size(), PlacesShown); ++i)
+        lines.append(Native(found.files[i]));
+    if (found.files.size() > PlacesShown)
+        lines.append(FormatMsg(texts.LoadResString(MoreFiles), {QString::number(found.files.size() - PlacesShown)}));
+    lines.append(texts.LoadResString(ListInErrorLog));
+    m_services.messages.PostMessageBox(lines.join(TextHelpers::CrLf));
 }
 
 LanguageChangeJournal::Plan LanguageChange::Plan(int lcid) const
@@ -95,10 +140,26 @@ LanguageChangeJournal::Plan LanguageChange::Plan(int lcid) const
             m_services.folders.OutboxDir};
 }
 
+LanguageChangeFiles LanguageChange::FilesOf(const LanguageChangeJournal::Plan &plan) const
+{
+    return {m_services.dataPath, plan.settingsPath, plan.addressBookPath, plan.outboxFolder};
+}
+
 QList<TextFile> LanguageChange::Files(const LanguageChangeJournal::Plan &plan) const
 {
-    return LanguageChangeFiles{m_services.dataPath, plan.settingsPath, plan.addressBookPath, plan.outboxFolder}.List(m_services.texts,
-                                                                                                                       plan.from);
+    return FilesOf(plan).List(m_services.texts, plan.from);
+}
+
+void LanguageChange::Run(std::function<void()> work, std::function<void()> then)
+{
+    m_then = std::move(then);
+    m_watcher.setFuture(m_runner(std::move(work)));
+}
+
+void LanguageChange::WorkDone()
+{
+    if (std::function<void()> then = std::exchange(m_then, {}))
+        then();
 }
 
 void LanguageChange::Change(int lcid)
@@ -117,7 +178,7 @@ void LanguageChange::Change(int lcid)
     // The settings as they stand in memory are what is converted, and what the program writes
     // at its end.
     SettingsTable &settings = m_services.settings;
-    if (!settings.WriteIniFile() && settings.LastWriteError()) {
+    if (!settings.WriteIniFileUnlessWritten() && settings.LastWriteError()) {
         emit Finished(false, NotConverted({settings.FilePath(), *settings.LastWriteError()}));
         return;
     }
@@ -127,6 +188,8 @@ void LanguageChange::Change(int lcid)
         return;
     }
     m_cancel = std::make_shared<std::atomic<bool>>(false);
+    m_commit.reset();
+    m_rounds = 0;
     m_running = true;
     const PreparedConversion::Progress progress = [this, told = std::make_shared<qsizetype>(-1)](qsizetype done, qsizetype total) {
         const qsizetype step = done * ProgressSteps / std::max<qsizetype>(total, 1);
@@ -135,9 +198,18 @@ void LanguageChange::Change(int lcid)
         *told = step;
         QMetaObject::invokeMethod(this, [this, done, total] { emit Progress(done, total); }, Qt::QueuedConnection);
     };
-    m_watcher.setFuture(m_runner([files = Files(plan), from = m_from, to = m_to, progress, cancel = m_cancel] {
-        return PreparedConversion::Prepare(files, from, to, progress, *cancel);
-    }));
+    // The files are listed and read, and the change's record made of them, away from the
+    // windows' thread: thousands of them.
+    const QString index = m_services.folders.OutboxDir.isEmpty() ? QString() : OutboxIndex::PathIn(m_services.folders.OutboxDir);
+    auto prepared = std::make_shared<PreparedConversion::Preparation>();
+    auto commit = std::make_shared<LanguageChangeCommit::State>();
+    Run([prepared, commit, files = FilesOf(plan), places = LanguageChangeFiles::PlacesIn(texts), dataPath = m_services.dataPath,
+         index, lcid, from = m_from, to = m_to, progress, cancel = m_cancel] {
+        *prepared = PreparedConversion::Prepare(files.List(places, from), from, to, progress, *cancel);
+        if (prepared->Ready())
+            *commit = LanguageChangeCommit::Begin(dataPath, index, lcid, from, to, *prepared);
+    },
+        [this, prepared, commit] { Prepared(*prepared, commit); });
 }
 
 void LanguageChange::Cancel()
@@ -146,86 +218,138 @@ void LanguageChange::Cancel()
         m_cancel->store(true);
 }
 
-void LanguageChange::Prepared()
+void LanguageChange::Prepared(const PreparedConversion::Preparation &prepared, std::shared_ptr<LanguageChangeCommit::State> commit)
 {
-    if (!m_running)
-        return;
-    m_running = false;
-    const PreparedConversion::Preparation prepared = m_watcher.result();
-    if (prepared.cancelled)
+    if (prepared.cancelled) {
         NotChanged({});
-    else if (prepared.error)
+    } else if (prepared.error) {
         NotChanged(NotConverted(*prepared.error));
-    else if (prepared.Refused())
+    } else if (prepared.Refused()) {
         NotChanged(Refusal(ByPlace(prepared.missing)));
-    else
-        Commit(prepared);
+    } else {
+        m_commit = std::move(commit);
+        StartRound();
+    }
 }
 
-// One step on the windows' thread, so nothing else writes the files meanwhile: a file
-// written since it was read (a report that moved a sent item on, a line of a log) or one new
-// since (a message sent) is read and converted again, then the journal is written and every
-// file rewritten.
-void LanguageChange::Commit(const PreparedConversion::Preparation &prepared)
+// Away from the windows' thread: what the program wrote since it was read is read again, the
+// journal written and forced onto the disk, the sent messages rewritten ahead.
+void LanguageChange::StartRound()
 {
-    QList<Step> steps;
-    QHash<QString, LanguageChangeSteps::Rewrite> rewrites;
-    QList<Missing> missing;
-    std::optional<FileError> error;
-    // The files are those the sent items' index lists: read again only when it changed.
-    const QString index = m_services.folders.OutboxDir.isEmpty() ? QString() : OutboxIndex::PathIn(m_services.folders.OutboxDir);
-    const bool sameIndex = index.isEmpty() || FileStamps::Of(index) == prepared.checks.value(index).stamp;
-    const QList<TextFile> files = sameIndex ? prepared.files : Files(Plan(m_lcid));
-    const QList<std::optional<FileStamp>> stamps =
-        QtConcurrent::blockingMapped(files, [](const TextFile &file) { return FileStamps::Of(file.path); });
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        const TextFile &file = files[i];
-        const auto known = prepared.checks.constFind(file.path);
-        const FileCheck check = known != prepared.checks.cend() && stamps[i] == known->stamp ? *known : CheckFile(file, m_from, m_to);
-        missing.append(check.missing);
-        if (check.error && !error)
-            error = check.error;
-        if (!check.step)
-            continue;
-        steps.append(*check.step);
-        if (check.step->kind == Step::Kind::Convert)
-            rewrites.insert(file.path, {check.oldBytes, check.newBytes});
-    }
-    if (error || !missing.isEmpty()) {
-        NotChanged(error ? NotConverted(*error) : Refusal(ByPlace(missing)));
-        return;
-    }
-    LanguageChangeJournal::Journal journal{m_lcid, m_from, m_to, LanguageChangeJournal::Direction::Forward, steps};
-    if (const auto written = LanguageChangeJournal::Write(m_services.dataPath, journal)) {
-        NotChanged(NotConverted({LanguageChangeJournal::Path(m_services.dataPath), *written}));
-        return;
-    }
+    ++m_rounds;
+    Run([state = m_commit, files = FilesOf(Plan(m_lcid)), places = LanguageChangeFiles::PlacesIn(m_services.texts), from = m_from] {
+        LanguageChangeCommit::Round(*state, [files, places, from] { return files.List(places, from); }, true);
+    },
+        [this] { RoundDone(); });
+}
 
-    if (const std::optional<FileError> failure = LanguageChangeSteps::PutInPlace(steps, rewrites)) {
-        journal.direction = LanguageChangeJournal::Direction::Back;
-        LanguageChangeJournal::Write(m_services.dataPath, journal);
-        const LanguageChangeSteps::Outcome back = LanguageChangeSteps::PutBack(journal);
-        if (back.unwritten.isEmpty())
-            NotChanged(NotConverted(*failure));
-        else
-            emit Finished(false, FileLines(NotPutBack, back.unwritten));
+// On the windows' thread, where nothing else writes while it runs: a file the program wrote
+// since the round read it takes another round, or, once rounds have run long, is read again
+// here; with none, the change goes over to the new code page.
+void LanguageChange::RoundDone()
+{
+    LanguageChangeCommit::State &state = *m_commit;
+    if (state.Ready() && !LanguageChangeCommit::Moved(state).isEmpty()) {
+        if (m_rounds < MostRounds) {
+            StartRound();
+            return;
+        }
+        const LanguageChangeFiles files = FilesOf(Plan(m_lcid));
+        const auto places = LanguageChangeFiles::PlacesIn(m_services.texts);
+        LanguageChangeCommit::Round(state, [&] { return files.List(places, m_from); }, false);
+    }
+    if (!state.Ready()) {
+        Abandon(state.error ? NotConverted(*state.error) : Refusal(ByPlace(state.missing)));
         return;
     }
-    // Stored, the language tells a later start that the change is whole; not stored, the
-    // journal stays and the next start stores it.
-    const bool stored = LanguageChoice(m_services.user).Store(m_lcid, false);
+    SwitchOver();
+}
+
+void LanguageChange::SwitchOver()
+{
+    const LanguageChangeCommit::State &state = *m_commit;
+    if (const std::optional<FileError> failure = LanguageChangeCommit::Switch(state)) {
+        PutBackAfter(*failure);
+        return;
+    }
     m_services.settings.SetFilePage(m_to);
     m_services.book.SetFilePage(m_to);
     m_services.texts.SetLanguage(m_lcid, Localisation::LanguageName(m_lcid));
-    if (stored)
+    // The sync and the storing of the language wait for the disk, the more so when other
+    // programs wrote much just before.
+    auto outcome = std::make_shared<std::pair<bool, bool>>(false, false);
+    Run([outcome, touched = state.Touched(), choice = LanguageChoice(m_services.user), lcid = m_lcid, dataPath = m_services.dataPath] {
+        outcome->first = SyncWrittenFiles(touched);
+        outcome->second = outcome->first && choice.StoreApart(lcid, false);
+        if (outcome->second)
+            LanguageChangeJournal::Remove(dataPath);
+    },
+        [this, outcome] { Synced(outcome->first, outcome->second); });
+}
+
+// A file of the switch could not be written: the files rewritten there go back at once, before
+// the program writes them again in the old code page, and those rewritten ahead after, away
+// from the windows' thread.
+void LanguageChange::PutBackAfter(const FileError &failure)
+{
+    const LanguageChangeCommit::State &state = *m_commit;
+    if (LanguageChangeJournal::MarkState(m_services.dataPath, Direction::Back))
+        LanguageChangeJournal::Write(m_services.dataPath, state.Journal(Direction::Back), false);
+    auto back = std::make_shared<LanguageChangeSteps::Outcome>(LanguageChangeSteps::PutBack(state.Part(Direction::Back, false), false));
+    Run([back, journal = state.Part(Direction::Back, true), touched = state.Touched()] {
+        const LanguageChangeSteps::Outcome ahead = LanguageChangeSteps::PutBack(journal, false);
+        back->unwritten.append(ahead.unwritten);
+        if (back->unwritten.isEmpty() && !SyncWrittenFiles(touched))
+            back->unwritten.append({touched.value(0), RuntimeError::FromNumber(RuntimeError::DeviceIoError)});
+    },
+        [this, back, failure] {
+            if (back->unwritten.isEmpty()) {
+                NotChanged(NotConverted(failure));
+                return;
+            }
+            m_running = false;
+            emit Finished(false, FileLines(NotPutBack, back->unwritten));
+        });
+}
+
+// Every file is on the disk in the new code page, and the language stored, which tells a later
+// start that the change is whole: the record is gone. Not stored, or not synced, the record
+// stays and the next start stores the language, after it has looked at every file again; a
+// store that failed is tried once more here, where it tells the crew why.
+void LanguageChange::Synced(bool synced, bool stored)
+{
+    if (synced && !stored && LanguageChoice(m_services.user).Store(m_lcid, false))
         LanguageChangeJournal::Remove(m_services.dataPath);
-    emit Finished(true, {});
+    m_running = false;
+    emit Finished(true, ChangedNotice(synced));
+}
+
+// The change cannot go on: a file rewritten ahead goes back from its own bytes, away from the
+// windows' thread; the journal in the state Ahead tells a start to do the same.
+void LanguageChange::Abandon(const QString &text)
+{
+    const LanguageChangeCommit::State &state = *m_commit;
+    if (!state.RewroteAhead()) {
+        NotChanged(text);
+        return;
+    }
+    auto back = std::make_shared<LanguageChangeSteps::Outcome>();
+    Run([back, journal = state.Journal(Direction::Ahead)] { *back = LanguageChangeSteps::UndoAhead(journal); },
+        [this, back, text] {
+            if (back->unwritten.isEmpty()) {
+                NotChanged(text);
+                return;
+            }
+            m_running = false;
+            emit Finished(false, FileLines(NotPutBack, back->unwritten));
+        });
 }
 
 // Nothing changed: the journal, if written, and the plan go.
 void LanguageChange::NotChanged(const QString &text)
 {
     LanguageChangeJournal::Remove(m_services.dataPath);
+    m_running = false;
     emit Finished(false, text);
 }
 
@@ -260,6 +384,29 @@ QString LanguageChange::FileLines(int heading, const QList<FileError> &files) co
     return lines.join(TextHelpers::CrLf);
 }
 
+QString LanguageChange::PathLines(int heading, const QStringList &paths) const
+{
+    QStringList lines{m_services.texts.LoadResString(heading)};
+    for (const QString &path : paths)
+        lines.append(Native(path));
+    return lines.join(TextHelpers::CrLf);
+}
+
+// What the crew should know of a change made: the logs set aside, and a sync the disk refused.
+QString LanguageChange::ChangedNotice(bool synced) const
+{
+    const Localisation &texts = m_services.texts;
+    QStringList lines;
+    for (const Step &step : m_commit->Steps())
+        if (step.kind == Step::Kind::SetAside)
+            lines.append(FormatMsg(texts.LoadResString(LogSetAside), {QFileInfo(step.path).fileName(), QFileInfo(step.asidePath).fileName()}));
+    if (!lines.isEmpty())
+        lines.prepend(FormatMsg(texts.LoadResString(LogsSetAside), {Native(m_services.dataPath)}));
+    if (!synced)
+        lines.append(texts.LoadResString(NotSynced));
+    return lines.join(TextHelpers::CrLf);
+}
+
 QString LanguageChange::StartNotice(const Resumed &resumed) const
 {
     const Localisation &texts = m_services.texts;
@@ -268,30 +415,29 @@ QString LanguageChange::StartNotice(const Resumed &resumed) const
     QStringList lines;
     switch (resumed.how) {
     case Resumed::How::None:
-    case Resumed::How::Finished:
+    case Resumed::How::Unreadable:
         return {};
+    case Resumed::How::Finished:
+        break;
     case Resumed::How::FinishedUnrecorded:
         lines.append(FormatMsg(texts.LoadResString(FinishedUnrecorded),
                                {chosen, Native(LanguageChangeJournal::Path(m_services.dataPath)), resumed.error.description}));
         break;
-    case Resumed::How::Unreadable:
-        return FormatMsg(texts.LoadResString(UnreadableAtStart),
-                         {Native(LanguageChangeJournal::Path(m_services.dataPath)), resumed.error.description, language});
     case Resumed::How::CutShort:
         return resumed.chosen ? FormatMsg(texts.LoadResString(CutShortAtStart), {chosen, language})
                               : FormatMsg(texts.LoadResString(CutShortUnknown), {language});
     case Resumed::How::NotUndone:
         return FormatMsg(texts.LoadResString(NotUndoneAtStart), {chosen}) + TextHelpers::CrLf
             + FileLines(NotWritten, resumed.unwritten);
+    case Resumed::How::NotFinished:
+        lines.append(FormatMsg(texts.LoadResString(NotFinishedAtStart), {chosen}));
+        break;
     case Resumed::How::Undone:
         lines.append(FormatMsg(texts.LoadResString(UndoneAtStart), {chosen, language}));
         break;
     }
-    if (!resumed.foreign.isEmpty()) {
-        lines.append(texts.LoadResString(resumed.how == Resumed::How::Undone ? ChangedSince : NeitherPage));
-        for (const QString &path : resumed.foreign)
-            lines.append(Native(path));
-    }
+    if (!resumed.foreign.isEmpty())
+        lines.append(PathLines(resumed.changedSince ? ChangedSince : MayHoldEither, resumed.foreign));
     if (!resumed.unwritten.isEmpty())
         lines.append(FileLines(NotWritten, resumed.unwritten));
     return lines.join(TextHelpers::CrLf);

@@ -38,20 +38,6 @@ enum TextId
 
 const QString RemoteLogName = QStringLiteral("RemoteLog.txt");
 
-// A place of one kind: its text made from the arguments, with the kind's advice. A sent
-// message cannot be changed, unlike the other texts: each kind has its own advice.
-struct PlaceKind
-{
-    PlaceKind(const Localisation &texts, int place, int advice)
-        : format(texts.LoadResString(place)), advice(texts.LoadResString(advice))
-    {
-    }
-    Place At(const QStringList &args) const { return {FormatMsg(format, args), advice}; }
-
-    QString format;
-    QString advice;
-};
-
 // The files of a folder, read once, to find each of thousands of names under any spelling
 // (the exact one first) as FileLookup does for one.
 class FolderNames
@@ -76,13 +62,44 @@ private:
 };
 }
 
-QList<TextFile> LanguageChangeFiles::List(const Localisation &texts, CodePage page) const
+struct LanguageChangeFiles::Places
 {
-    const PlaceKind settingsPlace(texts, SettingsPlace, SettingsAdvice);
-    const PlaceKind signaturePlace(texts, SignaturePlace, SignatureAdvice);
-    const PlaceKind bookPlace(texts, AddressBookPlace, AddressBookAdvice);
-    const PlaceKind keyPlace(texts, FunctionKeyPlace, FunctionKeyAdvice);
-    const PlaceKind sentPlace(texts, SentItemsPlace, SentItemsAdvice);
+    // A place of one kind: its text made from the arguments, with the kind's advice. A sent
+    // message cannot be changed, unlike the other texts: each kind has its own advice.
+    struct Kind
+    {
+        Kind(const Localisation &texts, int place, int advice) : format(texts.LoadResString(place)), advice(texts.LoadResString(advice))
+        {
+        }
+        Place At(const QStringList &args) const { return {FormatMsg(format, args), advice}; }
+
+        QString format;
+        QString advice;
+    };
+
+    Kind settings;
+    Kind signature;
+    Kind book;
+    Kind key;
+    Kind sent;
+};
+
+std::shared_ptr<const LanguageChangeFiles::Places> LanguageChangeFiles::PlacesIn(const Localisation &texts)
+{
+    return std::make_shared<const Places>(Places{{texts, SettingsPlace, SettingsAdvice},
+                                                 {texts, SignaturePlace, SignatureAdvice},
+                                                 {texts, AddressBookPlace, AddressBookAdvice},
+                                                 {texts, FunctionKeyPlace, FunctionKeyAdvice},
+                                                 {texts, SentItemsPlace, SentItemsAdvice}});
+}
+
+QList<TextFile> LanguageChangeFiles::List(const std::shared_ptr<const Places> &places, CodePage page) const
+{
+    const Places::Kind &settingsPlace = places->settings;
+    const Places::Kind &signaturePlace = places->signature;
+    const Places::Kind &bookPlace = places->book;
+    const Places::Kind &keyPlace = places->key;
+    const Places::Kind &sentPlace = places->sent;
 
     QList<TextFile> files;
     files.append({settingsPath, [settingsPlace, signaturePlace](const QStringList &lines, qsizetype line) {
@@ -123,9 +140,9 @@ QList<TextFile> LanguageChangeFiles::List(const Localisation &texts, CodePage pa
         if (!PlainFileName::Is(name) || listed.contains(name.toLower()))
             continue;
         listed.insert(name.toLower());
-        files.append({onDisk.PathOf(name), [sentPlace, name](const QStringList &, qsizetype) {
-                          return sentPlace.At({name});
-                      }});
+        files.append({onDisk.PathOf(name),
+                      [sentPlace, name](const QStringList &, qsizetype) { return sentPlace.At({name}); },
+                      StoredTextConversion::Handling::ConvertOrRefuse, true});
     }
     return files;
 }

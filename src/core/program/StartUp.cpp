@@ -86,6 +86,7 @@ StartUpOutcome StartUp::Run(const QStringList &arguments, const std::function<bo
     settings.ReadIniFile();
     state.Folders = m_root.Files().FoldersFromSettings();
     m_root.Files().CheckWorkingFiles(state.Folders);
+    m_root.Language().TellUnreadableChange();
     m_root.Isps().WriteDefaultFileIfMissing();
     m_root.Passwords().TakeOverOldRemotePassword();
     // A password taken over in another program's reversible form could never be typed right.

@@ -134,8 +134,10 @@ void LanguageSelect::ChangeFinished(bool changed, const QString &text)
     Unload();
     // Owned by the main window: the notice stays when this window goes.
     QWidget *owner = parentWidget() ? parentWidget() : this;
-    auto *box = new QMessageBox(QMessageBox::NoIcon, m_texts.LoadResString(RestartCaption), m_texts.LoadResString(RestartText),
-                                QMessageBox::Ok, owner);
+    // What the change tells besides (a log set aside) follows the restart text.
+    const QString restart = m_texts.LoadResString(RestartText);
+    auto *box = new QMessageBox(QMessageBox::NoIcon, m_texts.LoadResString(RestartCaption),
+                                text.isEmpty() ? restart : restart + QStringLiteral("\r\n\r\n") + text, QMessageBox::Ok, owner);
     box->setObjectName(QStringLiteral("RestartBox"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     connect(box, &QMessageBox::finished, box, [closeProgram = m_closeProgram] {

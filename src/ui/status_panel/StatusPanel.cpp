@@ -144,7 +144,8 @@ void StatusPanel::SetCaptions()
     m_controlUnitLabel->setText(text(ControlUnit, m_controlUnitLabel->text()));
     m_antennaLabel->setToolTip(text(AntennaTip, m_antennaLabel->toolTip()));
     m_gpsLabel->setToolTip(text(GpsTip, m_gpsLabel->toolTip()));
-    // The model tip and the unknown number are in the language of the moment.
+    // The ocean's name, the model tip and the unknown number are in the language of the moment.
+    m_names = FixedNames([&texts](int id) { return texts.LoadResString(id); });
     m_redrawAll = true;
     if (m_edgeTold)
         Refresh();

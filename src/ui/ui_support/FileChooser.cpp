@@ -11,12 +11,11 @@ QString ChooseFileToOpen(QWidget *owner, const QString &title, const QString &st
     QFileDialog dialog(owner, title, startFolder);
     dialog.setNameFilters(fileTypes);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    KeepSideBarPlacesWhole(dialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    return ChosenPath(dialog).value_or(QString());
 }
 
+namespace
+{
 void KeepSideBarPlacesWhole(QFileDialog &dialog)
 {
     auto *sideBar = dialog.findChild<QAbstractItemView *>(QStringLiteral("sidebar"));
@@ -29,4 +28,13 @@ void KeepSideBarPlacesWhole(QFileDialog &dialog)
     // Room for a scroll bar too, which a short dialog shows beside the places.
     const int scrollBar = sideBar->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, sideBar);
     sideBar->setMinimumWidth(widest + 2 * sideBar->frameWidth() + scrollBar);
+}
+}
+
+std::optional<QString> ChosenPath(QFileDialog &dialog)
+{
+    KeepSideBarPlacesWhole(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
 }

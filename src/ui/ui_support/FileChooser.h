@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class QFileDialog;
 class QWidget;
@@ -15,7 +16,8 @@ using ChooseFile =
 // The system's open-file dialog, for an existing file.
 QString ChooseFileToOpen(QWidget *owner, const QString &title, const QString &startFolder, const QStringList &fileTypes);
 
-// Qt's own file dialog keeps its side bar as narrow as the last one left it, which cuts the
-// names of its places in a language with longer ones ("Ком…" for "Компьютер"): the side bar
-// is kept wide enough for each whole. A dialog of the desktop's own is left as it is.
-void KeepSideBarPlacesWhole(QFileDialog &dialog);
+// Runs the dialog, set up by its caller: the first path chosen, none when cancelled. Qt's own
+// file dialog keeps its side bar as narrow as the last one left it, which cuts the names of its
+// places in a language with longer ones ("Ком…" for "Компьютер"): the side bar is kept wide
+// enough for each whole. A dialog of the desktop's own is left as it is.
+std::optional<QString> ChosenPath(QFileDialog &dialog);

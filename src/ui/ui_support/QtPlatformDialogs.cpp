@@ -22,10 +22,7 @@ std::optional<QString> QtPlatformDialogs::SaveFileNameOfTypes(QWidget *owner, co
     dialog.setFileMode(QFileDialog::AnyFile);
     // A name typed without an extension gets ".txt".
     dialog.setDefaultSuffix(QStringLiteral("txt"));
-    KeepSideBarPlacesWhole(dialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    return ChosenPath(dialog);
 }
 
 QString QtPlatformDialogs::FolderName(QWidget *owner, const QString &title, const QString &startFolder)
@@ -33,10 +30,7 @@ QString QtPlatformDialogs::FolderName(QWidget *owner, const QString &title, cons
     QFileDialog dialog(owner, title, startFolder);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
-    KeepSideBarPlacesWhole(dialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    return ChosenPath(dialog).value_or(QString());
 }
 
 bool QtPlatformDialogs::HasPrinter()

@@ -1,7 +1,9 @@
 // A change of language converts the files of the crew's text all or none: a change an older
 // version of the program left part way is finished at the next start, its journal left behind
 // once the language was stored is only removed, and a change that cannot write a copy of a
-// file changes nothing.
+// file changes nothing. A file the program writes while the change ends is read again before
+// it is rewritten, or written after in the new code page, and a run killed at any of those
+// moments leaves every file in one page at the next start.
 #include "AppRoot.h"
 #include "LanguageChange.h"
 
@@ -16,6 +18,7 @@
 
 #include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
+#include "support/HeldStages.h"
 #include "support/QueuedMessages.h"
 #include "support/StoredUserValue.h"
 #include "support/TestRoot.h"
@@ -23,6 +26,7 @@
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
@@ -89,6 +93,50 @@ QByteArray InPage(const QString &path, CodePage from, CodePage to)
 {
     return TextCodec::Encode(TextCodec::Decode(FileBytes(path), from), to);
 }
+
+// A sent message in Russian with its line in the sent items' index, both holding "€".
+bool WriteSentMessage(RussianShip &ship)
+{
+    const QString outbox = ship.Root().State().Folders.OutboxDir;
+    const QByteArray message = TextCodec::Encode(QStringLiteral("TO+crew@port.example\r\nSUBJ+Dues € 40\r\nPaid – € 40\r\n"),
+                                                 CodePage::Windows1251);
+    const QByteArray line = TextCodec::Encode(QStringLiteral("26000001.out;crew@port.example;021;E-Mail 8 Bit;26-12-14;08:00;%1;1001;"
+                                                             "Delivered;0;0;0;0;14;12;08;00;Port «Nord» €;;;Dues € 40\r\n")
+                                                  .arg(message.size(), 5),
+                                              CodePage::Windows1251);
+    return WriteFileBytes(QDir(outbox).filePath(QStringLiteral("26000001.out")), message)
+        && WriteFileBytes(ship.Root().SentItems().IndexPath(), line);
+}
+
+// What the data folder holds at one moment, to be put back as it was: the program killed
+// there. The lock of the program that runs is left out, as a kill frees it.
+class FolderSnapshot
+{
+public:
+    explicit FolderSnapshot(const QString &path) : m_path(path)
+    {
+        QDirIterator files(path, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString file = files.next();
+            if (QFileInfo(file).fileName() != QStringLiteral("Brevanto.lock"))
+                m_files.insert(QDir(path).relativeFilePath(file), FileBytes(file));
+        }
+    }
+    bool Restore() const
+    {
+        QDir folder(m_path);
+        if (!folder.removeRecursively() || !folder.mkpath(m_path))
+            return false;
+        for (auto it = m_files.cbegin(); it != m_files.cend(); ++it)
+            if (!folder.mkpath(QFileInfo(folder.filePath(it.key())).path()) || !WriteFileBytes(folder.filePath(it.key()), it.value()))
+                return false;
+        return true;
+    }
+
+private:
+    QString m_path;
+    QHash<QString, QByteArray> m_files;
+};
 
 // The change's outcome once it has finished, on or off the windows' thread.
 struct Outcome
@@ -256,4 +304,140 @@ TEST(LanguageChange, ASecondStartLeavesTheRecordOfAChangeUnderWayAlone)
     EXPECT_TRUE(QFile::exists(LanguageChangeJournal::PlanPath(ship.data.Path())));
     EXPECT_EQ(TakeQueuedMessages(second.root->ErrorQueue()), QStringList{});
     EXPECT_EQ(StartUp(*second.root).Run({}, [] { return true; }), StartUpOutcome::AlreadyRunning);
+}
+
+// The program writes files while the change ends (a log line, an address-book entry, in the
+// old code page) after the round that read them and wrote the journal: the change does not go
+// over to the new page on what it read, but reads them again in another round, and every file
+// ends whole in the new code page, the lines written meanwhile with the others.
+TEST(LanguageChange, AFileWrittenAfterTheRoundReadItIsReadAgainBeforeItIsRewritten)
+{
+    RussianShip ship;
+    ASSERT_TRUE(ship.ready);
+    ASSERT_TRUE(WriteSentMessage(ship));
+    const QString errorLog = ship.data.File(QStringLiteral("ErrorLog.txt"));
+    ASSERT_TRUE(WriteFileBytes(errorLog, TextCodec::Encode(QStringLiteral("2026-12-14 8:0:1 Port «Nord» € not reached\r\n"),
+                                                           CodePage::Windows1251)));
+    LanguageChange &change = ship.Root().Language();
+    HeldStages held;
+    change.SetRunner(held.Runner());
+    Outcome outcome;
+    QObject context;
+    QObject::connect(&change, &LanguageChange::Finished, &context, [&](bool changed, const QString &text) {
+        outcome = {true, changed, text};
+    });
+
+    change.Change(Localisation::French);
+    ASSERT_TRUE(held.Next()) << "the files read and converted";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !held.held.isEmpty(); }));
+    ASSERT_TRUE(held.RunFirst()) << "the first round";
+    EXPECT_TRUE(QFile::exists(LanguageChangeJournal::Path(ship.data.Path())));
+    const QString message = QDir(ship.Root().State().Folders.OutboxDir).filePath(QStringLiteral("26000001.out"));
+    EXPECT_TRUE(FileBytes(message).contains(TextCodec::Encode(QStringLiteral("€ 40"), CodePage::Windows1252)))
+        << "the message was rewritten ahead";
+    ship.Root().ErrorLog().AddLine(QStringLiteral("Dock «Sud» € closed"));
+    ASSERT_EQ(ship.Root().Book().AddEntry({QStringLiteral("Dock € 2"), 0, 2, QStringLiteral("dock@port.example"), {}}),
+              AddressBook::AddResult::Added);
+    ASSERT_TRUE(held.HandOnFirst());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !held.held.isEmpty(); }));
+    EXPECT_EQ(ship.Root().Texts().Language(), Localisation::Russian) << "another round before the switch";
+    EXPECT_TRUE(FileBytes(errorLog).endsWith(TextCodec::Encode(QStringLiteral(" Dock «Sud» € closed\r\n"), CodePage::Windows1251)));
+
+    held.RunAll();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.finished; }));
+    EXPECT_TRUE(outcome.changed) << outcome.text.toStdString();
+    EXPECT_EQ(ship.Root().Texts().Language(), Localisation::French);
+    const QString log = TextCodec::Decode(FileBytes(errorLog), CodePage::Windows1252);
+    EXPECT_TRUE(log.startsWith(QStringLiteral("2026-12-14 8:0:1 Port «Nord» € not reached\r\n"))) << log.toStdString();
+    EXPECT_TRUE(log.endsWith(QStringLiteral(" Dock «Sud» € closed\r\n"))) << log.toStdString();
+    const QString book = TextCodec::Decode(FileBytes(ship.BookPath()), CodePage::Windows1252);
+    EXPECT_TRUE(book.contains(Entry + QStringLiteral(":Email:8:crew@port.example\r\n"))) << book.toStdString();
+    EXPECT_TRUE(book.contains(QStringLiteral("Dock € 2:Email:8:dock@port.example"))) << book.toStdString();
+    EXPECT_EQ(FileBytes(message),
+              TextCodec::Encode(QStringLiteral("TO+crew@port.example\r\nSUBJ+Dues € 40\r\nPaid – € 40\r\n"), CodePage::Windows1252));
+    EXPECT_TRUE(QDir(ship.data.Path()).entryList({QStringLiteral("LanguageChange.*")}).isEmpty());
+
+    ASSERT_TRUE(ship.Start());
+    EXPECT_EQ(ship.Root().Texts().Language(), Localisation::French);
+    EXPECT_GE(ship.Root().Book().FindAddressBookEntry(QStringLiteral("Dock € 2"), false), 0);
+    EXPECT_EQ(ship.Root().Settings().GetIniValue(SettingsTable::SignatureName), Signature);
+}
+
+// Killed at each moment the windows' thread lets the change go on away from it, with what the
+// program wrote meanwhile: the next start leaves every file in one code page and tells the
+// crew only what it should know.
+//  - after a round rewrote the sent message ahead, the index written since in the old page:
+//    the change is undone, the message back in the old page, the index as the program wrote it;
+//  - after the switch, before the sync, a log line written since in the new page: the change
+//    is finished, the line kept;
+//  - the same, and a power cut lost the address book's rewrite: it is rewritten at the start.
+TEST(LanguageChange, AChangeKilledWhileItEndsAwayFromTheWindowsThreadLeavesEveryFileInOnePage)
+{
+    const struct
+    {
+        const char *what;
+        int heldBefore;   // pieces let go before the kill: the reading, the round, the sync
+        bool bookRewriteLost;
+        int language;
+    } cases[] = {
+        {"killed after a round", 1, false, Localisation::Russian},
+        {"killed before the sync", 2, false, Localisation::French},
+        {"killed before the sync, a rewrite lost", 2, true, Localisation::French},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        RussianShip ship;
+        ASSERT_TRUE(ship.ready);
+        ASSERT_TRUE(WriteSentMessage(ship));
+        const QString message = QDir(ship.Root().State().Folders.OutboxDir).filePath(QStringLiteral("26000001.out"));
+        const QString index = ship.Root().SentItems().IndexPath();
+        const QByteArray oldMessage = FileBytes(message);
+        const QString book = ship.BookPath();
+        const QByteArray oldBook = FileBytes(book);
+        ship.Told();
+        LanguageChange &change = ship.Root().Language();
+        HeldStages held;
+        change.SetRunner(held.Runner());
+        change.Change(Localisation::French);
+        for (int piece = 0; piece < c.heldBefore; ++piece) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !held.held.isEmpty(); }));
+            ASSERT_TRUE(held.Next());
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !held.held.isEmpty(); }));
+        QByteArray written;
+        if (c.language == Localisation::Russian) {
+            ASSERT_TRUE(held.RunFirst()) << "the round";
+            written = FileBytes(index) + TextCodec::Encode(QStringLiteral("26000002.out;Port «Nord» €\r\n"), CodePage::Windows1251);
+            ASSERT_TRUE(WriteFileBytes(index, written));
+        } else {
+            EXPECT_EQ(ship.Root().Texts().Language(), Localisation::French) << "switched, the sync held";
+            ship.Root().ErrorLog().AddLine(QStringLiteral("Égal à «€»"));
+            written = FileBytes(ship.data.File(QStringLiteral("ErrorLog.txt")));
+        }
+        const FolderSnapshot killed(ship.data.Path());
+        held.RunAll();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !change.Running(); }));
+        ship.t.reset();
+        ASSERT_TRUE(killed.Restore());
+        if (c.bookRewriteLost) {
+            ASSERT_TRUE(WriteFileBytes(book, oldBook));
+        }
+
+        ASSERT_TRUE(ship.Start());
+        EXPECT_EQ(ship.Root().Texts().Language(), c.language);
+        const CodePage page = Localisation::CodePageOf(c.language);
+        EXPECT_EQ(FileBytes(message), TextCodec::Encode(TextCodec::Decode(oldMessage, CodePage::Windows1251), page));
+        EXPECT_EQ(FileBytes(ship.BookPath()), TextCodec::Encode(TextCodec::Decode(oldBook, CodePage::Windows1251), page));
+        if (c.language == Localisation::Russian) {
+            EXPECT_EQ(FileBytes(index), written);
+            EXPECT_EQ(ship.Told(), (QStringList{QStringLiteral("Смена языка на «français», не завершённая при последнем закрытии "
+                                                              "программы, отменена: язык программы остаётся «русский»."),
+                                                QStringLiteral("При последнем запуске Brevanto был закрыт некорректно.")}));
+        } else {
+            EXPECT_EQ(FileBytes(ship.data.File(QStringLiteral("ErrorLog.txt"))), written);
+            EXPECT_EQ(ship.Told(), QStringList{"Brevanto n'a pas été fermé correctement lors de sa dernière exécution."});
+        }
+        EXPECT_EQ(ship.LangId(), QString::number(c.language));
+        EXPECT_TRUE(QDir(ship.data.Path()).entryList({QStringLiteral("LanguageChange.*")}).isEmpty());
+    }
 }

@@ -35,10 +35,11 @@ QList<StoredTextConversion::TextFile> ChangeFiles(ShipProgram &ship)
 }
 
 // What the program has written of a change to French when it is killed: the plan, then the
-// journal, and the first `rewritten` files in the new code page.
+// journal, and the first `rewritten` files in the new code page, or those of the steps named
+// by their place in the journal.
 struct CutShortChange
 {
-    CutShortChange(ShipProgram &ship, bool journal, qsizetype rewritten) : dataPath(ship.dataPath)
+    CutShortChange(ShipProgram &ship, bool journal, qsizetype rewritten, const QList<qsizetype> &only = {}) : dataPath(ship.dataPath)
     {
         AppRoot &root = ship.Root();
         const LanguageChangeJournal::Plan plan{Localisation::French,     CodePage::Windows1251,
@@ -59,11 +60,14 @@ struct CutShortChange
                 rewrites.insert(file.path, {check.oldBytes, check.newBytes});
             }
         }
+        QList<Step> put = steps.mid(0, rewritten);
+        for (const qsizetype at : only)
+            put.append(steps.value(at));
         made = prepared.Ready() && steps.size() == 5 && !LanguageChangeJournal::WritePlan(dataPath, plan)
             && (!journal
                 || !LanguageChangeJournal::Write(dataPath, {Localisation::French, CodePage::Windows1251, CodePage::Windows1252,
                                                             LanguageChangeJournal::Direction::Forward, steps}))
-            && !LanguageChangeSteps::PutInPlace(steps.mid(0, rewritten), rewrites);
+            && !LanguageChangeSteps::PutInPlace(put, rewrites);
     }
 
     QString dataPath;
@@ -282,4 +286,131 @@ TEST(LanguageChangeCutShortOnSim, AChangeCutShortBeforeItsJournalLeavesNothingBe
                   .toStdString());
     EXPECT_TRUE(Left(ship.dataPath).isEmpty()) << Left(ship.dataPath).join(u' ').toStdString();
     EXPECT_EQ(ship.Shown(), ShownAsWritten(HeldByBoth));
+}
+
+// Killed part way, and the journal was removed since, the plan left: the files themselves tell
+// which page each byte is in. The change is finished from what they hold, every file in the
+// new code page, and the crew is told how; a change killed before any file changed is told as
+// such, every file as it was.
+TEST(LanguageChangeCutShortOnSim, AChangeWhoseJournalWasRemovedIsFinishedFromWhatTheFilesHold)
+{
+    const struct
+    {
+        const char *what;
+        qsizetype rewritten;
+        int language;
+    } cases[] = {
+        {"killed once two files were in place", 2, Localisation::French},
+        {"killed once every file was in place", 5, Localisation::French},
+        {"killed before the first file", 0, Localisation::Russian},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ShipProgram ship(Localisation::Russian);
+        ASSERT_TRUE(ship.started);
+        ASSERT_TRUE(ship.Write(HeldByBoth));
+        const QStringList paths = ship.FilePaths();
+        const CodePage page = Localisation::CodePageOf(c.language);
+        QList<QByteArray> expected;
+        for (const QByteArray &bytes : ship.Files())
+            expected.append(TextCodec::Encode(TextCodec::Decode(bytes, CodePage::Windows1251), page));
+        const CutShortChange change(ship, true, c.rewritten);
+        ASSERT_TRUE(change.made);
+        const QString journal = LanguageChangeJournal::Path(ship.dataPath);
+        ASSERT_TRUE(QFile::remove(journal));
+
+        ASSERT_TRUE(ship.Start());
+        EXPECT_EQ(ship.Root().Texts().Language(), c.language);
+        for (qsizetype i = 0; i < paths.size(); ++i) {
+            if (paths[i] != change.index) {
+                EXPECT_EQ(FileBytes(paths[i]), expected[i]) << paths[i].toStdString();
+            }
+        }
+        // The start moves the sent message's line on: its entry is in the one page.
+        const QByteArray index = FileBytes(change.index);
+        EXPECT_TRUE(index.contains(TextCodec::Encode(HeldByBoth.entry, page))) << index.toStdString();
+        const CodePage other = page == CodePage::Windows1251 ? CodePage::Windows1252 : CodePage::Windows1251;
+        EXPECT_FALSE(index.contains(TextCodec::Encode(HeldByBoth.entry, other))) << index.toStdString();
+        EXPECT_EQ(FirstNotice(ship).toStdString(),
+                  (c.language == Localisation::French
+                       ? QStringLiteral("Le changement de langue vers «\u00a0français\u00a0», resté inachevé à la dernière fin du "
+                                        "programme, a été achevé d'après le contenu des fichiers, car son journal %1 n'a pas pu "
+                                        "être lu : File not found")
+                             .arg(NativePath(journal))
+                       : QStringLiteral("Смена языка на «français» прервана до изменения какого-либо файла: язык программы "
+                                        "остаётся «русский»."))
+                      .toStdString());
+        EXPECT_EQ(ship.Shown(), ShownAsWritten(HeldByBoth));
+        EXPECT_EQ(Stored(ship, "LangId"), QString::number(c.language));
+        EXPECT_TRUE(Left(ship.dataPath).isEmpty()) << Left(ship.dataPath).join(u' ').toStdString();
+    }
+}
+
+// Killed once the sent message was rewritten ahead, after the program had written a Cyrillic
+// entry into the address book, and the journal was removed since: the new code page cannot
+// hold the entry, so the change is undone from what the files hold, the message back in the
+// old code page, and the crew is told.
+TEST(LanguageChangeCutShortOnSim, AChangeWhoseJournalWasRemovedGoesBackWhenAFileCannotBeConverted)
+{
+    ShipProgram ship(Localisation::Russian);
+    ASSERT_TRUE(ship.started);
+    ASSERT_TRUE(ship.Write(HeldByBoth));
+    const QStringList paths = ship.FilePaths();
+    const QList<QByteArray> files = ship.Files();
+    const CutShortChange change(ship, true, 0, {4});
+    ASSERT_TRUE(change.made);
+    ASSERT_NE(FileBytes(paths[4]), files[4]) << "the message was rewritten";
+    QFile book(paths[1]);
+    ASSERT_TRUE(book.open(QIODevice::Append));
+    const QByteArray entry = TextCodec::Encode(QStringLiteral("Кэп:Email:8:cap@port.example\r\n"), CodePage::Windows1251);
+    ASSERT_EQ(book.write(entry), entry.size());
+    book.close();
+    ASSERT_TRUE(QFile::remove(LanguageChangeJournal::Path(ship.dataPath)));
+
+    ASSERT_TRUE(ship.Start());
+    EXPECT_EQ(ship.Root().Texts().Language(), Localisation::Russian);
+    EXPECT_EQ(FileBytes(paths[4]), files[4]);
+    EXPECT_EQ(FileBytes(paths[1]), files[1] + entry);
+    EXPECT_EQ(FirstNotice(ship).toStdString(),
+              QStringLiteral("Смена языка на «français», не завершённая при последнем закрытии программы, отменена: язык "
+                             "программы остаётся «русский».")
+                  .toStdString());
+    EXPECT_TRUE(ship.Shown().contains(QStringLiteral("Кэп")));
+    EXPECT_TRUE(Left(ship.dataPath).isEmpty()) << Left(ship.dataPath).join(u' ').toStdString();
+}
+
+// The journal cannot be read and the plan is gone too: nothing tells which page the files are
+// in. The crew is told once, with every file that holds letters the two code pages read
+// differently; the journal is kept aside for whoever mends them, and the next start says
+// nothing more.
+TEST(LanguageChangeCutShortOnSim, AJournalThatCannotBeReadWithoutAPlanIsToldOnceWithTheFilesToCheck)
+{
+    ShipProgram ship(Localisation::Russian);
+    ASSERT_TRUE(ship.started);
+    ASSERT_TRUE(ship.Write(HeldByBoth));
+    const QStringList paths = ship.FilePaths();
+    const CutShortChange change(ship, true, 2);
+    ASSERT_TRUE(change.made);
+    const QString journal = LanguageChangeJournal::Path(ship.dataPath);
+    ASSERT_TRUE(WriteFileBytes(journal, QByteArray("not a journal\r\n")));
+    ASSERT_TRUE(QFile::remove(LanguageChangeJournal::PlanPath(ship.dataPath)));
+
+    ASSERT_TRUE(ship.Start());
+    EXPECT_EQ(ship.Root().Texts().Language(), Localisation::Russian);
+    const QString kept = QDir(ship.dataPath).filePath(QStringLiteral("LanguageChange-unreadable.journal"));
+    QStringList told{QStringLiteral("Смена языка не была завершена при последнем закрытии программы, и её журнал не читается "
+                                    "(Input past end of file): он сохранён как %1 и больше читаться не будет. Язык программы "
+                                    "остаётся «русский». В этих файлах есть буквы, которые в другой кодовой странице читаются "
+                                    "иначе, поэтому их текст может быть в любой из двух; проверьте их вручную:")
+                         .arg(NativePath(kept))};
+    for (const QString &path : paths)
+        told.append(NativePath(path));
+    told.append(QStringLiteral("Этот список сохранён и в ErrorLog.txt."));
+    EXPECT_EQ(FirstNotice(ship).toStdString(), told.join(QStringLiteral("\r\n")).toStdString());
+    EXPECT_EQ(FileBytes(kept), QByteArray("not a journal\r\n"));
+    EXPECT_TRUE(Left(ship.dataPath).isEmpty()) << Left(ship.dataPath).join(u' ').toStdString();
+
+    ASSERT_TRUE(ship.Start());
+    EXPECT_EQ(ship.Root().Texts().Language(), Localisation::Russian);
+    EXPECT_TRUE(TakeQueuedMessages(ship.Root().ErrorQueue()).filter(QStringLiteral("Смена языка")).isEmpty());
 }

@@ -4,16 +4,52 @@
 // stand, with nothing changed.
 #include "LanguageShip.h"
 
+#include "status_panel/StatusPanel.h"
+
 #include "l10n/LanguageChangeJournal.h"
 #include "text/TextCodec.h"
 
 #include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace
 {
 using namespace LanguageShip;
+
+bool HoldsCyrillic(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
+}
+
+// Every text the main window shows, by the name of what shows it, that holds a Cyrillic letter:
+// labels, buttons, the menus' entries and the window's title.
+QStringList CyrillicTexts(MainForm &window)
+{
+    QStringList found;
+    const auto note = [&found](const QString &name, const QString &text) {
+        if (HoldsCyrillic(text))
+            found.append(name + QStringLiteral(": ") + text);
+    };
+    note(QStringLiteral("title"), window.windowTitle());
+    for (const QLabel *label : window.findChildren<QLabel *>())
+        if (label->isVisibleTo(&window))
+            note(label->objectName(), label->text());
+    for (const QAbstractButton *button : window.findChildren<QAbstractButton *>())
+        if (button->isVisibleTo(&window))
+            note(button->objectName(), button->text());
+    for (const QAction *action : window.menuBar()->actions()) {
+        note(action->objectName(), action->text());
+        if (const QMenu *menu = action->menu())
+            for (const QAction *entry : menu->actions())
+                note(entry->objectName(), entry->text());
+    }
+    return found;
+}
 }
 
 // Letters of both code pages whose bytes differ ("€" is 0x88 in Windows Cyrillic and 0x80 in
@@ -131,4 +167,59 @@ TEST(LanguageChangeOnSim, TextsTheNewCodePageCannotHoldRefuseTheChangeAndNameThe
         EXPECT_EQ(ship.Root().Texts().Language(), row.from);
         EXPECT_EQ(ship.Shown(), ShownAsWritten(row.typed));
     }
+}
+
+// A log the new code page cannot hold is set aside whole under a name that says its code page;
+// the restart notice tells the crew so, naming the log and where it now is.
+TEST(LanguageChangeOnSim, TheRestartNoticeNamesALogSetAside)
+{
+    ShipProgram ship(Localisation::Russian);
+    ASSERT_TRUE(ship.started);
+    ASSERT_TRUE(ship.Write(HeldByBoth));
+    const QString log = QDir(ship.dataPath).filePath(QStringLiteral("RemoteLog.txt"));
+    const QByteArray logged =
+        TextCodec::Encode(QStringLiteral("2026-12-14 08:00:00  SAVEHTML:Saved file форма.htm\r\n"), CodePage::Windows1251);
+    ASSERT_TRUE(WriteFileBytes(log, logged));
+
+    ASSERT_TRUE(ship.Choose(FrenchRow));
+    auto *notice = ship.Window().findChild<QMessageBox *>(QStringLiteral("RestartBox"));
+    ASSERT_NE(notice, nullptr);
+    const QString aside = QDir(ship.dataPath).filePath(QStringLiteral("RemoteLog-1251.txt"));
+    EXPECT_EQ(notice->text().toStdString(),
+              QStringLiteral("Brevanto doit être fermé pour changer de langue. Veuillez le relancer manuellement.\r\n\r\n"
+                             "La nouvelle page de codes ne peut pas contenir toutes les lettres de ces journaux : chacun a été "
+                             "mis de côté tel quel sous le nom indiqué, dans le dossier de données %1, et un nouveau journal vide "
+                             "commence à sa place :\r\n"
+                             "RemoteLog.txt, conservé sous le nom RemoteLog-1251.txt")
+                  .arg(QDir::toNativeSeparators(ship.dataPath))
+                  .toStdString());
+    EXPECT_EQ(FileBytes(aside), logged);
+    EXPECT_EQ(FileBytes(log), QByteArray());
+}
+
+// Once the change is made, the main window speaks the new language at once, while the restart
+// notice is up: the ocean region by the indicators too, which was named at the start, and the
+// link status that names it.
+TEST(LanguageChangeOnSim, TheMainWindowSpeaksTheNewLanguageWhileTheRestartNoticeIsUp)
+{
+    ShipProgram ship(Localisation::Russian);
+    ASSERT_TRUE(ship.started);
+    ASSERT_TRUE(ship.Write(HeldByBoth));
+    // The unit's status names its ocean region.
+    ship.Root().Engine().Queue().SendCommand(QStringLiteral("st -w"), false, false);
+    ASSERT_TRUE(ship.run->Settle());
+    MainForm &window = ship.Window();
+    window.Indicators().Refresh();
+    const auto *ocean = window.findChild<QLabel *>(QStringLiteral("OceanLabel"));
+    ASSERT_NE(ocean, nullptr);
+    ASSERT_EQ(ocean->text(), QStringLiteral("Восточная Атлантика"));
+
+    ASSERT_TRUE(ship.Choose(FrenchRow));
+    const auto *notice = window.findChild<QMessageBox *>(QStringLiteral("RestartBox"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    window.Indicators().Refresh();
+    EXPECT_EQ(ocean->text(), QStringLiteral("Atlantique Est"));
+    EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("MobileStatusField"))->text(), QStringLiteral("Atlantique Est"));
+    EXPECT_EQ(CyrillicTexts(window), QStringList{});
 }

@@ -9,45 +9,20 @@
 #include "text/TextCodec.h"
 
 #include "support/FileSizeLimit.h"
+#include "support/HeldStages.h"
 
 #include <QDir>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
-#include <QPromise>
 #include <gtest/gtest.h>
 
 namespace
 {
 using namespace LanguageShip;
-using PreparedConversion::Preparation;
 
 constexpr qint64 StatusPeriodMs = 10000;
 constexpr int PollTickMs = 200;
-
-// The reading and converting of a change, held until the test runs it and then hands on its
-// outcome: what the program does meanwhile is up to the test.
-struct HeldWork
-{
-    LanguageChange::Runner Runner()
-    {
-        return [this](std::function<Preparation()> held) {
-            work = std::move(held);
-            promise.start();
-            return promise.future();
-        };
-    }
-    void Run() { prepared = work(); }
-    void HandOn()
-    {
-        promise.addResult(prepared);
-        promise.finish();
-    }
-
-    std::function<Preparation()> work;
-    QPromise<Preparation> promise;
-    Preparation prepared;
-};
 
 QByteArray FirstLine(const QByteArray &index)
 {
@@ -62,7 +37,7 @@ TEST(LanguageChangeUnderWayOnSim, ThePollKeepsItsPeriodAndAReportMovesItsLineOnD
     ASSERT_TRUE(ship.Write(HeldByBoth));
     const QString index = ship.Root().SentItems().IndexPath();
     ASSERT_TRUE(FirstLine(FileBytes(index)).contains(";Initiated;")) << FileBytes(index).toStdString();
-    HeldWork held;
+    HeldStages held;
     ship.Root().Language().SetRunner(held.Runner());
 
     ASSERT_TRUE(ship.Choose(FrenchRow, false));
@@ -71,7 +46,7 @@ TEST(LanguageChangeUnderWayOnSim, ThePollKeepsItsPeriodAndAReportMovesItsLineOnD
     ASSERT_NE(progress, nullptr);
     EXPECT_TRUE(progress->isVisible());
     EXPECT_EQ(progress->labelText(), QStringLiteral("Файлы программы преобразуются для выбранного языка..."));
-    held.Run();
+    ASSERT_TRUE(held.RunFirst());
     EXPECT_TRUE(QTest::qWaitFor([&] { return progress->maximum() > 0 && progress->value() == progress->maximum(); }))
         << progress->value() << " of " << progress->maximum();
 
@@ -102,7 +77,8 @@ TEST(LanguageChangeUnderWayOnSim, ThePollKeepsItsPeriodAndAReportMovesItsLineOnD
     const QByteArray reported = FirstLine(FileBytes(index));
     ASSERT_TRUE(reported.contains(";Delivered;")) << reported.toStdString();
 
-    held.HandOn();
+    held.HandOnFirst();
+    held.RunAll();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !ship.Root().Language().Running(); }));
     auto *notice = ship.Window().findChild<QMessageBox *>(QStringLiteral("RestartBox"));
     ASSERT_NE(notice, nullptr);

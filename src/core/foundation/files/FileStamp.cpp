@@ -30,6 +30,14 @@ std::optional<FileStamp> Of(const QString &path)
     return StampOf(status);
 }
 
+std::optional<FileStamp> OfOpen(int fd)
+{
+    struct stat status{};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return StampOf(status);
+}
+
 StampedRead Read(const QString &path)
 {
     StampedRead read;

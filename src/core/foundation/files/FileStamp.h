@@ -24,6 +24,8 @@ namespace FileStamps
 {
 // None when there is no regular file at path.
 std::optional<FileStamp> Of(const QString &path);
+// Of the file open at fd; none when it cannot be told.
+std::optional<FileStamp> OfOpen(int fd);
 
 struct StampedRead
 {

@@ -7,7 +7,7 @@
 // The name tables filled once at start-up: LES list files, ocean regions, priorities,
 // network types, mobile classes, transceiver models and link status texts. The ocean
 // and status names are taken in the language current at construction; a language
-// change closes the program, so the tables are never refilled.
+// change closes the program, and a window that shows them meanwhile makes its tables anew.
 // Every accessor gives an empty text for an index outside its table.
 class FixedNames
 {

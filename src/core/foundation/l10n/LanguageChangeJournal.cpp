@@ -9,7 +9,9 @@
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 
 namespace
 {
@@ -18,7 +20,12 @@ using StoredTextConversion::Step;
 // The first version kept each file's new bytes in the journal itself.
 const QByteArray FirstMagic = QByteArrayLiteral("Brevanto language change 1");
 const QByteArray Magic = QByteArrayLiteral("Brevanto language change 2");
-const QByteArray PlanMagic = QByteArrayLiteral("Brevanto language change plan 1");
+// The first plan had no state.
+const QByteArray FirstPlanMagic = QByteArrayLiteral("Brevanto language change plan 1");
+const QByteArray PlanMagic = QByteArrayLiteral("Brevanto language change plan 2");
+const QString UnreadableName = QStringLiteral("LanguageChange-unreadable");
+const QString JournalSuffix = QStringLiteral(".journal");
+const QString PlanSuffix = QStringLiteral(".plan");
 constexpr auto StreamVersion = QDataStream::Qt_6_0;
 
 CodePage OtherPage(CodePage page)
@@ -74,7 +81,8 @@ std::optional<LanguageChangeJournal::Journal> Decoded(const QByteArray &bytes)
         qint32 to = 0;
         qint32 direction = 0;
         in >> lcid >> from >> to >> direction >> count;
-        if (!IsPage(from) || !IsPage(to) || (direction != 0 && direction != 1))
+        if (!IsPage(from) || !IsPage(to) || direction < qint32(LanguageChangeJournal::Direction::Forward)
+            || direction > qint32(LanguageChangeJournal::Direction::Rewritten))
             return std::nullopt;
         journal.lcid = lcid;
         journal.from = CodePage(from);
@@ -112,6 +120,31 @@ std::optional<RuntimeError> SaveDurably(const QString &path, const QByteArray &b
         return RuntimeError::FromNumber(RuntimeError::DeviceIoError);
     return std::nullopt;
 }
+
+// A number of the stream's header rewritten where it stands: after the magic (its length, then
+// its bytes) and the three numbers before it.
+std::optional<RuntimeError> PutHeaderNumber(const QString &path, const QByteArray &magic, qint32 value)
+{
+    QFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+        return RuntimeError::FromFile(file, errno);
+    QDataStream in(&file);
+    in.setVersion(StreamVersion);
+    QByteArray found;
+    in >> found;
+    if (found != magic)
+        return RuntimeError::FromNumber(RuntimeError::InputPastEndOfFile);
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(StreamVersion);
+    out << value;
+    errno = 0;
+    if (!file.seek(qint64(sizeof(qint32)) + magic.size() + 3 * qint64(sizeof(qint32))) || file.write(bytes) != bytes.size()
+        || !file.flush())
+        return RuntimeError::FromFile(file, errno);
+    return std::nullopt;
+}
 }
 
 namespace LanguageChangeJournal
@@ -131,15 +164,25 @@ std::optional<RuntimeError> WritePlan(const QString &dataPath, const Plan &plan)
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setVersion(StreamVersion);
-    out << PlanMagic << qint32(plan.lcid) << qint32(plan.from) << qint32(plan.to) << plan.settingsPath << plan.addressBookPath
-        << plan.outboxFolder;
-    // Its name reaches the disk with the journal's, which stands in the same folder.
-    return WholeFile::Save(PlanPath(dataPath), bytes);
+    out << PlanMagic << qint32(plan.lcid) << qint32(plan.from) << qint32(plan.to) << qint32(plan.state) << plan.settingsPath
+        << plan.addressBookPath << plan.outboxFolder;
+    // It reaches the disk with the journal, which is forced onto it with its folder; whatever
+    // else waits for the disk then is not waited for here.
+    return WholeFile::SaveWithoutSync(PlanPath(dataPath), bytes);
 }
 
-std::optional<RuntimeError> Write(const QString &dataPath, const Journal &journal)
+std::optional<RuntimeError> Write(const QString &dataPath, const Journal &journal, bool durable)
 {
-    return SaveDurably(Path(dataPath), Encoded(journal));
+    return durable ? SaveDurably(Path(dataPath), Encoded(journal)) : WholeFile::SaveWithoutSync(Path(dataPath), Encoded(journal));
+}
+
+std::optional<RuntimeError> MarkState(const QString &dataPath, Direction direction)
+{
+    if (auto error = PutHeaderNumber(Path(dataPath), Magic, qint32(direction)))
+        return error;
+    if (direction != Direction::Rewritten)
+        return std::nullopt;
+    return PutHeaderNumber(PlanPath(dataPath), PlanMagic, qint32(Plan::State::Rewritten));
 }
 
 JournalRead ReadJournal(const QString &dataPath)
@@ -171,11 +214,17 @@ PlanRead ReadPlan(const QString &dataPath)
     qint32 lcid = 0;
     qint32 from = 0;
     qint32 to = 0;
-    in >> magic >> lcid >> from >> to >> plan.settingsPath >> plan.addressBookPath >> plan.outboxFolder;
+    qint32 state = 0;
+    in >> magic >> lcid >> from >> to;
+    if (magic == PlanMagic)
+        in >> state;
+    in >> plan.settingsPath >> plan.addressBookPath >> plan.outboxFolder;
     plan.lcid = lcid;
     plan.from = CodePage(from);
     plan.to = CodePage(to);
-    if (in.status() == QDataStream::Ok && magic == PlanMagic && Localisation::IsSupported(lcid) && IsPage(from) && IsPage(to)
+    plan.state = Plan::State(state);
+    if (in.status() == QDataStream::Ok && (magic == PlanMagic || magic == FirstPlanMagic) && Localisation::IsSupported(lcid)
+        && IsPage(from) && IsPage(to) && (state == qint32(Plan::State::Reading) || state == qint32(Plan::State::Rewritten))
         && in.atEnd())
         read.plan = plan;
     return read;
@@ -184,5 +233,20 @@ PlanRead ReadPlan(const QString &dataPath)
 bool Remove(const QString &dataPath)
 {
     return !WholeFile::Remove(Path(dataPath)) && !WholeFile::Remove(PlanPath(dataPath));
+}
+
+QString KeepUnreadable(const QString &dataPath)
+{
+    const QDir folder(dataPath);
+    QString told;
+    for (const auto &[path, suffix] : {std::pair{PlanPath(dataPath), PlanSuffix}, std::pair{Path(dataPath), JournalSuffix}}) {
+        if (!QFileInfo::exists(path))
+            continue;
+        QString kept = folder.filePath(UnreadableName + suffix);
+        for (int n = 2; QFileInfo::exists(kept); ++n)
+            kept = folder.filePath(QStringLiteral("%1 (%2)%3").arg(UnreadableName).arg(n).arg(suffix));
+        told = QFile::rename(path, kept) ? kept : QString();
+    }
+    return told;
 }
 }

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtConcurrent/QtConcurrentMap>
+#include <algorithm>
 #include <functional>
 
 namespace
@@ -14,14 +15,24 @@ namespace
 using namespace LanguageChangeSteps;
 using StoredTextConversion::Digest;
 
+// A file as read, with the stamp it was read under; no bytes when it is missing or unreadable.
+struct Read
+{
+    std::optional<QByteArray> bytes;
+    FileStamp stamp;
+};
+
+Read ReadStamped(const QString &path)
+{
+    FileStamps::StampedRead read = FileStamps::Read(path);
+    if (read.missing || read.error)
+        return {};
+    return {std::move(read.contents), read.stamp};
+}
+
 std::optional<QByteArray> Contents(const QString &path)
 {
-    if (!QFileInfo(path).isFile())
-        return std::nullopt;
-    WholeFile::ReadResult read = WholeFile::Load(path);
-    if (read.error)
-        return std::nullopt;
-    return std::move(read.contents);
+    return ReadStamped(path).bytes;
 }
 
 std::optional<FileError> Rename(const QString &from, const QString &to)
@@ -79,7 +90,15 @@ AsideState SetAsideState(const Step &step)
     return file && Digest(*file) == step.oldDigest ? AsideState::ToDo : AsideState::Foreign;
 }
 
-using Rewrites = QList<std::pair<QString, Rewrite>>;
+// A rewrite to make: the bytes read under a stamp, and those to write while it holds.
+struct Pending
+{
+    QString path;
+    QByteArray current;
+    QByteArray bytes;
+    FileStamp stamp;
+};
+using Rewrites = QList<Pending>;
 
 // The bytes a converted file is to hold, made from what it holds now, joined to the rewrites:
 // none when it holds them already or is gone; the file named among those changed by something
@@ -91,15 +110,15 @@ void RewriteTowards(const QString &path, const QByteArray &wanted, const QByteAr
 {
     if (!QFileInfo::exists(path))
         return;
-    const std::optional<QByteArray> bytes = Contents(path);
-    const QByteArray digest = bytes ? Digest(*bytes) : QByteArray();
-    if (bytes && digest == wanted)
+    const Read read = ReadStamped(path);
+    const QByteArray digest = read.bytes ? Digest(*read.bytes) : QByteArray();
+    if (read.bytes && digest == wanted)
         return;
-    const std::optional<QByteArray> moved = !bytes ? std::nullopt
-        : digest == unwanted                       ? CodePageRecode::Recode(*bytes, from, to)
-                                                   : CodePageRecode::Repair(*bytes, from, to);
+    const std::optional<QByteArray> moved = !read.bytes ? std::nullopt
+        : digest == unwanted                            ? CodePageRecode::Recode(*read.bytes, from, to)
+                                                        : CodePageRecode::Repair(*read.bytes, from, to);
     if (moved && Digest(*moved) == wanted)
-        rewrites.append({path, Rewrite{*bytes, *moved}});
+        rewrites.append({path, *read.bytes, *moved, read.stamp});
     else
         outcome.foreign.append(path);
 }
@@ -108,8 +127,9 @@ void RewriteTowards(const QString &path, const QByteArray &wanted, const QByteAr
 using Move = std::pair<QString, std::function<std::optional<FileError>()>>;
 
 // The renames, then the rewrites, stopping at the first that fails; what was written is
-// forced onto the disk in one go.
-void Apply(const QList<Move> &renames, const Rewrites &rewrites, Outcome &outcome)
+// forced onto the disk in one go when sync is set. A file something else wrote since it was
+// read is left to that writer, and named.
+void Apply(const QList<Move> &renames, const Rewrites &rewrites, Outcome &outcome, bool sync = true)
 {
     QStringList touched;
     for (const auto &[path, rename] : renames) {
@@ -118,16 +138,28 @@ void Apply(const QList<Move> &renames, const Rewrites &rewrites, Outcome &outcom
             outcome.unwritten.append(*error);
             break;
         }
+        outcome.rewrote = true;
     }
-    for (const auto &[path, rewrite] : rewrites) {
+    for (const Pending &rewrite : rewrites) {
         if (!outcome.unwritten.isEmpty())
             break;
-        touched.append(path);
-        if (const auto error = WholeFile::Overwrite(path, rewrite.bytes, rewrite.current))
-            outcome.unwritten.append({path, *error});
+        touched.append(rewrite.path);
+        const WholeFile::GuardedWrite written = WholeFile::OverwriteIfUnchanged(rewrite.path, rewrite.bytes, rewrite.current, rewrite.stamp);
+        outcome.rewrote = outcome.rewrote || written.written;
+        if (written.error)
+            outcome.unwritten.append({rewrite.path, *written.error});
+        else if (written.changed)
+            outcome.foreign.append(rewrite.path);
     }
-    if (!SyncWrittenFiles(touched) && outcome.unwritten.isEmpty())
+    if (sync && !touched.isEmpty() && !SyncWrittenFiles(touched) && outcome.unwritten.isEmpty())
         outcome.unwritten.append({touched.value(0), RuntimeError::FromNumber(RuntimeError::DeviceIoError)});
+}
+
+// Bytes brought into a page, or none; joined to the rewrites when they differ from those read.
+void RewriteTo(const QString &path, const Read &read, const std::optional<QByteArray> &bytes, Rewrites &rewrites)
+{
+    if (bytes && *bytes != *read.bytes)
+        rewrites.append({path, *read.bytes, *bytes, read.stamp});
 }
 }
 
@@ -149,14 +181,9 @@ std::optional<FileError> PutInPlace(const QList<Step> &steps, const QHash<QStrin
                 return FileError{step.path, *error};
             return std::nullopt;
         });
-    QStringList touched;
-    for (const Step &step : steps)
-        touched.append(step.path);
     for (const std::optional<FileError> &failure : written)
         if (failure)
             return failure;
-    if (!SyncWrittenFiles(touched))
-        return FileError{touched.value(0), RuntimeError::FromNumber(RuntimeError::DeviceIoError)};
     return std::nullopt;
 }
 
@@ -181,7 +208,7 @@ Outcome Finish(const LanguageChangeJournal::Journal &journal)
     return outcome;
 }
 
-Outcome PutBack(const LanguageChangeJournal::Journal &journal)
+Outcome PutBack(const LanguageChangeJournal::Journal &journal, bool sync)
 {
     Outcome outcome;
     QList<Move> renames;
@@ -194,28 +221,94 @@ Outcome PutBack(const LanguageChangeJournal::Journal &journal)
         }
         RewriteTowards(step.path, step.oldDigest, step.newDigest, journal.to, journal.from, rewrites, outcome);
     }
-    Apply(renames, rewrites, outcome);
+    Apply(renames, rewrites, outcome, sync);
     return outcome;
 }
 
-Outcome FinishWithoutJournal(const QList<StoredTextConversion::TextFile> &files, CodePage from, CodePage to)
+Outcome FinishRewritten(const LanguageChangeJournal::Journal &journal)
 {
     Outcome outcome;
     QList<Move> renames;
     Rewrites rewrites;
-    for (const StoredTextConversion::TextFile &file : files) {
-        if (!QFileInfo::exists(file.path))
+    for (const Step &step : journal.steps) {
+        if (step.kind == Step::Kind::SetAside) {
+            if (SetAsideState(step) == AsideState::ToDo)
+                renames.append({step.path, [step] { return SetAside(step.path, step.asidePath); }});
             continue;
-        const std::optional<QByteArray> bytes = Contents(file.path);
-        const std::optional<QByteArray> mended = bytes ? CodePageRecode::Repair(*bytes, from, to) : std::nullopt;
-        if (mended && *mended != *bytes)
-            rewrites.append({file.path, Rewrite{*bytes, *mended}});
-        else if (!mended && bytes && file.handling == StoredTextConversion::Handling::ConvertOrSetAside)
-            renames.append({file.path, [path = file.path, from] { return SetAside(path, StoredTextConversion::AsideName(path, from)); }});
-        else if (!mended)
-            outcome.foreign.append(file.path);
+        }
+        const Read read = ReadStamped(step.path);
+        if (!read.bytes)
+            continue;
+        const QByteArray digest = Digest(*read.bytes);
+        if (digest == step.newDigest)
+            continue;
+        const std::optional<QByteArray> moved = digest == step.oldDigest
+            ? CodePageRecode::Recode(*read.bytes, journal.from, journal.to)
+            : CodePageRecode::Repair(*read.bytes, journal.from, journal.to);
+        if (moved && Digest(*moved) == step.newDigest)
+            RewriteTo(step.path, read, moved, rewrites);
+        else if (CodePageRecode::HoldsBytesToMove(*read.bytes, journal.from, journal.to))
+            outcome.foreign.append(step.path);
     }
     Apply(renames, rewrites, outcome);
     return outcome;
+}
+
+Outcome UndoAhead(const LanguageChangeJournal::Journal &journal)
+{
+    Outcome outcome;
+    Rewrites rewrites;
+    for (const Step &step : journal.steps) {
+        if (step.kind != Step::Kind::Convert)
+            continue;
+        const Read read = ReadStamped(step.path);
+        if (!read.bytes || Digest(*read.bytes) == step.oldDigest)
+            continue;
+        const std::optional<QByteArray> back = CodePageRecode::Restore(*read.bytes, journal.from, journal.to);
+        if (back)
+            RewriteTo(step.path, read, back, rewrites);
+        else
+            outcome.foreign.append(step.path);
+    }
+    Apply({}, rewrites, outcome);
+    return outcome;
+}
+
+FromFiles FinishOrUndoFromFiles(const QList<StoredTextConversion::TextFile> &files, CodePage from, CodePage to, bool rewritten)
+{
+    QList<Read> reads;
+    for (const StoredTextConversion::TextFile &file : files)
+        reads.append(ReadStamped(file.path));
+    const auto forward = [&](qsizetype i) { return CodePageRecode::Repair(*reads[i].bytes, from, to); };
+    FromFiles result;
+    result.changed = rewritten || std::any_of(reads.cbegin(), reads.cend(), [from, to](const Read &read) {
+        return read.bytes && CodePageRecode::HoldsMovedBytes(*read.bytes, from, to);
+    });
+    if (!result.changed)
+        return result;
+    result.finished = rewritten;
+    if (!rewritten) {
+        result.finished = true;
+        for (qsizetype i = 0; i < files.size(); ++i)
+            if (reads[i].bytes && files[i].handling == StoredTextConversion::Handling::ConvertOrRefuse && !forward(i))
+                result.finished = false;
+    }
+    Outcome &outcome = result.outcome;
+    QList<Move> renames;
+    Rewrites rewrites;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString &path = files[i].path;
+        if (!reads[i].bytes)
+            continue;
+        const std::optional<QByteArray> bytes = result.finished ? forward(i) : CodePageRecode::Restore(*reads[i].bytes, from, to);
+        if (bytes)
+            RewriteTo(path, reads[i], bytes, rewrites);
+        else if (result.finished && !rewritten && files[i].handling == StoredTextConversion::Handling::ConvertOrSetAside)
+            renames.append({path, [path, from] { return SetAside(path, StoredTextConversion::AsideName(path, from)); }});
+        else if (!rewritten || CodePageRecode::HoldsBytesToMove(*reads[i].bytes, from, to))
+            outcome.foreign.append(path);
+    }
+    Apply(renames, rewrites, outcome);
+    return result;
 }
 }

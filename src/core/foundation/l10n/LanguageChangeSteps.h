@@ -13,6 +13,10 @@
 // the bytes of the change or mends to them (it is left, or mended), and changed by something
 // else when it holds neither: its code page is not known, so it is never converted nor put
 // back, only named.
+//
+// Every rewrite made here reads the file first and writes it only while it is still the file
+// read, so these may run beside the rest of the program, which writes the files whole or
+// appends to them.
 namespace LanguageChangeSteps
 {
 using StoredTextConversion::FileError;
@@ -22,6 +26,7 @@ struct Outcome
 {
     QStringList foreign;         // changed by something else, left as they are
     QList<FileError> unwritten;  // could not be written
+    bool rewrote = false;        // a file was rewritten or set aside, or put back
     bool Whole() const { return foreign.isEmpty() && unwritten.isEmpty(); }
 };
 
@@ -32,21 +37,44 @@ struct Rewrite
     QByteArray bytes;
 };
 
-// The steps of a change just prepared, with their rewrites by path: the files set aside
-// first, then the files rewritten, several at a time; all forced onto the disk together at the
-// end. A file that cannot be written is told, the first in the steps' order; the others may
-// have been rewritten or not.
+// The steps of a change with their rewrites by path: the files set aside first, then the files
+// rewritten, several at a time. Nothing is forced onto the disk: the caller syncs. A file that
+// cannot be written is told, the first in the steps' order; the others may have been
+// rewritten or not.
 std::optional<FileError> PutInPlace(const QList<Step> &steps, const QHash<QString, Rewrite> &rewrites);
 
-// Finishes a change found part way at a start. Nothing is written when a file was changed by
-// something else.
+// Finishes a change found part way at a start, in the state Forward. Nothing is written when a
+// file was changed by something else.
 Outcome Finish(const LanguageChangeJournal::Journal &journal);
 
-// Every converted file back into the old code page, every file set aside back under its name.
-Outcome PutBack(const LanguageChangeJournal::Journal &journal);
+// Every converted file back into the old code page, every file set aside back under its name;
+// forced onto the disk unless the caller syncs later.
+Outcome PutBack(const LanguageChangeJournal::Journal &journal, bool sync = true);
 
-// A change whose journal cannot be read: each file of the list is brought into the new code
-// page from its own bytes, old and new alike; a log the new page cannot hold is set aside, and
-// any other file that holds a byte of neither page is named.
-Outcome FinishWithoutJournal(const QList<StoredTextConversion::TextFile> &files, CodePage from, CodePage to);
+// A change found in the state Rewritten: every file was rewritten, then the program wrote on
+// in the new code page. A file still holding the bytes it held before the change, or bytes of
+// both pages that mend to those of the change, lost its rewrite to a power cut and is
+// rewritten; any other was written since and stays, named when it holds a byte that reads
+// otherwise in the old page (it may hold text in either).
+Outcome FinishRewritten(const LanguageChangeJournal::Journal &journal);
+
+// A change in the state Ahead: only the files rewritten ahead may hold bytes of the new code
+// page, wholly or in part; each goes back to the old one from its own bytes. A file that
+// cannot be told back is named.
+Outcome UndoAhead(const LanguageChangeJournal::Journal &journal);
+
+// A change whose journal is gone or cannot be read, from what the files of its plan hold.
+// Rewritten: the program went on in the new code page, so each file is brought into it where
+// its bytes allow, and left, named when it may hold either page, where they do not. Otherwise
+// every file holds the old page, the new, or both: when none holds a byte the change writes,
+// none changed, and nothing is written; when each file of the crew's text can be brought into
+// the new page the change is finished, a log the new page cannot hold set aside; else every
+// file goes back to the old page. A file that can go neither way is named.
+struct FromFiles
+{
+    bool changed = false;
+    bool finished = false;
+    Outcome outcome;
+};
+FromFiles FinishOrUndoFromFiles(const QList<StoredTextConversion::TextFile> &files, CodePage from, CodePage to, bool rewritten);
 }

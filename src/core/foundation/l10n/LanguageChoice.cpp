@@ -30,12 +30,21 @@ bool LanguageChoice::ShowAtStart() const
     return !Conversions::IsNumeric(stored) || Conversions::LeadingNumber(stored) != 0;
 }
 
+QList<QPair<QString, QString>> LanguageChoice::Values(int lcid, bool showAtStart)
+{
+    return {{LangIdKey, QString::number(lcid)},
+            {LangNameKey, Localisation::LanguageName(lcid)},
+            {ShowDialogKey, showAtStart ? QStringLiteral("-1") : QStringLiteral("0")}};
+}
+
 bool LanguageChoice::Store(int lcid, bool showAtStart)
 {
-    return m_store.WriteStoreSettings(AppName, Section,
-                                      {{LangIdKey, QString::number(lcid)},
-                                       {LangNameKey, Localisation::LanguageName(lcid)},
-                                       {ShowDialogKey, showAtStart ? QStringLiteral("-1") : QStringLiteral("0")}});
+    return m_store.WriteStoreSettings(AppName, Section, Values(lcid, showAtStart));
+}
+
+bool LanguageChoice::StoreApart(int lcid, bool showAtStart) const
+{
+    return m_store.WriteStoreSettingsApart(AppName, Section, Values(lcid, showAtStart));
 }
 
 QString LanguageChoice::NativeLanguageName(int lcid)

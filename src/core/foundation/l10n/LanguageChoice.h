@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 
 class UserSettings;
@@ -20,10 +22,15 @@ public:
     bool ShowAtStart() const;
     // False when the store could not keep the values (the user is told by the store).
     bool Store(int lcid, bool showAtStart);
+    // The same from any thread, the wait for the disk included; false, untold, when the values
+    // were not kept.
+    bool StoreApart(int lcid, bool showAtStart) const;
 
     // The language's name in its own language, as the system's locale data gives it.
     static QString NativeLanguageName(int lcid);
 
 private:
+    static QList<QPair<QString, QString>> Values(int lcid, bool showAtStart);
+
     UserSettings &m_store;
 };

@@ -32,24 +32,30 @@ QByteArray Digest(const QByteArray &bytes)
 
 FileCheck CheckFile(const TextFile &file, CodePage from, CodePage to)
 {
-    FileCheck check;
     FileStamps::StampedRead read = FileStamps::Read(file.path);
     if (read.missing)
-        return check;
+        return {};
     if (read.error) {
+        FileCheck check;
         check.error = FileError{file.path, *read.error};
         return check;
     }
-    check.stamp = read.stamp;
+    return CheckBytes(file, std::move(read.contents), read.stamp, from, to);
+}
+
+FileCheck CheckBytes(const TextFile &file, QByteArray contents, const FileStamp &stamp, CodePage from, CodePage to)
+{
+    FileCheck check;
+    check.stamp = stamp;
     // Text of 7 bits is the same in every code page: most files need no more than this look.
-    if (std::all_of(read.contents.cbegin(), read.contents.cend(), [](char c) { return uchar(c) < 0x80; }))
+    if (std::all_of(contents.cbegin(), contents.cend(), [](char c) { return uchar(c) < 0x80; }))
         return check;
-    const QByteArray oldDigest = Digest(read.contents);
-    if (std::optional<QByteArray> bytes = CodePageRecode::Recode(read.contents, from, to)) {
-        if (*bytes == read.contents)
+    const QByteArray oldDigest = Digest(contents);
+    if (std::optional<QByteArray> bytes = CodePageRecode::Recode(contents, from, to)) {
+        if (*bytes == contents)
             return check;
         check.step = Step{Step::Kind::Convert, file.path, {}, oldDigest, Digest(*bytes)};
-        check.oldBytes = std::move(read.contents);
+        check.oldBytes = std::move(contents);
         check.newBytes = std::move(*bytes);
         return check;
     }
@@ -57,7 +63,7 @@ FileCheck CheckFile(const TextFile &file, CodePage from, CodePage to)
         check.step = Step{Step::Kind::SetAside, file.path, AsideName(file.path, from), oldDigest, {}};
         return check;
     }
-    const QStringList lines = TextHelpers::FileLines(TextCodec::Decode(read.contents, from));
+    const QStringList lines = TextHelpers::FileLines(TextCodec::Decode(contents, from));
     for (qsizetype i = 0; i < lines.size(); ++i)
         if (const QString letters = TextCodec::Unencodable(lines[i], to); !letters.isEmpty())
             check.missing.append({file.place(lines, i), letters});

@@ -39,6 +39,9 @@ struct TextFile
     // Given the file's lines and the index of the line. Called away from the windows' thread.
     std::function<Place(const QStringList &lines, qsizetype line)> place;
     Handling handling = Handling::ConvertOrRefuse;
+    // A file the program only ever creates whole, never changes in place nor reads back for
+    // its own work (a sent message): it may be rewritten ahead of the others.
+    bool ahead = false;
 };
 
 // A place and the letters there that the new code page cannot hold, each once, blanks between.
@@ -75,6 +78,8 @@ struct Step
     QString asidePath;
     QByteArray oldDigest;   // of the bytes it held when it was read
     QByteArray newDigest;   // of its bytes in the new code page (Convert)
+
+    bool operator==(const Step &) const = default;
 };
 
 // What reading one file found.
@@ -88,6 +93,8 @@ struct FileCheck
     std::optional<FileError> error;
 };
 FileCheck CheckFile(const TextFile &file, CodePage from, CodePage to);
+// The same for bytes already read, with the stamp they were read under.
+FileCheck CheckBytes(const TextFile &file, QByteArray contents, const FileStamp &stamp, CodePage from, CodePage to);
 
 // The missing letters gathered by place, places in the order found.
 QList<Unholdable> ByPlace(const QList<Missing> &missing);

@@ -222,11 +222,8 @@ void SettingsTable::KeepBackup(const QByteArray &original)
     m_messages.PostMessageBox(FormatMsg(m_texts.LoadResString(PartlyReadNotice), names));
 }
 
-bool SettingsTable::WriteIniFile()
+QByteArray SettingsTable::FileBytes() const
 {
-    m_lastWriteError.reset();
-    if (!m_loaded || m_fileProtected)
-        return false;
     QString text;
     for (const Entry &entry : std::as_const(m_entries)) {
         text += entry.Name + CrLf;
@@ -236,8 +233,28 @@ bool SettingsTable::WriteIniFile()
             text += entry.Value + CrLf;
         text += CrLf;
     }
-    m_lastWriteError = WholeFile::Save(FilePath(), TextCodec::Encode(text, FilePage()));
+    return TextCodec::Encode(text, FilePage());
+}
+
+bool SettingsTable::WriteIniFile()
+{
+    m_lastWriteError.reset();
+    if (!m_loaded || m_fileProtected)
+        return false;
+    m_lastWriteError = WholeFile::Save(FilePath(), FileBytes());
     return !m_lastWriteError;
+}
+
+bool SettingsTable::WriteIniFileUnlessWritten()
+{
+    if (m_loaded && !m_fileProtected) {
+        const WholeFile::ReadResult read = WholeFile::Load(FilePath());
+        if (!read.error && read.contents == FileBytes()) {
+            m_lastWriteError.reset();
+            return true;
+        }
+    }
+    return WriteIniFile();
 }
 
 void SettingsTable::EnsureLoaded()

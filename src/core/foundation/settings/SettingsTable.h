@@ -55,6 +55,9 @@ public:
     // Writes the whole table; false when nothing was written (never loaded, protected after
     // a read failure, or the write failed, in which case the old file stays as it was).
     bool WriteIniFile();
+    // WriteIniFile unless the file holds the table already, byte for byte: then nothing is
+    // written, and nothing waits for the disk.
+    bool WriteIniFileUnlessWritten();
     // Why the last WriteIniFile wrote nothing, when the file could not be written; nothing
     // after a write that went through or one the table refused (never loaded, protected).
     const std::optional<RuntimeError> &LastWriteError() const { return m_lastWriteError; }
@@ -93,6 +96,8 @@ private:
     static ParsedFile Parse(const QStringList &lines);
 
     void EnsureLoaded();
+    // The whole table as the file holds it.
+    QByteArray FileBytes() const;
     void ReportError(const QString &procedure, int number, const QString &description);
     void KeepBackup(const QByteArray &original);
 

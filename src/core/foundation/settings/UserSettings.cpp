@@ -80,6 +80,16 @@ bool UserSettings::WriteStoreSettings(const QString &appName, const QString &sec
     });
 }
 
+bool UserSettings::WriteStoreSettingsApart(const QString &appName, const QString &section,
+                                           const QList<QPair<QString, QString>> &values) const
+{
+    const std::unique_ptr<QSettings> store = OpenStore();
+    for (const auto &[key, value] : values)
+        store->setValue(KeyPath(appName, section, key), value);
+    store->sync();
+    return store->status() == QSettings::NoError;
+}
+
 QList<QPair<QString, QString>> UserSettings::ListSection(const QString &appName, const QString &section) const
 {
     QList<QPair<QString, QString>> values;

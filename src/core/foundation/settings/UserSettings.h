@@ -42,6 +42,10 @@ public:
     bool WriteStoreSetting(const QString &appName, const QString &section, const QString &key, const QString &value);
     // Several values of one section stored together, in one write of the store.
     bool WriteStoreSettings(const QString &appName, const QString &section, const QList<QPair<QString, QString>> &values);
+    // The same from any thread, through a store of its own on the same file, so that the wait
+    // for the disk stays off the windows' thread; a failure is only returned, not told.
+    bool WriteStoreSettingsApart(const QString &appName, const QString &section,
+                                 const QList<QPair<QString, QString>> &values) const;
 
     // Every key of a section with its value, in key order.
     QList<QPair<QString, QString>> ListSection(const QString &appName, const QString &section) const;

@@ -5,6 +5,10 @@
 
 MobileStatusField::MobileStatusField(const Localisation &texts, QObject *parent) : QObject(parent), m_texts(texts)
 {
+    connect(&texts, &Localisation::LanguageChanged, this, [this] {
+        if (!m_caption && !m_text.isEmpty())
+            Show(m_texts.LoadResString(FixedNames::StatusTextId(m_status)));
+    });
 }
 
 void MobileStatusField::SetMobileStatus(int status)
@@ -13,11 +17,8 @@ void MobileStatusField::SetMobileStatus(int status)
     if (id == 0)
         return;
     m_status = status;
-    const QString text = m_texts.LoadResString(id);
-    if (text == m_text)
-        return;
-    m_text = text;
-    emit Changed(m_text);
+    m_caption = false;
+    Show(m_texts.LoadResString(id));
 }
 
 void MobileStatusField::FollowConnection(bool connected)
@@ -29,6 +30,12 @@ void MobileStatusField::FollowConnection(bool connected)
 }
 
 void MobileStatusField::ShowCaption(const QString &text)
+{
+    m_caption = true;
+    Show(text);
+}
+
+void MobileStatusField::Show(const QString &text)
 {
     if (text == m_text)
         return;

@@ -6,7 +6,8 @@
 class Localisation;
 
 // What the main window's link status label says: the link status the transceiver's status
-// report gives while it answers, and "Mobile not connected" from the moment it is lost.
+// report gives while it answers, and "Mobile not connected" from the moment it is lost; in the
+// language of the moment, which a change of language makes anew.
 class MobileStatusField : public QObject
 {
     Q_OBJECT
@@ -33,7 +34,10 @@ signals:
     void Changed(const QString &text);
 
 private:
+    void Show(const QString &text);
+
     const Localisation &m_texts;
     QString m_text;
     int m_status = NotConnected;
+    bool m_caption = false;   // a caption stands in place of the status
 };

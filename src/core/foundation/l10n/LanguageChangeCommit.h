@@ -1,0 +1,86 @@
+#pragma once
+
+#include "LanguageChangeJournal.h"
+#include "PreparedConversion.h"
+
+#include <QList>
+#include <functional>
+#include <optional>
+
+// The end of a change of language, once every file was read and converted, while the rest of
+// the program goes on and may write the files in the old code page: a report moves a sent
+// item on, a message is sent, a log takes a line. The program writes a file only whole (a
+// new file put in its place) or at its end, and only from the windows' thread.
+//
+// In rounds away from the windows' thread, every file whose stamp is no longer the one read is
+// read again, the journal of the steps is written and forced onto the disk, and the sent
+// messages, which the program never writes again once made, are rewritten ahead, each only
+// while it is still the file read. A round ends with the windows' thread: when no file moved
+// since the round read it, the other files are rewritten there, at once, and the program goes
+// on in the new code page from there (Switch); otherwise another round reads what moved. A
+// write is never lost nor mixed: the file it went into is read again before it is rewritten,
+// and a write after the switch is in the new code page.
+namespace LanguageChangeCommit
+{
+using StoredTextConversion::FileCheck;
+using StoredTextConversion::FileError;
+using StoredTextConversion::Missing;
+using StoredTextConversion::Step;
+using StoredTextConversion::TextFile;
+
+// The files of the change as they stand, listed again when the sent items' index changed;
+// callable away from the windows' thread.
+using Lister = std::function<QList<TextFile>()>;
+
+struct File
+{
+    TextFile file;
+    FileCheck check;                       // as last read
+    std::optional<FileStamp> expected;     // the stamp it is to have now; none: no file
+    bool read = false;                     // check and expected are known
+    bool rewrittenAhead = false;           // it holds its new bytes, or did
+};
+
+struct State
+{
+    QString dataPath;
+    QString index;   // the sent items' index, whose lines list the sent messages; may be empty
+    int lcid = 0;
+    CodePage from = CodePage::Windows1252;
+    CodePage to = CodePage::Windows1252;
+    QList<File> files;
+    QList<Step> journaled;   // the steps of the journal on the disk
+    bool journalWritten = false;
+    QList<Missing> missing;
+    std::optional<FileError> error;
+
+    bool Ready() const { return missing.isEmpty() && !error; }
+    bool RewroteAhead() const;
+    QList<Step> Steps() const;
+    LanguageChangeJournal::Journal Journal(LanguageChangeJournal::Direction direction) const;
+    // The journal of the steps of the files rewritten ahead, or of the others.
+    LanguageChangeJournal::Journal Part(LanguageChangeJournal::Direction direction, bool ahead) const;
+    // Every path the change wrote, or may have: for the sync.
+    QStringList Touched() const;
+};
+
+// From what the preparation read.
+State Begin(const QString &dataPath, const QString &index, int lcid, CodePage from, CodePage to,
+            const PreparedConversion::Preparation &prepared);
+
+// The paths of the files no longer as the state knows them: changed, gone, or not read yet.
+// Several at a time.
+QStringList Moved(const State &state);
+
+// One round: the files that moved read again (the list too, when the index moved), the
+// journal written in the state Ahead when its steps changed (forced onto the disk when
+// durable) and the files to rewrite ahead rewritten. Ends early, with missing letters or an
+// error in the state, when a file cannot be converted, read or written.
+void Round(State &state, const Lister &list, bool durable);
+
+// With nothing moved since the last round and nothing else writing: the journal goes to the
+// state Forward, the logs the new code page cannot hold are set aside, the files not rewritten
+// ahead are rewritten, and the journal and the plan go to the state Rewritten. Nothing is
+// forced onto the disk. The first file that could not be written, or the journal.
+std::optional<FileError> Switch(const State &state);
+}
