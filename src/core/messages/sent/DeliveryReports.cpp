@@ -96,8 +96,10 @@ void DeliveryReports::HandleInfo80(const QString &record)
     // The file name sits in the destination block, which ends in ETX; without it the
     // record is incomplete and nothing is marked.
     const qsizetype etx = record.indexOf(Etx);
-    if (etx < 0)
+    if (etx < 0) {
+        ReportUnreadable(80, QStringLiteral("no end of its destination block"), record);
         return;
+    }
     const QString file = FileOf(QStringView(record).left(etx));
     // The line keeps the file name as its Ref.No.: the one it had, when the record names none.
     Place(UnitReport::Kind::Failed, 80, file, {}, record, [file](const StoredOutboxLine &line) {
