@@ -29,11 +29,13 @@ TEST(ReportRoutes, ASentMessageMovesFromTakenToDeliveredAndFailed)
 {
     CInfoRig rig;
     ASSERT_TRUE(rig.SetSentItems({Item{"A.txt", "21"}, Item{"B.txt", "21"}, Item{"C.txt", "21", "<None>", "Initiated", "1"}}, false));
-    ASSERT_TRUE(rig.AnsweredInThisRun({"A.txt", "B.txt", "C.txt"}));
 
-    // The unit reports the messages it took in the order it took them.
-    rig.Check(rig.Reply({"INFO 82: Message queued as OUT.021", "INFO 82: Message queued as OUT.022"}));
+    // The unit reports each take in the answer to the status poll after it.
+    ASSERT_TRUE(rig.AnsweredInThisRun({"A.txt"}));
+    rig.Check(rig.Reply({"INFO 82: Message queued as OUT.021"}));
     EXPECT_EQ(rig.SentItems()[0], (Item{"A.txt", "21", "OUT.021", "Sending"}));
+    ASSERT_TRUE(rig.AnsweredInThisRun({"B.txt"}));
+    rig.Check(rig.Reply({"INFO 82: Message queued as OUT.022"}));
     EXPECT_EQ(rig.SentItems()[1], (Item{"B.txt", "21", "OUT.022", "Sending"}));
 
     rig.Check(rig.Reply({"INFO 81: Transmission done, File OUT.021", "Reference number 4711"}));
@@ -42,11 +44,10 @@ TEST(ReportRoutes, ASentMessageMovesFromTakenToDeliveredAndFailed)
     rig.Check(rig.Reply({"INFO   80: Transmission failed.", "LES 21 Destination ", Stx("29       File OUT.022")}));
     EXPECT_EQ(rig.SentItems()[1], (Item{"B.txt", "21", "OUT.022", "Failed"}));
 
-    // The unit reports a take before anything else on the message: a report on a file whose take
-    // was not reported, while no report went astray, is about no line the program knows.
+    // A unit that leaves out the report of a take still numbers it: the next number after
+    // OUT.022 is the message taken next.
+    ASSERT_TRUE(rig.AnsweredInThisRun({"C.txt"}));
     rig.Check(rig.Reply({"INFO 81: Sent File OUT.023", "Reference number 99"}));
-    EXPECT_EQ(rig.SentItems()[2], (Item{"C.txt", "21", "<None>", "Initiated", "1"}));
-    rig.Check(rig.Reply({"INFO 82: Message queued as OUT.024", "INFO 81: Sent File OUT.024", "Reference number 99"}));
     EXPECT_EQ(rig.SentItems()[2], (Item{"C.txt", "21", "99", "ConfReq", "1"}));
     EXPECT_FALSE(FileBytes(rig.data.File(cErrorLog::FileName)).contains("could be about"));
 }
@@ -69,44 +70,40 @@ TEST(ReportRoutes, AReportNeverMovesALineWhoseTxDidNotGoOut)
 }
 
 // A unit that names the message it took in its INFO 82 has it found by that name, so one
-// report lost with a killed program does not move every later one to the wrong line.
+// report lost with a killed program does not move another line. What the unit did while no
+// program watched is not known: the lines of the killed run end at this run's first answer,
+// and a later report that can only be about one of them still moves it.
 TEST(ReportRoutes, ATakenReportThatNamesItsMessageFindsItsOwnLine)
 {
     CInfoRig rig;
     ASSERT_TRUE(rig.SetSentItems({Item{"26121401.out", "21"}, Item{"26121402.out", "21"}}));
     rig.Check(rig.Reply({"INFO 82: Message 26121402.out queued for transmission as OUT.022"}));
-    EXPECT_EQ(rig.SentItems(), (QList<Item>{Item{"26121401.out", "21"}, Item{"26121402.out", "21", "OUT.022", "Sending"}}));
-    rig.Check(rig.Reply({"INFO 82: Message queued for transmission as OUT.023"}));
-    EXPECT_EQ(rig.SentItems()[0], (Item{"26121401.out", "21", "OUT.023", "Sending"}));
+    EXPECT_EQ(rig.SentItems(), (QList<Item>{Item{"26121401.out", "21", "<None>", "PC Cleared"}, Item{"26121402.out", "21", "OUT.022", "PC Cleared"}}));
+    rig.Check(rig.Reply({"INFO 81: Transmission done, File OUT.022", "Reference number 4711"}));
+    EXPECT_EQ(rig.SentItems(), (QList<Item>{Item{"26121401.out", "21", "<None>", "PC Cleared"}, Item{"26121402.out", "21", "4711", "Delivered"}}));
 }
 
-// A report of a message taken that names no line of its own goes to the one waiting line; of
-// several, to the oldest only when its "tx" was answered in this run and every such report
-// since found its line: the unit reports what it took in order. A "tx" whose answer was not
-// seen may have been taken or not, and once a report could not be placed any waiting line may
-// have been its: the report goes nowhere, and the error log says which lines it could mean.
-// A line whose "tx" went out in an earlier run waits only until this run writes its first
-// "tx": the unit gave what it held for it in the answers to this run's first commands.
-TEST(ReportRoutes, AReportNamingNoLineGoesToTheOldestOnlyWhileTheOrderIsKnown)
+// A report of a take that names no line goes to a line only when every way the unit can have
+// come to print it gives that line: the unit may leave out the report of a take, and a "tx"
+// whose answer was not seen, or one a killed run wrote, may or may not have been taken. Until
+// a later report tells them apart the report moves none of the lines it could be about; they
+// are shown "PC Cleared" and the error log names them.
+TEST(ReportRoutes, AReportNamingNoLineIsHeldWhileSeveralLinesCouldHaveIt)
 {
     const QString a = QStringLiteral("26121401.out"), b = QStringLiteral("26121402.out"), c = QStringLiteral("26121403.out");
     const QString taken = QStringLiteral("INFO 82: Message queued as OUT.021");
+    const Item aCleared{a, "21", "<None>", "PC Cleared"}, bCleared{b, "21", "<None>", "PC Cleared"};
     const struct
     {
         const char *what;
         QByteArray earlierRun;       // OUT.TXOK as a program before this one left it
         QStringList writtenNow;      // unanswered, in this run, before those answered
         QStringList answeredNow;     // in this run, in this order
-        QList<Item> after;
-        const char *logged;
     } cases[] = {
-        {"both answered in this run", {}, {}, {a, b}, {Item{a, "21", "OUT.021", "Sending"}, Item{b, "21"}}, nullptr},
-        {"the older unanswered in this run", {}, {a}, {b}, {Item{a, "21"}, Item{b, "21"}},
-         "INFO 82 could be about 26121401.out or 26121402.out"},
-        {"the older unanswered in an earlier run", "unanswered 26121401.out\r\n", {}, {b},
-         {Item{a, "21", "<None>", "PC Cleared"}, Item{b, "21", "OUT.021", "Sending"}}, nullptr},
-        {"the older answered in an earlier run", "26121401.out\r\n", {}, {b},
-         {Item{a, "21", "<None>", "PC Cleared"}, Item{b, "21", "OUT.021", "Sending"}}, nullptr},
+        {"both answered in this run", {}, {}, {a, b}},
+        {"the older unanswered in this run", {}, {a}, {b}},
+        {"the older unanswered in an earlier run", "unanswered 26121401.out\r\n", {}, {b}},
+        {"the older answered in an earlier run", "26121401.out\r\n", {}, {b}},
     };
     for (const auto &t : cases) {
         SCOPED_TRACE(t.what);
@@ -116,30 +113,33 @@ TEST(ReportRoutes, AReportNamingNoLineGoesToTheOldestOnlyWhileTheOrderIsKnown)
         ASSERT_TRUE(rig.WrittenInThisRun(t.writtenNow));
         ASSERT_TRUE(rig.AnsweredInThisRun(t.answeredNow));
         rig.Check(rig.Reply({taken}));
-        EXPECT_EQ(rig.SentItems(), t.after);
+        EXPECT_EQ(rig.SentItems(), (QList<Item>{aCleared, bCleared}));
         const QByteArray errorLog = FileBytes(rig.data.File(cErrorLog::FileName));
-        if (t.logged)
-            EXPECT_TRUE(errorLog.contains(QByteArray(t.logged) + "; no line is changed until later reports tell them apart: " + taken.toLatin1()))
-                << errorLog.constData();
-        else
-            EXPECT_FALSE(errorLog.contains("could be about")) << errorLog.constData();
+        EXPECT_EQ(errorLog.count("INFO 82 could be about 26121401.out or 26121402.out; those still waiting are shown PC Cleared until later reports tell them apart: "
+                                 + taken.toLatin1()),
+                  1)
+            << errorLog.constData();
     }
 
-    // A report placed nowhere: the lines answered in this run are in no known order after it.
+    // The outcome of OUT.022 can only be about the message taken after OUT.021: the one
+    // answered second. So the report of OUT.021 was the first one's.
     CInfoRig rig;
-    ASSERT_TRUE(rig.SetSentItems({Item{a, "21"}, Item{b, "21"}, Item{c, "21"}, Item{"26121404.out", "21"}}, false));
-    ASSERT_TRUE(rig.WrittenInThisRun({a}));
-    ASSERT_TRUE(rig.AnsweredInThisRun({b, c}));
+    ASSERT_TRUE(rig.SetSentItems({Item{a, "21"}, Item{b, "21"}}, false));
+    ASSERT_TRUE(rig.AnsweredInThisRun({a, b}));
     rig.Check(rig.Reply({taken}));
-    rig.Check(rig.Reply({"INFO 82: Message 26121401.out queued as OUT.022"}));
-    rig.Check(rig.Reply({"INFO 82: Message queued as OUT.023"}));
-    EXPECT_EQ(rig.SentItems(), (QList<Item>{Item{a, "21", "OUT.022", "Sending"}, Item{b, "21"}, Item{c, "21"},
-                                            Item{"26121404.out", "21"}}));
-    // The line whose "tx" never went out is none that a report could be about.
-    const QByteArray errorLog = FileBytes(rig.data.File(cErrorLog::FileName));
-    EXPECT_EQ(errorLog.count("INFO 82 could be about"), 2);
+    rig.Check(rig.Reply({"INFO 81: Transmission done, File OUT.022", "Reference number 4711"}));
+    EXPECT_EQ(rig.SentItems(), (QList<Item>{Item{a, "21", "OUT.021", "Sending"}, Item{b, "21", "4711", "Delivered"}}));
+
+    // A line whose "tx" never went out is none that a report could be about.
+    CInfoRig four;
+    ASSERT_TRUE(four.SetSentItems({Item{a, "21"}, Item{b, "21"}, Item{c, "21"}, Item{"26121404.out", "21"}}, false));
+    ASSERT_TRUE(four.WrittenInThisRun({a}));
+    ASSERT_TRUE(four.AnsweredInThisRun({b, c}));
+    four.Check(four.Reply({taken}));
+    EXPECT_EQ(four.SentItems(), (QList<Item>{aCleared, bCleared, Item{c, "21", "<None>", "PC Cleared"}, Item{"26121404.out", "21"}}));
+    const QByteArray errorLog = FileBytes(four.data.File(cErrorLog::FileName));
+    EXPECT_EQ(errorLog.count("INFO 82 could be about"), 1);
     EXPECT_TRUE(errorLog.contains("INFO 82 could be about 26121401.out, 26121402.out or 26121403.out;")) << errorLog.constData();
-    EXPECT_TRUE(errorLog.contains("INFO 82 could be about 26121402.out or 26121403.out;")) << errorLog.constData();
 }
 
 // A report on a file a line holds as "Sending" is about that line, unless a waiting line whose
