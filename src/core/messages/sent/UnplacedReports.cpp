@@ -42,7 +42,9 @@ void UnplacedReports::Add(const UnitReport &report, const QStringList &couldBe, 
 {
     if (couldBe.isEmpty()) {
         m_errorLog.AddLine(Name(report) + QStringLiteral(" is about none of the sent messages that wait for a report: ") + OneLine(report.record));
-        AddOnce(m_aboutNothing, report.unitFile.isEmpty() ? Name(report) : report.unitFile);
+        // A take with no file name was told to the crew as a report that could not be read.
+        if (report.kind != UnitReport::Kind::Taken || !report.unitFile.isEmpty())
+            AddOnce(m_aboutNothing, report.unitFile.isEmpty() ? Name(report) : report.unitFile);
         return;
     }
     // A few names say enough; a long list would swell the log with every such report.
