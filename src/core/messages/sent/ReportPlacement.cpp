@@ -193,6 +193,7 @@ PlacementWorlds::Report ReportPlacement::ForWorlds(const UnitReport &report, qin
 
 QList<ReportPlacement::Decision> ReportPlacement::StatusAnswer(const QList<Line> &lines, const QList<UnitReport> &reports)
 {
+    if (qEnvironmentVariableIsSet("DBG_PLACE")) { QStringList r; for (const auto &x : reports) r << x.record; qWarning() << "DBG answer" << r << m_sends.keys() << m_earlier.Keys(); }
     Settle();
     Sync(lines);
     QList<PlacementWorlds::Report> forWorlds;
@@ -221,13 +222,16 @@ QList<ReportPlacement::Decision> ReportPlacement::StatusAnswer(const QList<Line>
     Decide(decisions);
     ClearSettled(decisions);
     Compact();
+    // The lines outside the histories are not followed: nothing would tell that a restart no
+    // program saw took what the unit held of them, so they do not wait past a whole answer,
+    // not even one a report just named again.
+    for (const QString &key : m_earlier.Open())
+        m_letGo.insert(key);
     for (const QString &key : std::exchange(m_letGo, {}))
         Clear(key, OutboxStatus::PcCleared, decisions);
     // The unit gave what it had made of the takes before this run in this answer.
     if (!std::exchange(m_answerRead, true)) {
         // Nothing tells what the unit did with them while no program watched.
-        for (const QString &key : m_earlier.Open())
-            Clear(key, OutboxStatus::PcCleared, decisions);
         for (auto it = m_sends.cbegin(); it != m_sends.cend(); ++it)
             if (it->earlierRun && it->inIndex && it->shows == Line::Shows::Waiting)
                 Clear(it.key(), OutboxStatus::PcCleared, decisions);
@@ -434,6 +438,7 @@ void ReportPlacement::ClearSettled(QList<Decision> &decisions)
         if (!send.settled || !send.inIndex || send.shows == Line::Shows::Other)
             continue;
         const PlacementWorlds::Fate fate = m_worlds.FateOf(send.index);
+        if (qEnvironmentVariableIsSet("DBG_PLACE")) qWarning() << "DBG fate" << it.key() << int(fate) << int(send.shows) << send.unanswered;
         if (fate == PlacementWorlds::Fate::Lost)
             Clear(it.key(), OutboxStatus::MesCleared, decisions);
         // The unit reports a take in the answer that follows it: one never answered and not

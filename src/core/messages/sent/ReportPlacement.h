@@ -41,7 +41,8 @@
 // | clearing point | lines | status |
 // |---|---|---|
 // | the unit restarts, seen | every line shown waiting or "Sending" but a "tx" taken after the restart | "MES Cleared" |
-// | the run's first whole answer to the status poll | lines of an earlier run still waiting for their take report | "PC Cleared" |
+// | the run's first whole answer to the status poll | lines of an earlier run still waiting for their take report, and those "Sending" that a restart while no program watched may have lost | "PC Cleared" |
+// | every whole answer | a line outside the histories (an earlier run's beyond those followed, or this run's once the histories were overwhelmed) still waiting or "Sending" | "PC Cleared" |
 // | every whole answer | a line of this run whose "tx" was never answered and whose take is not reported by then | "PC Cleared" |
 // | every whole answer | a line no history lets the unit take | "PC Cleared" |
 // | every whole answer | a line a report not placed could be about | "PC Cleared" |
@@ -50,9 +51,10 @@
 //
 // A line let go as "PC Cleared" keeps taking the reports that can only be about it; one cleared
 // as "MES Cleared" takes none, not even one the unit made before its restart and printed after
-// it: that is told as about no line. "Sending" is not let go by
-// a whole answer: the unit may hold a message long; it ends with its outcome, a seen restart, or
-// a number that shows the unit restarted since it was named.
+// it: that is told as about no line. A "Sending" line the histories follow is not let go while
+// every history still has the unit hold it: the unit may hold a message long; it ends with its
+// outcome, a seen restart, a number that shows the unit restarted since it was named, or lost
+// output that may have held its outcome or a restart.
 //
 // What the crew sees: every report that is not placed, whether held back, given up or about no
 // line at all, is told once in the window and written to the error log with the lines it could

@@ -41,18 +41,36 @@ Tally PlayHistories(quint64 seed, int count)
     }
     return tally;
 }
+
+void KeepTheRules(quint64 seed)
+{
+    const Tally tally = PlayHistories(seed, 500);
+    EXPECT_EQ(tally.failing, 0);
+    EXPECT_GT(tally.lossless, 50) << "histories with nothing lost must be among them";
+}
 }
 
 // Random histories of a unit and the program: every report the program read lands on its own
-// line or is told, nothing the unit did not take shows sent, and every line ends.
-TEST(ReportPlacementHistories, GeneratedHistoriesKeepTheRules)
+// line or is told, nothing the unit did not take shows sent, and every line ends. One suite a
+// seed, so that the test runs play them side by side.
+TEST(ReportPlacementHistoriesOfSeed1, KeepTheRules)
 {
-    for (const quint64 seed : {1ULL, 2ULL}) {
-        SCOPED_TRACE(seed);
-        const Tally tally = PlayHistories(seed, 1000);
-        EXPECT_EQ(tally.failing, 0);
-        EXPECT_GT(tally.lossless, 100) << "histories with nothing lost must be among them";
-    }
+    KeepTheRules(1);
+}
+
+TEST(ReportPlacementHistoriesOfSeed2, KeepTheRules)
+{
+    KeepTheRules(2);
+}
+
+TEST(ReportPlacementHistoriesOfSeed3, KeepTheRules)
+{
+    KeepTheRules(3);
+}
+
+TEST(ReportPlacementHistoriesOfSeed4, KeepTheRules)
+{
+    KeepTheRules(4);
 }
 
 // Histories that once broke a rule, in their shortest form.
@@ -84,6 +102,12 @@ TEST(ReportPlacementHistories, ShrunkHistoriesKeepTheRules)
         // Outcomes with no report of the take, then a take reported as usual.
         "Send(answered, no INFO 82)\nSend(answered, no INFO 82)\nTransmit(0, sent)\nTransmit(0, failed)\nPoll(whole)\n"
         "Send(answered)\nPoll(whole)\nTransmit(0, sent)\nPoll(whole)\n",
+        // The histories overwhelmed by answers lost, then a take named by file and a restart
+        // nobody saw: the line named is not followed any more and still ends.
+        "Send(answered)\nPoll(deaf)\nSend(answered)\nPoll(lost)\nSend(answered)\nPoll(deaf)\nSend(answer cut)\nPoll(whole)\n"
+        "Send(answered, 82 names file)\nSend(answer cut)\nRestart(unseen, all kept)\n",
+        "Send(answered)\nSend(answered, no INFO 82)\nSend(answered, no INFO 82)\nSend(answered)\nKill(index written)\nPoll(whole)\n"
+        "Send(deaf)\nSend(answered, 82 names file)\nRestart(unseen, all kept)\n",
         // A "tx" the unit never heard, then three sends.
         "Send(deaf)\nSend(answered)\nSend(answered)\nSend(answered)\nPoll(whole)\nTransmit(0, sent)\nTransmit(0, sent)\n"
         "Transmit(0, sent)\nPoll(whole)\n",
