@@ -4,10 +4,15 @@
 // its own file in its INFO 82, so the reports name no line of the program's. The unit prints a
 // take in the answer to the next status poll: a "tx" whose take is not reported in the first
 // whole answer after it is let go ("PC Cleared"), and so is a line an earlier run left waiting,
-// at the first whole answer of the next run; the next message gets its own reports.
+// at the first whole answer of the next run. In the same run the next message gets its own
+// reports; across runs, where the index cannot tell the two apart, neither line takes them and
+// the crew is told.
 #include "SendingOnSim.h"
 
 #include "sent/OutboxIndexLine.h"
+
+#include "logs/cErrorLog.h"
+#include "support/QueuedMessages.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -49,6 +54,29 @@ void SendRefusedUnread(SendingOnSim &s, std::function<void()> killProgram)
     sim.SetAnswersLost(false);
     s.Unit().RefuseTransmissions(std::nullopt);
     ASSERT_EQ(s.Unit().TransmissionsUnderWay(), 0);
+}
+
+// A run started on the lines of two earlier runs: the first message, let go by the run that read
+// no report of its take, and the second, taken. The index keeps no more than that the first was
+// let go, and a line let go still takes the reports that can only be about it: the unit's reports
+// naming only its own file could be about either, so neither line moves, both stay "PC Cleared"
+// and never "sent", and the crew is told of them with the two lines they could be about.
+void ExpectTheReportsToldAsAboutEither(StartedAgainOnSim &run, SimulatedUnit &unit, const QString &index, const QString &dataPath)
+{
+    const IndexRows bothLetGo{{"26121401.out", "<None> PC Cleared"}, {"26121402.out", "<None> PC Cleared"}};
+    ASSERT_TRUE(run.Poll());
+    EXPECT_EQ(RefAndStatusByFile(index), bothLetGo);
+    unit.EndTransmissions(true);
+    ASSERT_TRUE(run.Poll());
+    EXPECT_EQ(RefAndStatusByFile(index), bothLetGo);
+
+    const QStringList notices = TakeQueuedMessages(run.Root().ErrorQueue()).filter(QStringLiteral("cannot tell which of the sent messages"));
+    // The window shows the same notice once while it waits to be read.
+    ASSERT_EQ(notices.size(), 1) << notices.join(u'|').toStdString();
+    EXPECT_TRUE(notices.first().contains(QStringLiteral("26121401.out, 26121402.out"))) << notices.first().toStdString();
+    const QByteArray errorLog = FileBytes(dataPath + u'/' + cErrorLog::FileName);
+    for (const char *code : {"INFO 82", "INFO 81"})
+        EXPECT_EQ(errorLog.count(QByteArray(code) + " could be about 26121401.out or 26121402.out;"), 1) << errorLog.constData();
 }
 
 // The first message was let go at a whole answer that held no report of its take: the unit's
@@ -96,7 +124,7 @@ TEST(UntakenTransmitOnSim, ATxTheUnitNeverHeardTakesNoReportOfTheNextMessage)
 // The first message's "tx" is refused, and the program is killed before it reads the refusal.
 // The next run lets the first go at its first whole status answer, sends the second message, sees
 // the unit take it, and is killed before any report on it; a third run gets the reports. The
-// first, which may have been refused, is never shown sent; the second's reports find its line.
+// first, which may have been refused, is never shown sent and never takes the second's reports.
 TEST(UntakenTransmitOnSim, ARefusalNeverReadTakesNoReportOfTheNextMessageAcrossRestarts)
 {
     auto s = std::make_unique<SendingOnSim>();
@@ -119,7 +147,7 @@ TEST(UntakenTransmitOnSim, ARefusalNeverReadTakesNoReportOfTheNextMessageAcrossR
 
     StartedAgainOnSim third(dataPath);
     ASSERT_TRUE(third.started);
-    ExpectTheSecondGetsItsReports([&third] { return third.Poll(); }, s->Unit(), index);
+    ExpectTheReportsToldAsAboutEither(third, s->Unit(), index, dataPath);
 }
 
 // As above, but the second run is killed after the second message's "tx" went out, before the
@@ -154,7 +182,7 @@ TEST(UntakenTransmitOnSim, OfTwoUnansweredTransmissionsTheReportMovesNeither)
 
     StartedAgainOnSim third(dataPath);
     ASSERT_TRUE(third.started);
-    ExpectTheSecondGetsItsReports([&third] { return third.Poll(); }, s->Unit(), index);
+    ExpectTheReportsToldAsAboutEither(third, s->Unit(), index, dataPath);
 }
 
 // The unit restarts while messages are on their way. What it had delivered stays delivered;
