@@ -1,7 +1,6 @@
 #include "PlacementWorlds.h"
 
 #include <QSet>
-#include <QDebug>
 
 #include <algorithm>
 
@@ -409,7 +408,6 @@ QList<PlacementWorlds::Report> PlacementWorlds::AnswerRead(const QList<Report> &
     }
     m_worlds = Distinct(std::move(read));
     m_events.clear();
-    if (qEnvironmentVariableIsSet("DBG_WORLDS")) for (const World &w : m_worlds) { QString t; for (size_t i=0;i<w.bases.size();++i) t += QString("[b%1 t%2 f%3]").arg(w.bases[i]).arg(w.takes[i]).arg(w.follows[i]); for (size_t i=0;i<w.sends.size();++i) t += QString(" s%1:%2/%3/%4/%5").arg(i).arg(w.sends[i].fate).arg(w.sends[i].count).arg(w.sends[i].rank).arg(w.sends[i].flags); t += " m:"; for (auto m : w.meanings) t += QString::number(m)+","; qWarning("%s", qPrintable(t)); }
     while (qsizetype(m_worlds.size()) > MostWorlds && !m_undecided.isEmpty())
         givenUp.append(GiveUpOldest(m_worlds));
     if (qsizetype(m_worlds.size()) > MostWorlds) {

@@ -4,7 +4,6 @@
 
 #include <QRegularExpression>
 #include <QSet>
-#include <QDebug>
 
 #include <algorithm>
 
@@ -128,7 +127,6 @@ void ReportPlacement::Sync(const QList<Line> &lines)
         known.lost = line.shows == Line::Shows::Lost;
         known.order = line.order;
         m_earlier.Add(line.key, known);
-        if (qEnvironmentVariableIsSet("DBG_PLACE")) qWarning() << "DBG weak" << line.key << int(line.shows) << line.number;
     }
 }
 
@@ -151,7 +149,6 @@ bool ReportPlacement::FollowEarlierRuns(QList<Line> earlier)
         send.earlierRun = true;
         m_keys.insert(send.index, line.key);
         m_sends.insert(line.key, send);
-        if (qEnvironmentVariableIsSet("DBG_PLACE")) qWarning() << "DBG earlier" << send.index << line.key << line.order << line.txAnswered << line.number;
         // Between two "tx" lines of earlier runs, and before this run, nobody may have watched.
         if (!events.isEmpty())
             events.append({Event::Kind::Unwatched});
@@ -193,7 +190,6 @@ PlacementWorlds::Report ReportPlacement::ForWorlds(const UnitReport &report, qin
 
 QList<ReportPlacement::Decision> ReportPlacement::StatusAnswer(const QList<Line> &lines, const QList<UnitReport> &reports)
 {
-    if (qEnvironmentVariableIsSet("DBG_PLACE")) { QStringList r; for (const auto &x : reports) r << x.record; qWarning() << "DBG answer" << r << m_sends.keys() << m_earlier.Keys(); }
     Settle();
     Sync(lines);
     QList<PlacementWorlds::Report> forWorlds;
@@ -222,16 +218,19 @@ QList<ReportPlacement::Decision> ReportPlacement::StatusAnswer(const QList<Line>
     Decide(decisions);
     ClearSettled(decisions);
     Compact();
-    // The lines outside the histories are not followed: nothing would tell that a restart no
+    // This run's lines the histories no longer follow: nothing would tell that a restart no
     // program saw took what the unit held of them, so they do not wait past a whole answer,
     // not even one a report just named again.
     for (const QString &key : m_earlier.Open())
-        m_letGo.insert(key);
+        if (!m_earlier.Find(key)->earlierRun)
+            m_letGo.insert(key);
     for (const QString &key : std::exchange(m_letGo, {}))
         Clear(key, OutboxStatus::PcCleared, decisions);
     // The unit gave what it had made of the takes before this run in this answer.
     if (!std::exchange(m_answerRead, true)) {
         // Nothing tells what the unit did with them while no program watched.
+        for (const QString &key : m_earlier.Open())
+            Clear(key, OutboxStatus::PcCleared, decisions);
         for (auto it = m_sends.cbegin(); it != m_sends.cend(); ++it)
             if (it->earlierRun && it->inIndex && it->shows == Line::Shows::Waiting)
                 Clear(it.key(), OutboxStatus::PcCleared, decisions);
@@ -244,7 +243,6 @@ void ReportPlacement::Decide(QList<Decision> &decisions)
     for (qsizetype i = 0; i < m_worlds.Undecided().size();) {
         const qint32 id = m_worlds.Undecided().at(i).id;
         const QList<qint16> meanings = m_worlds.Meanings(i);
-        if (qEnvironmentVariableIsSet("DBG_PLACE")) { QStringList names; for (qint16 m : meanings) names << (m >= 0 ? m_keys.value(m) : QString::number(m)); qWarning() << "DBG" << m_held.value(id).report.record << names; }
         if (meanings.size() == 1) {
             // The sent items take the reports on one line in any order: a later one never
             // undoes the outcome of an earlier one.
@@ -332,7 +330,6 @@ void ReportPlacement::PlaceOnEarlierRun(const HeldReport &held, QList<Decision> 
 
 void ReportPlacement::LoseTrack(QList<Decision> &decisions)
 {
-    if (qEnvironmentVariableIsSet("DBG_PLACE")) qWarning() << "DBG losetrack";
     // What happened to the messages of this run can no longer be followed: they are told apart
     // by what they hold, as the lines of an earlier run are, and those still waiting are let go.
     for (auto it = m_sends.cbegin(); it != m_sends.cend(); ++it) {
@@ -438,7 +435,6 @@ void ReportPlacement::ClearSettled(QList<Decision> &decisions)
         if (!send.settled || !send.inIndex || send.shows == Line::Shows::Other)
             continue;
         const PlacementWorlds::Fate fate = m_worlds.FateOf(send.index);
-        if (qEnvironmentVariableIsSet("DBG_PLACE")) qWarning() << "DBG fate" << it.key() << int(fate) << int(send.shows) << send.unanswered;
         if (fate == PlacementWorlds::Fate::Lost)
             Clear(it.key(), OutboxStatus::MesCleared, decisions);
         // The unit reports a take in the answer that follows it: one never answered and not

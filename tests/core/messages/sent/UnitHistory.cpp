@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <sstream>
+#include <stdexcept>
 
 namespace UnitHistory
 {
@@ -744,8 +745,15 @@ History Generate(std::mt19937_64 &random, int length, int mostWaiting)
 
 Verdict Play(const History &history)
 {
-    Player player;
-    return player.Play(history);
+    // A history that makes the placement throw breaks a rule like any other, and is shrunk.
+    try {
+        Player player;
+        return player.Play(history);
+    } catch (const std::exception &e) {
+        Verdict verdict;
+        verdict.violations.append(QStringLiteral("the placement threw: ") + QString::fromLocal8Bit(e.what()));
+        return verdict;
+    }
 }
 
 History Shrink(History history)
