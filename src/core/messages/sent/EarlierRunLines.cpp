@@ -21,10 +21,15 @@ const EarlierRunLines::Line *EarlierRunLines::Find(const QString &key) const
     return found == m_lines.cend() ? nullptr : &*found;
 }
 
-bool EarlierRunLines::MayMean(const Line &line, const UnitReport &report, qsizetype answer) const
+bool EarlierRunLines::MayMean(const Line &line, const UnitReport &report, qsizetype answer, qint32 at) const
 {
+    // The unit reports a take before anything else on the message, and a name given again
+    // ends what was printed of its older holder only from there on.
+    if (report.kind != UnitReport::Kind::Taken && line.takeReportAt > at)
+        return false;
+    const bool closed = line.closed && (line.closedBy < 0 || at > line.closedBy);
     // A delivery report may come long after the restart that ended its line.
-    if (!report.IsDelivery() && (line.closed || (line.lost && answer > line.lostUntil)))
+    if (!report.IsDelivery() && (closed || (line.lost && answer > line.lostUntil)))
         return false;
     const bool sameNumber = report.number < 0 || line.number < 0 || line.number == report.number;
     switch (report.kind) {
@@ -42,7 +47,7 @@ bool EarlierRunLines::MayMean(const Line &line, const UnitReport &report, qsizet
     return false;
 }
 
-QStringList EarlierRunLines::Candidates(const UnitReport &report, qsizetype answer) const
+QStringList EarlierRunLines::Candidates(const UnitReport &report, qsizetype answer, qint32 at) const
 {
     // A line whose "tx" went out before that of the line named by the report's number was taken
     // before it: under another number of the same count, or lost in a restart between, with its
@@ -55,13 +60,13 @@ QStringList EarlierRunLines::Candidates(const UnitReport &report, qsizetype answ
                 namedAfter = std::max(namedAfter, line.order);
     QStringList keys;
     for (auto it = m_lines.cbegin(); it != m_lines.cend(); ++it)
-        if (MayMean(*it, report, answer) && !(it->number < 0 && it->order >= 0 && it->order < namedAfter))
+        if (MayMean(*it, report, answer, at) && !(it->number < 0 && it->order >= 0 && it->order < namedAfter))
             keys.append(it.key());
     std::sort(keys.begin(), keys.end());
     return keys;
 }
 
-QStringList EarlierRunLines::Placed(const QString &key, const UnitReport &report)
+QStringList EarlierRunLines::Placed(const QString &key, const UnitReport &report, qint32 at)
 {
     QStringList lost;
     Line *line = Find(key);
@@ -69,6 +74,8 @@ QStringList EarlierRunLines::Placed(const QString &key, const UnitReport &report
         return lost;
     if (report.number >= 0)
         line->number = report.number;
+    if (report.kind == UnitReport::Kind::Taken)
+        line->takeReportAt = at;
     if (report.IsOutcome())
         line->outcome = true;
     if (report.kind == UnitReport::Kind::Failed || report.kind == UnitReport::Kind::DeliveryFailed)
@@ -81,6 +88,7 @@ QStringList EarlierRunLines::Placed(const QString &key, const UnitReport &report
         for (auto it = m_lines.begin(); it != m_lines.end(); ++it)
             if (it.key() != key && !it->closed && !it->lost && it->number == report.number && !it->outcome) {
                 it->closed = true;
+                it->closedBy = at;
                 lost.append(it.key());
             }
     return lost;
@@ -95,10 +103,12 @@ void EarlierRunLines::LoseAll()
         }
 }
 
-void EarlierRunLines::Close(const QString &key)
+void EarlierRunLines::Close(const QString &key, qint32 at)
 {
-    if (Line *line = Find(key))
+    if (Line *line = Find(key)) {
         line->closed = true;
+        line->closedBy = at;
+    }
 }
 
 QStringList EarlierRunLines::Open() const

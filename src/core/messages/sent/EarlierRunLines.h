@@ -26,6 +26,8 @@ public:
         bool failed = false;
         QString reference;
         bool closed = false;      // its number was given again: the unit restarted since
+        qint32 closedBy = -1;     // the take report that gave it again, in the order printed
+        qint32 takeReportAt = -1; // its own take report, in the order printed
         // Cleared by a restart: a report the unit made before it may still come in the first
         // answer after it, and moves nothing.
         bool lost = false;
@@ -42,20 +44,22 @@ public:
     void AnswerDone() { ++m_answers; }
     // How many answers the unit has printed in this run.
     qsizetype Answers() const { return m_answers; }
-    // The keys of the lines the report could be about; answer: the one it came in.
-    QStringList Candidates(const UnitReport &report, qsizetype answer) const;
-    // The report is about the line of key: what it tells of the line is kept. Gives the keys
-    // of the lines it shows lost.
-    QStringList Placed(const QString &key, const UnitReport &report);
+    // The keys of the lines the report could be about; answer: the one it came in; at: its place
+    // among all reports in the order the unit printed them.
+    QStringList Candidates(const UnitReport &report, qsizetype answer, qint32 at) const;
+    // The report printed at at is about the line of key: what it tells of the line is kept.
+    // Gives the keys of the lines it shows lost.
+    QStringList Placed(const QString &key, const UnitReport &report, qint32 at);
     // The unit restarted: every line is lost with what it held.
     void LoseAll();
-    void Close(const QString &key);
+    // A take report printed at at gave the line's number again.
+    void Close(const QString &key, qint32 at);
     // The keys of the lines that wait for a report of any kind.
     QStringList Open() const;
     QStringList Keys() const { return m_lines.keys(); }
 
 private:
-    bool MayMean(const Line &line, const UnitReport &report, qsizetype answer) const;
+    bool MayMean(const Line &line, const UnitReport &report, qsizetype answer, qint32 at) const;
 
     QHash<QString, Line> m_lines;
     qsizetype m_answers = 0;

@@ -184,7 +184,7 @@ PlacementWorlds::Report ReportPlacement::ForWorlds(const UnitReport &report, qin
     if (report.kind == UnitReport::Kind::Taken)
         if (const QString named = KeyNamedIn(report.record); !named.isEmpty())
             forWorlds.namedSend = m_sends.contains(named) ? m_sends.value(named).index : PlacementWorlds::EarlierRun;
-    forWorlds.earlierRunMayMean = !m_earlier.Candidates(report, m_earlier.Answers()).isEmpty();
+    forWorlds.earlierRunMayMean = !m_earlier.Candidates(report, m_earlier.Answers(), id).isEmpty();
     return forWorlds;
 }
 
@@ -200,7 +200,7 @@ QList<ReportPlacement::Decision> ReportPlacement::StatusAnswer(const QList<Line>
             continue;
         }
         const qint32 id = m_nextId++;
-        m_held.insert(id, {report, false, m_earlier.Answers()});
+        m_held.insert(id, {report, false, m_earlier.Answers(), id});
         forWorlds.append(ForWorlds(report, id));
     }
     const bool firstOfRun = m_earlier.Answers() == 0;
@@ -250,7 +250,7 @@ void ReportPlacement::Decide(QList<Decision> &decisions)
             const HeldReport held = m_held.take(id);
             m_worlds.Drop(i);
             if (meaning >= 0)
-                PlaceOnThisRun(meaning, held.report, decisions);
+                PlaceOnThisRun(meaning, held, decisions);
             else if (meaning == PlacementWorlds::EarlierRun)
                 PlaceOnEarlierRun(held, decisions);
             else
@@ -267,8 +267,9 @@ void ReportPlacement::Decide(QList<Decision> &decisions)
     }
 }
 
-void ReportPlacement::PlaceOnThisRun(qint16 index, const UnitReport &report, QList<Decision> &decisions)
+void ReportPlacement::PlaceOnThisRun(qint16 index, const HeldReport &held, QList<Decision> &decisions)
 {
+    const UnitReport &report = held.report;
     const QString key = m_keys.value(index);
     Send &send = m_sends[key];
     if (send.lost) {
@@ -291,7 +292,7 @@ void ReportPlacement::PlaceOnThisRun(qint16 index, const UnitReport &report, QLi
             for (const QString &holder : m_earlier.Keys())
                 if (const EarlierRunLines::Line *line = m_earlier.Find(holder);
                     line && !line->closed && line->number == report.number && !line->outcome) {
-                    m_earlier.Close(holder);
+                    m_earlier.Close(holder, held.at);
                     Clear(holder, OutboxStatus::MesCleared, decisions);
                 }
     } else {
@@ -303,7 +304,17 @@ void ReportPlacement::PlaceOnThisRun(qint16 index, const UnitReport &report, QLi
 void ReportPlacement::PlaceOnEarlierRun(const HeldReport &held, QList<Decision> &decisions)
 {
     const UnitReport &report = held.report;
-    QStringList candidates = m_earlier.Candidates(report, held.answer);
+    // A delivery report follows its INFO 81: while that is not placed, neither is this.
+    if (report.IsDelivery())
+        for (qsizetype i = 0; i < m_worlds.Undecided().size(); ++i)
+            if (const PlacementWorlds::Report &sent = m_worlds.Undecided().at(i);
+                sent.kind == UnitReport::Kind::Sent && sent.reference == report.reference) {
+                bool more = false;
+                const QStringList files = FilesOf(m_worlds.Meanings(i), m_held.value(sent.id), more);
+                Tell(report, files, more, decisions);
+                return;
+            }
+    QStringList candidates = m_earlier.Candidates(report, held.answer, held.at);
     if (report.kind == UnitReport::Kind::Taken)
         if (const QString named = KeyNamedIn(report.record); m_earlier.Contains(named))
             candidates = {named};
@@ -323,7 +334,7 @@ void ReportPlacement::PlaceOnEarlierRun(const HeldReport &held, QList<Decision> 
         Tell(report, {}, false, decisions);
         return;
     }
-    for (const QString &closed : m_earlier.Placed(key, report))
+    for (const QString &closed : m_earlier.Placed(key, report, held.at))
         Clear(closed, OutboxStatus::MesCleared, decisions);
     decisions.append({Decision::Kind::Place, key, report, {}, {}, false});
 }
@@ -383,7 +394,7 @@ QStringList ReportPlacement::FilesOf(const QList<qint16> &meanings, const HeldRe
         if (meaning >= 0) {
             files.append(m_sends.value(m_keys.value(meaning)).file);
         } else if (meaning == PlacementWorlds::EarlierRun) {
-            for (const QString &key : m_earlier.Candidates(held.report, held.answer))
+            for (const QString &key : m_earlier.Candidates(held.report, held.answer, held.at))
                 if (const EarlierRunLines::Line *line = m_earlier.Find(key))
                     files.append(line->file);
         }
@@ -426,7 +437,7 @@ void ReportPlacement::ClearSettled(QList<Decision> &decisions)
             // The lines outside the histories it could be about are let go too.
             if (meaning == PlacementWorlds::EarlierRun) {
                 const HeldReport &held = m_held[m_worlds.Undecided().at(i).id];
-                for (const QString &key : m_earlier.Candidates(held.report, held.answer))
+                for (const QString &key : m_earlier.Candidates(held.report, held.answer, held.at))
                     m_letGo.insert(key);
             }
         }

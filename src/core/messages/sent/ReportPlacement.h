@@ -152,13 +152,14 @@ private:
     PlacementWorlds::Report ForWorlds(const UnitReport &report, qint32 id);
     QString KeyNamedIn(const QString &record) const;
     void Decide(QList<Decision> &decisions);
-    void PlaceOnThisRun(qint16 index, const UnitReport &report, QList<Decision> &decisions);
     struct HeldReport
     {
         UnitReport report;
         bool told = false;
         qsizetype answer = 0;     // the one it came in, counted from 0 in this run
+        qint32 at = 0;            // among all reports, in the order printed
     };
+    void PlaceOnThisRun(qint16 index, const HeldReport &held, QList<Decision> &decisions);
     void PlaceOnEarlierRun(const HeldReport &held, QList<Decision> &decisions);
     // stillHeld: the report waits for later ones to tell where it goes.
     void Tell(const UnitReport &report, QStringList couldBe, bool more, QList<Decision> &decisions, bool stillHeld = false);

@@ -172,7 +172,9 @@ private:
     // The lines whose notes beside the index are kept: those that still wait for reports, and
     // the newest MostClearedFollowed cleared before their reports came, whose reports may still.
     QSet<QString> StillReported(OutboxIndex &index);
-    static constexpr qsizetype MostClearedFollowed = 16;
+    // More than a restart clears at once in all but the busiest hours, so the reports the unit
+    // made before it still find the lines they are about.
+    static constexpr qsizetype MostClearedFollowed = 64;
     // The lines of the index that take part in placing the transceiver's reports.
     QList<ReportPlacement::Line> PlacementLines(OutboxIndex &index);
     // The line of the index whose file had the name key on the transceiver; -1 when none.

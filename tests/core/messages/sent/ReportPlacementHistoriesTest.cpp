@@ -108,6 +108,34 @@ TEST(ReportPlacementHistories, ShrunkHistoriesKeepTheRules)
         "Send(answered, 82 names file)\nSend(answer cut)\nRestart(unseen, all kept)\n",
         "Send(answered)\nSend(answered, no INFO 82)\nSend(answered, no INFO 82)\nSend(answered)\nKill(index written)\nPoll(whole)\n"
         "Send(deaf)\nSend(answered, 82 names file)\nRestart(unseen, all kept)\n",
+        // A delivery report whose INFO 81 is not placed yet waits for it, beside many lines of an earlier run.
+        "Send(answered)\nSend(answered, confirm)\nSend(answered)\nSend(answered)\nSend(answered)\n"
+        "Send(answered)\nSend(answered)\nSend(answered)\nSend(answered)\nSend(answered)\nPoll(whole)\n"
+        "Send(answered)\nKill(index written)\nSend(answered)\nSend(answered)\nSend(answered, 82 names file)\n"
+        "Send(answered)\nSend(answered)\nSend(answered)\nSend(answered)\nPoll(whole)\nPoll(cut)\n"
+        "Poll(whole)\nKill(index written)\nSend(answered, confirm)\nSend(answered)\nSend(answered)\n"
+        "Send(answered)\nSend(answered)\nSend(answered)\nSend(answered)\nSend(answered)\nSend(answered)\n"
+        "Send(answered)\nSend(answered)\nPoll(whole)\nSend(answered)\nPoll(cut)\nSend(answered)\n"
+        "Send(answered)\nSend(answered)\nSend(answered)\nSend(answered)\nPoll(whole)\nPoll(cut)\n"
+        "Poll(whole)\nKill(index written)\n",
+        // A line cleared by a restart with many others still takes what the unit made before it; a take
+        // report given the name again closes the older holder only for what is printed after it.
+        "Send(answered)\nSend(answered)\nSend(answered)\nSend(answered)\nSend(answered)\nSend(answered)\n"
+        "Send(answered)\nSend(answered)\nSend(answered)\nSend(answered)\nSend(answered)\nSend(answered)\n"
+        "Send(answered)\nSend(answered)\nSend(answered)\nSend(answered)\nSend(answered)\nPoll(whole)\n"
+        "Transmit(0, sent)\nSend(killed before the answer, restart before, all kept)\n",
+        // Seventeen lines cleared at once: the reports made before the restart still find the oldest.
+        "Send(answered, confirm)\nSend(answered)\nSend(answered)\nSend(answered)\nSend(answered)\n"
+        "Send(answered)\nSend(answered)\nSend(answered)\nSend(answered)\nSend(answered)\nSend(answered)\n"
+        "Send(answered)\nSend(answered)\nSend(answered)\nSend(answered)\nSend(answered)\nSend(answered)\n"
+        "Poll(deaf)\nPoll(whole)\nSend(answered)\nSend(killed before the answer)\n",
+        // A delivery report beside an INFO 81 still undecided, after a kill.
+        "Send(answered)\nSend(answered, confirm)\nSend(answered)\nTransmit(0, sent)\nSend(answered)\n"
+        "Send(answered)\nSend(answered)\nSend(answered)\nSend(answered, 82 names file)\nSend(answered)\n"
+        "Send(answered)\nSend(answered, 82 names file)\nSend(killed before the answer, 82 names file)\n"
+        "Poll(whole)\nSend(answered)\nSend(answered)\nSend(answered)\nTransmit(0, sent)\nSend(answered)\n"
+        "Send(answered)\nSend(answered)\nSend(answered)\nSend(answered)\nSend(answered)\nSend(answer cut)\n"
+        "Poll(whole)\nSend(killed before the answer, 82 names file)\n",
         // A "tx" the unit never heard, then three sends.
         "Send(deaf)\nSend(answered)\nSend(answered)\nSend(answered)\nPoll(whole)\nTransmit(0, sent)\nTransmit(0, sent)\n"
         "Transmit(0, sent)\nPoll(whole)\n",
