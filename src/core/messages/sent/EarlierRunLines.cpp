@@ -74,6 +74,7 @@ QStringList EarlierRunLines::Placed(const QString &key, const UnitReport &report
         return lost;
     if (report.number >= 0)
         line->number = report.number;
+    line->reported = true;
     if (report.kind == UnitReport::Kind::Taken)
         line->takeReportAt = at;
     if (report.IsOutcome())

@@ -34,6 +34,7 @@ public:
         qsizetype lostUntil = 0;  // the answer after which it takes nothing
         // Of an earlier run: its take report may come in this run's first answer only.
         bool earlierRun = true;
+        bool reported = false;    // a report was placed on it in this run
     };
 
     bool Contains(const QString &key) const { return m_lines.contains(key); }

@@ -24,6 +24,7 @@ void PlacementWorlds::Add(Event event)
 void PlacementWorlds::AddFirst(const QList<Event> &events)
 {
     m_events.insert(m_events.begin(), events.cbegin(), events.cend());
+    m_eventsBeforeRun += qsizetype(events.size());
 }
 
 void PlacementWorlds::LoseHeld(World &world)
@@ -253,9 +254,9 @@ void PlacementWorlds::Consume(const World &world, const Report &report, bool fir
                 if (NumberFits(next, world.justTaken, report.number))
                     out.push_back(std::move(next));
             }
-            // A take no history here follows: its report was made before the events of this
-            // answer in the run's first one; one the unit lost in a restart, at any time.
-            if (report.earlierRunMayMean && (!firstOfRun || world.applied == 0) && !ThisRunHolds(world, report.number))
+            // A take no history here follows: its report was made before this run's events of
+            // this answer in the run's first one; one the unit lost in a restart, at any time.
+            if (report.earlierRunMayMean && (!firstOfRun || world.applied <= m_eventsBeforeRun) && !ThisRunHolds(world, report.number))
                 out.push_back(with(EarlierRun));
         }
         break;
@@ -408,6 +409,7 @@ QList<PlacementWorlds::Report> PlacementWorlds::AnswerRead(const QList<Report> &
     }
     m_worlds = Distinct(std::move(read));
     m_events.clear();
+    m_eventsBeforeRun = 0;
     while (qsizetype(m_worlds.size()) > MostWorlds && !m_undecided.isEmpty())
         givenUp.append(GiveUpOldest(m_worlds));
     if (qsizetype(m_worlds.size()) > MostWorlds) {
@@ -422,6 +424,7 @@ void PlacementWorlds::Reset()
     m_les.clear();
     m_references.clear();
     m_events.clear();
+    m_eventsBeforeRun = 0;
     m_undecided.clear();
     m_worlds = {World{{}, {-1}, {0}, {0}, 0, {}, -1, 0}};
 }
@@ -488,6 +491,7 @@ void PlacementWorlds::AnswerLost()
     }
     m_worlds = Distinct(std::move(lost));
     m_events.clear();
+    m_eventsBeforeRun = 0;
 }
 
 QList<qint16> PlacementWorlds::Meanings(qsizetype i) const

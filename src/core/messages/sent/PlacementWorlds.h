@@ -190,6 +190,7 @@ private:
     QHash<qint16, QString> m_references;
     QHash<qint32, QString> m_reportReferences;   // of INFO 81 reports, by id
     std::vector<Event> m_events;
+    qsizetype m_eventsBeforeRun = 0;   // the first of m_events, of what happened before this run
     QList<Report> m_undecided;
     bool m_overwhelmed = false;
     std::vector<World> m_worlds{World{{}, {-1}, {0}, {0}, 0, {}, -1, 0}};

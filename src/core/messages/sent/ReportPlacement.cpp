@@ -218,11 +218,11 @@ QList<ReportPlacement::Decision> ReportPlacement::StatusAnswer(const QList<Line>
     Decide(decisions);
     ClearSettled(decisions);
     Compact();
-    // This run's lines the histories no longer follow: nothing would tell that a restart no
-    // program saw took what the unit held of them, so they do not wait past a whole answer,
-    // not even one a report just named again.
+    // The lines the histories do not follow that this run heard of, or sent: nothing would
+    // tell that a restart no program saw took what the unit held of them, so they do not wait
+    // past a whole answer, not even one a report just named again.
     for (const QString &key : m_earlier.Open())
-        if (!m_earlier.Find(key)->earlierRun)
+        if (const EarlierRunLines::Line *line = m_earlier.Find(key); !line->earlierRun || line->reported)
             m_letGo.insert(key);
     for (const QString &key : std::exchange(m_letGo, {}))
         Clear(key, OutboxStatus::PcCleared, decisions);

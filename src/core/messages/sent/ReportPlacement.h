@@ -42,7 +42,7 @@
 // |---|---|---|
 // | the unit restarts, seen | every line shown waiting or "Sending" but a "tx" taken after the restart | "MES Cleared" |
 // | the run's first whole answer to the status poll | lines of an earlier run still waiting for their take report, and those "Sending" that a restart while no program watched may have lost | "PC Cleared" |
-// | every whole answer | a line of this run the histories no longer follow (they were overwhelmed), still waiting or "Sending" | "PC Cleared" |
+// | every whole answer | a line the histories do not follow that is of this run (they were overwhelmed) or took a report in it, still waiting or "Sending" | "PC Cleared" |
 // | every whole answer | a line of this run whose "tx" was never answered and whose take is not reported by then | "PC Cleared" |
 // | every whole answer | a line no history lets the unit take | "PC Cleared" |
 // | every whole answer | a line a report not placed could be about | "PC Cleared" |

@@ -136,6 +136,14 @@ TEST(ReportPlacementHistories, ShrunkHistoriesKeepTheRules)
         "Poll(whole)\nSend(answered)\nSend(answered)\nSend(answered)\nTransmit(0, sent)\nSend(answered)\n"
         "Send(answered)\nSend(answered)\nSend(answered)\nSend(answered)\nSend(answered)\nSend(answer cut)\n"
         "Poll(whole)\nSend(killed before the answer, 82 names file)\n",
+        // A line of an earlier run beyond those followed, named after the first answer, then a
+        // restart nobody saw.
+        "Send(answered)\nSend(answered)\nSend(answered)\nSend(answered)\nSend(answered)\nSend(answered)\nPoll(whole)\n"
+        "Send(killed before the answer)\nSend(answered, no INFO 82)\nPoll(whole)\nSend(answered)\nRestart(unseen, all kept)\n",
+        // The report of a take a restart cleared, printed in the next run's first answer after a
+        // delivery report on a line of the run before.
+        "Send(answered, confirm)\nTransmit(0, sent)\nPoll(cut)\nPoll(whole)\nDeliver(0, delivered)\nSend(answered)\n"
+        "Restart(seen, all kept)\nKill(index written)\n",
         // A "tx" the unit never heard, then three sends.
         "Send(deaf)\nSend(answered)\nSend(answered)\nSend(answered)\nPoll(whole)\nTransmit(0, sent)\nTransmit(0, sent)\n"
         "Transmit(0, sent)\nPoll(whole)\n",
