@@ -49,14 +49,14 @@ bool EarlierRunLines::MayMean(const Line &line, const UnitReport &report, qsizet
 
 QStringList EarlierRunLines::Candidates(const UnitReport &report, qsizetype answer, qint32 at) const
 {
-    // A line whose "tx" went out before that of the line named by the report's number was taken
-    // before it: under another number of the same count, or lost in a restart between, with its
-    // outcome printed in the answer that named the later line, which was read. A delivery report
-    // may still follow such an outcome.
+    // A line whose "tx" went out before that of the line named by the report's number, printed
+    // before the report, was taken before it: under another number of the same count, or lost in
+    // a restart between, with its outcome printed by the answer that named the later line, which
+    // was read. A delivery report may still follow such an outcome.
     qsizetype namedAfter = -1;
     if (report.IsOutcome() && report.number >= 0)
         for (const Line &line : m_lines)
-            if (!line.closed && !line.lost && line.number == report.number && line.order >= 0)
+            if (!line.closed && !line.lost && line.number == report.number && line.order >= 0 && line.takeReportAt < at)
                 namedAfter = std::max(namedAfter, line.order);
     QStringList keys;
     for (auto it = m_lines.cbegin(); it != m_lines.cend(); ++it)

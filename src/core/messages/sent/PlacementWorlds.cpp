@@ -236,9 +236,10 @@ void PlacementWorlds::Consume(const World &world, const Report &report, bool fir
     switch (report.kind) {
     case UnitReport::Kind::Taken:
         if (report.namedSend >= 0) {
-            // A record that names its message's file is about that message, whenever it came.
+            // A record that names its message's file is about that message, and like every
+            // report of a take it was made at the take itself.
             const SendState &state = world.sends.at(report.namedSend);
-            if (state.fate == SendState::Taken && !(state.flags & (TakeReported | OutcomeMade))) {
+            if (world.justTaken == report.namedSend && state.fate == SendState::Taken && !(state.flags & (TakeReported | OutcomeMade))) {
                 World next = with(report.namedSend);
                 next.sends.at(report.namedSend).flags |= TakeReported;
                 if (NumberFits(next, report.namedSend, report.number))

@@ -144,6 +144,11 @@ TEST(ReportPlacementHistories, ShrunkHistoriesKeepTheRules)
         // delivery report on a line of the run before.
         "Send(answered, confirm)\nTransmit(0, sent)\nPoll(cut)\nPoll(whole)\nDeliver(0, delivered)\nSend(answered)\n"
         "Restart(seen, all kept)\nKill(index written)\n",
+        // A take report naming its file was made at the take: an outcome printed before it is
+        // no later message's.
+        "Send(answered, no INFO 82)\nSend(answered)\nSend(answered)\nSend(answered)\nSend(answered)\nPoll(whole)\n"
+        "Transmit(0, sent)\nSend(answered, 82 names file, restart before, all kept)\nSend(killed before the answer, no INFO 82)\n"
+        "Send(answered, no INFO 82)\nPoll(whole)\n",
         // A "tx" the unit never heard, then three sends.
         "Send(deaf)\nSend(answered)\nSend(answered)\nSend(answered)\nPoll(whole)\nTransmit(0, sent)\nTransmit(0, sent)\n"
         "Transmit(0, sent)\nPoll(whole)\n",
