@@ -47,7 +47,7 @@ bool EarlierRunLines::MayMean(const Line &line, const UnitReport &report, qsizet
     return false;
 }
 
-QStringList EarlierRunLines::Candidates(const UnitReport &report, qsizetype answer, qint32 at) const
+qsizetype EarlierRunLines::NamedAfter(const UnitReport &report, qint32 at) const
 {
     // A line whose "tx" went out before that of the line named by the report's number, printed
     // before the report, was taken before it: under another number of the same count, or lost in
@@ -58,6 +58,20 @@ QStringList EarlierRunLines::Candidates(const UnitReport &report, qsizetype answ
         for (const Line &line : m_lines)
             if (!line.closed && !line.lost && line.number == report.number && line.order >= 0 && line.takeReportAt < at)
                 namedAfter = std::max(namedAfter, line.order);
+    return namedAfter;
+}
+
+bool EarlierRunLines::MayMeanAny(const UnitReport &report, qsizetype answer, qint32 at) const
+{
+    const qsizetype namedAfter = NamedAfter(report, at);
+    return std::any_of(m_lines.cbegin(), m_lines.cend(), [&](const Line &line) {
+        return MayMean(line, report, answer, at) && !(line.number < 0 && line.order >= 0 && line.order < namedAfter);
+    });
+}
+
+QStringList EarlierRunLines::Candidates(const UnitReport &report, qsizetype answer, qint32 at) const
+{
+    const qsizetype namedAfter = NamedAfter(report, at);
     QStringList keys;
     for (auto it = m_lines.cbegin(); it != m_lines.cend(); ++it)
         if (MayMean(*it, report, answer, at) && !(it->number < 0 && it->order >= 0 && it->order < namedAfter))

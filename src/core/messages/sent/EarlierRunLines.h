@@ -48,6 +48,8 @@ public:
     // The keys of the lines the report could be about; answer: the one it came in; at: its place
     // among all reports in the order the unit printed them.
     QStringList Candidates(const UnitReport &report, qsizetype answer, qint32 at) const;
+    // Whether it could be about any of them.
+    bool MayMeanAny(const UnitReport &report, qsizetype answer, qint32 at) const;
     // The report printed at at is about the line of key: what it tells of the line is kept.
     // Gives the keys of the lines it shows lost.
     QStringList Placed(const QString &key, const UnitReport &report, qint32 at);
@@ -61,6 +63,8 @@ public:
 
 private:
     bool MayMean(const Line &line, const UnitReport &report, qsizetype answer, qint32 at) const;
+    // The order of the latest line named by the report's number before it; -1 none.
+    qsizetype NamedAfter(const UnitReport &report, qint32 at) const;
 
     QHash<QString, Line> m_lines;
     qsizetype m_answers = 0;

@@ -391,6 +391,15 @@ QList<PlacementWorlds::Report> PlacementWorlds::AnswerRead(const QList<Report> &
         }
         frontier = Distinct(std::move(next));
         m_undecided.append(report);
+        // The oldest reports every history gives the same message leave the histories at once,
+        // so that the histories stay small through a flood of reports.
+        while (!m_undecided.isEmpty() && !frontier.empty()
+               && std::all_of(frontier.cbegin(), frontier.cend(),
+                              [&frontier](const World &world) { return world.meanings.front() == frontier.front().meanings.front(); })) {
+            m_settled.append({m_undecided.takeFirst(), frontier.front().meanings.front()});
+            for (World &world : frontier)
+                world.meanings.erase(world.meanings.begin());
+        }
         while (qsizetype(frontier.size()) > MostWorlds && !m_undecided.isEmpty())
             givenUp.append(GiveUpOldest(frontier));
         if (qsizetype(frontier.size()) > MostWorlds) {

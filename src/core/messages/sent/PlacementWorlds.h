@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // Every history of the transceiver that agrees with all this run has read of it, as far as the
@@ -94,6 +95,14 @@ public:
 
     // The reports not placed yet, oldest first.
     const QList<Report> &Undecided() const { return m_undecided; }
+    // The reports every history came to give the same meaning while an answer was read, oldest
+    // first, with that meaning; they left the histories then.
+    struct Settled
+    {
+        Report report;
+        qint16 meaning;
+    };
+    QList<Settled> TakeSettled() { return std::exchange(m_settled, {}); }
     // What the histories make undecided report i about, each once, in ascending order.
     QList<qint16> Meanings(qsizetype i) const;
     // Report i is placed, or given up: it leaves the histories.
@@ -192,6 +201,7 @@ private:
     std::vector<Event> m_events;
     qsizetype m_eventsBeforeRun = 0;   // the first of m_events, of what happened before this run
     QList<Report> m_undecided;
+    QList<Settled> m_settled;
     bool m_overwhelmed = false;
     std::vector<World> m_worlds{World{{}, {-1}, {0}, {0}, 0, {}, -1, 0}};
 };

@@ -184,7 +184,7 @@ PlacementWorlds::Report ReportPlacement::ForWorlds(const UnitReport &report, qin
     if (report.kind == UnitReport::Kind::Taken)
         if (const QString named = KeyNamedIn(report.record); !named.isEmpty())
             forWorlds.namedSend = m_sends.contains(named) ? m_sends.value(named).index : PlacementWorlds::EarlierRun;
-    forWorlds.earlierRunMayMean = !m_earlier.Candidates(report, m_earlier.Answers(), id).isEmpty();
+    forWorlds.earlierRunMayMean = m_earlier.MayMeanAny(report, m_earlier.Answers(), id);
     return forWorlds;
 }
 
@@ -205,6 +205,9 @@ QList<ReportPlacement::Decision> ReportPlacement::StatusAnswer(const QList<Line>
     }
     const bool firstOfRun = m_earlier.Answers() == 0;
     const QList<PlacementWorlds::Report> givenUp = m_worlds.AnswerRead(forWorlds, firstOfRun);
+    // Placed while the messages they are about are still known, should the histories be lost.
+    for (const PlacementWorlds::Settled &settled : m_worlds.TakeSettled())
+        PlaceDecided(settled.report.id, settled.meaning, decisions);
     if (m_worlds.Overwhelmed())
         LoseTrack(decisions);
     for (const PlacementWorlds::Report &report : givenUp) {
@@ -238,23 +241,27 @@ QList<ReportPlacement::Decision> ReportPlacement::StatusAnswer(const QList<Line>
     return decisions;
 }
 
+void ReportPlacement::PlaceDecided(qint32 id, qint16 meaning, QList<Decision> &decisions)
+{
+    // The sent items take the reports on one line in any order: a later one never undoes the
+    // outcome of an earlier one.
+    const HeldReport held = m_held.take(id);
+    if (meaning >= 0)
+        PlaceOnThisRun(meaning, held, decisions);
+    else if (meaning == PlacementWorlds::EarlierRun)
+        PlaceOnEarlierRun(held, decisions);
+    else
+        Tell(held.report, {}, false, decisions);
+}
+
 void ReportPlacement::Decide(QList<Decision> &decisions)
 {
     for (qsizetype i = 0; i < m_worlds.Undecided().size();) {
         const qint32 id = m_worlds.Undecided().at(i).id;
         const QList<qint16> meanings = m_worlds.Meanings(i);
         if (meanings.size() == 1) {
-            // The sent items take the reports on one line in any order: a later one never
-            // undoes the outcome of an earlier one.
-            const qint16 meaning = meanings.constFirst();
-            const HeldReport held = m_held.take(id);
             m_worlds.Drop(i);
-            if (meaning >= 0)
-                PlaceOnThisRun(meaning, held, decisions);
-            else if (meaning == PlacementWorlds::EarlierRun)
-                PlaceOnEarlierRun(held, decisions);
-            else
-                Tell(held.report, {}, false, decisions);
+            PlaceDecided(id, meanings.constFirst(), decisions);
             continue;
         }
         HeldReport &held = m_held[id];

@@ -152,6 +152,8 @@ private:
     PlacementWorlds::Report ForWorlds(const UnitReport &report, qint32 id);
     QString KeyNamedIn(const QString &record) const;
     void Decide(QList<Decision> &decisions);
+    // Every history gives the report of id that meaning.
+    void PlaceDecided(qint32 id, qint16 meaning, QList<Decision> &decisions);
     struct HeldReport
     {
         UnitReport report;

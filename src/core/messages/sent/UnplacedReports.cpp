@@ -8,6 +8,7 @@
 #include "text/TextHelpers.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -41,7 +42,7 @@ void AddOnce(QStringList &list, const QString &item)
 void UnplacedReports::Add(const UnitReport &report, const QStringList &couldBe, bool more)
 {
     if (couldBe.isEmpty()) {
-        m_errorLog.AddLine(Name(report) + QStringLiteral(" is about none of the sent messages that wait for a report: ") + OneLine(report.record));
+        m_logLines.append(Name(report) + QStringLiteral(" is about none of the sent messages that wait for a report: ") + OneLine(report.record));
         // A take with no file name was told to the crew as a report that could not be read.
         if (report.kind != UnitReport::Kind::Taken || !report.unitFile.isEmpty())
             AddOnce(m_aboutNothing, report.unitFile.isEmpty() ? Name(report) : report.unitFile);
@@ -54,8 +55,8 @@ void UnplacedReports::Add(const UnitReport &report, const QStringList &couldBe, 
         : shortened           ? QString::number(couldBe.size() - Named) + QStringLiteral(" others")
                               : couldBe.constLast();
     const QString lines = couldBe.mid(0, shortened ? Named : couldBe.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
-    m_errorLog.AddLine(Name(report) + QStringLiteral(" could be about ") + lines
-                       + QStringLiteral("; those still waiting are shown PC Cleared until later reports tell them apart: ") + OneLine(report.record));
+    m_logLines.append(Name(report) + QStringLiteral(" could be about ") + lines
+                      + QStringLiteral("; those still waiting are shown PC Cleared until later reports tell them apart: ") + OneLine(report.record));
     for (const QString &file : couldBe)
         AddOnce(m_couldBe, file);
     if (more)
@@ -64,12 +65,14 @@ void UnplacedReports::Add(const UnitReport &report, const QStringList &couldBe, 
 
 void UnplacedReports::AddDeleted(const UnitReport &report, const QString &file)
 {
-    m_errorLog.AddLine(Name(report) + QStringLiteral(" is about the sent message ") + file
-                       + QStringLiteral(", which is no longer in the sent items: ") + OneLine(report.record));
+    m_logLines.append(Name(report) + QStringLiteral(" is about the sent message ") + file
+                      + QStringLiteral(", which is no longer in the sent items: ") + OneLine(report.record));
 }
 
 void UnplacedReports::Tell()
 {
+    // A flood of reports is written to the log in one go.
+    m_errorLog.AddLines(std::exchange(m_logLines, {}));
     QStringList notices;
     if (!m_couldBe.isEmpty())
         notices.append(FormatMsg(m_texts.LoadResString(CouldBeSeveral), {m_couldBe.join(QStringLiteral(", "))}));

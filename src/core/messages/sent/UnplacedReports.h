@@ -10,8 +10,8 @@ class cErrorLog;
 class cErrorQueue;
 
 // Tells of the transceiver's reports that moved no sent-items line: each goes to the error log
-// as it is met, with the lines it could be about; the crew gets one notice for the reports of
-// one answer, however many.
+// with the lines it could be about, and the crew gets one notice, for the reports of one answer
+// however many.
 class UnplacedReports
 {
 public:
@@ -25,7 +25,7 @@ public:
     void Add(const UnitReport &report, const QStringList &couldBe, bool more);
     // The report is about a line the crew has deleted.
     void AddDeleted(const UnitReport &report, const QString &file);
-    // The notice for what was added since the last one.
+    // The log lines and the notice for what was added since the last one.
     void Tell();
 
 private:
@@ -34,4 +34,5 @@ private:
     const cErrorLog &m_errorLog;
     QStringList m_couldBe;
     QStringList m_aboutNothing;
+    QStringList m_logLines;
 };
