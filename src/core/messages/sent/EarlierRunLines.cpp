@@ -71,8 +71,18 @@ bool EarlierRunLines::MayMeanAny(const UnitReport &report, qsizetype answer, qin
 
 QStringList EarlierRunLines::Candidates(const UnitReport &report, qsizetype answer, qint32 at) const
 {
-    const qsizetype namedAfter = NamedAfter(report, at);
     QStringList keys;
+    // A delivery report goes to the line its reference number was placed on, as in the sent items.
+    if (report.IsDelivery() && !report.reference.isEmpty()) {
+        for (auto it = m_lines.cbegin(); it != m_lines.cend(); ++it)
+            if (it->reference == report.reference && !it->failed && (!report.les || *report.les == it->les))
+                keys.append(it.key());
+        if (!keys.isEmpty()) {
+            std::sort(keys.begin(), keys.end());
+            return keys;
+        }
+    }
+    const qsizetype namedAfter = NamedAfter(report, at);
     for (auto it = m_lines.cbegin(); it != m_lines.cend(); ++it)
         if (MayMean(*it, report, answer, at) && !(it->number < 0 && it->order >= 0 && it->order < namedAfter))
             keys.append(it.key());

@@ -236,10 +236,9 @@ void PlacementWorlds::Consume(const World &world, const Report &report, bool fir
     switch (report.kind) {
     case UnitReport::Kind::Taken:
         if (report.namedSend >= 0) {
-            // A record that names its message's file is about that message, and like every
-            // report of a take it was made at the take itself.
+            // A record that names its message's file is about that message, whenever it came.
             const SendState &state = world.sends.at(report.namedSend);
-            if (world.justTaken == report.namedSend && state.fate == SendState::Taken && !(state.flags & (TakeReported | OutcomeMade))) {
+            if (state.fate == SendState::Taken && !(state.flags & (TakeReported | OutcomeMade))) {
                 World next = with(report.namedSend);
                 next.sends.at(report.namedSend).flags |= TakeReported;
                 if (NumberFits(next, report.namedSend, report.number))
@@ -295,6 +294,31 @@ void PlacementWorlds::Consume(const World &world, const Report &report, bool fir
                 next.sends.at(meaning).flags |= DeliveryMade;
             }
             out.push_back(std::move(next));
+            return;
+        }
+        // Or the message an INFO 81 already placed gave it to.
+        for (const Settled &settled : m_settled)
+            if (settled.report.kind == UnitReport::Kind::Sent && !report.reference.isEmpty() && settled.report.reference == report.reference
+                && settled.meaning < 0) {
+                out.push_back(with(settled.meaning));
+                return;
+            }
+        for (qint16 send = 0; send < qint16(world.sends.size()); ++send) {
+            const SendState &state = world.sends.at(send);
+            if (report.reference.isEmpty() || state.outcome < 0 || m_reportReferences.value(state.outcome) != report.reference)
+                continue;
+            if (DeliveryFits(world, send, report)) {
+                World next = with(send);
+                if (NumberFits(next, send, report.number)) {
+                    next.sends.at(send).flags |= DeliveryMade;
+                    out.push_back(std::move(next));
+                }
+            }
+            if (qsizetype(out.size()) == before) {
+                World next = with(NoMessage);
+                ++next.aboutNothing;
+                out.push_back(std::move(next));
+            }
             return;
         }
         for (qint16 send = 0; send < qint16(world.sends.size()); ++send) {

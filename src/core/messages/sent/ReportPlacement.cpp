@@ -311,16 +311,6 @@ void ReportPlacement::PlaceOnThisRun(qint16 index, const HeldReport &held, QList
 void ReportPlacement::PlaceOnEarlierRun(const HeldReport &held, QList<Decision> &decisions)
 {
     const UnitReport &report = held.report;
-    // A delivery report follows its INFO 81: while that is not placed, neither is this.
-    if (report.IsDelivery())
-        for (qsizetype i = 0; i < m_worlds.Undecided().size(); ++i)
-            if (const PlacementWorlds::Report &sent = m_worlds.Undecided().at(i);
-                sent.kind == UnitReport::Kind::Sent && sent.reference == report.reference) {
-                bool more = false;
-                const QStringList files = FilesOf(m_worlds.Meanings(i), m_held.value(sent.id), more);
-                Tell(report, files, more, decisions);
-                return;
-            }
     QStringList candidates = m_earlier.Candidates(report, held.answer, held.at);
     if (report.kind == UnitReport::Kind::Taken)
         if (const QString named = KeyNamedIn(report.record); m_earlier.Contains(named))
