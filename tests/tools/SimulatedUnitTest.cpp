@@ -336,6 +336,27 @@ TEST_F(UnitFixture, ReportsEachTransmissionAsSentOrFailedWhenTold)
                                                             "29       File OUT.003", "\x03"}));
 }
 
+// A unit may skip its report of a take, and may name another LES in its reports of a message
+// sent or failed than the one "tx" named; its later reports come as ever.
+TEST_F(UnitFixture, LeavesOutTheReportsOfTakesAndNamesTheLesItIsToldTo)
+{
+    unit.StoreUpload("13122601.out", "text");
+    unit.LeaveOutTakenReports(2);
+    unit.SetEndReportLes(21);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(unit.Answer("tx 13122601.out -c 112 -s 0").lines.isEmpty());
+    EXPECT_EQ(unit.Answer("st -l").lines, QList<QByteArray>{"INFO 82: Message 13122601.out queued for transmission as OUT.003"});
+    EXPECT_EQ(unit.TransmissionsUnderWay(), 3);
+    unit.EndOldestTransmission(true);
+    unit.EndOldestTransmission(false);
+    unit.SetEndReportLes(std::nullopt);
+    unit.EndOldestTransmission(true);
+    EXPECT_EQ(unit.Answer("st -l").lines,
+              (QList<QByteArray>{"INFO 81: Transmission to LES 21 done. File OUT.001", "Reference number 4711", "INFO 80: Transmission failed.",
+                                 "LES 21 Destination ", "\x02", "29       File OUT.002", "\x03",
+                                 "INFO 81: Transmission to LES 112 done. File OUT.003", "Reference number 4712"}));
+}
+
 // On its own the unit sends each message the delay after taking it, and the LES's delivery
 // notification follows as long again after that, only for a message that asked for one.
 TEST_F(UnitFixture, SendsEachTransmissionByItselfAfterTheDelayAndNotifiesTheDeliveryAskedFor)

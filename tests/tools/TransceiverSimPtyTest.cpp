@@ -187,6 +187,24 @@ TEST_F(SimOnPty, ARestartedUnitSaysSoAndForgetsWhatItHeld)
     EXPECT_EQ(sim.Unit().Transmissions().at(1).outcome, SimulatedUnit::Transmission::Outcome::Lost);
 }
 
+// A unit that falls silent just before a "tx" never carries it out: nothing is taken, and it
+// answers nothing until it speaks again.
+TEST_F(SimOnPty, AUnitSilentBeforeATxNeverCarriesItOut)
+{
+    client.Converse("tr 1.out -b 4\r", "tr 1.out -b 4\r\n");
+    EXPECT_EQ(client.Converse("text", Prompt), "\r\n" + Prompt);
+    sim.SilenceBeforeCommand("tx ");
+    EXPECT_EQ(client.Converse("st -l\r\n", Prompt), "st -l\r\n" + Prompt) << "other lines are answered";
+    client.Send("tx 1.out -c 112\r\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sim.CommandLog().isEmpty() && sim.CommandLog().constLast().text.startsWith("tx "); }, LinkClient::TimeoutMs));
+    EXPECT_TRUE(sim.IsSilent());
+    EXPECT_EQ(sim.Unit().TransmissionsUnderWay(), 0);
+    sim.SetSilent(false);
+    EXPECT_EQ(client.Converse("st -l\r\n", Prompt), "st -l\r\n" + Prompt) << "nothing taken, nothing reported";
+    EXPECT_EQ(client.Converse("tx 1.out -c 112\r\n", Prompt), "tx 1.out -c 112\r\n" + Prompt) << "only once";
+    EXPECT_EQ(sim.Unit().TransmissionsUnderWay(), 1);
+}
+
 // Unlike a silent unit, one whose answers are lost carries the line out: the file is taken.
 TEST_F(SimOnPty, AUnitWhoseAnswersAreLostStillCarriesOutEachLine)
 {

@@ -12,10 +12,16 @@
 // nothing shown sent that was not, no report on another message's line, and every queued
 // message with one whole line. Further rounds send after a restart of the unit while lines of
 // earlier runs wait: a restart the running program sees, one while no program runs, and a
-// reboot of a networked unit that drops the link without a word. The unit counts its names
-// from OUT.001 again after each restart. The last run, after a last restart of the program,
-// sends one more message. A transmitted message shown cleared is listed with its cause. --model,
-// --prompt and --link set the unit's model, prompt and link.
+// reboot of a networked unit that drops the link without a word. Two more kinds of round keep
+// the program running while the unit's reports come: the unit falls silent just before a "tx"
+// (never carried out) and speaks again 12 to 20 s later, and three more messages of the run are
+// taken, reported and ended; or the unit leaves out its report of the take for two messages,
+// reports the first sent and the second failed, and takes a third reported as ever (every other
+// time after a restart the program saw). The unit counts its names from OUT.001 again after each
+// restart. The last run, after a last restart of the program, sends one more message. A
+// transmitted message shown cleared is listed with its cause; a line still "Initiated" although
+// a running program read the unit's report that the message was sent or failed is misreported.
+// --model, --prompt and --link set the unit's model, prompt and link.
 #include "HostileText.h"
 #include "SoakRun.h"
 #include "transceiver_sim/TransceiverSim.h"
@@ -35,6 +41,7 @@
 #include <QTextStream>
 #include <QTimer>
 #include <algorithm>
+#include <cctype>
 
 namespace
 {
@@ -102,6 +109,8 @@ struct Figures
     int stillWaiting = 0;     // transmitted, but the line still waits for a report
     int leftAsTheyAre = 0;    // of those, lines whose report a running program was given
     int initiatedRead = 0;    // of those, "Initiated" lines
+    int failedWaiting = 0;    // failed, its report read by a running program, the line still waiting
+    int failedInitiated = 0;  // of those, "Initiated" lines
     int clearedTransmitted = 0;   // transmitted, but "PC Cleared" or "MES Cleared"
     int pcCleared = 0;
     int pcClearedTransmitted = 0;
@@ -129,6 +138,8 @@ enum class Fault
     RestartThenSend,         // the unit restarts as the run starts, beside lines of earlier runs, then a send
     RestartWhileDown,        // the unit restarts while no program runs, then a send
     RebootDropsLink,         // the unit reboots without a word and drops the link; a send follows
+    SilentBeforeTx,          // the unit falls silent before a "tx" and speaks again; three more sends follow
+    TakenReportsLeftOut,     // two messages taken without a report of the take, then a third reported as ever
     Faults
 };
 const char *const FaultNames[int(Fault::Faults)] = {"kills after the upload",
@@ -144,7 +155,9 @@ const char *const FaultNames[int(Fault::Faults)] = {"kills after the upload",
                                                     "runs started behind text left on the line",
                                                     "restarts seen as a run starts",
                                                     "restarts while no program ran",
-                                                    "reboots that dropped the link"};
+                                                    "reboots that dropped the link",
+                                                    "\"tx\" into a silent unit, then three sends",
+                                                    "takes the unit did not report"};
 const char *const RestartPointNames[3] = {"at the status poll after the upload", "after \"tx\"", "after the first report"};
 
 // What the round's message has reached on the line, as the unit received it.
@@ -158,6 +171,7 @@ struct RoundProgress
     int commands = 0;            // command lines of any kind
     bool restarted = false;      // the unit restarted
     int afterRestart = 0;        // command lines since
+    int statusPolls = 0;
 };
 
 // Where the unit's report on how a transmission ended went: nowhere yet, into an answer the
@@ -219,6 +233,7 @@ int main(int argc, char *argv[])
         ++progress.commands;
         progress.afterRestart += progress.restarted;
         if (command.startsWith("st -l")) {
+            ++progress.statusPolls;
             lastDrained = sim.Unit().PendingReports();
             sinceDrain.start();
             progress.reportPolled = progress.reportPolled || progress.txSeen;
@@ -326,6 +341,16 @@ int main(int argc, char *argv[])
         }
         if (fault == Fault::RestartWhileDown)
             sim.RestartUnit();
+        // What the unit holds from earlier runs ends first, so that what it reports in this round
+        // is about this round's messages alone; every other time it restarts, seen by the
+        // program, before the round's first message, and counts from OUT.001 again.
+        const bool restartBeforeLeftOut = fault == Fault::TakenReportsLeftOut && variant % 2 == 1;
+        if (fault == Fault::TakenReportsLeftOut) {
+            ended += int(sim.Unit().TransmissionsUnderWay());
+            sim.Unit().EndTransmissions(true);
+            if (restartBeforeLeftOut)
+                sim.RestartOnCommand("st -l");
+        }
         // The unit's words on starting again come in the answer to the run's first status poll.
         if (fault == Fault::RestartThenSend)
             sim.RestartOnCommand("st -l");
@@ -339,6 +364,17 @@ int main(int argc, char *argv[])
             + QByteArray(int(random.bounded(10, 400)), char('a' + round % 26));
         if (fault == Fault::RefusedTx)
             sim.Unit().RefuseTransmissions(SimulatedUnit::Refusal{121, "Message too long"});
+        // The round's "tx" finds the unit silent: it is never carried out.
+        if (fault == Fault::SilentBeforeTx)
+            sim.SilenceBeforeCommand("tx ");
+        if (fault == Fault::TakenReportsLeftOut) {
+            sim.Unit().LeaveOutTakenReports(2);
+            // The restart's words are read before the message goes out.
+            if (restartBeforeLeftOut && !WaitFor([&] { return progress.statusPolls > 0 || !running(process); }, 60000)) {
+                Out << "The program never polled the unit's status." << Qt::endl;
+                return 1;
+            }
+        }
         // A unit that gives its own name alone in its report of a message taken, now and then.
         if (fault == Fault::TakenReportToKilled || fault == Fault::AnswerLostThenUnheard)
             sim.Unit().SetTakenReportNamesFile(variant % 2 == 0);
@@ -394,6 +430,16 @@ int main(int argc, char *argv[])
             });
 
         post(process, text);
+        // Waits for the next "tx" of the run after posting one more message.
+        const auto sendOneMore = [&](const QByteArray &more) {
+            const int txBefore = progress.txCount;
+            return post(process, text + ' ' + more) && WaitFor([&] { return progress.txCount > txBefore || !running(process); }, 60000)
+                && progress.txCount > txBefore;
+        };
+        // Until the unit has printed what it holds and the program has read that answer.
+        const auto reportsRead = [&] {
+            return WaitFor([&] { return sim.Unit().PendingReports() == 0 || !running(process); }, 30000) && commandsLater(process, 2, 30000);
+        };
         bool done = false;
         bool killed = false;
         bool endBetweenRuns = random.bounded(2) == 0;
@@ -515,6 +561,39 @@ int main(int argc, char *argv[])
             Wait(int(random.bounded(2000)));
             break;
         }
+        case Fault::SilentBeforeTx: {
+            done = WaitFor([&] { return progress.txSeen || !running(process); }, 30000) && progress.txSeen;
+            // The unit speaks again 12 to 20 s later; three more messages go out in the same run,
+            // are taken and reported taken, and end (now and then failed) while the program runs.
+            Wait(12000 + int(random.bounded(8000)));
+            sim.SetSilent(false);
+            for (int more = 1; more <= 3; ++more)
+                done = sendOneMore("after the silence " + QByteArray::number(more)) && done;
+            done = reportsRead() && done;
+            ended += int(sim.Unit().TransmissionsUnderWay());
+            sim.Unit().EndTransmissions(variant % 4 != 3);
+            done = reportsRead() && done;
+            Wait(int(random.bounded(1000)));
+            endBetweenRuns = false;
+            break;
+        }
+        case Fault::TakenReportsLeftOut: {
+            // Two messages taken with no report of the take: the first is sent, the second
+            // fails; a third is taken, reported and sent as ever. The program reads each report.
+            done = WaitFor([&] { return progress.txSeen || !running(process); }, 30000) && progress.txSeen;
+            done = sendOneMore("second") && reportsRead() && done;
+            done = sim.Unit().TransmissionsUnderWay() == 2 && done;
+            sim.Unit().EndOldestTransmission(true);
+            sim.Unit().EndOldestTransmission(false);
+            done = reportsRead() && done;
+            done = sendOneMore("third") && reportsRead() && done;
+            ended += int(sim.Unit().TransmissionsUnderWay());
+            sim.Unit().EndTransmissions(true);
+            done = reportsRead() && done;
+            Wait(int(random.bounded(1000)));
+            endBetweenRuns = false;
+            break;
+        }
         case Fault::Faults:
             break;
         }
@@ -527,6 +606,8 @@ int main(int argc, char *argv[])
         sim.SetAnswersLost(false);
         sim.Unit().RefuseTransmissions(std::nullopt);
         sim.Unit().SetTakenReportNamesFile(true);
+        sim.Unit().LeaveOutTakenReports(0);
+        sim.SilenceBeforeCommand({});
         sim.RestartOnCommand({});
         // Now and then the unit ends what it took while the program is down: its reports
         // (INFO 81) wait for the next run's first status poll, beside the INFO 82 of a
@@ -574,11 +655,19 @@ int main(int argc, char *argv[])
     f.queued = int(queued.size());
     QHash<QString, QList<QByteArray>> lines;
     const QByteArray indexText = ReadFile(index);
-    // The error log names the lines each report could mean when it could mean more than one.
+    // The error log names the lines each report could mean when it could mean more than one (a
+    // few of them, and how many others), and gives the report.
     QList<QByteArray> couldMean;
     for (const QByteArray &line : ReadFile(folder + QStringLiteral("/ErrorLog.txt")).split('\n'))
         if (line.contains(" could be about "))
-            couldMean.append(line.left(line.indexOf(';')));
+            couldMean.append(line.trimmed());
+    // Whether the report of a line of the error log carries this reference number.
+    const auto carries = [](const QByteArray &line, int reference) {
+        const QByteArray label = "Reference number " + QByteArray::number(reference);
+        const qsizetype at = line.indexOf(label);
+        const qsizetype after = at + label.size();
+        return at >= 0 && (after >= line.size() || !std::isdigit(static_cast<unsigned char>(line.at(after))));
+    };
     if (!indexText.isEmpty() && !indexText.endsWith("\r\n"))
         ++f.torn;
     for (const QByteArray &line : indexText.split('\n')) {
@@ -604,8 +693,10 @@ int main(int argc, char *argv[])
             if (t.outcome == Outcome::Delivered) {
                 ++sent;
                 own.append(QByteArray::number(t.reference));
-                reportRead = reportRead || endReports.at(at).read;
             }
+            // A failure read is a report that reached a running program as much as a delivery.
+            if (t.outcome == Outcome::Delivered || t.outcome == Outcome::Failed)
+                reportRead = reportRead || endReports.at(at).read;
             lostInRestart = lostInRestart || t.outcome == Outcome::Lost;
         }
         const bool transmitted = sent > 0;
@@ -639,6 +730,10 @@ int main(int argc, char *argv[])
             f.leftAsTheyAre += reportRead;
             f.initiatedRead += reportRead && status == "Initiated";
         }
+        if (!transmitted && reportRead && (status == "Initiated" || status == "Sending")) {
+            ++f.failedWaiting;
+            f.failedInitiated += status == "Initiated";
+        }
         if (!transmitted && lostInRestart) {
             ++f.lostInRestart;
             f.lostInRestartCleared += status == "MES Cleared";
@@ -651,7 +746,7 @@ int main(int argc, char *argv[])
         // it reported for this message.
         const bool otherReport = !own.contains(refNo);
         f.otherReports += otherReport;
-        const bool initiatedRead = transmitted && reportRead && status == "Initiated";
+        const bool initiatedRead = reportRead && status == "Initiated";
         const bool misreported = sent > 1 || otherReport || shownNotSent || shownSent || initiatedRead;
         if (!misreported && !(transmitted && cleared))
             continue;
@@ -670,8 +765,13 @@ int main(int argc, char *argv[])
                                                      : QByteArray("under way"))
                 << (endReports.at(at).printed ? (endReports.at(at).read ? ", report read" : ", report unread") : "");
         }
-        const bool named = std::any_of(couldMean.cbegin(), couldMean.cend(),
-                                       [&](const QByteArray &line) { return line.contains(it.key().toLatin1()); });
+        // Named among the lines a report could mean, or its own report is one of those.
+        const bool named = std::any_of(couldMean.cbegin(), couldMean.cend(), [&](const QByteArray &line) {
+            return line.left(line.indexOf(';')).contains(it.key().toLatin1())
+                || std::any_of(records.cbegin(), records.cend(), [&](qsizetype at) {
+                       return taken.at(at).outcome == Outcome::Delivered && carries(line, taken.at(at).reference);
+                   });
+        });
         if (!misreported)
             Out << "; cause: "
                 << (!reportRead               ? "its reports never reached a running program while it waited"
@@ -680,7 +780,7 @@ int main(int argc, char *argv[])
                                               : "its report came after a later run had let it go");
         Out << Qt::endl;
     }
-    const int misreported = f.transmittedTwice + f.shownNotSent + f.shownSent + f.otherReports + f.initiatedRead;
+    const int misreported = f.transmittedTwice + f.shownNotSent + f.shownSent + f.otherReports + f.initiatedRead + f.failedInitiated;
     Out << total << " rounds, " << clock.elapsed() / 1000 << " s; " << notAnswered << " posts not answered" << Qt::endl;
     Out << f.queued << " messages queued, " << f.transmitted << " transmitted: " << f.transmittedTwice << " transmitted twice, "
         << f.shownNotSent << " transmitted but shown failed, " << f.shownSent << " shown sent but not transmitted, "
@@ -700,7 +800,9 @@ int main(int argc, char *argv[])
         << f.lostInRestartCleared << " of them \"MES Cleared\")" << Qt::endl;
     Out << f.stillWaiting << " transmitted lines still waiting for their report: " << f.leftAsTheyAre
         << " left as they are although the unit's report on them reached a running program (a report that could mean more than one line), "
-        << f.initiatedRead << " of them \"Initiated\"; " << f.clearedTransmitted << " transmitted lines shown cleared (listed above); "
+        << f.initiatedRead << " of them \"Initiated\"; " << f.failedWaiting
+        << " failed lines still waiting although their report reached a running program, " << f.failedInitiated
+        << " of them \"Initiated\"; " << f.clearedTransmitted << " transmitted lines shown cleared (listed above); "
         << reportsAtKill << " reports went out in a status reply less than 1 s before a kill" << Qt::endl;
     if (run->keep)
         Out << "Data folder: " << folder << Qt::endl;

@@ -239,7 +239,10 @@ SimReply SimulatedUnit::Transmit(const QList<QByteArray> &words)
     // at the next status poll.
     const QByteArray outName = "OUT." + QByteArray::number(m_nextOutNumber++).rightJustified(3, '0');
     const QByteArray message = m_takenReportNamesFile ? "Message " + file->name + ' ' : QByteArray("Message ");
-    QueueReport({ReportRecord::Kind::Info, 82, {message + "queued for transmission as " + outName}});
+    if (m_takenReportsLeftOut > 0)
+        --m_takenReportsLeftOut;
+    else
+        QueueReport({ReportRecord::Kind::Info, 82, {message + "queued for transmission as " + outName}});
     const qsizetype les = words.indexOf("-c");
     m_underWay.append(m_transmissions.size());
     m_transmissions.append({.fileName = file->name,
@@ -303,7 +306,7 @@ void SimulatedUnit::End(Transmission &ended, bool delivered)
         return;
     }
     ended.outcome = Transmission::Outcome::Failed;
-    QueueReport({ReportRecord::Kind::Info, 80, {"Transmission failed.", "LES " + QByteArray::number(ended.les) + " Destination ",
+    QueueReport({ReportRecord::Kind::Info, 80, {"Transmission failed.", "LES " + EndReportLes(ended) + " Destination ",
                                                  QByteArray(1, SimText::Stx), "29       File " + ended.outName,
                                                  QByteArray(1, SimText::Etx)}});
 }
@@ -326,7 +329,7 @@ void SimulatedUnit::ReportSent(Transmission &sent)
 {
     sent.outcome = Transmission::Outcome::Delivered;
     sent.reference = m_nextReference++;
-    QueueReport({ReportRecord::Kind::Info, 81, {"Transmission to LES " + QByteArray::number(sent.les) + " done. File " + sent.outName,
+    QueueReport({ReportRecord::Kind::Info, 81, {"Transmission to LES " + EndReportLes(sent) + " done. File " + sent.outName,
                                                  "Reference number " + QByteArray::number(sent.reference)}});
     if (sent.confirmationAsked)
         m_awaitingNotification.append({sent.outName, sent.les, sent.reference, Now()});

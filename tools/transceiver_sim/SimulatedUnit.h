@@ -85,6 +85,13 @@ public:
     // Whether the report of a message taken for transmission (INFO 82) names the file "tx"
     // gave besides the unit's own name for it; a unit may give its own name alone.
     void SetTakenReportNamesFile(bool names) { m_takenReportNamesFile = names; }
+    // The next `count` messages the unit takes get no report of the take (INFO 82), as a unit
+    // that skips it; what it reports later on them (INFO 80, 81, 141) comes as ever.
+    void LeaveOutTakenReports(int count) { m_takenReportsLeftOut = count; }
+    // The LES the unit names in its reports of a message sent or failed (INFO 81, 80) from now
+    // on, whatever LES "tx" named, as a unit that names the station by its own count; nothing
+    // (nullopt) names the LES of the "tx" again.
+    void SetEndReportLes(std::optional<int> les) { m_endReportLes = les; }
     // Every message taken for transmission so far has been sent to its LES (INFO 81 with a
     // reference number) or has failed (INFO 80), reported at the next status poll.
     void EndTransmissions(bool delivered);
@@ -172,6 +179,10 @@ private:
     QHash<QByteArray, int> m_typeCounts;
     std::optional<Refusal> m_refusal;
     bool m_takenReportNamesFile = true;
+    int m_takenReportsLeftOut = 0;
+    std::optional<int> m_endReportLes;
+    // The LES named in a report of a message sent or failed.
+    QByteArray EndReportLes(const Transmission &ended) const { return QByteArray::number(m_endReportLes.value_or(ended.les)); }
     int m_damagedUploads = 0;
     int m_soundUploads = 0;
     QList<QByteArray> m_printed;

@@ -160,6 +160,10 @@ void TransceiverSim::Receive(SimEndpoint *endpoint, const QByteArray &bytes)
 
 void TransceiverSim::HandleLine(SimEndpoint *endpoint, Session &session, const QByteArray &line)
 {
+    if (!m_silenceBefore.isEmpty() && line.startsWith(m_silenceBefore)) {
+        m_silenceBefore.clear();
+        m_silent = true;
+    }
     emit CommandReceived(line);
     if (m_silent || !endpoint->IsUp())
         return;

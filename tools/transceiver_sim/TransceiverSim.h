@@ -65,6 +65,9 @@ public:
     // A silent unit still takes every line (they are logged) but answers nothing.
     void SetSilent(bool silent) { m_silent = silent; }
     bool IsSilent() const { return m_silent; }
+    // The unit falls silent just before it reads the next line that starts with these bytes:
+    // that line and the ones after it are logged but never carried out, until SetSilent(false).
+    void SilenceBeforeCommand(const QByteArray &startsWith) { m_silenceBefore = startsWith; }
     // The unit carries out every line, but what it answers is lost on the way back, as on a
     // line whose receiving side has failed.
     void SetAnswersLost(bool lost) { m_answersLost = lost; }
@@ -162,6 +165,7 @@ private:
     QByteArray m_prompt = "can0:/$ ";
     bool m_controlUnitShell = true;
     bool m_silent = false;
+    QByteArray m_silenceBefore;
     bool m_answersLost = false;
     QString m_error;
     QByteArray m_pauseAfter;

@@ -62,7 +62,7 @@ AppRoot::AppRoot(AppRootOptions options)
       m_hotList(m_texts),
       m_languageChange({options.dataPath, m_settings, m_addressBook, m_state.Folders, m_texts, m_userSettings, m_errorQueue, m_errorLog}),
       m_providers(m_isps, m_configuration, m_settings),
-      m_sentItems({m_state.Folders, m_files, m_configuration, m_texts, m_errorQueue, m_prompt, *m_clock}),
+      m_sentItems({m_state.Folders, m_files, m_configuration, m_texts, m_errorQueue, m_errorLog, m_prompt, *m_clock}),
       m_confirmationRequest({m_sentItems, m_settings, m_engine.Queue(), m_prompt, m_texts}),
       m_deliveryReports({m_sentItems, m_settings, m_userSettings, m_engine.Session(), m_texts, m_errorQueue, m_errorLog},
                         [this](const QString &record) { m_messages.Printer().PrintStoredText(record); }),
@@ -144,6 +144,7 @@ AppRoot::AppRoot(AppRootOptions options)
     // The language chosen for this start, before anything shows a text or reads a file.
     m_languageChange.TakeStartLanguage();
     m_engine.Router().SetStatusPollReaders(ReplyRoutes::StatusPollReaders(*this));
+    m_engine.Router().SetStatusAnswerUnread([this] { m_sentItems.StatusAnswerLost(); });
     m_hotList.SetFilePath(QDir(options.dataPath).filePath(QStringLiteral("Hotlist.xml")));
     m_engine.Router().SetRoutes(ReplyRoutes::Table(*this));
     m_engine.Info().SetReportRoutes(ReplyRoutes::ReportTable(*this));

@@ -169,9 +169,12 @@ std::vector<ReplyStep> ReplyRoutes::StatusPollReaders(AppRoot &root)
     cOutBox &sent = root.SentItems();
     return {{QStringLiteral("CheckInfos"),
              [&link, &info, &sent](const QString &reply) {
-                 // The batch ends, and the sent items are written, once the next command is out.
+                 // The batch ends, and the sent items are written, once the next command is out;
+                 // the reports on sent messages are placed before it goes.
                  auto batch = std::make_shared<cOutBox::Batch>(sent);
+                 sent.BeginStatusAnswer();
                  info.CheckInfos(reply);
+                 sent.StatusAnswerRead();
                  link.Poll().RunAfterReply([batch = std::move(batch)]() mutable { batch.reset(); });
              }},
             {QStringLiteral("CheckErrors"), [&info](const QString &reply) { info.CheckErrors(reply); }}};

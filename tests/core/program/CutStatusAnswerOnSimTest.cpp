@@ -1,7 +1,9 @@
 // The unit stops in the middle of a report record while it answers the status poll, longer
 // than the time-out: the answer is cut there, and the rest comes after it, read as text. Only a
 // whole answer is read for reports: nothing of the cut one reaches the info log or the sent
-// items, and the next message sent is followed to its delivery as ever.
+// items, and the next message sent is followed to its delivery as ever. The message whose
+// outcome the cut answer may have held is never shown sent: at the next whole answer it is let
+// go ("PC Cleared"), as it would otherwise wait "Sending" for a report that was printed already.
 #include "core/messages/sending/SendingOnSim.h"
 #include "core/messages/sent/SentItemsFolder.h"
 
@@ -43,7 +45,7 @@ TEST(CutStatusAnswerOnSim, AnAnswerCutInARecordIsNotReadAndTheNextMessageTakesIt
 
         const QByteArray infoLog = FileBytes(s.rig.data.File(cInfoLog::FileName));
         EXPECT_EQ(infoLog.toStdString(), infoLogBefore.toStdString()) << "nothing of the cut answer was read";
-        EXPECT_EQ(RefAndStatusOf(index, "26121401.out"), "OUT.001 Sending");
+        EXPECT_EQ(RefAndStatusOf(index, "26121401.out"), "OUT.001 PC Cleared");
 
         ASSERT_EQ(s.Send(s.Names({QStringLiteral("Harbour")}), {}, QStringLiteral("second")).sentFiles, QStringList{"26121402.out"});
         ASSERT_TRUE(s.rig.Settle(StartedAgainOnSim::TickMs));
@@ -52,6 +54,6 @@ TEST(CutStatusAnswerOnSim, AnAnswerCutInARecordIsNotReadAndTheNextMessageTakesIt
         s.Unit().EndTransmissions(true);
         ASSERT_TRUE(s.Poll());
         EXPECT_EQ(RefAndStatusOf(index, "26121402.out"), "4712 Delivered");
-        EXPECT_EQ(RefAndStatusOf(index, "26121401.out"), "OUT.001 Sending");
+        EXPECT_EQ(RefAndStatusOf(index, "26121401.out"), "OUT.001 PC Cleared") << "the second's reports moved the first";
     }
 }

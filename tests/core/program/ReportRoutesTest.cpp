@@ -29,11 +29,13 @@ TEST(ReportRoutes, ASentMessageMovesFromTakenToDeliveredAndFailed)
 {
     CInfoRig rig;
     ASSERT_TRUE(rig.SetSentItems({Item{"A.txt", "21"}, Item{"B.txt", "21"}, Item{"C.txt", "21", "<None>", "Initiated", "1"}}, false));
-    ASSERT_TRUE(rig.AnsweredInThisRun({"A.txt", "B.txt", "C.txt"}));
 
-    // The unit reports the messages it took in the order it took them.
-    rig.Check(rig.Reply({"INFO 82: Message queued as OUT.021", "INFO 82: Message queued as OUT.022"}));
+    // The unit reports each take in the answer to the status poll after it.
+    ASSERT_TRUE(rig.AnsweredInThisRun({"A.txt"}));
+    rig.Check(rig.Reply({"INFO 82: Message queued as OUT.021"}));
     EXPECT_EQ(rig.SentItems()[0], (Item{"A.txt", "21", "OUT.021", "Sending"}));
+    ASSERT_TRUE(rig.AnsweredInThisRun({"B.txt"}));
+    rig.Check(rig.Reply({"INFO 82: Message queued as OUT.022"}));
     EXPECT_EQ(rig.SentItems()[1], (Item{"B.txt", "21", "OUT.022", "Sending"}));
 
     rig.Check(rig.Reply({"INFO 81: Transmission done, File OUT.021", "Reference number 4711"}));
@@ -42,11 +44,10 @@ TEST(ReportRoutes, ASentMessageMovesFromTakenToDeliveredAndFailed)
     rig.Check(rig.Reply({"INFO   80: Transmission failed.", "LES 21 Destination ", Stx("29       File OUT.022")}));
     EXPECT_EQ(rig.SentItems()[1], (Item{"B.txt", "21", "OUT.022", "Failed"}));
 
-    // The unit reports a take before anything else on the message: a report on a file whose take
-    // was not reported, while no report went astray, is about no line the program knows.
+    // A unit that leaves out the report of a take still numbers it: the next number after
+    // OUT.022 is the message taken next.
+    ASSERT_TRUE(rig.AnsweredInThisRun({"C.txt"}));
     rig.Check(rig.Reply({"INFO 81: Sent File OUT.023", "Reference number 99"}));
-    EXPECT_EQ(rig.SentItems()[2], (Item{"C.txt", "21", "<None>", "Initiated", "1"}));
-    rig.Check(rig.Reply({"INFO 82: Message queued as OUT.024", "INFO 81: Sent File OUT.024", "Reference number 99"}));
     EXPECT_EQ(rig.SentItems()[2], (Item{"C.txt", "21", "99", "ConfReq", "1"}));
     EXPECT_FALSE(FileBytes(rig.data.File(cErrorLog::FileName)).contains("could be about"));
 }
@@ -69,44 +70,40 @@ TEST(ReportRoutes, AReportNeverMovesALineWhoseTxDidNotGoOut)
 }
 
 // A unit that names the message it took in its INFO 82 has it found by that name, so one
-// report lost with a killed program does not move every later one to the wrong line.
+// report lost with a killed program does not move another line. What the unit did while no
+// program watched is not known: the lines of the killed run end at this run's first answer,
+// and a later report that can only be about one of them still moves it.
 TEST(ReportRoutes, ATakenReportThatNamesItsMessageFindsItsOwnLine)
 {
     CInfoRig rig;
     ASSERT_TRUE(rig.SetSentItems({Item{"26121401.out", "21"}, Item{"26121402.out", "21"}}));
     rig.Check(rig.Reply({"INFO 82: Message 26121402.out queued for transmission as OUT.022"}));
-    EXPECT_EQ(rig.SentItems(), (QList<Item>{Item{"26121401.out", "21"}, Item{"26121402.out", "21", "OUT.022", "Sending"}}));
-    rig.Check(rig.Reply({"INFO 82: Message queued for transmission as OUT.023"}));
-    EXPECT_EQ(rig.SentItems()[0], (Item{"26121401.out", "21", "OUT.023", "Sending"}));
+    EXPECT_EQ(rig.SentItems(), (QList<Item>{Item{"26121401.out", "21", "<None>", "PC Cleared"}, Item{"26121402.out", "21", "OUT.022", "PC Cleared"}}));
+    rig.Check(rig.Reply({"INFO 81: Transmission done, File OUT.022", "Reference number 4711"}));
+    EXPECT_EQ(rig.SentItems(), (QList<Item>{Item{"26121401.out", "21", "<None>", "PC Cleared"}, Item{"26121402.out", "21", "4711", "Delivered"}}));
 }
 
-// A report of a message taken that names no line of its own goes to the one waiting line; of
-// several, to the oldest only when its "tx" was answered in this run and every such report
-// since found its line: the unit reports what it took in order. A "tx" whose answer was not
-// seen may have been taken or not, and once a report could not be placed any waiting line may
-// have been its: the report goes nowhere, and the error log says which lines it could mean.
-// A line whose "tx" went out in an earlier run waits only until this run writes its first
-// "tx": the unit gave what it held for it in the answers to this run's first commands.
-TEST(ReportRoutes, AReportNamingNoLineGoesToTheOldestOnlyWhileTheOrderIsKnown)
+// A report of a take that names no line goes to a line only when every way the unit can have
+// come to print it gives that line: the unit may leave out the report of a take, and a "tx"
+// whose answer was not seen, or one a killed run wrote, may or may not have been taken. Until
+// a later report tells them apart the report moves none of the lines it could be about; they
+// are shown "PC Cleared" and the error log names them.
+TEST(ReportRoutes, AReportNamingNoLineIsHeldWhileSeveralLinesCouldHaveIt)
 {
     const QString a = QStringLiteral("26121401.out"), b = QStringLiteral("26121402.out"), c = QStringLiteral("26121403.out");
     const QString taken = QStringLiteral("INFO 82: Message queued as OUT.021");
+    const Item aCleared{a, "21", "<None>", "PC Cleared"}, bCleared{b, "21", "<None>", "PC Cleared"};
     const struct
     {
         const char *what;
         QByteArray earlierRun;       // OUT.TXOK as a program before this one left it
         QStringList writtenNow;      // unanswered, in this run, before those answered
         QStringList answeredNow;     // in this run, in this order
-        QList<Item> after;
-        const char *logged;
     } cases[] = {
-        {"both answered in this run", {}, {}, {a, b}, {Item{a, "21", "OUT.021", "Sending"}, Item{b, "21"}}, nullptr},
-        {"the older unanswered in this run", {}, {a}, {b}, {Item{a, "21"}, Item{b, "21"}},
-         "INFO 82 could be about 26121401.out or 26121402.out"},
-        {"the older unanswered in an earlier run", "unanswered 26121401.out\r\n", {}, {b},
-         {Item{a, "21", "<None>", "PC Cleared"}, Item{b, "21", "OUT.021", "Sending"}}, nullptr},
-        {"the older answered in an earlier run", "26121401.out\r\n", {}, {b},
-         {Item{a, "21", "<None>", "PC Cleared"}, Item{b, "21", "OUT.021", "Sending"}}, nullptr},
+        {"both answered in this run", {}, {}, {a, b}},
+        {"the older unanswered in this run", {}, {a}, {b}},
+        {"the older unanswered in an earlier run", "unanswered 26121401.out\r\n", {}, {b}},
+        {"the older answered in an earlier run", "26121401.out\r\n", {}, {b}},
     };
     for (const auto &t : cases) {
         SCOPED_TRACE(t.what);
@@ -116,43 +113,47 @@ TEST(ReportRoutes, AReportNamingNoLineGoesToTheOldestOnlyWhileTheOrderIsKnown)
         ASSERT_TRUE(rig.WrittenInThisRun(t.writtenNow));
         ASSERT_TRUE(rig.AnsweredInThisRun(t.answeredNow));
         rig.Check(rig.Reply({taken}));
-        EXPECT_EQ(rig.SentItems(), t.after);
+        EXPECT_EQ(rig.SentItems(), (QList<Item>{aCleared, bCleared}));
         const QByteArray errorLog = FileBytes(rig.data.File(cErrorLog::FileName));
-        if (t.logged)
-            EXPECT_TRUE(errorLog.contains(QByteArray(t.logged) + "; no line is changed until later reports tell them apart: " + taken.toLatin1()))
-                << errorLog.constData();
-        else
-            EXPECT_FALSE(errorLog.contains("could be about")) << errorLog.constData();
+        EXPECT_EQ(errorLog.count("INFO 82 could be about 26121401.out or 26121402.out; those still waiting are shown PC Cleared until later reports tell them apart: "
+                                 + taken.toLatin1()),
+                  1)
+            << errorLog.constData();
     }
 
-    // A report placed nowhere: the lines answered in this run are in no known order after it.
+    // The outcome of OUT.022 can only be about the message taken after OUT.021: the one
+    // answered second. So the report of OUT.021 was the first one's.
     CInfoRig rig;
-    ASSERT_TRUE(rig.SetSentItems({Item{a, "21"}, Item{b, "21"}, Item{c, "21"}, Item{"26121404.out", "21"}}, false));
-    ASSERT_TRUE(rig.WrittenInThisRun({a}));
-    ASSERT_TRUE(rig.AnsweredInThisRun({b, c}));
+    ASSERT_TRUE(rig.SetSentItems({Item{a, "21"}, Item{b, "21"}}, false));
+    ASSERT_TRUE(rig.AnsweredInThisRun({a, b}));
     rig.Check(rig.Reply({taken}));
-    rig.Check(rig.Reply({"INFO 82: Message 26121401.out queued as OUT.022"}));
-    rig.Check(rig.Reply({"INFO 82: Message queued as OUT.023"}));
-    EXPECT_EQ(rig.SentItems(), (QList<Item>{Item{a, "21", "OUT.022", "Sending"}, Item{b, "21"}, Item{c, "21"},
-                                            Item{"26121404.out", "21"}}));
-    // The line whose "tx" never went out is none that a report could be about.
-    const QByteArray errorLog = FileBytes(rig.data.File(cErrorLog::FileName));
-    EXPECT_EQ(errorLog.count("INFO 82 could be about"), 2);
+    rig.Check(rig.Reply({"INFO 81: Transmission done, File OUT.022", "Reference number 4711"}));
+    EXPECT_EQ(rig.SentItems(), (QList<Item>{Item{a, "21", "OUT.021", "Sending"}, Item{b, "21", "4711", "Delivered"}}));
+
+    // A line whose "tx" never went out is none that a report could be about.
+    CInfoRig four;
+    ASSERT_TRUE(four.SetSentItems({Item{a, "21"}, Item{b, "21"}, Item{c, "21"}, Item{"26121404.out", "21"}}, false));
+    ASSERT_TRUE(four.WrittenInThisRun({a}));
+    ASSERT_TRUE(four.AnsweredInThisRun({b, c}));
+    four.Check(four.Reply({taken}));
+    EXPECT_EQ(four.SentItems(), (QList<Item>{aCleared, bCleared, Item{c, "21", "<None>", "PC Cleared"}, Item{"26121404.out", "21"}}));
+    const QByteArray errorLog = FileBytes(four.data.File(cErrorLog::FileName));
+    EXPECT_EQ(errorLog.count("INFO 82 could be about"), 1);
     EXPECT_TRUE(errorLog.contains("INFO 82 could be about 26121401.out, 26121402.out or 26121403.out;")) << errorLog.constData();
-    EXPECT_TRUE(errorLog.contains("INFO 82 could be about 26121402.out or 26121403.out;")) << errorLog.constData();
 }
 
-// A report on a file a line holds as "Sending" is about that line, unless a waiting line whose
-// report of a take may have been lost could hold the name as well: the unit gives a name again
-// only after a restart, and a restart before this run is never known not to have come. A line
-// the unit named before a restart, or one with its outcome, is no longer meant by the name: with
-// a waiting line on the report's LES whose take was not reported, that line is meant.
+// A report on a file a line holds is about that line, unless a waiting line whose report of a
+// take may have been lost could hold the name as well: the unit gives a name again only after a
+// restart, and a restart while no program watched is never known not to have come. A line let
+// go "PC Cleared" still takes what can only be its own; one the unit lost in a restart takes
+// nothing, though what it made before the restart may still come in the first answer after it.
+// The lines of an earlier run end at this run's first answer, with what it told them.
 TEST(ReportRoutes, AReportOnAFileALineHoldsMovesItUnlessAWaitingLineCouldHaveTheNameToo)
 {
     const QString failed = QStringLiteral("INFO 80: Transmission failed.\r\nLES 21 Destination \r\n") + Stx("29       File OUT.021");
     const QString sent = QStringLiteral("INFO 81: Transmission done, File OUT.021\r\nReference number 4711");
     const QString delivered = QStringLiteral("INFO 141: LES 21 File OUT.021\r\nReference number 4711");
-    const Item waiting{"B.txt", "21"};
+    const Item cleared{"B.txt", "21", "<None>", "PC Cleared"};
     const struct
     {
         QString record;
@@ -162,36 +163,37 @@ TEST(ReportRoutes, AReportOnAFileALineHoldsMovesItUnlessAWaitingLineCouldHaveThe
     } cases[] = {
         {sent, {"A.txt", "21", "OUT.021", "Sending"}, false, {{"A.txt", "21", "4711", "Delivered"}}},
         {failed, {"A.txt", "21", "OUT.021", "Sending"}, false, {{"A.txt", "21", "OUT.021", "Failed"}}},
-        {sent, {"A.txt", "21", "OUT.021", "Sending"}, true, {{"A.txt", "21", "OUT.021", "Sending"}, waiting}},
-        {failed, {"A.txt", "21", "OUT.021", "Sending"}, true, {{"A.txt", "21", "OUT.021", "Sending"}, waiting}},
+        {sent, {"A.txt", "21", "OUT.021", "Sending"}, true, {{"A.txt", "21", "OUT.021", "PC Cleared"}, cleared}},
+        {failed, {"A.txt", "21", "OUT.021", "Sending"}, true, {{"A.txt", "21", "OUT.021", "PC Cleared"}, cleared}},
         {sent, {"A.txt", "21", "OUT.021", "MES Cleared"}, false, {{"A.txt", "21", "OUT.021", "MES Cleared"}}},
         {failed, {"A.txt", "21", "OUT.021", "MES Cleared"}, false, {{"A.txt", "21", "OUT.021", "MES Cleared"}}},
         {delivered, {"A.txt", "21", "OUT.021", "MES Cleared"}, false, {{"A.txt", "21", "OUT.021", "MES Cleared"}}},
         {sent, {"A.txt", "21", "OUT.021", "Failed"}, false, {{"A.txt", "21", "OUT.021", "Failed"}}},
-        {failed, {"A.txt", "21", "OUT.021", "PC Cleared"}, false, {{"A.txt", "21", "OUT.021", "PC Cleared"}}},
-        {sent, {"A.txt", "21", "OUT.021", "MES Cleared"}, true, {{"A.txt", "21", "OUT.021", "MES Cleared"}, {"B.txt", "21", "4711", "Delivered"}}},
-        {delivered, {"A.txt", "21", "OUT.021", "MES Cleared"}, true, {{"A.txt", "21", "OUT.021", "MES Cleared"}, {"B.txt", "21", "4711", "Conf.Ok"}}},
+        {failed, {"A.txt", "21", "OUT.021", "PC Cleared"}, false, {{"A.txt", "21", "OUT.021", "Failed"}}},
+        {sent, {"A.txt", "21", "OUT.021", "MES Cleared"}, true, {{"A.txt", "21", "OUT.021", "MES Cleared"}, cleared}},
+        {delivered, {"A.txt", "21", "OUT.021", "MES Cleared"}, true, {{"A.txt", "21", "OUT.021", "MES Cleared"}, cleared}},
         {delivered, {"A.txt", "21", "OUT.021", "Failed"}, true, {{"A.txt", "21", "OUT.021", "Failed"}, {"B.txt", "21", "4711", "Conf.Ok"}}},
         {sent, {"A.txt", "21", "OUT.021", "Failed"}, true, {{"A.txt", "21", "OUT.021", "Failed"}, {"B.txt", "21", "4711", "Delivered"}}},
-        // The line on another LES is not the one meant: the one waiting on the report's LES is.
-        {delivered, {"A.txt", "44", "OUT.021", "Sending"}, true, {{"A.txt", "44", "OUT.021", "Sending"}, {"B.txt", "21", "4711", "Conf.Ok"}}},
+        // The line on another LES is not the one meant: the one waiting on the report's LES is,
+        // under the name the other held, which the unit gave again after a restart.
+        {delivered, {"A.txt", "44", "OUT.021", "Sending"}, true, {{"A.txt", "44", "OUT.021", "MES Cleared"}, {"B.txt", "21", "4711", "Conf.Ok"}}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE((c.record + u' ' + c.before.Status + (c.bWaits ? " beside a waiting line" : "")).toStdString());
         CInfoRig rig;
-        ASSERT_TRUE(rig.SetSentItems(c.bWaits ? QList<Item>{c.before, waiting} : QList<Item>{c.before}));
+        ASSERT_TRUE(rig.SetSentItems(c.bWaits ? QList<Item>{c.before, Item{"B.txt", "21"}} : QList<Item>{c.before}));
         rig.Check(rig.Reply({c.record}));
         EXPECT_EQ(rig.SentItems(), c.after);
-        const bool unplaced = c.bWaits && c.after.first() == c.before && c.after.last() == waiting;
+        const bool unplaced = c.bWaits && c.after.last() == cleared;
         EXPECT_EQ(FileBytes(rig.data.File(cErrorLog::FileName)).count("could be about A.txt or B.txt"), unplaced ? 1 : 0);
     }
 }
 
 // Within one run the program knows when a line got its name and when another's "tx" went out.
 // A line taken after its "tx" went out while no restart of the unit can have come since the
-// holder got the name has a later name; one taken after the link was lost, or after output
-// that was not read, may have the name again; and a line whose take has not been reported
-// while every report was read is not yet named at all.
+// holder got the name has a later name; one taken after the link was lost, after output that
+// was not read, or after a stretch no program watched, may have the name again: the report
+// then moves neither, both are let go and the crew is told.
 TEST(ReportRoutes, WithinARunALineNamedBeforeAPossibleRestartSharesItsNameOnlyWithLinesTakenAfter)
 {
     const QString a = QStringLiteral("26121401.out"), b = QStringLiteral("26121402.out");
@@ -203,12 +205,15 @@ TEST(ReportRoutes, WithinARunALineNamedBeforeAPossibleRestartSharesItsNameOnlyWi
         bool restartBeforeB;   // the link lost, or output not read, before b's "tx"
         bool bTakeLost;        // a status answer after b's "tx" was not read
         Item aAfter;
+        Item bAfter;
     } cases[] = {
-        {"b followed", false, false, false, Item{a, "21", "4711", "Delivered"}},
-        {"b's take lost, no restart since a was named", false, false, true, Item{a, "21", "4711", "Delivered"}},
-        {"b's take lost after a possible restart", false, true, true, Item{a, "21", "OUT.021", "Sending"}},
-        {"a named in an earlier run, b followed", true, false, false, Item{a, "21", "4711", "Delivered"}},
-        {"a named in an earlier run, b's take lost", true, false, true, Item{a, "21", "OUT.021", "Sending"}},
+        {"b followed", false, false, false, Item{a, "21", "4711", "Delivered"}, Item{b, "21"}},
+        // What became of b may have been in the answer not read.
+        {"b's take lost, no restart since a was named", false, false, true, Item{a, "21", "4711", "Delivered"}, Item{b, "21", "<None>", "PC Cleared"}},
+        {"b's take lost after a possible restart", false, true, true, Item{a, "21", "OUT.021", "PC Cleared"}, Item{b, "21", "<None>", "PC Cleared"}},
+        // While no program watched the unit may have restarted and counted up to the name again.
+        {"a named in an earlier run, b followed", true, false, false, Item{a, "21", "OUT.021", "PC Cleared"}, Item{b, "21", "<None>", "PC Cleared"}},
+        {"a named in an earlier run, b's take lost", true, false, true, Item{a, "21", "OUT.021", "PC Cleared"}, Item{b, "21", "<None>", "PC Cleared"}},
     };
     for (const auto &t : cases) {
         SCOPED_TRACE(t.what);
@@ -228,33 +233,41 @@ TEST(ReportRoutes, WithinARunALineNamedBeforeAPossibleRestartSharesItsNameOnlyWi
         if (t.bTakeLost)
             sentItems.ReportsMayBeLost();
         rig.Check(rig.Reply({sent}));
-        EXPECT_EQ(rig.SentItems(), (QList<Item>{t.aAfter, Item{b, "21"}}));
+        EXPECT_EQ(rig.SentItems(), (QList<Item>{t.aAfter, t.bAfter}));
         const bool placed = t.aAfter.Status == QStringLiteral("Delivered");
         EXPECT_EQ(FileBytes(rig.data.File(cErrorLog::FileName)).count("could be about 26121401.out or 26121402.out"), placed ? 0 : 1);
         EXPECT_EQ(rig.Messages().filter(QStringLiteral("26121401.out, 26121402.out")).size(), placed ? 0 : 1);
     }
 }
 
-TEST(ReportRoutes, AReportWithoutAFileNeverMarksAWaitingMessage)
+// A report that names no file of the unit is about the message the unit took: with one line
+// the killed run left taken and nothing else the unit can have held, that line. An INFO 80 cut
+// short names nothing: the crew is told it could not be read, and the line ends at this run's
+// first answer as every line of an earlier run does that heard nothing.
+TEST(ReportRoutes, AReportWithoutAFileGoesToTheOneLineItCanBeAbout)
 {
-    const QString records[] = {QStringLiteral("INFO 80: Transmission failed.\r\n") + Stx("no file here"),
-                               QStringLiteral("INFO 81: Transmission done\r\nReference number 12"),
-                               QStringLiteral("INFO 80: Transmission failed. File OUT.021"),   // no ETX
-                               QStringLiteral("INFO 141: LES 21 Reference number 4711"),
-                               QStringLiteral("INFO 140: LES 21 File 4711\r\nReference number 4711\r\nfailure code: 12")};
-    for (const QString &record : records) {
-        SCOPED_TRACE(record.toStdString());
+    const struct
+    {
+        QString record;
+        Item after;
+    } cases[] = {
+        {QStringLiteral("INFO 80: Transmission failed.\r\n") + Stx("no file here"), Item{"A.txt", "21", "<None>", "Failed"}},
+        {QStringLiteral("INFO 81: Transmission done\r\nReference number 12"), Item{"A.txt", "21", "12", "Delivered"}},
+        {QStringLiteral("INFO 80: Transmission failed. File OUT.021"), Item{"A.txt", "21", "<None>", "PC Cleared"}},   // no ETX
+        {QStringLiteral("INFO 141: LES 21 Reference number 4711"), Item{"A.txt", "21", "4711", "Conf.Ok"}},
+        {QStringLiteral("INFO 140: LES 21 File 4711\r\nReference number 4711\r\nfailure code: 12"),
+         Item{"A.txt", "21", "4711", "Failed. Error code: '12'"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.record.toStdString());
         CInfoRig rig;
         ASSERT_TRUE(rig.SetSentItems({Item{"A.txt", "21"}}));
-        rig.Check(rig.Reply({record}));
-        EXPECT_EQ(rig.SentItems(), QList<Item>{(Item{"A.txt", "21"})});
+        rig.Check(rig.Reply({c.record}));
+        EXPECT_EQ(rig.SentItems(), QList<Item>{c.after});
         EXPECT_EQ(rig.LogLines().size(), 1);   // still logged
     }
 }
 
-// A record without what its handler needs, or with a reference number that is not a number
-// (it would go back to the transceiver in a confirmation request), changes nothing: the record
-// goes to the error log and the user is told in plain words, never with a programmer's text.
 // A report of a take the program could not read may have been any waiting line's: the next one
 // goes to the oldest no longer, though its "tx" was answered in order.
 TEST(ReportRoutes, AnUnreadReportOfATakeEndsTheOrderOfTheNextOnes)
@@ -265,10 +278,13 @@ TEST(ReportRoutes, AnUnreadReportOfATakeEndsTheOrderOfTheNextOnes)
     ASSERT_TRUE(rig.AnsweredInThisRun({a, b}));
     rig.Check(rig.Reply({"INFO 82: queued"}));
     rig.Check(rig.Reply({"INFO 82: Message queued as OUT.022"}));
-    EXPECT_EQ(rig.SentItems(), (QList<Item>{Item{a, "21"}, Item{b, "21"}}));
+    EXPECT_EQ(rig.SentItems(), (QList<Item>{Item{a, "21", "<None>", "PC Cleared"}, Item{b, "21", "<None>", "PC Cleared"}}));
     EXPECT_TRUE(FileBytes(rig.data.File(cErrorLog::FileName)).contains("INFO 82 could be about 26121401.out or 26121402.out;"));
 }
 
+// A record without what its handler needs, or with a reference number that is not a number
+// (it would go back to the transceiver in a confirmation request), changes nothing: the record
+// goes to the error log and the user is told in plain words, never with a programmer's text.
 TEST(ReportRoutes, ARecordLackingItsFieldChangesNothingAndTellsTheUser)
 {
     const struct
@@ -288,7 +304,11 @@ TEST(ReportRoutes, ARecordLackingItsFieldChangesNothingAndTellsTheUser)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.record);
         CInfoRig rig;
-        ASSERT_TRUE(rig.SetSentItems({Item{"A.txt", "21", "OUT.021", "Sending"}}));
+        ASSERT_TRUE(rig.SetSentItems({Item{"A.txt", "21"}}, false));
+        ASSERT_TRUE(rig.AnsweredInThisRun({"A.txt"}));
+        rig.Check(rig.Reply({"INFO 82: Message queued as OUT.021"}));
+        ASSERT_EQ(rig.SentItems(), QList<Item>{(Item{"A.txt", "21", "OUT.021", "Sending"})});
+        const qsizetype logged = rig.LogLines().size();
         rig.Check(rig.Reply({QString::fromLatin1(c.record)}));
         EXPECT_EQ(rig.SentItems(), QList<Item>{(Item{"A.txt", "21", "OUT.021", "Sending"})});
         const QStringList messages = rig.Messages();
@@ -296,9 +316,12 @@ TEST(ReportRoutes, ARecordLackingItsFieldChangesNothingAndTellsTheUser)
         EXPECT_EQ(messages[0], QStringLiteral("The transceiver's report %1. The sent items are left as they were; the report is "
                                               "in the error log.")
                                    .arg(QLatin1String(c.told)));
-        EXPECT_EQ(rig.LogLines().size(), 1);
+        EXPECT_EQ(rig.LogLines().size(), logged + 1);
         const QByteArray errorLog = FileBytes(rig.data.File(cErrorLog::FileName));
-        EXPECT_EQ(errorLog.count("\r\n"), 1) << "one line, whatever the record held";
+        // One line a report, whatever the record held; a take with no name is also logged as
+        // about no message that waits, A having been taken already.
+        const bool take = QByteArray(c.record).startsWith("INFO 82");
+        EXPECT_EQ(errorLog.count("\r\n"), take ? 2 : 1);
         const QByteArray told(c.told);
         EXPECT_TRUE(errorLog.contains(told.left(told.indexOf(" could")) + " not understood")) << errorLog.constData();
     }

@@ -7,7 +7,9 @@
 
 #include "core/messages/sending/SendingOnSim.h"
 
+#include "logs/cErrorLog.h"
 #include "logs/cInfoLog.h"
+#include "support/QueuedMessages.h"
 
 #include <QSignalSpy>
 
@@ -75,7 +77,14 @@ TEST(TextLeftOnTheLineOnSim, TheRestOfATextTypedToAnEndedProgramIsReadAsNothing)
         EXPECT_FALSE(infoLog.contains(ForgedReference)) << "no report was read from the text";
         EXPECT_TRUE(infoLog.contains("Reference number 4711")) << "the unit's own report was read";
         EXPECT_EQ(FileBytes(rig.t.root->SentItems().IndexPath()), sentBefore);
-        EXPECT_EQ(rig.t.root->ErrorQueue().Count(), messagesBefore);
+        // No message was sent: the unit's own delivery report is about none, and the crew is
+        // told of it once; nothing of the text reaches the crew.
+        const QStringList posted = TakeQueuedMessages(rig.t.root->ErrorQueue()).mid(messagesBefore);
+        ASSERT_EQ(posted.size(), 1) << posted.join(u'|').toStdString();
+        EXPECT_TRUE(posted.first().contains(QStringLiteral("INFO 141"))) << posted.first().toStdString();
+        const QByteArray errorLog = FileBytes(rig.data.File(cErrorLog::FileName));
+        EXPECT_TRUE(errorLog.contains("Reference number 4711")) << errorLog.constData();
+        EXPECT_FALSE(errorLog.contains(ForgedReference)) << errorLog.constData();
         for (const ReceivedLine &line : rig.sim.CommandLog())
             EXPECT_NE(line.text, QByteArray("se -g")) << "no distress acknowledgement was read";
     }

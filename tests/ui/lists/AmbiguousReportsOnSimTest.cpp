@@ -2,8 +2,8 @@
 // run, as the sent-items list shows the messages: a report goes to the one line it can only
 // mean, and where two or more could be meant it moves none of them, never showing a message
 // delivered, confirmed or failed on a guess; the error log says which lines it could have meant,
-// and the crew is told. The doubt lasts until later reports tell the lines apart, or until the
-// unit restarts or the program, started again, sends.
+// and the crew is told once. The lines it could mean are let go ("PC Cleared") at that status
+// answer and still take the later reports that can only be about them.
 #include "SentItemsOnSim.h"
 
 #include "ui/compose/ComposeOnSim.h"
@@ -41,8 +41,10 @@ void LoseTheNextStatusAnswer(SendingOnSim &s)
 
 // The unit takes the first message, but its answer is lost on the way; it never hears the second
 // message's "tx". It reports the first taken and delivered only afterwards. Both "tx" went out
-// unanswered, so a report naming no line could be about either: neither moves. A report that
-// names the first message's file moves that one alone.
+// unanswered and the whole status answers after each held no report of a take: both lines are
+// let go ("PC Cleared"), and the late report of a take naming no file is told as about none of
+// them. The delivery under that name could be about either: neither is shown delivered, and the
+// crew is told of both. A report that names the first message's file moves that one alone.
 TEST(AmbiguousReportsOnSim, ATakenMessageWhoseAnswerWasLostIsNotToldFromOneNeverHeard)
 {
     const struct
@@ -50,8 +52,8 @@ TEST(AmbiguousReportsOnSim, ATakenMessageWhoseAnswerWasLostIsNotToldFromOneNever
         bool namesFile;
         std::string shown;
     } cases[] = {
-        {false, "26121401.out <None> Initiated | 26121402.out <None> Initiated"},
-        {true, "26121401.out 4711 ConfReq | 26121402.out <None> Initiated"},
+        {false, "26121401.out <None> PC Cleared | 26121402.out <None> PC Cleared"},
+        {true, "26121401.out 4711 ConfReq | 26121402.out <None> PC Cleared"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.namesFile);
@@ -91,13 +93,31 @@ TEST(AmbiguousReportsOnSim, ATakenMessageWhoseAnswerWasLostIsNotToldFromOneNever
         unit.EndOldestTransmission(true);
         ASSERT_TRUE(s.Poll());
         EXPECT_EQ(Listed(s.Root()), c.shown);
+        const QList<QByteArray> unplaced = UnplacedReportLines(s.rig.data.Path());
+        const QStringList all = TakeQueuedMessages(s.Root().ErrorQueue());
+        const QStringList notices = all.filter(QStringLiteral("cannot tell which of the sent messages"));
+        if (c.namesFile) {
+            EXPECT_TRUE(unplaced.isEmpty()) << unplaced.join('\n').constData();
+            EXPECT_TRUE(notices.isEmpty());
+        } else {
+            ASSERT_EQ(unplaced.size(), 1);
+            EXPECT_TRUE(unplaced.first().contains("INFO 81 could be about 26121401.out or 26121402.out;")) << unplaced.first().constData();
+            ASSERT_EQ(notices.size(), 1);
+            EXPECT_TRUE(notices.first().contains(QStringLiteral("26121401.out, 26121402.out"))) << notices.first().toStdString();
+            // The report of the take came after whole answers that held none: it is told as
+            // about no message still waiting, not placed on a guess.
+            EXPECT_EQ(all.filter(QStringLiteral("reported on OUT.001, which is none of the sent messages")).size(), 1)
+                << all.join(u'\n').toStdString();
+        }
     }
 }
 
 // The answer to a status poll is lost on the way back while it brings the report of the first
-// message taken. The next report of a message taken could then be the first's or the second's:
-// neither line moves, and the first's delivery is shown on neither, never on the second.
-TEST(AmbiguousReportsOnSim, AStatusAnswerLostOnTheWayLeavesTheNextReportsWhereTheyCannotBeTold)
+// message taken. The next report of a take comes in the answer after the second message's "tx",
+// the only one taken between those polls: it is the second's, "OUT.002", which leaves "OUT.001"
+// to the first, so the delivery under that name is the first's. Each line takes its own reports,
+// never the other's, with no doubt to tell the crew of. A restart seen later clears only what the unit still held.
+TEST(AmbiguousReportsOnSim, AStatusAnswerLostOnTheWayStillLetsEachLaterReportFindItsOwnLine)
 {
     SendingOnSim s;
     ASSERT_TRUE(s.ready);
@@ -116,32 +136,34 @@ TEST(AmbiguousReportsOnSim, AStatusAnswerLostOnTheWayLeavesTheNextReportsWhereTh
     ASSERT_TRUE(s.Poll());
     unit.EndOldestTransmission(true);
     ASSERT_TRUE(s.Poll());
-    EXPECT_EQ(Listed(s.Root()), "26121401.out <None> Initiated | 26121402.out <None> Initiated");
-    EXPECT_EQ(UnplacedReports(dataPath).size(), 2);
-
-    EXPECT_EQ(HeldBackNotices(s.Root()).size(), 1);
+    EXPECT_EQ(Listed(s.Root()), "26121401.out 4711 Delivered | 26121402.out OUT.002 Sending");
+    EXPECT_TRUE(UnplacedReportLines(dataPath).isEmpty()) << UnplacedReportLines(dataPath).join('\n').constData();
+    EXPECT_TRUE(HeldBackNotices(s.Root()).isEmpty());
 
     // The unit restarts: what it held is gone, and whatever it said before means nothing after.
-    // Both lines are cleared, and the next message is followed as ever.
+    // The second line is cleared, the first stays delivered, and the next message is followed as
+    // ever.
     sim.RestartOnCommand("st -l");
     ASSERT_TRUE(s.Poll());
     EXPECT_EQ(unit.Transmissions().constLast().outcome, SimulatedUnit::Transmission::Outcome::Lost);
-    EXPECT_EQ(Listed(s.Root()), "26121401.out <None> MES Cleared | 26121402.out <None> MES Cleared");
+    EXPECT_EQ(Listed(s.Root()), "26121401.out 4711 Delivered | 26121402.out OUT.002 MES Cleared");
     ASSERT_EQ(SendToHarbour(s, "third"), QStringLiteral("26121403.out"));
     ASSERT_TRUE(s.rig.Settle(TickMs));
     ASSERT_TRUE(s.Poll());
     unit.EndOldestTransmission(true);
     ASSERT_TRUE(s.Poll());
-    EXPECT_EQ(Listed(s.Root()), "26121401.out <None> MES Cleared | 26121402.out <None> MES Cleared | 26121403.out 4712 Delivered");
+    EXPECT_EQ(Listed(s.Root()), "26121401.out 4711 Delivered | 26121402.out OUT.002 MES Cleared | 26121403.out 4712 Delivered");
+    EXPECT_TRUE(UnplacedReportLines(dataPath).isEmpty()) << UnplacedReportLines(dataPath).join('\n').constData();
 }
 
 // The link is lost while the first message is on its way, and the unit restarts without a word
 // the program could read, as a unit rebooted on the network does; it counts its names again.
 // The second message is taken as "OUT.001" too, and the answer that said so is lost. Its delivery
-// could be the first's or the second's: the window shows neither moved and tells the crew which
-// messages it cannot tell apart, until the unit's next restart clears both. The message sent
-// after that is followed as ever.
-TEST(AmbiguousReportsOnSim, TheWindowTellsTheCrewOfLinesItCannotTellApartUntilTheNextRestart)
+// could be the first's or the second's: the window shows neither delivered, lets both go ("PC
+// Cleared") and tells the crew which messages it cannot tell apart. Nothing later tells them
+// apart: the unit's next restart leaves them so, and the message sent after it is followed as
+// ever.
+TEST(AmbiguousReportsOnSim, TheWindowTellsTheCrewOfLinesItCannotTellApartAndLetsThemGo)
 {
     ComposeOnSim c;
     ASSERT_TRUE(c.ready);
@@ -180,7 +202,7 @@ TEST(AmbiguousReportsOnSim, TheWindowTellsTheCrewOfLinesItCannotTellApartUntilTh
 
     unit.EndOldestTransmission(true);
     ASSERT_TRUE(s.Poll());
-    EXPECT_EQ(shownRows(), "26121401.out OUT.001 Sending | 26121402.out <None> Initiated");
+    EXPECT_EQ(shownRows(), "26121401.out OUT.001 PC Cleared | 26121402.out <None> PC Cleared");
     c.window.ShowNextQueuedMessage();
     auto *notice = c.window.findChild<QMessageBox *>(QStringLiteral("QueuedMessageBox"));
     ASSERT_NE(notice, nullptr);
@@ -191,11 +213,14 @@ TEST(AmbiguousReportsOnSim, TheWindowTellsTheCrewOfLinesItCannotTellApartUntilTh
 
     sim.RestartOnCommand("st -l");
     ASSERT_TRUE(s.Poll());
-    EXPECT_EQ(shownRows(), "26121401.out OUT.001 MES Cleared | 26121402.out <None> MES Cleared");
+    EXPECT_EQ(shownRows(), "26121401.out OUT.001 PC Cleared | 26121402.out <None> PC Cleared");
     ASSERT_EQ(SendToHarbour(s, "third"), QStringLiteral("26121403.out"));
     ASSERT_TRUE(s.rig.Settle(TickMs));
     ASSERT_TRUE(s.Poll());
     unit.EndOldestTransmission(true);
     ASSERT_TRUE(s.Poll());
-    EXPECT_EQ(shownRows(), "26121401.out OUT.001 MES Cleared | 26121402.out <None> MES Cleared | 26121403.out 4712 Delivered");
+    EXPECT_EQ(shownRows(), "26121401.out OUT.001 PC Cleared | 26121402.out <None> PC Cleared | 26121403.out 4712 Delivered");
+    const QList<QByteArray> unplaced = UnplacedReportLines(s.rig.data.Path());
+    ASSERT_EQ(unplaced.size(), 1);
+    EXPECT_TRUE(unplaced.first().contains("INFO 81 could be about 26121401.out or 26121402.out;")) << unplaced.first().constData();
 }

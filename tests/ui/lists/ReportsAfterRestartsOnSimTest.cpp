@@ -1,8 +1,9 @@
 // Messages sent after the program or the simulated transceiver started again, beside lines an
 // earlier run or the unit's restart left waiting, as the sent-items list shows them: each message
 // the unit sent ends with its own name, reference and outcome, none with another's, and a line
-// whose fate the unit's words cannot tell leaves the lines a report could mean at the latest when
-// the next run sends, so it never holds up a later message.
+// an earlier run left waiting for the unit's word on it is let go ("PC Cleared") at the next run's
+// first whole answer to the status poll, so it never holds up a later message, and still takes
+// the reports that can only be about it.
 #include "SentItemsOnSim.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,9 @@ using namespace SentItemsOnSim;
 
 // The unit took one or two messages and the program was ended after the unit had printed its
 // reports of them taken. The next run gets the unit's word on them before it sends, or only
-// after. Each ends delivered with its own reference, and so does the message sent after them.
+// after. The unit's names, counted on in the order the "tx" lines went out, tell each report's
+// line: each ends delivered with its own reference, no report is left in doubt, and so does the
+// message sent after them.
 TEST(ReportsAfterRestartsOnSim, AMessageSentAfterAKilledRunGetsItsOwnReportsAndSoDoTheLinesLeftWaiting)
 {
     const struct
@@ -55,27 +58,26 @@ TEST(ReportsAfterRestartsOnSim, AMessageSentAfterAKilledRunGetsItsOwnReportsAndS
 
         ASSERT_FALSE(SendOneMoreAndDeliverIt(again, unit, QStringLiteral("one more")).isEmpty());
         EXPECT_EQ(Listed(again.Root()), SentByTheUnit(unit));
-        // Two names for two lines: the first report could mean either until the second came.
-        EXPECT_EQ(UnplacedReports(dataPath).size(), c.leftWaiting == 2 ? 2 : 0);
+        EXPECT_TRUE(UnplacedReportLines(dataPath).isEmpty()) << UnplacedReportLines(dataPath).join('\n').constData();
         EXPECT_TRUE(HeldBackNotices(again.Root()).isEmpty());
     }
 }
 
 // The unit took a message whose reports went to a program that was ended, and then it restarted:
-// in the answer to the next run's status poll, or while no program ran, so that the next run
-// never sees its words. What the unit held is gone: the line is cleared, by the restart where the
-// program sees it, else by the next run once it sends. The unit counts its names again from
-// OUT.001, which the next message takes; it gets its own reports.
-TEST(ReportsAfterRestartsOnSim, ALineLeftWaitingIsClearedByTheUnitsRestartOrByTheNextSend)
+// in the answer to a later status poll of the next run, or while no program ran, so that the next
+// run never sees its words. The next run lets the line go at its first whole status answer,
+// which holds no word on it; a restart seen afterwards leaves it so. The unit counts its names
+// again from OUT.001, which the next message takes: it gets its own reports, never the old line.
+TEST(ReportsAfterRestartsOnSim, ALineLeftWaitingIsLetGoByTheNextRunAndTheNameGivenAgainGoesToTheNewMessage)
 {
+    const std::string cleared = "26121401.out <None> PC Cleared";
     const struct
     {
         const char *what;
         bool restartSeen;
-        std::string cleared;
     } cases[] = {
-        {"restart seen", true, "26121401.out <None> MES Cleared"},
-        {"restart while the program was down", false, "26121401.out <None> PC Cleared"},
+        {"restart seen", true},
+        {"restart while the program was down", false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -93,22 +95,24 @@ TEST(ReportsAfterRestartsOnSim, ALineLeftWaitingIsClearedByTheUnitsRestartOrByTh
 
         StartedAgainOnSim again(dataPath);
         ASSERT_TRUE(again.started);
+        EXPECT_EQ(Listed(again.Root()), cleared);
         if (c.restartSeen) {
             s->rig.sim.RestartOnCommand("st -l");
             ASSERT_TRUE(again.Poll());
-            EXPECT_EQ(Listed(again.Root()), c.cleared);
+            EXPECT_EQ(Listed(again.Root()), cleared);
         }
         ASSERT_EQ(unit.Transmissions().constFirst().outcome, SimulatedUnit::Transmission::Outcome::Lost);
         ASSERT_EQ(SendOneMoreAndDeliverIt(again, unit, QStringLiteral("next")), QStringLiteral("26121402.out"));
         ASSERT_EQ(unit.Transmissions().constLast().outName, "OUT.001");
-        EXPECT_EQ(Listed(again.Root()), c.cleared + " | " + SentByTheUnit(unit));
-        EXPECT_TRUE(UnplacedReports(dataPath).isEmpty()) << UnplacedReports(dataPath).join('\n').constData();
+        EXPECT_EQ(Listed(again.Root()), cleared + " | " + SentByTheUnit(unit));
+        EXPECT_TRUE(UnplacedReportLines(dataPath).isEmpty()) << UnplacedReportLines(dataPath).join('\n').constData();
     }
 }
 
 // The unit never heard the first message's "tx": it was silent, the link was lost and came back.
 // Whether it took the message is not known. The program is ended and started again; the next run
-// lets the line go once it sends, and the message it sends gets its own reports, as does one more.
+// lets the line go at its first whole status answer, before it sends, and the message it sends
+// gets its own reports, as does one more.
 TEST(ReportsAfterRestartsOnSim, ATxTheUnitNeverHeardHoldsUpNoMessageOfTheNextRun)
 {
     auto s = std::make_unique<SendingOnSim>();
@@ -131,11 +135,12 @@ TEST(ReportsAfterRestartsOnSim, ATxTheUnitNeverHeardHoldsUpNoMessageOfTheNextRun
 
     StartedAgainOnSim again(dataPath);
     ASSERT_TRUE(again.started);
+    EXPECT_EQ(Listed(again.Root()), "26121401.out <None> PC Cleared");
     ASSERT_EQ(SendOneMoreAndDeliverIt(again, unit, QStringLiteral("next")), QStringLiteral("26121402.out"));
     EXPECT_EQ(Listed(again.Root()), "26121401.out <None> PC Cleared | " + SentByTheUnit(unit));
     ASSERT_EQ(SendOneMoreAndDeliverIt(again, unit, QStringLiteral("one more")), QStringLiteral("26121403.out"));
     EXPECT_EQ(Listed(again.Root()), "26121401.out <None> PC Cleared | " + SentByTheUnit(unit));
-    EXPECT_TRUE(UnplacedReports(dataPath).isEmpty()) << UnplacedReports(dataPath).join('\n').constData();
+    EXPECT_TRUE(UnplacedReportLines(dataPath).isEmpty()) << UnplacedReportLines(dataPath).join('\n').constData();
 }
 
 // The unit counts its names from "OUT.001" again after a restart. The first message had that
@@ -187,7 +192,7 @@ TEST(ReportsAfterRestartsOnSim, ANameTheUnitGivesAgainAfterARestartGoesToTheMess
 
         ASSERT_EQ(SendOneMoreAndDeliverIt(again, unit, QStringLiteral("third")), QStringLiteral("26121403.out"));
         EXPECT_EQ(Listed(again.Root()), c.firstShown + " | 26121402.out 4711 Conf.Ok | 26121403.out 4712 Delivered");
-        EXPECT_TRUE(UnplacedReports(dataPath).isEmpty()) << UnplacedReports(dataPath).join('\n').constData();
+        EXPECT_TRUE(UnplacedReportLines(dataPath).isEmpty()) << UnplacedReportLines(dataPath).join('\n').constData();
     }
 }
 
@@ -195,9 +200,9 @@ TEST(ReportsAfterRestartsOnSim, ANameTheUnitGivesAgainAfterARestartGoesToTheMess
 // restarted while it was down, losing the message. The next run sends a second message, which
 // the unit names "OUT.001" again, and is ended before it reads that report. The third run hears
 // of OUT.001 delivered: nothing the unit said shows the restart, so the report could be about the
-// first line, which still holds that name, or the second, whose name was lost. Neither moves,
-// and the crew is told. The third run lets the second line go as it sends the third message,
-// which gets its own reports.
+// first line, which still holds that name, or the second, whose name was lost. Neither is shown
+// delivered: both are let go ("PC Cleared") at that status answer, and the crew is told once. No
+// later report can tell them apart. The third message gets its own reports.
 TEST(ReportsAfterRestartsOnSim, AfterARestartNoProgramSawAReportThatCouldMeanAnOldNameMovesNoLine)
 {
     auto s = std::make_unique<SendingOnSim>();
@@ -227,15 +232,16 @@ TEST(ReportsAfterRestartsOnSim, AfterARestartNoProgramSawAReportThatCouldMeanAnO
     ASSERT_TRUE(third.started);
     unit.EndOldestTransmission(true);
     ASSERT_TRUE(third.Poll());
-    EXPECT_EQ(Listed(third.Root()), "26121401.out OUT.001 Sending | 26121402.out <None> Initiated");
+    EXPECT_EQ(Listed(third.Root()), "26121401.out OUT.001 PC Cleared | 26121402.out <None> PC Cleared");
     const QStringList notices = HeldBackNotices(third.Root());
     ASSERT_EQ(notices.size(), 1);
     EXPECT_TRUE(notices.first().contains(QStringLiteral("26121401.out, 26121402.out"))) << notices.first().toStdString();
 
     ASSERT_EQ(SendOneMoreAndDeliverIt(third, unit, QStringLiteral("third")), QStringLiteral("26121403.out"));
-    EXPECT_EQ(Listed(third.Root()), "26121401.out OUT.001 Sending | 26121402.out <None> PC Cleared | 26121403.out 4712 Delivered");
+    EXPECT_EQ(Listed(third.Root()), "26121401.out OUT.001 PC Cleared | 26121402.out <None> PC Cleared | 26121403.out 4712 Delivered");
+    EXPECT_TRUE(HeldBackNotices(third.Root()).isEmpty());
     EXPECT_EQ(unit.Transmissions().constLast().reference, 4712);
-    const QList<QByteArray> unplaced = UnplacedReports(dataPath);
+    const QList<QByteArray> unplaced = UnplacedReportLines(dataPath);
     ASSERT_EQ(unplaced.size(), 1);
     EXPECT_TRUE(unplaced.first().contains("INFO 81 could be about 26121401.out or 26121402.out;")) << unplaced.first().constData();
 }
@@ -279,6 +285,6 @@ TEST(ReportsAfterRestartsOnSim, ALineLetGoTakesTheReportOnlyItCanMeanAndARestart
 
         ASSERT_EQ(SendOneMoreAndDeliverIt(again, unit, QStringLiteral("third")), QStringLiteral("26121403.out"));
         EXPECT_EQ(Listed(again.Root()), "26121401.out 4711 Delivered | 26121402.out OUT.002 MES Cleared | 26121403.out 4712 Delivered");
-        EXPECT_TRUE(UnplacedReports(dataPath).isEmpty()) << UnplacedReports(dataPath).join('\n').constData();
+        EXPECT_TRUE(UnplacedReportLines(dataPath).isEmpty()) << UnplacedReportLines(dataPath).join('\n').constData();
     }
 }

@@ -40,7 +40,7 @@ inline std::string SentByTheUnit(SimulatedUnit &unit)
 }
 
 // The lines of the error log that tell of a report that could be about more than one message.
-inline QList<QByteArray> UnplacedReports(const QString &dataPath)
+inline QList<QByteArray> UnplacedReportLines(const QString &dataPath)
 {
     QList<QByteArray> lines;
     for (const QByteArray &line : FileBytes(dataPath + u'/' + cErrorLog::FileName).split('\n'))

@@ -16,3 +16,11 @@ void cErrorLog::AddLine(const QString &text) const
     const QString stamp = Conversions::FormatDate(m_clock.Now(), QStringLiteral("yyyy-m-d h:n:s"));
     WriteLogLine(m_dataFolder, stamp + u' ' + text, FileName, true, m_texts.TextCodePage());
 }
+
+void cErrorLog::AddLines(const QStringList &texts) const
+{
+    if (texts.isEmpty())
+        return;
+    const QString stamp = Conversions::FormatDate(m_clock.Now(), QStringLiteral("yyyy-m-d h:n:s")) + u' ';
+    WriteLogLine(m_dataFolder, stamp + texts.join(QStringLiteral("\r\n") + stamp), FileName, true, m_texts.TextCodePage());
+}

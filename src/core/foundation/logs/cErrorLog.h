@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class IClock;
 class Localisation;
@@ -18,6 +19,8 @@ public:
 
     // Any failure is swallowed and the line is lost: the error log must never fail its caller.
     void AddLine(const QString &text) const;
+    // The lines at once, each stamped as AddLine does: one write for a burst of them.
+    void AddLines(const QStringList &texts) const;
 
 private:
     QString m_dataFolder;

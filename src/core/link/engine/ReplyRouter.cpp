@@ -141,10 +141,16 @@ void ReplyRouter::Handle(const QString &reply, const QString &command, bool toRo
         // may end inside a record. A reply that answers another command is never taken for one
         // because it begins with "st -l", nor is output nobody asked for; and with a prompt
         // inside it, it is the rest of a text the unit typed out, whatever it looks like.
-        if (start >= 0 && m_format.ReplyComplete() && command.startsWith(StatusPoll, Qt::CaseInsensitive))
-            if (const QString statusReply = StatusAnswerIn(answer); !HoldsTextAfterAPrompt(statusReply) && m_format.LearnFrom(statusReply))
+        if (start >= 0 && command.startsWith(StatusPoll, Qt::CaseInsensitive)) {
+            const QString statusReply = StatusAnswerIn(answer);
+            if (m_format.ReplyComplete() && !HoldsTextAfterAPrompt(statusReply) && m_format.LearnFrom(statusReply)) {
                 for (const ReplyStep &reader : m_statusPollReaders)
                     reader.handle(statusReply);
+            } else if (m_statusAnswerUnread) {
+                // Its echo came, so the transceiver printed its reports: they are lost.
+                m_statusAnswerUnread();
+            }
+        }
         if (!toRoutes)
             return;
         // What the transceiver says of its own before the answer, or in place of one, reaches

@@ -40,6 +40,8 @@ public:
     const std::vector<ReplyRoute> &Routes() const { return m_routes; }
     void SetStatusPollReaders(std::vector<ReplyStep> readers) { m_statusPollReaders = std::move(readers); }
     const std::vector<ReplyStep> &StatusPollReaders() const { return m_statusPollReaders; }
+    // Told of an answer to the status poll whose echo came but whose reports cannot be read.
+    void SetStatusAnswerUnread(std::function<void()> unread) { m_statusAnswerUnread = std::move(unread); }
 
     // command: the line the poll loop wrote for this reply, without its line ending; empty
     // when no command was in flight. A step that fails ends the routing of this reply; the
@@ -83,5 +85,6 @@ private:
     FailureReport m_reportFailure;
     std::vector<ReplyRoute> m_routes;
     std::vector<ReplyStep> m_statusPollReaders;
+    std::function<void()> m_statusAnswerUnread;
     QString m_takenAfter;
 };

@@ -106,6 +106,7 @@ void TransmitReplies::HandleTxError(const QString &reply)
 {
     const QString file = EchoedFile(reply);
     if (!file.isEmpty()) {
+        m_outbox.MarkTransmitRefused(file);
         MarkTransmissionFailed(m_outbox, file, OutboxStatus::TransmitErrorRefNo);
         const ErrorLine error = ErrorOf(reply);
         QString text = m_texts.LoadResString(TransmissionFailed) + CrLf + CrLf + QStringLiteral("Error ")
@@ -121,7 +122,9 @@ void TransmitReplies::HandleTxError(const QString &reply)
 void TransmitReplies::HandleTxEgcOnly(const QString &reply)
 {
     const QString file = EchoedFile(reply);
-    if (!file.isEmpty())
+    if (!file.isEmpty()) {
+        m_outbox.MarkTransmitRefused(file);
         MarkTransmissionFailed(m_outbox, file, OutboxStatus::EgcOnlyRefNo);
+    }
     m_messages.PostMessageBox(m_texts.LoadResString(NotAllowedAsEgcReceiver), AppName, Information);
 }

@@ -43,9 +43,7 @@ QString FileOf(QStringView record)
     return at < 0 ? QString() : record.mid(at + 5, OutFileNameLength).toString();
 }
 
-// Only a record that names the transceiver's file may be about a waiting message: without it
-// the report may be about any message, and an unsent one must never be shown as delivered or
-// failed.
+// A record that names no file of the transceiver is about whichever message alone it can be.
 bool NamesOutFile(const QString &file)
 {
     return file.startsWith(QStringLiteral("OUT."), Qt::CaseInsensitive);
@@ -63,12 +61,20 @@ QString LesOf(const QString &record)
 }
 
 // A line the transceiver's word on how a transmission ended still moves: one it holds, one
-// waiting for its report, and one of an earlier run let go before its report came. A line with
-// its outcome keeps it.
+// waiting for its report, and one let go before its report came, named or not. A line with its
+// outcome keeps it.
 bool AwaitsOutcome(const StoredOutboxLine &line)
 {
     const QStringView status = line.Status();
-    return status == Sending || ((status == Initiated || status == OutboxStatus::PcCleared) && line.RefNo() == NoRefNo);
+    const bool named = line.RefNo().startsWith(QStringLiteral("OUT."), Qt::CaseInsensitive);
+    return status == Sending || (status == Initiated && line.RefNo() == NoRefNo)
+        || (status == OutboxStatus::PcCleared && (line.RefNo() == NoRefNo || named));
+}
+
+// A line the report of its take still names: one waiting for it, also one let go before it came.
+bool AwaitsTake(const StoredOutboxLine &line)
+{
+    return (line.Status() == Initiated || line.Status() == OutboxStatus::PcCleared) && line.RefNo() == NoRefNo;
 }
 
 // The whole record on one line of a log, whatever it holds.
@@ -90,15 +96,16 @@ void DeliveryReports::HandleInfo80(const QString &record)
     // The file name sits in the destination block, which ends in ETX; without it the
     // record is incomplete and nothing is marked.
     const qsizetype etx = record.indexOf(Etx);
-    if (etx < 0)
+    if (etx < 0) {
+        ReportUnreadable(80, QStringLiteral("no end of its destination block"), record);
         return;
+    }
     const QString file = FileOf(QStringView(record).left(etx));
-    if (!NamesOutFile(file))
-        return;
-    // The change may be held back with the report: it keeps what it needs.
-    Placed(80, record, m_services.outbox.UpdateLineOfUnitFile(LesOf(record), file, [file](const StoredOutboxLine &line) {
-        return AwaitsOutcome(line) ? std::optional<QString>(line.WithRefNoAndStatus(file, OutboxStatus::Failed)) : std::nullopt;
-    }));
+    // The line keeps the file name as its Ref.No.: the one it had, when the record names none.
+    Place(UnitReport::Kind::Failed, 80, file, {}, record, [file](const StoredOutboxLine &line) {
+        return AwaitsOutcome(line) ? std::optional<QString>(line.WithRefNoAndStatus(NamesOutFile(file) ? file : QString(), OutboxStatus::Failed))
+                                   : std::nullopt;
+    });
 }
 
 void DeliveryReports::HandleInfo81(const QString &record)
@@ -108,27 +115,28 @@ void DeliveryReports::HandleInfo81(const QString &record)
         ReportUnreadable(81, NoReference, record);
         return;
     }
-    const QString file = FileOf(record);
-    if (!NamesOutFile(file))
-        return;
     // The line's own wish: a delivery confirmation asked for makes it "ConfReq".
-    Placed(81, record, m_services.outbox.UpdateLineOfUnitFile(LesOf(record), file, [reference](const StoredOutboxLine &line) {
+    Place(UnitReport::Kind::Sent, 81, FileOf(record), reference, record, [reference](const StoredOutboxLine &line) {
         if (!AwaitsOutcome(line))
             return std::optional<QString>();
         const bool confirmationAsked = line.Confirmation().trimmed() == OutboxIndexLine::ConfirmationAsked;
         return std::optional<QString>(line.WithRefNoAndStatus(reference, confirmationAsked ? OutboxStatus::ConfReq : OutboxStatus::Delivered));
-    }));
+    });
 }
 
 void DeliveryReports::HandleInfo82(const QString &record)
 {
     const qsizetype at = record.indexOf(QStringLiteral("OUT."), 0, Qt::CaseInsensitive);
     if (at < 0) {
-        m_services.outbox.TakeReportUnread();
         ReportUnreadable(82, QStringLiteral("no file name"), record);
+        // Still a take at its place among the reports: it tells when the unit took a message.
+        Place(UnitReport::Kind::Taken, 82, {}, {}, record, {});
         return;
     }
-    Placed(82, record, m_services.outbox.UpdateTakenLine(LesOf(record), record.mid(at, OutFileNameLength), record));
+    const QString file = record.mid(at, OutFileNameLength);
+    Place(UnitReport::Kind::Taken, 82, file, {}, record, [file](const StoredOutboxLine &line) {
+        return AwaitsTake(line) ? std::optional<QString>(line.WithRefNoAndStatus(file, Sending)) : std::nullopt;
+    });
 }
 
 void DeliveryReports::HandleInfo130_131()
@@ -169,12 +177,16 @@ void DeliveryReports::HandleInfo140_141(const QString &original, bool delivered)
         status = OutboxStatus::WithErrorCode(status, record.mid(start, LineEndFrom(record, start) - start).trimmed());
     }
 
-    cOutBox &outbox = m_services.outbox;
-    if (outbox.UpdateOutBox(les, reference, {}, reference, status, true) > 0 || !NamesOutFile(file))
+    // A line that holds the reference number is the one meant; else the unit's file tells.
+    if (m_services.outbox.UpdateOutBox(les, reference, {}, reference, status, true) > 0)
         return;
-    Placed(delivered ? 141 : 140, record, outbox.UpdateLineOfUnitFile(les, file, [reference, status](const StoredOutboxLine &line) {
-        return std::optional<QString>(line.WithRefNoAndStatus(reference, status));
-    }));
+    const std::optional<qint64> lesNumber =
+        les.isEmpty() || !std::all_of(les.cbegin(), les.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; })
+        ? std::nullopt
+        : std::optional<qint64>(Conversions::LeadingNumber(les));
+    Place(delivered ? UnitReport::Kind::Delivered : UnitReport::Kind::DeliveryFailed, delivered ? 141 : 140, file, reference, record,
+          [reference, status](const StoredOutboxLine &line) { return std::optional<QString>(line.WithRefNoAndStatus(reference, status)); },
+          lesNumber);
 }
 
 bool DeliveryReports::ReferenceOf(const QString &record, QString &reference)
@@ -194,20 +206,23 @@ bool DeliveryReports::ReferenceOf(const QString &record, QString &reference)
     return true;
 }
 
-void DeliveryReports::Placed(int code, const QString &record, const cOutBox::ReportPlacement &placement)
+void DeliveryReports::Place(UnitReport::Kind kind, int code, const QString &file, const QString &reference, const QString &record,
+                            OutboxIndex::Change change, std::optional<qint64> les)
 {
-    if (placement.couldBe.isEmpty())
-        return;
-    // A few names say enough; a long list would swell the log with every such report.
-    constexpr qsizetype Named = 4;
-    const QStringList &files = placement.couldBe;
-    const bool more = placement.couldBeMore || files.size() > Named + 1;
-    const QString last = placement.couldBeMore ? QStringLiteral("more")
-        : files.size() > Named + 1             ? QString::number(files.size() - Named) + QStringLiteral(" others")
-                                               : files.constLast();
-    const QString lines = files.mid(0, more ? Named : files.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
-    m_services.errorLog.AddLine(ReportName(code) + QStringLiteral(" could be about ") + lines
-                                + QStringLiteral("; no line is changed until later reports tell them apart: ") + OneLine(record));
+    UnitReport report;
+    report.kind = kind;
+    report.code = code;
+    if (NamesOutFile(file)) {
+        report.unitFile = file;
+        bool number = false;
+        const int value = file.mid(4).toInt(&number);
+        report.number = number && value >= 0 ? value : -1;
+    }
+    report.reference = reference;
+    report.les = les;
+    report.record = record;
+    report.change = std::move(change);
+    m_services.outbox.Report(std::move(report));
 }
 
 void DeliveryReports::ReportUnreadable(int code, const QString &missing, const QString &record)

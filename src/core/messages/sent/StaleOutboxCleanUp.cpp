@@ -16,10 +16,10 @@ int ClearStaleOutboxMes(cOutBox &outbox, const QString &takenAfter)
 int CountUnsentMessages(cOutBox &outbox)
 {
     // Changes nothing: the lines keep their Ref.No. and status and are only counted.
-    return outbox.UpdateUntransmitted(OutboxStatus::Initiated);
+    return outbox.UpdateUntransmitted(OutboxStatus::Initiated, true);
 }
 
 void MarkUnsentMessagesPcCleared(cOutBox &outbox)
 {
-    ClearStaleOutboxPc(outbox);
+    outbox.UpdateUntransmitted(OutboxStatus::PcCleared, true);
 }

@@ -15,13 +15,14 @@ int ClearStaleOutboxPc(cOutBox &outbox);
 // The transceiver restarted ("Starting application program."): what it held in transmission
 // is gone with its queue and becomes "MES Cleared": a "Sending" line, and a waiting line whose
 // "tx" went out, of this run or an earlier one. The names the unit gave before the restart
-// mean nothing after it, so no later report moves those lines. A message it delivered stays
+// are given again after it, so no later report moves those lines. A message it delivered stays
 // as it is ("ConfReq" is delivered, a confirmation asked for), and one whose "tx" still waits
 // in the program's queue goes out after the restart. takenAfter names the file of a "tx" the
 // unit took after it restarted: that line goes on.
 int ClearStaleOutboxMes(cOutBox &outbox, const QString &takenAfter = {});
 
-// Closing: the messages whose "tx" has not gone out yet, and marking them "PC Cleared" when
-// the user closes all the same.
+// Closing: the messages whose "tx" has not gone out yet, and those an earlier run left waiting
+// when no answer of the transceiver told of them in this run, and marking them "PC Cleared"
+// when the user closes all the same.
 int CountUnsentMessages(cOutBox &outbox);
 void MarkUnsentMessagesPcCleared(cOutBox &outbox);

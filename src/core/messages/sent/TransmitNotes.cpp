@@ -25,18 +25,26 @@ const QHash<QString, TransmitNotes::Stage> &TransmitNotes::Names()
         return m_names;
     m_readFrom = path;
     m_names.clear();
+    m_order.clear();
     QSet<QString> unanswered;
     const WholeFile::ReadResult read = WholeFile::Load(path);
     for (const QByteArray &line : read.contents.split('\n')) {
         const QString text = QString::fromLatin1(line).trimmed();
-        if (text.startsWith(UnansweredMark))
+        if (text.startsWith(UnansweredMark)) {
             unanswered.insert(text.mid(UnansweredMark.size()).trimmed().toLower());
-        else if (!text.isEmpty())
+        } else if (!text.isEmpty() && !m_names.contains(text.toLower())) {
             m_names.insert(text.toLower(), Stage::Answered);
+            m_order.append(text.toLower());
+        }
     }
-    for (const QString &name : std::as_const(unanswered))
-        if (!name.isEmpty())
-            m_names.insert(name, Stage::Unanswered);
+    // A mark without its name (an older program's file) still tells the "tx" went out.
+    for (const QString &name : std::as_const(unanswered)) {
+        if (name.isEmpty())
+            continue;
+        if (!m_names.contains(name))
+            m_order.append(name);
+        m_names.insert(name, Stage::Unanswered);
+    }
     return m_names;
 }
 
@@ -67,11 +75,21 @@ std::optional<RuntimeError> TransmitNotes::NoteAnswered(const QString &modemFile
 std::optional<RuntimeError> TransmitNotes::Note(const QString &modemFileName, Stage stage)
 {
     QHash<QString, Stage> names = Names();
-    Stage &noted = names[modemFileName.toLower()];
+    QStringList order = m_order;
+    const QString name = modemFileName.toLower();
+    if (!names.contains(name))
+        order.append(name);
+    Stage &noted = names[name];
     if (noted == stage || noted == Stage::Answered)
         return std::nullopt;
     noted = stage;
-    return Write(names);
+    return Write(names, order);
+}
+
+qsizetype TransmitNotes::OrderOf(const QString &modemFileName)
+{
+    Names();
+    return m_order.indexOf(modemFileName.toLower());
 }
 
 std::optional<RuntimeError> TransmitNotes::KeepOnly(const QSet<QString> &wanted)
@@ -85,21 +103,26 @@ std::optional<RuntimeError> TransmitNotes::KeepOnly(const QSet<QString> &wanted)
             names.insert(it.key(), it.value());
     if (names.size() == m_names.size())
         return std::nullopt;
-    return Write(names);
+    return Write(names, m_order);
 }
 
-std::optional<RuntimeError> TransmitNotes::Write(const QHash<QString, Stage> &names)
+std::optional<RuntimeError> TransmitNotes::Write(const QHash<QString, Stage> &names, const QStringList &order)
 {
-    QStringList sorted = names.keys();
-    std::sort(sorted.begin(), sorted.end());
+    // In the order the "tx" lines went out, which is the order the unit took them.
+    QStringList kept;
+    for (const QString &name : order)
+        if (names.contains(name))
+            kept.append(name);
     QString text;
-    for (const QString &name : std::as_const(sorted))
+    for (const QString &name : std::as_const(kept))
         text += name + QStringLiteral("\r\n");
-    for (const QString &name : std::as_const(sorted))
+    for (const QString &name : std::as_const(kept))
         if (names.value(name) == Stage::Unanswered)
             text += UnansweredMark + name + QStringLiteral("\r\n");
     const std::optional<RuntimeError> error = text.isEmpty() ? WholeFile::Remove(Path()) : WholeFile::Save(Path(), text.toLatin1());
-    if (!error)
+    if (!error) {
         m_names = names;
+        m_order = kept;
+    }
     return error;
 }

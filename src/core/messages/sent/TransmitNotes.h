@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // The messages whose "tx" went to the transceiver, by the name the file has on the transceiver,
@@ -16,9 +17,10 @@
 // line whose "tx" never went out takes no report and is the only kind cleared at the next start.
 // A "tx" whose answer was never seen (the unit deaf, the refusal lost with a killed program)
 // may not have been taken at all, or taken with its answer lost. What this run saw happen
-// since is kept apart, in memory (ReportTimeline).
+// since is kept apart, in memory (ReportPlacement).
 //
-// One name a line; a name whose answer was not seen is named again on a line "unanswered NAME".
+// One name a line, in the order the "tx" lines went out; a name whose answer was not seen is
+// named again on a line "unanswered NAME".
 // A bare name thus means what it meant to the older programs that wrote only bare names (the
 // "tx" went out and is followed), and they read this file as they always did. The index keeps
 // its format: the pages and older installations read it as it is.
@@ -48,6 +50,9 @@ public:
     QString UnitNameOf(QStringView outFileName);
     // No name is noted: no waiting line can be under way.
     bool IsEmpty() { return Names().isEmpty(); }
+    // Where the name stands among those noted, which is the order their "tx" went out; -1
+    // when it is not noted.
+    qsizetype OrderOf(const QString &modemFileName);
     // Keeps only the names still wanted; the file goes once none is left.
     std::optional<RuntimeError> KeepOnly(const QSet<QString> &wanted);
 
@@ -56,10 +61,11 @@ private:
     // The names on disk, in lower case, read again when the folder changed.
     const QHash<QString, Stage> &Names();
     std::optional<RuntimeError> Note(const QString &modemFileName, Stage stage);
-    std::optional<RuntimeError> Write(const QHash<QString, Stage> &names);
+    std::optional<RuntimeError> Write(const QHash<QString, Stage> &names, const QStringList &order);
 
     const QString &m_folder;
     QString m_readFrom;
     QHash<QString, Stage> m_names;
+    QStringList m_order;
     QHash<QString, QString> m_unitNames;   // by out-file name
 };

@@ -70,7 +70,10 @@ cOutBox::Batch::~Batch()
 }
 
 cOutBox::cOutBox(Services services, QObject *parent)
-    : QObject(parent), m_services(services), m_transmits(m_services.folders.OutboxDir)
+    : QObject(parent),
+      m_services(services),
+      m_transmits(m_services.folders.OutboxDir),
+      m_unplaced(m_services.texts, m_services.messages, m_services.errorLog)
 {
 }
 
@@ -103,7 +106,7 @@ std::optional<RuntimeError> cOutBox::Close(const std::function<void(const Runtim
     }
     OutboxIndex index = std::move(*m_index);
     m_index.reset();
-    m_reported.reset();
+    m_lineOfKey.reset();
     if (!index.Changed())
         return std::nullopt;
     if (auto error = index.Save())
@@ -116,10 +119,9 @@ void cOutBox::EndBatch()
 {
     if (--m_batches > 0)
         return;
-    TellHeld();
     std::optional<OutboxIndex> index = std::move(m_index);
     m_index.reset();
-    m_reported.reset();
+    m_lineOfKey.reset();
     const auto report = std::move(m_reportBatchFailure);
     m_reportBatchFailure = {};
     if (!index || !index->Changed())
@@ -185,19 +187,27 @@ int cOutBox::UpdateOutBoxWhere(const std::function<bool(const StoredOutboxLine &
 
 std::optional<RuntimeError> cOutBox::MarkTransmitWritten(const QString &modemFileName)
 {
-    if (!m_timeline.AnyWrittenThisRun())
-        ReleaseEarlierRunLines();
-    m_timeline.NoteWritten(modemFileName.toLower());
-    m_reported.reset();
+    const QString key = modemFileName.toLower();
+    qint64 les = 0;
+    if (OutboxIndex *index = Open(UpdateOutBoxFailed)) {
+        if (const int line = LineOfKey(*index, key); line >= 0)
+            les = Conversions::LeadingNumber(index->Line(line).Les().toString());
+        Close({});
+    }
+    m_placement.TxWritten(key, les);
     return m_transmits.NoteWritten(modemFileName);
 }
 
 std::optional<RuntimeError> cOutBox::MarkTransmitAccepted(const QString &modemFileName)
 {
     // Known in this run whether or not the note reaches the disk.
-    m_timeline.NoteAnswered(modemFileName.toLower());
-    m_reported.reset();
+    m_placement.TxAnswered(modemFileName.toLower());
     return m_transmits.NoteAnswered(modemFileName);
+}
+
+void cOutBox::MarkTransmitRefused(const QString &modemFileName)
+{
+    m_placement.TxRefused(modemFileName.toLower());
 }
 
 TransmitNotes::Stage cOutBox::TransmitStage(const QString &modemFileName)
@@ -205,231 +215,140 @@ TransmitNotes::Stage cOutBox::TransmitStage(const QString &modemFileName)
     return m_transmits.StageOf(modemFileName);
 }
 
-void cOutBox::ReleaseEarlierRunLines()
+int cOutBox::LineOfKey(OutboxIndex &index, const QString &key)
 {
-    Rewrite(
-        [this](OutboxIndex &index) {
-            int released = 0;
-            for (const int line : Reported(index).EarlierRunLines()) {
-                const QString file = index.Line(line).FileName().toString();
-                released += index.UpdateLine(line, [](const StoredOutboxLine &fields) {
-                    return std::optional<QString>(fields.WithRefNoAndStatus({}, OutboxStatus::PcCleared));
-                });
-                m_timeline.NoteReleased(file);
-            }
-            return released;
-        },
-        UpdateOutBoxFailed);
+    if (!m_lineOfKey) {
+        m_lineOfKey.emplace();
+        const qsizetype count = index.Lines().size();
+        for (int line = 0; line < count; ++line)
+            if (index.Line(line).Updatable())
+                m_lineOfKey->insert(m_transmits.UnitNameOf(index.Line(line).FileName()), line);
+    }
+    return m_lineOfKey->value(key, -1);
+}
+
+QList<ReportPlacement::Line> cOutBox::PlacementLines(OutboxIndex &index)
+{
+    QList<ReportPlacement::Line> lines;
+    const qsizetype count = index.Lines().size();
+    for (int line = 0; line < count; ++line) {
+        const StoredOutboxLine &fields = index.Line(line);
+        if (!fields.Updatable() || fields.FileName() == OutboxIndexLine::DistressAlertFileName)
+            continue;
+        const QString key = m_transmits.UnitNameOf(fields.FileName());
+        const bool waiting = IsWaiting(fields);
+        const bool sending = fields.Status() == OutboxStatus::Sending;
+        const bool letGo = fields.Status() == OutboxStatus::PcCleared;
+        const bool lost = fields.Status() == OutboxStatus::MesCleared;
+        const TransmitNotes::Stage stage = m_transmits.StageOf(key);
+        if (!((waiting || letGo || lost) && stage != TransmitNotes::Stage::NotWritten) && !sending && !m_placement.Tracks(key))
+            continue;
+        ReportPlacement::Line placed;
+        placed.key = key;
+        placed.file = fields.FileName().toString();
+        placed.les = Conversions::LeadingNumber(fields.Les().toString());
+        placed.shows = waiting ? ReportPlacement::Line::Shows::Waiting
+            : sending          ? ReportPlacement::Line::Shows::Sending
+            : letGo            ? ReportPlacement::Line::Shows::LetGo
+            : lost             ? ReportPlacement::Line::Shows::Lost
+                               : ReportPlacement::Line::Shows::Other;
+        placed.number = sending || letGo || lost ? OutNumber(fields.RefNo().toString()) : -1;
+        placed.txAnswered = stage == TransmitNotes::Stage::Answered;
+        placed.order = m_transmits.OrderOf(key);
+        lines.append(placed);
+    }
+    return lines;
+}
+
+int cOutBox::Apply(OutboxIndex &index, const QList<ReportPlacement::Decision> &decisions)
+{
+    using Kind = ReportPlacement::Decision::Kind;
+    int changed = 0;
+    for (const ReportPlacement::Decision &decision : decisions) {
+        if (decision.kind == Kind::Tell) {
+            m_unplaced.Add(decision.report, decision.couldBe, decision.couldBeMore);
+            continue;
+        }
+        const int line = LineOfKey(index, decision.key);
+        if (line < 0) {
+            if (decision.kind == Kind::Place)
+                m_unplaced.AddDeleted(decision.report, decision.key);
+            continue;
+        }
+        if (decision.kind == Kind::Place) {
+            if (decision.report.change)
+                changed += index.UpdateLine(line, decision.report.change);
+            continue;
+        }
+        // Only a line still waiting for its reports is cleared; an outcome stays.
+        changed += index.UpdateLine(line, [&decision](const StoredOutboxLine &fields) -> std::optional<QString> {
+            if (!IsWaiting(fields) && fields.Status() != OutboxStatus::Sending)
+                return std::nullopt;
+            return fields.WithRefNoAndStatus({}, decision.status);
+        });
+    }
+    return changed;
 }
 
 int cOutBox::ClearAfterRestart(const QString &takenAfter)
 {
     const int cleared = Rewrite(
         [this, &takenAfter](OutboxIndex &index) {
-            QSet<QString> underWay;
-            for (const int line : Reported(index).UnderWay())
-                underWay.insert(index.Line(line).FileName().toString());
-            return index.Update(
-                [&](const StoredOutboxLine &line) -> std::optional<QString> {
-                    const QString file = line.FileName().toString();
-                    if (!takenAfter.isEmpty() && ModemFileName(file) == takenAfter)
-                        return std::nullopt;
-                    if (line.Status() != OutboxStatus::Sending && !underWay.contains(file))
-                        return std::nullopt;
-                    return line.WithRefNoAndStatus({}, OutboxStatus::MesCleared);
-                },
-                true);
+            const int placed = Apply(index, m_placement.UnitRestarted(PlacementLines(index), takenAfter.toLower()));
+            // A distress alert under way takes no report of the kind placed, but the unit lost it too.
+            return placed + index.Update(
+                       [](const StoredOutboxLine &line) -> std::optional<QString> {
+                           if (line.FileName() != OutboxIndexLine::DistressAlertFileName || line.Status() != OutboxStatus::Sending)
+                               return std::nullopt;
+                           return line.WithRefNoAndStatus({}, OutboxStatus::MesCleared);
+                       },
+                       true);
         },
         UpdateOutBoxFailed);
-    m_timeline.NoteRestart();
-    m_held.clear();
-    NoteHeldFiles();
+    m_unplaced.Tell();
     return cleared;
 }
 
-ReportedLines &cOutBox::Reported(OutboxIndex &index)
+void cOutBox::Report(UnitReport report)
 {
-    if (!m_reported)
-        m_reported.emplace(index, m_transmits, m_timeline);
-    return *m_reported;
+    m_answer.append(std::move(report));
+    if (!m_reading)
+        StatusAnswerRead();
 }
 
-cOutBox::ReportPlacement cOutBox::UpdateTakenLine(const QString &les, const QString &unitFile, const QString &record)
+void cOutBox::StatusAnswerLost()
 {
-    return Place({true, les, unitFile, record, {}, {}, 0});
-}
-
-cOutBox::ReportPlacement cOutBox::UpdateLineOfUnitFile(const QString &les, const QString &unitFile, const OutboxIndex::Change &change)
-{
-    return Place({false, les, unitFile, {}, change, {}, 0});
-}
-
-cOutBox::ReportPlacement cOutBox::Place(Report report)
-{
-    ReportPlacement placement;
-    placement.changed = Rewrite(
-        [&](OutboxIndex &index) {
-            ReportedLines &reported = Reported(index);
-            const ReportedLines::Match found =
-                report.taken ? reported.OfTakenReport(report.les, report.record) : reported.OfUnitFile(report.les, report.unitFile);
-            if (found.line) {
-                const int changed = Apply(index, report, *found.line);
-                return changed + (std::exchange(m_heldMayMove, false) ? PlaceHeld(index) : 0);
-            }
-            if (found.couldBe.isEmpty())
-                return 0;
-            // Any waiting line's report could have been this one.
-            m_timeline.LoseReportOrder();
-            for (const int line : found.couldBe)
-                report.lines.append(index.Line(line).FileName().toString());
-            placement.couldBe = report.lines;
-            placement.couldBeMore = found.couldBeMore;
-            // Later reports tell apart only a few lines; a report that could mean many is let go.
-            if (found.couldBeMore)
-                return 0;
-            report.at = m_timeline.Now();
-            m_held.append(std::move(report));
-            if (m_held.size() > MostReportsHeld)
-                m_held.removeFirst();
-            NoteHeldFiles();
-            return PairHeld(index);
+    Rewrite(
+        [this](OutboxIndex &index) {
+            m_placement.StatusAnswerLost(PlacementLines(index));
+            return 0;
         },
         UpdateOutBoxFailed);
-    if (m_batches == 0)
-        TellHeld();
-    return placement;
 }
 
-void cOutBox::TellHeld()
+void cOutBox::StatusAnswerRead()
 {
-    // One notice for the reports of one reply, however many.
-    QStringList lines;
-    for (Report &held : m_held)
-        if (!std::exchange(held.told, true))
-            for (const QString &file : std::as_const(held.lines))
-                if (!lines.contains(file))
-                    lines.append(file);
-    std::sort(lines.begin(), lines.end());
-    if (lines.isEmpty() || std::exchange(m_lastTold, lines) == lines)
-        return;
-    m_services.messages.PostMessageBox(FormatMsg(m_services.texts.LoadResString(ReportsHeldBack), {lines.join(QStringLiteral(", "))}),
-                                       AppName, cErrorQueue::Information);
+    m_reading = false;
+    const QList<UnitReport> reports = std::exchange(m_answer, {});
+    Rewrite([this, &reports](OutboxIndex &index) { return Apply(index, m_placement.StatusAnswer(PlacementLines(index), reports)); },
+            UpdateOutBoxFailed);
+    m_unplaced.Tell();
 }
 
-int cOutBox::Apply(OutboxIndex &index, const Report &report, int line)
-{
-    if (report.taken)
-        return Name(index, line, report.unitFile);
-    Changing(index, line);
-    return index.UpdateLine(line, report.change);
-}
-
-void cOutBox::Changing(OutboxIndex &index, int line)
-{
-    m_heldMayMove = m_heldMayMove || (!m_heldFiles.isEmpty() && m_heldFiles.contains(index.Line(line).FileName().toString()));
-}
-
-void cOutBox::NoteHeldFiles()
-{
-    m_heldFiles.clear();
-    for (const Report &held : std::as_const(m_held))
-        for (const QString &file : held.lines)
-            m_heldFiles.insert(file);
-    m_heldMayMove = false;
-}
-
-int cOutBox::Name(OutboxIndex &index, int line, const QString &unitFile)
-{
-    Changing(index, line);
-    int changed = index.UpdateLine(line, [&unitFile](const StoredOutboxLine &fields) {
-        return std::optional<QString>(fields.WithRefNoAndStatus(unitFile, OutboxStatus::Sending));
-    });
-    m_timeline.NoteNamed(index.Line(line).FileName().toString());
-    // The unit gives a name again only once it has restarted: a line that held it before
-    // was lost in that restart.
-    for (const int holder : Reported(index).OtherHolders(line, unitFile)) {
-        Changing(index, holder);
-        changed += index.UpdateLine(holder, [](const StoredOutboxLine &fields) {
-            return std::optional<QString>(fields.WithRefNoAndStatus({}, OutboxStatus::MesCleared));
-        });
-    }
-    return changed;
-}
-
-int cOutBox::PlaceHeld(OutboxIndex &index)
-{
-    int changed = 0;
-    for (bool placed = true; placed;) {
-        placed = false;
-        for (qsizetype i = 0; i < m_held.size(); ++i) {
-            const Report &held = m_held.at(i);
-            ReportedLines &reported = Reported(index);
-            const QList<int> lines = reported.LinesOf(held.lines);
-            const ReportedLines::Match found = held.taken ? reported.OfTakenReportAmong(held.les, held.record, lines)
-                                                          : reported.OfUnitFileAmong(held.les, held.unitFile, lines);
-            if (found.couldBe.isEmpty()) {
-                const Report report = m_held.takeAt(i);
-                if (found.line)
-                    changed += Apply(index, report, *found.line);
-                placed = true;
-                break;
-            }
-        }
-    }
-    NoteHeldFiles();
-    return changed;
-}
-
-int cOutBox::PairHeld(OutboxIndex &index)
-{
-    ReportedLines &reported = Reported(index);
-    // The names given of the lines the newest held report could mean, in the order they came.
-    const QStringList &files = m_held.constLast().lines;
-    QStringList names;
-    QHash<QString, ReportTimeline::Moment> cameAt;
-    for (const Report &held : std::as_const(m_held))
-        if (held.lines == files && !cameAt.contains(held.unitFile)) {
-            names.append(held.unitFile);
-            cameAt.insert(held.unitFile, held.at);
-        }
-    const QList<int> lines = reported.LinesOf(files);
-    if (names.size() < 2 || names.size() != files.size() || lines.size() != files.size())
-        return 0;
-    // The unit takes the "tx" lines in the order they went out, which is the order of the
-    // lines, and numbers its files in the order it takes them, unless it restarted between.
-    QStringList numbered = names;
-    std::sort(numbered.begin(), numbered.end(), [](const QString &a, const QString &b) { return OutNumber(a) < OutNumber(b); });
-    for (qsizetype i = 0; i < numbered.size(); ++i)
-        if (OutNumber(numbered.at(i)) < 0 || (i > 0 && OutNumber(numbered.at(i)) == OutNumber(numbered.at(i - 1))))
-            return 0;
-    // Across a restart the numbers say nothing of the order; the order the reports came in
-    // must then agree with them.
-    if (reported.RestartPossibleBetween(lines.constFirst(), lines.constLast()) && names != numbered)
-        return 0;
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        if (!reported.StillOpen(lines.at(i)) || reported.WrittenAt(lines.at(i)) >= cameAt.value(numbered.at(i)))
-            return 0;
-    int changed = 0;
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        changed += Name(index, lines.at(i), numbered.at(i));
-    // Their reports of a take are told by the names now; the rest find their lines.
-    m_held.removeIf([&files](const Report &held) { return held.taken && held.lines == files; });
-    return changed + PlaceHeld(index);
-}
-
-int cOutBox::UpdateUntransmitted(const QString &newStatus)
+int cOutBox::UpdateUntransmitted(const QString &newStatus, bool withEarlierRuns)
 {
     bool read = false;
     int untransmitted = 0;
-    QSet<QString> waitingWritten;
+    QSet<QString> noted;
+    // Left by an earlier run, with no answer of the transceiver read in this one.
+    const bool earlierWait = withEarlierRuns && !m_placement.AnswerRead();
     const OutboxIndex::Change change = [&](const StoredOutboxLine &line) -> std::optional<QString> {
         if (!IsWaiting(line))
             return std::nullopt;
-        if (const QString modem = ModemFileName(line.FileName().toString());
-            m_transmits.StageOf(modem) != TransmitNotes::Stage::NotWritten) {
-            waitingWritten.insert(modem);
+        const QString modem = ModemFileName(line.FileName().toString());
+        const bool written = m_transmits.StageOf(modem) != TransmitNotes::Stage::NotWritten;
+        if (written && !(earlierWait && !m_placement.IsThisRun(modem.toLower())))
             return std::nullopt;
-        }
         ++untransmitted;
         if (newStatus == OutboxStatus::Initiated)
             return std::nullopt;
@@ -438,13 +357,41 @@ int cOutBox::UpdateUntransmitted(const QString &newStatus)
     Rewrite(
         [&](OutboxIndex &index) {
             read = true;
-            return index.UpdateByRefNo(OutboxStatus::None, change, true);
+            const int changed = index.UpdateByRefNo(OutboxStatus::None, change, true);
+            noted = StillReported(index);
+            return changed;
         },
         UpdateOutBoxFailed);
     // Only an index that was read says which names are still wanted.
     if (read)
-        m_transmits.KeepOnly(waitingWritten);
+        m_transmits.KeepOnly(noted);
     return untransmitted;
+}
+
+QSet<QString> cOutBox::StillReported(OutboxIndex &index)
+{
+    QSet<QString> kept;
+    QList<QPair<qsizetype, QString>> cleared;
+    const qsizetype count = index.Lines().size();
+    for (int line = 0; line < count; ++line) {
+        const StoredOutboxLine &fields = index.Line(line);
+        if (!fields.Updatable())
+            continue;
+        const QString key = m_transmits.UnitNameOf(fields.FileName());
+        const qsizetype order = m_transmits.OrderOf(key);
+        if (order < 0)
+            continue;
+        const QStringView status = fields.Status();
+        if (IsWaiting(fields) || status == OutboxStatus::Sending)
+            kept.insert(key);
+        else if (status == OutboxStatus::PcCleared || status == OutboxStatus::MesCleared)
+            cleared.append({order, key});
+    }
+    // The newest lines cleared; a report on an older one is not looked for.
+    std::sort(cleared.begin(), cleared.end());
+    for (qsizetype i = std::max<qsizetype>(0, cleared.size() - MostClearedFollowed); i < cleared.size(); ++i)
+        kept.insert(cleared.at(i).second);
+    return kept;
 }
 
 QString cOutBox::GetIndexValue(int keyField, const QString &key, int valueField)
@@ -514,7 +461,7 @@ std::optional<RuntimeError> cOutBox::Append(const OutboxIndexLine &line, bool no
     // A folder made again elsewhere holds another index than the one the batch read.
     if (m_index && m_index->Path() != IndexPath())
         m_index.reset();
-    m_reported.reset();
+    m_lineOfKey.reset();
     OutboxIndex *index = Open(UpdateOutBoxFailed);
     if (!index)
         return RuntimeError::FromNumber(RuntimeError::PathNotFound);

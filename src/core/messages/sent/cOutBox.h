@@ -2,13 +2,15 @@
 
 #include "OutboxIndex.h"
 #include "OutboxIndexLine.h"
-#include "ReportTimeline.h"
-#include "ReportedLines.h"
+#include "ReportPlacement.h"
 #include "TransmitNotes.h"
+#include "UnitReport.h"
+#include "UnplacedReports.h"
 
 #include "logs/RuntimeError.h"
 
 #include <QObject>
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -21,6 +23,7 @@ class IUserPrompt;
 class Localisation;
 class StoredOutboxLine;
 class WorkingFiles;
+class cErrorLog;
 class cErrorQueue;
 struct DataFolders;
 
@@ -38,8 +41,8 @@ public:
     static inline const QString NotFound = QStringLiteral("not found");
 
     // The sent-items folder (which a missing folder's fallback may replace), the check that
-    // makes it again, the distress generator's LES, the texts, the user's messages, the
-    // prompt for errors shown at once, and the clock.
+    // makes it again, the distress generator's LES, the texts, the user's messages, the error
+    // log for reports placed nowhere, the prompt for errors shown at once, and the clock.
     struct Services
     {
         DataFolders &folders;
@@ -47,6 +50,7 @@ public:
         const CConfiguration &configuration;
         const Localisation &texts;
         cErrorQueue &messages;
+        const cErrorLog &errorLog;
         IUserPrompt *prompt;
         const IClock &clock;
     };
@@ -82,45 +86,38 @@ public:
                           const QString &newRefNo = {});
 
     // The "tx" of the file the transceiver names modemFileName goes to it now: the message's
-    // line waits for its reports from now on, also across a restart of the program. The first
-    // of this run lets go the waiting lines of earlier runs: the unit gave what it held for
-    // them in the answers to this run's first commands, and a report that comes later could
-    // no longer be told from one of this run's messages. They become "PC Cleared", as a line
-    // left by an earlier run does, and only a report that names their file may still move them.
+    // line waits for its reports from now on, also across a restart of the program.
     std::optional<RuntimeError> MarkTransmitWritten(const QString &modemFileName);
     // The transceiver answered that "tx" without an error: it took the file.
     std::optional<RuntimeError> MarkTransmitAccepted(const QString &modemFileName);
+    // The transceiver refused that "tx".
+    void MarkTransmitRefused(const QString &modemFileName);
     // How far the "tx" of that file got, as noted on disk.
     TransmitNotes::Stage TransmitStage(const QString &modemFileName);
     // Output of the transceiver was not read as its own (a reply cut or skipped), or the link
     // was lost: a report in it is lost, and the unit may have restarted unseen.
-    void ReportsMayBeLost() { m_timeline.NoteReportsMayBeLost(); }
-    // A report of a message taken could not be read: any waiting line's take may be the one.
-    void TakeReportUnread() { m_timeline.LoseReportOrder(); }
+    void ReportsMayBeLost() { m_placement.OutputMayBeLost(); }
+    // The transceiver answered a status poll, but not so that its reports could be read.
+    void StatusAnswerLost();
     // The transceiver restarted: what it held in transmission is gone, and the names it gave
     // before mean nothing any longer. "Sending" lines and the waiting lines whose "tx" went out
     // become "MES Cleared", but the line of the file takenAfter, whose "tx" the unit took
     // after it restarted. Gives the number of lines cleared.
     int ClearAfterRestart(const QString &takenAfter);
-    // Where a report of the transceiver went (ReportedLines): the number of lines it changed,
-    // and the file names of the lines it could have meant when it could mean more than one.
-    // Such a report is held back and placed once later reports tell the lines apart, until
-    // the transceiver restarts or this run lets its lines go.
-    struct ReportPlacement
-    {
-        int changed = 0;
-        QStringList couldBe;
-        bool couldBeMore = false;   // couldBe names only the first of them
-    };
-    // A report of a message taken: its line becomes "Sending" with the unit's name for it.
-    ReportPlacement UpdateTakenLine(const QString &les, const QString &unitFile, const QString &record);
-    // A report that names the unit's file unitFile: change makes the line it can only mean
-    // (or declines a line that keeps its outcome).
-    ReportPlacement UpdateLineOfUnitFile(const QString &les, const QString &unitFile, const OutboxIndex::Change &change);
+
+    // An answer to the status poll is read: its reports on sent messages come, in order, until
+    // StatusAnswerRead places them (ReportPlacement). A report given outside an answer is
+    // placed at once, as an answer of its own.
+    void BeginStatusAnswer() { m_reading = true; }
+    void Report(UnitReport report);
+    void StatusAnswerRead();
+
     // The waiting lines whose "tx" never went out become newStatus (unless it is their own,
-    // which only counts them); the transceiver's names of the waiting lines it took are kept
-    // and any other is let go. Gives the number of such lines.
-    int UpdateUntransmitted(const QString &newStatus);
+    // which only counts them); withEarlierRuns, so do the lines earlier runs left waiting for
+    // their take report while no answer to the status poll has been read in this run. The
+    // transceiver's names of the waiting lines it took are kept and any other is let go. Gives
+    // the number of such lines.
+    int UpdateUntransmitted(const QString &newStatus, bool withEarlierRuns = false);
 
     // Field valueField, blanks around it removed, of the first line of at least 8 fields
     // whose field keyField is key; "not found" when there is none or it has no such field.
@@ -172,39 +169,19 @@ private:
     // which is shown as errorTextId.
     int Rewrite(const std::function<int(OutboxIndex &index)> &update, int errorTextId);
 
-    // A report that names the unit's file unitFile: of a take, or with what it makes of its line.
-    struct Report
-    {
-        bool taken = false;
-        QString les;
-        QString unitFile;
-        QString record;
-        OutboxIndex::Change change;
-        // Held back: the files of the lines it could mean, when it came, and whether the crew
-        // was told.
-        QStringList lines;
-        ReportTimeline::Moment at = 0;
-        bool told = false;
-    };
-    ReportPlacement Place(Report report);
-    // What is known of the lines of the index in hand, kept while it is.
-    ReportedLines &Reported(OutboxIndex &index);
-    // The report goes to its line; gives the number of lines changed.
-    int Apply(OutboxIndex &index, const Report &report, int line);
-    int Name(OutboxIndex &index, int line, const QString &unitFile);
-    // The line is about to change: a held report may now find its line.
-    void Changing(OutboxIndex &index, int line);
-    void NoteHeldFiles();
-    // Held reports placed as far as the lines can now be told apart; gives the lines changed.
-    int PlaceHeld(OutboxIndex &index);
-    // Held reports about as many lines as they give names, in the order the unit took and
-    // named them, give each line its name.
-    int PairHeld(OutboxIndex &index);
-    void ReleaseEarlierRunLines();
-    // Once the reports in hand are placed: the crew is told of the lines whose reports are
-    // still held back, in one notice, once for the same lines, so that no status is taken on
-    // trust.
-    void TellHeld();
+    // The lines whose notes beside the index are kept: those that still wait for reports, and
+    // the newest MostClearedFollowed cleared before their reports came, whose reports may still.
+    QSet<QString> StillReported(OutboxIndex &index);
+    // More than a restart clears at once in all but the busiest hours, so the reports the unit
+    // made before it still find the lines they are about.
+    static constexpr qsizetype MostClearedFollowed = 64;
+    // The lines of the index that take part in placing the transceiver's reports.
+    QList<ReportPlacement::Line> PlacementLines(OutboxIndex &index);
+    // The line of the index whose file had the name key on the transceiver; -1 when none.
+    int LineOfKey(OutboxIndex &index, const QString &key);
+    // Carries the decisions out on the index in hand; gives the number of lines changed.
+    int Apply(OutboxIndex &index, const QList<ReportPlacement::Decision> &decisions);
+    int Place(const QList<ReportPlacement::Decision> &decisions);
     void ShowError(int errorTextId, const RuntimeError &error, const QString &fileName) const;
     void PostAppendError(const RuntimeError &error) const;
     std::optional<RuntimeError> Append(const OutboxIndexLine &line, bool now);
@@ -213,15 +190,12 @@ private:
 
     Services m_services;
     TransmitNotes m_transmits;
-    ReportTimeline m_timeline;
+    ReportPlacement m_placement;
+    UnplacedReports m_unplaced;
+    QList<UnitReport> m_answer;
+    bool m_reading = false;
     std::optional<OutboxIndex> m_index;
-    std::optional<ReportedLines> m_reported;   // of m_index
-    // A few: a report is held back only when it could mean few lines.
-    static constexpr qsizetype MostReportsHeld = 32;
-    QList<Report> m_held;
-    QSet<QString> m_heldFiles;   // of the lines the held reports could mean
-    bool m_heldMayMove = false;
-    QStringList m_lastTold;
+    std::optional<QHash<QString, int>> m_lineOfKey;   // of m_index
     int m_batches = 0;
     // How a failure of the batch's one write is told: as the first change in it would have been.
     std::function<void(const RuntimeError &error)> m_reportBatchFailure;

@@ -41,11 +41,19 @@ const struct
     {"transmission failed with destination block",
      "st -l|INFO   80: Transmission failed.|LES 21 Destination |\x02|29       File OUT.021|\x03|$",
      {"1 80 Transmission failed.|LES 21 Destination |\x02|29       File OUT.021|\x03"},
-     {"INFO 80: Transmission failed.|LES 21 Destination |\x02|29       File OUT.021|\x03"}, ""},
+     // With no sent message waiting, the crew is told the report is about none of them.
+     {"INFO 80: Transmission failed.|LES 21 Destination |\x02|29       File OUT.021|\x03",
+      "The transceiver reported on OUT.021, which is none of the sent messages Brevanto is waiting to hear about, so no sent message was "
+      "changed. The report is in the error log."},
+     ""},
     {"records of both kinds in turn",
      "st -l|INFO 82: Message queued as OUT.003|ERROR 333: Antenna fault|INFO 30: Logged in|$",
      {"1 82 Message queued as OUT.003", "1 30 Logged in", "2 333 Antenna fault"},
-     {"INFO 30: Logged in", "ERROR 333: Antenna fault"}, "st -w\r\n"},
+     {"INFO 30: Logged in",
+      "The transceiver reported on OUT.003, which is none of the sent messages Brevanto is waiting to hear about, so no sent message was "
+      "changed. The report is in the error log.",
+      "ERROR 333: Antenna fault"},
+     "st -w\r\n"},
     {"quiet code", "st -l|INFO 393: Bulletin board received|$", {}, {}, ""},
     {"no report", "st -l|Nothing to report|$", {}, {}, ""},
     {"code is text", "st -l|INFO abc: Something|$", {"1 0 Unknown info received from mobile"}, {}, ""},
@@ -68,7 +76,12 @@ const struct
     {"INFO at the very start is no record", "INFO 20: Distress failed|$", {}, {}, ""},
     {"ERROR at the very start is one", "ERROR 125: Fault|$", {"2 125 Fault"}, {"ERROR 125: Fault"}, ""},
     {"STX without ETX", "st -l|INFO 80: Transmission failed.|\x02|29 File OUT.021|$",
-     {"1 80 Transmission failed.|\x02|29 File OUT.021"}, {"INFO 80: Transmission failed.|\x02|29 File OUT.021"}, ""},
+     {"1 80 Transmission failed.|\x02|29 File OUT.021"},
+     // The record has no end: what it is about cannot be read, and the crew is told so.
+     {"INFO 80: Transmission failed.|\x02|29 File OUT.021",
+      "The transceiver's report INFO 80 could not be read (no end of its destination block). The sent items are left as they were; "
+      "the report is in the error log."},
+     ""},
     {"report file typed and deleted", "st -l|ERROR 253: Report ready in REPORT.007|$", {"2 253 Report ready in REPORT.007"}, {},
      "type REPORT.007\r\ndelete REPORT.007\r\n"},
     {"report name never carries a line end", "st -l|ERROR 253: REPORT.7|more|$", {"2 253 REPORT.7|more"}, {},

@@ -60,8 +60,11 @@ struct CInfoRig
     // As the program reads the status poll's reply: the sent items read and written once.
     void Check(const QString &reply)
     {
-        const cOutBox::Batch batch(t.root->SentItems());
+        cOutBox &sent = t.root->SentItems();
+        const cOutBox::Batch batch(sent);
+        sent.BeginStatusAnswer();
         info.CheckInfos(reply);
+        sent.StatusAnswerRead();
         info.CheckErrors(reply);
     }
 

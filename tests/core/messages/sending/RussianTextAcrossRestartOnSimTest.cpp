@@ -98,8 +98,9 @@ TEST(RussianTextAcrossRestartOnSim, AReplysSubjectAndRecipientReadBackWholeInThe
                                                 items.At(0).Status().toString()}
                                   : QStringList{};
     };
-    // The transceiver's first report came with the start's status poll and rewrote the line.
-    EXPECT_EQ(shown(), (QStringList{Dispatcher, subject, "Sending"}));
+    // The transceiver's report of the take came with the start's status poll and rewrote the
+    // line; the unit may have restarted while no program watched, so the line is let go.
+    EXPECT_EQ(shown(), (QStringList{Dispatcher, subject, "PC Cleared"}));
 
     p.s->Unit().EndTransmissions(true);
     p.Root().Engine().Queue().SendCommand(QStringLiteral("st -l"), false, false);

@@ -3,6 +3,7 @@
 // cleared, and no report lands on another message's line.
 #include "SendingOnSim.h"
 
+#include "core/messages/sent/SentItemsFolder.h"
 #include "sent/OutboxIndexLine.h"
 
 #include "core/link/engine/PollTicks.h"
@@ -52,14 +53,18 @@ TEST(SendAcrossRestartOnSim, ATakenMessageIsFollowedAfterARestartAndAnUntakenOne
     EXPECT_EQ(StatusesIn(index), (FileStatuses{{"26121401.out", "Initiated"}, {"26121402.out", "Initiated"}}));
 
     // The answer to the ended program's listing is still on the line; the transceiver's report
-    // on the first message waited for the next status poll, the new run's first, and finds its
-    // line.
+    // of the first message's take waited for the next status poll, the new run's first, and
+    // finds its line. The unit may have restarted while no program watched and lost the
+    // message, so the line is let go all the same; its outcome, which can only be about it,
+    // still moves it on.
     StartedAgainOnSim again(s->rig.data.Path());
     ASSERT_TRUE(again.started);
-    EXPECT_EQ(StatusesIn(index), (FileStatuses{{"26121401.out", "Sending"}, {"26121402.out", "PC Cleared"}}));
+    EXPECT_EQ(StatusesIn(index), (FileStatuses{{"26121401.out", "PC Cleared"}, {"26121402.out", "PC Cleared"}}));
+    EXPECT_EQ(RefAndStatusOf(index, "26121401.out"), "OUT.001 PC Cleared");
     s->Unit().EndTransmissions(true);
     ASSERT_TRUE(again.Poll());
     EXPECT_EQ(StatusesIn(index), (FileStatuses{{"26121401.out", "Delivered"}, {"26121402.out", "PC Cleared"}}));
+    EXPECT_EQ(RefAndStatusOf(index, "26121401.out"), "4711 Delivered");
 
     // A message sent after the restart keeps its own reports.
     ASSERT_EQ(again.Send(QStringLiteral("Harbour"), QStringLiteral("third")), QStringLiteral("26121403.out"));

@@ -1,13 +1,18 @@
 // Transmit commands the simulated transceiver never took, or whose answer the program never
 // read, beside messages it did take: a message the unit may never have had is never shown as
 // sent, also when the program is ended and started again in between. The unit here names only
-// its own file in its INFO 82, so the reports name no line of the program's: with two messages
-// of one run waiting whose order the program cannot know, a report could be about either, and
-// it moves neither. A line an earlier run left waiting is let go once the next run sends, so
-// the next message gets its own reports.
+// its own file in its INFO 82, so the reports name no line of the program's. The unit prints a
+// take in the answer to the next status poll: a "tx" whose take is not reported in the first
+// whole answer after it is let go ("PC Cleared"), and so is a line an earlier run left waiting,
+// at the first whole answer of the next run. In the same run the next message gets its own
+// reports; across runs, where the index cannot tell the two apart, neither line takes them and
+// the crew is told.
 #include "SendingOnSim.h"
 
 #include "sent/OutboxIndexLine.h"
+
+#include "logs/cErrorLog.h"
+#include "support/QueuedMessages.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -51,21 +56,31 @@ void SendRefusedUnread(SendingOnSim &s, std::function<void()> killProgram)
     ASSERT_EQ(s.Unit().TransmissionsUnderWay(), 0);
 }
 
-// The reports on the message the unit took, the unit's own name for it at the first poll and
-// its reference once the unit has sent it, could each be about either message: neither line
-// moves, and the first is never shown sent.
-void ExpectReportsMoveNeither(const std::function<bool()> &poll, SimulatedUnit &unit, const QString &index)
+// A run started on the lines of two earlier runs: the first message, let go by the run that read
+// no report of its take, and the second, taken. The index keeps no more than that the first was
+// let go, and a line let go still takes the reports that can only be about it: the unit's reports
+// naming only its own file could be about either, so neither line moves, both stay "PC Cleared"
+// and never "sent", and the crew is told of them with the two lines they could be about.
+void ExpectTheReportsToldAsAboutEither(StartedAgainOnSim &run, SimulatedUnit &unit, const QString &index, const QString &dataPath)
 {
-    const IndexRows asWritten{{"26121401.out", "<None> Initiated"}, {"26121402.out", "<None> Initiated"}};
-    ASSERT_TRUE(poll());
-    EXPECT_EQ(RefAndStatusByFile(index), asWritten);
+    const IndexRows bothLetGo{{"26121401.out", "<None> PC Cleared"}, {"26121402.out", "<None> PC Cleared"}};
+    ASSERT_TRUE(run.Poll());
+    EXPECT_EQ(RefAndStatusByFile(index), bothLetGo);
     unit.EndTransmissions(true);
-    ASSERT_TRUE(poll());
-    EXPECT_EQ(RefAndStatusByFile(index), asWritten);
+    ASSERT_TRUE(run.Poll());
+    EXPECT_EQ(RefAndStatusByFile(index), bothLetGo);
+
+    const QStringList notices = TakeQueuedMessages(run.Root().ErrorQueue()).filter(QStringLiteral("cannot tell which of the sent messages"));
+    // The window shows the same notice once while it waits to be read.
+    ASSERT_EQ(notices.size(), 1) << notices.join(u'|').toStdString();
+    EXPECT_TRUE(notices.first().contains(QStringLiteral("26121401.out, 26121402.out"))) << notices.first().toStdString();
+    const QByteArray errorLog = FileBytes(dataPath + u'/' + cErrorLog::FileName);
+    for (const char *code : {"INFO 82", "INFO 81"})
+        EXPECT_EQ(errorLog.count(QByteArray(code) + " could be about 26121401.out or 26121402.out;"), 1) << errorLog.constData();
 }
 
-// The second message went out in a later run than the first, which that run let go as it sent:
-// the unit's name for the second and its reference go to the second alone.
+// The first message was let go at a whole answer that held no report of its take: the unit's
+// name for the second and its reference go to the second alone.
 void ExpectTheSecondGetsItsReports(const std::function<bool()> &poll, SimulatedUnit &unit, const QString &index)
 {
     ASSERT_TRUE(poll());
@@ -77,8 +92,8 @@ void ExpectTheSecondGetsItsReports(const std::function<bool()> &poll, SimulatedU
 }
 
 // The unit is deaf when the first message's "tx" arrives: the line is lost and nothing is taken.
-// Once the link is back the next message goes out and is taken. Whether the unit heard the first
-// "tx" is not known, so its reports could be about either.
+// Once the link is back the status answers hold no report of a take, so the first is let go; the
+// next message goes out, is taken and gets its own reports.
 TEST(UntakenTransmitOnSim, ATxTheUnitNeverHeardTakesNoReportOfTheNextMessage)
 {
     SendingOnSim s;
@@ -103,13 +118,13 @@ TEST(UntakenTransmitOnSim, ATxTheUnitNeverHeardTakesNoReportOfTheNextMessage)
     ASSERT_EQ(s.Send(s.Names({QStringLiteral("Harbour")}), {}, QStringLiteral("second")).sentFiles, QStringList{"26121402.out"});
     ASSERT_TRUE(s.rig.Settle(UntakenTickMs));
     ASSERT_EQ(s.Unit().TransmissionsUnderWay(), 1);
-    ExpectReportsMoveNeither([&s] { return s.Poll(); }, s.Unit(), index);
+    ExpectTheSecondGetsItsReports([&s] { return s.Poll(); }, s.Unit(), index);
 }
 
 // The first message's "tx" is refused, and the program is killed before it reads the refusal.
-// The next run sends the second message, sees the unit take it, and is killed before any report
-// on it; a third run gets the reports. The first, which may have been refused, is never shown
-// sent: the second run let it go as it sent the second, whose reports find their own line.
+// The next run lets the first go at its first whole status answer, sends the second message, sees
+// the unit take it, and is killed before any report on it; a third run gets the reports. The
+// first, which may have been refused, is never shown sent and never takes the second's reports.
 TEST(UntakenTransmitOnSim, ARefusalNeverReadTakesNoReportOfTheNextMessageAcrossRestarts)
 {
     auto s = std::make_unique<SendingOnSim>();
@@ -123,8 +138,8 @@ TEST(UntakenTransmitOnSim, ARefusalNeverReadTakesNoReportOfTheNextMessageAcrossR
     {
         StartedAgainOnSim second(dataPath);
         ASSERT_TRUE(second.started);
-        // The "tx" went out, so the message may have been sent: it is not cleared.
-        EXPECT_EQ(RefAndStatusByFile(index), (IndexRows{{"26121401.out", "<None> Initiated"}}));
+        // The first whole answer of the run held no report of its take.
+        EXPECT_EQ(RefAndStatusByFile(index), (IndexRows{{"26121401.out", "<None> PC Cleared"}}));
         ASSERT_EQ(second.Send(QStringLiteral("Harbour"), QStringLiteral("second")), QStringLiteral("26121402.out"));
         ASSERT_TRUE(second.Settle());
         ASSERT_EQ(s->Unit().TransmissionsUnderWay(), 1);
@@ -132,7 +147,7 @@ TEST(UntakenTransmitOnSim, ARefusalNeverReadTakesNoReportOfTheNextMessageAcrossR
 
     StartedAgainOnSim third(dataPath);
     ASSERT_TRUE(third.started);
-    ExpectTheSecondGetsItsReports([&third] { return third.Poll(); }, s->Unit(), index);
+    ExpectTheReportsToldAsAboutEither(third, s->Unit(), index, dataPath);
 }
 
 // As above, but the second run is killed after the second message's "tx" went out, before the
@@ -167,7 +182,7 @@ TEST(UntakenTransmitOnSim, OfTwoUnansweredTransmissionsTheReportMovesNeither)
 
     StartedAgainOnSim third(dataPath);
     ASSERT_TRUE(third.started);
-    ExpectTheSecondGetsItsReports([&third] { return third.Poll(); }, s->Unit(), index);
+    ExpectTheReportsToldAsAboutEither(third, s->Unit(), index, dataPath);
 }
 
 // The unit restarts while messages are on their way. What it had delivered stays delivered;

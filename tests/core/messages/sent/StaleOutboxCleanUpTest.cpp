@@ -84,16 +84,18 @@ TEST(StaleOutboxCleanUp, WithNothingStaleTheIndexIsNotTouched)
     EXPECT_EQ(f.IndexBytes(), index);
 }
 
-// The names of taken messages are let go at the start once their lines have moved on, and a
-// taken line stays waiting across any number of starts until its report comes.
-TEST(StaleOutboxCleanUp, ATakenLineWaitsAcrossStartsAndItsNameGoesOnceItMovedOn)
+// A taken line stays waiting across any number of starts until a status answer is read, and
+// its report still reaches it then; the names of lines that may still be reported on stay
+// noted beside the index. The unit may have printed the outcome of a message while no program
+// read it, so once an answer is read such a line is let go, keeping the name it was given.
+TEST(StaleOutboxCleanUp, ATakenLineWaitsAcrossStartsAndItsReportStillReachesIt)
 {
     SentItemsFolder f;
     ASSERT_TRUE(f.WriteIndex(IndexOf({SentLine("26121401.out"), SentLine("26121402.out", "021", "OUT.001", "Sending")})));
-    ASSERT_FALSE(f.Store().MarkTransmitAccepted(QStringLiteral("26121401.out")).has_value());
     ASSERT_FALSE(f.Store().MarkTransmitAccepted(QStringLiteral("26121402.out")).has_value());
+    ASSERT_FALSE(f.Store().MarkTransmitAccepted(QStringLiteral("26121401.out")).has_value());
     const QString names = f.folder + QStringLiteral("/OUT.TXOK");
-    EXPECT_EQ(FileBytes(names), "26121401.out\r\n26121402.out\r\n");
+    EXPECT_EQ(FileBytes(names), "26121402.out\r\n26121401.out\r\n");
 
     for (int start = 0; start < 2; ++start) {
         // The program started again on the same folder.
@@ -101,12 +103,13 @@ TEST(StaleOutboxCleanUp, ATakenLineWaitsAcrossStartsAndItsNameGoesOnceItMovedOn)
         again.root->State().Folders.OutboxDir = f.folder;
         cOutBox &store = again.root->SentItems();
         EXPECT_EQ(ClearStaleOutboxPc(store), 0);
-        EXPECT_EQ(FileBytes(names), "26121401.out\r\n") << "the line that has its report needs its name no more";
+        EXPECT_EQ(FileBytes(names), "26121402.out\r\n26121401.out\r\n");
         EXPECT_EQ(f.IndexBytes(), IndexOf({SentLine("26121401.out"), SentLine("26121402.out", "021", "OUT.001", "Sending")}));
         if (start == 1) {
-            EXPECT_EQ(store.UpdateTakenLine({}, QStringLiteral("OUT.002"), QStringLiteral("INFO 82: Message queued as OUT.002")).changed, 1);
-            EXPECT_EQ(ClearStaleOutboxPc(store), 0);
-            EXPECT_FALSE(QFile::exists(names));
+            again.root->Deliveries().HandleInfo82(QStringLiteral("INFO 82: Message queued as OUT.002"));
+            EXPECT_EQ(f.IndexBytes(), IndexOf({SentLine("26121401.out", "021", "OUT.002", "PC Cleared"),
+                                               SentLine("26121402.out", "021", "OUT.001", "PC Cleared")}))
+                << f.IndexBytes().constData();
         }
     }
 }

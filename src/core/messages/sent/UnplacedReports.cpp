@@ -1,0 +1,86 @@
+#include "UnplacedReports.h"
+
+#include "l10n/Localisation.h"
+#include "logs/cErrorLog.h"
+#include "logs/cErrorQueue.h"
+#include "settings/AppName.h"
+#include "text/FormatMsg.h"
+#include "text/TextHelpers.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace
+{
+enum TextId
+{
+    CouldBeSeveral = 5300,
+    AboutNoLine = 5310,
+    AndMore = 5311
+};
+
+// The whole record on one line of a log, whatever it holds.
+QString OneLine(const QString &record)
+{
+    QString line = TextHelpers::LineBreaksToBlanks(record);
+    std::replace_if(line.begin(), line.end(), [](QChar c) { return c.category() == QChar::Other_Control; }, u' ');
+    return line;
+}
+
+QString Name(const UnitReport &report)
+{
+    return QStringLiteral("INFO ") + QString::number(report.code);
+}
+
+void AddOnce(QStringList &list, const QString &item)
+{
+    if (!list.contains(item))
+        list.append(item);
+}
+}
+
+void UnplacedReports::Add(const UnitReport &report, const QStringList &couldBe, bool more)
+{
+    if (couldBe.isEmpty()) {
+        m_logLines.append(Name(report) + QStringLiteral(" is about none of the sent messages that wait for a report: ") + OneLine(report.record));
+        // A take with no file name was told to the crew as a report that could not be read.
+        if (report.kind != UnitReport::Kind::Taken || !report.unitFile.isEmpty())
+            AddOnce(m_aboutNothing, report.unitFile.isEmpty() ? Name(report) : report.unitFile);
+        return;
+    }
+    // A few names say enough; a long list would swell the log with every such report.
+    constexpr qsizetype Named = 4;
+    const bool shortened = more || couldBe.size() > Named + 1;
+    const QString last = more ? QStringLiteral("more")
+        : shortened           ? QString::number(couldBe.size() - Named) + QStringLiteral(" others")
+                              : couldBe.constLast();
+    const QString lines = couldBe.mid(0, shortened ? Named : couldBe.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+    m_logLines.append(Name(report) + QStringLiteral(" could be about ") + lines
+                      + QStringLiteral("; those still waiting are shown PC Cleared until later reports tell them apart: ") + OneLine(report.record));
+    for (const QString &file : couldBe)
+        AddOnce(m_couldBe, file);
+    if (more)
+        AddOnce(m_couldBe, m_texts.LoadResString(AndMore));
+}
+
+void UnplacedReports::AddDeleted(const UnitReport &report, const QString &file)
+{
+    m_logLines.append(Name(report) + QStringLiteral(" is about the sent message ") + file
+                      + QStringLiteral(", which is no longer in the sent items: ") + OneLine(report.record));
+}
+
+void UnplacedReports::Tell()
+{
+    // A flood of reports is written to the log in one go.
+    m_errorLog.AddLines(std::exchange(m_logLines, {}));
+    QStringList notices;
+    if (!m_couldBe.isEmpty())
+        notices.append(FormatMsg(m_texts.LoadResString(CouldBeSeveral), {m_couldBe.join(QStringLiteral(", "))}));
+    if (!m_aboutNothing.isEmpty())
+        notices.append(FormatMsg(m_texts.LoadResString(AboutNoLine), {m_aboutNothing.join(QStringLiteral(", "))}));
+    m_couldBe.clear();
+    m_aboutNothing.clear();
+    const QString text = notices.join(QStringLiteral("\r\n\r\n"));
+    if (!text.isEmpty())
+        m_messages.PostMessageBox(text, AppName, cErrorQueue::Information);
+}

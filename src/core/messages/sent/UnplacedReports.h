@@ -1,0 +1,38 @@
+#pragma once
+
+#include "UnitReport.h"
+
+#include <QString>
+#include <QStringList>
+
+class Localisation;
+class cErrorLog;
+class cErrorQueue;
+
+// Tells of the transceiver's reports that moved no sent-items line: each goes to the error log
+// with the lines it could be about, and the crew gets one notice, for the reports of one answer
+// however many.
+class UnplacedReports
+{
+public:
+    UnplacedReports(const Localisation &texts, cErrorQueue &messages, const cErrorLog &errorLog)
+        : m_texts(texts), m_messages(messages), m_errorLog(errorLog)
+    {
+    }
+
+    // couldBe: the files of the lines the report could be about, the first of them when more;
+    // none when it is about no line that waits for a report.
+    void Add(const UnitReport &report, const QStringList &couldBe, bool more);
+    // The report is about a line the crew has deleted.
+    void AddDeleted(const UnitReport &report, const QString &file);
+    // The log lines and the notice for what was added since the last one.
+    void Tell();
+
+private:
+    const Localisation &m_texts;
+    cErrorQueue &m_messages;
+    const cErrorLog &m_errorLog;
+    QStringList m_couldBe;
+    QStringList m_aboutNothing;
+    QStringList m_logLines;
+};
