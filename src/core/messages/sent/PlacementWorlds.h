@@ -83,7 +83,12 @@ public:
     void AddFirst(const QList<Event> &events);
     bool EventsWaiting() const { return !m_events.empty(); }
     // The reference number the message's INFO 81 gave, once placed.
-    void SetReference(qint16 send, const QString &reference) { m_references.insert(send, reference); }
+    // A report settled while an answer was read may be placed after the histories were reset.
+    void SetReference(qint16 send, const QString &reference)
+    {
+        if (send < Sends())
+            m_references.insert(send, reference);
+    }
 
     // A whole answer to the status poll: its reports, in order, join the undecided ones.
     // firstOfRun: the first answer the unit carried out in this run, the only one that may
