@@ -153,7 +153,7 @@ void PlacementWorlds::ApplyNext(const World &world, std::vector<World> &out) con
 void PlacementWorlds::WithEvents(const World &world, std::vector<World> &out) const
 {
     out.push_back(world);
-    if (world.applied >= qsizetype(m_events.size()))
+    if (world.applied >= qsizetype(m_events.size()) || qsizetype(out.size()) > MostWorldsTried)
         return;
     std::vector<World> next;
     ApplyNext(world, next);
@@ -412,6 +412,17 @@ QList<PlacementWorlds::Report> PlacementWorlds::AnswerRead(const QList<Report> &
             WithEvents(world, timed);
             for (const World &at : timed)
                 Consume(at, report, firstOfRun, next);
+            // Far too many to sort out in time: the histories are given up at once, so that an
+            // answer never holds the program up for long.
+            if (qsizetype(next.size()) > MostWorldsTried)
+                break;
+        }
+        if (qsizetype(next.size()) > MostWorldsTried) {
+            givenUp.append(m_undecided);
+            givenUp.append(reports.mid(i));
+            Reset();
+            m_overwhelmed = true;
+            return givenUp;
         }
         frontier = Distinct(std::move(next));
         m_undecided.append(report);

@@ -41,6 +41,8 @@ public:
     static constexpr qint16 NoMessage = -3;
     // With more histories than this, the oldest reports not yet placed are given up.
     static constexpr qsizetype MostWorlds = 512;
+    // With more than this many tried for one report, all undecided reports are given up.
+    static constexpr qsizetype MostWorldsTried = 64 * MostWorlds;
 
     struct Event
     {
