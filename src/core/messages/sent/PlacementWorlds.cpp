@@ -445,16 +445,8 @@ QList<PlacementWorlds::Report> PlacementWorlds::AnswerRead(const QList<Report> &
             return givenUp;
         }
     }
-    std::vector<World> read;
-    for (const World &world : frontier)
-        WithAllEvents(world, read);
-    for (World &world : read) {
-        world.justTaken = -1;
-        world.applied = 0;
-    }
-    m_worlds = Distinct(std::move(read));
-    m_events.clear();
-    m_eventsBeforeRun = 0;
+    m_worlds = Distinct(EveryEventApplied(frontier, false));
+    ClearEvents();
     while (qsizetype(m_worlds.size()) > MostWorlds && !m_undecided.isEmpty())
         givenUp.append(GiveUpOldest(m_worlds));
     if (qsizetype(m_worlds.size()) > MostWorlds) {
@@ -468,8 +460,7 @@ void PlacementWorlds::Reset()
 {
     m_les.clear();
     m_references.clear();
-    m_events.clear();
-    m_eventsBeforeRun = 0;
+    ClearEvents();
     m_undecided.clear();
     m_worlds = {World{{}, {-1}, {0}, {0}, 0, {}, -1, 0}};
 }
@@ -526,15 +517,26 @@ std::vector<qint16> PlacementWorlds::Compact(const std::vector<bool> &closed)
 
 void PlacementWorlds::AnswerLost()
 {
-    std::vector<World> lost;
-    for (const World &world : m_worlds)
-        WithAllEvents(world, lost);
-    for (World &world : lost) {
+    m_worlds = Distinct(EveryEventApplied(m_worlds, true));
+    ClearEvents();
+}
+
+std::vector<PlacementWorlds::World> PlacementWorlds::EveryEventApplied(const std::vector<World> &worlds, bool outputLost) const
+{
+    std::vector<World> applied;
+    for (const World &world : worlds)
+        WithAllEvents(world, applied);
+    for (World &world : applied) {
         world.justTaken = -1;
         world.applied = 0;
-        MayBeLost(world);
+        if (outputLost)
+            MayBeLost(world);
     }
-    m_worlds = Distinct(std::move(lost));
+    return applied;
+}
+
+void PlacementWorlds::ClearEvents()
+{
     m_events.clear();
     m_eventsBeforeRun = 0;
 }

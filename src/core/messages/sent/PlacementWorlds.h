@@ -180,6 +180,10 @@ private:
     // Every world with some of the waiting events applied, from none to all.
     void WithEvents(const World &world, std::vector<World> &out) const;
     void WithAllEvents(const World &world, std::vector<World> &out) const;
+    // Every world with all waiting events applied, ready for the next answer; outputLost: what
+    // the unit printed meanwhile was not read.
+    std::vector<World> EveryEventApplied(const std::vector<World> &worlds, bool outputLost) const;
+    void ClearEvents();
     static void Restart(World &world);
     static void LoseHeld(World &world);
     static void MayBeLost(World &world);
