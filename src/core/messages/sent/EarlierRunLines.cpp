@@ -2,23 +2,61 @@
 
 #include <algorithm>
 
+void EarlierRunLines::Index(const QString &key, const Line &line)
+{
+    if (line.number >= 0)
+        m_byNumber[line.number].insert(key);
+    else
+        m_unnamed.insert(key);
+    if (!line.reference.isEmpty())
+        m_byReference[line.reference].insert(key);
+}
+
+void EarlierRunLines::Unindex(const QString &key, const Line &line)
+{
+    const auto forget = [&key](auto &index, const auto &value) {
+        if (const auto found = index.find(value); found != index.end()) {
+            found->remove(key);
+            if (found->isEmpty())
+                index.erase(found);
+        }
+    };
+    if (line.number >= 0)
+        forget(m_byNumber, line.number);
+    else
+        m_unnamed.remove(key);
+    if (!line.reference.isEmpty())
+        forget(m_byReference, line.reference);
+}
+
 void EarlierRunLines::Add(const QString &key, Line line)
 {
     if (line.lost)
         line.lostUntil = m_answers;
+    if (const Line *known = Find(key))
+        Unindex(key, *known);
+    Index(key, line);
     m_lines.insert(key, std::move(line));
-}
-
-EarlierRunLines::Line *EarlierRunLines::Find(const QString &key)
-{
-    const auto found = m_lines.find(key);
-    return found == m_lines.end() ? nullptr : &*found;
 }
 
 const EarlierRunLines::Line *EarlierRunLines::Find(const QString &key) const
 {
     const auto found = m_lines.constFind(key);
     return found == m_lines.cend() ? nullptr : &*found;
+}
+
+void EarlierRunLines::SetFile(const QString &key, const QString &file)
+{
+    if (const auto found = m_lines.find(key); found != m_lines.end())
+        found->file = file;
+}
+
+void EarlierRunLines::Lose(const QString &key)
+{
+    if (const auto found = m_lines.find(key); found != m_lines.end() && !found->lost) {
+        found->lost = true;
+        found->lostUntil = m_answers;
+    }
 }
 
 bool EarlierRunLines::MayMean(const Line &line, const UnitReport &report, qsizetype answer, qint32 at) const
@@ -47,6 +85,28 @@ bool EarlierRunLines::MayMean(const Line &line, const UnitReport &report, qsizet
     return false;
 }
 
+template<typename Visit>
+bool EarlierRunLines::ForEachMaybeMeant(const UnitReport &report, Visit visit) const
+{
+    const auto visitKeys = [this, &visit](const QSet<QString> &keys) {
+        return std::all_of(keys.cbegin(), keys.cend(), [&](const QString &key) { return visit(key, *m_lines.constFind(key)); });
+    };
+    // A take report may be about a line with no number yet, another report about one with its
+    // number or none; a report with no number about any.
+    if (report.kind != UnitReport::Kind::Taken && report.number < 0) {
+        for (auto it = m_lines.cbegin(); it != m_lines.cend(); ++it)
+            if (!visit(it.key(), *it))
+                return false;
+        return true;
+    }
+    if (!visitKeys(m_unnamed))
+        return false;
+    if (report.kind != UnitReport::Kind::Taken)
+        if (const auto found = m_byNumber.constFind(report.number); found != m_byNumber.cend())
+            return visitKeys(*found);
+    return true;
+}
+
 qsizetype EarlierRunLines::NamedAfter(const UnitReport &report, qint32 at) const
 {
     // A line whose "tx" went out before that of the line named by the report's number, printed
@@ -55,8 +115,8 @@ qsizetype EarlierRunLines::NamedAfter(const UnitReport &report, qint32 at) const
     // was read. A delivery report may still follow such an outcome.
     qsizetype namedAfter = -1;
     if (report.IsOutcome() && report.number >= 0)
-        for (const Line &line : m_lines)
-            if (!line.closed && !line.lost && line.number == report.number && line.order >= 0 && line.takeReportAt < at)
+        for (const QString &key : m_byNumber.value(report.number))
+            if (const Line &line = *m_lines.constFind(key); !line.closed && !line.lost && line.order >= 0 && line.takeReportAt < at)
                 namedAfter = std::max(namedAfter, line.order);
     return namedAfter;
 }
@@ -64,8 +124,8 @@ qsizetype EarlierRunLines::NamedAfter(const UnitReport &report, qint32 at) const
 bool EarlierRunLines::MayMeanAny(const UnitReport &report, qsizetype answer, qint32 at) const
 {
     const qsizetype namedAfter = NamedAfter(report, at);
-    return std::any_of(m_lines.cbegin(), m_lines.cend(), [&](const Line &line) {
-        return MayMean(line, report, answer, at) && !(line.number < 0 && line.order >= 0 && line.order < namedAfter);
+    return !ForEachMaybeMeant(report, [&](const QString &, const Line &line) {
+        return !(MayMean(line, report, answer, at) && !(line.number < 0 && line.order >= 0 && line.order < namedAfter));
     });
 }
 
@@ -74,47 +134,49 @@ QStringList EarlierRunLines::Candidates(const UnitReport &report, qsizetype answ
     QStringList keys;
     // A delivery report goes to the line its reference number was placed on, as in the sent items.
     if (report.IsDelivery() && !report.reference.isEmpty()) {
-        for (auto it = m_lines.cbegin(); it != m_lines.cend(); ++it)
-            if (it->reference == report.reference && !it->failed && (!report.les || *report.les == it->les))
-                keys.append(it.key());
-        if (!keys.isEmpty()) {
-            std::sort(keys.begin(), keys.end());
+        for (const QString &key : m_byReference.value(report.reference))
+            if (const Line &line = *m_lines.constFind(key); !line.failed && (!report.les || *report.les == line.les))
+                keys.append(key);
+        if (!keys.isEmpty())
             return keys;
-        }
     }
     const qsizetype namedAfter = NamedAfter(report, at);
-    for (auto it = m_lines.cbegin(); it != m_lines.cend(); ++it)
-        if (MayMean(*it, report, answer, at) && !(it->number < 0 && it->order >= 0 && it->order < namedAfter))
-            keys.append(it.key());
-    std::sort(keys.begin(), keys.end());
+    ForEachMaybeMeant(report, [&](const QString &key, const Line &line) {
+        if (MayMean(line, report, answer, at) && !(line.number < 0 && line.order >= 0 && line.order < namedAfter))
+            keys.append(key);
+        return true;
+    });
     return keys;
 }
 
 QStringList EarlierRunLines::Placed(const QString &key, const UnitReport &report, qint32 at)
 {
     QStringList lost;
-    Line *line = Find(key);
-    if (!line)
+    const auto found = m_lines.find(key);
+    if (found == m_lines.end())
         return lost;
+    Line &line = *found;
+    Unindex(key, line);
     if (report.number >= 0)
-        line->number = report.number;
-    line->reported = true;
+        line.number = report.number;
+    line.reported = true;
     if (report.kind == UnitReport::Kind::Taken)
-        line->takeReportAt = at;
+        line.takeReportAt = at;
     if (report.IsOutcome())
-        line->outcome = true;
+        line.outcome = true;
     if (report.kind == UnitReport::Kind::Failed || report.kind == UnitReport::Kind::DeliveryFailed)
-        line->failed = true;
+        line.failed = true;
     if (!report.reference.isEmpty())
-        line->reference = report.reference;
+        line.reference = report.reference;
+    Index(key, line);
     // The unit gives a name again only after a restart: a line that held it before has no
     // more to report on its take or outcome.
     if (report.kind == UnitReport::Kind::Taken && report.number >= 0)
-        for (auto it = m_lines.begin(); it != m_lines.end(); ++it)
-            if (it.key() != key && !it->closed && !it->lost && it->number == report.number && !it->outcome) {
-                it->closed = true;
-                it->closedBy = at;
-                lost.append(it.key());
+        for (const QString &holder : m_byNumber.value(report.number))
+            if (Line &other = m_lines[holder]; holder != key && !other.closed && !other.lost && !other.outcome) {
+                other.closed = true;
+                other.closedBy = at;
+                lost.append(holder);
             }
     return lost;
 }
@@ -130,9 +192,9 @@ void EarlierRunLines::LoseAll()
 
 void EarlierRunLines::Close(const QString &key, qint32 at)
 {
-    if (Line *line = Find(key)) {
-        line->closed = true;
-        line->closedBy = at;
+    if (const auto found = m_lines.find(key); found != m_lines.end()) {
+        found->closed = true;
+        found->closedBy = at;
     }
 }
 

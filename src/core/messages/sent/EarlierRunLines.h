@@ -3,6 +3,7 @@
 #include "UnitReport.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -39,14 +40,16 @@ public:
 
     bool Contains(const QString &key) const { return m_lines.contains(key); }
     void Add(const QString &key, Line line);
-    Line *Find(const QString &key);
     const Line *Find(const QString &key) const;
+    void SetFile(const QString &key, const QString &file);
+    // A restart took the line's message: it takes no report from the next answer on.
+    void Lose(const QString &key);
     // The unit printed its reports: one more answer to the status poll, read or not.
     void AnswerDone() { ++m_answers; }
     // How many answers the unit has printed in this run.
     qsizetype Answers() const { return m_answers; }
-    // The keys of the lines the report could be about; answer: the one it came in; at: its place
-    // among all reports in the order the unit printed them.
+    // The keys of the lines the report could be about, in no order; answer: the one it came in;
+    // at: its place among all reports in the order the unit printed them.
     QStringList Candidates(const UnitReport &report, qsizetype answer, qint32 at) const;
     // Whether it could be about any of them.
     bool MayMeanAny(const UnitReport &report, qsizetype answer, qint32 at) const;
@@ -59,13 +62,25 @@ public:
     void Close(const QString &key, qint32 at);
     // The keys of the lines that wait for a report of any kind.
     QStringList Open() const;
-    QStringList Keys() const { return m_lines.keys(); }
+    // The keys of the lines that hold the unit's number, however they ended.
+    QSet<QString> Holders(int number) const { return m_byNumber.value(number); }
 
 private:
     bool MayMean(const Line &line, const UnitReport &report, qsizetype answer, qint32 at) const;
     // The order of the latest line named by the report's number before it; -1 none.
     qsizetype NamedAfter(const UnitReport &report, qint32 at) const;
+    // Calls visit(key, line) for every line the report could be about and some it could not,
+    // until visit gives false: a flood of reports looks only at the lines with its number or
+    // none, not at every line. Whether every line was visited.
+    template<typename Visit>
+    bool ForEachMaybeMeant(const UnitReport &report, Visit visit) const;
+    void Index(const QString &key, const Line &line);
+    void Unindex(const QString &key, const Line &line);
 
     QHash<QString, Line> m_lines;
+    // The keys of the lines by the number they hold, of those that hold none, and by reference.
+    QHash<int, QSet<QString>> m_byNumber;
+    QSet<QString> m_unnamed;
+    QHash<QString, QSet<QString>> m_byReference;
     qsizetype m_answers = 0;
 };

@@ -103,8 +103,8 @@ void ReportPlacement::Sync(const QList<Line> &lines)
                 found->shows = Line::Shows::Other;
             continue;
         }
-        if (EarlierRunLines::Line *known = m_earlier.Find(line.key)) {
-            known->file = line.file;
+        if (m_earlier.Contains(line.key)) {
+            m_earlier.SetFile(line.key, line.file);
             continue;
         }
         if (line.shows != Line::Shows::Other)
@@ -296,9 +296,8 @@ void ReportPlacement::PlaceOnThisRun(qint16 index, const HeldReport &held, QList
         // The unit gives a number again only after a restart: a line of an earlier run that
         // held it is lost.
         if (report.number >= 0)
-            for (const QString &holder : m_earlier.Keys())
-                if (const EarlierRunLines::Line *line = m_earlier.Find(holder);
-                    line && !line->closed && line->number == report.number && !line->outcome) {
+            for (const QString &holder : m_earlier.Holders(report.number))
+                if (const EarlierRunLines::Line *line = m_earlier.Find(holder); !line->closed && !line->outcome) {
                     m_earlier.Close(holder, held.at);
                     Clear(holder, OutboxStatus::MesCleared, decisions);
                 }
@@ -311,11 +310,15 @@ void ReportPlacement::PlaceOnThisRun(qint16 index, const HeldReport &held, QList
 void ReportPlacement::PlaceOnEarlierRun(const HeldReport &held, QList<Decision> &decisions)
 {
     const UnitReport &report = held.report;
-    QStringList candidates = m_earlier.Candidates(report, held.answer, held.at);
+    QStringList candidates;
     if (report.kind == UnitReport::Kind::Taken)
         if (const QString named = KeyNamedIn(report.record); m_earlier.Contains(named))
             candidates = {named};
+    if (candidates.isEmpty())
+        candidates = m_earlier.Candidates(report, held.answer, held.at);
     if (candidates.size() != 1) {
+        // The lines named are the first by name, the same whatever order the lines were found in.
+        std::partial_sort(candidates.begin(), candidates.begin() + std::min(candidates.size(), MostLinesNamed), candidates.end());
         QStringList files;
         for (const QString &key : std::as_const(candidates))
             if (const EarlierRunLines::Line *line = m_earlier.Find(key)) {
@@ -417,10 +420,7 @@ void ReportPlacement::Clear(const QString &key, const QString &status, QList<Dec
         found->lost = found->lost || status == OutboxStatus::MesCleared;
     }
     if (status == OutboxStatus::MesCleared)
-        if (EarlierRunLines::Line *line = m_earlier.Find(key); line && !line->lost) {
-            line->lost = true;
-            line->lostUntil = m_earlier.Answers();
-        }
+        m_earlier.Lose(key);
     decisions.append({Decision::Kind::Clear, key, {}, status, {}, false});
 }
 
