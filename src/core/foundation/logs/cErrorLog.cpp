@@ -13,8 +13,7 @@ cErrorLog::cErrorLog(QString dataFolder, const IClock &clock, const Localisation
 
 void cErrorLog::AddLine(const QString &text) const
 {
-    const QString stamp = Conversions::FormatDate(m_clock.Now(), QStringLiteral("yyyy-m-d h:n:s"));
-    WriteLogLine(m_dataFolder, stamp + u' ' + text, FileName, true, m_texts.TextCodePage());
+    AddLines({text});
 }
 
 void cErrorLog::AddLines(const QStringList &texts) const
