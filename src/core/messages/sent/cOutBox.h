@@ -151,6 +151,11 @@ public:
     // The index under whatever letter case it has on disk; empty while no folder is known.
     QString IndexPath() const;
 
+    // How many lines cleared before their reports came keep their notes beside the index: more
+    // than a restart clears at once in all but the busiest hours, so the reports the unit made
+    // before it still find the lines they are about.
+    static constexpr qsizetype MostClearedFollowed = 64;
+
 signals:
     // The index changed: the sent-items list reads it again.
     void SentItemsChanged();
@@ -172,9 +177,6 @@ private:
     // The lines whose notes beside the index are kept: those that still wait for reports, and
     // the newest MostClearedFollowed cleared before their reports came, whose reports may still.
     QSet<QString> StillReported(OutboxIndex &index);
-    // More than a restart clears at once in all but the busiest hours, so the reports the unit
-    // made before it still find the lines they are about.
-    static constexpr qsizetype MostClearedFollowed = 64;
     // The lines of the index that take part in placing the transceiver's reports.
     QList<ReportPlacement::Line> PlacementLines(OutboxIndex &index);
     // The line of the index whose file had the name key on the transceiver; -1 when none.

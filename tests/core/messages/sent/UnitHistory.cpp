@@ -1,6 +1,7 @@
 #include "UnitHistory.h"
 
 #include "sent/OutboxStatus.h"
+#include "sent/cOutBox.h"
 
 #include <QRegularExpression>
 
@@ -474,7 +475,7 @@ void Player::Kill(bool indexWritten, bool restartWhileDown, Step::Kept kept)
 void Player::KeepNotes()
 {
     // As the sent items keep the notes of their "tx" lines at a start: those that still wait for
-    // reports, and the newest 64 cleared.
+    // reports, and as many of the newest cleared as the sent items keep.
     QHash<QString, bool> notes;
     QList<int> cleared;
     for (const Line &line : std::as_const(m_memory)) {
@@ -486,7 +487,7 @@ void Player::KeepNotes()
             cleared.append(MessageOfKey(line.key));
     }
     std::sort(cleared.begin(), cleared.end());
-    for (qsizetype i = std::max<qsizetype>(0, cleared.size() - 64); i < cleared.size(); ++i)
+    for (qsizetype i = std::max<qsizetype>(0, cleared.size() - cOutBox::MostClearedFollowed); i < cleared.size(); ++i)
         notes.insert(m_messages.at(cleared.at(i)).key, m_notes.value(m_messages.at(cleared.at(i)).key));
     m_notes = notes;
 }
