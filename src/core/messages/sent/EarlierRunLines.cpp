@@ -29,6 +29,14 @@ void EarlierRunLines::Unindex(const QString &key, const Line &line)
         forget(m_byReference, line.reference);
 }
 
+void EarlierRunLines::MarkLost(Line &line)
+{
+    if (!line.lost) {
+        line.lost = true;
+        line.lostUntil = m_answers;
+    }
+}
+
 void EarlierRunLines::Add(const QString &key, Line line)
 {
     if (line.lost)
@@ -53,10 +61,8 @@ void EarlierRunLines::SetFile(const QString &key, const QString &file)
 
 void EarlierRunLines::Lose(const QString &key)
 {
-    if (const auto found = m_lines.find(key); found != m_lines.end() && !found->lost) {
-        found->lost = true;
-        found->lostUntil = m_answers;
-    }
+    if (const auto found = m_lines.find(key); found != m_lines.end())
+        MarkLost(*found);
 }
 
 bool EarlierRunLines::MayMean(const Line &line, const UnitReport &report, qsizetype answer, qint32 at) const
@@ -184,10 +190,7 @@ QStringList EarlierRunLines::Placed(const QString &key, const UnitReport &report
 void EarlierRunLines::LoseAll()
 {
     for (Line &line : m_lines)
-        if (!line.lost) {
-            line.lost = true;
-            line.lostUntil = m_answers;
-        }
+        MarkLost(line);
 }
 
 void EarlierRunLines::Close(const QString &key, qint32 at)

@@ -74,6 +74,8 @@ private:
     // none, not at every line. Whether every line was visited.
     template<typename Visit>
     bool ForEachMaybeMeant(const UnitReport &report, Visit visit) const;
+    // Lost from the answer now being read on, if not already.
+    void MarkLost(Line &line);
     void Index(const QString &key, const Line &line);
     void Unindex(const QString &key, const Line &line);
 
