@@ -9,6 +9,7 @@
 #include "l10n/LanguageChangeSteps.h"
 #include "l10n/LanguageChoice.h"
 #include "l10n/Localisation.h"
+#include "logs/ErrorReport.h"
 #include "logs/cErrorLog.h"
 #include "logs/cErrorQueue.h"
 #include "settings/SettingsTable.h"
@@ -110,7 +111,7 @@ void LanguageChange::TellUnreadableChange()
     const InterruptedLanguageChange::Unreadable found =
         InterruptedLanguageChange::NameUnreadable(m_services.dataPath, Files(Plan(texts.Language())));
     const QString told = FormatMsg(texts.LoadResString(UnreadableAtStart),
-                                   {Native(found.kept), error.description, LanguageChoice::NativeLanguageName(texts.Language())});
+                                   {Native(found.kept), ErrorReport::Reason(texts, error), LanguageChoice::NativeLanguageName(texts.Language())});
     if (found.files.isEmpty()) {
         m_services.messages.PostMessageBox(told + TextHelpers::CrLf + texts.LoadResString(NothingToMend));
         return;
@@ -373,14 +374,16 @@ QString LanguageChange::Refusal(const QList<Unholdable> &unholdable) const
 
 QString LanguageChange::NotConverted(const FileError &failure) const
 {
-    return FormatMsg(m_services.texts.LoadResString(NotChangedFile), {Native(failure.path), failure.error.description});
+    const Localisation &texts = m_services.texts;
+    return FormatMsg(texts.LoadResString(NotChangedFile), {Native(failure.path), ErrorReport::Reason(texts, failure.error)});
 }
 
 QString LanguageChange::FileLines(int heading, const QList<FileError> &files) const
 {
-    QStringList lines{m_services.texts.LoadResString(heading)};
+    const Localisation &texts = m_services.texts;
+    QStringList lines{texts.LoadResString(heading)};
     for (const FileError &failure : files)
-        lines.append(FormatMsg(m_services.texts.LoadResString(PlaceLine), {Native(failure.path), failure.error.description}));
+        lines.append(FormatMsg(texts.LoadResString(PlaceLine), {Native(failure.path), ErrorReport::Reason(texts, failure.error)}));
     return lines.join(TextHelpers::CrLf);
 }
 
@@ -421,7 +424,7 @@ QString LanguageChange::StartNotice(const Resumed &resumed) const
         break;
     case Resumed::How::FinishedUnrecorded:
         lines.append(FormatMsg(texts.LoadResString(FinishedUnrecorded),
-                               {chosen, Native(LanguageChangeJournal::Path(m_services.dataPath)), resumed.error.description}));
+                               {chosen, Native(LanguageChangeJournal::Path(m_services.dataPath)), ErrorReport::Reason(texts, resumed.error)}));
         break;
     case Resumed::How::CutShort:
         return resumed.chosen ? FormatMsg(texts.LoadResString(CutShortAtStart), {chosen, language})

@@ -234,7 +234,7 @@ TEST(LanguageChange, AChangeThatCannotRewriteAFileChangesNothing)
     ASSERT_TRUE(outcome.finished);
     EXPECT_FALSE(outcome.changed);
     EXPECT_EQ(outcome.text.toStdString(),
-              QStringLiteral("Язык не изменён, ни один файл не преобразован: не удалось прочитать или записать %1: Disk full")
+              QStringLiteral("Язык не изменён, ни один файл не преобразован: не удалось прочитать или записать %1: Диск заполнен")
                   .arg(QDir::toNativeSeparators(keyPath))
                   .toStdString());
     EXPECT_EQ(ship.Root().Texts().Language(), Localisation::Russian);

@@ -222,7 +222,7 @@ TEST(LanguageChangeCutShortOnSim, AChangeThatCannotBeFinishedGoesBackToTheOldCod
               (QStringLiteral("Смена языка на «français», не завершённая при последнем закрытии программы, отменена: "
                               "язык программы остаётся «русский».\r\n"
                               "Эти файлы не удалось записать:\r\n")
-               + NativePath(message) + QStringLiteral(": Disk full"))
+               + NativePath(message) + QStringLiteral(": Диск заполнен"))
                   .toStdString());
     EXPECT_EQ(ship.Shown(), ShownAsWritten(written));
     EXPECT_TRUE(Left(ship.dataPath).isEmpty()) << Left(ship.dataPath).join(u' ').toStdString();
@@ -255,8 +255,8 @@ TEST(LanguageChangeCutShortOnSim, AJournalThatCannotBeReadIsFinishedFromWhatTheF
         EXPECT_EQ(ship.Root().Texts().Language(), Localisation::French);
         EXPECT_EQ(FirstNotice(ship).toStdString(),
                   QStringLiteral("Le changement de langue vers «\u00a0français\u00a0», resté inachevé à la dernière fin du programme, a été "
-                                 "achevé d'après le contenu des fichiers, car son journal %1 n'a pas pu être lu : Input past end "
-                                 "of file")
+                                 "achevé d'après le contenu des fichiers, car son journal %1 n'a pas pu être lu : Lecture au-delà "
+                                 "de la fin du fichier")
                       .arg(NativePath(journal))
                       .toStdString());
         EXPECT_EQ(ship.Shown(), ShownAsWritten(HeldByBoth));
@@ -335,7 +335,7 @@ TEST(LanguageChangeCutShortOnSim, AChangeWhoseJournalWasRemovedIsFinishedFromWha
                   (c.language == Localisation::French
                        ? QStringLiteral("Le changement de langue vers «\u00a0français\u00a0», resté inachevé à la dernière fin du "
                                         "programme, a été achevé d'après le contenu des fichiers, car son journal %1 n'a pas pu "
-                                        "être lu : File not found")
+                                        "être lu : Fichier introuvable")
                              .arg(NativePath(journal))
                        : QStringLiteral("Смена языка на «français» прервана до изменения какого-либо файла: язык программы "
                                         "остаётся «русский»."))
@@ -380,8 +380,8 @@ TEST(LanguageChangeCutShortOnSim, AChangeWhoseJournalWasRemovedGoesBackWhenAFile
 }
 
 // The journal cannot be read and the plan is gone too: nothing tells which page the files are
-// in. The crew is told once, with every file that holds letters the two code pages read
-// differently; the journal is kept aside for whoever mends them, and the next start says
+// in. The crew is told once, in the run's language down to the reason the journal cannot be
+// read, with every file that holds letters the two code pages read differently; the journal is kept aside for whoever mends them, and the next start says
 // nothing more.
 TEST(LanguageChangeCutShortOnSim, AJournalThatCannotBeReadWithoutAPlanIsToldOnceWithTheFilesToCheck)
 {
@@ -399,7 +399,7 @@ TEST(LanguageChangeCutShortOnSim, AJournalThatCannotBeReadWithoutAPlanIsToldOnce
     EXPECT_EQ(ship.Root().Texts().Language(), Localisation::Russian);
     const QString kept = QDir(ship.dataPath).filePath(QStringLiteral("LanguageChange-unreadable.journal"));
     QStringList told{QStringLiteral("Смена языка не была завершена при последнем закрытии программы, и её журнал не читается "
-                                    "(Input past end of file): он сохранён как %1 и больше читаться не будет. Язык программы "
+                                    "(Чтение за концом файла): он сохранён как %1 и больше читаться не будет. Язык программы "
                                     "остаётся «русский». В этих файлах есть буквы, которые в другой кодовой странице читаются "
                                     "иначе, поэтому их текст может быть в любой из двух; проверьте их вручную:")
                          .arg(NativePath(kept))};

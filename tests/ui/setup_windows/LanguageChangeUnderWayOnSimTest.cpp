@@ -119,7 +119,7 @@ TEST(LanguageChangeUnderWayOnSim, AFileThatCannotBeRewrittenLeavesTheLanguageAnd
     auto *refused = form->findChild<QMessageBox *>(QStringLiteral("LanguageRefusedBox"));
     ASSERT_NE(refused, nullptr);
     EXPECT_EQ(refused->text().toStdString(), QStringLiteral("Язык не изменён, ни один файл не преобразован: не удалось прочитать или "
-                                                            "записать %1: Disk full")
+                                                            "записать %1: Диск заполнен")
                                                  .arg(QDir::toNativeSeparators(paths.last()))
                                                  .toStdString());
     refused->button(QMessageBox::Ok)->click();
