@@ -14,9 +14,11 @@
 #include "l10n/LanguageChoice.h"
 #include "l10n/StoredTextConversion.h"
 #include "settings/SettingsTable.h"
+#include "system/PrivateFiles.h"
 #include "text/TextCodec.h"
 
 #include "support/FileBytes.h"
+#include "support/FileModes.h"
 #include "support/FileSizeLimit.h"
 #include "support/HeldStages.h"
 #include "support/QueuedMessages.h"
@@ -286,6 +288,27 @@ TEST(LanguageChange, ALogTheNewCodePageCannotHoldIsSetAsideWholeAndTheOthersAreC
         EXPECT_TRUE(FileBytes(ship.data.File(QStringLiteral("ErrorLog.txt"))).endsWith(TextCodec::Encode(QStringLiteral(" Égal à «€»\r\n"))));
         EXPECT_TRUE(QDir(ship.data.Path()).entryList({QStringLiteral("LanguageChange.*")}).isEmpty());
     }
+}
+
+// The new, empty log made in place of one set aside is a file the program creates: the user's
+// alone, whatever mode the log set aside had; that one keeps its own under its new name.
+TEST(LanguageChange, TheNewLogInPlaceOfOneSetAsideIsTheUsersAlone)
+{
+    const SessionMask mask(022);
+    PrivateFiles::MakeNewFilesPrivate();
+    RussianShip ship;
+    ASSERT_TRUE(ship.ready);
+    const QString log = ship.data.File(QStringLiteral("RemoteLog.txt"));
+    ASSERT_TRUE(WriteFileBytes(log, TextCodec::Encode(QStringLiteral("2026-12-14 08:00:00  SAVEHTML:Saved file форма.htm\r\n"),
+                                                      CodePage::Windows1251)));
+    ASSERT_EQ(chmod(QFile::encodeName(log).constData(), 0644), 0);
+
+    const Outcome outcome = ChangeAndWait(ship.Root().Language(), Localisation::French);
+    ASSERT_TRUE(outcome.finished);
+    ASSERT_TRUE(outcome.changed) << outcome.text.toStdString();
+    EXPECT_EQ(FileBytes(log), QByteArray()) << "a new log begins";
+    EXPECT_EQ(ModeOf(log), 0600u);
+    EXPECT_EQ(ModeOf(ship.data.File(QStringLiteral("RemoteLog-1251.txt"))), 0644u);
 }
 
 // A second start on the folder while the program changes its language: the change's record is

@@ -46,16 +46,16 @@ std::optional<FileError> Rename(const QString &from, const QString &to)
     return std::nullopt;
 }
 
-// A log set aside leaves an empty one in its place, with its permissions: the new log goes on
-// from there, and one the crew keeps only while it exists ("DebugLog.txt") stays switched on.
+// A log set aside leaves an empty one in its place: the new log goes on from there, and one
+// the crew keeps only while it exists ("DebugLog.txt") stays switched on. The new log is a
+// file the program creates, private to the user like the others; the one set aside keeps its
+// mode.
 std::optional<FileError> SetAside(const QString &path, const QString &asidePath)
 {
-    const QFile::Permissions permissions = QFileInfo(path).permissions();
     if (auto error = Rename(path, asidePath))
         return error;
-    QFile fresh(path);
-    if (fresh.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        fresh.setPermissions(permissions);
+    // One not made here is made by the next line written to it, all but the debug log.
+    QFile(path).open(QIODevice::WriteOnly | QIODevice::NewOnly);
     return std::nullopt;
 }
 

@@ -4,27 +4,10 @@
 #include "system/PrivateFiles.h"
 
 #include "core/messages/sending/SendingOnSim.h"
+#include "support/FileModes.h"
 
 #include <QDirIterator>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-
-namespace
-{
-// Puts the session's mask back whatever the test does.
-struct SessionMask
-{
-    explicit SessionMask(mode_t mask) : old(umask(mask)) {}
-    ~SessionMask() { umask(old); }
-    mode_t old;
-};
-
-mode_t ModeOf(const QString &path)
-{
-    struct stat info{};
-    return stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 0777 : 0;
-}
-}
 
 TEST(PrivateFiles, WhatTheProgramCreatesIsTheUsersAloneAndChangedFilesKeepTheirMode)
 {
