@@ -187,7 +187,8 @@ TEST(ReportingWindowsOnSim, AUnitWithoutPositionReportingSaysSoOnceAndClosesTheW
 
 // A unit that answers "pg -d" with its prompt alone gives no listing: the wait window goes and
 // the crew is told why, but no reporting window opens. One already open keeps the programs'
-// type, status and buttons of the last listing and shows no LES, DNID or member number.
+// type, status and buttons of the last listing and shows no LES, DNID or member number, and
+// the notice says so: it does not claim that nothing can be shown or changed.
 TEST(ReportingWindowsOnSim, AnAnswerWithoutAListingOpensNoWindowKeepsAnOpenOnesProgramsAndSaysSo)
 {
     enum class Before
@@ -222,7 +223,11 @@ TEST(ReportingWindowsOnSim, AnAnswerWithoutAListingOpensNoWindowKeepsAnOpenOnesP
         EXPECT_EQ(w.Sent(), Refresh);
         EXPECT_FALSE(w.Waits().WaitFormShown());
         EXPECT_EQ(w.Queued(),
-                  QStringList{"The transceiver gave no list of its position-report programs: none can be shown or changed."});
+                  QStringList{before == Before::OpenWindow
+                                  ? "The transceiver gave no new list of its position-report programs: the window still shows "
+                                    "their type, status and buttons from the last list, which may be out of date, and no LES, DNID "
+                                    "or member number."
+                                  : "The transceiver gave no list of its position-report programs: none can be shown or changed."});
         PUReportingForm *form = w.windows.Programs();
         if (before != Before::OpenWindow) {
             EXPECT_FALSE(form && form->isVisible());

@@ -23,7 +23,8 @@ enum TextId
     SavingPuSettings = 2634,
     NotSentWithoutLink = 3190,
     NoProgramChosen = 3191,
-    NoListing = 5200
+    NoListing = 5200,
+    NoNewListing = 5202
 };
 
 const QString Local = QStringLiteral("2");
@@ -79,12 +80,13 @@ void PuReporting::HandlePuPrograms(const QString &reply)
     m_waits.UnloadWaitForm();
     if (!read) {
         // No window opens on an answer without a listing; an open one keeps the codes and
-        // buttons of the last listing and shows no ocean rows. The crew is told either way.
+        // buttons of the last listing and shows no ocean rows. The crew is told which.
         const Localisation &texts = m_services.texts;
-        m_services.messages.PostMessageBox(texts.LoadResString(NoListing), texts.LoadResString(ErrorCaption));
+        m_services.messages.PostMessageBox(texts.LoadResString(m_listed ? NoNewListing : NoListing), texts.LoadResString(ErrorCaption));
         emit ProgramsChanged();
         return;
     }
+    m_listed = true;
     emit ShowWindow();
 }
 

@@ -36,7 +36,11 @@ public:
 
     const PuPrograms &Programs() const { return m_programs; }
     // The reporting window closed: what it showed is forgotten.
-    void CloseWindow() { m_programs = {}; }
+    void CloseWindow()
+    {
+        m_programs = {};
+        m_listed = false;
+    }
 
     // Connected: asks for the listing, which opens the window when it comes. Otherwise the
     // window opens at once with nothing but its Status buttons.
@@ -87,5 +91,6 @@ private:
     DnidLists &m_dnids;
     PuPrograms m_programs;
     bool m_listingRequested = false;
+    bool m_listed = false;   // the open window shows a listing's programs
     int m_programToSetUp = -1;
 };
