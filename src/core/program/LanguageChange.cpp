@@ -50,10 +50,12 @@ enum TextId
     NothingToMend = 5405,
     NotSynced = 5406,
     NotFinishedAtStart = 5407,
-    FilesToCheck = 5408
+    FilesToCheck = 5408,
+    JournalKept = 5409
 };
 
-// A long list is cut: the crew needs to see what to put right first, not every message.
+// A long list is cut, the whole of it kept in the error log: the crew needs to see what
+// happened and what to do first, not every message.
 constexpr qsizetype PlacesShown = 12;
 // The progress is told at most this many times, however many files there are.
 constexpr qsizetype ProgressSteps = 100;
@@ -111,23 +113,21 @@ void LanguageChange::TellUnreadableChange()
     const InterruptedLanguageChange::Unreadable found =
         InterruptedLanguageChange::NameUnreadable(m_services.dataPath, Files(Plan(texts.Language())));
     const QString told = FormatMsg(texts.LoadResString(UnreadableAtStart),
-                                   {Native(found.kept), ErrorReport::Reason(texts, error), LanguageChoice::NativeLanguageName(texts.Language())});
+                                   {ErrorReport::Reason(texts, error), LanguageChoice::NativeLanguageName(texts.Language())});
+    // Not kept aside, the journal is read again at the next start and told again.
+    const QStringList kept = found.kept.isEmpty() ? QStringList()
+                                                  : QStringList{FormatMsg(texts.LoadResString(JournalKept), {Native(found.kept)})};
     if (found.files.isEmpty()) {
-        m_services.messages.PostMessageBox(told + TextHelpers::CrLf + texts.LoadResString(NothingToMend));
+        m_services.messages.PostMessageBox((QStringList{told, texts.LoadResString(NothingToMend)} + kept).join(TextHelpers::CrLf));
         return;
     }
-    const QString heading = told + u' ' + texts.LoadResString(FilesToCheck);
-    QStringList lines{heading};
+    const QString heading = texts.LoadResString(FilesToCheck);
+    QStringList paths;
     for (const QString &path : found.files)
-        lines.append(Native(path));
-    // Kept where the crew finds it again once the notice is gone.
-    m_services.errorLog.AddLine(lines.join(TextHelpers::CrLf));
-    lines = QStringList{heading};
-    for (qsizetype i = 0; i < std::min(found.files.size(), PlacesShown); ++i)
-        lines.append(Native(found.files[i]));
-    if (found.files.size() > PlacesShown)
-        lines.append(FormatMsg(texts.LoadResString(MoreFiles), {QString::number(found.files.size() - PlacesShown)}));
-    lines.append(texts.LoadResString(ListInErrorLog));
+        paths.append(Native(path));
+    // Told once: the whole list is kept where the crew finds it again once the notice is gone.
+    m_services.errorLog.AddLine((QStringList{told, heading} + paths + kept).join(TextHelpers::CrLf));
+    const QStringList lines = QStringList{told, heading} + FirstOf(paths, MoreFiles) + QStringList{texts.LoadResString(ListInErrorLog)} + kept;
     m_services.messages.PostMessageBox(lines.join(TextHelpers::CrLf));
 }
 
@@ -357,11 +357,10 @@ void LanguageChange::NotChanged(const QString &text)
 QString LanguageChange::Refusal(const QList<Unholdable> &unholdable) const
 {
     const Localisation &texts = m_services.texts;
-    QStringList lines{texts.LoadResString(NotChangedLetters)};
-    for (qsizetype i = 0; i < std::min(unholdable.size(), PlacesShown); ++i)
-        lines.append(FormatMsg(texts.LoadResString(PlaceLine), {unholdable[i].place, unholdable[i].letters}));
-    if (unholdable.size() > PlacesShown)
-        lines.append(FormatMsg(texts.LoadResString(MorePlaces), {QString::number(unholdable.size() - PlacesShown)}));
+    QStringList places;
+    for (const Unholdable &at : unholdable)
+        places.append(FormatMsg(texts.LoadResString(PlaceLine), {at.place, at.letters}));
+    QStringList lines = ListLines(texts.LoadResString(NotChangedLetters), places, MorePlaces);
     lines.append(QString());
     QStringList advice;
     for (const Unholdable &at : unholdable)
@@ -381,18 +380,36 @@ QString LanguageChange::NotConverted(const FileError &failure) const
 QString LanguageChange::FileLines(int heading, const QList<FileError> &files) const
 {
     const Localisation &texts = m_services.texts;
-    QStringList lines{texts.LoadResString(heading)};
+    QStringList failures;
     for (const FileError &failure : files)
-        lines.append(FormatMsg(texts.LoadResString(PlaceLine), {Native(failure.path), ErrorReport::Reason(texts, failure.error)}));
-    return lines.join(TextHelpers::CrLf);
+        failures.append(FormatMsg(texts.LoadResString(PlaceLine), {Native(failure.path), ErrorReport::Reason(texts, failure.error)}));
+    return ListLines(texts.LoadResString(heading), failures, MoreFiles).join(TextHelpers::CrLf);
 }
 
 QString LanguageChange::PathLines(int heading, const QStringList &paths) const
 {
-    QStringList lines{m_services.texts.LoadResString(heading)};
+    QStringList natives;
     for (const QString &path : paths)
-        lines.append(Native(path));
-    return lines.join(TextHelpers::CrLf);
+        natives.append(Native(path));
+    return ListLines(m_services.texts.LoadResString(heading), natives, MoreFiles).join(TextHelpers::CrLf);
+}
+
+QStringList LanguageChange::FirstOf(const QStringList &items, int more) const
+{
+    QStringList lines = items.mid(0, PlacesShown);
+    if (items.size() > PlacesShown)
+        lines.append(FormatMsg(m_services.texts.LoadResString(more), {QString::number(items.size() - PlacesShown)}));
+    return lines;
+}
+
+QStringList LanguageChange::ListLines(const QString &heading, const QStringList &items, int more) const
+{
+    QStringList lines = QStringList{heading} + FirstOf(items, more);
+    if (items.size() > PlacesShown) {
+        m_services.errorLog.AddLine((QStringList{heading} + items).join(TextHelpers::CrLf));
+        lines.append(m_services.texts.LoadResString(ListInErrorLog));
+    }
+    return lines;
 }
 
 // What the crew should know of a change made: the logs set aside, and a sync the disk refused.

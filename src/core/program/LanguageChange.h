@@ -106,6 +106,11 @@ private:
     QString NotConverted(const StoredTextConversion::FileError &failure) const;
     QString FileLines(int heading, const QList<StoredTextConversion::FileError> &files) const;
     QString PathLines(int heading, const QStringList &paths) const;
+    // The first lines of a long list, then how many more (the text of string `more`).
+    QStringList FirstOf(const QStringList &items, int more) const;
+    // A heading and its list, cut after the first lines; a list cut is kept whole in the error
+    // log, and the notice says so.
+    QStringList ListLines(const QString &heading, const QStringList &items, int more) const;
     QString ChangedNotice(bool synced) const;
     QString StartNotice(const InterruptedLanguageChange::Resumed &resumed) const;
 

@@ -5,6 +5,7 @@
 #include "reporting_windows/OkCancelButtons.h"
 #include "ui_support/Caption.h"
 #include "ui_support/CentreOverMainWindow.h"
+#include "ui_support/MessageBoxLines.h"
 
 #include "LanguageChange.h"
 
@@ -127,6 +128,7 @@ void LanguageSelect::ChangeFinished(bool changed, const QString &text)
         auto *box = new QMessageBox(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
         box->setObjectName(QStringLiteral("LanguageRefusedBox"));
         box->setAttribute(Qt::WA_DeleteOnClose);
+        KeepMessageBoxLinesWhole(*box);
         box->open();
         return;
     }
@@ -140,6 +142,7 @@ void LanguageSelect::ChangeFinished(bool changed, const QString &text)
                                 text.isEmpty() ? restart : restart + QStringLiteral("\r\n\r\n") + text, QMessageBox::Ok, owner);
     box->setObjectName(QStringLiteral("RestartBox"));
     box->setAttribute(Qt::WA_DeleteOnClose);
+    KeepMessageBoxLinesWhole(*box);
     connect(box, &QMessageBox::finished, box, [closeProgram = m_closeProgram] {
         if (closeProgram)
             closeProgram();

@@ -1,5 +1,6 @@
 #include "MessageBoxLines.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
@@ -18,6 +19,17 @@ int WidestBox(const QScreen &screen)
     return width <= 1024 ? width : std::min(width - 480, 1000);
 }
 
+// Qt wraps a box's text only when the box would be wider than this; a narrower box shows each
+// line unbroken, and cuts off at its edge a line that is longer than the box.
+int NarrowestWrappingBox(const QScreen &screen)
+{
+    return std::min(screen.availableGeometry().width() / 2, 500);
+}
+
+// The details the box shows under its text once asked: a text field of Qt's fixed height,
+// with the spacing above it.
+constexpr int DetailsHeight = 120;
+
 // What the box takes beside its text: its margins, the indent before the text and the icon.
 int RoomBesideText(const QMessageBox &box)
 {
@@ -33,6 +45,76 @@ int RoomBesideText(const QMessageBox &box)
     }
     return room;
 }
+
+// The height the box may take on the screen: the screen's less the window's title and frame.
+int FreeHeight(const QMessageBox &box, const QScreen &screen)
+{
+    const QStyle &style = *box.style();
+    return screen.availableGeometry().height() - style.pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box)
+        - 2 * style.pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &box);
+}
+
+// The height of a text in the label at a width, wrapped between words as the label wraps it.
+int TextHeight(QLabel &label, const QString &text, int width)
+{
+    const QString shown = label.text();
+    const bool wrapped = label.wordWrap();
+    label.setText(text);
+    label.setWordWrap(true);
+    const int height = label.heightForWidth(width);
+    label.setWordWrap(wrapped);
+    label.setText(shown);
+    return height;
+}
+
+// The box's height besides its text: its buttons, margins and spacing.
+int HeightBesideText(const QMessageBox &box, const QLabel &label)
+{
+    const QLayout *layout = box.layout();
+    return layout ? std::max(0, layout->totalSizeHint().height() - label.sizeHint().height()) : 0;
+}
+
+// Keeps a box that grows once shown, its details opened, within the screen: Qt grows it
+// downwards from where it stands.
+class StayOnScreen final : public QObject
+{
+public:
+    explicit StayOnScreen(QWidget &window) : QObject(&window) { window.installEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *window = qobject_cast<QWidget *>(watched);
+        if (event->type() != QEvent::Resize || !window || !window->isVisible() || !window->screen())
+            return false;
+        const QRect free = window->screen()->availableGeometry();
+        const QRect frame = window->frameGeometry();
+        const int up = std::max(0, frame.bottom() - free.bottom());
+        const int left = std::max(0, frame.right() - free.right());
+        window->move(window->x() - std::min(left, frame.left() - free.left()), window->y() - std::min(up, frame.top() - free.top()));
+        return false;
+    }
+};
+
+// A text taller than the screen even in the widest box: its first lines, as many as leave
+// room for the details, which hold the whole text and scroll.
+void ShowTheRestInDetails(QMessageBox &box, QLabel &label, int width, int freeHeight)
+{
+    const QString whole = box.text();
+    const QStringList lines = whole.split(u'\n');
+    const auto firstLines = [&lines](qsizetype count) {
+        return QStringList(lines.mid(0, count) + QStringList{QStringLiteral("\u2026")}).join(u'\n');
+    };
+    // The most lines that fit, halving the span each time: a text may have thousands.
+    qsizetype fits = 0;
+    qsizetype tooMany = lines.size();
+    while (tooMany - fits > 1) {
+        const qsizetype count = (fits + tooMany) / 2;
+        (TextHeight(label, firstLines(count), width) <= freeHeight ? fits : tooMany) = count;
+    }
+    box.setText(firstLines(fits));
+    box.setDetailedText(whole);
+    new StayOnScreen(box);
+}
 }
 
 void KeepMessageBoxLinesWhole(QMessageBox &box)
@@ -46,6 +128,7 @@ void KeepMessageBoxLinesWhole(QMessageBox &box)
     // Ten pixels to spare: past the widest box Qt breaks words anywhere.
     const int room = WidestBox(*screen) - RoomBesideText(box) - 10;
     int widest = 0;
+    bool wraps = false;
     for (QString line : box.text().split(u'\n')) {
         while (!line.isEmpty() && line.back().isSpace())
             line.chop(1);
@@ -53,7 +136,20 @@ void KeepMessageBoxLinesWhole(QMessageBox &box)
         const int width = metrics.horizontalAdvance(line) + 2;
         if (width <= room)
             widest = std::max(widest, width);
+        else
+            wraps = true;
     }
-    if (widest > label->minimumWidth())
-        label->setMinimumWidth(widest);
+    const int textHeight = FreeHeight(box, *screen) - HeightBesideText(box, *label);
+    int width = widest;
+    if (wraps) {
+        // Wide enough for Qt to wrap the long lines between their words, and wider when the
+        // text would otherwise be taller than the screen.
+        width = std::min(std::max(widest, NarrowestWrappingBox(*screen)), room);
+        if (TextHeight(*label, box.text(), width) > textHeight)
+            width = room;
+    }
+    if (width > label->minimumWidth())
+        label->setMinimumWidth(width);
+    if (TextHeight(*label, box.text(), label->minimumWidth()) > textHeight)
+        ShowTheRestInDetails(box, *label, label->minimumWidth(), textHeight - DetailsHeight);
 }

@@ -2,9 +2,12 @@
 
 class QMessageBox;
 
-// A message box wraps its text at half the screen's width or 500 pixels, whichever is less,
-// and breaks a line after a hyphen too ("SAR-" and "сообщения," on lines of their own). The
-// box is made as wide as the longest of its lines that the screen lets it show whole, so the
-// lines a text was written in stay whole; a longer paragraph wraps between its words. Called
-// before the box is shown.
+// A message box shows every line of its text whole and stays within the screen. It is as wide
+// as the longest of its lines that the screen lets it show whole, so the lines a text was
+// written in stay whole (Qt would wrap them at half the screen's width or 500 pixels, and
+// break a line after a hyphen: "SAR-" and "сообщения," on lines of their own). A line longer
+// than that, a paragraph, wraps between its words, in a box at least as wide as Qt makes a
+// wrapping one and as wide as it may grow when the text would be taller than the screen. A
+// text taller than the screen even then shows its first lines, and the whole text scrolls in
+// the box's details. Called before the box is shown.
 void KeepMessageBoxLinesWhole(QMessageBox &box);

@@ -12,6 +12,7 @@
 
 #include "l10n/Localisation.h"
 
+#include "support/BoxShownWhole.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestRoot.h"
 
@@ -25,6 +26,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <tuple>
@@ -280,6 +283,67 @@ TEST(MainForm, AQueuedMessageIsShownUnderItsOwnTitleAsPlainText)
         EXPECT_EQ(box->text(), text);
         EXPECT_EQ(box->textFormat(), Qt::PlainText);
         EXPECT_EQ(box->icon(), icon);
+        box->accept();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A long notice is shown within the screen with every line whole: a paragraph longer than the
+// widest box wraps between its words and the list after it keeps a line per item; a text
+// taller than the screen shows its first lines, and the whole of it scrolls in the details,
+// which keep the box within the screen once shown.
+TEST(MainForm, ALongQueuedNoticeIsShownWithinTheScreenEveryLineWhole)
+{
+    TempDataFolder data;
+    TestRoot t(data.Path());
+    MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
+    MainForm &window = program.Window();
+    ASSERT_TRUE(window.Start({}, [] { return true; }));
+    window.show();
+    QStringList list;
+    for (int n = 1; n <= 12; ++n)
+        list.append(QStringLiteral("/srv/brevanto/sent items/27%1.out").arg(n, 6, 10, QLatin1Char('0')));
+    QStringList report;
+    for (int n = 1; n <= 300; ++n)
+        report.append(QStringLiteral("Line %1 of what the transceiver reported").arg(n));
+    const struct
+    {
+        const char *what;
+        QStringList lines;
+        bool inDetails;
+    } cases[] = {
+        {"a paragraph before a list",
+         QStringList{QStringLiteral("What happened comes first, then what the crew is to do about it. ").repeated(8)} + list, false},
+        {"more lines than the screen holds", report, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString text = c.lines.join(QStringLiteral("\r\n"));
+        t.root->ErrorQueue().PostMessageBox(text);
+        window.ShowNextQueuedMessage();
+        auto *box = window.findChild<QMessageBox *>(QStringLiteral("QueuedMessageBox"));
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+        ExpectShownWhole(*box, box->text().split(QStringLiteral("\r\n")).mid(c.inDetails ? 0 : 1));
+        if (!c.inDetails) {
+            EXPECT_EQ(box->text(), text);
+            EXPECT_TRUE(box->detailedText().isEmpty());
+        } else {
+            EXPECT_EQ(box->detailedText(), c.lines.join(u'\n'));
+            const QString shown = box->text();
+            ASSERT_TRUE(shown.endsWith(QStringLiteral("\r\n\u2026")));
+            EXPECT_TRUE(text.startsWith(shown.chopped(1))) << "its first lines";
+            EXPECT_GT(shown.count(u'\n'), 10);
+            QAbstractButton *details = nullptr;
+            for (QAbstractButton *button : box->findChildren<QAbstractButton *>())
+                if (box->buttonRole(button) == QMessageBox::ActionRole)
+                    details = button;
+            ASSERT_NE(details, nullptr);
+            details->click();
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(box->screen()->availableGeometry().contains(box->frameGeometry()))
+                << "details shown: " << box->width() << "x" << box->height();
+        }
         box->accept();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

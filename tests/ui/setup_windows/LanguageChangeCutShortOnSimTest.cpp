@@ -12,6 +12,7 @@
 #include "l10n/PreparedConversion.h"
 #include "text/TextCodec.h"
 
+#include "support/BoxShownWhole.h"
 #include "support/FileSizeLimit.h"
 #include "support/QueuedMessages.h"
 
@@ -111,6 +112,35 @@ bool AddIndexLine(const QString &index)
 QString NativePath(const QString &path)
 {
     return QDir::toNativeSeparators(path);
+}
+
+// More sent messages holding "€", each with its line in the sent items' index, in the code
+// page of the program that runs; their paths.
+QStringList AddSentMessages(ShipProgram &ship, int count)
+{
+    AppRoot &root = ship.Root();
+    const CodePage page = root.Texts().TextCodePage();
+    QFile index(root.SentItems().IndexPath());
+    if (!index.open(QIODevice::Append))
+        return {};
+    QStringList paths;
+    for (int n = 1; n <= count; ++n) {
+        const QString name = QStringLiteral("27%1.out").arg(n, 6, 10, QLatin1Char('0'));
+        const QByteArray message = TextCodec::Encode(QStringLiteral("TO+crew@port.example\r\nSUBJ+Dues € %1\r\n").arg(n), page);
+        const QString path = QDir(root.State().Folders.OutboxDir).filePath(name);
+        const QByteArray line =
+            TextCodec::Encode(QStringLiteral("%1;crew@port.example;021;E-Mail 8 Bit;26-12-14;08:00;%2;%3;Delivered;0;0;0;0;14;12;08;"
+                                             "00;Port «Nord» €;;;Dues € %4\r\n")
+                                  .arg(name)
+                                  .arg(message.size(), 5)
+                                  .arg(2000 + n)
+                                  .arg(n),
+                              page);
+        if (!WriteFileBytes(path, message) || index.write(line) != line.size())
+            return {};
+        paths.append(path);
+    }
+    return paths;
 }
 
 // The first message the main window shows, closed.
@@ -399,13 +429,13 @@ TEST(LanguageChangeCutShortOnSim, AJournalThatCannotBeReadWithoutAPlanIsToldOnce
     EXPECT_EQ(ship.Root().Texts().Language(), Localisation::Russian);
     const QString kept = QDir(ship.dataPath).filePath(QStringLiteral("LanguageChange-unreadable.journal"));
     QStringList told{QStringLiteral("Смена языка не была завершена при последнем закрытии программы, и её журнал не читается "
-                                    "(Чтение за концом файла): он сохранён как %1 и больше читаться не будет. Язык программы "
-                                    "остаётся «русский». В этих файлах есть буквы, которые в другой кодовой странице читаются "
-                                    "иначе, поэтому их текст может быть в любой из двух; проверьте их вручную:")
-                         .arg(NativePath(kept))};
+                                    "(Чтение за концом файла). Язык программы остаётся «русский»."),
+                     QStringLiteral("В этих файлах есть буквы, которые в другой кодовой странице читаются иначе, поэтому их "
+                                    "текст может быть в любой из двух; проверьте их вручную:")};
     for (const QString &path : paths)
         told.append(NativePath(path));
     told.append(QStringLiteral("Этот список сохранён и в ErrorLog.txt."));
+    told.append(QStringLiteral("Журнал сохранён как %1 и больше читаться не будет.").arg(NativePath(kept)));
     EXPECT_EQ(FirstNotice(ship).toStdString(), told.join(QStringLiteral("\r\n")).toStdString());
     EXPECT_EQ(FileBytes(kept), QByteArray("not a journal\r\n"));
     EXPECT_TRUE(Left(ship.dataPath).isEmpty()) << Left(ship.dataPath).join(u' ').toStdString();
@@ -413,4 +443,71 @@ TEST(LanguageChangeCutShortOnSim, AJournalThatCannotBeReadWithoutAPlanIsToldOnce
     ASSERT_TRUE(ship.Start());
     EXPECT_EQ(ship.Root().Texts().Language(), Localisation::Russian);
     EXPECT_TRUE(TakeQueuedMessages(ship.Root().ErrorQueue()).filter(QStringLiteral("Смена языка")).isEmpty());
+}
+
+// Killed while it changed the language of many sent messages, its journal made junk and its
+// plan gone: the notice says first what happened and that the language stays, then which
+// files to check by hand, the first of them and how many more, the whole list being in the
+// error log, and last where the journal is kept. Over the main window its box is within the
+// screen, its long first lines wrapped between words and every other line whole, in each
+// language.
+TEST(LanguageChangeCutShortOnSim, ALongNoticeIsShownWholeWithinTheScreen)
+{
+    const struct
+    {
+        int language;
+        const char *told;
+        const char *check;
+        const char *more;
+        const char *inLog;
+        const char *kept;
+    } cases[] = {
+        {Localisation::English,
+         "A change of language was left unfinished when the program last ended, and its journal cannot be read (Input past end of "
+         "file). The program's language stays \"American English\".",
+         "These files hold letters that read otherwise in the other code page, so their text may be in either; check them by hand:",
+         "and 23 more files", "This list is kept in ErrorLog.txt too.", "The journal is kept as %1 and will not be read again."},
+        {Localisation::French,
+         "Un changement de langue est resté inachevé à la dernière fin du programme, et son journal ne peut pas être lu (Lecture "
+         "au-delà de la fin du fichier). La langue du programme reste «\u00a0français\u00a0».",
+         "Ces fichiers contiennent des lettres qui se lisent autrement dans l'autre page de codes\u00a0; leur texte peut donc être "
+         "dans l'une ou l'autre\u00a0: vérifiez-les à la main\u00a0:",
+         "et 23 autres fichiers", "Cette liste est aussi gardée dans ErrorLog.txt.",
+         "Le journal est conservé sous le nom %1 et ne sera plus lu."},
+        {Localisation::Russian,
+         "Смена языка не была завершена при последнем закрытии программы, и её журнал не читается (Чтение за концом файла). Язык "
+         "программы остаётся «русский».",
+         "В этих файлах есть буквы, которые в другой кодовой странице читаются иначе, поэтому их текст может быть в любой из двух; "
+         "проверьте их вручную:",
+         "и ещё файлов: 23", "Этот список сохранён и в ErrorLog.txt.", "Журнал сохранён как %1 и больше читаться не будет."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        ShipProgram ship(c.language);
+        ASSERT_TRUE(ship.started);
+        ASSERT_TRUE(ship.Write(HeldByBoth));
+        const QStringList files = ship.FilePaths() + AddSentMessages(ship, 30);
+        ASSERT_EQ(files.size(), 35);
+        ship.Stop();
+        ASSERT_TRUE(WriteFileBytes(LanguageChangeJournal::Path(ship.dataPath), QByteArray("not a journal\r\n")));
+
+        ASSERT_TRUE(ship.Start());
+        ship.Window().ShowNextQueuedMessage();
+        auto *box = ship.Window().findChild<QMessageBox *>(QStringLiteral("QueuedMessageBox"));
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+        QStringList lines{QString::fromUtf8(c.told), QString::fromUtf8(c.check)};
+        for (qsizetype i = 0; i < 12; ++i)
+            lines.append(NativePath(files[i]));
+        lines << QString::fromUtf8(c.more) << QString::fromUtf8(c.inLog)
+              << QString::fromUtf8(c.kept).arg(NativePath(QDir(ship.dataPath).filePath(QStringLiteral("LanguageChange-unreadable.journal"))));
+        EXPECT_EQ(box->text().toStdString(), lines.join(QStringLiteral("\r\n")).toStdString());
+
+        ExpectShownWhole(*box, lines.mid(2, lines.size() - 3));
+        box->accept();
+
+        const QByteArray errorLog = FileBytes(QDir(ship.dataPath).filePath(QStringLiteral("ErrorLog.txt")));
+        for (const QString &file : files)
+            EXPECT_TRUE(errorLog.contains(QFile::encodeName(NativePath(file)))) << file.toStdString();
+    }
 }

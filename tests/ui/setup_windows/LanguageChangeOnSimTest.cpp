@@ -9,6 +9,8 @@
 #include "l10n/LanguageChangeJournal.h"
 #include "text/TextCodec.h"
 
+#include "support/BoxShownWhole.h"
+
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
@@ -167,6 +169,46 @@ TEST(LanguageChangeOnSim, TextsTheNewCodePageCannotHoldRefuseTheChangeAndNameThe
         EXPECT_EQ(ship.Root().Texts().Language(), row.from);
         EXPECT_EQ(ship.Shown(), ShownAsWritten(row.typed));
     }
+}
+
+// A refusal with more places than a box should list names the first twelve and how many more,
+// the whole list being kept in the error log; the box shows each of its lines whole within the
+// screen.
+TEST(LanguageChangeOnSim, ARefusalOfManyPlacesListsTheFirstAndKeepsTheWholeListInTheErrorLog)
+{
+    ShipProgram ship(Localisation::Russian);
+    ASSERT_TRUE(ship.started);
+    ASSERT_TRUE(ship.Write(Typed{QStringLiteral("Кэп"), QStringLiteral("Ответ"), QStringLiteral("Да"), QStringLiteral("Сводка"),
+                                 QStringLiteral("Всё"), QStringLiteral("Ёж")}));
+    QStringList entries;
+    for (int n = 1; n <= 20; ++n) {
+        entries.append(QStringLiteral("Боцман %1").arg(n));
+        ASSERT_EQ(ship.Root().Book().AddEntry({entries.last(), 0, 2, QStringLiteral("crew%1@port.example").arg(n), {}}),
+                  AddressBook::AddResult::Added);
+    }
+
+    LanguageSelect *form = ship.Choose(FrenchRow);
+    ASSERT_TRUE(form);
+    auto *refused = form->findChild<QMessageBox *>(QStringLiteral("LanguageRefusedBox"));
+    ASSERT_NE(refused, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(refused));
+    const QStringList lines = refused->text().split(QStringLiteral("\r\n"));
+    ASSERT_GT(lines.size(), 15);
+    EXPECT_EQ(lines[0], QStringLiteral("Язык не изменён, ни один файл не преобразован: на выбранном языке файлы программы не могут "
+                                       "содержать эти буквы:"));
+    // The signature, 21 entries of the address book, the key's message and the sent message.
+    EXPECT_EQ(lines[13], QStringLiteral("и ещё мест: 12"));
+    EXPECT_EQ(lines[14], QStringLiteral("Этот список сохранён и в ErrorLog.txt."));
+    EXPECT_EQ(lines[15], QString());
+    EXPECT_EQ(lines.last(), QStringLiteral("Затем выберите язык снова."));
+    ExpectShownWhole(*refused, lines.mid(1, 14));
+    const QString errorLog =
+        TextCodec::Decode(FileBytes(QDir(ship.dataPath).filePath(QStringLiteral("ErrorLog.txt"))), CodePage::Windows1251);
+    for (const QString &entry : entries)
+        EXPECT_TRUE(errorLog.contains(QStringLiteral("адресная книга, запись %1: ").arg(entry))) << entry.toStdString();
+    EXPECT_TRUE(errorLog.contains(QStringLiteral("отправленные, сообщение 26121401.out: ")));
+    refused->button(QMessageBox::Ok)->click();
+    form->reject();
 }
 
 // A log the new code page cannot hold is set aside whole under a name that says its code page;
