@@ -15,22 +15,17 @@
 // synced, just before each pass and each change: other programs' data the sync must wait for.
 // The run fails when a change did not go through, took longer, or held the windows' thread.
 #include "LiveProgram.h"
+#include "ShipFiles.h"
 
 #include "LanguageChange.h"
-#include "LanguageChangeFiles.h"
 
 #include "files/FileSync.h"
 #include "l10n/Localisation.h"
-#include "text/TextCodec.h"
-
-#include "support/FileBytes.h"
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
-#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -39,64 +34,13 @@
 
 namespace
 {
-constexpr int SentItems = 5000;
-constexpr int BookEntries = 1000;
-// A message of 24 lines of 60 characters: a noon report, some 1.5 KB.
-constexpr int TextLines = 24;
+using ShipFiles::SentItems;
 constexpr double MostTimesThePlainPass = 2.0;
 constexpr double MostStallMs = 250;
 constexpr int WaitLimitMs = 600000;
 // The status polls watched through changes, within a limit.
 constexpr int PollsWatched = 4;
 constexpr int RhythmLimitMs = 120000;
-
-QByteArray Cp1252(const QString &text)
-{
-    return TextCodec::Encode(text, CodePage::Windows1252);
-}
-
-// The ship's files, written in English (Windows-1252) into the program's folders.
-bool WriteShipFiles(AppRoot &root)
-{
-    const QString outbox = root.State().Folders.OutboxDir;
-    QByteArray index;
-    QString text;
-    for (int line = 1; line <= TextLines; ++line)
-        text += QStringLiteral("Noon %1: position 47 N 005 W, dues € 40, «ETA» – 18:00.").arg(line, 2).leftJustified(58, u'.')
-            + QStringLiteral("\r\n");
-    for (int i = 1; i <= SentItems; ++i) {
-        const QString name = QStringLiteral("%1.out").arg(26000000 + i);
-        const QByteArray message = Cp1252(QStringLiteral("TO+crew%1@port.example\r\nSUBJ+Dues € %1\r\n").arg(i) + text);
-        if (!WriteFileBytes(QDir(outbox).filePath(name), message))
-            return false;
-        index += Cp1252(QStringLiteral("%1;crew%2@port.example;021;E-Mail 8 Bit;26-12-14;08:00;%3;%4;Delivered;0;0;0;0;14;12;"
-                                       "08;00;Port «Nord» € %2;;;Dues € %2\r\n")
-                            .arg(name)
-                            .arg(i)
-                            .arg(message.size(), 5)
-                            .arg(1000 + i));
-    }
-    QByteArray book;
-    for (int i = 1; i <= BookEntries; ++i)
-        book += Cp1252(QStringLiteral("Port «Nord» € %1:Email:8:crew%1@port.example\r\n").arg(i, 4, 10, QLatin1Char('0')));
-    if (!WriteFileBytes(root.SentItems().IndexPath(), index) || !WriteFileBytes(root.Book().FilePath(), book))
-        return false;
-    root.Book().ReadAddressBookFile();
-    return root.Book().Entries().size() == BookEntries
-        && root.Settings().SetIniValue(SettingsTable::SignatureName, QStringLiteral("Capt. Lefebvre – € «Volga»"), true);
-}
-
-// The files the change converts, as it lists them.
-QStringList ChangedFiles(AppRoot &root, const QString &dataPath)
-{
-    QStringList paths;
-    for (const auto &file :
-         LanguageChangeFiles{dataPath, root.Settings().FilePath(), root.Book().FilePath(), root.State().Folders.OutboxDir}.List(
-             root.Texts(), root.Texts().TextCodePage()))
-        if (QFileInfo(file.path).isFile())
-            paths.append(file.path);
-    return paths;
-}
 
 // Each file read and written once, then one sync: the least any change of them costs. Away
 // from the windows' thread, which goes on meanwhile.
@@ -183,11 +127,11 @@ void LanguageChangeWithYearsOfSentItems(benchmark::State &state)
 {
     LiveBench::LiveProgram live(LiveBench::Line::Network);
     AppRoot &root = *live.root;
-    if (!live.started || !WriteShipFiles(root)) {
+    if (!live.started || !ShipFiles::Write(root)) {
         state.SkipWithError("the program did not start on the simulated transceiver with the ship's files");
         return;
     }
-    const QStringList files = ChangedFiles(root, live.data.Path());
+    const QStringList files = ShipFiles::Changed(root, live.data.Path());
     if (files.size() < SentItems + 2) {
         state.SkipWithError("the change does not list the sent messages");
         return;
@@ -200,25 +144,16 @@ void LanguageChangeWithYearsOfSentItems(benchmark::State &state)
     const int dirtyMegabytes = qEnvironmentVariableIntValue("BREVANTO_BENCH_DIRTY_MB");
     const QString dirtyPath = QDir(live.data.Path()).filePath(QStringLiteral("other-program.bin"));
 
-    // The windows' thread, held: the longest stretch between two runs of a timer asking to run
-    // every millisecond, from the first change to the last.
     QElapsedTimer clock;
     clock.start();
-    qint64 last = clock.nsecsElapsed();
-    qint64 longest = 0;
-    QTimer pulse;
-    pulse.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&pulse, &QTimer::timeout, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        longest = std::max(longest, now - last);
-        last = now;
-    });
+    LiveBench::ThreadHold held;
     QList<double> polls;
-    QObject::connect(&live.sim, &TransceiverSim::CommandReceived, &pulse, [&](const QByteArray &command) {
+    const QObject watching;
+    QObject::connect(&live.sim, &TransceiverSim::CommandReceived, &watching, [&](const QByteArray &command) {
         if (command == "st -l")
             polls.append(clock.nsecsElapsed() / 1e9);
     });
-    pulse.start(1);
+    held.Start(clock);
 
     QList<double> plain;
     QList<double> changing;
@@ -261,15 +196,11 @@ void LanguageChangeWithYearsOfSentItems(benchmark::State &state)
             return;
         }
     }
-    pulse.stop();
-    const double longestStallMs = std::max(longest, clock.nsecsElapsed() - last) / 1e6;
-    double longestPollGap = 0;
-    for (qsizetype i = 1; i < polls.size(); ++i)
-        longestPollGap = std::max(longestPollGap, polls[i] - polls[i - 1]);
+    held.Stop();
+    const double longestStallMs = held.LongestMs();
+    const double longestPollGap = LiveBench::LongestGap(polls);
 
-    const QByteArray index = FileBytes(root.SentItems().IndexPath());
-    const QByteArray euro = TextCodec::Encode(QStringLiteral("€"), Localisation::CodePageOf(lcid));
-    if (root.Texts().Language() != lcid || index.count(euro) != 2 * SentItems) {
+    if (root.Texts().Language() != lcid || !ShipFiles::IndexIn(root, lcid)) {
         state.SkipWithError("the sent items' index is not in the code page of the language chosen");
         return;
     }
@@ -283,10 +214,11 @@ void LanguageChangeWithYearsOfSentItems(benchmark::State &state)
     state.counters["longest_poll_gap_s"] = longestPollGap;
     state.counters["dirty_mb"] = dirtyMegabytes;
     // Said whatever the outcome: a run that fails its limits shows no counters.
-    std::fprintf(stderr, "change %.3f s, plain pass %.3f s (%.2f times), windows' thread held %.1f ms at most, %lld status polls, "
-                 "%.3f s apart at most, %d MB unsynced\n",
-                 Median(changing), Median(plain), times, longestStallMs, static_cast<long long>(polls.size()), longestPollGap,
-                 dirtyMegabytes);
+    std::fprintf(stderr,
+                 "change %.3f s, plain pass %.3f s (%.2f times), windows' thread held %.1f ms at most (%.1f ms of it on a "
+                 "processor), %lld status polls, %.3f s apart at most, %d MB unsynced\n",
+                 Median(changing), Median(plain), times, longestStallMs, held.LongestCpuMs(), static_cast<long long>(polls.size()),
+                 longestPollGap, dirtyMegabytes);
     if (times > MostTimesThePlainPass)
         state.SkipWithError(QStringLiteral("the change took %1 times the plain pass").arg(times, 0, 'f', 2).toStdString().c_str());
     else if (longestStallMs > MostStallMs)

@@ -10,6 +10,8 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QTimer>
+#include <algorithm>
+#include <ctime>
 #include <functional>
 
 namespace LiveBench
@@ -61,6 +63,74 @@ inline bool RunUntilSteady(const std::function<bool()> &condition, int steadyMs,
             return holding.elapsed() >= steadyMs;
         },
         limitMs);
+}
+
+// The processor time the calling thread has had, in nanoseconds.
+inline qint64 ThreadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// The windows' thread, held: the longest stretch between two runs of a timer asking to run
+// every millisecond, when it ended, from Start on, and how much of it the thread spent on a
+// processor (the rest it waited: for a processor, the disk or another thread).
+class ThreadHold
+{
+public:
+    ThreadHold()
+    {
+        m_pulse.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_pulse, &QTimer::timeout, [this] { Note(); });
+    }
+    void Start(const QElapsedTimer &clock)
+    {
+        m_clock = &clock;
+        m_last = clock.nsecsElapsed();
+        m_lastCpu = ThreadCpuNs();
+        m_pulse.start(1);
+    }
+    void Stop()
+    {
+        Note();
+        m_pulse.stop();
+    }
+    double LongestMs() const { return m_longest / 1e6; }
+    double LongestCpuMs() const { return m_longestCpu / 1e6; }
+    // On the clock given to Start, in seconds.
+    double LongestEndedAt() const { return m_endedAt / 1e9; }
+
+private:
+    void Note()
+    {
+        const qint64 now = m_clock->nsecsElapsed();
+        const qint64 cpu = ThreadCpuNs();
+        if (now - m_last > m_longest) {
+            m_longest = now - m_last;
+            m_longestCpu = cpu - m_lastCpu;
+            m_endedAt = now;
+        }
+        m_last = now;
+        m_lastCpu = cpu;
+    }
+
+    QTimer m_pulse;
+    const QElapsedTimer *m_clock = nullptr;
+    qint64 m_last = 0;
+    qint64 m_lastCpu = 0;
+    qint64 m_longest = 0;
+    qint64 m_longestCpu = 0;
+    qint64 m_endedAt = 0;
+};
+
+// The longest time between two of the times given, in seconds.
+inline double LongestGap(const QList<double> &times)
+{
+    double longest = 0;
+    for (qsizetype i = 1; i < times.size(); ++i)
+        longest = std::max(longest, times[i] - times[i - 1]);
+    return longest;
 }
 
 enum class Line
