@@ -70,13 +70,16 @@ public:
                   next = std::max(next + PagePeriod, std::chrono::steady_clock::now());
                   std::this_thread::sleep_until(next);
               }
+              m_done = true;
           })
     {
     }
     ~Browser() { Stop(); }
+    // The page asked for last is answered on the windows' thread: its loop runs meanwhile.
     void Stop()
     {
         m_stop = true;
+        LiveBench::RunUntil([this] { return m_done.load(); }, PageWaitMs);
         if (m_thread.joinable())
             m_thread.join();
     }
@@ -118,6 +121,7 @@ private:
     double m_slowestAt = 0;
     int m_failures = 0;
     std::atomic<bool> m_stop = false;
+    std::atomic<bool> m_done = false;
     std::thread m_thread;
 };
 
