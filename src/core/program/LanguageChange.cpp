@@ -246,11 +246,12 @@ void LanguageChange::StartRound()
 
 // On the windows' thread, where nothing else writes while it runs: a file the program wrote
 // since the round read it takes another round, or, once rounds have run long, is read again
-// here; with none, the change goes over to the new code page.
+// here; with none, the change goes over to the new code page. Only the few files the program
+// writes are looked at here, not the sent messages.
 void LanguageChange::RoundDone()
 {
     LanguageChangeCommit::State &state = *m_commit;
-    if (state.Ready() && !LanguageChangeCommit::Moved(state).isEmpty()) {
+    if (state.Ready() && (state.AheadLeft() || !LanguageChangeCommit::Moved(state).isEmpty())) {
         if (m_rounds < MostRounds) {
             StartRound();
             return;
@@ -277,10 +278,11 @@ void LanguageChange::SwitchOver()
     m_services.book.SetFilePage(m_to);
     m_services.texts.SetLanguage(m_lcid, Localisation::LanguageName(m_lcid));
     // The sync and the storing of the language wait for the disk, the more so when other
-    // programs wrote much just before.
+    // programs wrote much just before. Nothing changes the state meanwhile.
     auto outcome = std::make_shared<std::pair<bool, bool>>(false, false);
-    Run([outcome, touched = state.Touched(), choice = LanguageChoice(m_services.user), lcid = m_lcid, dataPath = m_services.dataPath] {
-        outcome->first = SyncWrittenFiles(touched);
+    Run([outcome, commit = m_commit, choice = LanguageChoice(m_services.user), lcid = m_lcid, dataPath = m_services.dataPath] {
+        LanguageChangeSteps::RemoveReplacements(commit->Switched());
+        outcome->first = SyncWrittenFiles(commit->Touched());
         outcome->second = outcome->first && choice.StoreApart(lcid, false);
         if (outcome->second)
             LanguageChangeJournal::Remove(dataPath);
@@ -297,7 +299,8 @@ void LanguageChange::PutBackAfter(const FileError &failure)
     if (LanguageChangeJournal::MarkState(m_services.dataPath, Direction::Back))
         LanguageChangeJournal::Write(m_services.dataPath, state.Journal(Direction::Back), false);
     auto back = std::make_shared<LanguageChangeSteps::Outcome>(LanguageChangeSteps::PutBack(state.Part(Direction::Back, false), false));
-    Run([back, journal = state.Part(Direction::Back, true), touched = state.Touched()] {
+    Run([back, journal = state.Part(Direction::Back, true), touched = state.Touched(), switched = state.Switched()] {
+        LanguageChangeSteps::RemoveReplacements(switched);
         const LanguageChangeSteps::Outcome ahead = LanguageChangeSteps::PutBack(journal, false);
         back->unwritten.append(ahead.unwritten);
         if (back->unwritten.isEmpty() && !SyncWrittenFiles(touched))
@@ -325,17 +328,18 @@ void LanguageChange::Synced(bool synced, bool stored)
     emit Finished(true, ChangedNotice(synced));
 }
 
-// The change cannot go on: a file rewritten ahead goes back from its own bytes, away from the
-// windows' thread; the journal in the state Ahead tells a start to do the same.
+// The change cannot go on: a file rewritten ahead goes back from its own bytes, and the new
+// bytes made ready beside the others go, away from the windows' thread; the journal in the
+// state Ahead tells a start to do the same.
 void LanguageChange::Abandon(const QString &text)
 {
     const LanguageChangeCommit::State &state = *m_commit;
-    if (!state.RewroteAhead()) {
-        NotChanged(text);
-        return;
-    }
     auto back = std::make_shared<LanguageChangeSteps::Outcome>();
-    Run([back, journal = state.Journal(Direction::Ahead)] { *back = LanguageChangeSteps::UndoAhead(journal); },
+    Run([back, journal = state.Journal(Direction::Ahead), ahead = state.RewroteAhead(), switched = state.Switched()] {
+        if (ahead)
+            *back = LanguageChangeSteps::UndoAhead(journal);
+        LanguageChangeSteps::RemoveReplacements(switched);
+    },
         [this, back, text] {
             if (back->unwritten.isEmpty()) {
                 NotChanged(text);
@@ -417,9 +421,10 @@ QString LanguageChange::ChangedNotice(bool synced) const
 {
     const Localisation &texts = m_services.texts;
     QStringList lines;
-    for (const Step &step : m_commit->Steps())
-        if (step.kind == Step::Kind::SetAside)
-            lines.append(FormatMsg(texts.LoadResString(LogSetAside), {QFileInfo(step.path).fileName(), QFileInfo(step.asidePath).fileName()}));
+    for (const LanguageChangeCommit::File &file : m_commit->files)
+        if (const std::optional<Step> &step = file.check.step; step && step->kind == Step::Kind::SetAside)
+            lines.append(FormatMsg(texts.LoadResString(LogSetAside),
+                                   {QFileInfo(step->path).fileName(), QFileInfo(step->asidePath).fileName()}));
     if (!lines.isEmpty())
         lines.prepend(FormatMsg(texts.LoadResString(LogsSetAside), {Native(m_services.dataPath)}));
     if (!synced)

@@ -10,6 +10,7 @@
 #include "addressbook/AddressBook.h"
 #include "templates/cDefaultMessage.h"
 
+#include "files/FileStamp.h"
 #include "l10n/LanguageChangeJournal.h"
 #include "l10n/LanguageChoice.h"
 #include "l10n/StoredTextConversion.h"
@@ -138,6 +139,46 @@ public:
 private:
     QString m_path;
     QHash<QString, QByteArray> m_files;
+};
+
+// Where a change writes a file's new bytes beside it.
+QString Beside(const QString &path)
+{
+    return path + QStringLiteral(".language-change");
+}
+
+// The new files a change left beside the old ones anywhere in the data folder, one a line.
+std::string Replacements(const QString &dataPath)
+{
+    QStringList found;
+    QDirIterator files(dataPath, {QStringLiteral("*.language-change")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        found.append(files.next());
+    return found.join(u'\n').toStdString();
+}
+
+// The change handed to a test's held stages, with its outcome once it has finished.
+struct HeldChange
+{
+    explicit HeldChange(LanguageChange &change) : change(change)
+    {
+        change.SetRunner(held.Runner());
+        QObject::connect(&change, &LanguageChange::Finished, &context, [this](bool changed, const QString &text) {
+            outcome = {true, changed, text};
+        });
+    }
+    // The next piece of work handed to the runner.
+    bool Waiting() { return QTest::qWaitFor([this] { return !held.held.isEmpty(); }); }
+
+    LanguageChange &change;
+    HeldStages held;
+    QObject context;
+    struct
+    {
+        bool finished = false;
+        bool changed = false;
+        QString text;
+    } outcome;
 };
 
 // The change's outcome once it has finished, on or off the windows' thread.
@@ -462,5 +503,119 @@ TEST(LanguageChange, AChangeKilledWhileItEndsAwayFromTheWindowsThreadLeavesEvery
         }
         EXPECT_EQ(ship.LangId(), QString::number(c.language));
         EXPECT_TRUE(QDir(ship.data.Path()).entryList({QStringLiteral("LanguageChange.*")}).isEmpty());
+        EXPECT_EQ(Replacements(ship.data.Path()), "") << "the new files a round left beside the old ones go";
     }
+}
+
+// Once the round is done, the files the program writes while it runs (the sent items' index,
+// the address book, the settings) wait in their new bytes beside the old ones, on the disk and
+// with their permissions; the switch on the windows' thread only puts each in its place, so
+// that it costs the same however long they are: each file is then the very one the round
+// wrote, and nothing is left beside it once the change is done.
+TEST(LanguageChange, TheRoundWritesTheNewFilesBesideTheOldAndTheSwitchOnlyPutsThemInPlace)
+{
+    RussianShip ship;
+    ASSERT_TRUE(ship.ready);
+    ASSERT_TRUE(WriteSentMessage(ship));
+    const QStringList paths{ship.Root().SentItems().IndexPath(), ship.BookPath(), ship.SettingsPath()};
+    QList<QByteArray> old;
+    for (const QString &path : paths) {
+        ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        old.append(FileBytes(path));
+    }
+    HeldChange c(ship.Root().Language());
+
+    c.change.Change(Localisation::French);
+    ASSERT_TRUE(c.held.Next()) << "the files read and converted";
+    ASSERT_TRUE(c.Waiting());
+    ASSERT_TRUE(c.held.RunFirst()) << "the round";
+    QList<quint64> written;
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        SCOPED_TRACE(paths[i].toStdString());
+        const QString replacement = Beside(paths[i]);
+        EXPECT_EQ(FileBytes(replacement), TextCodec::Encode(TextCodec::Decode(old[i], CodePage::Windows1251), CodePage::Windows1252));
+        EXPECT_EQ(QFileInfo(replacement).permissions(), QFileInfo(paths[i]).permissions());
+        EXPECT_EQ(FileBytes(paths[i]), old[i]) << "the file itself is as it was";
+        written.append(FileStamps::Of(replacement).value_or(FileStamp{}).inode);
+    }
+
+    ASSERT_TRUE(c.held.HandOnFirst());
+    ASSERT_TRUE(c.Waiting()) << "the sync";
+    EXPECT_EQ(ship.Root().Texts().Language(), Localisation::French);
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        SCOPED_TRACE(paths[i].toStdString());
+        EXPECT_EQ(FileStamps::Of(paths[i]).value_or(FileStamp{}).inode, written[i]) << "the file the round wrote";
+        EXPECT_EQ(FileBytes(paths[i]), TextCodec::Encode(TextCodec::Decode(old[i], CodePage::Windows1251), CodePage::Windows1252));
+    }
+    c.held.RunAll();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c.outcome.finished; }));
+    EXPECT_TRUE(c.outcome.changed) << c.outcome.text.toStdString();
+    EXPECT_EQ(Replacements(ship.data.Path()), "");
+}
+
+// The sent messages are rewritten ahead in the rounds, and the program never writes them again:
+// the windows' thread looks at none of them before the switch, however many there are. A
+// message whose times something else touched after the last round does not hold the switch
+// back for another round, and it stays in its new bytes.
+TEST(LanguageChange, ASentMessageTouchedAfterTheLastRoundDoesNotHoldTheSwitchBack)
+{
+    RussianShip ship;
+    ASSERT_TRUE(ship.ready);
+    ASSERT_TRUE(WriteSentMessage(ship));
+    const QString message = QDir(ship.Root().State().Folders.OutboxDir).filePath(QStringLiteral("26000001.out"));
+    const QByteArray converted = InPage(message, CodePage::Windows1251, CodePage::Windows1252);
+    HeldChange c(ship.Root().Language());
+
+    c.change.Change(Localisation::French);
+    ASSERT_TRUE(c.held.Next()) << "the files read and converted";
+    ASSERT_TRUE(c.Waiting());
+    ASSERT_TRUE(c.held.RunFirst()) << "the round";
+    ASSERT_EQ(FileBytes(message), converted) << "rewritten ahead";
+    {
+        QFile touched(message);
+        ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(touched.setFileTime(QDateTime(QDate(2026, 12, 14), QTime(8, 0), Qt::UTC), QFileDevice::FileModificationTime));
+    }
+    ASSERT_TRUE(c.held.HandOnFirst());
+    ASSERT_TRUE(c.Waiting());
+    EXPECT_EQ(ship.Root().Texts().Language(), Localisation::French) << "switched without another round";
+
+    c.held.RunAll();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c.outcome.finished; }));
+    EXPECT_TRUE(c.outcome.changed) << c.outcome.text.toStdString();
+    EXPECT_EQ(FileBytes(message), converted);
+}
+
+// A log the program writes after every round keeps the change from going over on what a round
+// read: after the last round away from it, the windows' thread reads the log again, where
+// nothing else writes, and rewrites it there in place, every line in the new code page. What
+// the earlier rounds left beside it is not put in its place, and goes.
+TEST(LanguageChange, ALogWrittenAfterEveryRoundIsReadAgainAndRewrittenOnTheWindowsThreadAtLast)
+{
+    RussianShip ship;
+    ASSERT_TRUE(ship.ready);
+    ASSERT_TRUE(WriteSentMessage(ship));
+    const QString errorLog = ship.data.File(QStringLiteral("ErrorLog.txt"));
+    HeldChange c(ship.Root().Language());
+
+    c.change.Change(Localisation::French);
+    ASSERT_TRUE(c.held.Next()) << "the files read and converted";
+    int rounds = 0;
+    while (ship.Root().Texts().Language() == Localisation::Russian) {
+        ASSERT_TRUE(c.Waiting());
+        ASSERT_TRUE(c.held.RunFirst());
+        ++rounds;
+        ship.Root().ErrorLog().AddLine(QStringLiteral("Dock «Sud» € %1").arg(rounds));
+        ASSERT_TRUE(c.held.HandOnFirst());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !c.held.held.isEmpty() || ship.Root().Texts().Language() != Localisation::Russian; }));
+        ASSERT_LE(rounds, 10) << "the rounds end";
+    }
+    EXPECT_GT(rounds, 1);
+    c.held.RunAll();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c.outcome.finished; }));
+    EXPECT_TRUE(c.outcome.changed) << c.outcome.text.toStdString();
+    const QString log = TextCodec::Decode(FileBytes(errorLog), CodePage::Windows1252);
+    for (int round = 1; round <= rounds; ++round)
+        EXPECT_TRUE(log.contains(QStringLiteral(" Dock «Sud» € %1\r\n").arg(round))) << round << ' ' << log.toStdString();
+    EXPECT_EQ(Replacements(ship.data.Path()), "");
 }

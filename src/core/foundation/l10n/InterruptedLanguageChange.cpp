@@ -113,6 +113,30 @@ Resumed FromPlan(const QString &dataPath, LanguageChoice &choice, const Language
     return resumed;
 }
 
+// The paths of the files that may have a replacement beside them.
+QStringList Switched(const QList<StoredTextConversion::TextFile> &files)
+{
+    QStringList paths;
+    for (const StoredTextConversion::TextFile &file : files)
+        if (!file.ahead)
+            paths.append(file.path);
+    return paths;
+}
+
+// The new bytes a change cut off before its switch left beside the files it names, by its
+// plan or else its journal: a start goes by the files themselves.
+void RemoveReplacements(const LanguageChangeJournal::JournalRead &read, const LanguageChangeJournal::PlanRead &plan,
+                        const InterruptedLanguageChange::FileList &files)
+{
+    QStringList paths;
+    if (plan.plan)
+        paths = Switched(files(*plan.plan));
+    else if (read.journal)
+        for (const StoredTextConversion::Step &step : read.journal->steps)
+            paths.append(step.path);
+    LanguageChangeSteps::RemoveReplacements(paths);
+}
+
 // A byte of the file reads as one letter in Windows Cyrillic and as another in Windows-1252.
 bool ReadsOtherwiseInTheOtherPage(const QByteArray &bytes)
 {
@@ -131,6 +155,7 @@ Resumed Resume(const QString &dataPath, LanguageChoice &choice, const FileList &
     const LanguageChangeJournal::PlanRead plan = LanguageChangeJournal::ReadPlan(dataPath);
     if (!read.present && !plan.present)
         return resumed;
+    RemoveReplacements(read, plan, files);
     if (!read.journal) {
         // The language is stored once every file is in place: only the plan was left.
         if (!read.present && plan.plan && plan.plan->lcid == stored) {
@@ -173,6 +198,7 @@ Resumed Resume(const QString &dataPath, LanguageChoice &choice, const FileList &
 
 Unreadable NameUnreadable(const QString &dataPath, const QList<StoredTextConversion::TextFile> &files)
 {
+    LanguageChangeSteps::RemoveReplacements(Switched(files));
     Unreadable unreadable;
     for (const StoredTextConversion::TextFile &file : files) {
         if (!QFileInfo(file.path).isFile())

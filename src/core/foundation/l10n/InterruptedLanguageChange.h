@@ -43,7 +43,8 @@ Resumed Resume(const QString &dataPath, LanguageChoice &choice, const FileList &
 
 // After a start that found the journal unreadable and no plan: the files that may hold text
 // in either code page (a byte of theirs reads as another letter in the other page), and the
-// journal kept aside so that no later start reads it again.
+// journal kept aside so that no later start reads it again. The replacements beside the files
+// go.
 struct Unreadable
 {
     QStringList files;

@@ -48,6 +48,7 @@ void ReadAgain(File &file, CodePage from, CodePage to)
     if (mixed && file.check.step)
         file.check.oldBytes = std::move(read.contents);
     file.rewrittenAhead = false;
+    file.replaced = false;
 }
 
 // The files as listed now, each as known where it was known before; a file rewritten ahead
@@ -80,6 +81,32 @@ bool IsIndex(const State &state, const File &file)
 {
     return !state.index.isEmpty() && file.file.path == state.index;
 }
+
+bool Converted(const File &file)
+{
+    return file.check.step && file.check.step->kind == Step::Kind::Convert;
+}
+
+// The new bytes of the files the switch puts in place, beside them on the disk: those read
+// again since they were put there.
+void PrepareReplacements(State &state)
+{
+    QList<qsizetype> waiting;
+    for (qsizetype i = 0; i < state.files.size(); ++i) {
+        const File &file = state.files[i];
+        if (!file.file.ahead && !file.replaced && Converted(file))
+            waiting.append(i);
+    }
+    const QList<std::optional<FileError>> prepared = QtConcurrent::blockingMapped(waiting, [&state](qsizetype i) {
+        const File &file = state.files[i];
+        return LanguageChangeSteps::PrepareReplacement(file.file.path, file.check.newBytes);
+    });
+    for (qsizetype n = 0; n < waiting.size(); ++n) {
+        state.files[waiting[n]].replaced = !prepared[n];
+        if (prepared[n] && !state.error)
+            state.error = prepared[n];
+    }
+}
 }
 
 namespace LanguageChangeCommit
@@ -87,6 +114,12 @@ namespace LanguageChangeCommit
 bool State::RewroteAhead() const
 {
     return std::any_of(files.cbegin(), files.cend(), [](const File &file) { return file.rewrittenAhead; });
+}
+
+bool State::AheadLeft() const
+{
+    return std::any_of(files.cbegin(), files.cend(),
+                       [](const File &file) { return file.file.ahead && !file.rewrittenAhead && Converted(file); });
 }
 
 QList<Step> State::Steps() const
@@ -126,6 +159,15 @@ QStringList State::Touched() const
     return touched;
 }
 
+QStringList State::Switched() const
+{
+    QStringList paths;
+    for (const File &file : files)
+        if (!file.file.ahead)
+            paths.append(file.file.path);
+    return paths;
+}
+
 State Begin(const QString &dataPath, const QString &index, int lcid, CodePage from, CodePage to,
             const PreparedConversion::Preparation &prepared)
 {
@@ -139,11 +181,10 @@ State Begin(const QString &dataPath, const QString &index, int lcid, CodePage fr
 
 QStringList Moved(const State &state)
 {
-    const QList<std::optional<FileStamp>> stamps = Stamps(state.files);
     QStringList moved;
-    for (qsizetype i = 0; i < state.files.size(); ++i)
-        if (!state.files[i].read || stamps[i] != state.files[i].expected)
-            moved.append(state.files[i].file.path);
+    for (const File &file : state.files)
+        if (!file.file.ahead && (!file.read || FileStamps::Of(file.file.path) != file.expected))
+            moved.append(file.file.path);
     return moved;
 }
 
@@ -181,11 +222,16 @@ void Round(State &state, const Lister &list, bool durable)
         state.journaled = steps;
         state.journalWritten = true;
     }
+    if (durable) {
+        PrepareReplacements(state);
+        if (state.error)
+            return;
+    }
 
     QList<qsizetype> ahead;
     for (qsizetype i = 0; i < state.files.size(); ++i) {
         const File &file = state.files[i];
-        if (file.file.ahead && !file.rewrittenAhead && file.check.step && file.check.step->kind == Step::Kind::Convert)
+        if (file.file.ahead && !file.rewrittenAhead && Converted(file))
             ahead.append(i);
     }
     const QList<WholeFile::GuardedWrite> written = QtConcurrent::blockingMapped(ahead, [&state](qsizetype i) {
@@ -214,7 +260,7 @@ std::optional<FileError> Switch(const State &state)
         if (file.file.ahead || !file.check.step)
             continue;
         steps.append(*file.check.step);
-        if (file.check.step->kind == Step::Kind::Convert)
+        if (Converted(file) && !file.replaced)
             rewrites.insert(file.file.path, {file.check.oldBytes, file.check.newBytes});
     }
     if (auto failure = LanguageChangeSteps::PutInPlace(steps, rewrites))

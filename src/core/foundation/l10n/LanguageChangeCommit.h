@@ -13,11 +13,13 @@
 // new file put in its place) or at its end, and only from the windows' thread.
 //
 // In rounds away from the windows' thread, every file whose stamp is no longer the one read is
-// read again, the journal of the steps is written and forced onto the disk, and the sent
-// messages, which the program never writes again once made, are rewritten ahead, each only
-// while it is still the file read. A round ends with the windows' thread: when no file moved
-// since the round read it, the other files are rewritten there, at once, and the program goes
-// on in the new code page from there (Switch); otherwise another round reads what moved. A
+// read again, the journal of the steps is written and forced onto the disk, the new bytes of
+// each file the program writes go onto the disk beside it, and the sent messages, which the
+// program never writes again once made, are rewritten ahead, each only while it is still the
+// file read. A round ends with the windows' thread: when no file the program writes moved
+// since the round read it, each takes its new bytes there by a rename, at once, and the program
+// goes on in the new code page from there (Switch); otherwise another round reads what moved.
+// The windows' thread thus does the same few steps however many files and bytes there are. A
 // write is never lost nor mixed: the file it went into is read again before it is rewritten,
 // and a write after the switch is in the new code page.
 namespace LanguageChangeCommit
@@ -39,6 +41,7 @@ struct File
     std::optional<FileStamp> expected;     // the stamp it is to have now; none: no file
     bool read = false;                     // check and expected are known
     bool rewrittenAhead = false;           // it holds its new bytes, or did
+    bool replaced = false;                 // its new bytes wait on the disk in its replacement
 };
 
 struct State
@@ -56,31 +59,39 @@ struct State
 
     bool Ready() const { return missing.isEmpty() && !error; }
     bool RewroteAhead() const;
+    // A file to rewrite ahead is not yet in its new bytes: something else wrote it meanwhile.
+    bool AheadLeft() const;
     QList<Step> Steps() const;
     LanguageChangeJournal::Journal Journal(LanguageChangeJournal::Direction direction) const;
     // The journal of the steps of the files rewritten ahead, or of the others.
     LanguageChangeJournal::Journal Part(LanguageChangeJournal::Direction direction, bool ahead) const;
     // Every path the change wrote, or may have: for the sync.
     QStringList Touched() const;
+    // The files the program writes while it runs, which the switch puts in place.
+    QStringList Switched() const;
 };
 
 // From what the preparation read.
 State Begin(const QString &dataPath, const QString &index, int lcid, CodePage from, CodePage to,
             const PreparedConversion::Preparation &prepared);
 
-// The paths of the files no longer as the state knows them: changed, gone, or not read yet.
-// Several at a time.
+// Of the files the program writes while it runs (all but those rewritten ahead, which it never
+// writes again once made), the paths of those no longer as the state knows them: changed,
+// gone, or not read yet. A few, one after the other, on the windows' thread.
 QStringList Moved(const State &state);
 
 // One round: the files that moved read again (the list too, when the index moved), the
-// journal written in the state Ahead when its steps changed (forced onto the disk when
-// durable) and the files to rewrite ahead rewritten. Ends early, with missing letters or an
-// error in the state, when a file cannot be converted, read or written.
+// journal written in the state Ahead when its steps changed and the files to rewrite ahead
+// rewritten. Away from the windows' thread (durable), the journal is forced onto the disk and
+// each file the switch puts in place gets its replacement; on it, where the program writes
+// nothing meanwhile, a file read again is rewritten in place at the switch instead. Ends early,
+// with missing letters or an error in the state, when a file cannot be converted, read or
+// written.
 void Round(State &state, const Lister &list, bool durable);
 
 // With nothing moved since the last round and nothing else writing: the journal goes to the
 // state Forward, the logs the new code page cannot hold are set aside, the files not rewritten
-// ahead are rewritten, and the journal and the plan go to the state Rewritten. Nothing is
-// forced onto the disk. The first file that could not be written, or the journal.
+// ahead take their replacements, and the journal and the plan go to the state Rewritten.
+// Nothing is forced onto the disk. The first file that could not be written, or the journal.
 std::optional<FileError> Switch(const State &state);
 }

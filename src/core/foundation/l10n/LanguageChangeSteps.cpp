@@ -6,8 +6,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
 #include <functional>
 
 namespace
@@ -56,6 +58,23 @@ std::optional<FileError> SetAside(const QString &path, const QString &asidePath)
         return error;
     // One not made here is made by the next line written to it, all but the debug log.
     QFile(path).open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    return std::nullopt;
+}
+
+// The file at path takes its replacement's bytes: the two swap names in one step, where the
+// system can, so that the old bytes are let go of later, away from the windows' thread, by
+// removing the replacement; freeing a file's blocks may wait for the disk (a file system that
+// discards them at once). Elsewhere the replacement is renamed over the file.
+std::optional<FileError> TakeReplacement(const QString &path)
+{
+    const QByteArray replacement = QFile::encodeName(ReplacementPath(path));
+    const QByteArray file = QFile::encodeName(path);
+#ifdef RENAME_EXCHANGE
+    if (::renameat2(AT_FDCWD, replacement.constData(), AT_FDCWD, file.constData(), RENAME_EXCHANGE) == 0)
+        return std::nullopt;
+#endif
+    if (::rename(replacement.constData(), file.constData()) != 0)
+        return FileError{path, RuntimeError::FromErrno(errno, path)};
     return std::nullopt;
 }
 
@@ -165,25 +184,54 @@ void RewriteTo(const QString &path, const Read &read, const std::optional<QByteA
 
 namespace LanguageChangeSteps
 {
+QString ReplacementPath(const QString &path)
+{
+    return path + QStringLiteral(".language-change");
+}
+
+std::optional<FileError> PrepareReplacement(const QString &path, const QByteArray &bytes)
+{
+    // Told by the file's own name: the crew knows no other.
+    const QString replacement = ReplacementPath(path);
+    QFile file(replacement);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return FileError{path, RuntimeError::FromFile(file, errno)};
+    errno = 0;
+    // The file's permissions before its bytes: it may be private to the user.
+    if (!file.setPermissions(QFileInfo(path).permissions()) || file.write(bytes) != bytes.size() || !file.flush()
+        || !SyncToDisk(file)) {
+        const FileError failure{path, RuntimeError::FromFile(file, errno)};
+        file.close();
+        QFile::remove(replacement);
+        return failure;
+    }
+    return std::nullopt;
+}
+
+void RemoveReplacements(const QStringList &paths)
+{
+    for (const QString &path : paths)
+        WholeFile::Remove(ReplacementPath(path));
+}
+
 std::optional<FileError> PutInPlace(const QList<Step> &steps, const QHash<QString, Rewrite> &rewrites)
 {
-    QList<Step> converted;
+    for (const Step &step : steps)
+        if (step.kind == Step::Kind::SetAside)
+            if (auto failure = SetAside(step.path, step.asidePath))
+                return failure;
     for (const Step &step : steps) {
-        if (step.kind == Step::Kind::Convert)
-            converted.append(step);
-        else if (auto failure = SetAside(step.path, step.asidePath))
-            return failure;
+        if (step.kind != Step::Kind::Convert)
+            continue;
+        const auto rewrite = rewrites.constFind(step.path);
+        if (rewrite == rewrites.cend()) {
+            if (auto failure = TakeReplacement(step.path))
+                return failure;
+        } else if (const auto error = WholeFile::Overwrite(step.path, rewrite->bytes, rewrite->current)) {
+            return FileError{step.path, *error};
+        }
     }
-    const QList<std::optional<FileError>> written =
-        QtConcurrent::blockingMapped(converted, [&rewrites](const Step &step) -> std::optional<FileError> {
-            const Rewrite rewrite = rewrites.value(step.path);
-            if (const auto error = WholeFile::Overwrite(step.path, rewrite.bytes, rewrite.current))
-                return FileError{step.path, *error};
-            return std::nullopt;
-        });
-    for (const std::optional<FileError> &failure : written)
-        if (failure)
-            return failure;
     return std::nullopt;
 }
 

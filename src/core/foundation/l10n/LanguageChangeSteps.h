@@ -37,10 +37,25 @@ struct Rewrite
     QByteArray bytes;
 };
 
-// The steps of a change with their rewrites by path: the files set aside first, then the files
-// rewritten, several at a time. Nothing is forced onto the disk: the caller syncs. A file that
-// cannot be written is told, the first in the steps' order; the others may have been
-// rewritten or not.
+// Where a file's new bytes wait beside it, whole and on the disk, until they take its place by
+// a rename: the rename costs the same however long the file, and leaves the file holding
+// either all its old bytes or all its new ones. The old bytes are then under this name, until
+// they are removed.
+QString ReplacementPath(const QString &path);
+
+// Writes the new bytes of the file at path to its replacement, with the file's permissions,
+// forced onto the disk.
+std::optional<FileError> PrepareReplacement(const QString &path, const QByteArray &bytes);
+
+// Removes the replacements of these files that are there: the old bytes of a file that took
+// its new ones, or new bytes a change cut off before its switch left, of no use to anything
+// after it. Freeing a file's blocks may wait for the disk: away from the windows' thread.
+void RemoveReplacements(const QStringList &paths);
+
+// The steps of a change: the files set aside first, then each converted file takes its
+// replacement by a rename, or, when it is among rewrites, is rewritten in place from the bytes
+// given. Nothing is forced onto the disk: the caller syncs. A file that cannot be written is
+// told, the first in the steps' order; the others may have been rewritten or not.
 std::optional<FileError> PutInPlace(const QList<Step> &steps, const QHash<QString, Rewrite> &rewrites);
 
 // Finishes a change found part way at a start, in the state Forward. Nothing is written when a
