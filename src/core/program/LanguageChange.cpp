@@ -13,6 +13,7 @@
 #include "logs/cErrorLog.h"
 #include "logs/cErrorQueue.h"
 #include "settings/SettingsTable.h"
+#include "system/FileWorkThreads.h"
 #include "text/FormatMsg.h"
 #include "text/TextHelpers.h"
 
@@ -71,7 +72,7 @@ QString Native(const QString &path)
 
 LanguageChange::LanguageChange(Services services, QObject *parent)
     : QObject(parent), m_services(std::move(services)),
-      m_runner([](std::function<void()> work) { return QtConcurrent::run(std::move(work)); })
+      m_runner([](std::function<void()> work) { return QtConcurrent::run(&FileWorkThreads(), std::move(work)); })
 {
     connect(&m_watcher, &QFutureWatcherBase::finished, this, &LanguageChange::WorkDone);
 }

@@ -3,6 +3,7 @@
 #include "LanguageChangeSteps.h"
 
 #include "files/WholeFile.h"
+#include "system/FileWorkThreads.h"
 #include "text/CodePageRecode.h"
 
 #include <QDir>
@@ -18,7 +19,7 @@ using LanguageChangeJournal::Direction;
 
 QList<std::optional<FileStamp>> Stamps(const QList<File> &files)
 {
-    return QtConcurrent::blockingMapped(files, [](const File &file) { return FileStamps::Of(file.file.path); });
+    return QtConcurrent::blockingMapped(&FileWorkThreads(), files, [](const File &file) { return FileStamps::Of(file.file.path); });
 }
 
 // A file read again. One rewritten ahead may hold the bytes written there, then bytes of the
@@ -97,7 +98,7 @@ void PrepareReplacements(State &state)
         if (!file.file.ahead && !file.replaced && Converted(file))
             waiting.append(i);
     }
-    const QList<std::optional<FileError>> prepared = QtConcurrent::blockingMapped(waiting, [&state](qsizetype i) {
+    const QList<std::optional<FileError>> prepared = QtConcurrent::blockingMapped(&FileWorkThreads(), waiting, [&state](qsizetype i) {
         const File &file = state.files[i];
         return LanguageChangeSteps::PrepareReplacement(file.file.path, file.check.newBytes);
     });
@@ -204,7 +205,7 @@ void Round(State &state, const Lister &list, bool durable)
     for (qsizetype i = 0; i < state.files.size(); ++i)
         if (movedAt(i))
             moved.append(i);
-    QtConcurrent::blockingMap(moved, [&state](qsizetype i) { ReadAgain(state.files[i], state.from, state.to); });
+    QtConcurrent::blockingMap(&FileWorkThreads(), moved, [&state](qsizetype i) { ReadAgain(state.files[i], state.from, state.to); });
 
     for (const File &file : std::as_const(state.files)) {
         state.missing.append(file.check.missing);
@@ -234,7 +235,7 @@ void Round(State &state, const Lister &list, bool durable)
         if (file.file.ahead && !file.rewrittenAhead && Converted(file))
             ahead.append(i);
     }
-    const QList<WholeFile::GuardedWrite> written = QtConcurrent::blockingMapped(ahead, [&state](qsizetype i) {
+    const QList<WholeFile::GuardedWrite> written = QtConcurrent::blockingMapped(&FileWorkThreads(), ahead, [&state](qsizetype i) {
         const File &file = state.files[i];
         return WholeFile::OverwriteIfUnchanged(file.file.path, file.check.newBytes, file.check.oldBytes, *file.check.stamp);
     });

@@ -1,5 +1,7 @@
 #include "PreparedConversion.h"
 
+#include "system/FileWorkThreads.h"
+
 #include <QtConcurrent/QtConcurrentMap>
 #include <mutex>
 #include <numeric>
@@ -17,7 +19,7 @@ Preparation Prepare(const QList<TextFile> &files, CodePage from, CodePage to, co
     std::iota(order.begin(), order.end(), 0);
     std::mutex telling;
     qsizetype done = 0;
-    QtConcurrent::blockingMap(order, [&](qsizetype i) {
+    QtConcurrent::blockingMap(&FileWorkThreads(), order, [&](qsizetype i) {
         if (cancel)
             return;
         checks[i] = CheckFile(files[i], from, to);

@@ -1,0 +1,8 @@
+#include "FileWorkThreads.h"
+
+Q_GLOBAL_STATIC(QThreadPool, fileWorkThreads)
+
+QThreadPool &FileWorkThreads()
+{
+    return *fileWorkThreads();
+}
