@@ -16,7 +16,10 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace
 {
@@ -29,6 +32,9 @@ enum TextId
     RestartCaption = 3011,
     Converting = 4907
 };
+
+// How often the progress of a change is drawn at most.
+constexpr int ProgressPaceMs = 200;
 }
 
 LanguageSelect::LanguageSelect(LanguageChoice &choice, Localisation &texts, LanguageChange &change, std::function<void()> closeProgram,
@@ -104,9 +110,21 @@ void LanguageSelect::ShowProgress()
     m_progress->setAutoClose(false);
     m_progress->setAutoReset(false);
     m_progress->setMinimumDuration(0);
-    connect(&m_change, &LanguageChange::Progress, m_progress, [progress = m_progress](qsizetype done, qsizetype total) {
-        progress->setMaximum(int(total));
-        progress->setValue(int(done));
+    // The bar is drawn anew the moment its value moves, and a modal progress window lets every
+    // waiting event run then: told of each step, the windows' thread would wait for as many
+    // drawings while the change keeps every processor busy. It follows at a reader's pace.
+    auto *pace = m_progressPace = new QTimer(m_progress);
+    pace->setSingleShot(true);
+    pace->setInterval(ProgressPaceMs);
+    auto told = std::make_shared<std::pair<qsizetype, qsizetype>>(0, 0);
+    connect(&m_change, &LanguageChange::Progress, pace, [pace, told](qsizetype done, qsizetype total) {
+        *told = {done, total};
+        if (!pace->isActive())
+            pace->start();
+    });
+    connect(pace, &QTimer::timeout, m_progress, [progress = m_progress, told] {
+        progress->setMaximum(int(told->second));
+        progress->setValue(int(told->first));
     });
     connect(m_progress, &QProgressDialog::canceled, &m_change, &LanguageChange::Cancel);
     m_progress->show();
@@ -117,6 +135,7 @@ void LanguageSelect::ChangeFinished(bool changed, const QString &text)
     if (!std::exchange(m_changing, false))
         return;
     if (m_progress) {
+        m_progressPace->stop();
         m_progress->disconnect(&m_change);
         m_progress->deleteLater();
         m_progress->hide();

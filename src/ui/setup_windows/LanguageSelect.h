@@ -10,6 +10,7 @@ class Localisation;
 class QListWidget;
 class QProgressDialog;
 class QPushButton;
+class QTimer;
 
 // "Select Language": English, Russian and French by their own names, the language in use
 // chosen. The program does not change its language while it runs: OK keeps the choice for
@@ -48,6 +49,7 @@ private:
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;
     QProgressDialog *m_progress = nullptr;
+    QTimer *m_progressPace = nullptr;   // owned by m_progress
     bool m_changing = false;
     bool m_showAtStart;
     bool m_stored = false;

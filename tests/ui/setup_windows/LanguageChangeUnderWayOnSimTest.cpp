@@ -14,7 +14,9 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressBar>
 #include <QProgressDialog>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace
@@ -28,6 +30,28 @@ QByteArray FirstLine(const QByteArray &index)
 {
     return index.left(index.indexOf('\n') + 1);
 }
+
+// Sent messages in Russian with their lines in the sent items' index, each holding "€".
+bool WriteSentMessages(ShipProgram &ship, int count)
+{
+    const QString outbox = ship.Root().State().Folders.OutboxDir;
+    QByteArray index = FileBytes(ship.Root().SentItems().IndexPath());
+    for (int i = 1; i <= count; ++i) {
+        const QString name = QStringLiteral("%1.out").arg(25000000 + i);
+        const QByteArray message =
+            TextCodec::Encode(QStringLiteral("TO+crew@port.example\r\nSUBJ+Dues € %1\r\n").arg(i), CodePage::Windows1251);
+        if (!WriteFileBytes(QDir(outbox).filePath(name), message))
+            return false;
+        index += TextCodec::Encode(QStringLiteral("%1;crew@port.example;021;E-Mail 8 Bit;25-12-14;08:00;%2;%3;Delivered;0;0;0;0;14;12;"
+                                                  "08;00;Port «Nord» €;;;Dues € %3\r\n")
+                                       .arg(name)
+                                       .arg(message.size(), 5)
+                                       .arg(i),
+                                   CodePage::Windows1251);
+    }
+    return WriteFileBytes(ship.Root().SentItems().IndexPath(), index);
+}
+
 }
 
 TEST(LanguageChangeUnderWayOnSim, ThePollKeepsItsPeriodAndAReportMovesItsLineOnDuringAChange)
@@ -134,4 +158,36 @@ TEST(LanguageChangeUnderWayOnSim, AFileThatCannotBeRewrittenLeavesTheLanguageAnd
     ASSERT_TRUE(ship.Start());
     EXPECT_EQ(ship.Root().Texts().Language(), Localisation::Russian);
     EXPECT_EQ(ship.Shown(), ShownAsWritten(written));
+}
+
+// A change tells how far it has come at each hundredth of the files read. The progress window
+// moves its bar at a reader's pace, not once for each step told: the bar is drawn the moment
+// it moves, the modal window lets every waiting event run then, and each time the windows'
+// thread waits for it while the change keeps every processor busy.
+TEST(LanguageChangeUnderWayOnSim, TheProgressMovesAtAReadersPaceNotForEachStepTold)
+{
+    ShipProgram ship(Localisation::Russian);
+    ASSERT_TRUE(ship.started);
+    ASSERT_TRUE(ship.Write(HeldByBoth));
+    ASSERT_TRUE(WriteSentMessages(ship, 300));
+    HeldStages held;
+    ship.Root().Language().SetRunner(held.Runner());
+    QSignalSpy told(&ship.Root().Language(), &LanguageChange::Progress);
+
+    ASSERT_TRUE(ship.Choose(FrenchRow, false));
+    auto *progress = ship.Window().findChild<QProgressDialog *>(QStringLiteral("LanguageProgress"));
+    ASSERT_NE(progress, nullptr);
+    auto *bar = progress->findChild<QProgressBar *>();
+    ASSERT_NE(bar, nullptr);
+    QSignalSpy moved(bar, &QProgressBar::valueChanged);
+    ASSERT_TRUE(held.RunFirst()) << "the files read and converted";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return progress->maximum() > 300 && progress->value() == progress->maximum(); }))
+        << progress->value() << " of " << progress->maximum();
+    EXPECT_GE(told.size(), 90) << "the steps told";
+    EXPECT_LE(moved.size(), 3) << "the moves of the bar";
+
+    held.HandOnFirst();
+    held.RunAll();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ship.Root().Language().Running(); }));
+    EXPECT_NE(ship.Window().findChild<QMessageBox *>(QStringLiteral("RestartBox")), nullptr);
 }
