@@ -147,12 +147,7 @@ void LanguageChangeWithYearsOfSentItems(benchmark::State &state)
     QElapsedTimer clock;
     clock.start();
     LiveBench::ThreadHold held;
-    QList<double> polls;
-    const QObject watching;
-    QObject::connect(&live.sim, &TransceiverSim::CommandReceived, &watching, [&](const QByteArray &command) {
-        if (command == "st -l")
-            polls.append(clock.nsecsElapsed() / 1e9);
-    });
+    LiveBench::StatusPolls polls(live.sim, clock);
     held.Start(clock);
 
     QList<double> plain;
@@ -188,7 +183,7 @@ void LanguageChangeWithYearsOfSentItems(benchmark::State &state)
     // until the poll has come several times in their midst.
     QElapsedTimer rhythm;
     rhythm.start();
-    while (polls.size() < PollsWatched && rhythm.elapsed() < RhythmLimitMs) {
+    while (polls.times.size() < PollsWatched && rhythm.elapsed() < RhythmLimitMs) {
         lcid = lcid == Localisation::English ? Localisation::Russian : Localisation::English;
         DirtyData dirty(dirtyPath, dirtyMegabytes);
         if (!ChangeLanguage(root.Language(), lcid).changed) {
@@ -198,7 +193,7 @@ void LanguageChangeWithYearsOfSentItems(benchmark::State &state)
     }
     held.Stop();
     const double longestStallMs = held.LongestMs();
-    const double longestPollGap = LiveBench::LongestGap(polls);
+    const double longestPollGap = polls.LongestGap();
 
     if (root.Texts().Language() != lcid || !ShipFiles::IndexIn(root, lcid)) {
         state.SkipWithError("the sent items' index is not in the code page of the language chosen");
@@ -210,15 +205,15 @@ void LanguageChangeWithYearsOfSentItems(benchmark::State &state)
     state.counters["change_s"] = Median(changing);
     state.counters["times_plain"] = times;
     state.counters["longest_stall_ms"] = longestStallMs;
-    state.counters["status_polls"] = double(polls.size());
+    state.counters["status_polls"] = double(polls.times.size());
     state.counters["longest_poll_gap_s"] = longestPollGap;
     state.counters["dirty_mb"] = dirtyMegabytes;
     // Said whatever the outcome: a run that fails its limits shows no counters.
     std::fprintf(stderr,
                  "change %.3f s, plain pass %.3f s (%.2f times), windows' thread held %.1f ms at most (%.1f ms of it on a "
                  "processor), %lld status polls, %.3f s apart at most, %d MB unsynced\n",
-                 Median(changing), Median(plain), times, longestStallMs, held.LongestCpuMs(), static_cast<long long>(polls.size()),
-                 longestPollGap, dirtyMegabytes);
+                 Median(changing), Median(plain), times, longestStallMs, held.LongestCpuMs(),
+                 static_cast<long long>(polls.times.size()), longestPollGap, dirtyMegabytes);
     if (times > MostTimesThePlainPass)
         state.SkipWithError(QStringLiteral("the change took %1 times the plain pass").arg(times, 0, 'f', 2).toStdString().c_str());
     else if (longestStallMs > MostStallMs)

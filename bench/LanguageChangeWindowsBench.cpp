@@ -5,10 +5,11 @@
 // which answers on the windows' thread, for a page every 20 ms from a thread of its own.
 //
 // Reported: the longest time the windows' thread was held (a timer asking to run every
-// millisecond), when after the last OK that stretch ended, the slowest page, and the longest
+// millisecond), how long after the OK before it that stretch ended, the slowest page, and the longest
 // gap between two status polls as the transceiver took them; changes go on until the poll has
 // come four times. The first benchmark shows the editor, as the program starts; the second
-// the sent items' list of 5,000 lines. The run fails when a change did not go through or held
+// the sent items' list of 5,000 lines; the third changes nothing, for what the load alone
+// holds the windows' thread. The run fails when a change did not go through or held
 // the windows' thread past 250 ms, the most a click may wait. Meant to be run beside a load of
 // twice the processors (for instance `stress-ng --cpu 16`), where every thread waits for one.
 #include "BenchmarkRun.h"
@@ -148,7 +149,14 @@ bool ChooseLanguage(MainWindowAssembly &program, AppRoot &root, int row)
     return true;
 }
 
-void ChangeInTheWindows(benchmark::State &state, bool sentItemsShown)
+enum class Run
+{
+    EditorShown,
+    SentItemsShown,
+    NoChange   // the same windows, link and browser as long, the editor shown: what the load alone holds
+};
+
+void ChangeInTheWindows(benchmark::State &state, Run run)
 {
     LiveBench::LiveProgram live(LiveBench::Line::Network);
     AppRoot &root = *live.root;
@@ -166,18 +174,13 @@ void ChangeInTheWindows(benchmark::State &state, bool sentItemsShown)
     }
     MainWindowAssembly program(root, TestWindowOptions(root));
     program.Window().show();
-    if (sentItemsShown)
+    if (run == Run::SentItemsShown)
         program.Window().OutboxButton_Click();
 
     QElapsedTimer clock;
     clock.start();
     LiveBench::ThreadHold held;
-    QList<double> polls;
-    const QObject watching;
-    QObject::connect(&live.sim, &TransceiverSim::CommandReceived, &watching, [&](const QByteArray &command) {
-        if (command == "st -l")
-            polls.append(clock.nsecsElapsed() / 1e9);
-    });
+    LiveBench::StatusPolls polls(live.sim, clock);
     Browser browser(root.FormsServer().Address().port, clock);
     held.Start(clock);
 
@@ -189,13 +192,15 @@ void ChangeInTheWindows(benchmark::State &state, bool sentItemsShown)
         return ChooseLanguage(program, root, lcid == Localisation::Russian ? RussianRow : EnglishRow);
     };
     for (auto _ : state)
-        if (!change()) {
+        if (run != Run::NoChange && !change()) {
             state.SkipWithError("a change did not go through");
             return;
         }
+    if (run == Run::NoChange)
+        LiveBench::RunUntil([&] { return polls.times.size() >= PollsWatched; }, RhythmLimitMs);
     QElapsedTimer rhythm;
     rhythm.start();
-    while (polls.size() < PollsWatched && rhythm.elapsed() < RhythmLimitMs)
+    while (polls.times.size() < PollsWatched && rhythm.elapsed() < RhythmLimitMs)
         if (!change()) {
             state.SkipWithError("a change did not go through while the status poll was watched");
             return;
@@ -206,7 +211,7 @@ void ChangeInTheWindows(benchmark::State &state, bool sentItemsShown)
         state.SkipWithError("the sent items' index is not in the code page of the language chosen");
         return;
     }
-    const double longestPollGap = LiveBench::LongestGap(polls);
+    const double longestPollGap = polls.LongestGap();
     // When after the OK before it the longest hold ended.
     const auto sinceOk = [&oks](double at) {
         double ok = 0;
@@ -218,28 +223,34 @@ void ChangeInTheWindows(benchmark::State &state, bool sentItemsShown)
     state.counters["longest_stall_ms"] = held.LongestMs();
     state.counters["slowest_page_ms"] = browser.SlowestMs();
     state.counters["page_failures"] = browser.Failures();
-    state.counters["status_polls"] = double(polls.size());
+    state.counters["status_polls"] = double(polls.times.size());
     state.counters["longest_poll_gap_s"] = longestPollGap;
     std::fprintf(stderr,
                  "%s: %lld changes, windows' thread held %.1f ms at most (%.1f ms of it on a processor, until %.2f s after OK), "
                  "slowest page %.1f ms (%.2f s after OK, %d failed), %lld status polls, %.3f s apart at most\n",
-                 sentItemsShown ? "sent items shown" : "editor shown", static_cast<long long>(oks.size()), held.LongestMs(),
+                 run == Run::SentItemsShown ? "sent items shown" : run == Run::NoChange ? "no change" : "editor shown",
+                 static_cast<long long>(oks.size()), held.LongestMs(),
                  held.LongestCpuMs(), sinceOk(held.LongestEndedAt()), browser.SlowestMs(), sinceOk(browser.SlowestAt()),
-                 browser.Failures(), static_cast<long long>(polls.size()), longestPollGap);
+                 browser.Failures(), static_cast<long long>(polls.times.size()), longestPollGap);
     if (held.LongestMs() > MostStallMs)
         state.SkipWithError(QStringLiteral("the windows' thread was held %1 ms").arg(held.LongestMs(), 0, 'f', 0).toStdString().c_str());
 }
 
 void LanguageChangeInTheWindows(benchmark::State &state)
 {
-    ChangeInTheWindows(state, false);
+    ChangeInTheWindows(state, Run::EditorShown);
 }
 void LanguageChangeWithTheSentItemsShown(benchmark::State &state)
 {
-    ChangeInTheWindows(state, true);
+    ChangeInTheWindows(state, Run::SentItemsShown);
+}
+void TheWindowsWithoutAChange(benchmark::State &state)
+{
+    ChangeInTheWindows(state, Run::NoChange);
 }
 BENCHMARK(LanguageChangeInTheWindows)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(LanguageChangeWithTheSentItemsShown)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(TheWindowsWithoutAChange)->Iterations(1)->Unit(benchmark::kMillisecond);
 }
 
 int main(int argc, char *argv[])

@@ -124,14 +124,30 @@ private:
     qint64 m_endedAt = 0;
 };
 
-// The longest time between two of the times given, in seconds.
-inline double LongestGap(const QList<double> &times)
+// The times the status poll's "st -l" reached the transceiver, on the clock given, in seconds.
+class StatusPolls
 {
-    double longest = 0;
-    for (qsizetype i = 1; i < times.size(); ++i)
-        longest = std::max(longest, times[i] - times[i - 1]);
-    return longest;
-}
+public:
+    StatusPolls(TransceiverSim &sim, const QElapsedTimer &clock)
+    {
+        QObject::connect(&sim, &TransceiverSim::CommandReceived, &m_context, [this, &clock](const QByteArray &command) {
+            if (command == "st -l")
+                times.append(clock.nsecsElapsed() / 1e9);
+        });
+    }
+    double LongestGap() const
+    {
+        double longest = 0;
+        for (qsizetype i = 1; i < times.size(); ++i)
+            longest = std::max(longest, times[i] - times[i - 1]);
+        return longest;
+    }
+
+    QList<double> times;
+
+private:
+    QObject m_context;
+};
 
 enum class Line
 {
