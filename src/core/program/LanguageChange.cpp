@@ -282,6 +282,7 @@ void LanguageChange::SwitchOver()
     // programs wrote much just before. Nothing changes the state meanwhile.
     auto outcome = std::make_shared<std::pair<bool, bool>>(false, false);
     Run([outcome, commit = m_commit, choice = LanguageChoice(m_services.user), lcid = m_lcid, dataPath = m_services.dataPath] {
+        commit->ForgetBytes();
         LanguageChangeSteps::RemoveReplacements(commit->Switched());
         outcome->first = SyncWrittenFiles(commit->Touched());
         outcome->second = outcome->first && choice.StoreApart(lcid, false);

@@ -169,6 +169,14 @@ QStringList State::Switched() const
     return paths;
 }
 
+void State::ForgetBytes()
+{
+    for (File &file : files) {
+        file.check.oldBytes = QByteArray();
+        file.check.newBytes = QByteArray();
+    }
+}
+
 State Begin(const QString &dataPath, const QString &index, int lcid, CodePage from, CodePage to,
             const PreparedConversion::Preparation &prepared)
 {

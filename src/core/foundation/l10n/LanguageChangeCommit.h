@@ -69,6 +69,9 @@ struct State
     QStringList Touched() const;
     // The files the program writes while it runs, which the switch puts in place.
     QStringList Switched() const;
+    // Lets go of the files' bytes, of no more use once every file is in place: a ship's worth
+    // of them, freed away from the windows' thread.
+    void ForgetBytes();
 };
 
 // From what the preparation read.
