@@ -174,6 +174,7 @@ void LanguageChange::Change(int lcid)
     m_to = Localisation::CodePageOf(lcid);
     if (m_from == m_to) {
         texts.SetLanguage(lcid, Localisation::LanguageName(lcid));
+        LanguageChoice(m_services.user).Store(lcid, false);
         emit Finished(true, {});
         return;
     }

@@ -83,9 +83,10 @@ public:
 signals:
     // Files read, of how many.
     void Progress(qsizetype done, qsizetype total);
-    // changed: the language is the one chosen, and every file is in its code page; text tells
-    // what the crew should know of it (a log set aside), or is empty. Otherwise every file and
-    // the language are as they were and text says why; empty when called off.
+    // changed: the language is the one chosen and stored for the next start (or left for the
+    // next start to store, when the store failed), and every file is in its code page; text
+    // tells what the crew should know of it (a log set aside), or is empty. Otherwise every file
+    // and the language are as they were and text says why; empty when called off.
     void Finished(bool changed, const QString &text);
 
 private:

@@ -151,8 +151,10 @@ void LanguageSelect::ChangeFinished(bool changed, const QString &text)
         box->open();
         return;
     }
+    // The change stored the choice, the show-at-start flag off, where it waited for the disk
+    // away from the windows' thread: it is not written again here.
     m_showAtStart = false;
-    Unload();
+    m_stored = true;
     // Owned by the main window: the notice stays when this window goes.
     QWidget *owner = parentWidget() ? parentWidget() : this;
     // What the change tells besides (a log set aside) follows the restart text.

@@ -19,7 +19,8 @@ class QTimer;
 // it has come and the program and its link go on; it is refused, with the letters it cannot
 // hold and where they stand, when the stored texts cannot be converted to it, and the window
 // then stays open, as it does when the crew calls the conversion off. The choice and the
-// show-at-start flag are stored whenever the window goes, by OK, Cancel or the program's end.
+// show-at-start flag are stored whenever the window goes: by the change itself after OK, by
+// the window on Cancel or at the program's end.
 class LanguageSelect final : public QDialog
 {
     Q_OBJECT

@@ -4,6 +4,7 @@
 // that cannot be rewritten leaves the language and every file as they were, and says why.
 #include "LanguageShip.h"
 
+#include "files/FileStamp.h"
 #include "l10n/LanguageChangeJournal.h"
 #include "system/Clock.h"
 #include "text/TextCodec.h"
@@ -190,4 +191,34 @@ TEST(LanguageChangeUnderWayOnSim, TheProgressMovesAtAReadersPaceNotForEachStepTo
     held.RunAll();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !ship.Root().Language().Running(); }));
     EXPECT_NE(ship.Window().findChild<QMessageBox *>(QStringLiteral("RestartBox")), nullptr);
+}
+
+// The change stores the language chosen once every file is on the disk, where the wait for the
+// disk stays off the windows' thread; the language window, going once the change is done, does
+// not write it again there.
+TEST(LanguageChangeUnderWayOnSim, TheChoiceTheChangeStoredIsNotWrittenAgainOnTheWindowsThread)
+{
+    ShipProgram ship(Localisation::Russian);
+    ASSERT_TRUE(ship.started);
+    ASSERT_TRUE(ship.Write(HeldByBoth));
+    HeldStages held;
+    ship.Root().Language().SetRunner(held.Runner());
+    const QString store = ship.s->rig.data.File(QStringLiteral("user-settings.ini"));
+
+    ASSERT_TRUE(ship.Choose(FrenchRow, false));
+    std::optional<FileStamp> stored;
+    while (ship.Root().Language().Running() && !stored) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !held.held.isEmpty(); }));
+        const bool switched = ship.Root().Texts().Language() == Localisation::French;
+        ASSERT_TRUE(held.RunFirst());
+        if (switched)
+            stored = FileStamps::Of(store);
+        ASSERT_TRUE(held.HandOnFirst());
+    }
+    ASSERT_TRUE(stored) << "the sync stored the choice";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ship.Root().Language().Running(); }));
+    EXPECT_NE(ship.Window().findChild<QMessageBox *>(QStringLiteral("RestartBox")), nullptr);
+    EXPECT_EQ(FileStamps::Of(store), stored) << "written again";
+    EXPECT_EQ(Stored(ship, "LangId"), QStringLiteral("1036"));
+    EXPECT_EQ(Stored(ship, "ShowDialog"), QStringLiteral("0"));
 }
