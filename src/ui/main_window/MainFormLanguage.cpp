@@ -29,7 +29,8 @@ void MainForm::SetMainFormCaptions()
 }
 
 // The font families and the character set stay as the start chose them, the buttons' font
-// sizes follow their new captions; a list shown is built again for its column titles.
+// sizes follow their new captions. A list shown follows the language itself (MainLists): the
+// view is not chosen again, which would count a use of its button for the hot list.
 void MainForm::OnLanguageChanged()
 {
     SetMainFormCaptions();
@@ -37,14 +38,6 @@ void MainForm::OnLanguageChanged()
     // The form entries are captioned by the forms' titles, whatever the language.
     if (m_services.hooks.updateFormsMenu)
         m_services.hooks.updateFormsMenu();
-    switch (m_view) {
-    case View::Inbox: InboxButton_Click(); break;
-    case View::SentItems: OutboxButton_Click(); break;
-    case View::EgcList: EGCButton_Click(); break;
-    case View::InfoLog: mnuInfoLog_Click(); break;
-    case View::Editor:
-    case View::ElectronicForm: break;
-    }
 }
 
 void MainForm::ShowBanner(const QString &text)

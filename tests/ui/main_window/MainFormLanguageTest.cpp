@@ -154,7 +154,9 @@ TEST(MainFormCaptions, AnEmptyTextKeepsTheCaptionThereWas)
     EXPECT_EQ(window.findChild<QPushButton *>("InboxButton")->text(), "Inbox") << "a text the table lacks is empty too";
 }
 
-TEST(MainFormCaptions, ALanguageChangeRebuildsOnlyTheListShown)
+// The view shown stays as it is, the editor's text too; no view is chosen again, which would
+// build a list a second time (the lists follow the language themselves).
+TEST(MainFormCaptions, ALanguageChangeKeepsTheViewShownWithoutChoosingItAgain)
 {
     TempDataFolder data;
     TestRoot t(data.Path());
@@ -172,13 +174,13 @@ TEST(MainFormCaptions, ALanguageChangeRebuildsOnlyTheListShown)
     window.OutboxButton_Click();
     lists.clear();
     t.root->Texts().SetLanguage(Localisation::English);
-    EXPECT_EQ(lists, QList<int>{2});
+    EXPECT_TRUE(lists.isEmpty());
     EXPECT_EQ(window.ShownView(), MainForm::View::SentItems);
 
     window.PrepareFormMessage();
-    lists.clear();
     t.root->Texts().SetLanguage(Localisation::French);
     EXPECT_TRUE(lists.isEmpty());
+    EXPECT_EQ(window.ShownView(), MainForm::View::ElectronicForm);
 }
 
 TEST(MainFormCaptions, FontsAndButtonHeightsFollowTheLanguageOfTheStart)

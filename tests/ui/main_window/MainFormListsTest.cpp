@@ -10,6 +10,7 @@
 #include "support/TestRoot.h"
 
 #include "hotlist/cHotList.h"
+#include "l10n/Localisation.h"
 
 #include <QAction>
 #include <QDir>
@@ -104,4 +105,28 @@ TEST(MainFormLists, MarkUnreadCountsAnOpeningOfTheInboxForEachMessageMarked)
     w.lists.ListOf(List::Inbox).SelectRow(1);
     markUnread->trigger();
     EXPECT_EQ(hits(), before + 2);
+}
+
+// A change of language while the sent items are shown leaves them shown, in the new language,
+// and is no use of the Sent Items button for the hot list.
+TEST(MainFormLists, ALanguageChangeKeepsTheSentItemsShownAndCountsNoUse)
+{
+    WindowWithLists w;
+    const QString index = w.t.root->State().Folders.OutboxDir + "/OUT.IDX";
+    ASSERT_TRUE(WriteFileBytes(index, "26121401.out;ops@example.com;021;E-Mail 8 Bit;26-12-14;08:00; 120;4711;Delivered;0\r\n"));
+    w.window.OutboxButton_Click();
+    const auto hits = [&w] {
+        const HotListItem *sentItemsUse = w.t.root->HotList().Find(2004, 0);
+        return sentItemsUse ? int(sentItemsUse->Hits) : -1;
+    };
+    const int before = hits();
+    ASSERT_GE(before, 0) << "the view button counts";
+
+    w.t.root->Texts().SetLanguage(Localisation::Russian);
+    EXPECT_EQ(hits(), before);
+    EXPECT_EQ(w.lists.Shown(), List::SentItems);
+    QTableView &view = *w.window.ListView(MainForm::View::SentItems);
+    ASSERT_EQ(view.model()->rowCount(), 1);
+    EXPECT_EQ(view.model()->index(0, 9).data().toString(), w.t.root->Texts().LoadResString(3003));
+    EXPECT_NE(view.model()->index(0, 9).data().toString(), "Delivered");
 }
