@@ -76,21 +76,27 @@ void ListModel::sort(int column, Qt::SortOrder order)
         SortByKeys(keys, order);
         return;
     }
-    SortByKeys(TextKeys(m_rows, column), order);
+    SortByKeys(TextKeys(m_rows, [this, column](const ListRow &row) { return SortText(row, column); }), order);
 }
 
 QList<ListRow> ListModel::SortedByText(QList<ListRow> rows, int column, Qt::SortOrder order)
 {
-    return Reordered(rows, SortedPositions(TextKeys(rows, column), order));
+    return Reordered(rows, SortedPositions(TextKeys(rows, [column](const ListRow &row) { return row.cells.At(column).toString(); }), order));
 }
 
-QList<QString> ListModel::TextKeys(const QList<ListRow> &rows, int column)
+template <typename TextOf>
+QList<QString> ListModel::TextKeys(const QList<ListRow> &rows, TextOf textOf)
 {
     QList<QString> keys;
     keys.reserve(rows.size());
     for (const ListRow &row : rows)
-        keys.append(row.cells.At(column).toString().toCaseFolded());
+        keys.append(textOf(row).toCaseFolded());
     return keys;
+}
+
+QString ListModel::SortText(const ListRow &row, int column) const
+{
+    return row.cells.At(column).toString();
 }
 
 template <typename Key>
@@ -133,7 +139,7 @@ void ListModel::SortRowsByTexts(QList<int> rows, Qt::SortOrder order)
         QStringList texts;
         texts.reserve(m_captionIds.size());
         for (int column = 0; column < m_captionIds.size(); ++column)
-            texts.append(m_rows.at(row).cells.At(column).toString().toCaseFolded());
+            texts.append(SortText(m_rows.at(row), column).toCaseFolded());
         keys.append(texts);
     }
     const QList<int> positions = SortedPositions(keys, order);
@@ -204,9 +210,11 @@ int ListModel::FindRow(const QString &name) const
     return -1;
 }
 
-void ListModel::RefreshCaptions()
+void ListModel::RefreshTexts()
 {
     emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    if (!m_rows.isEmpty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
 }
 
 QStringList ListModel::PriorityNames() const

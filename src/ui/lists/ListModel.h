@@ -37,8 +37,8 @@ public:
     void SetBold(int row, bool bold);
     // The first row whose column 0 is name, -1 when none.
     int FindRow(const QString &name) const;
-    // The captions in the language now chosen.
-    void RefreshCaptions();
+    // The captions and the rows' texts in the language now chosen; the rows stay as they are.
+    void RefreshTexts();
     // The values the column typically shows, in the language now chosen: with its caption
     // they set the column's first width.
     virtual QStringList TypicalValues(int column) const;
@@ -48,6 +48,9 @@ public:
     // The columns whose texts are long by nature (names and addresses, not numbers), in the
     // order in which they take the room a wide view leaves over.
     virtual QList<int> LongColumns() const { return {}; }
+    // Whether sorting column compares texts in the language now chosen, so that its order
+    // changes with the language.
+    virtual bool SortFollowsLanguage(int) const { return false; }
 
 protected:
     const Localisation &Texts() const { return m_texts; }
@@ -62,13 +65,16 @@ protected:
     // Whether the column holds fixed English names, shown in the language now chosen while the
     // row keeps them for sorting and comparing.
     virtual bool IsNameColumn(int) const { return false; }
+    // The text of row that sorting compares in column: as a rule the text the row keeps.
+    virtual QString SortText(const ListRow &row, int column) const;
 
 private:
     // The places of the rows in their order sorted by keys; the order of rows with equal keys
     // is kept.
     template <typename Key>
     static QList<int> SortedPositions(const QList<Key> &keys, Qt::SortOrder order);
-    static QList<QString> TextKeys(const QList<ListRow> &rows, int column);
+    template <typename TextOf>
+    static QList<QString> TextKeys(const QList<ListRow> &rows, TextOf textOf);
     // The rows in the order of positions; nothing is left in rows.
     static QList<ListRow> Reordered(QList<ListRow> &rows, const QList<int> &positions);
     template <typename Key>

@@ -265,7 +265,7 @@ void MainLists::ShowSentItems()
     m_shown = List::SentItems;
     m_sentBuilt = true;
     MessageList &list = ListOf(List::SentItems);
-    list.Model().SetRows(SentItemsListModel::Read(m_services.sentItems, m_services.texts));
+    list.Model().SetRows(SentItemsListModel::Read(m_services.sentItems));
     list.SortBy(SentItemsListModel::DateColumn, Qt::DescendingOrder);
     list.ApplyStoredWidths();
     list.SelectRow(0);
@@ -371,7 +371,7 @@ void MainLists::ReloadEgcList()
 void MainLists::RefillSentItems()
 {
     if (m_sentBuilt)
-        Refill(List::SentItems, SentItemsListModel::Read(m_services.sentItems, m_services.texts));
+        Refill(List::SentItems, SentItemsListModel::Read(m_services.sentItems));
 }
 
 void MainLists::Refill(List list, QList<ListRow> rows)
@@ -400,15 +400,27 @@ void MainLists::AddInfoEntry(const InfoLogEntry &entry)
 void MainLists::OnLanguageChanged()
 {
     for (const List list : {List::Inbox, List::SentItems, List::Egc, List::InfoLog})
-        ListOf(list).Model().RefreshCaptions();
+        ListOf(list).Model().RefreshTexts();
     SetPopupCaptions();
     switch (m_shown) {
     case List::Inbox: ShowInbox(); break;
-    case List::SentItems: ShowSentItems(); break;
+    case List::SentItems: FollowLanguage(List::SentItems); break;
     case List::Egc: ShowEgcList(); break;
     case List::InfoLog: ShowInfoLog(); break;
     case List::None: break;
     }
+}
+
+// The rows stay as they were read, in no language: each text is translated as it is drawn.
+// Only an order by translated texts, and first widths, which fit the captions and the
+// translated texts, change.
+void MainLists::FollowLanguage(List list)
+{
+    MessageList &shown = ListOf(list);
+    const QHeaderView &header = *shown.View().horizontalHeader();
+    if (shown.Model().SortFollowsLanguage(header.sortIndicatorSection()))
+        shown.SortBy(header.sortIndicatorSection(), header.sortIndicatorOrder());
+    shown.FitRows();
 }
 
 bool MainLists::Open(List list)

@@ -149,6 +149,8 @@ private:
     std::unique_ptr<Entry> MakeEntry(List list, std::unique_ptr<ListModel> model, QTableView &view,
                                      std::optional<MessageList::StoredWidths> widths);
     void OnLanguageChanged();
+    // The list shown goes on in the new language with its rows, order and selection.
+    void FollowLanguage(List list);
     void AddInfoEntry(const InfoLogEntry &entry);
     // A row on top of a list; the first row becomes the selection when there was none.
     void AddOnTop(List list, ListRow row);

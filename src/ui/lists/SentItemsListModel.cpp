@@ -25,7 +25,7 @@ void AppendAddresses(PackedCells &cells, const StoredOutboxLine &line)
     cells.EndCell();
 }
 
-ListRow RowOf(const StoredOutboxLine &line, const Localisation &texts)
+ListRow RowOf(const StoredOutboxLine &line)
 {
     ListRow row;
     row.red = line.IsDistressAlert();
@@ -40,7 +40,7 @@ ListRow RowOf(const StoredOutboxLine &line, const Localisation &texts)
     cells.Add(line.Time());
     cells.AppendWithout(line.Size(), u' ').EndCell();
     cells.AppendWithout(line.RefNo(), u' ').EndCell();
-    cells.Add(OutboxStatus::Shown(line.Status().toString(), texts));
+    cells.Add(line.Status());
     return row;
 }
 }
@@ -74,17 +74,27 @@ QStringList SentItemsListModel::TypicalValues(int column) const
 
 QVariant SentItemsListModel::data(const QModelIndex &index, int role) const
 {
-    if (role == Qt::DisplayRole && index.isValid() && index.column() == BitsColumn && index.row() < rowCount())
-        return OutboxNetwork::Shown(Row(index.row()).cells.At(BitsColumn).toString(), Texts());
-    return ListModel::data(index, role);
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount())
+        return ListModel::data(index, role);
+    switch (index.column()) {
+    case BitsColumn: return OutboxNetwork::Shown(Row(index.row()).cells.At(BitsColumn).toString(), Texts());
+    case StatusColumn: return SortText(Row(index.row()), StatusColumn);
+    default: return ListModel::data(index, role);
+    }
 }
 
-QList<ListRow> SentItemsListModel::Read(cOutBox &outbox, const Localisation &texts)
+QString SentItemsListModel::SortText(const ListRow &row, int column) const
+{
+    const QString text = row.cells.At(column).toString();
+    return column == StatusColumn ? OutboxStatus::Shown(text, Texts()) : text;
+}
+
+QList<ListRow> SentItemsListModel::Read(cOutBox &outbox)
 {
     const SentItemsList items = LoadSentItems(outbox);
     QList<ListRow> rows;
     rows.reserve(items.Count());
     for (qsizetype item = 0; item < items.Count(); ++item)
-        rows.append(RowOf(items.At(item), texts));
+        rows.append(RowOf(items.At(item)));
     return rows;
 }

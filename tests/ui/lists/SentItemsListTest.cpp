@@ -5,9 +5,12 @@
 #include "engine/CommandQueue.h"
 #include "lists/SentItemsListModel.h"
 #include "sent/ConfirmationRequest.h"
+#include "sent/OutboxStatus.h"
 
 #include "l10n/Localisation.h"
 
+#include <QCoreApplication>
+#include <QHeaderView>
 #include <gtest/gtest.h>
 
 namespace
@@ -32,6 +35,29 @@ struct SentRig : ListsRig
                                 At(SentLine("26121401.out", "044", "<None>", "Initiated"), "26-12-14", "07:30"),
                                 At(SentLine("26121302.out", "112", "777", "Delivered"), "26-12-13", "10:00")}));
         lists->ShowSentItems();
+    }
+
+    // The list's view shown at about the main window's first size, so that first widths
+    // share out the room it leaves over.
+    void ShowView()
+    {
+        View(List::SentItems).resize(800, 300);
+        View(List::SentItems).show();
+        QCoreApplication::processEvents();
+    }
+    QStringList Captions()
+    {
+        QStringList captions;
+        for (int column = 0; column < Model(List::SentItems).columnCount(); ++column)
+            captions.append(Model(List::SentItems).headerData(column, Qt::Horizontal).toString());
+        return captions;
+    }
+    QList<int> Widths()
+    {
+        QList<int> widths;
+        for (int column = 0; column < Model(List::SentItems).columnCount(); ++column)
+            widths.append(View(List::SentItems).columnWidth(column));
+        return widths;
     }
 };
 }
@@ -71,7 +97,7 @@ TEST(SentItemsList, EachRowShowsTenColumnsMadeFromItsLine)
     const OutboxIndexLine alert = OutboxIndexLine::DistressAlert("Auto", QDateTime(QDate(2026, 12, 1), QTime(23, 5)), "Unknown");
     ASSERT_TRUE(f.WriteIndex(IndexOf({older, alert}) + "\r\n" + IndexOf({ccOnly, unknown}) + "short;line\r\n"));
 
-    const QList<ListRow> rows = SentItemsListModel::Read(f.Store(), f.t.root->Texts());
+    const QList<ListRow> rows = SentItemsListModel::Read(f.Store());
     ASSERT_EQ(rows.size(), 5);
     EXPECT_EQ(rows[0].cells.ToList(), (QStringList{"short", "", "line", "", "", " ", "", "", "", ""}));
     EXPECT_EQ(rows[1].cells.ToList(), (QStringList{"26121402.out", "Operations", "ops@example.com", "021", "E-Mail 8 Bit",
@@ -100,9 +126,11 @@ TEST(SentItemsList, TheStatusIsShownInTheUsersLanguage)
     ASSERT_TRUE(f.WriteIndex(IndexOf(lines)));
     f.t.root->Texts().SetLanguage(Localisation::Russian);
 
+    SentItemsListModel list(f.t.root->Texts());
+    list.SetRows(SentItemsListModel::Read(f.Store()));
     QStringList shown;
-    for (const ListRow &row : SentItemsListModel::Read(f.Store(), f.t.root->Texts()))
-        shown.prepend(row.cells.ToList().last());
+    for (int row = 0; row < list.rowCount(); ++row)
+        shown.prepend(list.index(row, SentItemsListModel::StatusColumn).data().toString());
     // The nine known statuses take their texts 3001 to 3009; any other is shown as stored.
     QStringList expected;
     for (int id = 3001; id <= 3009; ++id)
@@ -161,4 +189,51 @@ TEST(SentItemsList, AFolderThatCannotBeReadShowsAnEmptyList)
     EXPECT_EQ(rig.Model(List::SentItems).rowCount(), 0);
     EXPECT_EQ(rig.ListOf(List::SentItems).CurrentRow(), -1);
     EXPECT_GE(rig.Root().ErrorQueue().Count(), 1);
+}
+
+// A change of language translates the sent items where they stand, without reading the index
+// again: the captions, rows and first widths are those of the list built in the new language,
+// an order by status follows the new language's words, and the selection stays on its message.
+TEST(SentItemsList, ALanguageChangeTranslatesTheRowsWhereTheyStand)
+{
+    const struct
+    {
+        const char *sortedBy;
+        int column;
+        Qt::SortOrder order;
+        QStringList names;
+    } cases[] = {
+        {"date", SentItemsListModel::DateColumn, Qt::DescendingOrder, {"26121401.out", "26121302.out", "26121301.out", "-"}},
+        // Delivered, Initiated, Sending in English; "Доставлено", "Передаётся", "Создано" in Russian.
+        {"status", SentItemsListModel::StatusColumn, Qt::AscendingOrder, {"26121302.out", "26121301.out", "-", "26121401.out"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.sortedBy);
+        SentRig built;
+        built.Root().Texts().SetLanguage(Localisation::Russian);
+        built.lists->ShowSentItems();
+        built.ShowView();
+        built.View(List::SentItems).sortByColumn(c.column, c.order);
+
+        SentRig changed;
+        changed.ShowView();
+        changed.View(List::SentItems).sortByColumn(c.column, c.order);
+        changed.ListOf(List::SentItems).SelectRow(changed.Model(List::SentItems).FindRow("26121301.out"));
+        // Behind the list's back: a list that read its index again would show this line alone.
+        ASSERT_TRUE(WriteFileBytes(changed.Sent() + "/OUT.IDX", IndexOf({SentLine("26121501.out")})));
+        changed.Root().Texts().SetLanguage(Localisation::Russian);
+
+        EXPECT_EQ(changed.Column(List::SentItems, 0), c.names);
+        EXPECT_EQ(changed.Rows(List::SentItems), built.Rows(List::SentItems));
+        EXPECT_EQ(changed.Cell(List::SentItems, 0, SentItemsListModel::StatusColumn),
+                  OutboxStatus::Shown(changed.Model(List::SentItems).Row(0).cells.At(SentItemsListModel::StatusColumn).toString(),
+                                      changed.Root().Texts()));
+        EXPECT_EQ(changed.Captions(), built.Captions());
+        EXPECT_NE(changed.Captions().first(), "Filename");
+        EXPECT_EQ(changed.Widths(), built.Widths());
+        EXPECT_EQ(changed.CurrentName(List::SentItems), "26121301.out");
+        const QHeaderView &header = *changed.View(List::SentItems).horizontalHeader();
+        EXPECT_EQ(header.sortIndicatorSection(), c.column);
+        EXPECT_EQ(header.sortIndicatorOrder(), c.order);
+    }
 }

@@ -21,9 +21,13 @@ inline const SendChoices ConfirmationAsked{true, false, false};
 // by " | ".
 inline std::string Listed(AppRoot &root)
 {
+    SentItemsListModel list(root.Texts());
+    list.SetRows(SentItemsListModel::Read(root.SentItems()));
     QStringList rows;
-    for (const ListRow &row : SentItemsListModel::Read(root.SentItems(), root.Texts()))
-        rows.prepend(QStringList{row.cells.At(0).toString(), row.cells.At(8).toString(), row.cells.At(9).toString()}.join(u' '));
+    for (int row = 0; row < list.rowCount(); ++row)
+        rows.prepend(QStringList{list.index(row, 0).data().toString(), list.index(row, SentItemsListModel::RefNoColumn).data().toString(),
+                                 list.index(row, SentItemsListModel::StatusColumn).data().toString()}
+                         .join(u' '));
     return rows.join(QStringLiteral(" | ")).toStdString();
 }
 
