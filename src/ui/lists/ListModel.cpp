@@ -213,8 +213,11 @@ int ListModel::FindRow(const QString &name) const
 void ListModel::RefreshTexts()
 {
     emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
-    if (!m_rows.isEmpty())
-        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
+    if (m_rows.isEmpty())
+        return;
+    for (int column = 0; column < columnCount(); ++column)
+        if (ShowsLanguageTexts(column))
+            emit dataChanged(index(0, column), index(rowCount() - 1, column), {Qt::DisplayRole});
 }
 
 QStringList ListModel::PriorityNames() const

@@ -37,7 +37,8 @@ public:
     void SetBold(int row, bool bold);
     // The first row whose column 0 is name, -1 when none.
     int FindRow(const QString &name) const;
-    // The captions and the rows' texts in the language now chosen; the rows stay as they are.
+    // The captions and the rows' texts in the language now chosen; the rows stay as they are,
+    // and only the columns that show texts in a language change.
     void RefreshTexts();
     // The values the column typically shows, in the language now chosen: with its caption
     // they set the column's first width.
@@ -65,6 +66,8 @@ protected:
     // Whether the column holds fixed English names, shown in the language now chosen while the
     // row keeps them for sorting and comparing.
     virtual bool IsNameColumn(int) const { return false; }
+    // Whether the column shows its texts in the language now chosen.
+    virtual bool ShowsLanguageTexts(int column) const { return IsNameColumn(column); }
     // The text of row that sorting compares in column: as a rule the text the row keeps.
     virtual QString SortText(const ListRow &row, int column) const;
 

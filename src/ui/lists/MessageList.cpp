@@ -48,6 +48,16 @@ MessageList::MessageList(QTableView &view, ListModel &model, UserSettings &user,
     ApplySelectionColour();
     connect(m_view.selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { ApplySelectionColour(); });
     connect(&m_model, &QAbstractItemModel::modelReset, this, [this] { ApplySelectionColour(); });
+    // Other rows come first, or other texts: the columns are measured again.
+    connect(&m_model, &QAbstractItemModel::modelReset, this, [this] { ForgetRowsWidths(); });
+    connect(&m_model, &QAbstractItemModel::layoutChanged, this, [this] { ForgetRowsWidths(); });
+    connect(&m_model, &QAbstractItemModel::rowsInserted, this, [this] { ForgetRowsWidths(); });
+    connect(&m_model, &QAbstractItemModel::rowsRemoved, this, [this] { ForgetRowsWidths(); });
+    connect(&m_model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles) {
+                if (roles.isEmpty() || roles.contains(Qt::DisplayRole))
+                    ForgetRowsWidths(topLeft.column(), bottomRight.column());
+            });
     connect(&m_view, &QAbstractItemView::doubleClicked, this, &MessageList::OpenRequested);
     // A column the operator drags or fits by a double click on its edge keeps its width.
     connect(m_view.horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
@@ -77,12 +87,17 @@ void MessageList::ApplyStoredWidths()
         m_view.setColumnWidth(column, widths[column] / TwipsPerPixel);
 }
 
-QFontMetrics MessageList::RowMetrics() const
+QFont MessageList::RowFont() const
 {
     // An unread row is drawn in bold.
     QFont bold = m_view.font();
     bold.setBold(true);
-    return QFontMetrics(bold);
+    return bold;
+}
+
+QFontMetrics MessageList::RowMetrics() const
+{
+    return QFontMetrics(RowFont());
 }
 
 int MessageList::FirstWidth(int column) const
@@ -99,11 +114,29 @@ int MessageList::RowsWidth(int column) const
 {
     // The first rows size a column well enough; a long list is not measured whole at each resize.
     constexpr int RowsMeasured = 1000;
-    const QFontMetrics boldMetrics = RowMetrics();
-    int width = 0;
-    for (int row = 0; row < std::min(m_model.rowCount(), RowsMeasured); ++row)
-        width = std::max(width, boldMetrics.horizontalAdvance(m_model.index(row, column).data().toString()));
+    const QFont font = RowFont();
+    if (m_measuredFont != font || m_rowsWidths.size() != m_model.columnCount()) {
+        m_measuredFont = font;
+        m_rowsWidths = QList<int>(m_model.columnCount(), -1);
+    }
+    if (column < 0 || column >= m_rowsWidths.size())
+        return CellMargin();
+    int &width = m_rowsWidths[column];
+    if (width < 0) {
+        const QFontMetrics boldMetrics(font);
+        width = 0;
+        for (int row = 0; row < std::min(m_model.rowCount(), RowsMeasured); ++row)
+            width = std::max(width, boldMetrics.horizontalAdvance(m_model.index(row, column).data().toString()));
+    }
     return width + CellMargin();
+}
+
+void MessageList::ForgetRowsWidths(int first, int last)
+{
+    if (last < 0)
+        last = static_cast<int>(m_rowsWidths.size()) - 1;
+    for (int column = std::max(first, 0); column <= last && column < m_rowsWidths.size(); ++column)
+        m_rowsWidths[column] = -1;
 }
 
 void MessageList::WidenToRows(int first, int last)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QFontMetrics>
 #include <QList>
 #include <QObject>
@@ -60,7 +61,9 @@ public:
     int LongTextCap() const;
     // The width of a column's caption between the header's margins.
     int CaptionWidth(int column) const;
-    // The width the longest text of a column's first rows needs, in bold.
+    // The width the longest text of a column's first rows needs, in bold. Measured once while
+    // the column's texts and the font stay: fitting the columns again after a resize or a
+    // change of language measures only the columns whose texts changed.
     int RowsWidth(int column) const;
     // Widens each column that would cut a cell of rows first to last, in bold as FirstWidth
     // measures; wider columns stay as they are.
@@ -93,7 +96,10 @@ protected:
 
 private:
     int CellMargin() const;
+    // The rows changed: every column is measured again, or only those from first to last.
+    void ForgetRowsWidths(int first = 0, int last = -1);
     // Rows are measured in bold, as an unread row is drawn.
+    QFont RowFont() const;
     QFontMetrics RowMetrics() const;
     // First widths fit the view as it grows or shrinks: the operator has set none.
     bool FollowsWindow() const;
@@ -115,4 +121,7 @@ private:
     bool m_settingWidths = false;
     // The column whose caption the first widths gave room for the sort mark.
     int m_markColumn = -1;
+    // RowsWidth by column without the cell's margin, -1 where not measured, in the font named.
+    mutable QList<int> m_rowsWidths;
+    mutable QFont m_measuredFont;
 };

@@ -32,5 +32,6 @@ public:
     bool SortFollowsLanguage(int column) const override { return column == StatusColumn; }
 
 protected:
+    bool ShowsLanguageTexts(int column) const override { return column == BitsColumn || column == StatusColumn; }
     QString SortText(const ListRow &row, int column) const override;
 };
