@@ -47,7 +47,11 @@ mkdir -p "$folder"
 # folder, with the alarm sound it plays from its own folder.
 cp "$dir/src/brevanto" "$dir/src/alarm.wav" "$folder/"
 
-"$dir/tools/transceiver_sim/transceiver_sim" --link "$device" --control "$folder/control" --samples &
+# The sample message and EGC wait on the unit at the first start in a new folder only, so that
+# the inbox does not gather copies of them.
+samples=()
+[ -f "$folder/Brevanto.ini" ] || samples=(--samples)
+"$dir/tools/transceiver_sim/transceiver_sim" --link "$device" --control "$folder/control" "${samples[@]}" &
 simulator=$!
 trap 'kill "$simulator" 2>/dev/null || true' EXIT
 for _ in $(seq 50); do
