@@ -354,6 +354,40 @@ TEST(ReportRoutes, DeliveryReportsFindTheLineByReferenceOrFile)
     }
 }
 
+// A delivery report whose reference no line holds from the LES it names is told as what it is, with
+// the reference and the LES: a line waiting for its confirmation with that reference from another
+// LES is not the one, and the crew is not told that no line waits.
+TEST(ReportRoutes, ADeliveryReportNoLineHoldsIsToldWithItsReferenceAndLes)
+{
+    const Item waiting{"A", "21", "4711", "ConfReq"};
+    const struct
+    {
+        const char *record;
+        const char *notice;
+        const char *logged;
+    } cases[] = {
+        {"INFO 141: LES 44 Reference number 4711",
+         "The transceiver reported the delivery of the message with reference number 4711 from LES 44, but no sent message holds that "
+         "reference from that LES, so none was changed. The report is in the error log.",
+         "INFO 141 names reference 4711 of LES 44, which no sent message holds: INFO 141: LES 44 Reference number 4711"},
+        {"INFO 140: Reference number 4712",
+         "The transceiver reported the delivery of the message with reference number 4712, but no sent message holds that reference, "
+         "so none was changed. The report is in the error log.",
+         "INFO 140 names reference 4712, which no sent message holds: INFO 140: Reference number 4712"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.record);
+        CInfoRig rig;
+        ASSERT_TRUE(rig.SetSentItems({waiting}));
+        rig.Check(rig.Reply({QString::fromLatin1(c.record)}));
+        EXPECT_EQ(rig.SentItems(), QList<Item>{waiting});
+        const QStringList notices = rig.Messages().filter(QStringLiteral("reference number"));
+        ASSERT_EQ(notices.size(), 1);
+        EXPECT_EQ(notices.first(), QLatin1String(c.notice));
+        EXPECT_TRUE(FileBytes(rig.data.File(cErrorLog::FileName)).contains(c.logged)) << FileBytes(rig.data.File(cErrorLog::FileName)).constData();
+    }
+}
+
 // A model that prints delivery reports prints the record whole when the user asked for it.
 TEST(ReportRoutes, ADeliveryReportIsPrintedWhereTheUserAskedForIt)
 {

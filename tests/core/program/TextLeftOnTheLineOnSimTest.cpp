@@ -81,7 +81,7 @@ TEST(TextLeftOnTheLineOnSim, TheRestOfATextTypedToAnEndedProgramIsReadAsNothing)
         // told of it once; nothing of the text reaches the crew.
         const QStringList posted = TakeQueuedMessages(rig.t.root->ErrorQueue()).mid(messagesBefore);
         ASSERT_EQ(posted.size(), 1) << posted.join(u'|').toStdString();
-        EXPECT_TRUE(posted.first().contains(QStringLiteral("INFO 141"))) << posted.first().toStdString();
+        EXPECT_TRUE(posted.first().contains(QStringLiteral("reference number 4711"))) << posted.first().toStdString();
         const QByteArray errorLog = FileBytes(rig.data.File(cErrorLog::FileName));
         EXPECT_TRUE(errorLog.contains("Reference number 4711")) << errorLog.constData();
         EXPECT_FALSE(errorLog.contains(ForgedReference)) << errorLog.constData();

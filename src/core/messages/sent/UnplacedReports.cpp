@@ -16,7 +16,9 @@ enum TextId
 {
     CouldBeSeveral = 5300,
     AboutNoLine = 5310,
-    AndMore = 5311
+    AndMore = 5311,
+    DeliveryOfNoLineFromLes = 5313,
+    DeliveryOfNoLine = 5314
 };
 
 // The whole record on one line of a log, whatever it holds.
@@ -41,6 +43,17 @@ void AddOnce(QStringList &list, const QString &item)
 
 void UnplacedReports::Add(const UnitReport &report, const QStringList &couldBe, bool more)
 {
+    if (couldBe.isEmpty() && report.IsDelivery()) {
+        // A line waiting for its delivery report may be there: what is true is that none holds
+        // the reference.
+        const QString les = report.les ? QString::number(*report.les) : QString();
+        m_logLines.append(Name(report) + QStringLiteral(" names reference ") + report.reference
+                          + (les.isEmpty() ? QString() : QStringLiteral(" of LES ") + les)
+                          + QStringLiteral(", which no sent message holds: ") + OneLine(report.record));
+        if (!m_deliveredToNone.contains(qMakePair(report.reference, les)))
+            m_deliveredToNone.append({report.reference, les});
+        return;
+    }
     if (couldBe.isEmpty()) {
         m_logLines.append(Name(report) + QStringLiteral(" is about none of the sent messages that wait for a report: ") + OneLine(report.record));
         // A take with no file name was told to the crew as a report that could not be read.
@@ -78,8 +91,12 @@ void UnplacedReports::Tell()
         notices.append(FormatMsg(m_texts.LoadResString(CouldBeSeveral), {m_couldBe.join(QStringLiteral(", "))}));
     if (!m_aboutNothing.isEmpty())
         notices.append(FormatMsg(m_texts.LoadResString(AboutNoLine), {m_aboutNothing.join(QStringLiteral(", "))}));
+    for (const auto &[reference, les] : std::as_const(m_deliveredToNone))
+        notices.append(les.isEmpty() ? FormatMsg(m_texts.LoadResString(DeliveryOfNoLine), {reference})
+                                     : FormatMsg(m_texts.LoadResString(DeliveryOfNoLineFromLes), {reference, les}));
     m_couldBe.clear();
     m_aboutNothing.clear();
+    m_deliveredToNone.clear();
     const QString text = notices.join(QStringLiteral("\r\n\r\n"));
     if (!text.isEmpty())
         m_messages.PostMessageBox(text, AppName, cErrorQueue::Information);

@@ -2,6 +2,8 @@
 
 #include "UnitReport.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -34,5 +36,7 @@ private:
     const cErrorLog &m_errorLog;
     QStringList m_couldBe;
     QStringList m_aboutNothing;
+    // Delivery reports whose reference no line holds: the reference, and the LES if named.
+    QList<QPair<QString, QString>> m_deliveredToNone;
     QStringList m_logLines;
 };
