@@ -82,6 +82,12 @@ void UnplacedReports::AddDeleted(const UnitReport &report, const QString &file)
                       + QStringLiteral(", which is no longer in the sent items: ") + OneLine(report.record));
 }
 
+void UnplacedReports::AddRepeated(const UnitReport &report, const QString &file)
+{
+    m_logLines.append(Name(report) + QStringLiteral(" repeats the report the sent message ") + file + QStringLiteral(" took: ")
+                      + OneLine(report.record));
+}
+
 void UnplacedReports::Tell()
 {
     // A flood of reports is written to the log in one go.

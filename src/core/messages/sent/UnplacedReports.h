@@ -27,6 +27,9 @@ public:
     void Add(const UnitReport &report, const QStringList &couldBe, bool more);
     // The report is about a line the crew has deleted.
     void AddDeleted(const UnitReport &report, const QString &file);
+    // The report repeats one the line of file took (a unit may print a report again after an
+    // answer that was cut or a restart): it goes to the log alone.
+    void AddRepeated(const UnitReport &report, const QString &file);
     // The log lines and the notice for what was added since the last one.
     void Tell();
 

@@ -2,6 +2,7 @@
 
 #include "ModemFileName.h"
 #include "OutboxStatus.h"
+#include "RecordLes.h"
 #include "StoredOutboxLine.h"
 
 #include "files/DataFolders.h"
@@ -260,13 +261,33 @@ QList<ReportPlacement::Line> cOutBox::PlacementLines(OutboxIndex &index)
     return lines;
 }
 
+QString cOutBox::LineThatTook(OutboxIndex &index, const UnitReport &report) const
+{
+    if (report.reference.isEmpty())
+        return {};
+    // The LES of a delivery report is read with it; that of a report of a message sent, here.
+    const std::optional<qint64> les = report.IsDelivery() ? report.les : RecordLes::Number(report.record);
+    const qsizetype count = index.Lines().size();
+    for (int line = 0; line < count; ++line) {
+        const StoredOutboxLine &fields = index.Line(line);
+        if (fields.Updatable() && fields.RefNo() == report.reference
+            && (!les || Conversions::LeadingNumber(fields.Les().toString()) == *les))
+            return fields.FileName().toString();
+    }
+    return {};
+}
+
 int cOutBox::Apply(OutboxIndex &index, const QList<ReportPlacement::Decision> &decisions)
 {
     using Kind = ReportPlacement::Decision::Kind;
     int changed = 0;
     for (const ReportPlacement::Decision &decision : decisions) {
         if (decision.kind == Kind::Tell) {
-            m_unplaced.Add(decision.report, decision.couldBe, decision.couldBeMore);
+            // A report about no line the program waits for may be one a line has taken already.
+            if (const QString took = decision.couldBe.isEmpty() ? LineThatTook(index, decision.report) : QString(); !took.isEmpty())
+                m_unplaced.AddRepeated(decision.report, took);
+            else
+                m_unplaced.Add(decision.report, decision.couldBe, decision.couldBeMore);
             continue;
         }
         const int line = LineOfKey(index, decision.key);

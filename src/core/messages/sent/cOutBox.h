@@ -181,6 +181,10 @@ private:
     QList<ReportPlacement::Line> PlacementLines(OutboxIndex &index);
     // The line of the index whose file had the name key on the transceiver; -1 when none.
     int LineOfKey(OutboxIndex &index, const QString &key);
+    // The file of the line that took a report with the reference this one gives, from the LES
+    // it names where it names one: this one repeats it. Empty when no line did, or the report
+    // gives no reference.
+    QString LineThatTook(OutboxIndex &index, const UnitReport &report) const;
     // Carries the decisions out on the index in hand; gives the number of lines changed.
     int Apply(OutboxIndex &index, const QList<ReportPlacement::Decision> &decisions);
     int Place(const QList<ReportPlacement::Decision> &decisions);
