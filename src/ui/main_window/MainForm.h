@@ -45,6 +45,7 @@ class ScreenSaver;
 class SoundFilePlayer;
 class ProgramStart;
 class QLabel;
+class WrappedStatusPanel;
 class ReceivedMessageWindows;
 class ReceivedMessages;
 class QTimer;
@@ -274,6 +275,7 @@ private:
     QTimer *m_screenSaverTimer;
     std::unique_ptr<ScreenSaver> m_screenSaver;
     QLabel *m_statusPanel;
+    WrappedStatusPanel *m_statusText = nullptr;
     QLabel *m_debugQueue;
     QLabel *m_debugTicks;
     QLabel *m_heartbeat;
