@@ -47,11 +47,18 @@ mkdir -p "$folder"
 # folder, with the alarm sound it plays from its own folder.
 cp "$dir/src/brevanto" "$dir/src/alarm.wav" "$folder/"
 
-# The sample message and EGC wait on the unit at the first start in a new folder only, so that
-# the inbox does not gather copies of them.
-samples=()
-[ -f "$folder/Brevanto.ini" ] || samples=(--samples)
-"$dir/tools/transceiver_sim/transceiver_sim" --link "$device" --control "$folder/control" "${samples[@]}" &
+# The sample message and EGC wait on the unit at every start until the program has fetched each
+# once, as the simulator notes in the folder, so that the inbox gathers no copies of them and a
+# first start closed at the disclaimer loses neither. A folder made before the note was kept
+# holds what its first start fetched.
+fetched="$folder/samples-fetched"
+if [ -f "$folder/Brevanto.ini" ] && [ ! -e "$fetched" ]; then
+    if grep -rqs "Welcome aboard." "$folder/inbox"; then echo message >> "$fetched"; fi
+    if grep -rqs "NAVAREA I WARNING 001" "$folder/egc"; then echo egc >> "$fetched"; fi
+    touch "$fetched"
+fi
+"$dir/tools/transceiver_sim/transceiver_sim" --link "$device" --control "$folder/control" \
+    --samples-until-fetched "$fetched" &
 simulator=$!
 trap 'kill "$simulator" 2>/dev/null || true' EXIT
 for _ in $(seq 50); do
