@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and starts the program. Without a transceiver attached
 # (no USB serial adapter, and BREVANTO_UNIT not set to "attached") it runs against the
-# simulated transceiver, in a data folder of its own so a real set-up is never touched.
+# simulated transceiver, in a data folder of its own with its own per-user settings, so a real
+# set-up is never touched.
 #
 # It builds, optimised, only what running needs (the program, its form browser and the
 # simulated transceiver), in a folder of its own: build/ holds scripts/build.sh's debug build
@@ -101,4 +102,6 @@ if [ ! -f "$folder/Brevanto.ini" ]; then
         "[End Of File]" \
         > "$folder/Brevanto.ini"
 fi
-"$folder/brevanto" "$@"
+# The language, the window sizes and the other per-user settings of this set-up, Qt's own too,
+# stay in its folder: the user's real set-up keeps its own.
+BREVANTO_SETTINGS_FOLDER="$folder/user-settings" "$folder/brevanto" "$@"
