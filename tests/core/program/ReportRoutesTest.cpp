@@ -397,6 +397,30 @@ TEST(ReportRoutes, ADeliveryReportNoLineHoldsIsToldWithItsReferenceAndLes)
     }
 }
 
+// Delivery reports no line holds, many in one answer, make one notice that names every
+// reference, with the LES each came from, rather than a paragraph each.
+TEST(ReportRoutes, DeliveryReportsNoLineHoldsInOneAnswerAreToldInOneNotice)
+{
+    const Item waiting{"A", "21", "4711", "ConfReq"};
+    CInfoRig rig;
+    ASSERT_TRUE(rig.SetSentItems({waiting}));
+    QStringList records;
+    QStringList fromLes44;
+    for (int reference = 5000; reference < 5060; ++reference) {
+        records.append(QStringLiteral("INFO 141: LES 44 Reference number %1").arg(reference));
+        fromLes44.append(QString::number(reference));
+    }
+    records.append(QStringLiteral("INFO 140: Reference number 4712"));
+    records.append(QStringLiteral("INFO 141: LES 112 Reference number 4713"));
+    rig.Check(rig.Reply(records));
+    EXPECT_EQ(rig.SentItems(), QList<Item>{waiting});
+    EXPECT_EQ(rig.Messages(),
+              QStringList{QStringLiteral("The transceiver reported the delivery of the messages with reference numbers ") + fromLes44.join(QStringLiteral(", "))
+                          + QStringLiteral(" from LES 44; 4712; 4713 from LES 112, but no sent message holds those references, so none was "
+                                           "changed. The reports are in the error log.")});
+    EXPECT_EQ(FileBytes(rig.data.File(cErrorLog::FileName)).count("which no sent message holds"), 62);
+}
+
 // A model that prints delivery reports prints the record whole when the user asked for it.
 TEST(ReportRoutes, ADeliveryReportIsPrintedWhereTheUserAskedForIt)
 {

@@ -12,8 +12,8 @@ class cErrorLog;
 class cErrorQueue;
 
 // Tells of the transceiver's reports that moved no sent-items line: each goes to the error log
-// with the lines it could be about, and the crew gets one notice, for the reports of one answer
-// however many.
+// with the lines it could be about, and the crew gets one notice for the reports of one answer,
+// however many, each kind in one paragraph.
 class UnplacedReports
 {
 public:
@@ -34,6 +34,9 @@ public:
     void Tell();
 
 private:
+    // The references of m_deliveredToNone, with the LES each came from, for one notice.
+    QString DeliveredToNone() const;
+
     const Localisation &m_texts;
     cErrorQueue &m_messages;
     const cErrorLog &m_errorLog;
