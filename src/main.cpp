@@ -4,6 +4,7 @@
 #include "main_window/MainWindowAssembly.h"
 #include "main_window/MessageBoxPrompt.h"
 
+#include "ui_support/ProgramLocale.h"
 #include "ui_support/QtOwnTexts.h"
 #include "ui_support/StandardButtonTexts.h"
 #include "ui_support/SystemPcClock.h"
@@ -47,6 +48,7 @@ int main(int argc, char *argv[])
     SystemPcClock pcClock;
     options.pcClock = &pcClock;
     AppRoot root(std::move(options));
+    const ProgramLocale locale(root.Texts());
     // Installed last, the program's own button captions are asked before Qt's translations.
     QtOwnTexts qtTexts(root.Texts());
     QCoreApplication::installTranslator(&qtTexts.Translator());

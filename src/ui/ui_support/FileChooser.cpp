@@ -1,5 +1,7 @@
 #include "FileChooser.h"
 
+#include "FileListLocale.h"
+
 #include <QAbstractItemView>
 #include <QFileDialog>
 #include <QStyle>
@@ -34,6 +36,7 @@ void KeepSideBarPlacesWhole(QFileDialog &dialog)
 std::optional<QString> ChosenPath(QFileDialog &dialog)
 {
     KeepSideBarPlacesWhole(dialog);
+    FileListLocale::ShowIn(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();

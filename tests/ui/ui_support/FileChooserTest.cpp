@@ -1,16 +1,23 @@
 #include "ui_support/FileChooser.h"
+#include "ui_support/ProgramLocale.h"
 #include "ui_support/QtOwnTexts.h"
 #include "ui_support/QtPlatformDialogs.h"
 
 #include "l10n/Localisation.h"
 
+#include "support/FileBytes.h"
 #include "support/TempDataFolder.h"
 
 #include <QAbstractItemView>
+#include <QAbstractProxyModel>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QMimeDatabase>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 #include <functional>
@@ -105,4 +112,49 @@ TEST(FileChooser, TheDialogsShowTheirTitleTheirKindsOfFileAndEveryPlaceWhole)
         EXPECT_EQ(shown.cut.join(u'|').toStdString(), "");
     }
     QCoreApplication::removeTranslator(&qtTexts.Translator());
+}
+
+// Qt's own file dialog in French shows what it lists in the program's language, whatever the
+// system's: sizes and dates as French writes them, and the kinds of file (a folder's too) from
+// the system's type database in French.
+TEST(FileChooser, TheDialogListsSizesDatesAndKindsInTheProgramsLanguage)
+{
+    TempDataFolder data;
+    OwnQtSettings qtSettings(data.Path());
+    Localisation texts(Localisation::BuiltInTables());
+    texts.SetLanguage(Localisation::French);
+    ProgramLocale locale(texts);
+    ASSERT_TRUE(WriteFileBytes(data.File(QStringLiteral("note.txt")), QByteArray("0123456789")));
+    ASSERT_TRUE(QDir(data.Path()).mkdir(QStringLiteral("Drafts")));
+    const QDateTime written = QFileInfo(data.File(QStringLiteral("note.txt"))).lastModified();
+
+    QHash<QString, QStringList> rows;
+    QTimer::singleShot(0, [&rows, &data] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        const QAbstractItemModel *shown = dialog->proxyModel();
+        auto *files = dialog->findChild<QFileSystemModel *>();
+        if (shown && files) {
+            const QModelIndex folder = dialog->proxyModel()->mapFromSource(files->index(data.Path()));
+            (void)QTest::qWaitFor([&] { return shown->rowCount(folder) >= 2; });
+            for (int row = 0; row < shown->rowCount(folder); ++row) {
+                QStringList cells;
+                for (int column = 1; column < 4; ++column)
+                    cells.append(shown->index(row, column, folder).data().toString());
+                rows.insert(shown->index(row, 0, folder).data().toString(), cells);
+            }
+        }
+        dialog->reject();
+    });
+    EXPECT_TRUE(ChooseFileToOpen(nullptr, QStringLiteral("Ouvrir"), data.Path(), {QStringLiteral("Tous les fichiers (*)")}).isEmpty());
+
+    ASSERT_TRUE(rows.contains(QStringLiteral("note.txt"))) << QStringList(rows.keys()).join(u'|').toStdString();
+    ASSERT_TRUE(rows.contains(QStringLiteral("Drafts")));
+    EXPECT_EQ(rows[QStringLiteral("note.txt")].value(0), QStringLiteral("10 octets"));
+    EXPECT_EQ(rows[QStringLiteral("note.txt")].value(2), written.toString(QStringLiteral("dd/MM/yyyy HH:mm")));
+    const QString folderKind = rows[QStringLiteral("Drafts")].value(1);
+    EXPECT_NE(folderKind, QStringLiteral("Folder"));
+    EXPECT_EQ(folderKind, QMimeDatabase().mimeTypeForName(QStringLiteral("inode/directory")).comment());
+    EXPECT_EQ(rows[QStringLiteral("note.txt")].value(1), QMimeDatabase().mimeTypeForName(QStringLiteral("text/plain")).comment());
 }
