@@ -187,6 +187,21 @@ TEST_F(SimOnPty, ARestartedUnitSaysSoAndForgetsWhatItHeld)
     EXPECT_EQ(sim.Unit().Transmissions().at(1).outcome, SimulatedUnit::Transmission::Outcome::Lost);
 }
 
+// A restart while no program reads the line leaves nothing on it: the next bytes to come back
+// are the next answer, which holds no report on what the unit held before.
+TEST_F(SimOnPty, AnUnseenRestartPrintsNothingAndForgetsWhatItHeld)
+{
+    client.Converse("tr 1.out -b 4\r", "tr 1.out -b 4\r\n");
+    EXPECT_EQ(client.Converse("text", Prompt), "\r\n" + Prompt);
+    EXPECT_EQ(client.Converse("tx 1.out -c 112\r\n", Prompt), "tx 1.out -c 112\r\n" + Prompt);
+    ASSERT_EQ(sim.Unit().PendingReports(), 1);
+
+    sim.RestartUnitUnseen();
+    EXPECT_EQ(client.Converse("st -l\r\n", Prompt), "st -l\r\n" + Prompt);
+    ASSERT_EQ(sim.Unit().Transmissions().size(), 1);
+    EXPECT_EQ(sim.Unit().Transmissions().constFirst().outcome, SimulatedUnit::Transmission::Outcome::Lost);
+}
+
 // A unit that falls silent just before a "tx" never carries it out: nothing is taken, and it
 // answers nothing until it speaks again.
 TEST_F(SimOnPty, AUnitSilentBeforeATxNeverCarriesItOut)

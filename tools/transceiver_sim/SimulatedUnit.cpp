@@ -313,14 +313,10 @@ void SimulatedUnit::End(Transmission &ended, bool delivered)
 
 void SimulatedUnit::Restart()
 {
-    for (const qsizetype at : std::exchange(m_underWay, {})) {
-        Transmission &lost = m_transmissions[at];
-        lost.outcome = Transmission::Outcome::Lost;
-        // A message it no longer has is never reported on.
-        m_reports.removeIf([&lost](const ReportRecord &report) {
-            return report.kind == ReportRecord::Kind::Info && report.code == 82 && report.lines.join().contains(lost.outName);
-        });
-    }
+    for (const qsizetype at : std::exchange(m_underWay, {}))
+        m_transmissions[at].outcome = Transmission::Outcome::Lost;
+    // What it made and never printed is gone with the rest of its memory.
+    m_reports.clear();
     if (m_namesCountAgain)
         m_nextOutNumber = 1;
 }

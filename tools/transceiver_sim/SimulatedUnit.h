@@ -129,10 +129,10 @@ public:
     };
     const QList<Transmission> &Transmissions() const { return m_transmissions; }
 
-    // The unit starts again: the messages it held in transmission are gone, and with them
-    // its reports on them; the reports on what it had already ended still come at the next
-    // status poll. Its files stay, and its own names go on counting unless told to count
-    // from "OUT.001" again. What it prints on starting is the line's
+    // The unit starts again: the messages it held in transmission are gone, and so is every
+    // report it made and has not printed yet; the delivery notifications still due on what it
+    // had sent come as ever. Its files stay, and its own names go on counting unless told to
+    // count from "OUT.001" again. What it prints on starting is the line's
     // (TransceiverSim::RestartUnit).
     void Restart();
     void SetNamesCountAgainAfterRestart(bool again) { m_namesCountAgain = again; }

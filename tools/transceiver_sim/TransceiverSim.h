@@ -96,6 +96,9 @@ public:
     static constexpr const char *StartingLine = "Starting application program.";
     // The unit starts again now (SimulatedUnit::Restart) and says so on the line, unasked.
     void RestartUnit();
+    // The unit starts again now and nothing of it reaches the line, as while no program reads
+    // it: its words are never read.
+    void RestartUnitUnseen() { m_unit.Restart(); }
     // The next time this command line arrives, the unit starts again right after echoing it:
     // the command is not carried out, and its reply is the echo, the starting line and the
     // prompt.
