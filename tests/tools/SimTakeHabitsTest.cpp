@@ -149,6 +149,34 @@ TEST(SimTakeHabits, ALateStarterTakesNothingAfterAStartUntilReadyThenAllItHolds)
     }
 }
 
+TEST(SimTakeHabits, TheReportOfATakeIsLeftOutNeverForTheNextFewOrAlways)
+{
+    const struct
+    {
+        const char *what;
+        int leftOut;
+        bool every;
+        QList<QByteArray> printed;
+    } cases[] = {
+        {"never", 0, false, {Taken("OUT.001"), Taken("OUT.002"), Taken("OUT.003")}},
+        {"the next two", 2, false, {Taken("OUT.003")}},
+        {"always", 0, true, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        HabitUnit u;
+        SimulatedUnit &unit = u.unit;
+        unit.LeaveOutTakenReports(c.leftOut);
+        unit.LeaveOutEveryTakenReport(c.every);
+        u.Transmit("a.out");
+        u.Transmit("b.out");
+        u.Transmit("c.out");
+        EXPECT_EQ(u.Poll(), c.printed);
+        unit.EndTransmissionOf("b.out", true);
+        EXPECT_EQ(u.Poll(), Sent("OUT.002", 4711)) << "the outcome comes as ever";
+    }
+}
+
 // A restart loses every message held, taken or not, and every report made and not printed, also
 // those on messages it had ended; a delivery notification not due yet still comes.
 TEST(SimTakeHabits, ARestartLosesWhatItHeldAndEveryReportNotPrinted)

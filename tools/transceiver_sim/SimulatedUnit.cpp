@@ -263,7 +263,7 @@ void SimulatedUnit::Take(qsizetype at)
     const QByteArray message = m_takenReportNamesFile ? "Message " + taken.fileName + ' ' : QByteArray("Message ");
     if (m_takenReportsLeftOut > 0)
         --m_takenReportsLeftOut;
-    else
+    else if (!m_everyTakenReportLeftOut)
         QueueReport({ReportRecord::Kind::Info, 82, {message + "queued for transmission as " + taken.outName}});
 }
 

@@ -88,6 +88,8 @@ public:
     // The next `count` messages the unit takes get no report of the take (INFO 82), as a unit
     // that skips it; what it reports later on them (INFO 80, 81, 141) comes as ever.
     void LeaveOutTakenReports(int count) { m_takenReportsLeftOut = count; }
+    // While set, no message the unit takes gets a report of the take.
+    void LeaveOutEveryTakenReport(bool every) { m_everyTakenReportLeftOut = every; }
     // The LES the unit names in its reports of a message sent or failed (INFO 81, 80) from now
     // on, whatever LES "tx" named, as a unit that names the station by its own count; nothing
     // (nullopt) names the LES of the "tx" again.
@@ -215,6 +217,7 @@ private:
     std::optional<Refusal> m_refusal;
     bool m_takenReportNamesFile = true;
     int m_takenReportsLeftOut = 0;
+    bool m_everyTakenReportLeftOut = false;
     TakeHabit m_takeHabit = TakeHabit::AtTx;
     bool m_ready = true;   // of a unit of the late start
     std::optional<int> m_endReportLes;
