@@ -177,6 +177,26 @@ TEST(SimTakeHabits, TheReportOfATakeIsLeftOutNeverForTheNextFewOrAlways)
     }
 }
 
+// The names run OUT.001 to OUT.999 and on from OUT.001 again; after a restart they go on or
+// count from OUT.001 again.
+TEST(SimTakeHabits, TheNamesWrapAfter999AndAfterARestartGoOnOrCountAgain)
+{
+    for (const bool again : {false, true}) {
+        SCOPED_TRACE(again);
+        HabitUnit u;
+        SimulatedUnit &unit = u.unit;
+        unit.SetNamesCountAgainAfterRestart(again);
+        unit.SetNextOutNumber(998);
+        u.Transmit("a.out");
+        u.Transmit("b.out");
+        u.Transmit("c.out");
+        EXPECT_EQ(u.Poll(), (QList<QByteArray>{Taken("OUT.998"), Taken("OUT.999"), Taken("OUT.001")}));
+        unit.Restart();
+        u.Transmit("d.out");
+        EXPECT_EQ(u.Poll(), QList<QByteArray>{Taken(again ? "OUT.001" : "OUT.002")});
+    }
+}
+
 // A restart loses every message held, taken or not, and every report made and not printed, also
 // those on messages it had ended; a delivery notification not due yet still comes.
 TEST(SimTakeHabits, ARestartLosesWhatItHeldAndEveryReportNotPrinted)

@@ -256,7 +256,7 @@ void SimulatedUnit::Take(qsizetype at)
 {
     Transmission &taken = m_transmissions[at];
     taken.outName = "OUT." + QByteArray::number(m_nextOutNumber).rightJustified(3, '0');
-    ++m_nextOutNumber;
+    m_nextOutNumber = m_nextOutNumber % 999 + 1;
     taken.outcome = Transmission::Outcome::UnderWay;
     taken.taken = Now();
     m_underWay.append(at);

@@ -141,7 +141,8 @@ public:
     // The messages taken for transmission and not ended yet.
     qsizetype TransmissionsUnderWay() const { return m_underWay.size(); }
     // The unit's own name for the next message it takes is "OUT.<number>", and the names count
-    // on from there: a unit that restarted may give a name again that it gave a lost message.
+    // on from there, "OUT.001" following "OUT.999": a unit that restarted may give a name again
+    // that it gave a lost message.
     void SetNextOutNumber(int number) { m_nextOutNumber = number; }
 
     // Each message the unit accepted for transmission, in the order it heard them, and what
