@@ -197,6 +197,44 @@ TEST(SimTakeHabits, TheNamesWrapAfter999AndAfterARestartGoOnOrCountAgain)
     }
 }
 
+// References: one count for every LES that never gives a number twice; or one count per LES;
+// or counts that start from the first number again after a restart.
+TEST(SimTakeHabits, ReferencesCountForEveryLesOrPerLesAndMayStartAgainAfterARestart)
+{
+    const struct
+    {
+        const char *what;
+        bool perLes;
+        bool again;
+        QList<int> references;   // a and b to LES 21, c to 112; d after the restart to 21
+    } cases[] = {
+        {"one count", false, false, {4711, 4712, 4713, 4714}},
+        {"per LES", true, false, {4711, 4712, 4711, 4713}},
+        {"again after a restart", false, true, {4711, 4712, 4713, 4711}},
+        {"per LES, again after a restart", true, true, {4711, 4712, 4711, 4711}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        HabitUnit u;
+        SimulatedUnit &unit = u.unit;
+        unit.SetReferencesPerLes(c.perLes);
+        unit.SetReferencesAgainAfterRestart(c.again);
+        u.Transmit("a.out");
+        u.Transmit("b.out");
+        ASSERT_TRUE(unit.Answer("tx c.out -c 112").lines.isEmpty());
+        unit.EndTransmissions(true);
+        unit.Restart();
+        u.Transmit("d.out");
+        unit.EndTransmissions(true);
+        QList<int> references;
+        for (const SimulatedUnit::Transmission &t : unit.Transmissions())
+            references.append(t.reference);
+        EXPECT_EQ(references, c.references);
+        EXPECT_EQ(u.Poll(), QList<QByteArray>{Taken("OUT.004")} + Sent("OUT.004", c.references.constLast()))
+            << "the reports made before the restart are gone";
+    }
+}
+
 // A restart loses every message held, taken or not, and every report made and not printed, also
 // those on messages it had ended; a delivery notification not due yet still comes.
 TEST(SimTakeHabits, ARestartLosesWhatItHeldAndEveryReportNotPrinted)

@@ -393,13 +393,24 @@ void SimulatedUnit::Restart()
     m_reports.clear();
     if (m_namesCountAgain)
         m_nextOutNumber = 1;
+    if (m_referencesAgain)
+        m_nextReferences.clear();
     m_ready = m_takeHabit != TakeHabit::LateStart;
+}
+
+int SimulatedUnit::NextReference(int les)
+{
+    const int key = m_referencesPerLes ? les : 0;
+    const auto next = m_nextReferences.constFind(key);
+    const int reference = next == m_nextReferences.cend() ? FirstReference : *next;
+    m_nextReferences.insert(key, reference + 1);
+    return reference;
 }
 
 void SimulatedUnit::ReportSent(Transmission &sent)
 {
     sent.outcome = Transmission::Outcome::Delivered;
-    sent.reference = m_nextReference++;
+    sent.reference = NextReference(sent.les);
     QueueReport({ReportRecord::Kind::Info, 81, {"Transmission to LES " + EndReportLes(sent) + " done. File " + sent.outName,
                                                  "Reference number " + QByteArray::number(sent.reference)}});
     if (sent.confirmationAsked)

@@ -174,6 +174,12 @@ public:
     // (TransceiverSim::RestartUnit).
     void Restart();
     void SetNamesCountAgainAfterRestart(bool again) { m_namesCountAgain = again; }
+    // The first reference number a LES gives is 4711. By default one count serves every LES and
+    // never gives a number again; with these, each LES counts on its own, and after a restart
+    // the counts start from the first number again.
+    static constexpr int FirstReference = 4711;
+    void SetReferencesPerLes(bool perLes) { m_referencesPerLes = perLes; }
+    void SetReferencesAgainAfterRestart(bool again) { m_referencesAgain = again; }
 
 private:
     SimReply List(const QByteArray &pattern) const;
@@ -246,9 +252,12 @@ private:
     // INFO 81 (ReportSent) or INFO 80 for the transmission m_transmissions[at], taken from
     // m_underWay, that ends now; a message that waited behind it may be taken.
     void End(qsizetype at, bool delivered);
+    int NextReference(int les);
     QList<Transmission> m_transmissions;
     QList<qsizetype> m_waiting;    // into m_transmissions, accepted and not taken, in order
     QList<qsizetype> m_underWay;   // into m_transmissions
     QList<Delivery> m_awaitingNotification;
-    int m_nextReference = 4711;
+    bool m_referencesPerLes = false;
+    bool m_referencesAgain = false;
+    QHash<int, int> m_nextReferences;   // by LES; the key 0 for the one count of every LES
 };
