@@ -71,6 +71,13 @@ public:
     // The unit carries out every line, but what it answers is lost on the way back, as on a
     // line whose receiving side has failed.
     void SetAnswersLost(bool lost) { m_answersLost = lost; }
+    // The answers to the next `times` command lines that start with these bytes are cut after
+    // their echo: the unit carries each out, and the rest of its answer is lost on the way.
+    void CutAnswersAfterEcho(const QByteArray &commandStart, int times = 1)
+    {
+        m_cutAfterEcho = commandStart;
+        m_cutsLeft = times;
+    }
     // Drops the TCP client and stops listening, and hangs up the pseudo-terminal.
     void CutLine();
     bool RestoreLine();
@@ -187,4 +194,6 @@ private:
     QByteArray m_leftOnTheLine;
     QByteArray m_leftPauseAfter;
     QByteArray m_pauseAnswerAfter;
+    QByteArray m_cutAfterEcho;
+    int m_cutsLeft = 0;
 };
