@@ -11,6 +11,7 @@
 #include "support/TestRoot.h"
 #include "transceiver_sim/TransceiverSim.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include <cstddef>
@@ -117,8 +118,9 @@ public:
 
     // The answer to a command starting with commandStart is cut after its echo
     // (TransceiverSim::CutAnswersAfterEcho): once the loop has read the echo, the clock moves
-    // past the command time-out at once, so the loop gives the answer up, and every command
-    // queued is then answered. False when no such echo was read.
+    // past the command time-out at once, so the loop gives the answer up; a link that cannot
+    // come back by the next command comes back (LinkBack); and every command queued is
+    // answered. False when no such echo was read.
     bool GiveUpCutAnswer(const QString &commandStart)
     {
         PollLoop &poll = Engine().Poll();
@@ -130,10 +132,18 @@ public:
         if (!TickUntil(echoRead))
             return false;
         m_run->clock->AdvanceSecs(poll.CommandTimeOut() + 1);
+        // The time-out counts the link as lost. Over the serial line the port stays open, and
+        // the loop's own command before the next queued one finds the unit again, unless the
+        // port was closed, which the status poll opens again; over TCP the link leaves the
+        // terminal program at once.
         PollTicks ticks{Engine(), *m_run->clock};
-        if (!TickUntil([&] { return ticks.Settled() || !Engine().Session().MesConnected(); }))
+        const auto networkDown = [this] {
+            return m_link == Link::Network && Engine().Lan().LanState() != ControlUnitLink::State::Linked;
+        };
+        if (!TickUntil([&] { return ticks.Settled() || networkDown(); }))
             return false;
-        return LinkedAgain() && Settle();
+        const bool portOpen = m_link == Link::Serial && Engine().Serial().IsOpen();
+        return Engine().Session().MesConnected() || portOpen ? Settle() : LinkBack();
     }
 
     // Over TCP a command left unanswered loses the link. The link's ticks, which its timer gives
@@ -156,23 +166,21 @@ public:
         return state() == State::Linked;
     }
 
-    // The unit falls silent (TransceiverSim::SetSilent, SilenceBeforeCommand): each command the
-    // loop writes to the silent unit waits out its time-out, the clock moving on at once once the
-    // unit has the line, until the link counts as lost.
+    // The unit falls silent (TransceiverSim::SilenceBeforeCommand): once the command it fell
+    // silent at is in flight, the clock moves past the command time-out at once, and the
+    // program counts the link as lost.
     bool WaitUntilLinkLost()
     {
         PollLoop &poll = Engine().Poll();
-        const auto unitHasIt = [this, &poll] {
+        const auto silentUnitHasIt = [this, &poll] {
             return sim.IsSilent() && !poll.CommandInFlight().isEmpty() && !sim.CommandLog().isEmpty()
                 && sim.CommandLog().constLast().text == poll.CommandInFlight().toLatin1();
         };
-        while (Engine().Session().MesConnected()) {
-            if (!TickUntil([&] { return !Engine().Session().MesConnected() || unitHasIt(); }))
-                return false;
-            if (Engine().Session().MesConnected())
-                m_run->clock->AdvanceSecs(poll.CommandTimeOut() + 1);
-        }
-        return true;
+        if (!TickUntil(silentUnitHasIt))
+            return false;
+        QSignalSpy lost(&Engine(), &CommandEngine::ConnectionLost);
+        m_run->clock->AdvanceSecs(poll.CommandTimeOut() + 1);
+        return TickUntil([&lost] { return !lost.isEmpty(); });
     }
 
     // The unit answers again: the link comes back as the program's timers bring it back (the
