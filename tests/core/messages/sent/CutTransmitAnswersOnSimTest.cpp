@@ -61,8 +61,7 @@ TEST_P(CutTransmitAnswersOnSim, TwelveCutTxAnswersThenTheirReportsInOneAnswerEac
     runs.Unit().EndTransmissions(true);
     ASSERT_TRUE(runs.Poll());
     EXPECT_EQ(SentItems(runs), Joined(Lines(1, 12, [](int n) { return QStringLiteral("%1 Delivered").arg(4710 + n); })));
-    EXPECT_TRUE(ToldAboutReports(runs.Root()).isEmpty()) << ToldAboutReports(runs.Root()).join(u'\n').toStdString();
-    EXPECT_TRUE(LoggedAboutReports(runs).isEmpty()) << LoggedAboutReports(runs).join('\n').constData();
+    ExpectEveryReportPlaced(runs);
 }
 
 // Fourteen: at the thirteenth and fourteenth cut answer the program lets the first and the second
@@ -95,7 +94,7 @@ TEST_P(CutTransmitAnswersOnSim, FourteenCutTxAnswersLetTheFirstTwoGoWhichStillTa
     unit.EndTransmissions(true);
     ASSERT_TRUE(runs.Poll());
     EXPECT_EQ(SentItems(runs), Joined(Lines(1, 15, delivered)));
-    EXPECT_TRUE(ToldAboutReports(runs.Root()).isEmpty()) << ToldAboutReports(runs.Root()).join(u'\n').toStdString();
+    ExpectEveryReportPlaced(runs);
 }
 
 // Fourteen, on a unit whose reports of a take give its own name alone. The twelve messages the

@@ -38,8 +38,7 @@ TEST_P(LateTakeReportsOnSim, ATakeReportedThreeAnswersLateMovesItsLine)
     unit.EndTransmissions(true);
     ASSERT_TRUE(runs.Poll());
     EXPECT_EQ(SentItems(runs), "26121401.out 4711 Delivered");
-    EXPECT_TRUE(ToldAboutReports(runs.Root()).isEmpty()) << ToldAboutReports(runs.Root()).join(u'\n').toStdString();
-    EXPECT_TRUE(LoggedAboutReports(runs).isEmpty()) << LoggedAboutReports(runs).join('\n').constData();
+    ExpectEveryReportPlaced(runs);
 }
 
 // Two messages in flight, each taken in a later answer than the one before; the second is sent,
@@ -70,8 +69,7 @@ TEST_P(LateTakeReportsOnSim, TwoMessagesTakenLateEachGetTheirOwnReports)
     unit.NotifyDeliveries();
     ASSERT_TRUE(runs.Poll());
     EXPECT_EQ(SentItems(runs), "26121401.out OUT.001 Sending | 26121402.out 4711 Conf.Ok");
-    EXPECT_TRUE(ToldAboutReports(runs.Root()).isEmpty()) << ToldAboutReports(runs.Root()).join(u'\n').toStdString();
-    EXPECT_TRUE(LoggedAboutReports(runs).isEmpty()) << LoggedAboutReports(runs).join('\n').constData();
+    ExpectEveryReportPlaced(runs);
 }
 
 // A unit seen in an earlier run to take one message at a time holds the second message of two
@@ -82,13 +80,10 @@ TEST_P(LateTakeReportsOnSim, AQueueOfTwoOnAUnitSeenToTakeOneAtATimeFollowsEachMe
     ProgramRunsOnSim runs(GetParam());
     ASSERT_TRUE(Prepared(runs)) << runs.sim.ErrorString().toStdString();
     ASSERT_NO_FATAL_FAILURE(ShowTakingOneAtATime(runs));
-    const std::string shown = "26121401.out 4711 Delivered | 26121402.out 4712 Delivered | ";
+    const qsizetype loggedBefore = ErrorLogSize(runs);
+    ASSERT_NO_FATAL_FAILURE(SendTwoToAUnitTakingOneAtATime(runs, true));
+    const std::string shown = ShownTakingOneAtATime + " | ";
     SimulatedUnit &unit = runs.Unit();
-    ASSERT_TRUE(StartReadyToSend(runs));
-    ASSERT_EQ(Send(runs, QStringLiteral("first")), QStringLiteral("26121403.out"));
-    ASSERT_EQ(Send(runs, QStringLiteral("second"), true), QStringLiteral("26121404.out"));
-    ASSERT_TRUE(runs.Poll());
-    EXPECT_EQ(SentItems(runs), shown + "26121403.out OUT.003 Sending | 26121404.out <None> Initiated");
     unit.EndOldestTransmission(true);
     ASSERT_TRUE(runs.Poll());
     EXPECT_EQ(SentItems(runs), shown + "26121403.out 4713 Delivered | 26121404.out OUT.004 Sending");
@@ -98,5 +93,5 @@ TEST_P(LateTakeReportsOnSim, AQueueOfTwoOnAUnitSeenToTakeOneAtATimeFollowsEachMe
     unit.NotifyDeliveries();
     ASSERT_TRUE(runs.Poll());
     EXPECT_EQ(SentItems(runs), shown + "26121403.out 4713 Delivered | 26121404.out 4714 Conf.Ok");
-    EXPECT_TRUE(ToldAboutReports(runs.Root()).isEmpty()) << ToldAboutReports(runs.Root()).join(u'\n').toStdString();
+    ExpectEveryReportPlaced(runs, loggedBefore);
 }

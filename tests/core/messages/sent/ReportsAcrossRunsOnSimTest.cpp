@@ -74,8 +74,7 @@ TEST_P(ReportsAcrossRunsOnSim, AfterAnUnseenRestartTheNextRunsMessageGetsItsRepo
 
         ASSERT_TRUE(StartReadyToSend(runs));
         EXPECT_EQ(SentItems(runs), c.firstAtTheEnd + " | 26121402.out 4711 Delivered");
-        EXPECT_TRUE(ToldAboutReports(runs.Root()).isEmpty()) << ToldAboutReports(runs.Root()).join(u'\n').toStdString();
-        EXPECT_TRUE(LoggedAboutReports(runs).isEmpty()) << LoggedAboutReports(runs).join('\n').constData();
+        ExpectEveryReportPlaced(runs);
         runs.Kill();
     }
 }
@@ -106,8 +105,7 @@ TEST_P(ReportsAcrossRunsOnSim, ATxTheUnitNeverHeardTakesNoneOfTheReportsTheNextR
 
     ASSERT_TRUE(StartReadyToSend(runs));
     EXPECT_EQ(SentItems(runs), "26121401.out <None> PC Cleared | 26121402.out 4711 Delivered");
-    EXPECT_TRUE(ToldAboutReports(runs.Root()).isEmpty()) << ToldAboutReports(runs.Root()).join(u'\n').toStdString();
-    EXPECT_TRUE(LoggedAboutReports(runs).isEmpty()) << LoggedAboutReports(runs).join('\n').constData();
+    ExpectEveryReportPlaced(runs);
 }
 
 // On a unit seen to take one message at a time, a run sends A, which the unit takes, and B,
@@ -121,13 +119,10 @@ TEST_P(ReportsAcrossRunsOnSim, AnEarlierRunsMessageQueuedBehindOneWithoutItsOutc
     ProgramRunsOnSim runs(GetParam());
     ASSERT_TRUE(Prepared(runs)) << runs.sim.ErrorString().toStdString();
     ASSERT_NO_FATAL_FAILURE(ShowTakingOneAtATime(runs));
-    const std::string shown = "26121401.out 4711 Delivered | 26121402.out 4712 Delivered | ";
+    const qsizetype loggedBefore = ErrorLogSize(runs);
+    ASSERT_NO_FATAL_FAILURE(SendTwoToAUnitTakingOneAtATime(runs, false));
+    const std::string shown = ShownTakingOneAtATime + " | ";
     SimulatedUnit &unit = runs.Unit();
-    ASSERT_TRUE(StartReadyToSend(runs));
-    ASSERT_EQ(Send(runs, QStringLiteral("A")), QStringLiteral("26121403.out"));
-    ASSERT_EQ(Send(runs, QStringLiteral("B")), QStringLiteral("26121404.out"));
-    ASSERT_TRUE(runs.Poll());
-    EXPECT_EQ(SentItems(runs), shown + "26121403.out OUT.003 Sending | 26121404.out <None> Initiated");
     runs.Kill();
 
     ASSERT_TRUE(StartReadyToSend(runs));
@@ -145,5 +140,5 @@ TEST_P(ReportsAcrossRunsOnSim, AnEarlierRunsMessageQueuedBehindOneWithoutItsOutc
     unit.EndOldestTransmission(true);
     ASSERT_TRUE(runs.Poll());
     EXPECT_EQ(SentItems(runs), shown + "26121403.out 4713 Delivered | 26121404.out 4714 Delivered | 26121405.out 4715 Delivered");
-    EXPECT_TRUE(ToldAboutReports(runs.Root()).isEmpty()) << ToldAboutReports(runs.Root()).join(u'\n').toStdString();
+    ExpectEveryReportPlaced(runs, loggedBefore);
 }

@@ -69,8 +69,7 @@ TEST_P(ReportsAfterUnitRestartsOnSim, AMessageTakenWithoutAReportAfterASeenResta
         unit.NotifyDeliveries();
         ASSERT_TRUE(runs.Poll());
         EXPECT_EQ(SentItems(runs), c.first + " | 26121402.out 4711 Conf.Ok");
-        EXPECT_TRUE(ToldAboutReports(runs.Root()).isEmpty()) << ToldAboutReports(runs.Root()).join(u'\n').toStdString();
-        EXPECT_TRUE(LoggedAboutReports(runs).isEmpty()) << LoggedAboutReports(runs).join('\n').constData();
+        ExpectEveryReportPlaced(runs);
     }
 }
 
@@ -88,7 +87,7 @@ TEST_P(ReportsAfterUnitRestartsOnSim, AUnitWhoseNamesGoOnAfterARestartIsFollowed
     runs.Unit().EndTransmissions(true);
     ASSERT_TRUE(runs.Poll());
     EXPECT_EQ(SentItems(runs), "26121401.out OUT.005 MES Cleared | 26121402.out 4711 Delivered");
-    EXPECT_TRUE(ToldAboutReports(runs.Root()).isEmpty()) << ToldAboutReports(runs.Root()).join(u'\n').toStdString();
+    ExpectEveryReportPlaced(runs);
 }
 
 // The same unit leaves out its report of B's take and reports C's, as OUT.007: only a count
@@ -112,5 +111,5 @@ TEST_P(ReportsAfterUnitRestartsOnSim, AfterARestartTheNamesThatWentOnTellWhoseTh
     unit.EndTransmissions(true);
     ASSERT_TRUE(runs.Poll());
     EXPECT_EQ(SentItems(runs), first + "26121402.out 4711 Delivered | 26121403.out 4712 Delivered");
-    EXPECT_TRUE(ToldAboutReports(runs.Root()).isEmpty()) << ToldAboutReports(runs.Root()).join(u'\n').toStdString();
+    ExpectEveryReportPlaced(runs);
 }

@@ -119,16 +119,33 @@ inline QStringList ToldAboutReports(AppRoot &root)
     return told;
 }
 
-// The lines of the error log about reports on sent messages that moved no line.
-inline QList<QByteArray> LoggedAboutReports(ProgramRunsOnSim &runs)
+// How much the error log holds now: what is logged from here on starts there.
+inline qsizetype ErrorLogSize(ProgramRunsOnSim &runs)
+{
+    return FileBytes(runs.data.File(cErrorLog::FileName)).size();
+}
+
+// The lines of the error log, from the byte from on, about reports on sent messages that moved
+// no line.
+inline QList<QByteArray> LoggedAboutReports(ProgramRunsOnSim &runs, qsizetype from = 0)
 {
     static const QByteArray kinds[] = {"could be about", "not placed", "is about none of", "which no sent message holds",
                                        "no longer in the sent items"};
     QList<QByteArray> logged;
-    for (const QByteArray &line : FileBytes(runs.data.File(cErrorLog::FileName)).split('\n'))
+    for (const QByteArray &line : FileBytes(runs.data.File(cErrorLog::FileName)).mid(from).split('\n'))
         if (std::any_of(std::cbegin(kinds), std::cend(kinds), [&](const QByteArray &kind) { return line.contains(kind); }))
             logged.append(line.trimmed());
     return logged;
+}
+
+// Nothing told to the crew in this run about the unit's reports on sent messages, and nothing
+// logged of them from the error log's byte loggedFrom on: every report went to its message.
+inline void ExpectEveryReportPlaced(ProgramRunsOnSim &runs, qsizetype loggedFrom = 0)
+{
+    const QStringList told = ToldAboutReports(runs.Root());
+    EXPECT_TRUE(told.isEmpty()) << told.join(u'\n').toStdString();
+    const QList<QByteArray> logged = LoggedAboutReports(runs, loggedFrom);
+    EXPECT_TRUE(logged.isEmpty()) << logged.join('\n').constData();
 }
 
 // A case played on each link, each on a fresh data folder and unit of its own.
@@ -148,6 +165,9 @@ inline std::string LinkName(const testing::TestParamInfo<ProgramRunsOnSim::Link>
 {
     return info.param == ProgramRunsOnSim::Link::Serial ? "Serial" : "Network";
 }
+
+// The lines ShowTakingOneAtATime leaves.
+inline const std::string ShownTakingOneAtATime = "26121401.out 4711 Delivered | 26121402.out 4712 Delivered";
 
 // A run on a new data folder in which the unit is seen to take one message at a time: of two sent
 // together it reports the second taken only with the first one's outcome. Until then a unit that
@@ -176,8 +196,19 @@ inline void ShowTakingOneAtATime(ProgramRunsOnSim &runs)
     EXPECT_EQ(SentItems(runs), "26121401.out 4711 Delivered | 26121402.out OUT.002 Sending");
     unit.EndOldestTransmission(true);
     ASSERT_TRUE(runs.Poll());
-    EXPECT_EQ(SentItems(runs), "26121401.out 4711 Delivered | 26121402.out 4712 Delivered");
+    EXPECT_EQ(SentItems(runs), ShownTakingOneAtATime);
     EXPECT_TRUE(ToldAboutReports(runs.Root()).isEmpty());
     ASSERT_TRUE(runs.Close());
+}
+
+// The next run after ShowTakingOneAtATime sends A and then B (with a confirmation asked when
+// confirmB): the unit takes A as OUT.003 and holds B behind it, as the next answer shows.
+inline void SendTwoToAUnitTakingOneAtATime(ProgramRunsOnSim &runs, bool confirmB)
+{
+    ASSERT_TRUE(StartReadyToSend(runs));
+    ASSERT_EQ(Send(runs, QStringLiteral("A")), QStringLiteral("26121403.out"));
+    ASSERT_EQ(Send(runs, QStringLiteral("B"), confirmB), QStringLiteral("26121404.out"));
+    ASSERT_TRUE(runs.Poll());
+    EXPECT_EQ(SentItems(runs), ShownTakingOneAtATime + " | 26121403.out OUT.003 Sending | 26121404.out <None> Initiated");
 }
 }
