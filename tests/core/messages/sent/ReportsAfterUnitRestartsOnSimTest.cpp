@@ -12,20 +12,22 @@ namespace
 {
 struct ReportsAfterUnitRestartsOnSim : OnEachLink
 {
-    // A is sent and reported taken as OUT.005, and with failed also failed; then the unit
-    // restarts, its words in place of the answer to a status poll.
-    static void SendAThenRestart(ProgramRunsOnSim &runs, bool failed)
+    // A is sent and reported taken under the unit's name of number (OUT.005 unless told), and
+    // with failed also failed; then the unit restarts, its words in place of the answer to a
+    // status poll.
+    static void SendAThenRestart(ProgramRunsOnSim &runs, bool failed, int number = 5)
     {
         SimulatedUnit &unit = runs.Unit();
-        unit.SetNextOutNumber(5);
+        unit.SetNextOutNumber(number);
         ASSERT_TRUE(StartReadyToSend(runs));
         ASSERT_EQ(Send(runs, QStringLiteral("A")), QStringLiteral("26121401.out"));
         ASSERT_TRUE(runs.Poll());
-        ASSERT_EQ(SentItems(runs), "26121401.out OUT.005 Sending");
+        const std::string name = QStringLiteral("OUT.%1").arg(number, 3, 10, QLatin1Char('0')).toStdString();
+        ASSERT_EQ(SentItems(runs), "26121401.out " + name + " Sending");
         if (failed) {
             unit.EndOldestTransmission(false);
             ASSERT_TRUE(runs.Poll());
-            ASSERT_EQ(SentItems(runs), "26121401.out OUT.005 Failed");
+            ASSERT_EQ(SentItems(runs), "26121401.out " + name + " Failed");
         }
         runs.sim.RestartOnCommand("st -l");
         ASSERT_TRUE(runs.Poll());
@@ -36,18 +38,25 @@ struct ReportsAfterUnitRestartsOnSim : OnEachLink
 INSTANTIATE_TEST_SUITE_P(Links, ReportsAfterUnitRestartsOnSim, BothLinks, LinkName);
 
 // After the restart the unit, counting from OUT.001 again, takes B without a report of the take,
-// then reports it sent under "File OUT.001" and delivered: only B can be meant, and the reports
-// are its. A, lost in the restart, is "MES Cleared"; had it failed before, it stays "Failed".
+// then reports it sent under "File OUT.001", in the first answer after B's "tx" or in a later one,
+// and delivered: only B can be meant, also when A had the same name before the restart, and the
+// reports are its. A, lost in the restart, is "MES Cleared"; had it failed before, it stays
+// "Failed".
 TEST_P(ReportsAfterUnitRestartsOnSim, AMessageTakenWithoutAReportAfterASeenRestartGetsItsOutcomeAndDelivery)
 {
     const struct
     {
         const char *what;
         bool failed;
+        bool answerBeforeTheOutcome;
+        int firstNumber;
         std::string first;
     } cases[] = {
-        {"A lost in the restart", false, "26121401.out OUT.005 MES Cleared"},
-        {"A failed before the restart", true, "26121401.out OUT.005 Failed"},
+        {"A lost in the restart", false, true, 5, "26121401.out OUT.005 MES Cleared"},
+        {"A failed before the restart", true, true, 5, "26121401.out OUT.005 Failed"},
+        {"B's outcome in the first answer after its tx", false, false, 5, "26121401.out OUT.005 MES Cleared"},
+        {"A named OUT.001 too", false, true, 1, "26121401.out OUT.001 MES Cleared"},
+        {"A named OUT.001 too and failed", true, true, 1, "26121401.out OUT.001 Failed"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -55,13 +64,15 @@ TEST_P(ReportsAfterUnitRestartsOnSim, AMessageTakenWithoutAReportAfterASeenResta
         ASSERT_TRUE(Prepared(runs)) << runs.sim.ErrorString().toStdString();
         SimulatedUnit &unit = runs.Unit();
         unit.SetNamesCountAgainAfterRestart(true);
-        ASSERT_NO_FATAL_FAILURE(SendAThenRestart(runs, c.failed));
+        ASSERT_NO_FATAL_FAILURE(SendAThenRestart(runs, c.failed, c.firstNumber));
         EXPECT_EQ(SentItems(runs), c.first);
 
         unit.LeaveOutTakenReports(1);
         ASSERT_EQ(Send(runs, QStringLiteral("B"), true), QStringLiteral("26121402.out"));
-        ASSERT_TRUE(runs.Poll());
-        EXPECT_EQ(SentItems(runs), c.first + " | 26121402.out <None> Initiated");
+        if (c.answerBeforeTheOutcome) {
+            ASSERT_TRUE(runs.Poll());
+            EXPECT_EQ(SentItems(runs), c.first + " | 26121402.out <None> Initiated");
+        }
         ASSERT_TRUE(unit.EndTransmissionOf("26121402.out", true));
         ASSERT_EQ(unit.Transmissions().constLast().outName, "OUT.001");
         ASSERT_TRUE(runs.Poll());
