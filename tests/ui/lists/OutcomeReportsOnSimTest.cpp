@@ -152,7 +152,7 @@ TEST(OutcomeReportsOnSim, AReportRepeatingWhatALineTookIsLoggedAndMovesNothingBa
             EXPECT_TRUE(notices.isEmpty()) << notices.join(u'|').toStdString();
             if (c.code == 81)
                 EXPECT_TRUE(FileBytes(s.rig.data.File(cErrorLog::FileName))
-                                .contains("INFO 81 repeats the report the sent message 26121401.out took: INFO 81: Transmission to LES "))
+                                .contains("INFO 81 repeats what the sent message 26121401.out already shows: INFO 81: Transmission to LES "))
                     << FileBytes(s.rig.data.File(cErrorLog::FileName)).constData();
         }
     }
