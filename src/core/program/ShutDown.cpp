@@ -152,6 +152,8 @@ void ShutDown::CancelCloseDown()
 
 void ShutDown::Unload()
 {
+    // Reports the sent items still could not tell apart are given up, and said so.
+    m_root.SentItems().EndRun();
     // A device wired to the in-harbour output must not go on seeing a pressed button.
     m_root.InHarbour().ReleaseAtClose();
     // This run's uses reach the file once, at its end.

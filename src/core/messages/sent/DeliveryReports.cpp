@@ -105,7 +105,7 @@ void DeliveryReports::HandleInfo80(const QString &record)
     Place(UnitReport::Kind::Failed, 80, file, {}, record, [file](const StoredOutboxLine &line) {
         return AwaitsOutcome(line) ? std::optional<QString>(line.WithRefNoAndStatus(NamesOutFile(file) ? file : QString(), OutboxStatus::Failed))
                                    : std::nullopt;
-    });
+    }, std::nullopt, OutboxStatus::Failed);
 }
 
 void DeliveryReports::HandleInfo81(const QString &record)
@@ -177,16 +177,13 @@ void DeliveryReports::HandleInfo140_141(const QString &original, bool delivered)
         status = OutboxStatus::WithErrorCode(status, record.mid(start, LineEndFrom(record, start) - start).trimmed());
     }
 
-    // A line that holds the reference number is the one meant; else the unit's file tells.
-    if (m_services.outbox.UpdateOutBox(les, reference, {}, reference, status, true) > 0)
-        return;
     const std::optional<qint64> lesNumber =
         les.isEmpty() || !std::all_of(les.cbegin(), les.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; })
         ? std::nullopt
         : std::optional<qint64>(Conversions::LeadingNumber(les));
     Place(delivered ? UnitReport::Kind::Delivered : UnitReport::Kind::DeliveryFailed, delivered ? 141 : 140, file, reference, record,
           [reference, status](const StoredOutboxLine &line) { return std::optional<QString>(line.WithRefNoAndStatus(reference, status)); },
-          lesNumber);
+          lesNumber, status);
 }
 
 bool DeliveryReports::ReferenceOf(const QString &record, QString &reference)
@@ -207,7 +204,7 @@ bool DeliveryReports::ReferenceOf(const QString &record, QString &reference)
 }
 
 void DeliveryReports::Place(UnitReport::Kind kind, int code, const QString &file, const QString &reference, const QString &record,
-                            OutboxIndex::Change change, std::optional<qint64> les)
+                            OutboxIndex::Change change, std::optional<qint64> les, const QString &status)
 {
     UnitReport report;
     report.kind = kind;
@@ -221,6 +218,7 @@ void DeliveryReports::Place(UnitReport::Kind kind, int code, const QString &file
     report.reference = reference;
     report.les = les;
     report.record = record;
+    report.status = status;
     report.change = std::move(change);
     m_services.outbox.Report(std::move(report));
 }

@@ -2,454 +2,507 @@
 
 #include "OutboxStatus.h"
 
+#include <QDataStream>
+#include <QIODevice>
 #include <QRegularExpression>
-#include <QSet>
 
 #include <algorithm>
 
 namespace
 {
-using Event = PlacementWorlds::Event;
+using Told = ReportPlacement::Decision::Told;
+using Shows = ReportPlacement::Line::Shows;
+using Answer = UnitWorld::Hear::Answer;
+
+HistorySteps::Report::Kind KindFor(UnitReport::Kind kind)
+{
+    switch (kind) {
+    case UnitReport::Kind::Taken:
+        return HistorySteps::Report::Kind::Taken;
+    case UnitReport::Kind::Failed:
+        return HistorySteps::Report::Kind::Failed;
+    case UnitReport::Kind::Sent:
+        return HistorySteps::Report::Kind::Sent;
+    case UnitReport::Kind::DeliveryFailed:
+        return HistorySteps::Report::Kind::DeliveryFailed;
+    case UnitReport::Kind::Delivered:
+        break;
+    }
+    return HistorySteps::Report::Kind::Delivered;
 }
 
-void ReportPlacement::Settle()
+bool Waits(Shows shows)
 {
-    if (!m_inFlight)
-        return;
-    Send &send = m_sends[*std::exchange(m_inFlight, std::nullopt)];
-    send.unanswered = true;
-    send.settled = true;
-    m_worlds.Add({Event::Kind::MaybeTaken, send.index});
+    return shows == Shows::Waiting || shows == Shows::Sending || shows == Shows::LetGo;
 }
 
-void ReportPlacement::TxWritten(const QString &key, qint64 les)
+QStringList WordsOf(const QString &record)
 {
-    Settle();
-    if (m_sends.contains(key) || m_earlier.Contains(key))
-        return;
-    Send send;
-    send.les = les;
-    send.index = m_worlds.AddSend(les);
-    m_keys.insert(send.index, key);
-    m_sends.insert(key, send);
-    m_inFlight = key;
+    static const QRegularExpression word(QStringLiteral("[\\w.]+"));
+    QStringList words;
+    for (const QRegularExpressionMatch &match : word.globalMatch(record))
+        words.append(match.captured().toLower());
+    return words;
 }
 
-void ReportPlacement::TxAnswered(const QString &key)
-{
-    // An answer with no "tx" seen going out is still this run's.
-    if (!m_sends.contains(key) && !m_earlier.Contains(key))
-        TxWritten(key, 0);
-    if (m_inFlight != key)
-        return;
-    m_inFlight.reset();
-    Send &send = m_sends[key];
-    send.settled = true;
-    m_worlds.Add({Event::Kind::Taken, send.index});
+constexpr quint32 SavedVersion = 1;
 }
 
-void ReportPlacement::TxRefused(const QString &key)
+void ReportPlacement::Settle(QList<Decision> &decisions)
 {
-    if (m_inFlight != key)
-        return;
-    m_inFlight.reset();
-    Send &send = m_sends[key];
-    send.settled = true;
-    send.shows = Line::Shows::Other;
-    m_worlds.Add({Event::Kind::Refused, send.index});
+    if (m_inFlight)
+        Answer(*std::exchange(m_inFlight, std::nullopt), Answer::Unknown, decisions);
 }
 
-void ReportPlacement::OutputMayBeLost()
+void ReportPlacement::Answer(qint32 id, UnitWorld::Hear::Answer answer, QList<Decision> &decisions)
 {
-    Settle();
-    m_worlds.Add({Event::Kind::MaybeRestarted});
+    ++m_reads;
+    m_histories.TxAnswer(id, answer);
+    if (answer == Answer::Unknown)
+        m_lastWindow = m_reads;
+    AfterRead(decisions);
 }
 
-void ReportPlacement::StatusAnswerLost(const QList<Line> &lines)
+QList<ReportPlacement::Decision> ReportPlacement::TxWritten(const QString &key, qint64 les)
 {
-    Settle();
-    // The lines of earlier runs come before anything this answer held.
-    Sync(lines);
-    m_worlds.AnswerLost();
-    m_earlier.AnswerDone();
-}
-
-QList<ReportPlacement::Decision> ReportPlacement::UnitRestarted(const QList<Line> &lines, const QString &takenAfter)
-{
-    // A "tx" whose echo followed the restart is taken after it.
-    if (m_inFlight != takenAfter)
-        Settle();
-    m_worlds.Add({Event::Kind::Restarted});
-    Sync(lines);
     QList<Decision> decisions;
-    for (const Line &line : lines)
-        if (line.key != takenAfter && (line.shows == Line::Shows::Sending || line.shows == Line::Shows::Waiting))
-            Clear(line.key, OutboxStatus::MesCleared, decisions);
-    m_earlier.LoseAll();
+    Settle(decisions);
+    if (m_ids.contains(key))
+        return decisions;
+    const qint32 id = m_histories.AddMessage(les);
+    m_ids.insert(key, id);
+    Message message;
+    message.key = key;
+    m_messages.push_back(message);
+    m_thisRun.insert(key);
+    m_inFlight = id;
     return decisions;
 }
 
-void ReportPlacement::Sync(const QList<Line> &lines)
+QList<ReportPlacement::Decision> ReportPlacement::TxAnswered(const QString &key)
 {
-    for (Send &send : m_sends)
-        send.inIndex = false;
-    QList<Line> earlier;
-    for (const Line &line : lines) {
-        if (const auto found = m_sends.find(line.key); found != m_sends.end()) {
-            found->file = line.file;
-            found->inIndex = true;
-            // Moved on by something else: a refusal, a failed upload.
-            if (line.shows == Line::Shows::Other)
-                found->shows = Line::Shows::Other;
-            continue;
-        }
-        if (m_earlier.Contains(line.key)) {
-            m_earlier.SetFile(line.key, line.file);
-            continue;
-        }
-        if (line.shows != Line::Shows::Other)
-            earlier.append(line);
-    }
-    // Lines cleared by a restart take no report: they are there so that one the unit made before
-    // it is not taken for another line's.
-    QList<Line> lost;
-    for (qsizetype i = earlier.size() - 1; i >= 0; --i)
-        if (earlier.at(i).shows == Line::Shows::Lost)
-            lost.append(earlier.takeAt(i));
-    if (std::exchange(m_synced, true) || !FollowEarlierRuns(earlier))
-        lost.append(earlier);
-    for (const Line &line : std::as_const(lost)) {
-        EarlierRunLines::Line known;
-        known.file = line.file;
-        known.les = line.les;
-        known.number = line.number;
-        known.taken = line.txAnswered;
-        known.lost = line.shows == Line::Shows::Lost;
-        known.order = line.order;
-        m_earlier.Add(line.key, known);
-    }
+    QList<Decision> decisions;
+    // An answer with no "tx" seen going out is still this run's.
+    if (!m_ids.contains(key))
+        decisions = TxWritten(key, 0);
+    const qint32 id = m_ids.value(key);
+    if (m_inFlight != id)
+        return decisions;
+    m_inFlight.reset();
+    Answer(id, Answer::Accepted, decisions);
+    return decisions;
 }
 
-bool ReportPlacement::FollowEarlierRuns(QList<Line> earlier)
+QList<ReportPlacement::Decision> ReportPlacement::TxRefused(const QString &key)
 {
-    if (earlier.isEmpty() || earlier.size() > MostEarlierFollowed
-        || std::any_of(earlier.cbegin(), earlier.cend(), [](const Line &line) { return line.order < 0; }))
-        return false;
-    std::sort(earlier.begin(), earlier.end(), [](const Line &a, const Line &b) { return a.order < b.order; });
-    QList<Event> events;
-    for (const Line &line : std::as_const(earlier)) {
-        Send send;
-        send.file = line.file;
-        send.les = line.les;
-        send.number = line.number;
-        send.index = m_worlds.AddSend(line.les);
-        send.settled = true;
-        send.unanswered = !line.txAnswered;
-        send.shows = line.shows == Line::Shows::LetGo ? Line::Shows::Other : line.shows;
-        send.earlierRun = true;
-        m_keys.insert(send.index, line.key);
-        m_sends.insert(line.key, send);
-        // Between two "tx" lines of earlier runs, and before this run, nobody may have watched.
-        if (!events.isEmpty())
-            events.append({Event::Kind::Unwatched});
-        const bool taken = line.txAnswered || line.number >= 0;
-        events.append({taken ? Event::Kind::Taken : Event::Kind::MaybeTaken, send.index, line.number});
-    }
-    events.append({Event::Kind::Unwatched});
-    m_worlds.AddFirst(events);
-    return true;
+    QList<Decision> decisions;
+    const qint32 id = m_ids.value(key, -1);
+    if (id < 0 || m_inFlight != id)
+        return decisions;
+    m_inFlight.reset();
+    m_messages[size_t(id)].shows = Shows::Other;
+    Answer(id, Answer::Refused, decisions);
+    return decisions;
 }
 
-QString ReportPlacement::KeyNamedIn(const QString &record) const
+QList<ReportPlacement::Decision> ReportPlacement::OutputMayBeLost()
 {
-    static const QRegularExpression word(QStringLiteral("[\\w.]+"));
-    for (const QRegularExpressionMatch &match : word.globalMatch(record)) {
-        const QString name = match.captured().toLower();
-        if (m_sends.contains(name) || m_earlier.Contains(name))
-            return name;
-    }
-    return {};
+    QList<Decision> decisions;
+    Settle(decisions);
+    ++m_reads;
+    m_histories.Dark();
+    m_lastWindow = m_reads;
+    AfterRead(decisions);
+    return decisions;
 }
 
-PlacementWorlds::Report ReportPlacement::ForWorlds(const UnitReport &report, qint32 id)
+QList<ReportPlacement::Decision> ReportPlacement::StatusAnswerLost(bool echoRead)
 {
-    PlacementWorlds::Report forWorlds;
-    forWorlds.id = id;
-    forWorlds.kind = report.kind;
-    forWorlds.number = report.number;
-    forWorlds.reference = report.reference;
-    if (report.IsDelivery())
-        forWorlds.les = report.les;
+    QList<Decision> decisions;
+    Settle(decisions);
+    ++m_reads;
+    m_histories.AnswerLost(echoRead);
+    m_lastWindow = m_reads;
+    AfterRead(decisions);
+    return decisions;
+}
+
+QList<ReportPlacement::Decision> ReportPlacement::UnitRestarted(const QString &takenAfter)
+{
+    QList<Decision> decisions;
+    Settle(decisions);
+    ++m_reads;
+    std::optional<qint32> after;
+    if (m_ids.contains(takenAfter))
+        after = m_ids.value(takenAfter);
+    m_histories.Restarted(after);
+    m_lastWindow = m_reads;
+    AfterRead(decisions);
+    return decisions;
+}
+
+void ReportPlacement::LineDeleted(const QString &key)
+{
+    if (const qint32 id = m_ids.value(key, -1); id >= 0)
+        m_messages[size_t(id)].deleted = true;
+}
+
+HistorySteps::Report ReportPlacement::ForHistories(const UnitReport &report, qint32 id)
+{
+    HistorySteps::Report forHistories;
+    forHistories.id = id;
+    forHistories.kind = KindFor(report.kind);
+    if (!report.IsDelivery())
+        forHistories.number = report.number;
     // Only the report of a take names the message's file, when it names it at all.
     if (report.kind == UnitReport::Kind::Taken)
-        if (const QString named = KeyNamedIn(report.record); !named.isEmpty())
-            forWorlds.namedSend = m_sends.contains(named) ? m_sends.value(named).index : PlacementWorlds::EarlierRun;
-    forWorlds.earlierRunMayMean = m_earlier.MayMeanAny(report, m_earlier.Answers(), id);
-    return forWorlds;
+        forHistories.named = MessageNamedIn(report.record);
+    if (!report.reference.isEmpty())
+        forHistories.reference = m_histories.Reference(report.reference);
+    if (report.IsDelivery())
+        forHistories.les = report.les;
+    return forHistories;
+}
+
+qint32 ReportPlacement::MessageNamedIn(const QString &record) const
+{
+    for (const QString &word : WordsOf(record))
+        if (const qint32 id = m_ids.value(word, -1); id >= 0)
+            return id;
+    return -1;
 }
 
 QList<ReportPlacement::Decision> ReportPlacement::StatusAnswer(const QList<Line> &lines, const QList<UnitReport> &reports)
 {
-    Settle();
-    Sync(lines);
-    QList<PlacementWorlds::Report> forWorlds;
     QList<Decision> decisions;
+    Settle(decisions);
+    ++m_reads;
+    std::vector<HistorySteps::Report> forHistories;
+    QList<UnitReport> taken;
     for (const UnitReport &report : reports) {
-        if (report.IsDelivery() && m_unplacedReferences.contains(report.reference)) {
-            Tell(report, {}, false, decisions);
+        // A take report that names no file of the unit tells nothing of any message.
+        if (report.kind == UnitReport::Kind::Taken && report.number < 0)
             continue;
+        forHistories.push_back(ForHistories(report, m_histories.NewReportId()));
+        taken.append(report);
+    }
+    const std::vector<UnitHistories::Read> fates = m_histories.Answer(forHistories);
+    for (size_t i = 0; i < fates.size(); ++i) {
+        const UnitReport &report = taken.at(qsizetype(i));
+        switch (fates[i].fate) {
+        case UnitHistories::Fate::Accounted:
+            m_held.insert(forHistories[i].id, {report, false});
+            break;
+        case UnitHistories::Fate::AboutNoMessage:
+            AboutNoMessage(lines, report, decisions);
+            break;
+        case UnitHistories::Fate::TooMany:
+            Tell(report, Told::GivenUp, fates[i].owners, decisions);
+            break;
         }
-        const qint32 id = m_nextId++;
-        m_held.insert(id, {report, false, m_earlier.Answers(), id});
-        forWorlds.append(ForWorlds(report, id));
     }
-    const bool firstOfRun = m_earlier.Answers() == 0;
-    const QList<PlacementWorlds::Report> givenUp = m_worlds.AnswerRead(forWorlds, firstOfRun);
-    // Placed while the messages they are about are still known, should the histories be lost.
-    for (const PlacementWorlds::Settled &settled : m_worlds.TakeSettled())
-        PlaceDecided(settled.report.id, settled.meaning, decisions);
-    if (m_worlds.Overwhelmed())
-        LoseTrack(decisions);
-    for (const PlacementWorlds::Report &report : givenUp) {
-        const HeldReport held = m_held.take(report.id);
-        if (!held.told)
-            PlaceOnEarlierRun(held, decisions);
-        else if (held.report.kind == UnitReport::Kind::Sent && !held.report.reference.isEmpty())
-            m_unplacedReferences.insert(held.report.reference);
-    }
-    m_earlier.AnswerDone();
     Decide(decisions);
-    ClearSettled(decisions);
-    Compact();
-    // The lines the histories do not follow that this run heard of, or sent: nothing would
-    // tell that a restart no program saw took what the unit held of them, so they do not wait
-    // past a whole answer, not even one a report just named again.
-    for (const QString &key : m_earlier.Open())
-        if (const EarlierRunLines::Line *line = m_earlier.Find(key); !line->earlierRun || line->reported)
-            m_letGo.insert(key);
-    for (const QString &key : std::exchange(m_letGo, {}))
-        Clear(key, OutboxStatus::PcCleared, decisions);
-    // The unit gave what it had made of the takes before this run in this answer.
-    if (!std::exchange(m_answerRead, true)) {
-        // Nothing tells what the unit did with them while no program watched.
-        for (const QString &key : m_earlier.Open())
-            Clear(key, OutboxStatus::PcCleared, decisions);
-        for (auto it = m_sends.cbegin(); it != m_sends.cend(); ++it)
-            if (it->earlierRun && it->inIndex && it->shows == Line::Shows::Waiting)
-                Clear(it.key(), OutboxStatus::PcCleared, decisions);
-    }
+    AfterRead(decisions);
+    Ends(decisions);
+    m_answerRead = true;
     return decisions;
-}
-
-void ReportPlacement::PlaceDecided(qint32 id, qint16 meaning, QList<Decision> &decisions)
-{
-    // The sent items take the reports on one line in any order: a later one never undoes the
-    // outcome of an earlier one.
-    const HeldReport held = m_held.take(id);
-    if (meaning >= 0)
-        PlaceOnThisRun(meaning, held, decisions);
-    else if (meaning == PlacementWorlds::EarlierRun)
-        PlaceOnEarlierRun(held, decisions);
-    else
-        Tell(held.report, {}, false, decisions);
 }
 
 void ReportPlacement::Decide(QList<Decision> &decisions)
 {
-    for (qsizetype i = 0; i < m_worlds.Undecided().size();) {
-        const qint32 id = m_worlds.Undecided().at(i).id;
-        const QList<qint16> meanings = m_worlds.Meanings(i);
-        if (meanings.size() == 1) {
-            m_worlds.Drop(i);
-            PlaceDecided(id, meanings.constFirst(), decisions);
+    for (auto it = m_held.begin(); it != m_held.end();) {
+        const QSet<qint32> owners = m_histories.OwnersOf(it.key());
+        if (owners.size() == 1) {
+            const UnitReport report = it->report;
+            m_histories.Forget(it.key());
+            it = m_held.erase(it);
+            Place(*owners.cbegin(), report, decisions);
             continue;
         }
-        HeldReport &held = m_held[id];
-        if (!std::exchange(held.told, true)) {
-            bool more = false;
-            const QStringList files = FilesOf(meanings, held, more);
-            Tell(held.report, files, more, decisions, true);
-        }
-        ++i;
-    }
-}
-
-void ReportPlacement::PlaceOnThisRun(qint16 index, const HeldReport &held, QList<Decision> &decisions)
-{
-    const UnitReport &report = held.report;
-    const QString key = m_keys.value(index);
-    Send &send = m_sends[key];
-    if (send.lost) {
-        Tell(report, {}, false, decisions);
-        return;
-    }
-    if (report.number >= 0)
-        send.number = report.number;
-    if (report.IsOutcome())
-        send.outcome = true;
-    if (!report.reference.isEmpty())
-        send.reference = report.reference;
-    if (report.kind == UnitReport::Kind::Sent)
-        m_worlds.SetReference(index, report.reference);
-    if (report.kind == UnitReport::Kind::Taken) {
-        send.shows = Line::Shows::Sending;
-        // The unit gives a number again only after a restart: a line of an earlier run that
-        // held it is lost.
-        if (report.number >= 0)
-            for (const QString &holder : m_earlier.Holders(report.number))
-                if (const EarlierRunLines::Line *line = m_earlier.Find(holder); !line->closed && !line->outcome) {
-                    m_earlier.Close(holder, held.at);
-                    Clear(holder, OutboxStatus::MesCleared, decisions);
-                }
-    } else {
-        send.shows = Line::Shows::Other;
-    }
-    decisions.append({Decision::Kind::Place, key, report, {}, {}, false});
-}
-
-void ReportPlacement::PlaceOnEarlierRun(const HeldReport &held, QList<Decision> &decisions)
-{
-    const UnitReport &report = held.report;
-    QStringList candidates;
-    if (report.kind == UnitReport::Kind::Taken)
-        if (const QString named = KeyNamedIn(report.record); m_earlier.Contains(named))
-            candidates = {named};
-    if (candidates.isEmpty())
-        candidates = m_earlier.Candidates(report, held.answer, held.at);
-    if (candidates.size() != 1) {
-        // The lines named are the first by name, the same whatever order the lines were found in.
-        std::partial_sort(candidates.begin(), candidates.begin() + std::min(candidates.size(), MostLinesNamed), candidates.end());
-        QStringList files;
-        for (const QString &key : std::as_const(candidates))
-            if (const EarlierRunLines::Line *line = m_earlier.Find(key)) {
-                files.append(line->file);
-                m_letGo.insert(key);
-            }
-        const bool more = files.size() > MostLinesNamed;
-        Tell(report, files.mid(0, MostLinesNamed), more, decisions);
-        return;
-    }
-    const QString key = candidates.constFirst();
-    if (m_earlier.Find(key)->lost) {
-        Tell(report, {}, false, decisions);
-        return;
-    }
-    for (const QString &closed : m_earlier.Placed(key, report, held.at))
-        Clear(closed, OutboxStatus::MesCleared, decisions);
-    decisions.append({Decision::Kind::Place, key, report, {}, {}, false});
-}
-
-void ReportPlacement::LoseTrack(QList<Decision> &decisions)
-{
-    // What happened to the messages of this run can no longer be followed: they are told apart
-    // by what they hold, as the lines of an earlier run are, and those still waiting are let go.
-    for (auto it = m_sends.cbegin(); it != m_sends.cend(); ++it) {
-        EarlierRunLines::Line line;
-        line.file = it->file;
-        line.les = it->les;
-        line.number = it->number;
-        line.taken = !it->unanswered;
-        line.outcome = it->outcome;
-        line.reference = it->reference;
-        // A line cleared by a restart stays to take what the unit made before it, in vain.
-        line.lost = it->lost;
-        line.earlierRun = it->earlierRun;
-        m_earlier.Add(it.key(), line);
-        if (it->shows != Line::Shows::Other)
-            Clear(it.key(), OutboxStatus::PcCleared, decisions);
-    }
-    m_sends.clear();
-    m_keys.clear();
-    m_inFlight.reset();
-}
-
-void ReportPlacement::Compact()
-{
-    std::vector<bool> closed(m_worlds.Sends(), false);
-    bool any = false;
-    for (auto it = m_sends.cbegin(); it != m_sends.cend(); ++it)
-        if (m_worlds.Closed(it->index, !it->reference.isEmpty()))
-            any = closed[it->index] = true;
-    if (!any || m_worlds.EventsWaiting())
-        return;
-    const std::vector<qint16> renumbered = m_worlds.Compact(closed);
-    QHash<qint16, QString> keys;
-    for (auto it = m_sends.begin(); it != m_sends.end();) {
-        const qint16 index = renumbered.at(it->index);
-        if (index < 0) {
-            it = m_sends.erase(it);
+        const bool lineLeft = std::any_of(owners.cbegin(), owners.cend(), [this](qint32 id) { return !m_messages[size_t(id)].deleted; });
+        if (owners.isEmpty() || !lineLeft) {
+            const qint32 report = it.key();
+            ++it;
+            GiveUp(report, decisions);
             continue;
         }
-        it->index = index;
-        keys.insert(index, it.key());
+        if (!std::exchange(it->told, true))
+            Tell(it->report, Told::Held, owners, decisions);
         ++it;
     }
-    m_keys = keys;
 }
 
-QStringList ReportPlacement::FilesOf(const QList<qint16> &meanings, const HeldReport &held, bool &more) const
+void ReportPlacement::Place(qint32 id, const UnitReport &report, QList<Decision> &decisions)
+{
+    Message &message = m_messages[size_t(id)];
+    if (message.deleted) {
+        Tell(report, Told::Deleted, {}, decisions, message.key);
+        return;
+    }
+    switch (report.kind) {
+    case UnitReport::Kind::Taken:
+        if (message.shows == Shows::Waiting || (message.shows == Shows::LetGo && !message.named)) {
+            message.shows = Shows::Sending;
+            message.named = true;
+            message.namedAt = m_reads;
+        }
+        break;
+    case UnitReport::Kind::Failed:
+    case UnitReport::Kind::Sent:
+        if (Waits(message.shows))
+            message.shows = Shows::Other;
+        break;
+    case UnitReport::Kind::DeliveryFailed:
+    case UnitReport::Kind::Delivered:
+        message.shows = Shows::Other;
+        break;
+    }
+    decisions.append({Decision::Kind::Place, message.key, report, {}, {}, false, Told::AboutNone});
+}
+
+void ReportPlacement::GiveUp(qint32 reportId, QList<Decision> &decisions)
+{
+    const Held held = m_held.take(reportId);
+    const QSet<qint32> owners = m_histories.OwnersOf(reportId);
+    m_histories.Forget(reportId);
+    Tell(held.report, Told::GivenUp, owners, decisions);
+}
+
+void ReportPlacement::GiveUpAll(QList<Decision> &decisions)
+{
+    while (!m_held.isEmpty())
+        GiveUp(m_held.firstKey(), decisions);
+}
+
+void ReportPlacement::AboutNoMessage(const QList<Line> &lines, const UnitReport &report, QList<Decision> &decisions)
+{
+    const auto showsOut = [&report](const Line &line) { return !report.unitFile.isEmpty() && line.refNo.compare(report.unitFile, Qt::CaseInsensitive) == 0; };
+    const auto lesFits = [&report](const Line &line) { return !report.les || line.les == *report.les; };
+    // A line that shows what the report says: the unit said it again.
+    for (const Line &line : lines) {
+        bool shown = false;
+        switch (report.kind) {
+        case UnitReport::Kind::Taken:
+            shown = showsOut(line) && line.status == OutboxStatus::Sending;
+            break;
+        case UnitReport::Kind::Failed:
+            shown = showsOut(line) && line.status == OutboxStatus::Failed;
+            break;
+        case UnitReport::Kind::Sent:
+            shown = line.refNo == report.reference;
+            break;
+        case UnitReport::Kind::DeliveryFailed:
+        case UnitReport::Kind::Delivered:
+            shown = line.refNo == report.reference && lesFits(line) && line.status == report.status;
+            break;
+        }
+        if (shown) {
+            Tell(report, Told::Repeat, {}, decisions, line.key);
+            return;
+        }
+    }
+    // A line the histories do not follow that the report names.
+    const QStringList words = report.kind == UnitReport::Kind::Taken ? WordsOf(report.record) : QStringList();
+    QStringList named;
+    for (const Line &line : lines) {
+        const qint32 id = m_ids.value(line.key, -1);
+        if (id >= 0 && !m_messages[size_t(id)].letGo)
+            continue;
+        bool names = false;
+        switch (report.kind) {
+        case UnitReport::Kind::Taken:
+            names = words.contains(line.key);
+            break;
+        case UnitReport::Kind::Failed:
+        case UnitReport::Kind::Sent:
+            // The name still its own: no restart can have come since the line took it.
+            names = showsOut(line) && id >= 0 && m_messages[size_t(id)].namedAt > m_lastWindow;
+            break;
+        case UnitReport::Kind::DeliveryFailed:
+        case UnitReport::Kind::Delivered:
+            names = line.refNo == report.reference && lesFits(line);
+            break;
+        }
+        if (names)
+            named.append(line.key);
+    }
+    if (named.size() == 1) {
+        if (const qint32 id = m_ids.value(named.constFirst(), -1); id >= 0)
+            Place(id, report, decisions);
+        else
+            decisions.append({Decision::Kind::Place, named.constFirst(), report, {}, {}, false, Told::AboutNone});
+        return;
+    }
+    Tell(report, Told::AboutNone, {}, decisions);
+}
+
+void ReportPlacement::AfterRead(QList<Decision> &decisions)
+{
+    if (m_histories.RestartShown()) {
+        // What the unit held went with the restart, and nothing more will tell the lines apart.
+        GiveUpAll(decisions);
+        for (size_t id = 0; id < m_messages.size(); ++id) {
+            const Message &message = m_messages[id];
+            if (message.letGo || message.deleted || !Waits(message.shows))
+                continue;
+            if (m_histories.StandingOf(qint32(id)).lostEverywhere)
+                Clear(qint32(id), OutboxStatus::MesCleared, decisions);
+        }
+    }
+    Cap(decisions);
+}
+
+void ReportPlacement::Cap(QList<Decision> &decisions)
+{
+    for (;;) {
+        QSet<qint32> takeOpen = m_histories.TakeOpen();
+        QSet<qint32> open = takeOpen;
+        for (auto it = m_held.cbegin(); it != m_held.cend(); ++it)
+            open.unite(m_histories.OwnersOf(it.key()));
+        if (open.size() <= MostOpenLines)
+            return;
+        if (!m_held.isEmpty()) {
+            GiveUp(m_held.firstKey(), decisions);
+            continue;
+        }
+        const qint32 first = *std::min_element(takeOpen.cbegin(), takeOpen.cend());
+        m_histories.LetGo(first);
+        Message &message = m_messages[size_t(first)];
+        message.letGo = true;
+        if (message.shows == Shows::Waiting || message.shows == Shows::Sending)
+            Clear(first, OutboxStatus::PcCleared, decisions);
+    }
+}
+
+void ReportPlacement::Ends(QList<Decision> &decisions)
+{
+    QSet<qint32> changed = m_histories.Unsettled(m_unseenMark);
+    // Wider habits admitted may let any line go.
+    if (m_histories.Admitted() != m_admittedLooked) {
+        m_admittedLooked = m_histories.Admitted();
+        for (size_t id = 0; id < m_messages.size(); ++id)
+            changed.insert(qint32(id));
+    }
+    QList<qint32> ids(changed.cbegin(), changed.cend());
+    std::sort(ids.begin(), ids.end());
+    for (const qint32 id : std::as_const(ids)) {
+        if (id < 0 || size_t(id) >= m_messages.size())
+            continue;
+        const Message &message = m_messages[size_t(id)];
+        if (message.letGo || message.deleted)
+            continue;
+        if (message.shows == Shows::Waiting && !m_histories.StandingOf(id).held)
+            Clear(id, OutboxStatus::PcCleared, decisions);
+        else if (message.shows == Shows::Sending && m_histories.StandingOf(id).doneUnseen)
+            Clear(id, OutboxStatus::PcCleared, decisions);
+    }
+}
+
+void ReportPlacement::Clear(qint32 id, const QString &status, QList<Decision> &decisions)
+{
+    Message &message = m_messages[size_t(id)];
+    message.shows = status == OutboxStatus::MesCleared ? Shows::Lost : Shows::LetGo;
+    decisions.append({Decision::Kind::Clear, message.key, {}, status, {}, false, Told::AboutNone});
+}
+
+void ReportPlacement::Tell(const UnitReport &report, Told told, const QSet<qint32> &couldBe, QList<Decision> &decisions,
+                           const QString &key)
 {
     QStringList files;
-    for (const qint16 meaning : meanings) {
-        if (meaning >= 0) {
-            files.append(m_sends.value(m_keys.value(meaning)).file);
-        } else if (meaning == PlacementWorlds::EarlierRun) {
-            for (const QString &key : m_earlier.Candidates(held.report, held.answer, held.at))
-                if (const EarlierRunLines::Line *line = m_earlier.Find(key))
-                    files.append(line->file);
-        }
-    }
+    for (const qint32 id : couldBe)
+        if (id >= 0 && size_t(id) < m_messages.size())
+            files.append(m_messages[size_t(id)].file.isEmpty() ? m_messages[size_t(id)].key : m_messages[size_t(id)].file);
     std::sort(files.begin(), files.end());
-    files.erase(std::unique(files.begin(), files.end()), files.end());
-    more = files.size() > MostLinesNamed;
-    return files.mid(0, MostLinesNamed);
+    const bool more = files.size() > MostLinesNamed;
+    decisions.append({Decision::Kind::Tell, key, report, {}, files.mid(0, MostLinesNamed), more, told});
 }
 
-void ReportPlacement::Tell(const UnitReport &report, QStringList couldBe, bool more, QList<Decision> &decisions, bool stillHeld)
+QList<ReportPlacement::Decision> ReportPlacement::RunStarted(const QList<Line> &lines)
 {
-    // The delivery reports that follow this outcome are about the same message, not placed.
-    if (report.kind == UnitReport::Kind::Sent && !stillHeld && !report.reference.isEmpty())
-        m_unplacedReferences.insert(report.reference);
-    decisions.append({Decision::Kind::Tell, {}, report, {}, std::move(couldBe), more});
-}
-
-void ReportPlacement::Clear(const QString &key, const QString &status, QList<Decision> &decisions)
-{
-    if (const auto found = m_sends.find(key); found != m_sends.end()) {
-        found->shows = Line::Shows::Other;
-        found->lost = found->lost || status == OutboxStatus::MesCleared;
-    }
-    if (status == OutboxStatus::MesCleared)
-        m_earlier.Lose(key);
-    decisions.append({Decision::Kind::Clear, key, {}, status, {}, false});
-}
-
-void ReportPlacement::ClearSettled(QList<Decision> &decisions)
-{
-    // The messages a report not yet placed could be about: what they show may be wrong.
-    QSet<qint16> undecided;
-    for (qsizetype i = 0; i < m_worlds.Undecided().size(); ++i)
-        for (const qint16 meaning : m_worlds.Meanings(i)) {
-            undecided.insert(meaning);
-            // The lines outside the histories it could be about are let go too.
-            if (meaning == PlacementWorlds::EarlierRun) {
-                const HeldReport &held = m_held[m_worlds.Undecided().at(i).id];
-                for (const QString &key : m_earlier.Candidates(held.report, held.answer, held.at))
-                    m_letGo.insert(key);
-            }
-        }
-    for (auto it = m_sends.begin(); it != m_sends.end(); ++it) {
-        Send &send = *it;
-        if (!send.settled || !send.inIndex || send.shows == Line::Shows::Other)
+    QList<Decision> decisions;
+    // What the program knew of its lines, as the index shows them now.
+    QSet<QString> present;
+    for (const Line &line : lines) {
+        present.insert(line.key);
+        const qint32 id = m_ids.value(line.key, -1);
+        if (id < 0)
             continue;
-        const PlacementWorlds::Fate fate = m_worlds.FateOf(send.index);
-        if (fate == PlacementWorlds::Fate::Lost)
-            Clear(it.key(), OutboxStatus::MesCleared, decisions);
-        // The unit reports a take in the answer that follows it: one never answered and not
-        // reported by now is let go, and so is one whose reports the program cannot place yet,
-        // or may have missed.
-        else if (undecided.contains(send.index) || fate == PlacementWorlds::Fate::Unsure
-                 || (send.shows == Line::Shows::Waiting && (fate == PlacementWorlds::Fate::NotTaken || send.unanswered)))
-            Clear(it.key(), OutboxStatus::PcCleared, decisions);
+        Message &message = m_messages[size_t(id)];
+        message.file = line.file;
+        message.shows = line.shows == Shows::Waiting ? Shows::LetGo : line.shows;
+        message.named = line.refNo.startsWith(QStringLiteral("OUT."), Qt::CaseInsensitive);
     }
+    for (Message &message : m_messages)
+        message.deleted = message.deleted || !present.contains(message.key);
+    for (const UnitReport &report : std::exchange(m_heldAtEnd, {}))
+        decisions.append({Decision::Kind::Tell, {}, report, {}, {}, false, Told::GivenUp});
+    // The time between the runs: the last "tx" got no answer read, and the unit may have
+    // restarted and carried out a status poll whose answer nobody read.
+    Settle(decisions);
+    ++m_reads;
+    m_histories.AnswerLost(false);
+    m_lastWindow = m_reads;
+    AfterRead(decisions);
+    return decisions;
+}
+
+QList<ReportPlacement::Decision> ReportPlacement::RunEnding()
+{
+    QList<Decision> decisions;
+    GiveUpAll(decisions);
+    return decisions;
+}
+
+QByteArray ReportPlacement::Saved() const
+{
+    QByteArray saved;
+    QDataStream stream(&saved, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_6_0);
+    stream << SavedVersion << m_histories.Saved() << quint32(m_messages.size());
+    for (const Message &message : m_messages)
+        stream << message.key << message.file << message.letGo << message.deleted << quint8(message.shows) << message.named << message.namedAt;
+    stream << qint32(m_inFlight.value_or(-1)) << m_reads << m_lastWindow << m_unseenMark << m_admittedLooked << quint32(m_held.size());
+    for (const Held &held : m_held)
+        stream << quint8(held.report.kind) << held.report.code << held.report.number << held.report.unitFile << held.report.reference
+               << qint64(held.report.les.value_or(-1)) << held.report.record << held.report.status;
+    return saved;
+}
+
+bool ReportPlacement::Restore(const QByteArray &saved)
+{
+    QDataStream stream(saved);
+    stream.setVersion(QDataStream::Qt_6_0);
+    quint32 version = 0;
+    QByteArray histories;
+    quint32 count = 0;
+    stream >> version >> histories >> count;
+    ReportPlacement restored;
+    if (version != SavedVersion || !restored.m_histories.Restore(histories))
+        return false;
+    for (quint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
+        Message message;
+        quint8 shows = 0;
+        stream >> message.key >> message.file >> message.letGo >> message.deleted >> shows >> message.named >> message.namedAt;
+        message.shows = Shows(std::min<quint8>(shows, quint8(Shows::Other)));
+        restored.m_ids.insert(message.key, qint32(restored.m_messages.size()));
+        restored.m_messages.push_back(message);
+    }
+    qint32 inFlight = -1;
+    stream >> inFlight >> restored.m_reads >> restored.m_lastWindow >> restored.m_unseenMark >> restored.m_admittedLooked >> count;
+    for (quint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
+        UnitReport report;
+        quint8 kind = 0;
+        qint64 les = -1;
+        stream >> kind >> report.code >> report.number >> report.unitFile >> report.reference >> les >> report.record >> report.status;
+        report.kind = UnitReport::Kind(std::min<quint8>(kind, quint8(UnitReport::Kind::Delivered)));
+        if (les >= 0)
+            report.les = les;
+        restored.m_heldAtEnd.append(report);
+    }
+    if (stream.status() != QDataStream::Ok || !stream.atEnd() || restored.m_messages.size() != size_t(restored.m_histories.Messages()))
+        return false;
+    if (inFlight >= 0 && inFlight < restored.m_histories.Messages())
+        restored.m_inFlight = inFlight;
+    *this = std::move(restored);
+    return true;
 }

@@ -5,7 +5,7 @@
 
 int ClearStaleOutboxPc(cOutBox &outbox)
 {
-    return outbox.UpdateUntransmitted(OutboxStatus::PcCleared);
+    return outbox.StartRun();
 }
 
 int ClearStaleOutboxMes(cOutBox &outbox, const QString &takenAfter)

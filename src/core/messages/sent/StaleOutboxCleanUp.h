@@ -6,10 +6,10 @@ class cOutBox;
 
 // Sent-items lines that will never move on by themselves.
 
-// At start: messages queued before the program last ended whose "tx" the transceiver never
-// took ("Initiated", Ref.No. "<None>") were lost with the command queue; they become "PC
-// Cleared". Lines whose "tx" it took, with or without a report yet, stay, as its reports
-// still come.
+// At start: every message still waiting for its first report ("Initiated", Ref.No. "<None>")
+// becomes "PC Cleared": one whose "tx" never went out was lost with the command queue, and
+// nothing waits for one the transceiver may still hold. Its own reports still reach it, as
+// they reach a "Sending" line.
 int ClearStaleOutboxPc(cOutBox &outbox);
 
 // The transceiver restarted ("Starting application program."): what it held in transmission

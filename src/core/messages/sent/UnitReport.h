@@ -29,6 +29,9 @@ struct UnitReport
     std::optional<qint64> les;
     // The whole record, for the logs and for the names of files it may hold.
     QString record;
+    // The status it gives a line, where that does not depend on the line: "Failed" for INFO
+    // 80, the delivery report's status for 140 and 141.
+    QString status;
     OutboxIndex::Change change;
 
     bool IsOutcome() const { return kind == Kind::Failed || kind == Kind::Sent; }

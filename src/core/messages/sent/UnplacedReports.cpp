@@ -14,7 +14,8 @@ namespace
 {
 enum TextId
 {
-    CouldBeSeveral = 5300,
+    HeldUntilToldApart = 5301,
+    NotToldApart = 5302,
     AboutNoLine = 5310,
     AndMore = 5311,
     DeliveryOfNoLineFromLes = 5313,
@@ -41,9 +42,9 @@ void AddOnce(QStringList &list, const QString &item)
 }
 }
 
-void UnplacedReports::Add(const UnitReport &report, const QStringList &couldBe, bool more)
+void UnplacedReports::Add(const UnitReport &report)
 {
-    if (couldBe.isEmpty() && report.IsDelivery()) {
+    if (report.IsDelivery()) {
         // A line waiting for its delivery report may be there: what is true is that none holds
         // the reference.
         const QString les = report.les ? QString::number(*report.les) : QString();
@@ -54,26 +55,50 @@ void UnplacedReports::Add(const UnitReport &report, const QStringList &couldBe, 
             m_deliveredToNone.append({report.reference, les});
         return;
     }
-    if (couldBe.isEmpty()) {
-        m_logLines.append(Name(report) + QStringLiteral(" is about none of the sent messages that wait for a report: ") + OneLine(report.record));
-        // A take with no file name was told to the crew as a report that could not be read.
-        if (report.kind != UnitReport::Kind::Taken || !report.unitFile.isEmpty())
-            AddOnce(m_aboutNothing, report.unitFile.isEmpty() ? Name(report) : report.unitFile);
-        return;
-    }
-    // A few names say enough; a long list would swell the log with every such report.
+    // A take with no file name was told to the crew as a report that could not be read.
+    if (report.kind != UnitReport::Kind::Taken || !report.unitFile.isEmpty())
+        AddOnce(m_aboutNothing, report.unitFile.isEmpty() ? Name(report) : report.unitFile);
+    m_logLines.append(Name(report) + QStringLiteral(" is about none of the sent messages that wait for a report: ") + OneLine(report.record));
+}
+
+QString UnplacedReports::Lines(const QStringList &couldBe, bool more) const
+{
     constexpr qsizetype Named = 4;
+    if (couldBe.isEmpty())
+        return QStringLiteral("more sent messages than are told apart");
     const bool shortened = more || couldBe.size() > Named + 1;
     const QString last = more ? QStringLiteral("more")
         : shortened           ? QString::number(couldBe.size() - Named) + QStringLiteral(" others")
                               : couldBe.constLast();
-    const QString lines = couldBe.mid(0, shortened ? Named : couldBe.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
-    m_logLines.append(Name(report) + QStringLiteral(" could be about ") + lines
-                      + QStringLiteral("; those still waiting are shown PC Cleared until later reports tell them apart: ") + OneLine(report.record));
+    if (couldBe.size() == 1 && !more)
+        return last;
+    return couldBe.mid(0, shortened ? Named : couldBe.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
+void UnplacedReports::AddHeld(const UnitReport &report, const QStringList &couldBe, bool more)
+{
+    m_logLines.append(Name(report) + QStringLiteral(" could be about ") + Lines(couldBe, more)
+                      + QStringLiteral("; it waits until later reports tell them apart: ") + OneLine(report.record));
     for (const QString &file : couldBe)
-        AddOnce(m_couldBe, file);
+        AddOnce(m_held, file);
     if (more)
-        AddOnce(m_couldBe, m_texts.LoadResString(AndMore));
+        AddOnce(m_held, m_texts.LoadResString(AndMore));
+}
+
+void UnplacedReports::AddGivenUp(const UnitReport &report, const QStringList &couldBe, bool more)
+{
+    m_logLines.append(Name(report) + QStringLiteral(" was not placed: it could be about ") + Lines(couldBe, more)
+                      + QStringLiteral(", and nothing more will tell them apart: ") + OneLine(report.record));
+    for (const QString &file : couldBe)
+        AddOnce(m_givenUp, file);
+    if (more || couldBe.isEmpty())
+        AddOnce(m_givenUp, m_texts.LoadResString(AndMore));
+}
+
+void UnplacedReports::AddRepeat(const UnitReport &report, const QString &file)
+{
+    m_logLines.append(Name(report) + QStringLiteral(" repeats what the sent message ") + file + QStringLiteral(" already shows: ")
+                      + OneLine(report.record));
 }
 
 void UnplacedReports::AddDeleted(const UnitReport &report, const QString &file)
@@ -87,14 +112,17 @@ void UnplacedReports::Tell()
     // A flood of reports is written to the log in one go.
     m_errorLog.AddLines(std::exchange(m_logLines, {}));
     QStringList notices;
-    if (!m_couldBe.isEmpty())
-        notices.append(FormatMsg(m_texts.LoadResString(CouldBeSeveral), {m_couldBe.join(QStringLiteral(", "))}));
+    if (!m_held.isEmpty())
+        notices.append(FormatMsg(m_texts.LoadResString(HeldUntilToldApart), {m_held.join(QStringLiteral(", "))}));
+    if (!m_givenUp.isEmpty())
+        notices.append(FormatMsg(m_texts.LoadResString(NotToldApart), {m_givenUp.join(QStringLiteral(", "))}));
     if (!m_aboutNothing.isEmpty())
         notices.append(FormatMsg(m_texts.LoadResString(AboutNoLine), {m_aboutNothing.join(QStringLiteral(", "))}));
     for (const auto &[reference, les] : std::as_const(m_deliveredToNone))
         notices.append(les.isEmpty() ? FormatMsg(m_texts.LoadResString(DeliveryOfNoLine), {reference})
                                      : FormatMsg(m_texts.LoadResString(DeliveryOfNoLineFromLes), {reference, les}));
-    m_couldBe.clear();
+    m_held.clear();
+    m_givenUp.clear();
     m_aboutNothing.clear();
     m_deliveredToNone.clear();
     const QString text = notices.join(QStringLiteral("\r\n\r\n"));

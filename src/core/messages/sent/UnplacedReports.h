@@ -22,9 +22,15 @@ public:
     {
     }
 
-    // couldBe: the files of the lines the report could be about, the first of them when more;
-    // none when it is about no line that waits for a report.
-    void Add(const UnitReport &report, const QStringList &couldBe, bool more);
+    // The report is about no line that waits for a report.
+    void Add(const UnitReport &report);
+    // couldBe: the files of the lines the report could be about, the first of them when more.
+    // It waits until later reports tell them apart.
+    void AddHeld(const UnitReport &report, const QStringList &couldBe, bool more);
+    // It could not be told which of them it was about: it moved none.
+    void AddGivenUp(const UnitReport &report, const QStringList &couldBe, bool more);
+    // The report says what the line of file shows already: the unit said it again.
+    void AddRepeat(const UnitReport &report, const QString &file);
     // The report is about a line the crew has deleted.
     void AddDeleted(const UnitReport &report, const QString &file);
     // The log lines and the notice for what was added since the last one.
@@ -34,7 +40,11 @@ private:
     const Localisation &m_texts;
     cErrorQueue &m_messages;
     const cErrorLog &m_errorLog;
-    QStringList m_couldBe;
+    // A few names say enough; a long list would swell the log with every such report.
+    QString Lines(const QStringList &couldBe, bool more) const;
+
+    QStringList m_held;
+    QStringList m_givenUp;
     QStringList m_aboutNothing;
     // Delivery reports whose reference no line holds: the reference, and the LES if named.
     QList<QPair<QString, QString>> m_deliveredToNone;

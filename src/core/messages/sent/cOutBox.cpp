@@ -9,6 +9,7 @@
 #include "files/PlainFileName.h"
 #include "files/WholeFile.h"
 #include "files/WorkingFiles.h"
+#include "logs/cErrorLog.h"
 #include "l10n/Localisation.h"
 #include "logs/cErrorQueue.h"
 #include "logs/ErrorReport.h"
@@ -19,6 +20,7 @@
 #include "text/FormatMsg.h"
 #include "text/TextCodec.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -32,8 +34,7 @@ enum TextId
     UpdateOutBoxFileFailed = 2576,
     SaveMessageDiskFull = 2577,
     UpdateOutBoxFailed = 2578,
-    SaveMessageFailed = 2579,
-    ReportsHeldBack = 5300
+    SaveMessageFailed = 2579
 };
 
 // Written by the program, its "tx" not yet reported on by the transceiver.
@@ -115,6 +116,41 @@ std::optional<RuntimeError> cOutBox::Close(const std::function<void(const Runtim
     return std::nullopt;
 }
 
+QString cOutBox::PlacementPath() const
+{
+    const QString &folder = m_services.folders.OutboxDir;
+    return folder.isEmpty() ? QString() : FileLookup::ResolveIgnoringCase(folder, PlacementFileName);
+}
+
+void cOutBox::SavePlacement()
+{
+    m_placementUnsaved = true;
+    if (m_batches == 0)
+        WritePlacement();
+}
+
+void cOutBox::WritePlacement()
+{
+    if (!std::exchange(m_placementUnsaved, false))
+        return;
+    const QString path = PlacementPath();
+    // Without it the next start knows less of the unit and says so in the error log then.
+    if (!path.isEmpty() && QFileInfo(path).dir().exists())
+        if (const auto error = WholeFile::SaveWithoutSync(path, m_placement.Saved()))
+            m_services.errorLog.AddLine(QStringLiteral("The notes on the transceiver's messages could not be written to ") + path
+                                        + QStringLiteral(": ") + error->description);
+}
+
+int cOutBox::Follow(const QList<ReportPlacement::Decision> &decisions)
+{
+    int changed = 0;
+    if (!decisions.isEmpty())
+        changed = Rewrite([this, &decisions](OutboxIndex &index) { return Apply(index, decisions); }, UpdateOutBoxFailed);
+    m_unplaced.Tell();
+    SavePlacement();
+    return changed;
+}
+
 void cOutBox::EndBatch()
 {
     if (--m_batches > 0)
@@ -124,14 +160,17 @@ void cOutBox::EndBatch()
     m_lineOfKey.reset();
     const auto report = std::move(m_reportBatchFailure);
     m_reportBatchFailure = {};
-    if (!index || !index->Changed())
+    if (!index || !index->Changed()) {
+        WritePlacement();
         return;
+    }
     if (const auto error = index->Save()) {
         if (report)
             report(*error);
         return;
     }
     emit SentItemsChanged();
+    WritePlacement();
 }
 
 int cOutBox::Rewrite(const std::function<int(OutboxIndex &index)> &update, int errorTextId)
@@ -194,20 +233,25 @@ std::optional<RuntimeError> cOutBox::MarkTransmitWritten(const QString &modemFil
             les = Conversions::LeadingNumber(index->Line(line).Les().toString());
         Close({});
     }
-    m_placement.TxWritten(key, les);
+    Follow(m_placement.TxWritten(key, les));
     return m_transmits.NoteWritten(modemFileName);
 }
 
 std::optional<RuntimeError> cOutBox::MarkTransmitAccepted(const QString &modemFileName)
 {
     // Known in this run whether or not the note reaches the disk.
-    m_placement.TxAnswered(modemFileName.toLower());
+    Follow(m_placement.TxAnswered(modemFileName.toLower()));
     return m_transmits.NoteAnswered(modemFileName);
 }
 
 void cOutBox::MarkTransmitRefused(const QString &modemFileName)
 {
-    m_placement.TxRefused(modemFileName.toLower());
+    Follow(m_placement.TxRefused(modemFileName.toLower()));
+}
+
+void cOutBox::ReportsMayBeLost()
+{
+    Follow(m_placement.OutputMayBeLost());
 }
 
 TransmitNotes::Stage cOutBox::TransmitStage(const QString &modemFileName)
@@ -235,26 +279,18 @@ QList<ReportPlacement::Line> cOutBox::PlacementLines(OutboxIndex &index)
         const StoredOutboxLine &fields = index.Line(line);
         if (!fields.Updatable() || fields.FileName() == OutboxIndexLine::DistressAlertFileName)
             continue;
-        const QString key = m_transmits.UnitNameOf(fields.FileName());
-        const bool waiting = IsWaiting(fields);
-        const bool sending = fields.Status() == OutboxStatus::Sending;
-        const bool letGo = fields.Status() == OutboxStatus::PcCleared;
-        const bool lost = fields.Status() == OutboxStatus::MesCleared;
-        const TransmitNotes::Stage stage = m_transmits.StageOf(key);
-        if (!((waiting || letGo || lost) && stage != TransmitNotes::Stage::NotWritten) && !sending && !m_placement.Tracks(key))
-            continue;
         ReportPlacement::Line placed;
-        placed.key = key;
+        placed.key = m_transmits.UnitNameOf(fields.FileName());
         placed.file = fields.FileName().toString();
         placed.les = Conversions::LeadingNumber(fields.Les().toString());
-        placed.shows = waiting ? ReportPlacement::Line::Shows::Waiting
-            : sending          ? ReportPlacement::Line::Shows::Sending
-            : letGo            ? ReportPlacement::Line::Shows::LetGo
-            : lost             ? ReportPlacement::Line::Shows::Lost
-                               : ReportPlacement::Line::Shows::Other;
-        placed.number = sending || letGo || lost ? OutNumber(fields.RefNo().toString()) : -1;
-        placed.txAnswered = stage == TransmitNotes::Stage::Answered;
-        placed.order = m_transmits.OrderOf(key);
+        placed.refNo = fields.RefNo().trimmed().toString();
+        placed.status = fields.Status().toString();
+        const bool waiting = IsWaiting(fields);
+        placed.shows = waiting                                 ? ReportPlacement::Line::Shows::Waiting
+            : placed.status == OutboxStatus::Sending           ? ReportPlacement::Line::Shows::Sending
+            : placed.status == OutboxStatus::PcCleared         ? ReportPlacement::Line::Shows::LetGo
+            : placed.status == OutboxStatus::MesCleared        ? ReportPlacement::Line::Shows::Lost
+                                                               : ReportPlacement::Line::Shows::Other;
         lines.append(placed);
     }
     return lines;
@@ -263,26 +299,52 @@ QList<ReportPlacement::Line> cOutBox::PlacementLines(OutboxIndex &index)
 int cOutBox::Apply(OutboxIndex &index, const QList<ReportPlacement::Decision> &decisions)
 {
     using Kind = ReportPlacement::Decision::Kind;
+    using Told = ReportPlacement::Decision::Told;
     int changed = 0;
     for (const ReportPlacement::Decision &decision : decisions) {
+        const int line = decision.key.isEmpty() ? -1 : LineOfKey(index, decision.key);
+        const QString file = line >= 0 ? index.Line(line).FileName().toString() : decision.key;
         if (decision.kind == Kind::Tell) {
-            m_unplaced.Add(decision.report, decision.couldBe, decision.couldBeMore);
+            switch (decision.told) {
+            case Told::Held:
+                m_unplaced.AddHeld(decision.report, decision.couldBe, decision.couldBeMore);
+                break;
+            case Told::GivenUp:
+                m_unplaced.AddGivenUp(decision.report, decision.couldBe, decision.couldBeMore);
+                break;
+            case Told::AboutNone:
+                m_unplaced.Add(decision.report);
+                break;
+            case Told::Repeat:
+                m_unplaced.AddRepeat(decision.report, file);
+                break;
+            case Told::Deleted:
+                m_unplaced.AddDeleted(decision.report, file);
+                break;
+            }
             continue;
         }
-        const int line = LineOfKey(index, decision.key);
         if (line < 0) {
             if (decision.kind == Kind::Place)
                 m_unplaced.AddDeleted(decision.report, decision.key);
             continue;
         }
         if (decision.kind == Kind::Place) {
-            if (decision.report.change)
-                changed += index.UpdateLine(line, decision.report.change);
+            // A report that changes nothing on its line, which holds it or a later stage already,
+            // is one the unit gave again.
+            const StoredOutboxLine &fields = index.Line(line);
+            const std::optional<QString> text = decision.report.change ? decision.report.change(fields) : std::nullopt;
+            if (!text || *text == fields.Text())
+                m_unplaced.AddRepeat(decision.report, file);
+            else
+                changed += index.UpdateLine(line, [&text](const StoredOutboxLine &) { return text; });
             continue;
         }
-        // Only a line still waiting for its reports is cleared; an outcome stays.
+        // Only a line still waiting for its reports is cleared; an outcome stays, and a line let
+        // go before its reports came is one the unit may have lost in its restart.
         changed += index.UpdateLine(line, [&decision](const StoredOutboxLine &fields) -> std::optional<QString> {
-            if (!IsWaiting(fields) && fields.Status() != OutboxStatus::Sending)
+            const bool letGo = fields.Status() == OutboxStatus::PcCleared && decision.status == OutboxStatus::MesCleared;
+            if (!IsWaiting(fields) && fields.Status() != OutboxStatus::Sending && !letGo)
                 return std::nullopt;
             return fields.WithRefNoAndStatus({}, decision.status);
         });
@@ -292,21 +354,19 @@ int cOutBox::Apply(OutboxIndex &index, const QList<ReportPlacement::Decision> &d
 
 int cOutBox::ClearAfterRestart(const QString &takenAfter)
 {
-    const int cleared = Rewrite(
-        [this, &takenAfter](OutboxIndex &index) {
-            const int placed = Apply(index, m_placement.UnitRestarted(PlacementLines(index), takenAfter.toLower()));
-            // A distress alert under way takes no report of the kind placed, but the unit lost it too.
-            return placed + index.Update(
+    const int cleared = Follow(m_placement.UnitRestarted(takenAfter.toLower()));
+    // A distress alert under way takes no report of the kind placed, but the unit lost it too.
+    return cleared + Rewrite(
+               [](OutboxIndex &index) {
+                   return index.Update(
                        [](const StoredOutboxLine &line) -> std::optional<QString> {
                            if (line.FileName() != OutboxIndexLine::DistressAlertFileName || line.Status() != OutboxStatus::Sending)
                                return std::nullopt;
                            return line.WithRefNoAndStatus({}, OutboxStatus::MesCleared);
                        },
                        true);
-        },
-        UpdateOutBoxFailed);
-    m_unplaced.Tell();
-    return cleared;
+               },
+               UpdateOutBoxFailed);
 }
 
 void cOutBox::Report(UnitReport report)
@@ -316,23 +376,53 @@ void cOutBox::Report(UnitReport report)
         StatusAnswerRead();
 }
 
-void cOutBox::StatusAnswerLost()
+void cOutBox::StatusAnswerLost(bool echoRead)
 {
-    Rewrite(
-        [this](OutboxIndex &index) {
-            m_placement.StatusAnswerLost(PlacementLines(index));
-            return 0;
-        },
-        UpdateOutBoxFailed);
+    Follow(m_placement.StatusAnswerLost(echoRead));
 }
 
 void cOutBox::StatusAnswerRead()
 {
     m_reading = false;
     const QList<UnitReport> reports = std::exchange(m_answer, {});
-    Rewrite([this, &reports](OutboxIndex &index) { return Apply(index, m_placement.StatusAnswer(PlacementLines(index), reports)); },
-            UpdateOutBoxFailed);
-    m_unplaced.Tell();
+    QList<ReportPlacement::Decision> decisions;
+    if (OutboxIndex *index = Open(UpdateOutBoxFailed)) {
+        decisions = m_placement.StatusAnswer(PlacementLines(*index), reports);
+        Close({});
+    } else {
+        decisions = m_placement.StatusAnswer({}, reports);
+    }
+    Follow(decisions);
+}
+
+int cOutBox::StartRun()
+{
+    const WholeFile::ReadResult saved = WholeFile::Load(PlacementPath());
+    if (!saved.error && !m_placement.Restore(saved.contents))
+        m_services.errorLog.AddLine(QStringLiteral("The notes on the transceiver's messages in ") + PlacementPath()
+                                    + QStringLiteral(" could not be read; the sent messages they were about take only the reports that name them"));
+    QList<ReportPlacement::Line> lines;
+    if (OutboxIndex *index = Open(UpdateOutBoxFailed)) {
+        lines = PlacementLines(*index);
+        Close({});
+    }
+    Follow(m_placement.RunStarted(lines));
+    int waiting = 0;
+    UpdateOutBoxWhere(
+        [&waiting](const StoredOutboxLine &line) {
+            const bool match = IsWaiting(line);
+            waiting += match ? 1 : 0;
+            return match;
+        },
+        OutboxStatus::PcCleared);
+    // The notes of the "tx" lines keep only what the lines still wait for.
+    UpdateUntransmitted(OutboxStatus::Initiated);
+    return waiting;
+}
+
+void cOutBox::EndRun()
+{
+    Follow(m_placement.RunEnding());
 }
 
 int cOutBox::UpdateUntransmitted(const QString &newStatus, bool withEarlierRuns)
@@ -488,6 +578,7 @@ std::optional<RuntimeError> cOutBox::DeleteMessage(const QString &fileName)
     OutboxIndex index(IndexPath(), m_services.texts.TextCodePage());
     if (const auto error = index.Load())
         return error;
+    m_placement.LineDeleted(m_transmits.UnitNameOf(fileName));
     // The list the user deletes from takes away its own row.
     if (index.Remove(fileName))
         if (const auto error = index.Save())

@@ -96,13 +96,13 @@ public:
     TransmitNotes::Stage TransmitStage(const QString &modemFileName);
     // Output of the transceiver was not read as its own (a reply cut or skipped), or the link
     // was lost: a report in it is lost, and the unit may have restarted unseen.
-    void ReportsMayBeLost() { m_placement.OutputMayBeLost(); }
-    // The transceiver answered a status poll, but not so that its reports could be read.
-    void StatusAnswerLost();
-    // The transceiver restarted: what it held in transmission is gone, and the names it gave
-    // before mean nothing any longer. "Sending" lines and the waiting lines whose "tx" went out
-    // become "MES Cleared", but the line of the file takenAfter, whose "tx" the unit took
-    // after it restarted. Gives the number of lines cleared.
+    void ReportsMayBeLost();
+    // The transceiver answered a status poll, but not so that its reports could be read;
+    // echoRead: its echo was read, so it carried the poll out.
+    void StatusAnswerLost(bool echoRead = true);
+    // The transceiver restarted: what it held is gone, and the names it gave before mean
+    // nothing any longer; takenAfter names the file of a "tx" it heard after the restart.
+    // Gives the number of lines changed.
     int ClearAfterRestart(const QString &takenAfter);
 
     // An answer to the status poll is read: its reports on sent messages come, in order, until
@@ -112,11 +112,17 @@ public:
     void Report(UnitReport report);
     void StatusAnswerRead();
 
+    // The program starts: what it knew of the transceiver at its last end goes on, and every
+    // line waiting for its first report becomes "PC Cleared" (its own reports still reach it).
+    // Gives the number of such lines.
+    int StartRun();
+    // The program closes normally: reports still waiting to be told apart are given up.
+    void EndRun();
+
     // The waiting lines whose "tx" never went out become newStatus (unless it is their own,
     // which only counts them); withEarlierRuns, so do the lines earlier runs left waiting for
-    // their take report while no answer to the status poll has been read in this run. The
-    // transceiver's names of the waiting lines it took are kept and any other is let go. Gives
-    // the number of such lines.
+    // their take report while no answer to the status poll has been read in this run. Gives the
+    // number of such lines.
     int UpdateUntransmitted(const QString &newStatus, bool withEarlierRuns = false);
 
     // Field valueField, blanks around it removed, of the first line of at least 8 fields
@@ -152,9 +158,11 @@ public:
     QString IndexPath() const;
 
     // How many lines cleared before their reports came keep their notes beside the index: more
-    // than a restart clears at once in all but the busiest hours, so the reports the unit made
-    // before it still find the lines they are about.
+    // than a restart clears at once in all but the busiest hours.
     static constexpr qsizetype MostClearedFollowed = 64;
+    // What the program knows of the transceiver's habits and of the messages it holds, beside
+    // the index.
+    static inline const QString PlacementFileName = QStringLiteral("OUT.UNIT");
 
 signals:
     // The index changed: the sent-items list reads it again.
@@ -183,10 +191,15 @@ private:
     int LineOfKey(OutboxIndex &index, const QString &key);
     // Carries the decisions out on the index in hand; gives the number of lines changed.
     int Apply(OutboxIndex &index, const QList<ReportPlacement::Decision> &decisions);
-    int Place(const QList<ReportPlacement::Decision> &decisions);
+    // Carries out what a read decided, tells the crew, and keeps what the placement knows.
+    int Follow(const QList<ReportPlacement::Decision> &decisions);
+    // What the placement knows goes to its file, after the index it goes with.
+    void SavePlacement();
+    void WritePlacement();
     void ShowError(int errorTextId, const RuntimeError &error, const QString &fileName) const;
     void PostAppendError(const RuntimeError &error) const;
     std::optional<RuntimeError> Append(const OutboxIndexLine &line, bool now);
+    QString PlacementPath() const;
     // The folder and an empty index exist again; false when no folder can be used.
     bool EnsureIndex();
 
@@ -201,4 +214,5 @@ private:
     int m_batches = 0;
     // How a failure of the batch's one write is told: as the first change in it would have been.
     std::function<void(const RuntimeError &error)> m_reportBatchFailure;
+    bool m_placementUnsaved = false;
 };

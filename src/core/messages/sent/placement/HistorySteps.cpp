@@ -1,0 +1,552 @@
+#include "HistorySteps.h"
+
+#include <algorithm>
+
+namespace
+{
+using Take = UnitHabits::Take;
+using Kind = HistorySteps::Report::Kind;
+
+MessageState GoneState(bool accepted, bool maySent)
+{
+    MessageState gone;
+    gone.stage = MessageState::Gone;
+    gone.flags = (accepted ? MessageState::WasAccepted : 0) | (maySent ? MessageState::MaySent : 0);
+    return gone;
+}
+
+template<typename Each>
+void HearAll(std::vector<UnitWorld> &worlds, Each hear)
+{
+    while (!worlds.empty() && !worlds.front().hears.empty()) {
+        std::vector<UnitWorld> heard;
+        for (UnitWorld &world : worlds)
+            hear(std::move(world), [&heard](UnitWorld &&next) { heard.push_back(std::move(next)); });
+        worlds = std::move(heard);
+    }
+}
+}
+
+void HistorySteps::UnseenRestarts(const UnitWorld &world, const Out &out) const
+{
+    out(UnitWorld(world));
+    // A line whose answer was read was heard before the time nobody watched began.
+    size_t first = 0;
+    for (size_t i = 0; i < world.hears.size(); ++i)
+        if (world.hears[i].answer != UnitWorld::Hear::Unknown)
+            first = i + 1;
+    for (size_t cut = first; cut <= world.hears.size(); ++cut)
+        for (const bool from001 : {true, false})
+            Restart(world, cut, from001, out);
+}
+
+void HistorySteps::Restart(UnitWorld world, size_t cut, bool from001, const Out &out) const
+{
+    // What the unit held before the restart, in the order heard: the messages queued, then the
+    // lines heard before it that it may have accepted. All are lost; those it took first may have
+    // been sent just before. Which ones it accepted and took matters afterwards only through
+    // the count, so the ways that leave the count alike are joined: a message certainly
+    // accepted only if so in every one, possibly sent if so in any.
+    struct Held
+    {
+        qint32 id;
+        bool accepted;   // certainly
+        bool possible;   // possibly
+    };
+    std::vector<Held> held;
+    for (const qint32 id : world.Queue())
+        held.push_back({id, world.Find(id, m_shared)->stage == MessageState::Queued, true});
+    for (size_t i = 0; i < cut; ++i) {
+        const UnitWorld::Hear &hear = world.hears[i];
+        held.push_back({hear.id, hear.answer == UnitWorld::Hear::Accepted, hear.answer != UnitWorld::Hear::Refused});
+    }
+    world.hears.erase(world.hears.begin(), world.hears.begin() + qsizetype(cut));
+    int surely = 0;
+    int maybe = 0;
+    for (const Held &message : held) {
+        surely += message.accepted ? 1 : 0;
+        maybe += message.possible ? 1 : 0;
+    }
+    // The takes before the restart among them: at the tx under AtTx (one for each accepted),
+    // all at once when ready or none under a late start, any first ones otherwise.
+    std::vector<int> takes;
+    if (from001) {
+        takes.push_back(maybe);
+    } else if (m_take == Take::AtTx || (m_take == Take::LateStart && world.ready)) {
+        for (int k = surely; k <= maybe; ++k)
+            takes.push_back(k);
+    } else if (m_take == Take::LateStart) {
+        for (int k = surely; k <= maybe; ++k)
+            takes.push_back(k);
+        if (surely > 0)
+            takes.push_back(0);
+    } else {
+        for (int k = 0; k <= maybe; ++k)
+            takes.push_back(k);
+    }
+    // Taken in order of acceptance: all the accepted ones, or the first k of them.
+    const bool allTaken = m_take == Take::AtTx || m_take == Take::LateStart;
+    for (const int k : takes) {
+        UnitWorld after = world;
+        int before = 0;   // certainly accepted ones before this one
+        for (const Held &message : held) {
+            const bool maySent = from001 ? message.possible
+                : allTaken               ? k > 0 && (message.accepted || (message.possible && k > surely))
+                                         : message.possible && before < k;
+            after.Change(message.id, m_shared) = GoneState(message.accepted, maySent);
+            before += message.accepted ? 1 : 0;
+        }
+        for (auto &[id, state] : after.own)
+            if (state.stage == MessageState::Taken)
+                state = GoneState(true, true);
+        after.lostBefore = m_now;
+        if (from001) {
+            after.next = 1;
+            after.rank = 0;
+            after.needs |= UnitHabits::CountedFrom001;
+        } else {
+            if (after.next > 0)
+                after.next = qint16(Wrapped(after.next + k));
+            else
+                after.rank += k;
+            after.needs |= UnitHabits::CountedOn;
+        }
+        after.ready = false;
+        after.restartUnshown = true;
+        after.referenceMark = m_referencesRead;
+        after.takenNow.clear();
+        out(std::move(after));
+    }
+}
+
+void HistorySteps::DarkPrint(const UnitWorld &world, const Out &out) const
+{
+    std::vector<UnitWorld> heard{world};
+    HearAll(heard, [this](UnitWorld &&w, const Out &next) { Hear(std::move(w), Light::Dark, next); });
+    for (UnitWorld &w : heard) {
+        if (m_take == Take::LateStart && !w.ready) {
+            // Ready before the poll: it took all it held, and the reports went unread.
+            UnitWorld ready = w;
+            ready.ready = true;
+            for (const qint32 id : ready.Queue())
+                TakeNumbered(ready, id, m_now);
+            ready.lastDark = m_now;
+            out(std::move(ready));
+        }
+        w.lastDark = m_now;
+        out(std::move(w));
+    }
+}
+
+void HistorySteps::Hear(UnitWorld world, Light light, const Out &out) const
+{
+    const UnitWorld::Hear hear = world.hears.front();
+    world.hears.erase(world.hears.begin());
+    // A unit that takes later decides nothing of it until it takes it: whether it accepted the
+    // line is looked at then.
+    if (m_take == Take::Later && hear.answer == UnitWorld::Hear::Unknown) {
+        MessageState &state = world.Change(hear.id, m_shared);
+        state = MessageState{};
+        state.stage = MessageState::MaybeQueued;
+        state.since = m_now;
+        out(std::move(world));
+        return;
+    }
+    if (hear.answer != UnitWorld::Hear::Accepted) {
+        UnitWorld never = world;
+        never.Change(hear.id, m_shared) = GoneState(false, false);
+        out(std::move(never));
+    }
+    if (hear.answer == UnitWorld::Hear::Refused)
+        return;
+    MessageState &state = world.Change(hear.id, m_shared);
+    state = MessageState{};
+    state.stage = MessageState::Queued;
+    state.since = m_now;
+    bool takenAtOnce = false;
+    switch (m_take) {
+    case Take::AtTx:
+        takenAtOnce = true;
+        break;
+    case Take::LateStart:
+        takenAtOnce = world.ready;
+        break;
+    case Take::OneAtATime:
+        takenAtOnce = Working(world) < 0;
+        break;
+    case Take::Later:
+        break;
+    }
+    // Only the first of the queue is ever taken.
+    if (takenAtOnce && world.Queue().size() == 1) {
+        TakeNumbered(world, hear.id, m_now);
+        if (light == Light::Whole)
+            world.takenNow.push_back(hear.id);
+    }
+    out(std::move(world));
+}
+
+void HistorySteps::TakeNumbered(UnitWorld &world, qint32 id, qint32 at) const
+{
+    MessageState &state = world.Change(id, m_shared);
+    state.stage = MessageState::Taken;
+    state.since = at;
+    if (world.next > 0) {
+        state.number = world.next;
+        state.rank = 0;
+        world.next = qint16(Wrapped(world.next + 1));
+    } else {
+        state.number = 0;
+        state.rank = world.rank++;
+    }
+    // The one queued behind it may be taken from now on.
+    for (auto &[other, queued] : world.own)
+        if (queued.Waits()) {
+            queued.since = std::max(queued.since, at);
+            break;
+        }
+}
+
+bool HistorySteps::Numbered(UnitWorld &world, qint32 id, int number) const
+{
+    if (number < 0)
+        return true;
+    const std::optional<MessageState> state = world.Find(id, m_shared);
+    if (state->number > 0)
+        return state->number == number;
+    // The count becomes known: every take since it was last known gets its number.
+    const qint32 rank = state->rank;
+    for (auto &[other, taken] : world.own)
+        if (taken.stage == MessageState::Taken && taken.number == 0) {
+            taken.number = qint16(Wrapped(number + taken.rank - rank));
+            taken.rank = 0;
+        }
+    world.next = qint16(Wrapped(number + world.rank - rank));
+    world.rank = 0;
+    return true;
+}
+
+void HistorySteps::Outcome(UnitWorld &world, qint32 id, bool sent, qint32 reference, qint32 at, Light light) const
+{
+    MessageState &state = world.Change(id, m_shared);
+    state.stage = sent ? MessageState::Sent : MessageState::Failed;
+    state.number = 0;
+    state.rank = 0;
+    state.since = at;
+    state.flags = 0;
+    state.reference = -1;
+    state.referenceAt = -1;
+    if (sent && reference >= 0) {
+        state.flags = MessageState::ReferenceKnown;
+        state.reference = reference;
+        state.referenceAt = m_referencesRead;
+    }
+    if (m_take != Take::OneAtATime)
+        return;
+    const std::vector<qint32> queue = world.Queue();
+    if (queue.empty())
+        return;
+    TakeNumbered(world, queue.front(), at);
+    if (light == Light::Whole)
+        world.takenNow.push_back(queue.front());
+}
+
+bool HistorySteps::MayGive(UnitWorld &world, qint32 id, qint32 reference) const
+{
+    const qint64 les = m_les[id];
+    bool again = false;
+    // Whether another message's reference leaves this one free to have it.
+    const auto free = [&](qint32 other, const MessageState &state) {
+        if (other == id || !state.Has(MessageState::ReferenceKnown) || state.reference != reference || m_les[other] != les)
+            return true;
+        if (world.referenceMark > state.referenceAt) {
+            again = true;
+            return true;
+        }
+        return false;
+    };
+    if (const std::set<qint32> *shared = m_shared.SentWith(les, reference))
+        for (const qint32 other : *shared)
+            if (!world.Owns(other) && !free(other, *m_shared.Find(other)))
+                return false;
+    for (const auto &[other, state] : world.own)
+        if (!free(other, state))
+            return false;
+    if (again)
+        world.needs |= UnitHabits::ReferenceAgain;
+    return true;
+}
+
+void HistorySteps::Deliver(UnitWorld &world, qint32 id, qint32 reference) const
+{
+    MessageState &state = world.Change(id, m_shared);
+    if (!state.Has(MessageState::ReferenceKnown)) {
+        state.reference = reference;
+        state.referenceAt = m_referencesRead;
+    }
+    state.stage = MessageState::Delivered;
+    state.flags = MessageState::ReferenceKnown;
+    state.number = 0;
+    state.rank = 0;
+}
+
+qint32 HistorySteps::Working(const UnitWorld &world) const
+{
+    for (const auto &[id, state] : world.own)
+        if (state.stage == MessageState::Taken)
+            return id;
+    for (auto at = m_shared.TakenSince().upper_bound(world.lostBefore); at != m_shared.TakenSince().end(); ++at)
+        if (!world.Owns(at->second))
+            return at->second;
+    return -1;
+}
+
+std::vector<qint32> HistorySteps::TakenAs(const UnitWorld &world, int number) const
+{
+    std::vector<qint32> taken;
+    for (const auto &[id, state] : world.own)
+        if (state.stage == MessageState::Taken && (number < 0 || state.number == number || state.number == 0))
+            taken.push_back(id);
+    if (number >= 0) {
+        if (const std::set<qint32> *shared = m_shared.TakenAs(number))
+            for (const qint32 id : *shared)
+                if (!world.Owns(id) && !world.LostHere(*m_shared.Find(id)))
+                    taken.push_back(id);
+    } else {
+        for (auto at = m_shared.TakenSince().upper_bound(world.lostBefore); at != m_shared.TakenSince().end(); ++at)
+            if (!world.Owns(at->second))
+                taken.push_back(at->second);
+    }
+    return taken;
+}
+
+void HistorySteps::Explain(const UnitWorld &world, const Report &report, const Out &out, const bool &stop) const
+{
+    Search search{report, out, stop, {}, {}};
+    Explore(world, search);
+}
+
+bool HistorySteps::Visited(const UnitWorld &world, Search &search) const
+{
+    const size_t hash = world.Hash() ^ (size_t(world.needs) << 7);
+    for (auto [at, end] = search.seenByHash.equal_range(hash); at != end; ++at)
+        if (search.seen[at->second] == world)
+            return true;
+    search.seenByHash.emplace(hash, search.seen.size());
+    search.seen.push_back(world);
+    return false;
+}
+
+void HistorySteps::Explore(const UnitWorld &world, Search &search) const
+{
+    if (search.stop || Visited(world, search))
+        return;
+    const Report &report = search.report;
+    // Messages taken this moment: their reports come before anything made after.
+    if (!world.takenNow.empty()) {
+        const qint32 id = world.takenNow.front();
+        if (report.kind == Kind::Taken && (report.named < 0 || report.named == id)) {
+            UnitWorld made = world;
+            made.takenNow.erase(made.takenNow.begin());
+            if (Numbered(made, id, report.number)) {
+                made.SetOwner(report.id, id);
+                search.out(std::move(made));
+            }
+        }
+        UnitWorld leftOut = world;
+        leftOut.takenNow.erase(leftOut.takenNow.begin());
+        leftOut.needs |= UnitHabits::TakeUnreported;
+        Explore(leftOut, search);
+        return;
+    }
+    Direct(world, search);
+    Silent(world, search);
+}
+
+void HistorySteps::Direct(const UnitWorld &world, Search &search) const
+{
+    const Report &report = search.report;
+    if (report.kind == Kind::Taken) {
+        // The other habits take only at the tx, when ready, or as the one before has its outcome.
+        if (m_take != Take::Later)
+            return;
+        const std::vector<qint32> queue = world.Queue();
+        if (queue.empty() || (report.named >= 0 && report.named != queue.front()))
+            return;
+        UnitWorld made = world;
+        TakeNumbered(made, queue.front(), m_now);
+        if (Numbered(made, queue.front(), report.number)) {
+            made.SetOwner(report.id, queue.front());
+            search.out(std::move(made));
+        }
+        return;
+    }
+    if (!report.IsDelivery()) {
+        const bool sent = report.kind == Kind::Sent;
+        for (const qint32 id : TakenAs(world, report.number)) {
+            if (search.stop)
+                return;
+            UnitWorld made = world;
+            if (!Numbered(made, id, report.number) || (sent && !MayGive(made, id, report.reference)))
+                continue;
+            Outcome(made, id, sent, report.reference, m_now, Light::Whole);
+            made.SetOwner(report.id, id);
+            search.out(std::move(made));
+        }
+        return;
+    }
+    // A delivery report: a message sent with its reference; one sent whose reference nobody
+    // read, or that a restart may have lost just after it was sent; one taken before a print
+    // nobody read, sent then.
+    const auto deliver = [&](qint32 id, bool sentUnseen) {
+        if (search.stop || !LesFits(id, report))
+            return;
+        UnitWorld made = world;
+        const std::optional<MessageState> state = made.Find(id, m_shared);
+        if (!state->Has(MessageState::ReferenceKnown) && !MayGive(made, id, report.reference))
+            return;
+        if (sentUnseen)
+            Outcome(made, id, true, report.reference, made.lastDark, Light::Dark);
+        Deliver(made, id, report.reference);
+        made.SetOwner(report.id, id);
+        search.out(std::move(made));
+    };
+    const std::set<qint32> *withReference = report.les ? m_shared.SentWith(*report.les, report.reference) : m_shared.SentWith(report.reference);
+    if (withReference)
+        for (const qint32 id : *withReference)
+            if (!world.Owns(id) && m_shared.Find(id)->stage == MessageState::Sent)
+                deliver(id, false);
+    for (const qint32 id : m_shared.SentUnread())
+        if (!world.Owns(id))
+            deliver(id, false);
+    for (auto at = m_shared.TakenSince().begin(); at != m_shared.TakenSince().end() && !search.stop; ++at) {
+        if (world.Owns(at->second))
+            continue;
+        if (at->first <= world.lostBefore)
+            deliver(at->second, false);
+        else if (at->first <= world.lastDark)
+            deliver(at->second, true);
+        else
+            break;
+    }
+    for (const auto &[id, state] : world.own) {
+        if (state.stage == MessageState::Sent
+            && (!state.Has(MessageState::ReferenceKnown) || state.reference == report.reference))
+            deliver(id, false);
+        else if (state.stage == MessageState::Gone && state.Has(MessageState::MaySent))
+            deliver(id, false);
+        else if (state.stage == MessageState::Taken && Credit(world, state))
+            deliver(id, true);
+    }
+}
+
+void HistorySteps::Silent(const UnitWorld &world, Search &search) const
+{
+    const Report &report = search.report;
+    const std::vector<qint32> queue = world.Queue();
+    const qint32 working = m_take == Take::OneAtATime ? Working(world) : -1;
+    // The unit hears the next line first; looked at only where it matters for this report.
+    if (!world.hears.empty() && !report.IsDelivery()) {
+        bool takenAtTx = m_take == Take::AtTx || (m_take == Take::LateStart && world.ready)
+            || (m_take == Take::OneAtATime && working < 0 && queue.empty());
+        bool pass = takenAtTx || queue.empty();
+        // A take at the tx gets the next number: a report on a number no such take reaches
+        // is about a message already known.
+        if (takenAtTx && report.kind != Kind::Taken && report.number >= 0 && world.next > 0) {
+            pass = false;
+            for (size_t k = 0; k < world.hears.size() && !pass; ++k)
+                pass = Wrapped(world.next + int(k)) == report.number;
+        }
+        if (pass)
+            Hear(world, Light::Whole, [&](UnitWorld &&heard) { Explore(heard, search); });
+    }
+    switch (m_take) {
+    case Take::Later: {
+        if (queue.empty())
+            break;
+        if (world.Find(queue.front(), m_shared)->stage == MessageState::MaybeQueued) {
+            // The unit never accepted it: the next is the first of the queue.
+            UnitWorld never = world;
+            never.Change(queue.front(), m_shared) = GoneState(false, false);
+            Explore(never, search);
+        }
+        // The first of the queue taken with no report read: before a print nobody read, or now
+        // with its report left out.
+        const bool backdated = Credit(world, *world.Find(queue.front(), m_shared));
+        if (report.IsDelivery() && !backdated)
+            break;
+        if (!report.IsDelivery() && report.number >= 0 && world.next > 0) {
+            // Only if a later take may have the report's number.
+            bool reached = false;
+            const size_t reach = queue.size() + world.hears.size();
+            for (size_t k = report.kind == Kind::Taken ? 1 : 0; k < reach && !reached; ++k)
+                reached = Wrapped(world.next + int(k)) == report.number;
+            if (!reached)
+                break;
+        }
+        UnitWorld taken = world;
+        TakeNumbered(taken, queue.front(), backdated ? world.lastDark : m_now);
+        if (!backdated)
+            taken.needs |= UnitHabits::TakeUnreported;
+        Explore(taken, search);
+        break;
+    }
+    case Take::OneAtATime: {
+        // The one worked on got its outcome before a print nobody read, and the next was taken then.
+        if (working < 0 || report.kind == Kind::Taken || !Credit(world, *world.Find(working, m_shared)))
+            break;
+        if (queue.empty() ? world.hears.empty() : !Credit(world, *world.Find(queue.front(), m_shared)))
+            break;
+        UnitWorld done = world;
+        Outcome(done, working, true, -1, world.lastDark, Light::Dark);
+        Explore(done, search);
+        break;
+    }
+    case Take::LateStart: {
+        if (world.ready || queue.empty() || report.IsDelivery())
+            break;
+        UnitWorld ready = world;
+        ready.ready = true;
+        for (const qint32 id : queue) {
+            TakeNumbered(ready, id, m_now);
+            ready.takenNow.push_back(id);
+        }
+        Explore(ready, search);
+        break;
+    }
+    case Take::AtTx:
+        break;
+    }
+}
+
+void HistorySteps::Finish(const UnitWorld &world, const Out &out) const
+{
+    // What was taken now or at a tx heard since the last print had its INFO 82 printed in this
+    // answer, unless the unit left it out.
+    const auto leftOut = [](UnitWorld &w) {
+        if (!w.takenNow.empty()) {
+            w.takenNow.clear();
+            w.needs |= UnitHabits::TakeUnreported;
+        }
+    };
+    std::vector<UnitWorld> heard{world};
+    leftOut(heard.front());
+    HearAll(heard, [&](UnitWorld &&w, const Out &next) {
+        Hear(std::move(w), Light::Whole, [&](UnitWorld &&h) {
+            leftOut(h);
+            next(std::move(h));
+        });
+    });
+    for (UnitWorld &w : heard) {
+        // Ready before the poll at the latest.
+        if (m_take == Take::LateStart && !w.ready) {
+            const std::vector<qint32> queue = w.Queue();
+            for (const qint32 id : queue)
+                TakeNumbered(w, id, m_now);
+            if (!queue.empty())
+                w.needs |= UnitHabits::TakeUnreported;
+        }
+        w.ready = true;
+        out(std::move(w));
+    }
+}

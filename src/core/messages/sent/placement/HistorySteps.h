@@ -1,0 +1,115 @@
+#pragma once
+
+#include "SharedMessages.h"
+#include "UnitHabits.h"
+#include "UnitWorld.h"
+
+#include <QtGlobal>
+
+#include <functional>
+#include <optional>
+#include <unordered_set>
+#include <vector>
+
+// How one history of the unit goes on at each thing the program reads, under one take habit:
+// every way it may, each a history of its own. The unit takes the messages it accepted in the
+// order it heard their "tx" lines and numbers its takes, makes one report of a take (or none,
+// where the habit leaves it out), one outcome, one delivery report after an INFO 81; a status
+// poll prints every report made since the one before; a restart loses what the unit holds and
+// every report it has not printed. What nobody read is decided only as far as a later read
+// needs it: a message stays queued until a report needs it taken, an outcome printed where
+// nobody read it is looked for only when a report needs it.
+class HistorySteps
+{
+public:
+    struct Report
+    {
+        enum class Kind : quint8
+        {
+            Taken,
+            Failed,
+            Sent,
+            DeliveryFailed,
+            Delivered
+        };
+        qint32 id = 0;
+        Kind kind = Kind::Taken;
+        int number = -1;                // of "OUT.nnn"; -1 none
+        qint32 named = -1;              // the message whose file the record names; -1 none
+        qint32 reference = -1;          // an index into the references read; -1 none
+        std::optional<qint64> les;      // a delivery report's LES
+
+        bool IsDelivery() const { return kind == Kind::DeliveryFailed || kind == Kind::Delivered; }
+    };
+
+    // now: the read being taken; referencesRead: the references read before it, which a
+    // reference given now follows.
+    HistorySteps(const SharedMessages &shared, const std::vector<qint64> &les, UnitHabits::Take take, qint32 now,
+                 qint32 referencesRead)
+        : m_shared(shared), m_les(les), m_take(take), m_now(now), m_referencesRead(referencesRead)
+    {
+    }
+
+    using Out = std::function<void(UnitWorld &&)>;
+
+    // The lines whose answer was not read become heard (or not) in time for the next print.
+    // A restart nobody saw may have come in the time that just ended, among the "tx" lines heard
+    // since the last print before any whose answer was not read: every such way, and none.
+    void UnseenRestarts(const UnitWorld &world, const Out &out) const;
+    // The unit restarted; the lines heard before it are the first cut of those waiting.
+    void Restart(UnitWorld world, size_t cut, bool from001, const Out &out) const;
+    // A status poll the unit carried out, whose answer nobody read.
+    void DarkPrint(const UnitWorld &world, const Out &out) const;
+    // Every way the report is the next one the unit printed; stop says that enough ways were
+    // found to give the report up.
+    void Explain(const UnitWorld &world, const Report &report, const Out &out, const bool &stop) const;
+    // The answer ended after its last report.
+    void Finish(const UnitWorld &world, const Out &out) const;
+
+    static int Wrapped(int number) { return ((number - 1) % 999 + 999) % 999 + 1; }
+
+private:
+    enum class Light
+    {
+        Whole,   // what the unit makes now is printed in the answer being read
+        Dark     // it is lost unread
+    };
+
+    struct Search
+    {
+        const Report &report;
+        const Out &out;
+        const bool &stop;
+        std::vector<UnitWorld> seen;
+        std::unordered_multimap<size_t, size_t> seenByHash;
+    };
+    void Explore(const UnitWorld &world, Search &search) const;
+    bool Visited(const UnitWorld &world, Search &search) const;
+    // The ways r is made now, with nothing else happening before it.
+    void Direct(const UnitWorld &world, Search &search) const;
+    // The ways something nobody saw happens first, each explored further.
+    void Silent(const UnitWorld &world, Search &search) const;
+
+    // The unit hears the first line of world.hears.
+    void Hear(UnitWorld world, Light light, const Out &out) const;
+    void TakeNumbered(UnitWorld &world, qint32 id, qint32 at) const;
+    // Whether the message taken may be the one numbered number; fixes an unknown count.
+    bool Numbered(UnitWorld &world, qint32 id, int number) const;
+    void Outcome(UnitWorld &world, qint32 id, bool sent, qint32 reference, qint32 at, Light light) const;
+    // Whether the reference may be given to the message now: to a second message of its LES
+    // only after a restart, and then the habit is needed.
+    bool MayGive(UnitWorld &world, qint32 id, qint32 reference) const;
+    void Deliver(UnitWorld &world, qint32 id, qint32 reference) const;
+    bool Credit(const UnitWorld &world, const MessageState &state) const { return world.lastDark >= 0 && state.since <= world.lastDark; }
+    bool LesFits(qint32 id, const Report &report) const { return !report.les || m_les[id] == *report.les; }
+    // The message taken and without its outcome; -1 none.
+    qint32 Working(const UnitWorld &world) const;
+    // Every message taken and waiting for its outcome that may be numbered number (-1: any).
+    std::vector<qint32> TakenAs(const UnitWorld &world, int number) const;
+
+    const SharedMessages &m_shared;
+    const std::vector<qint64> &m_les;
+    UnitHabits::Take m_take;
+    qint32 m_now;
+    qint32 m_referencesRead;
+};
