@@ -54,8 +54,9 @@ void HistorySteps::Restart(UnitWorld world, size_t cut, bool from001, const Out 
         bool possible;   // possibly
     };
     std::vector<Held> held;
-    for (const qint32 id : world.Queue())
-        held.push_back({id, world.Find(id, m_shared)->stage == MessageState::Queued, true});
+    for (const auto &[id, state] : world.own)
+        if (state.Waits() || state.stage == MessageState::MaybeTaken)
+            held.push_back({id, state.stage == MessageState::Queued || state.Has(MessageState::WasAccepted), true});
     for (size_t i = 0; i < cut; ++i) {
         const UnitWorld::Hear &hear = world.hears[i];
         held.push_back({hear.id, hear.answer == UnitWorld::Hear::Accepted, hear.answer != UnitWorld::Hear::Refused});
@@ -128,8 +129,13 @@ void HistorySteps::DarkPrint(const UnitWorld &world, const Out &out) const
             // Ready before the poll: it took all it held, and the reports went unread.
             UnitWorld ready = w;
             ready.ready = true;
-            for (const qint32 id : ready.Queue())
-                TakeNumbered(ready, id, m_now);
+            for (auto &[id, state] : ready.own)
+                if (state.Waits()) {
+                    state.flags = state.stage == MessageState::Queued ? MessageState::WasAccepted : 0;
+                    state.stage = MessageState::MaybeTaken;
+                    state.since = m_now;
+                }
+            ResolveCertain(ready);
             ready.lastDark = m_now;
             out(std::move(ready));
         }
@@ -138,52 +144,132 @@ void HistorySteps::DarkPrint(const UnitWorld &world, const Out &out) const
     }
 }
 
+bool HistorySteps::TakesAtHear(const UnitWorld &world) const
+{
+    switch (m_take) {
+    case Take::AtTx:
+        return true;
+    case Take::LateStart:
+        return world.ready;
+    case Take::OneAtATime:
+        return Working(world) < 0 && world.Queue().empty();
+    case Take::Later:
+        break;
+    }
+    return false;
+}
+
+std::vector<qint32> HistorySteps::MaybeTaken(const UnitWorld &world) const
+{
+    std::vector<qint32> maybe;
+    for (const auto &[id, state] : world.own)
+        if (state.stage == MessageState::MaybeTaken)
+            maybe.push_back(id);
+    return maybe;
+}
+
+void HistorySteps::Resolve(const UnitWorld &world, const Out &out) const
+{
+    const std::vector<qint32> maybe = MaybeTaken(world);
+    if (maybe.empty()) {
+        out(UnitWorld(world));
+        return;
+    }
+    const qint32 id = maybe.front();
+    const MessageState state = *world.Find(id, m_shared);
+    if (!state.Has(MessageState::WasAccepted)) {
+        UnitWorld never = world;
+        never.Change(id, m_shared) = GoneState(false, false);
+        out(std::move(never));
+    }
+    UnitWorld taken = world;
+    taken.Change(id, m_shared).stage = MessageState::Queued;
+    TakeNumbered(taken, id, state.since);
+    if (state.Has(MessageState::Quiet))
+        taken.needs |= UnitHabits::TakeUnreported;
+    out(std::move(taken));
+}
+
+void HistorySteps::ResolveCertain(UnitWorld &world) const
+{
+    for (const qint32 id : MaybeTaken(world)) {
+        const MessageState state = *world.Find(id, m_shared);
+        if (!state.Has(MessageState::WasAccepted))
+            return;
+        world.Change(id, m_shared).stage = MessageState::Queued;
+        TakeNumbered(world, id, state.since);
+        if (state.Has(MessageState::Quiet))
+            world.needs |= UnitHabits::TakeUnreported;
+    }
+}
+
 void HistorySteps::Hear(UnitWorld world, Light light, const Out &out) const
 {
     const UnitWorld::Hear hear = world.hears.front();
     world.hears.erase(world.hears.begin());
-    // A unit that takes later decides nothing of it until it takes it: whether it accepted the
-    // line is looked at then.
-    if (m_take == Take::Later && hear.answer == UnitWorld::Hear::Unknown) {
+    if (!TakesAtHear(world)) {
+        // Queued: whether the unit accepted it is looked at when the next take needs it.
         MessageState &state = world.Change(hear.id, m_shared);
         state = MessageState{};
-        state.stage = MessageState::MaybeQueued;
         state.since = m_now;
+        if (hear.answer == UnitWorld::Hear::Refused)
+            state = GoneState(false, false);
+        else
+            state.stage = hear.answer == UnitWorld::Hear::Accepted ? MessageState::Queued : MessageState::MaybeQueued;
         out(std::move(world));
         return;
     }
-    if (hear.answer != UnitWorld::Hear::Accepted) {
-        UnitWorld never = world;
-        never.Change(hear.id, m_shared) = GoneState(false, false);
-        out(std::move(never));
-    }
-    if (hear.answer == UnitWorld::Hear::Refused)
+    if (m_take != Take::OneAtATime && light != Light::Whole) {
+        // Taken at once if accepted; which of such lines the unit accepted, and so their
+        // numbers, nothing read tells yet.
+        // Taken with its report left out only where the unit leaves reports out: without that
+        // habit it was never accepted.
+        const bool leftOut = light == Light::Quiet;
+        if (hear.answer == UnitWorld::Hear::Refused || (hear.answer == UnitWorld::Hear::Unknown && leftOut && !(world.needs & UnitHabits::TakeUnreported))) {
+            UnitWorld never = world;
+            never.Change(hear.id, m_shared) = GoneState(false, false);
+            out(std::move(never));
+            if (hear.answer == UnitWorld::Hear::Refused)
+                return;
+        }
+        MessageState &state = world.Change(hear.id, m_shared);
+        state = MessageState{};
+        state.stage = MessageState::MaybeTaken;
+        state.since = m_now;
+        state.flags = quint8((hear.answer == UnitWorld::Hear::Accepted ? MessageState::WasAccepted : 0) | (leftOut ? MessageState::Quiet : 0));
+        if (leftOut)
+            world.needs |= UnitHabits::TakeUnreported;
+        ResolveCertain(world);
+        out(std::move(world));
         return;
-    MessageState &state = world.Change(hear.id, m_shared);
-    state = MessageState{};
-    state.stage = MessageState::Queued;
-    state.since = m_now;
-    bool takenAtOnce = false;
-    switch (m_take) {
-    case Take::AtTx:
-        takenAtOnce = true;
-        break;
-    case Take::LateStart:
-        takenAtOnce = world.ready;
-        break;
-    case Take::OneAtATime:
-        takenAtOnce = Working(world) < 0;
-        break;
-    case Take::Later:
-        break;
     }
-    // Only the first of the queue is ever taken.
-    if (takenAtOnce && world.Queue().size() == 1) {
-        TakeNumbered(world, hear.id, m_now);
+    // Taken now, after every earlier one the unit may have taken.
+    std::vector<UnitWorld> resolved{std::move(world)};
+    while (!MaybeTaken(resolved.front()).empty()) {
+        std::vector<UnitWorld> next;
+        for (const UnitWorld &w : resolved)
+            Resolve(w, [&next](UnitWorld &&r) { next.push_back(std::move(r)); });
+        resolved = std::move(next);
+    }
+    for (UnitWorld &w : resolved) {
+        if (hear.answer != UnitWorld::Hear::Accepted) {
+            UnitWorld never = w;
+            never.Change(hear.id, m_shared) = GoneState(false, false);
+            out(std::move(never));
+        }
+        if (hear.answer == UnitWorld::Hear::Refused)
+            continue;
+        MessageState &state = w.Change(hear.id, m_shared);
+        state = MessageState{};
+        state.stage = MessageState::Queued;
+        state.since = m_now;
+        TakeNumbered(w, hear.id, m_now);
         if (light == Light::Whole)
-            world.takenNow.push_back(hear.id);
+            w.takenNow.push_back(hear.id);
+        else if (light == Light::Quiet)
+            w.needs |= UnitHabits::TakeUnreported;
+        out(std::move(w));
     }
-    out(std::move(world));
 }
 
 void HistorySteps::TakeNumbered(UnitWorld &world, qint32 id, qint32 at) const
@@ -345,22 +431,38 @@ void HistorySteps::Explore(const UnitWorld &world, Search &search) const
     // Messages taken this moment: their reports come before anything made after.
     if (!world.takenNow.empty()) {
         const qint32 id = world.takenNow.front();
-        if (report.kind == Kind::Taken && (report.named < 0 || report.named == id)) {
-            UnitWorld made = world;
-            made.takenNow.erase(made.takenNow.begin());
-            if (Numbered(made, id, report.number)) {
-                made.SetOwner(report.id, id);
-                search.out(std::move(made));
-            }
+        UnitWorld rest = world;
+        rest.takenNow.erase(rest.takenNow.begin());
+        if (rest.Find(id, m_shared)->stage == MessageState::MaybeTaken) {
+            // The unit took it only if it had accepted it.
+            Resolve(rest, [&](UnitWorld &&resolved) {
+                if (resolved.Find(id, m_shared)->stage == MessageState::Gone)
+                    Explore(resolved, search);
+                else
+                    Made(resolved, id, search);
+            });
+            return;
         }
-        UnitWorld leftOut = world;
-        leftOut.takenNow.erase(leftOut.takenNow.begin());
-        leftOut.needs |= UnitHabits::TakeUnreported;
-        Explore(leftOut, search);
+        Made(rest, id, search);
         return;
     }
     Direct(world, search);
     Silent(world, search);
+}
+
+void HistorySteps::Made(const UnitWorld &world, qint32 id, Search &search) const
+{
+    const Report &report = search.report;
+    if (report.kind == Kind::Taken && (report.named < 0 || report.named == id)) {
+        UnitWorld made = world;
+        if (Numbered(made, id, report.number)) {
+            made.SetOwner(report.id, id);
+            search.out(std::move(made));
+        }
+    }
+    UnitWorld leftOut = world;
+    leftOut.needs |= UnitHabits::TakeUnreported;
+    Explore(leftOut, search);
 }
 
 void HistorySteps::Direct(const UnitWorld &world, Search &search) const
@@ -444,46 +546,54 @@ void HistorySteps::Silent(const UnitWorld &world, Search &search) const
 {
     const Report &report = search.report;
     const std::vector<qint32> queue = world.Queue();
+    const std::vector<qint32> maybe = MaybeTaken(world);
     const qint32 working = m_take == Take::OneAtATime ? Working(world) : -1;
+    // Whether a take k takes from now (0: the next) may be the report's, as numbers tell.
+    const auto reached = [&](size_t from, size_t reach) {
+        if (report.number < 0 || world.next == 0)
+            return true;
+        for (size_t k = from; k < reach; ++k)
+            if (Wrapped(world.next + int(k)) == report.number)
+                return true;
+        return false;
+    };
     // The unit hears the next line first; looked at only where it matters for this report.
     if (!world.hears.empty() && !report.IsDelivery()) {
-        bool takenAtTx = m_take == Take::AtTx || (m_take == Take::LateStart && world.ready)
-            || (m_take == Take::OneAtATime && working < 0 && queue.empty());
-        bool pass = takenAtTx || queue.empty();
-        // A take at the tx gets the next number: a report on a number no such take reaches
-        // is about a message already known.
-        if (takenAtTx && report.kind != Kind::Taken && report.number >= 0 && world.next > 0) {
-            pass = false;
-            for (size_t k = 0; k < world.hears.size() && !pass; ++k)
-                pass = Wrapped(world.next + int(k)) == report.number;
-        }
+        const bool takenAtHear = TakesAtHear(world);
+        const bool pass = takenAtHear ? report.kind == Kind::Taken || reached(0, maybe.size() + world.hears.size()) : queue.empty();
         if (pass)
             Hear(world, Light::Whole, [&](UnitWorld &&heard) { Explore(heard, search); });
+    }
+    // Whether the first of those maybe taken was taken, for a report that may be about it or
+    // one after it.
+    if (!maybe.empty() && report.kind != Kind::Taken) {
+        bool useful = false;
+        if (report.IsDelivery()) {
+            for (const qint32 id : maybe)
+                useful = useful || Credit(world, *world.Find(id, m_shared));
+        } else {
+            useful = reached(0, maybe.size());
+        }
+        if (useful)
+            Resolve(world, [&](UnitWorld &&resolved) { Explore(resolved, search); });
+    }
+    // The first of the queue never accepted: the next is the first.
+    if (!queue.empty() && world.Find(queue.front(), m_shared)->stage == MessageState::MaybeQueued) {
+        UnitWorld never = world;
+        never.Change(queue.front(), m_shared) = GoneState(false, false);
+        Explore(never, search);
     }
     switch (m_take) {
     case Take::Later: {
         if (queue.empty())
             break;
-        if (world.Find(queue.front(), m_shared)->stage == MessageState::MaybeQueued) {
-            // The unit never accepted it: the next is the first of the queue.
-            UnitWorld never = world;
-            never.Change(queue.front(), m_shared) = GoneState(false, false);
-            Explore(never, search);
-        }
         // The first of the queue taken with no report read: before a print nobody read, or now
         // with its report left out.
         const bool backdated = Credit(world, *world.Find(queue.front(), m_shared));
         if (report.IsDelivery() && !backdated)
             break;
-        if (!report.IsDelivery() && report.number >= 0 && world.next > 0) {
-            // Only if a later take may have the report's number.
-            bool reached = false;
-            const size_t reach = queue.size() + world.hears.size();
-            for (size_t k = report.kind == Kind::Taken ? 1 : 0; k < reach && !reached; ++k)
-                reached = Wrapped(world.next + int(k)) == report.number;
-            if (!reached)
-                break;
-        }
+        if (!report.IsDelivery() && !reached(report.kind == Kind::Taken ? 1 : 0, queue.size() + world.hears.size()))
+            break;
         UnitWorld taken = world;
         TakeNumbered(taken, queue.front(), backdated ? world.lastDark : m_now);
         if (!backdated)
@@ -505,10 +615,14 @@ void HistorySteps::Silent(const UnitWorld &world, Search &search) const
     case Take::LateStart: {
         if (world.ready || queue.empty() || report.IsDelivery())
             break;
+        // Ready now: it takes all it holds at once, each INFO 82 next unless left out.
         UnitWorld ready = world;
         ready.ready = true;
         for (const qint32 id : queue) {
-            TakeNumbered(ready, id, m_now);
+            MessageState &state = ready.Change(id, m_shared);
+            state.flags = state.stage == MessageState::Queued ? MessageState::WasAccepted : 0;
+            state.stage = MessageState::MaybeTaken;
+            state.since = m_now;
             ready.takenNow.push_back(id);
         }
         Explore(ready, search);
@@ -521,30 +635,61 @@ void HistorySteps::Silent(const UnitWorld &world, Search &search) const
 
 void HistorySteps::Finish(const UnitWorld &world, const Out &out) const
 {
-    // What was taken now or at a tx heard since the last print had its INFO 82 printed in this
-    // answer, unless the unit left it out.
-    const auto leftOut = [](UnitWorld &w) {
-        if (!w.takenNow.empty()) {
+    // What was taken this moment had its INFO 82 printed in this answer, unless the unit left
+    // it out; so had what was taken at a tx heard since the last print, looked at when needed.
+    UnitWorld start = world;
+    if (!start.takenNow.empty()) {
+        std::vector<UnitWorld> resolved{start};
+        for (const qint32 id : start.takenNow) {
+            std::vector<UnitWorld> next;
+            for (UnitWorld &w : resolved) {
+                if (w.Find(id, m_shared)->stage != MessageState::MaybeTaken) {
+                    next.push_back(std::move(w));
+                    continue;
+                }
+                Resolve(w, [&next](UnitWorld &&r) { next.push_back(std::move(r)); });
+            }
+            resolved = std::move(next);
+        }
+        for (UnitWorld &w : resolved) {
             w.takenNow.clear();
             w.needs |= UnitHabits::TakeUnreported;
+            FinishHeard(w, out);
         }
-    };
+        return;
+    }
+    FinishHeard(start, out);
+}
+
+void HistorySteps::FinishHeard(const UnitWorld &world, const Out &out) const
+{
     std::vector<UnitWorld> heard{world};
-    leftOut(heard.front());
-    HearAll(heard, [&](UnitWorld &&w, const Out &next) {
-        Hear(std::move(w), Light::Whole, [&](UnitWorld &&h) {
-            leftOut(h);
-            next(std::move(h));
-        });
-    });
+    HearAll(heard, [this](UnitWorld &&w, const Out &next) { Hear(std::move(w), Light::Quiet, next); });
     for (UnitWorld &w : heard) {
-        // Ready before the poll at the latest.
-        if (m_take == Take::LateStart && !w.ready) {
-            const std::vector<qint32> queue = w.Queue();
-            for (const qint32 id : queue)
-                TakeNumbered(w, id, m_now);
-            if (!queue.empty())
-                w.needs |= UnitHabits::TakeUnreported;
+        // Ready before the poll at the latest: what it held it took then, each report left
+        // out; without that habit, it held only what it certainly accepted.
+        if (m_take == Take::LateStart && !w.ready && !w.Queue().empty()) {
+            if (!(w.needs & UnitHabits::TakeUnreported)) {
+                UnitWorld none = w;
+                bool certain = false;
+                for (auto &[id, state] : none.own)
+                    if (state.stage == MessageState::MaybeQueued)
+                        state = GoneState(false, false);
+                    else if (state.stage == MessageState::Queued)
+                        certain = true;
+                if (!certain) {
+                    none.ready = true;
+                    out(std::move(none));
+                }
+            }
+            for (auto &[id, state] : w.own)
+                if (state.Waits()) {
+                    state.flags = quint8((state.stage == MessageState::Queued ? MessageState::WasAccepted : 0) | MessageState::Quiet);
+                    state.stage = MessageState::MaybeTaken;
+                    state.since = m_now;
+                }
+            w.needs |= UnitHabits::TakeUnreported;
+            ResolveCertain(w);
         }
         w.ready = true;
         out(std::move(w));

@@ -65,6 +65,7 @@ public:
     void Explain(const UnitWorld &world, const Report &report, const Out &out, const bool &stop) const;
     // The answer ended after its last report.
     void Finish(const UnitWorld &world, const Out &out) const;
+    void FinishHeard(const UnitWorld &world, const Out &out) const;
 
     static int Wrapped(int number) { return ((number - 1) % 999 + 999) % 999 + 1; }
 
@@ -72,7 +73,8 @@ private:
     enum class Light
     {
         Whole,   // what the unit makes now is printed in the answer being read
-        Dark     // it is lost unread
+        Dark,    // it is lost unread
+        Quiet    // it would have been printed in the answer just read, which did not hold it
     };
 
     struct Search
@@ -87,11 +89,21 @@ private:
     bool Visited(const UnitWorld &world, Search &search) const;
     // The ways r is made now, with nothing else happening before it.
     void Direct(const UnitWorld &world, Search &search) const;
+    // The message was taken this moment: r is its INFO 82, or that was left out.
+    void Made(const UnitWorld &world, qint32 id, Search &search) const;
     // The ways something nobody saw happens first, each explored further.
     void Silent(const UnitWorld &world, Search &search) const;
 
     // The unit hears the first line of world.hears.
     void Hear(UnitWorld world, Light light, const Out &out) const;
+    // Whether the first maybe taken message was accepted and taken, in both ways it may have been.
+    void Resolve(const UnitWorld &world, const Out &out) const;
+    // The first maybe taken ones that were certainly accepted are taken, as nothing can differ.
+    void ResolveCertain(UnitWorld &world) const;
+    // The messages maybe taken, in the order heard.
+    std::vector<qint32> MaybeTaken(const UnitWorld &world) const;
+    // Whether the unit takes a line at once as it hears it.
+    bool TakesAtHear(const UnitWorld &world) const;
     void TakeNumbered(UnitWorld &world, qint32 id, qint32 at) const;
     // Whether the message taken may be the one numbered number; fixes an unknown count.
     bool Numbered(UnitWorld &world, qint32 id, int number) const;

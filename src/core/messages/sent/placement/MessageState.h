@@ -9,6 +9,9 @@ struct MessageState
     {
         Queued,      // accepted, not taken yet
         MaybeQueued, // as Queued, if the unit accepted it at all: decided when the next take needs it
+        // Taken at once when heard, if the unit accepted it: which of these it accepted, and so
+        // their numbers, is decided when a report needs it, in the order heard.
+        MaybeTaken,
         Taken,       // taken, no outcome yet: the unit holds it
         Failed,      // INFO 80 made
         Sent,        // INFO 81 made; a delivery report may follow
@@ -17,12 +20,15 @@ struct MessageState
     };
     enum Flag : quint8
     {
-        // Gone: the unit certainly accepted it before it went (in every history this one stands for).
+        // Gone, MaybeTaken: the unit certainly accepted it (in every history this one stands for).
         WasAccepted = 1,
         // Gone: it may have been sent just before a restart lost its INFO 81 with the rest.
         MaySent = 2,
         // Sent, Delivered: the reference holds a value.
-        ReferenceKnown = 4
+        ReferenceKnown = 4,
+        // MaybeTaken: a whole answer came after the take without its INFO 82, so the unit left
+        // it out if it took the message.
+        Quiet = 8
     };
 
     Stage stage = Queued;
@@ -39,7 +45,7 @@ struct MessageState
     qint32 reference = -1;
     qint32 referenceAt = -1;
 
-    bool Holds() const { return stage == Queued || stage == MaybeQueued || stage == Taken; }
+    bool Holds() const { return stage == Queued || stage == MaybeQueued || stage == MaybeTaken || stage == Taken; }
     bool Waits() const { return stage == Queued || stage == MaybeQueued; }
     bool Has(Flag flag) const { return flags & flag; }
     friend bool operator==(const MessageState &, const MessageState &) = default;

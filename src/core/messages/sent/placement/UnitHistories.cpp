@@ -29,7 +29,7 @@ bool CoversLosses(const UnitWorld &wide, const UnitWorld &narrow)
 
 bool Shareable(const MessageState &state)
 {
-    return !state.Waits() && !(state.stage == MessageState::Taken && state.number == 0);
+    return !state.Waits() && state.stage != MessageState::MaybeTaken && !(state.stage == MessageState::Taken && state.number == 0);
 }
 }
 
@@ -95,14 +95,27 @@ void UnitHistories::Dark()
 
 void UnitHistories::AnswerLost(bool certain)
 {
-    EachWorld([certain](const HistorySteps &steps, const UnitWorld &world, const HistorySteps::Out &out) {
-        // A restart nobody saw before the poll, or after it.
-        steps.UnseenRestarts(world, [&](UnitWorld &&before) {
-            steps.DarkPrint(before, [&](UnitWorld &&printed) { steps.UnseenRestarts(printed, out); });
-            if (!certain)
-                out(std::move(before));
-        });
-    });
+    // A restart nobody saw before the poll, the poll printing or (not certain) not, a restart
+    // after it: the histories alike are joined after each, before the next multiplies them.
+    ++m_now;
+    for (int pool = 0; pool < UnitHabits::TakeLevels; ++pool) {
+        const HistorySteps steps = Steps(pool);
+        std::vector<UnitWorld> &worlds = m_pools[size_t(pool)];
+        const auto each = [&worlds](const auto &step) {
+            std::vector<UnitWorld> next;
+            const HistorySteps::Out out = [&next](UnitWorld &&world) { next.push_back(std::move(world)); };
+            for (const UnitWorld &world : worlds)
+                step(world, out);
+            worlds = Joined(std::move(next));
+        };
+        each([&steps](const UnitWorld &world, const HistorySteps::Out &out) { steps.UnseenRestarts(world, out); });
+        std::vector<UnitWorld> unprinted = certain ? std::vector<UnitWorld>() : worlds;
+        each([&steps](const UnitWorld &world, const HistorySteps::Out &out) { steps.DarkPrint(world, out); });
+        each([&steps](const UnitWorld &world, const HistorySteps::Out &out) { steps.UnseenRestarts(world, out); });
+        for (UnitWorld &world : unprinted)
+            worlds.push_back(std::move(world));
+    }
+    Settle();
 }
 
 void UnitHistories::Restarted(std::optional<qint32> takenAfter)
@@ -428,7 +441,7 @@ QSet<qint32> UnitHistories::TakeOpen() const
                 open.insert(hear.id);
             for (const auto &[id, state] : world.own) {
                 ++owning[id];
-                if (state.Waits() || (state.stage == MessageState::Taken && state.number == 0))
+                if (state.Waits() || state.stage == MessageState::MaybeTaken || (state.stage == MessageState::Taken && state.number == 0))
                     open.insert(id);
                 else if (state.stage == MessageState::Taken)
                     numbers[id].insert(state.number);
