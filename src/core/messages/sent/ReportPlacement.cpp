@@ -316,7 +316,7 @@ void ReportPlacement::AboutNoMessage(const QList<Line> &lines, const UnitReport 
         case UnitReport::Kind::Failed:
         case UnitReport::Kind::Sent:
             // The name still its own: no restart can have come since the line took it.
-            names = showsOut(line) && id >= 0 && m_messages[size_t(id)].namedAt > m_lastWindow;
+            names = showsOut(line) && (id >= 0 ? m_messages[size_t(id)].namedAt : m_outsideNamedAt.value(line.key, -1)) > m_lastWindow;
             break;
         case UnitReport::Kind::DeliveryFailed:
         case UnitReport::Kind::Delivered:
@@ -327,10 +327,13 @@ void ReportPlacement::AboutNoMessage(const QList<Line> &lines, const UnitReport 
             named.append(line.key);
     }
     if (named.size() == 1) {
-        if (const qint32 id = m_ids.value(named.constFirst(), -1); id >= 0)
+        if (const qint32 id = m_ids.value(named.constFirst(), -1); id >= 0) {
             Place(id, report, decisions);
-        else
-            decisions.append({Decision::Kind::Place, named.constFirst(), report, {}, {}, false, Told::AboutNone});
+            return;
+        }
+        if (report.kind == UnitReport::Kind::Taken)
+            m_outsideNamedAt.insert(named.constFirst(), m_reads);
+        decisions.append({Decision::Kind::Place, named.constFirst(), report, {}, {}, false, Told::AboutNone});
         return;
     }
     Tell(report, Told::AboutNone, {}, decisions);
@@ -434,6 +437,7 @@ QList<ReportPlacement::Decision> ReportPlacement::RunStarted(const QList<Line> &
     }
     for (Message &message : m_messages)
         message.deleted = message.deleted || !present.contains(message.key);
+    Adopt(lines);
     for (const UnitReport &report : std::exchange(m_heldAtEnd, {}))
         decisions.append({Decision::Kind::Tell, {}, report, {}, {}, false, Told::GivenUp});
     // The time between the runs: the last "tx" got no answer read, and the unit may have
@@ -444,6 +448,31 @@ QList<ReportPlacement::Decision> ReportPlacement::RunStarted(const QList<Line> &
     m_lastWindow = m_reads;
     AfterRead(decisions);
     return decisions;
+}
+
+void ReportPlacement::Adopt(QList<Line> lines)
+{
+    lines.removeIf([this](const Line &line) {
+        return m_ids.contains(line.key) || line.order < 0 || !(line.shows == Shows::Waiting || line.shows == Shows::Sending || line.shows == Shows::LetGo);
+    });
+    std::sort(lines.begin(), lines.end(), [](const Line &a, const Line &b) { return a.order < b.order; });
+    static const QRegularExpression outName(QStringLiteral("^OUT\\.(\\d{3})$"), QRegularExpression::CaseInsensitiveOption);
+    for (const Line &line : std::as_const(lines)) {
+        const qint32 id = m_histories.AddMessage(line.les);
+        m_ids.insert(line.key, id);
+        Message message;
+        message.key = line.key;
+        message.file = line.file;
+        message.shows = line.shows;
+        m_messages.push_back(message);
+        ++m_reads;
+        if (const QRegularExpressionMatch match = outName.match(line.refNo); match.hasMatch()) {
+            m_messages.back().named = true;
+            m_histories.Adopt(id, match.captured(1).toInt());
+        } else {
+            m_histories.TxAnswer(id, line.answered ? Answer::Accepted : Answer::Unknown);
+        }
+    }
 }
 
 QList<ReportPlacement::Decision> ReportPlacement::RunEnding()

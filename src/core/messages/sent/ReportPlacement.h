@@ -57,6 +57,10 @@ public:
         Shows shows = Shows::Other;
         QString refNo;
         QString status;
+        // Its "tx" went out, as noted beside the index, and was answered; where it stands
+        // among the noted ones (-1: not noted).
+        bool answered = false;
+        qsizetype order = -1;
     };
 
     struct Decision
@@ -108,7 +112,9 @@ public:
     // The crew deleted the line of key.
     void LineDeleted(const QString &key);
     // The program starts: what it knew at its last end (Restore) goes on after a time nobody
-    // watched; every waiting line becomes "PC Cleared". lines: the index's.
+    // watched; every waiting line becomes "PC Cleared". lines: the index's. A line whose "tx"
+    // went out that the histories do not know (left by a program that kept no histories) joins
+    // them as the notes beside the index tell.
     QList<Decision> RunStarted(const QList<Line> &lines);
     // The program ends: reports still held are given up.
     QList<Decision> RunEnding();
@@ -153,6 +159,8 @@ private:
     void Clear(qint32 id, const QString &status, QList<Decision> &decisions);
     void AfterRead(QList<Decision> &decisions);
     void Ends(QList<Decision> &decisions);
+    // Lines whose "tx" went out that the histories do not know join them.
+    void Adopt(QList<Line> lines);
     void Tell(const UnitReport &report, Decision::Told told, const QSet<qint32> &couldBe, QList<Decision> &decisions, const QString &key = {});
 
     UnitHistories m_histories;
@@ -162,6 +170,8 @@ private:
     std::optional<qint32> m_inFlight;
     bool m_answerRead = false;
     QMap<qint32, Held> m_held;   // by report id, in the order read
+    // Lines outside the histories that took an OUT name in this run, and at which read.
+    QHash<QString, qint32> m_outsideNamedAt;
     // Reports held when the program last ended, to be told as given up.
     QList<UnitReport> m_heldAtEnd;
     qint32 m_reads = 0;

@@ -224,23 +224,32 @@ int cOutBox::UpdateOutBoxWhere(const std::function<bool(const StoredOutboxLine &
     return Rewrite([&](OutboxIndex &index) { return index.Update(change, true); }, UpdateOutBoxFailed);
 }
 
-std::optional<RuntimeError> cOutBox::MarkTransmitWritten(const QString &modemFileName)
+qint64 cOutBox::LesOfKey(const QString &key)
 {
-    const QString key = modemFileName.toLower();
     qint64 les = 0;
     if (OutboxIndex *index = Open(UpdateOutBoxFailed)) {
         if (const int line = LineOfKey(*index, key); line >= 0)
             les = Conversions::LeadingNumber(index->Line(line).Les().toString());
         Close({});
     }
-    Follow(m_placement.TxWritten(key, les));
+    return les;
+}
+
+std::optional<RuntimeError> cOutBox::MarkTransmitWritten(const QString &modemFileName)
+{
+    const QString key = modemFileName.toLower();
+    Follow(m_placement.TxWritten(key, LesOfKey(key)));
     return m_transmits.NoteWritten(modemFileName);
 }
 
 std::optional<RuntimeError> cOutBox::MarkTransmitAccepted(const QString &modemFileName)
 {
+    const QString key = modemFileName.toLower();
+    // An answer to a "tx" not seen going out: it went out all the same.
+    if (!m_placement.Tracks(key))
+        Follow(m_placement.TxWritten(key, LesOfKey(key)));
     // Known in this run whether or not the note reaches the disk.
-    Follow(m_placement.TxAnswered(modemFileName.toLower()));
+    Follow(m_placement.TxAnswered(key));
     return m_transmits.NoteAnswered(modemFileName);
 }
 
@@ -271,7 +280,7 @@ int cOutBox::LineOfKey(OutboxIndex &index, const QString &key)
     return m_lineOfKey->value(key, -1);
 }
 
-QList<ReportPlacement::Line> cOutBox::PlacementLines(OutboxIndex &index)
+QList<ReportPlacement::Line> cOutBox::PlacementLines(OutboxIndex &index, bool withNotes)
 {
     QList<ReportPlacement::Line> lines;
     const qsizetype count = index.Lines().size();
@@ -285,6 +294,10 @@ QList<ReportPlacement::Line> cOutBox::PlacementLines(OutboxIndex &index)
         placed.les = Conversions::LeadingNumber(fields.Les().toString());
         placed.refNo = fields.RefNo().trimmed().toString();
         placed.status = fields.Status().toString();
+        if (withNotes) {
+            placed.answered = m_transmits.StageOf(placed.key) == TransmitNotes::Stage::Answered;
+            placed.order = m_transmits.OrderOf(placed.key);
+        }
         const bool waiting = IsWaiting(fields);
         placed.shows = waiting                                 ? ReportPlacement::Line::Shows::Waiting
             : placed.status == OutboxStatus::Sending           ? ReportPlacement::Line::Shows::Sending
@@ -355,12 +368,17 @@ int cOutBox::Apply(OutboxIndex &index, const QList<ReportPlacement::Decision> &d
 int cOutBox::ClearAfterRestart(const QString &takenAfter)
 {
     const int cleared = Follow(m_placement.UnitRestarted(takenAfter.toLower()));
-    // A distress alert under way takes no report of the kind placed, but the unit lost it too.
+    // A distress alert under way takes no report of the kind placed, but the unit lost it too,
+    // and so it lost a message it was sending that no history follows (left by a program that
+    // kept none).
     return cleared + Rewrite(
-               [](OutboxIndex &index) {
+               [this](OutboxIndex &index) {
                    return index.Update(
-                       [](const StoredOutboxLine &line) -> std::optional<QString> {
-                           if (line.FileName() != OutboxIndexLine::DistressAlertFileName || line.Status() != OutboxStatus::Sending)
+                       [this](const StoredOutboxLine &line) -> std::optional<QString> {
+                           if (line.Status() != OutboxStatus::Sending)
+                               return std::nullopt;
+                           if (line.FileName() != OutboxIndexLine::DistressAlertFileName
+                               && m_placement.Tracks(m_transmits.UnitNameOf(line.FileName())))
                                return std::nullopt;
                            return line.WithRefNoAndStatus({}, OutboxStatus::MesCleared);
                        },
@@ -403,7 +421,7 @@ int cOutBox::StartRun()
                                     + QStringLiteral(" could not be read; the sent messages they were about take only the reports that name them"));
     QList<ReportPlacement::Line> lines;
     if (OutboxIndex *index = Open(UpdateOutBoxFailed)) {
-        lines = PlacementLines(*index);
+        lines = PlacementLines(*index, true);
         Close({});
     }
     Follow(m_placement.RunStarted(lines));

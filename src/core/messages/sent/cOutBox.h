@@ -185,10 +185,13 @@ private:
     // The lines whose notes beside the index are kept: those that still wait for reports, and
     // the newest MostClearedFollowed cleared before their reports came, whose reports may still.
     QSet<QString> StillReported(OutboxIndex &index);
-    // The lines of the index that take part in placing the transceiver's reports.
-    QList<ReportPlacement::Line> PlacementLines(OutboxIndex &index);
+    // The lines of the index a report may be about; withNotes: with what the notes beside the
+    // index tell of their "tx".
+    QList<ReportPlacement::Line> PlacementLines(OutboxIndex &index, bool withNotes = false);
     // The line of the index whose file had the name key on the transceiver; -1 when none.
     int LineOfKey(OutboxIndex &index, const QString &key);
+    // The LES of that line by number; 0 without one.
+    qint64 LesOfKey(const QString &key);
     // Carries the decisions out on the index in hand; gives the number of lines changed.
     int Apply(OutboxIndex &index, const QList<ReportPlacement::Decision> &decisions);
     // Carries out what a read decided, tells the crew, and keeps what the placement knows.

@@ -88,6 +88,19 @@ void UnitHistories::TxAnswer(qint32 id, UnitWorld::Hear::Answer answer)
     });
 }
 
+void UnitHistories::Adopt(qint32 id, int number)
+{
+    ++m_now;
+    MessageState taken;
+    taken.stage = MessageState::Taken;
+    taken.number = qint16(HistorySteps::Wrapped(number));
+    taken.since = m_now;
+    for (std::vector<UnitWorld> &pool : m_pools)
+        for (UnitWorld &world : pool)
+            world.Change(id, m_shared) = taken;
+    Settle();
+}
+
 void UnitHistories::Dark()
 {
     EachWorld([](const HistorySteps &steps, const UnitWorld &world, const HistorySteps::Out &out) { steps.UnseenRestarts(world, out); });

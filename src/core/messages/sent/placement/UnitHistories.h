@@ -31,6 +31,8 @@ public:
     qint32 Messages() const { return qint32(m_les.size()); }
     qint64 LesOf(qint32 id) const { return m_les.at(size_t(id)); }
     void TxAnswer(qint32 id, UnitWorld::Hear::Answer answer);
+    // A message the unit took under number before anything the histories know of.
+    void Adopt(qint32 id, int number);
     // Output of the unit was not read for a while.
     void Dark();
     // A status poll's answer was not read; certain: its echo was, so the unit carried it out.
