@@ -220,7 +220,7 @@ void ReportPlacement::Decide(QList<Decision> &decisions)
             continue;
         }
         const bool lineLeft = std::any_of(owners.cbegin(), owners.cend(), [this](qint32 id) { return !m_messages[size_t(id)].deleted; });
-        if (owners.isEmpty() || !lineLeft) {
+        if (owners.isEmpty() || !lineLeft || (!it->told && owners.size() > MostOpenLines)) {
             const qint32 report = it.key();
             ++it;
             GiveUp(report, decisions);
@@ -342,15 +342,17 @@ void ReportPlacement::AboutNoMessage(const QList<Line> &lines, const UnitReport 
 void ReportPlacement::AfterRead(QList<Decision> &decisions)
 {
     if (m_histories.RestartShown()) {
-        // What the unit held went with the restart, and nothing more will tell the lines apart.
-        GiveUpAll(decisions);
+        // What the unit held went with the restart: a line whose message no history has an
+        // outcome read for; and nothing more will tell apart the lines a held report may be about.
+        QList<qint32> lost;
         for (size_t id = 0; id < m_messages.size(); ++id) {
             const Message &message = m_messages[id];
-            if (message.letGo || message.deleted || !Waits(message.shows))
-                continue;
-            if (m_histories.StandingOf(qint32(id)).lostEverywhere)
-                Clear(qint32(id), OutboxStatus::MesCleared, decisions);
+            if (!message.letGo && !message.deleted && Waits(message.shows) && m_histories.StandingOf(qint32(id)).lostEverywhere)
+                lost.append(qint32(id));
         }
+        GiveUpAll(decisions);
+        for (const qint32 id : std::as_const(lost))
+            Clear(id, OutboxStatus::MesCleared, decisions);
     }
     Cap(decisions);
 }

@@ -89,7 +89,8 @@ public:
     };
     // More lines than this that a report could be about are not named one by one.
     static constexpr qsizetype MostLinesNamed = 9;
-    // More open lines than this are not followed: see the table above.
+    // More open lines than this are not followed: see the table above; a report more lines
+    // than this could be about is given up at once.
     static constexpr qsizetype MostOpenLines = 12;
 
     // Whether the line of key takes part in the histories.

@@ -1,5 +1,6 @@
 #include "SentItemsOnUnit.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace
@@ -112,4 +113,106 @@ TEST(ReportPlacementCases, AfterASeenRestartAnOutcomeWithNoTakeReportIsTheNewMes
         EXPECT_EQ(unit.Shows(QStringLiteral("26121402.out")), "4714 Conf.Ok");
         EXPECT_EQ(unit.Shows(QStringLiteral("26121401.out")), failedBefore ? "OUT.005 Failed" : "OUT.005 MES Cleared");
     }
+}
+
+// Two messages whose take reports the unit left out, its count not known: an outcome may be
+// either's until the next one tells which took which number.
+TEST(ReportPlacementCases, AnOutcomeEitherMessageCouldHaveWaitsUntilTheNextTellsThemApart)
+{
+    SentItemsOnUnit unit;
+    unit.Send(QStringLiteral("26121401.out"));
+    unit.Send(QStringLiteral("26121402.out"));
+    unit.Poll();
+    unit.Poll({S(9, 4711)});
+    EXPECT_EQ(unit.Shows(QStringLiteral("26121401.out")), "<None> Initiated");
+    EXPECT_EQ(unit.Shows(QStringLiteral("26121402.out")), "<None> Initiated");
+    EXPECT_EQ(unit.Told().filter(QStringLiteral("INFO 81 could be about 26121401.out or 26121402.out; it waits until later reports tell them apart")).size(), 1)
+        << unit.Told().join(u'\n').toStdString();
+    EXPECT_EQ(unit.Notices().filter(QStringLiteral("cannot yet tell which of the sent messages 26121401.out, 26121402.out")).size(), 1);
+    // OUT.010 is the second's only if the first had OUT.009.
+    unit.Poll({S(10, 4712)});
+    EXPECT_EQ(unit.Shows(QStringLiteral("26121401.out")), "4711 Delivered");
+    EXPECT_EQ(unit.Shows(QStringLiteral("26121402.out")), "4712 Delivered");
+}
+
+TEST(ReportPlacementCases, AHeldReportIsGivenUpAtARestart)
+{
+    SentItemsOnUnit unit;
+    unit.Send(QStringLiteral("26121401.out"));
+    unit.Send(QStringLiteral("26121402.out"));
+    unit.Poll();
+    unit.Poll({S(9, 4711)});
+    unit.Notices();
+    unit.Restart();
+    EXPECT_EQ(unit.Told().filter(QStringLiteral("INFO 81 was not placed: it could be about 26121401.out or 26121402.out")).size(), 1)
+        << unit.Told().join(u'\n').toStdString();
+    EXPECT_EQ(unit.Notices().filter(QStringLiteral("could not tell which of the sent messages 26121401.out, 26121402.out")).size(), 1);
+    // One of them was sent; which, nobody can tell: neither shows "MES Cleared", and the next
+    // answer lets both go.
+    EXPECT_EQ(unit.Shows(QStringLiteral("26121401.out")), "<None> Initiated");
+    EXPECT_EQ(unit.Shows(QStringLiteral("26121402.out")), "<None> Initiated");
+    unit.Poll();
+    EXPECT_EQ(unit.Shows(QStringLiteral("26121401.out")), "<None> PC Cleared");
+    EXPECT_EQ(unit.Shows(QStringLiteral("26121402.out")), "<None> PC Cleared");
+}
+
+// The unit says again what a line already holds, as one may after a cut answer: logged, the
+// crew not alarmed, the line as it was.
+TEST(ReportPlacementCases, AReportRepeatedIsLoggedAndMovesNothing)
+{
+    SentItemsOnUnit unit;
+    unit.Send(QStringLiteral("26121401.out"), A::Accepted, QStringLiteral("021"), true);
+    unit.Poll({T(5), S(5, 4711)});
+    unit.Poll({D(4711)});
+    unit.Notices();
+    unit.Poll({S(5, 4711), D(4711)});
+    EXPECT_EQ(unit.Shows(QStringLiteral("26121401.out")), "4711 Conf.Ok");
+    EXPECT_EQ(unit.Told().filter(QStringLiteral("repeats what the sent message 26121401.out already shows")).size(), 2)
+        << unit.Told().join(u'\n').toStdString();
+    EXPECT_TRUE(unit.Notices().isEmpty());
+}
+
+TEST(ReportPlacementCases, AReportOnADeletedLineIsToldAsSuch)
+{
+    SentItemsOnUnit unit;
+    unit.Send(QStringLiteral("26121401.out"));
+    unit.Poll({T(5)});
+    ASSERT_FALSE(unit.Sent().DeleteMessage(QStringLiteral("26121401.out")).has_value());
+    unit.Poll({S(5, 4711)});
+    EXPECT_EQ(unit.Shows(QStringLiteral("26121401.out")), "<no line>");
+    EXPECT_EQ(unit.Told().filter(QStringLiteral("INFO 81 is about the sent message 26121401.out, which is no longer in the sent items")).size(), 1)
+        << unit.Told().join(u'\n').toStdString();
+}
+
+// Beyond twelve messages whose take nothing read tells, the first of them is let go: its line
+// "PC Cleared", it no longer waits in the histories, and the later ones are still followed.
+TEST(ReportPlacementCases, AThirteenthMessageWhoseTakeIsOpenLetsTheFirstGo)
+{
+    SentItemsOnUnit unit;
+    unit.Send(QStringLiteral("26121400.out"));
+    unit.Poll({T(40), S(40, 4700)});
+    for (int i = 1; i <= 13; ++i)
+        unit.Send(QStringLiteral("261214%1.out").arg(i, 2, 10, QLatin1Char('0')), A::Unknown);
+    // The last answer counts as not read at the next thing the program reads.
+    unit.OutputLost();
+    EXPECT_EQ(unit.Shows(QStringLiteral("26121401.out")), "<None> PC Cleared");
+    for (int i = 2; i <= 13; ++i)
+        EXPECT_EQ(unit.Shows(QStringLiteral("261214%1.out").arg(i, 2, 10, QLatin1Char('0'))), "<None> Initiated") << i;
+}
+
+// A program that kept no histories left its lines and its notes of the "tx" lines: the next
+// start follows them in the order they went out.
+TEST(ReportPlacementCases, TheLinesOfAProgramThatKeptNoHistoriesJoinThemAtTheStart)
+{
+    SentItemsOnUnit unit;
+    unit.Send(QStringLiteral("26121401.out"));
+    unit.Poll({T(7)});
+    unit.Send(QStringLiteral("26121402.out"));
+    ASSERT_TRUE(QFile::remove(unit.Sent().IndexPath().section(u'/', 0, -2) + QStringLiteral("/OUT.UNIT")));
+    unit.NewRun(false);
+    EXPECT_EQ(unit.Shows(QStringLiteral("26121401.out")), "OUT.007 Sending");
+    EXPECT_EQ(unit.Shows(QStringLiteral("26121402.out")), "<None> PC Cleared");
+    unit.Poll({S(7, 4711), T(8), S(8, 4712)});
+    EXPECT_EQ(unit.Shows(QStringLiteral("26121401.out")), "4711 Delivered");
+    EXPECT_EQ(unit.Shows(QStringLiteral("26121402.out")), "4712 Delivered");
 }

@@ -415,9 +415,11 @@ UnitHistories::Standing UnitHistories::StandingOf(qint32 id) const
             const bool owns = std::any_of(world.owners.cbegin(), world.owners.cend(), [id](const auto &owner) { return owner.second == id; });
             standing.held = standing.held || state->Holds();
             const bool lost = state->stage == MessageState::Gone;
-            standing.lostEverywhere = standing.lostEverywhere && lost && state->Has(MessageState::WasAccepted);
+            const bool outcomeMade = state->stage == MessageState::Failed || state->stage == MessageState::Sent || state->stage == MessageState::Delivered;
+            // Lost, or done where nobody read it: no outcome read is its in this history.
+            standing.lostEverywhere = standing.lostEverywhere && ((lost && state->Has(MessageState::WasAccepted)) || (outcomeMade && !owns));
             const bool outcomeUnseen = (state->stage == MessageState::Taken && world.lastDark >= 0 && state->since <= world.lastDark)
-                || ((state->stage == MessageState::Failed || state->stage == MessageState::Sent || state->stage == MessageState::Delivered) && !owns);
+                || (outcomeMade && !owns);
             standing.doneUnseen = standing.doneUnseen || lost || outcomeUnseen;
         }
     standing.lostEverywhere = standing.lostEverywhere && any;

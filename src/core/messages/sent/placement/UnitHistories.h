@@ -21,8 +21,9 @@
 class UnitHistories
 {
 public:
-    // More messages than this that a report may be about are not followed one by one.
-    static constexpr qsizetype MostOwners = 12;
+    // More messages than this that a report may be about while an answer is read are not
+    // followed one by one: the histories take it as about none of them.
+    static constexpr qsizetype MostOwners = 64;
 
     UnitHistories();
 
@@ -73,7 +74,7 @@ public:
     struct Standing
     {
         bool held = false;           // some has it accepted and without its outcome
-        bool lostEverywhere = false; // every one has it accepted and lost in a restart
+        bool lostEverywhere = false; // every one has it lost in a restart, or done where nobody read it
         bool doneUnseen = false;     // some has it lost, or its outcome made where nobody read it
     };
     Standing StandingOf(qint32 id) const;
