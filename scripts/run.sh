@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and starts the program. Without a transceiver attached
 # (no USB serial adapter, and BREVANTO_UNIT not set to "attached") it runs against the
-# simulated transceiver, in a data folder of its own so a real set-up is never touched.
+# simulated transceiver, in a data folder of its own with its own per-user settings, so a real
+# set-up is never touched.
 #
 # It builds, optimised, only what running needs (the program, its form browser and the
 # simulated transceiver), in a folder of its own: build/ holds scripts/build.sh's debug build
@@ -47,11 +48,18 @@ mkdir -p "$folder"
 # folder, with the alarm sound it plays from its own folder.
 cp "$dir/src/brevanto" "$dir/src/alarm.wav" "$folder/"
 
-# The sample message and EGC wait on the unit at the first start in a new folder only, so that
-# the inbox does not gather copies of them.
-samples=()
-[ -f "$folder/Brevanto.ini" ] || samples=(--samples)
-"$dir/tools/transceiver_sim/transceiver_sim" --link "$device" --control "$folder/control" "${samples[@]}" &
+# The sample message and EGC wait on the unit at every start until the program has fetched each
+# once, as the simulator notes in the folder, so that the inbox gathers no copies of them and a
+# first start closed at the disclaimer loses neither. A folder made before the note was kept
+# holds what its first start fetched.
+fetched="$folder/samples-fetched"
+if [ -f "$folder/Brevanto.ini" ] && [ ! -e "$fetched" ]; then
+    if grep -rqs "Welcome aboard." "$folder/inbox"; then echo message >> "$fetched"; fi
+    if grep -rqs "NAVAREA I WARNING 001" "$folder/egc"; then echo egc >> "$fetched"; fi
+    touch "$fetched"
+fi
+"$dir/tools/transceiver_sim/transceiver_sim" --link "$device" --control "$folder/control" \
+    --samples-until-fetched "$fetched" &
 simulator=$!
 trap 'kill "$simulator" 2>/dev/null || true' EXIT
 for _ in $(seq 50); do
@@ -94,4 +102,6 @@ if [ ! -f "$folder/Brevanto.ini" ]; then
         "[End Of File]" \
         > "$folder/Brevanto.ini"
 fi
-"$folder/brevanto" "$@"
+# The language, the window sizes and the other per-user settings of this set-up, Qt's own too,
+# stay in its folder: the user's real set-up keeps its own.
+BREVANTO_SETTINGS_FOLDER="$folder/user-settings" "$folder/brevanto" "$@"

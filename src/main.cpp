@@ -4,6 +4,7 @@
 #include "main_window/MainWindowAssembly.h"
 #include "main_window/MessageBoxPrompt.h"
 
+#include "ui_support/ProgramLocale.h"
 #include "ui_support/QtOwnTexts.h"
 #include "ui_support/StandardButtonTexts.h"
 #include "ui_support/SystemPcClock.h"
@@ -15,6 +16,8 @@
 #include "system/PrivateFiles.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QSettings>
 #include <QStandardPaths>
 
 int main(int argc, char *argv[])
@@ -32,10 +35,20 @@ int main(int argc, char *argv[])
     options.dataPath = DataPath::InitDataPath(QApplication::applicationDirPath(),
                                               QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     options.prompt = &prompt;
-    options.siblingDir = SiblingInstallation::DefaultSiblingDir();
+    // A set-up of its own, as the run command's simulated unit has: the per-user settings, Qt's
+    // own among them, in the folder named, and no older installation taken over, so that it
+    // touches nothing of the user's real set-up.
+    if (const QString settingsFolder = qEnvironmentVariable("BREVANTO_SETTINGS_FOLDER"); !settingsFolder.isEmpty()) {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder);
+        options.userSettingsFile = QDir(settingsFolder).filePath(AppName + u'/' + AppName + QStringLiteral(".conf"));
+    } else {
+        options.siblingDir = SiblingInstallation::DefaultSiblingDir();
+    }
     SystemPcClock pcClock;
     options.pcClock = &pcClock;
     AppRoot root(std::move(options));
+    const ProgramLocale locale(root.Texts());
     // Installed last, the program's own button captions are asked before Qt's translations.
     QtOwnTexts qtTexts(root.Texts());
     QCoreApplication::installTranslator(&qtTexts.Translator());

@@ -31,6 +31,7 @@ TEST(ControlLine, ReadsTheWordTheNumberAndTheTextToTheEndOfTheLine)
         {"  INFO\t130   Delivered \r", Kind::Info, 130, "Delivered"},
         {"Message 2", Kind::Message, 2, ""},
         {"error 0 x", Kind::Error, 0, "x"},
+        {"refuse 130 Message too long", Kind::Refuse, 130, "Message too long"},
         {"info 999", Kind::Info, 999, ""},
     };
     for (const GoodLine &c : cases) {
@@ -98,4 +99,20 @@ TEST(ControlLine, MessagesAndEgcsWaitInTheUnitWithTheirPriorityAndOwnNumbers)
     ASSERT_EQ(egcLog.size(), 1);
     EXPECT_EQ(egcLog[0].egc.priority, 3);
     EXPECT_EQ(unit.Answer("ty EGC.001").rawTail, "Distress relay\r\n");
+}
+
+// A person watching the program has the unit refuse what it is given, with the code and words
+// of a refusal, and take files again with code 0.
+TEST(ControlLine, ARefusalRefusesEveryTxUntilCodeZero)
+{
+    SimulatedUnit unit;
+    unit.StoreUpload("A.TXT", "Noon report");
+    EXPECT_EQ(ParseControlLine("refuse 130 Message too long for the LES's buffer").line->ApplyTo(unit),
+              "Every \"tx\" is refused with: ERROR 130: Message too long for the LES's buffer");
+    EXPECT_EQ(unit.Answer("tx A.TXT -l 121").lines, QList<QByteArray>{"ERROR 130: Message too long for the LES's buffer"});
+    EXPECT_TRUE(unit.Transmissions().isEmpty());
+
+    EXPECT_EQ(ParseControlLine("refuse 0").line->ApplyTo(unit), "Files are taken for transmission again.");
+    EXPECT_TRUE(unit.Answer("tx A.TXT -l 121").lines.isEmpty());
+    EXPECT_EQ(unit.Transmissions().size(), 1);
 }

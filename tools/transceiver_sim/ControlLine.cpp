@@ -22,6 +22,7 @@ constexpr std::array Words = {
     Word{"error", ControlLine::Kind::Error, 999},
     Word{"message", ControlLine::Kind::Message, 3},
     Word{"egc", ControlLine::Kind::Egc, 3},
+    Word{"refuse", ControlLine::Kind::Refuse, 999},
 };
 
 // The first word of text and what follows it, without the blanks between.
@@ -46,7 +47,7 @@ ParsedControlLine ParseControlLine(const QByteArray &text)
     const auto word = std::find_if(Words.begin(), Words.end(),
                                    [&](const Word &w) { return name.compare(w.name, Qt::CaseInsensitive) == 0; });
     if (word == Words.end())
-        return {std::nullopt, QStringLiteral("Unknown control line \"%1\": use info, error, message or egc.")
+        return {std::nullopt, QStringLiteral("Unknown control line \"%1\": use info, error, message, egc or refuse.")
                                   .arg(QString::fromLatin1(line))};
     const auto [number, rest] = SplitWord(afterName);
     bool ok = false;
@@ -82,6 +83,13 @@ QString ControlLine::ApplyTo(SimulatedUnit &unit) const
         egc.content = text + "\r\n";
         return QStringLiteral("EGC waiting: %1").arg(QString::fromLatin1(unit.AddEgc(egc)));
     }
+    case Kind::Refuse:
+        if (number == 0) {
+            unit.RefuseTransmissions(std::nullopt);
+            return QStringLiteral("Files are taken for transmission again.");
+        }
+        unit.RefuseTransmissions(SimulatedUnit::Refusal{number, text});
+        return QStringLiteral("Every \"tx\" is refused with: ERROR %1: %2").arg(number).arg(QString::fromLatin1(text));
     }
     return QString();
 }

@@ -14,6 +14,8 @@ class SimulatedUnit;
 //   message <priority> <text>    a received message waiting (0 routine, 1 safety, 2 urgent,
 //                                3 distress)
 //   egc <priority> <text>        a received EGC waiting
+//   refuse <code> <text>         every "tx" from now on refused with "ERROR <code>: <text>" and
+//                                nothing taken; code 0 takes files again
 // The word may be in any letter case; the text runs to the end of the line and may be empty.
 struct ControlLine
 {
@@ -22,14 +24,15 @@ struct ControlLine
         Info,
         Error,
         Message,
-        Egc
+        Egc,
+        Refuse
     };
 
     // Queues it in the unit and says what was done.
     QString ApplyTo(SimulatedUnit &unit) const;
 
     Kind kind = Kind::Info;
-    int number = 0;   // the report's code, or the priority
+    int number = 0;   // the report's code, the priority, or the refusal's code
     QByteArray text;
 };
 

@@ -1,6 +1,7 @@
 // Starts a simulated transceiver so that the program can be run without a real unit.
 #include "ControlInput.h"
 #include "ControlLine.h"
+#include "SampleTraffic.h"
 #include "TransceiverSim.h"
 
 #include <QCommandLineParser>
@@ -11,6 +12,7 @@
 #include <QSocketNotifier>
 
 #include <csignal>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -28,23 +30,6 @@ void QuitOnSignals(QCoreApplication &app)
     const auto wake = [](int) { [[maybe_unused]] const auto n = ::write(g_signalPipe[1], "q", 1); };
     std::signal(SIGINT, wake);
     std::signal(SIGTERM, wake);
-}
-
-void AddSampleTraffic(SimulatedUnit &unit)
-{
-    ReceivedMessage message;
-    message.les = 112;
-    message.reference = 30511;
-    message.content = "Welcome aboard.\r\nThis message waits in the simulated transceiver.\r\n";
-    unit.AddReceivedMessage(message);
-
-    EgcBroadcast egc;
-    egc.les = 144;
-    egc.service = 31;
-    egc.priority = 1;
-    egc.sequence = 1201;
-    egc.content = "NAVAREA I WARNING 001\r\nSimulated navigational warning.\r\n";
-    unit.AddEgc(egc);
 }
 
 bool ParseLineEnding(const QString &text, LineEnding &ending)
@@ -92,6 +77,11 @@ int main(int argc, char *argv[])
                                            QStringLiteral("text"), QStringLiteral("SOLAS Maritime"));
     const QCommandLineOption samples(QStringLiteral("samples"),
                                      QStringLiteral("Start with one received message and one EGC waiting."));
+    const QCommandLineOption samplesUntilFetched(QStringLiteral("samples-until-fetched"),
+                                                 QStringLiteral("Start with the received message and the EGC of --samples waiting, "
+                                                                "each but those the file <path> names: a sample the program "
+                                                                "fetches (types out, then deletes) is written to it."),
+                                                 QStringLiteral("path"));
     const QCommandLineOption control(QStringLiteral("control"),
                                      QStringLiteral("Take control lines from the named pipe <path> (made when missing): "
                                                     "\"info <code> <text>\", \"error <code> <text>\", "
@@ -102,7 +92,7 @@ int main(int argc, char *argv[])
                                                          "later, and report the LES's delivery notification as long again "
                                                          "after that when one was asked for (default 10)."),
                                           QStringLiteral("seconds"), QStringLiteral("10"));
-    parser.addOptions({pty, link, tcp, lineEnd, prompt, noShell, model, terminalClass, samples, control, deliverAfter});
+    parser.addOptions({pty, link, tcp, lineEnd, prompt, noShell, model, terminalClass, samples, samplesUntilFetched, control, deliverAfter});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -125,8 +115,9 @@ int main(int argc, char *argv[])
     sim.SetControlUnitShell(!parser.isSet(noShell));
     sim.Unit().Identity().model = parser.value(model).toLatin1();
     sim.Unit().Identity().terminalClass = parser.value(terminalClass).toLatin1();
-    if (parser.isSet(samples))
-        AddSampleTraffic(sim.Unit());
+    std::optional<SampleTraffic> sampleTraffic;
+    if (parser.isSet(samples) || parser.isSet(samplesUntilFetched))
+        sampleTraffic.emplace(sim.Unit(), parser.value(samplesUntilFetched));
     QuitOnSignals(app);
 
     QTextStream out(stdout);
@@ -169,5 +160,18 @@ int main(int argc, char *argv[])
     QObject::connect(&sim, &TransceiverSim::CommandReceived, &app, [&out](const QByteArray &command) {
         out << "< " << QString::fromLatin1(command) << Qt::endl;
     });
+    // Queued: the command is answered by then.
+    QObject::connect(
+        &sim, &TransceiverSim::CommandReceived, &app,
+        [&sampleTraffic, &err] {
+            if (!sampleTraffic)
+                return;
+            sampleTraffic->NoteFetched();
+            if (!sampleTraffic->Error().isEmpty()) {
+                err << "Cannot note a sample fetched: " << sampleTraffic->Error() << Qt::endl;
+                sampleTraffic.reset();
+            }
+        },
+        Qt::QueuedConnection);
     return app.exec();
 }

@@ -52,7 +52,9 @@ enum TextId
     NotSynced = 5406,
     NotFinishedAtStart = 5407,
     FilesToCheck = 5408,
-    JournalKept = 5409
+    JournalKept = 5409,
+    JournalAndPlanKept = 5410,
+    PlanKept = 5411
 };
 
 // A long list is cut, the whole of it kept in the error log: the crew needs to see what
@@ -116,8 +118,14 @@ void LanguageChange::TellUnreadableChange()
     const QString told = FormatMsg(texts.LoadResString(UnreadableAtStart),
                                    {ErrorReport::Reason(texts, error), LanguageChoice::NativeLanguageName(texts.Language())});
     // Not kept aside, the journal is read again at the next start and told again.
-    const QStringList kept = found.kept.isEmpty() ? QStringList()
-                                                  : QStringList{FormatMsg(texts.LoadResString(JournalKept), {Native(found.kept)})};
+    const LanguageChangeJournal::Kept &aside = found.kept;
+    QStringList kept;
+    if (!aside.journal.isEmpty() && !aside.plan.isEmpty())
+        kept.append(FormatMsg(texts.LoadResString(JournalAndPlanKept), {Native(aside.journal), Native(aside.plan)}));
+    else if (!aside.journal.isEmpty())
+        kept.append(FormatMsg(texts.LoadResString(JournalKept), {Native(aside.journal)}));
+    else if (!aside.plan.isEmpty())
+        kept.append(FormatMsg(texts.LoadResString(PlanKept), {Native(aside.plan)}));
     if (found.files.isEmpty()) {
         m_services.messages.PostMessageBox((QStringList{told, texts.LoadResString(NothingToMend)} + kept).join(TextHelpers::CrLf));
         return;

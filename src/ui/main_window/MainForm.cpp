@@ -189,8 +189,8 @@ MainForm::MainForm(Services services, QWidget *parent)
     });
     ConnectReceivedMessages();
     BuildControls();
-    auto *statusText = new WrappedStatusPanel(*m_statusPanel, *m_clientArea, [this] { ApplyLayout(); }, this);
-    connect(&services.status, &StatusText::Changed, statusText, &WrappedStatusPanel::Show);
+    m_statusText = new WrappedStatusPanel(*m_statusPanel, *m_clientArea, [this] { ApplyLayout(); }, this);
+    connect(&services.status, &StatusText::Changed, m_statusText, &WrappedStatusPanel::Show);
     BuildTimers();
     connect(&services.texts, &Localisation::LanguageChanged, this, &MainForm::OnLanguageChanged);
     connect(&services.engine.Replies(), &StatusReplies::AutomaticTestModeShown, this, &MainForm::ShowBanner);

@@ -45,6 +45,7 @@ class ScreenSaver;
 class SoundFilePlayer;
 class ProgramStart;
 class QLabel;
+class WrappedStatusPanel;
 class ReceivedMessageWindows;
 class ReceivedMessages;
 class QTimer;
@@ -156,6 +157,11 @@ public:
     bool IsComposeEditable() const;
     // Keeps the compose texts while the distress editor uses the fields.
     void SaveComposeTexts();
+    // The crew has typed a message and not sent it: the editor, a recipient or the subject
+    // holds text (sending empties them all), those kept for the distress editor too.
+    bool HoldsUnsentMessage() const;
+    // The editor view in the mode it had, in front with the caret in the text.
+    void BackToMessage();
     // The distress editor is offered on SOLAS terminals only (SOLAS type 2 or 3).
     void UpdateDistressEditorButton();
     // Switches the timers of the program's work: the poll loop, the status poll, the minute's
@@ -269,6 +275,7 @@ private:
     QTimer *m_screenSaverTimer;
     std::unique_ptr<ScreenSaver> m_screenSaver;
     QLabel *m_statusPanel;
+    WrappedStatusPanel *m_statusText = nullptr;
     QLabel *m_debugQueue;
     QLabel *m_debugTicks;
     QLabel *m_heartbeat;

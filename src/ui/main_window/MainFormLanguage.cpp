@@ -1,11 +1,13 @@
 #include "MainForm.h"
 
 #include "MainFormCaptions.h"
+#include "WrappedStatusPanel.h"
 
 #include "main_menus/MainMenus.h"
 #include "status_panel/StatusPanel.h"
 
 #include "l10n/Localisation.h"
+#include "system/StatusText.h"
 #include "settings/AppName.h"
 #include "settings/UserSettings.h"
 #include "desktop/cFont.h"
@@ -24,6 +26,9 @@ void MainForm::SetMainFormCaptions()
 {
     SetMainFormControlCaptions(*m_clientArea, m_services.texts);
     SetMainFormControlCaptions(*statusBar(), m_services.texts);
+    // The status panel's caption says that no report came only until one did.
+    if (const QString shown = m_services.status.Text(); !shown.isEmpty())
+        m_statusText->Show(shown);
     m_menus->SetCaptions();
     m_indicators->SetCaptions();
 }

@@ -9,9 +9,12 @@
 #include "session/CSession.h"
 
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace
 {
@@ -141,6 +144,22 @@ bool MainForm::IsComposeEditable() const
 void MainForm::SaveComposeTexts()
 {
     m_savedComposeTexts = {m_toField->text(), m_ccField->text(), m_bccField->text(), m_subjectField->text()};
+}
+
+bool MainForm::HoldsUnsentMessage() const
+{
+    // The distress editor's own address is none of the crew's typing.
+    const QString to = m_toField->text() == DistressAddress ? QString() : m_toField->text();
+    const QStringList texts = m_savedComposeTexts
+        + QStringList{m_editor->toPlainText(), to, m_ccField->text(), m_bccField->text(), m_subjectField->text()};
+    return std::any_of(texts.cbegin(), texts.cend(), [](const QString &text) { return !text.trimmed().isEmpty(); });
+}
+
+void MainForm::BackToMessage()
+{
+    ChangeToEditor();
+    BringToFront();
+    m_editor->setFocus();
 }
 
 void MainForm::UpdateDistressEditorButton()

@@ -332,7 +332,9 @@ void MainWindowAssembly::BuildWindowOpeners(const MainWindowOptions &options)
                                     .texts = root.texts,
                                     .shutDown = root.shutDownSteps,
                                     .language = root.language,
-                                    .resetHotList = [this] { m_quickAccess->ResetHotList(); }},
+                                    .resetHotList = [this] { m_quickAccess->ResetHotList(); },
+                                    .unsentMessage = [&window] { return window.HoldsUnsentMessage(); },
+                                    .backToMessage = [&window] { window.BackToMessage(); }},
                                    &window);
     setup->SetMenuHandlers(menus);
     QObject::connect(setup, &SetupWindows::SettingsSaved, &window, &MainForm::MainFormSetUp);

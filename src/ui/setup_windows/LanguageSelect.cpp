@@ -30,7 +30,8 @@ enum TextId
     WindowCaption = 2124,
     RestartText = 2984,
     RestartCaption = 3011,
-    Converting = 4907
+    Converting = 4907,
+    UnsentMessageLost = 5420
 };
 
 // How often the progress of a change is drawn at most.
@@ -38,9 +39,9 @@ constexpr int ProgressPaceMs = 200;
 }
 
 LanguageSelect::LanguageSelect(LanguageChoice &choice, Localisation &texts, LanguageChange &change, std::function<void()> closeProgram,
-                               QWidget *mainWindow)
+                               QWidget *mainWindow, UnsentMessage unsent)
     : QDialog(mainWindow), m_choice(choice), m_texts(texts), m_change(change), m_closeProgram(std::move(closeProgram)),
-      m_list(new QListWidget(this)),
+      m_unsent(std::move(unsent)), m_list(new QListWidget(this)),
       m_showAtStart(choice.ShowAtStart())
 {
     setObjectName(QStringLiteral("LanguageSelect"));
@@ -91,10 +92,39 @@ void LanguageSelect::OKButton_Click()
         reject();
         return;
     }
+    const int lcid = chosen->data(Qt::UserRole).toInt();
+    if (m_unsent.held && m_unsent.held())
+        AskAboutUnsentMessage(lcid);
+    else
+        Change(lcid);
+}
+
+void LanguageSelect::AskAboutUnsentMessage(int lcid)
+{
+    auto *box = new QMessageBox(QMessageBox::Question, windowTitle(), m_texts.LoadResString(UnsentMessageLost),
+                                QMessageBox::Yes | QMessageBox::No, this);
+    box->setObjectName(QStringLiteral("UnsentMessageBox"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setDefaultButton(QMessageBox::No);
+    KeepMessageBoxLinesWhole(*box);
+    connect(box, &QMessageBox::finished, this, [this, lcid](int answer) {
+        if (answer == QMessageBox::Yes) {
+            Change(lcid);
+            return;
+        }
+        reject();
+        if (m_unsent.goBack)
+            m_unsent.goBack();
+    });
+    box->open();
+}
+
+void LanguageSelect::Change(int lcid)
+{
     // The language and the stored texts change now, so the restart notice comes in the
     // language chosen.
     m_changing = true;
-    m_change.Change(chosen->data(Qt::UserRole).toInt());
+    m_change.Change(lcid);
     if (m_change.Running())
         ShowProgress();
 }

@@ -14,7 +14,9 @@ class QTimer;
 
 // "Select Language": English, Russian and French by their own names, the language in use
 // chosen. The program does not change its language while it runs: OK keeps the choice for
-// the next start, says so, and closes the program without its usual questions. A language of
+// the next start, says so, and closes the program without its usual questions. While the
+// editor holds a message not sent, OK first says so: the crew goes back to the message, or
+// changes the language all the same. A language of
 // another code page converts the stored texts first, while "LanguageProgress" shows how far
 // it has come and the program and its link go on; it is refused, with the letters it cannot
 // hold and where they stand, when the stored texts cannot be converted to it, and the window
@@ -26,9 +28,16 @@ class LanguageSelect final : public QDialog
     Q_OBJECT
 
 public:
+    // A message in the editor that the crew has not sent, and the way back to it.
+    struct UnsentMessage
+    {
+        std::function<bool()> held;
+        std::function<void()> goBack;
+    };
+
     // closeProgram: ends the run without the closing questions.
     LanguageSelect(LanguageChoice &choice, Localisation &texts, LanguageChange &change, std::function<void()> closeProgram,
-                   QWidget *mainWindow);
+                   QWidget *mainWindow, UnsentMessage unsent = {});
     ~LanguageSelect() override;
 
     void OKButton_Click();
@@ -38,6 +47,9 @@ public slots:
 
 private:
     void SetCaptions();
+    // Asks first whether the message in the editor may go with the program.
+    void AskAboutUnsentMessage(int lcid);
+    void Change(int lcid);
     void Unload();
     void ShowProgress();
     void ChangeFinished(bool changed, const QString &text);
@@ -46,6 +58,7 @@ private:
     Localisation &m_texts;
     LanguageChange &m_change;
     std::function<void()> m_closeProgram;
+    UnsentMessage m_unsent;
     QListWidget *m_list;
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;

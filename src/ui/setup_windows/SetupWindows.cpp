@@ -76,7 +76,8 @@ SetupWindows::~SetupWindows()
 void SetupWindows::mnuLanguage_Click()
 {
     RaiseWindow(m_language, [this] {
-        return new LanguageSelect(m_languageChoice, m_services.texts, m_services.language, [this] { CloseProgram(); }, m_owner);
+        return new LanguageSelect(m_languageChoice, m_services.texts, m_services.language, [this] { CloseProgram(); }, m_owner,
+                                  {m_services.unsentMessage, m_services.backToMessage});
     });
 }
 

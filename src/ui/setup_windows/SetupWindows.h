@@ -43,6 +43,10 @@ public:
         ShutDown &shutDown;
         LanguageChange &language;
         std::function<void()> resetHotList;   // the settings window's reset of the hot list
+        // The editor holds a message the crew has not sent, and the way back to it: a change
+        // of language closes the program.
+        std::function<bool()> unsentMessage = {};
+        std::function<void()> backToMessage = {};
     };
 
     // owner: the main window, over which the windows open and which closes the program.

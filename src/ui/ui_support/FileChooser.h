@@ -19,5 +19,6 @@ QString ChooseFileToOpen(QWidget *owner, const QString &title, const QString &st
 // Runs the dialog, set up by its caller: the first path chosen, none when cancelled. Qt's own
 // file dialog keeps its side bar as narrow as the last one left it, which cuts the names of its
 // places in a language with longer ones ("Ком…" for "Компьютер"): the side bar is kept wide
-// enough for each whole. A dialog of the desktop's own is left as it is.
+// enough for each whole; it lists its files in the program's locale (FileListLocale), each
+// column as wide as its texts. A dialog of the desktop's own is left as it is.
 std::optional<QString> ChosenPath(QFileDialog &dialog);

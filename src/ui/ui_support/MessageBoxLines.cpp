@@ -9,6 +9,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <functional>
 
 namespace
 {
@@ -95,23 +96,47 @@ public:
     }
 };
 
+// The largest count below `count` for which fits holds, 0 when none does, halving the span each
+// time: a text may have thousands of lines, a paragraph thousands of words. fits holds for every
+// count up to the answer and for none after it.
+qsizetype MostThatFit(qsizetype count, const std::function<bool(qsizetype)> &fits)
+{
+    qsizetype most = 0;
+    qsizetype tooMany = count;
+    while (tooMany - most > 1) {
+        const qsizetype middle = (most + tooMany) / 2;
+        (fits(middle) ? most : tooMany) = middle;
+    }
+    return most;
+}
+
 // A text taller than the screen even in the widest box: its first lines, as many as leave
-// room for the details, which hold the whole text and scroll.
+// room for the details, which hold the whole text and scroll. A paragraph that does not fit
+// whole after them shows its first words up to the last that fits, so a notice of one long
+// paragraph is read from its start; a short line stays whole or goes whole.
 void ShowTheRestInDetails(QMessageBox &box, QLabel &label, int width, int freeHeight)
 {
     const QString whole = box.text();
     const QStringList lines = whole.split(u'\n');
-    const auto firstLines = [&lines](qsizetype count) {
-        return QStringList(lines.mid(0, count) + QStringList{QStringLiteral("\u2026")}).join(u'\n');
-    };
-    // The most lines that fit, halving the span each time: a text may have thousands.
-    qsizetype fits = 0;
-    qsizetype tooMany = lines.size();
-    while (tooMany - fits > 1) {
-        const qsizetype count = (fits + tooMany) / 2;
-        (TextHeight(label, firstLines(count), width) <= freeHeight ? fits : tooMany) = count;
+    const QString more = QStringLiteral("\u2026");
+    const auto fits = [&](const QString &text) { return TextHeight(label, text, width) <= freeHeight; };
+    const auto firstLines = [&lines](qsizetype count) { return lines.mid(0, count).join(u'\n'); };
+    const qsizetype wholeLines =
+        MostThatFit(lines.size(), [&](qsizetype count) { return fits(firstLines(count) + u'\n' + more); });
+    QString shown = wholeLines == 0 ? more : firstLines(wholeLines) + u'\n' + more;
+    const QString next = wholeLines < lines.size() ? lines.at(wholeLines) : QString();
+    if (TextHeight(label, next, width) > TextHeight(label, more, width)) {
+        // The ends of the paragraph's words, where it may be cut.
+        QList<qsizetype> wordEnds{0};
+        for (qsizetype at = 1; at < next.size(); ++at)
+            if (next.at(at).isSpace() && !next.at(at - 1).isSpace())
+                wordEnds.append(at);
+        const QString before = wholeLines == 0 ? QString() : firstLines(wholeLines) + u'\n';
+        const auto cut = [&](qsizetype words) { return before + next.left(wordEnds.at(words)) + more; };
+        if (const qsizetype words = MostThatFit(wordEnds.size(), [&](qsizetype count) { return fits(cut(count)); }); words > 0)
+            shown = cut(words);
     }
-    box.setText(firstLines(fits));
+    box.setText(shown);
     box.setDetailedText(whole);
     new StayOnScreen(box);
 }

@@ -1,9 +1,10 @@
 #include "QtOwnTexts.h"
 
+#include "ProgramLocale.h"
+
 #include "l10n/Localisation.h"
 
 #include <QLibraryInfo>
-#include <QLocale>
 
 QtOwnTexts::QtOwnTexts(const Localisation &texts, QObject *parent) : QObject(parent)
 {
@@ -14,9 +15,6 @@ QtOwnTexts::QtOwnTexts(const Localisation &texts, QObject *parent) : QObject(par
 // A load that finds no file leaves the translator empty, so English stands.
 void QtOwnTexts::Load(int language)
 {
-    const QLocale::Language qtLanguage = language == Localisation::Russian  ? QLocale::Russian
-                                         : language == Localisation::French ? QLocale::French
-                                                                            : QLocale::English;
-    (void)m_translator.load(QLocale(qtLanguage), QStringLiteral("qtbase"), QStringLiteral("_"),
+    (void)m_translator.load(ProgramLocale::Of(language), QStringLiteral("qtbase"), QStringLiteral("_"),
                             QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }

@@ -7,6 +7,7 @@
 #include "sent/cOutBox.h"
 #include "status/ReportIndicators.h"
 
+#include "l10n/Localisation.h"
 #include "logs/cErrorLog.h"
 #include "settings/AppName.h"
 
@@ -362,30 +363,62 @@ TEST(ReportRoutes, ADeliveryReportNoLineHoldsIsToldWithItsReferenceAndLes)
     const Item waiting{"A", "21", "4711", "ConfReq"};
     const struct
     {
+        int language;
         const char *record;
         const char *notice;
         const char *logged;
     } cases[] = {
-        {"INFO 141: LES 44 Reference number 4711",
+        {Localisation::English, "INFO 141: LES 44 Reference number 4711",
          "The transceiver reported the delivery of the message with reference number 4711 from LES 44, but no sent message holds that "
          "reference from that LES, so none was changed. The report is in the error log.",
          "INFO 141 names reference 4711 of LES 44, which no sent message holds: INFO 141: LES 44 Reference number 4711"},
-        {"INFO 140: Reference number 4712",
+        {Localisation::English, "INFO 140: Reference number 4712",
          "The transceiver reported the delivery of the message with reference number 4712, but no sent message holds that reference, "
          "so none was changed. The report is in the error log.",
          "INFO 140 names reference 4712, which no sent message holds: INFO 140: Reference number 4712"},
+        // The station by the word the Russian windows give it.
+        {Localisation::Russian, "INFO 141: LES 44 Reference number 4711",
+         "Терминал сообщил о доставке сообщения с номером ссылки 4711 от БЗС 44, но ни одно отправленное сообщение не имеет этого "
+         "номера от этой БЗС, поэтому ни одно не изменено. Отчёт записан в журнал ошибок.",
+         "INFO 141 names reference 4711 of LES 44, which no sent message holds: INFO 141: LES 44 Reference number 4711"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.record);
         CInfoRig rig;
+        rig.t.root->Texts().SetLanguage(c.language);
         ASSERT_TRUE(rig.SetSentItems({waiting}));
         rig.Check(rig.Reply({QString::fromLatin1(c.record)}));
         EXPECT_EQ(rig.SentItems(), QList<Item>{waiting});
-        const QStringList notices = rig.Messages().filter(QStringLiteral("reference number"));
+        const QStringList told = rig.Messages();
+        const QStringList notices = told.filter(QStringLiteral("4711")) + told.filter(QStringLiteral("4712"));
         ASSERT_EQ(notices.size(), 1);
-        EXPECT_EQ(notices.first(), QLatin1String(c.notice));
+        EXPECT_EQ(notices.first().toStdString(), c.notice);
         EXPECT_TRUE(FileBytes(rig.data.File(cErrorLog::FileName)).contains(c.logged)) << FileBytes(rig.data.File(cErrorLog::FileName)).constData();
     }
+}
+
+// Delivery reports no line holds, many in one answer, make one notice that names every
+// reference, with the LES each came from, rather than a paragraph each.
+TEST(ReportRoutes, DeliveryReportsNoLineHoldsInOneAnswerAreToldInOneNotice)
+{
+    const Item waiting{"A", "21", "4711", "ConfReq"};
+    CInfoRig rig;
+    ASSERT_TRUE(rig.SetSentItems({waiting}));
+    QStringList records;
+    QStringList fromLes44;
+    for (int reference = 5000; reference < 5060; ++reference) {
+        records.append(QStringLiteral("INFO 141: LES 44 Reference number %1").arg(reference));
+        fromLes44.append(QString::number(reference));
+    }
+    records.append(QStringLiteral("INFO 140: Reference number 4712"));
+    records.append(QStringLiteral("INFO 141: LES 112 Reference number 4713"));
+    rig.Check(rig.Reply(records));
+    EXPECT_EQ(rig.SentItems(), QList<Item>{waiting});
+    EXPECT_EQ(rig.Messages(),
+              QStringList{QStringLiteral("The transceiver reported the delivery of the messages with reference numbers ") + fromLes44.join(QStringLiteral(", "))
+                          + QStringLiteral(" from LES 44; 4712; 4713 from LES 112, but no sent message holds those references, so none was "
+                                           "changed. The reports are in the error log.")});
+    EXPECT_EQ(FileBytes(rig.data.File(cErrorLog::FileName)).count("which no sent message holds"), 62);
 }
 
 // A model that prints delivery reports prints the record whole when the user asked for it.

@@ -101,3 +101,59 @@ TEST(OutcomeReportsOnSim, ReportsOfMessagesSentOrFailedNamingAnotherLesMoveTheir
     ASSERT_TRUE(s.Poll());
     EXPECT_EQ(Listed(s.Root()), "26121401.out OUT.001 Failed | 26121402.out 4711 Delivered");
 }
+
+// A unit that prints a report again (after an answer that was cut, or after a restart) repeats
+// what a line already took: the error log says so, the crew is not alarmed and the line keeps
+// what it shows. A report of the same reference from another LES is no repeat: it is told.
+TEST(OutcomeReportsOnSim, AReportRepeatingWhatALineTookIsLoggedAndMovesNothingBack)
+{
+    const struct
+    {
+        const char *what;
+        int code;
+        bool sameLes;
+        bool told;
+    } cases[] = {
+        {"INFO 81 again", 81, true, false},
+        {"INFO 141 again", 141, true, false},
+        {"INFO 81 of that reference from another LES", 81, false, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        SendingOnSim s;
+        ASSERT_TRUE(s.ready);
+        SimulatedUnit &unit = s.Unit();
+        ASSERT_EQ(SendToHarbour(s, "first", ConfirmationAsked), QStringLiteral("26121401.out"));
+        ASSERT_TRUE(s.rig.Settle(TickMs));
+        ASSERT_TRUE(s.Poll());
+        unit.EndOldestTransmission(true);
+        ASSERT_TRUE(s.Poll());
+        unit.DeliverDue(0);
+        ASSERT_TRUE(s.Poll());
+        ASSERT_EQ(Listed(s.Root()), "26121401.out 4711 Conf.Ok");
+        TakeQueuedMessages(s.Root().ErrorQueue());
+
+        const SimulatedUnit::Transmission &sent = unit.Transmissions().constFirst();
+        const QByteArray les = c.sameLes ? QByteArray::number(sent.les) : QByteArrayLiteral("44");
+        const QByteArray reference = "Reference number " + QByteArray::number(sent.reference);
+        if (c.code == 81)
+            unit.QueueReport({ReportRecord::Kind::Info, 81, {"Transmission to LES " + les + " done. File " + sent.outName, reference}});
+        else
+            unit.QueueReport({ReportRecord::Kind::Info, 141, {"Delivery notification. LES " + les.rightJustified(3, '0') + " File "
+                                                                  + sent.outName, reference}});
+        ASSERT_TRUE(s.Poll());
+        EXPECT_EQ(Listed(s.Root()), "26121401.out 4711 Conf.Ok");
+        const QStringList notices = TakeQueuedMessages(s.Root().ErrorQueue()).filter(QStringLiteral("The transceiver reported"));
+        if (c.told) {
+            EXPECT_EQ(notices, QStringList{QStringLiteral("The transceiver reported on OUT.001, which is none of the sent messages Brevanto is "
+                                                          "waiting to hear about, so no sent message was changed. The report is in the "
+                                                          "error log.")});
+        } else {
+            EXPECT_TRUE(notices.isEmpty()) << notices.join(u'|').toStdString();
+            if (c.code == 81)
+                EXPECT_TRUE(FileBytes(s.rig.data.File(cErrorLog::FileName))
+                                .contains("INFO 81 repeats what the sent message 26121401.out already shows: INFO 81: Transmission to LES "))
+                    << FileBytes(s.rig.data.File(cErrorLog::FileName)).constData();
+        }
+    }
+}

@@ -183,6 +183,36 @@ TEST(MainFormCaptions, ALanguageChangeKeepsTheViewShownWithoutChoosingItAgain)
     EXPECT_EQ(window.ShownView(), MainForm::View::ElectronicForm);
 }
 
+// The status bar's text panel says that no report came only until one did: a change of language
+// puts the caption of the new language in place of the first, and keeps the last report shown.
+TEST(MainFormCaptions, ALanguageChangeKeepsTheLastStatusShown)
+{
+    const struct
+    {
+        const char *what;
+        QString reported;
+        QString shownAfter;   // empty: the last status shown
+    } cases[] = {
+        {"nothing reported yet", {}, QStringLiteral("Нет принятых данных")},
+        {"a report shown", QStringLiteral("INFO 82: Message queued for transmission as OUT.001"), {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        StartedInLanguage english(Localisation::English);
+        ASSERT_TRUE(english.started);
+        auto *panel = english.program->Window().findChild<QLabel *>(QStringLiteral("StatusPanel"));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->text(), QStringLiteral("No infos received"));
+        if (!c.reported.isEmpty())
+            english.t.root->Status().ShowStatusText(c.reported);
+        const QString shown = english.t.root->Status().Text();
+        english.t.root->Texts().SetLanguage(Localisation::Russian);
+        EXPECT_EQ(panel->text(), c.shownAfter.isEmpty() ? shown : c.shownAfter);
+        if (!c.reported.isEmpty())
+            EXPECT_TRUE(panel->text().endsWith(QStringLiteral(": ") + c.reported)) << panel->text().toStdString();
+    }
+}
+
 TEST(MainFormCaptions, FontsAndButtonHeightsFollowTheLanguageOfTheStart)
 {
     for (const int language : {Localisation::English, Localisation::French, Localisation::Russian}) {

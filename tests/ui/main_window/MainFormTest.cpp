@@ -290,8 +290,8 @@ TEST(MainForm, AQueuedMessageIsShownUnderItsOwnTitleAsPlainText)
 
 // A long notice is shown within the screen with every line whole: a paragraph longer than the
 // widest box wraps between its words and the list after it keeps a line per item; a text
-// taller than the screen shows its first lines, and the whole of it scrolls in the details,
-// which keep the box within the screen once shown.
+// taller than the screen shows its first lines, a paragraph cut at a word, and the whole of it
+// scrolls in the details, which keep the box within the screen once shown.
 TEST(MainForm, ALongQueuedNoticeIsShownWithinTheScreenEveryLineWhole)
 {
     TempDataFolder data;
@@ -306,15 +306,23 @@ TEST(MainForm, ALongQueuedNoticeIsShownWithinTheScreenEveryLineWhole)
     QStringList report;
     for (int n = 1; n <= 300; ++n)
         report.append(QStringLiteral("Line %1 of what the transceiver reported").arg(n));
+    // A refusal whose words the unit gives on one line, longer than the screen holds.
+    const QString refusal = QStringLiteral("Error 130: ")
+        + QStringLiteral("the unit gave its reason on one line that runs on and on without a break; ").repeated(200);
     const struct
     {
         const char *what;
         QStringList lines;
+        QStringList ownLines;   // each on a line of its own, not wrapped
         bool inDetails;
+        QString shownAtLeast;   // the start the box shows, when the rest is in the details
     } cases[] = {
         {"a paragraph before a list",
-         QStringList{QStringLiteral("What happened comes first, then what the crew is to do about it. ").repeated(8)} + list, false},
-        {"more lines than the screen holds", report, true},
+         QStringList{QStringLiteral("What happened comes first, then what the crew is to do about it. ").repeated(8)} + list, list,
+         false, {}},
+        {"more lines than the screen holds", report, report.mid(0, 10), true, report.mid(0, 10).join(QStringLiteral("\r\n"))},
+        {"one paragraph taller than the screen", {QStringLiteral("Message Transmission failed."), QString(), refusal},
+         {QStringLiteral("Message Transmission failed.")}, true, QStringLiteral("Message Transmission failed.\r\n\r\n") + refusal.left(400)},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -324,16 +332,19 @@ TEST(MainForm, ALongQueuedNoticeIsShownWithinTheScreenEveryLineWhole)
         auto *box = window.findChild<QMessageBox *>(QStringLiteral("QueuedMessageBox"));
         ASSERT_NE(box, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
-        ExpectShownWhole(*box, box->text().split(QStringLiteral("\r\n")).mid(c.inDetails ? 0 : 1));
+        ExpectShownWhole(*box, c.ownLines);
         if (!c.inDetails) {
             EXPECT_EQ(box->text(), text);
             EXPECT_TRUE(box->detailedText().isEmpty());
         } else {
             EXPECT_EQ(box->detailedText(), c.lines.join(u'\n'));
             const QString shown = box->text();
-            ASSERT_TRUE(shown.endsWith(QStringLiteral("\r\n\u2026")));
-            EXPECT_TRUE(text.startsWith(shown.chopped(1))) << "its first lines";
-            EXPECT_GT(shown.count(u'\n'), 10);
+            ASSERT_TRUE(shown.endsWith(QStringLiteral("\u2026")));
+            const QString start = shown.chopped(1);
+            EXPECT_TRUE(text.startsWith(start)) << "its first lines";
+            EXPECT_TRUE(start.startsWith(c.shownAtLeast)) << shown.toStdString();
+            EXPECT_TRUE(start.endsWith(u'\n') || (start.size() < text.size() && text.at(start.size()).isSpace()))
+                << "cut between lines or words";
             QAbstractButton *details = nullptr;
             for (QAbstractButton *button : box->findChildren<QAbstractButton *>())
                 if (box->buttonRole(button) == QMessageBox::ActionRole)

@@ -445,6 +445,48 @@ TEST(LanguageChangeCutShortOnSim, AJournalThatCannotBeReadWithoutAPlanIsToldOnce
     EXPECT_TRUE(TakeQueuedMessages(ship.Root().ErrorQueue()).filter(QStringLiteral("Смена языка")).isEmpty());
 }
 
+// Neither the journal nor the plan can be read: each is set aside under a name that says so, and
+// the notice names every record kept in the data folder, the plan beside the journal too.
+TEST(LanguageChangeCutShortOnSim, EveryRecordSetAsideIsNamedInTheNotice)
+{
+    const struct
+    {
+        const char *what;
+        bool journal;
+        const char *kept;
+    } cases[] = {
+        {"the journal and the plan", true, "Журнал сохранён как %1, а его план — как %2; ни тот, ни другой больше читаться не будут."},
+        {"the plan alone", false, "План смены языка сохранён как %2 и больше читаться не будет."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ShipProgram ship(Localisation::Russian);
+        ASSERT_TRUE(ship.started);
+        ASSERT_TRUE(ship.Write(HeldByBoth));
+        const CutShortChange change(ship, true, 2);
+        ASSERT_TRUE(change.made);
+        const QString journal = LanguageChangeJournal::Path(ship.dataPath);
+        if (c.journal)
+            ASSERT_TRUE(WriteFileBytes(journal, QByteArray("not a journal\r\n")));
+        else
+            ASSERT_TRUE(QFile::remove(journal));
+        ASSERT_TRUE(WriteFileBytes(LanguageChangeJournal::PlanPath(ship.dataPath), QByteArray("not a plan\r\n")));
+
+        ASSERT_TRUE(ship.Start());
+        const QDir folder(ship.dataPath);
+        const QString keptJournal = folder.filePath(QStringLiteral("LanguageChange-unreadable.journal"));
+        const QString keptPlan = folder.filePath(QStringLiteral("LanguageChange-unreadable.plan"));
+        EXPECT_EQ(FileBytes(keptPlan), QByteArray("not a plan\r\n"));
+        EXPECT_EQ(QFileInfo::exists(keptJournal), c.journal);
+        const QString notice = FirstNotice(ship);
+        EXPECT_TRUE(notice.endsWith(QStringLiteral("\r\n") + QString::fromUtf8(c.kept)
+                                                                         .replace(QStringLiteral("%1"), NativePath(keptJournal))
+                                                                         .replace(QStringLiteral("%2"), NativePath(keptPlan))))
+            << notice.toStdString();
+        EXPECT_TRUE(Left(ship.dataPath).isEmpty()) << Left(ship.dataPath).join(u' ').toStdString();
+    }
+}
+
 // Killed while it changed the language of many sent messages, its journal made junk and its
 // plan gone: the notice says first what happened and that the language stays, then which
 // files to check by hand, the first of them and how many more, the whole list being in the

@@ -11,8 +11,11 @@
 #include "support/TestRoot.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -106,4 +109,71 @@ TEST(LanguageSelect, TheProgramEndingWithTheWindowOpenStoresTheChoiceAsCancelWou
     }
     EXPECT_EQ(Stored(data, "LangId"), QStringLiteral("1036"));
     EXPECT_EQ(Stored(data, "ShowDialog"), QStringLiteral("-1"));
+}
+
+// A message typed into the editor and not sent would go with the program: before the change
+// begins the window says so, and No takes the crew back to the message, the language and the
+// program as they were; Yes changes the language all the same.
+TEST(LanguageSelect, AnUnsentMessageInTheEditorIsToldBeforeTheChangeAndNoGoesBackToIt)
+{
+    const struct
+    {
+        const char *what;
+        const char *field;
+        const char *text;
+    } cases[] = {
+        {"a text", "Editor", "Ice reported north of 66 N."},
+        {"a subject", "SubjectFieldText", "Noon report"},
+        {"a recipient", "ToFieldText", "ops@example.com"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDataFolder data;
+        TestRoot t(data.Path());
+        MainWindowAssembly program(*t.root, TestWindowOptions(*t.root));
+        MainForm &window = program.Window();
+        ASSERT_TRUE(window.Start({}, [] { return true; }));
+        window.show();
+        if (auto *editor = window.findChild<QPlainTextEdit *>(QLatin1String(c.field)))
+            editor->setPlainText(QLatin1String(c.text));
+        else
+            window.findChild<QLineEdit *>(QLatin1String(c.field))->setText(QLatin1String(c.text));
+        window.OutboxButton_Click();
+
+        SetupWindows &windows = program.Windows<SetupWindows>();
+        for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+            window.Menus().Item(QStringLiteral("mnuLanguage"))->trigger();
+            const QPointer<LanguageSelect> form = windows.LanguageWindow();
+            ASSERT_NE(form, nullptr);
+            form->findChild<QListWidget *>(QStringLiteral("LanguageList"))->setCurrentRow(2);
+            QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("OKButton")), Qt::LeftButton);
+            auto *question = form->findChild<QMessageBox *>(QStringLiteral("UnsentMessageBox"));
+            ASSERT_NE(question, nullptr);
+            EXPECT_TRUE(question->isVisible());
+            EXPECT_EQ(question->text(),
+                      QStringLiteral("The editor holds a message that has not been sent. Brevanto closes to change its language, and "
+                                     "the message would be lost. Change the language all the same? No takes you back to the message, "
+                                     "to send it or save it first."));
+            EXPECT_EQ(t.root->Texts().Language(), Localisation::English) << "nothing changed before the answer";
+            QTest::mouseClick(question->button(answer), Qt::LeftButton);
+            if (answer == QMessageBox::No) {
+                EXPECT_TRUE(!form || !form->isVisible()) << "the language window is gone";
+                EXPECT_EQ(window.ShownView(), MainForm::View::Editor);
+                EXPECT_EQ(window.findChild<QPlainTextEdit *>(QStringLiteral("Editor"))->toPlainText()
+                              + window.findChild<QLineEdit *>(QStringLiteral("SubjectFieldText"))->text()
+                              + window.findChild<QLineEdit *>(QStringLiteral("ToFieldText"))->text(),
+                          QLatin1String(c.text));
+                EXPECT_EQ(t.root->Texts().Language(), Localisation::English);
+                EXPECT_TRUE(window.isVisible());
+                EXPECT_FALSE(t.root->State().Closing);
+            } else {
+                auto *notice = window.findChild<QMessageBox *>(QStringLiteral("RestartBox"));
+                ASSERT_NE(notice, nullptr);
+                EXPECT_EQ(t.root->Texts().Language(), Localisation::French);
+                QTest::mouseClick(notice->button(QMessageBox::Ok), Qt::LeftButton);
+                EXPECT_FALSE(window.isVisible());
+                EXPECT_TRUE(t.prompt.shown.isEmpty()) << "neither the exit question nor the unsent-messages question";
+            }
+        }
+    }
 }

@@ -1,17 +1,26 @@
 #include "ui_support/FileChooser.h"
+#include "ui_support/ProgramLocale.h"
 #include "ui_support/QtOwnTexts.h"
 #include "ui_support/QtPlatformDialogs.h"
 
 #include "l10n/Localisation.h"
 
+#include "support/FileBytes.h"
 #include "support/TempDataFolder.h"
 
 #include <QAbstractItemView>
+#include <QAbstractProxyModel>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QMimeDatabase>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <QUrl>
 #include <functional>
 #include <gtest/gtest.h>
@@ -105,4 +114,64 @@ TEST(FileChooser, TheDialogsShowTheirTitleTheirKindsOfFileAndEveryPlaceWhole)
         EXPECT_EQ(shown.cut.join(u'|').toStdString(), "");
     }
     QCoreApplication::removeTranslator(&qtTexts.Translator());
+}
+
+// Qt's own file dialog in French shows what it lists in the program's language, whatever the
+// system's: sizes and dates as French writes them, and the kinds of file (a folder's too) from
+// the system's type database in French, each whole in its column.
+TEST(FileChooser, TheDialogListsSizesDatesAndKindsInTheProgramsLanguage)
+{
+    TempDataFolder data;
+    OwnQtSettings qtSettings(data.Path());
+    Localisation texts(Localisation::BuiltInTables());
+    texts.SetLanguage(Localisation::French);
+    ProgramLocale locale(texts);
+    ASSERT_TRUE(WriteFileBytes(data.File(QStringLiteral("note.txt")), QByteArray("0123456789")));
+    ASSERT_TRUE(QDir(data.Path()).mkdir(QStringLiteral("Drafts")));
+    const QDateTime written = QFileInfo(data.File(QStringLiteral("note.txt"))).lastModified();
+
+    QHash<QString, QStringList> rows;
+    QStringList cut;
+    QTimer::singleShot(0, [&rows, &cut, &data] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        const QAbstractItemModel *shown = dialog->proxyModel();
+        auto *files = dialog->findChild<QFileSystemModel *>();
+        auto *view = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+        if (shown && files && view) {
+            const QModelIndex folder = dialog->proxyModel()->mapFromSource(files->index(data.Path()));
+            // The texts that do not fit their column, or lie past the list's right edge.
+            const auto cutCells = [&] {
+                QStringList cells;
+                for (int row = 0; row < shown->rowCount(folder); ++row)
+                    for (int column = 1; column < 4; ++column)
+                        if (const QModelIndex cell = shown->index(row, column, folder);
+                            view->columnWidth(column) < view->sizeHintForIndex(cell).width()
+                            || view->header()->sectionViewportPosition(column) + view->columnWidth(column) > view->viewport()->width())
+                            cells.append(cell.data().toString());
+                return cells;
+            };
+            (void)QTest::qWaitFor([&] { return shown->rowCount(folder) >= 2 && cutCells().isEmpty(); });
+            cut = cutCells();
+            for (int row = 0; row < shown->rowCount(folder); ++row) {
+                QStringList cells;
+                for (int column = 1; column < 4; ++column)
+                    cells.append(shown->index(row, column, folder).data().toString());
+                rows.insert(shown->index(row, 0, folder).data().toString(), cells);
+            }
+        }
+        dialog->reject();
+    });
+    EXPECT_TRUE(ChooseFileToOpen(nullptr, QStringLiteral("Ouvrir"), data.Path(), {QStringLiteral("Tous les fichiers (*)")}).isEmpty());
+
+    ASSERT_TRUE(rows.contains(QStringLiteral("note.txt"))) << QStringList(rows.keys()).join(u'|').toStdString();
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(u'|').toStdString();
+    ASSERT_TRUE(rows.contains(QStringLiteral("Drafts")));
+    EXPECT_EQ(rows[QStringLiteral("note.txt")].value(0), QStringLiteral("10 octets"));
+    EXPECT_EQ(rows[QStringLiteral("note.txt")].value(2), written.toString(QStringLiteral("dd/MM/yyyy HH:mm")));
+    const QString folderKind = rows[QStringLiteral("Drafts")].value(1);
+    EXPECT_NE(folderKind, QStringLiteral("Folder"));
+    EXPECT_EQ(folderKind, QMimeDatabase().mimeTypeForName(QStringLiteral("inode/directory")).comment());
+    EXPECT_EQ(rows[QStringLiteral("note.txt")].value(1), QMimeDatabase().mimeTypeForName(QStringLiteral("text/plain")).comment());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LanguageChangeJournal.h"
 #include "LanguageChangeSteps.h"
 
 #include <functional>
@@ -43,12 +44,12 @@ Resumed Resume(const QString &dataPath, LanguageChoice &choice, const FileList &
 
 // After a start that found the journal unreadable and no plan: the files that may hold text
 // in either code page (a byte of theirs reads as another letter in the other page), and the
-// journal kept aside so that no later start reads it again. The replacements beside the files
-// go.
+// journal and the plan kept aside so that no later start reads them again. The replacements
+// beside the files go.
 struct Unreadable
 {
     QStringList files;
-    QString kept;   // where the journal now is; empty when it could not be moved
+    LanguageChangeJournal::Kept kept;
 };
 Unreadable NameUnreadable(const QString &dataPath, const QList<StoredTextConversion::TextFile> &files);
 }

@@ -235,18 +235,20 @@ bool Remove(const QString &dataPath)
     return !WholeFile::Remove(Path(dataPath)) && !WholeFile::Remove(PlanPath(dataPath));
 }
 
-QString KeepUnreadable(const QString &dataPath)
+Kept KeepUnreadable(const QString &dataPath)
 {
     const QDir folder(dataPath);
-    QString told;
-    for (const auto &[path, suffix] : {std::pair{PlanPath(dataPath), PlanSuffix}, std::pair{Path(dataPath), JournalSuffix}}) {
+    const auto keep = [&folder](const QString &path, const QString &suffix) -> QString {
         if (!QFileInfo::exists(path))
-            continue;
+            return {};
         QString kept = folder.filePath(UnreadableName + suffix);
         for (int n = 2; QFileInfo::exists(kept); ++n)
             kept = folder.filePath(QStringLiteral("%1 (%2)%3").arg(UnreadableName).arg(n).arg(suffix));
-        told = QFile::rename(path, kept) ? kept : QString();
-    }
-    return told;
+        return QFile::rename(path, kept) ? kept : QString();
+    };
+    Kept kept;
+    kept.plan = keep(PlanPath(dataPath), PlanSuffix);
+    kept.journal = keep(Path(dataPath), JournalSuffix);
+    return kept;
 }
 }

@@ -87,7 +87,12 @@ bool Remove(const QString &dataPath);
 
 // A record that cannot be read, with nothing to go by beside it: the journal, and the plan, are
 // kept under other names for whoever mends the files by hand ("LanguageChange-unreadable.journal"),
-// and not read again. The name the journal is kept under, or the plan when there is no
-// journal; empty when it could not be moved.
-QString KeepUnreadable(const QString &dataPath);
+// and not read again.
+struct Kept
+{
+    // The name each is kept under; empty when there was none or it could not be moved.
+    QString journal;
+    QString plan;
+};
+Kept KeepUnreadable(const QString &dataPath);
 }

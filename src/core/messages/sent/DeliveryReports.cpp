@@ -3,6 +3,7 @@
 #include "ConfirmationRequest.h"
 #include "OutboxIndexLine.h"
 #include "OutboxStatus.h"
+#include "RecordLes.h"
 #include "StoredOutboxLine.h"
 #include "cOutBox.h"
 
@@ -47,17 +48,6 @@ QString FileOf(QStringView record)
 bool NamesOutFile(const QString &file)
 {
     return file.startsWith(QStringLiteral("OUT."), Qt::CaseInsensitive);
-}
-
-// The LES after "LES ", up to the next blank or line end; empty when the record names none.
-QString LesOf(const QString &record)
-{
-    const qsizetype at = record.indexOf(QStringLiteral("LES "));
-    if (at < 0)
-        return {};
-    const qsizetype start = at + 4;
-    const auto end = std::find_if(record.cbegin() + start, record.cend(), [](QChar c) { return c == u' ' || c == u'\r' || c == u'\n'; });
-    return record.mid(start, end - record.cbegin() - start);
 }
 
 // A line the transceiver's word on how a transmission ended still moves: one it holds, one
@@ -169,7 +159,7 @@ void DeliveryReports::HandleInfo140_141(const QString &original, bool delivered)
         return;
     }
     const QString file = FileOf(record);
-    const QString les = LesOf(record);
+    const QString les = RecordLes::Word(record);
     const QString failureLabel = QStringLiteral("failure code:");
     if (const qsizetype at = record.indexOf(failureLabel, 0, Qt::CaseInsensitive); at >= 0) {
         // Only the rest of its line: a line break would break the sent-items line.
@@ -177,10 +167,7 @@ void DeliveryReports::HandleInfo140_141(const QString &original, bool delivered)
         status = OutboxStatus::WithErrorCode(status, record.mid(start, LineEndFrom(record, start) - start).trimmed());
     }
 
-    const std::optional<qint64> lesNumber =
-        les.isEmpty() || !std::all_of(les.cbegin(), les.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; })
-        ? std::nullopt
-        : std::optional<qint64>(Conversions::LeadingNumber(les));
+    const std::optional<qint64> lesNumber = RecordLes::Number(record);
     Place(delivered ? UnitReport::Kind::Delivered : UnitReport::Kind::DeliveryFailed, delivered ? 141 : 140, file, reference, record,
           [reference, status](const StoredOutboxLine &line) { return std::optional<QString>(line.WithRefNoAndStatus(reference, status)); },
           lesNumber, status);

@@ -1,6 +1,7 @@
 #include "ReportPlacement.h"
 
 #include "OutboxStatus.h"
+#include "RecordLes.h"
 
 #include <QDataStream>
 #include <QIODevice>
@@ -278,7 +279,9 @@ void ReportPlacement::AboutNoMessage(const QList<Line> &lines, const UnitReport 
 {
     const auto showsOut = [&report](const Line &line) { return !report.unitFile.isEmpty() && line.refNo.compare(report.unitFile, Qt::CaseInsensitive) == 0; };
     const auto lesFits = [&report](const Line &line) { return !report.les || line.les == *report.les; };
-    // A line that shows what the report says: the unit said it again.
+    const std::optional<qint64> sentFrom = report.kind == UnitReport::Kind::Sent ? RecordLes::Number(report.record) : std::nullopt;
+    // A line that shows what the report says, from the LES it names where it names one: the
+    // unit said it again.
     for (const Line &line : lines) {
         bool shown = false;
         switch (report.kind) {
@@ -289,7 +292,7 @@ void ReportPlacement::AboutNoMessage(const QList<Line> &lines, const UnitReport 
             shown = showsOut(line) && line.status == OutboxStatus::Failed;
             break;
         case UnitReport::Kind::Sent:
-            shown = line.refNo == report.reference;
+            shown = line.refNo == report.reference && (!sentFrom || line.les == *sentFrom);
             break;
         case UnitReport::Kind::DeliveryFailed:
         case UnitReport::Kind::Delivered:

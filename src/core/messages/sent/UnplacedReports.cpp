@@ -19,7 +19,9 @@ enum TextId
     AboutNoLine = 5310,
     AndMore = 5311,
     DeliveryOfNoLineFromLes = 5313,
-    DeliveryOfNoLine = 5314
+    DeliveryOfNoLine = 5314,
+    DeliveriesOfNoLine = 5315,
+    ReferencesFromLes = 5316
 };
 
 // The whole record on one line of a log, whatever it holds.
@@ -107,6 +109,25 @@ void UnplacedReports::AddDeleted(const UnitReport &report, const QString &file)
                       + QStringLiteral(", which is no longer in the sent items: ") + OneLine(report.record));
 }
 
+QString UnplacedReports::DeliveredToNone() const
+{
+    // The references of each LES together, the LES in the order the reports named them first.
+    QList<QPair<QString, QStringList>> byLes;
+    for (const auto &[reference, les] : m_deliveredToNone) {
+        const auto group = std::find_if(byLes.begin(), byLes.end(), [&les](const auto &known) { return known.first == les; });
+        if (group == byLes.end())
+            byLes.append({les, {reference}});
+        else
+            group->second.append(reference);
+    }
+    QStringList groups;
+    for (const auto &[les, references] : std::as_const(byLes)) {
+        const QString joined = references.join(QStringLiteral(", "));
+        groups.append(les.isEmpty() ? joined : FormatMsg(m_texts.LoadResString(ReferencesFromLes), {joined, les}));
+    }
+    return groups.join(QStringLiteral("; "));
+}
+
 void UnplacedReports::Tell()
 {
     // A flood of reports is written to the log in one go.
@@ -118,9 +139,13 @@ void UnplacedReports::Tell()
         notices.append(FormatMsg(m_texts.LoadResString(NotToldApart), {m_givenUp.join(QStringLiteral(", "))}));
     if (!m_aboutNothing.isEmpty())
         notices.append(FormatMsg(m_texts.LoadResString(AboutNoLine), {m_aboutNothing.join(QStringLiteral(", "))}));
-    for (const auto &[reference, les] : std::as_const(m_deliveredToNone))
+    if (m_deliveredToNone.size() == 1) {
+        const auto &[reference, les] = m_deliveredToNone.constFirst();
         notices.append(les.isEmpty() ? FormatMsg(m_texts.LoadResString(DeliveryOfNoLine), {reference})
                                      : FormatMsg(m_texts.LoadResString(DeliveryOfNoLineFromLes), {reference, les}));
+    } else if (!m_deliveredToNone.isEmpty()) {
+        notices.append(FormatMsg(m_texts.LoadResString(DeliveriesOfNoLine), {DeliveredToNone()}));
+    }
     m_held.clear();
     m_givenUp.clear();
     m_aboutNothing.clear();

@@ -12,8 +12,8 @@ class cErrorLog;
 class cErrorQueue;
 
 // Tells of the transceiver's reports that moved no sent-items line: each goes to the error log
-// with the lines it could be about, and the crew gets one notice, for the reports of one answer
-// however many.
+// with the lines it could be about, and the crew gets one notice for the reports of one answer,
+// however many, each kind in one paragraph.
 class UnplacedReports
 {
 public:
@@ -29,7 +29,8 @@ public:
     void AddHeld(const UnitReport &report, const QStringList &couldBe, bool more);
     // It could not be told which of them it was about: it moved none.
     void AddGivenUp(const UnitReport &report, const QStringList &couldBe, bool more);
-    // The report says what the line of file shows already: the unit said it again.
+    // The report says what the line of file shows already (a unit may print a report again
+    // after an answer that was cut or a restart): it goes to the log alone.
     void AddRepeat(const UnitReport &report, const QString &file);
     // The report is about a line the crew has deleted.
     void AddDeleted(const UnitReport &report, const QString &file);
@@ -37,6 +38,9 @@ public:
     void Tell();
 
 private:
+    // The references of m_deliveredToNone, with the LES each came from, for one notice.
+    QString DeliveredToNone() const;
+
     const Localisation &m_texts;
     cErrorQueue &m_messages;
     const cErrorLog &m_errorLog;

@@ -2,6 +2,7 @@
 
 #include "ModemFileName.h"
 #include "OutboxStatus.h"
+#include "RecordLes.h"
 #include "StoredOutboxLine.h"
 
 #include "files/DataFolders.h"
