@@ -347,15 +347,22 @@ void ReportPlacement::AfterRead(QList<Decision> &decisions)
     if (m_histories.RestartShown()) {
         // What the unit held went with the restart: a line whose message no history has an
         // outcome read for; and nothing more will tell apart the lines a held report may be about.
-        QList<qint32> lost;
+        // A line whose message no history holds after it: lost in every one, or let go, the
+        // program having lost track of it.
+        QList<QPair<qint32, QString>> ended;
         for (size_t id = 0; id < m_messages.size(); ++id) {
             const Message &message = m_messages[id];
-            if (!message.letGo && !message.deleted && Waits(message.shows) && m_histories.StandingOf(qint32(id)).lostEverywhere)
-                lost.append(qint32(id));
+            if (message.letGo || message.deleted || !Waits(message.shows))
+                continue;
+            const UnitHistories::Standing standing = m_histories.StandingOf(qint32(id));
+            if (standing.lostEverywhere)
+                ended.append({qint32(id), OutboxStatus::MesCleared});
+            else if (!standing.held && message.shows != Shows::LetGo)
+                ended.append({qint32(id), OutboxStatus::PcCleared});
         }
         GiveUpAll(decisions);
-        for (const qint32 id : std::as_const(lost))
-            Clear(id, OutboxStatus::MesCleared, decisions);
+        for (const auto &[id, status] : std::as_const(ended))
+            Clear(id, status, decisions);
     }
     Cap(decisions);
 }

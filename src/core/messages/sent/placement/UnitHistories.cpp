@@ -95,9 +95,13 @@ void UnitHistories::Adopt(qint32 id, int number)
     taken.stage = MessageState::Taken;
     taken.number = qint16(HistorySteps::Wrapped(number));
     taken.since = m_now;
+    // Nothing taken after it is known: the count goes on from it.
     for (std::vector<UnitWorld> &pool : m_pools)
-        for (UnitWorld &world : pool)
+        for (UnitWorld &world : pool) {
             world.Change(id, m_shared) = taken;
+            world.next = qint16(HistorySteps::Wrapped(number + 1));
+            world.rank = 0;
+        }
     Settle();
 }
 
