@@ -409,7 +409,9 @@ std::vector<qint32> HistorySteps::TakenAs(const UnitWorld &world, int number) co
 void HistorySteps::Explain(const UnitWorld &world, const Report &report, const Out &out, const bool &stop) const
 {
     Search search{report, out, stop, {}, {}};
-    Explore(world, search);
+    // The history itself is met only once; what it may become, by several ways.
+    search.seen.reserve(8);
+    Step(world, search);
 }
 
 bool HistorySteps::Visited(const UnitWorld &world, Search &search) const
@@ -427,6 +429,11 @@ void HistorySteps::Explore(const UnitWorld &world, Search &search) const
 {
     if (search.stop || Visited(world, search))
         return;
+    Step(world, search);
+}
+
+void HistorySteps::Step(const UnitWorld &world, Search &search) const
+{
     const Report &report = search.report;
     // Messages taken this moment: their reports come before anything made after.
     if (!world.takenNow.empty()) {

@@ -86,6 +86,7 @@ private:
         std::unordered_multimap<size_t, size_t> seenByHash;
     };
     void Explore(const UnitWorld &world, Search &search) const;
+    void Step(const UnitWorld &world, Search &search) const;
     bool Visited(const UnitWorld &world, Search &search) const;
     // The ways r is made now, with nothing else happening before it.
     void Direct(const UnitWorld &world, Search &search) const;

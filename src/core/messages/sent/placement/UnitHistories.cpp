@@ -14,11 +14,11 @@ using Take = UnitHabits::Take;
 
 // The ways of losing a message one history leaves open cover those another does: it may have
 // been sent where the other says not, and need not have been accepted where the other says so.
-bool CoversLosses(const UnitWorld &wide, const UnitWorld &narrow)
+bool CoversLosses(const UnitWorld &cover, const UnitWorld &covered)
 {
-    for (size_t i = 0; i < wide.own.size(); ++i) {
-        const MessageState &a = wide.own[i].second;
-        const MessageState &b = narrow.own[i].second;
+    for (size_t i = 0; i < cover.own.size(); ++i) {
+        const MessageState &a = cover.own[i].second;
+        const MessageState &b = covered.own[i].second;
         if (a.stage != MessageState::Gone)
             continue;
         if ((b.Has(MessageState::MaySent) && !a.Has(MessageState::MaySent)) || (a.Has(MessageState::WasAccepted) && !b.Has(MessageState::WasAccepted)))
@@ -263,13 +263,15 @@ std::vector<UnitWorld> UnitHistories::Joined(std::vector<UnitWorld> worlds)
 {
     std::unordered_multimap<size_t, size_t> byHash;
     std::vector<UnitWorld> joined;
-    std::vector<bool> dropped;
+    std::vector<size_t> hashes;
+    joined.reserve(worlds.size());
+    hashes.reserve(worlds.size());
     for (UnitWorld &world : worlds) {
         const size_t hash = world.Hash();
         bool merged = false;
         for (auto [at, end] = byHash.equal_range(hash); at != end && !merged; ++at) {
             UnitWorld &kept = joined[at->second];
-            if (dropped[at->second] || kept.needs != world.needs || !kept.SameWay(world))
+            if (kept.needs != world.needs || !kept.SameWay(world))
                 continue;
             // Two ways of losing the same message: the history stands for both.
             for (size_t i = 0; i < kept.own.size(); ++i) {
@@ -283,14 +285,13 @@ std::vector<UnitWorld> UnitHistories::Joined(std::vector<UnitWorld> worlds)
         if (merged)
             continue;
         byHash.emplace(hash, joined.size());
+        hashes.push_back(hash);
         joined.push_back(std::move(world));
-        dropped.push_back(false);
     }
     // A history needing more of the unit than another that goes the same way adds nothing.
+    std::vector<bool> dropped(joined.size(), false);
     for (size_t i = 0; i < joined.size(); ++i) {
-        if (dropped[i])
-            continue;
-        for (auto [at, end] = byHash.equal_range(joined[i].Hash()); at != end; ++at) {
+        for (auto [at, end] = byHash.equal_range(hashes[i]); at != end; ++at) {
             const size_t j = at->second;
             if (j == i || dropped[j])
                 continue;
@@ -303,6 +304,7 @@ std::vector<UnitWorld> UnitHistories::Joined(std::vector<UnitWorld> worlds)
         }
     }
     std::vector<UnitWorld> kept;
+    kept.reserve(joined.size());
     for (size_t i = 0; i < joined.size(); ++i)
         if (!dropped[i])
             kept.push_back(std::move(joined[i]));
