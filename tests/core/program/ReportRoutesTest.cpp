@@ -194,11 +194,13 @@ TEST(ReportRoutes, AReportOnAFileALineHoldsMovesItWhileTheUnitMayStillReportOnIt
         {failed, "21", Then::Nothing, true, {"A.txt", "21", "OUT.021", "Failed"}, false},
         {sent, "21", Then::Restart, false, {"A.txt", "21", "OUT.021", "MES Cleared"}, true},
         {failed, "21", Then::Restart, false, {"A.txt", "21", "OUT.021", "MES Cleared"}, true},
-        {delivered, "21", Then::Restart, false, {"A.txt", "21", "OUT.021", "MES Cleared"}, true},
+        // The unit may have sent it just before the restart, its INFO 81 lost with the rest: the
+        // delivery report is its own.
+        {delivered, "21", Then::Restart, false, {"A.txt", "21", "4711", "Conf.Ok"}, false},
         {sent, "21", Then::Failed, false, {"A.txt", "21", "OUT.021", "Failed"}, true},
         {failed, "21", Then::OutputLost, false, {"A.txt", "21", "OUT.021", "Failed"}, false},
         {sent, "21", Then::Restart, true, {"A.txt", "21", "OUT.021", "MES Cleared"}, true},
-        {delivered, "21", Then::Restart, true, {"A.txt", "21", "OUT.021", "MES Cleared"}, true},
+        {delivered, "21", Then::Restart, true, {"A.txt", "21", "4711", "Conf.Ok"}, false},
         {delivered, "21", Then::Failed, true, {"A.txt", "21", "OUT.021", "Failed"}, true},
         {sent, "21", Then::Failed, true, {"A.txt", "21", "OUT.021", "Failed"}, true},
         // No INFO 81 gave the reference: the line on another LES holding the file the report

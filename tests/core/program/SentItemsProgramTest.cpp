@@ -101,8 +101,9 @@ TEST(SentItemsProgram, ClosingWithUnsentMessagesAsksAndYesMarksThemPcCleared)
 
 // A reply that tells of a restart of the transceiver, whatever command it answers: what the
 // unit held in transmission is cleared: a line reported taken, and one whose "tx" it accepted.
-// What it delivered stays, and so do a message whose "tx" has not gone out yet and one whose
-// "tx" got no answer, which the unit may never have heard.
+// What it delivered stays, and so does a message whose "tx" has not gone out yet. One whose
+// "tx" got no answer the unit may never have heard: it does not wait any longer, but nothing
+// says the unit lost it.
 TEST(SentItemsProgram, ARestartOfTheTransceiverMarksWhatItHeldMesCleared)
 {
     StartedWithSentItems p({});
@@ -117,5 +118,5 @@ TEST(SentItemsProgram, ARestartOfTheTransceiverMarksWhatItHeldMesCleared)
     p.t.root->Engine().Router().Route(QStringLiteral("se -p\r\nStarting application program.\r\n> "), QStringLiteral("se -p"));
     EXPECT_EQ(FileBytes(p.IndexPath()), Line("26121401.out", "<None>", "Initiated") + Line("26121402.out", "OUT.002", "MES Cleared")
                                             + Line("26121403.out", "4713", "ConfReq") + Line("26121404.out", "4714", "Delivered")
-                                            + Line("26121405.out", "<None>", "MES Cleared") + Line("26121406.out", "<None>", "Initiated"));
+                                            + Line("26121405.out", "<None>", "MES Cleared") + Line("26121406.out", "<None>", "PC Cleared"));
 }

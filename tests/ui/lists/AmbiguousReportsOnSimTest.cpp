@@ -162,8 +162,8 @@ TEST(AmbiguousReportsOnSim, AStatusAnswerLostOnTheWayStillLetsEachLaterReportFin
 // could be the first's or the second's: the window shows neither delivered, and tells the crew
 // which messages it cannot tell apart yet; the second, which the unit may still hold, waits on.
 // The unit's next restart leaves nothing that could tell them apart: the crew is told so, and
-// neither line is shown lost by the unit, each having maybe been the one delivered. The second
-// is let go at the next whole answer, and the message sent after the restart is followed as ever.
+// neither line is shown lost by the unit, each having maybe been the one delivered; the second
+// is let go there, and the message sent after the restart is followed as ever.
 TEST(AmbiguousReportsOnSim, TheWindowTellsTheCrewOfLinesItCannotTellApartYetAndThenThatItCouldNot)
 {
     ComposeOnSim c;
@@ -218,7 +218,7 @@ TEST(AmbiguousReportsOnSim, TheWindowTellsTheCrewOfLinesItCannotTellApartYetAndT
 
     sim.RestartOnCommand("st -l");
     ASSERT_TRUE(s.Poll());
-    EXPECT_EQ(shownRows(), "26121401.out OUT.001 PC Cleared | 26121402.out <None> Initiated");
+    EXPECT_EQ(shownRows(), "26121401.out OUT.001 PC Cleared | 26121402.out <None> PC Cleared");
     ASSERT_NO_FATAL_FAILURE(expectNotice(QStringLiteral("could not tell which of the sent messages 26121401.out, 26121402.out")));
     ASSERT_EQ(SendToHarbour(s, "third"), QStringLiteral("26121403.out"));
     ASSERT_TRUE(s.rig.Settle(TickMs));
