@@ -110,7 +110,8 @@ inline std::string SentItems(ProgramRunsOnSim &runs)
 // one that could be about several of them, one about none, a delivery whose reference none holds.
 inline QStringList ToldAboutReports(AppRoot &root)
 {
-    static const QString kinds[] = {QStringLiteral("cannot tell which of the sent messages"), QStringLiteral("The transceiver reported on "),
+    static const QString kinds[] = {QStringLiteral("cannot yet tell which of the sent messages"),
+                                    QStringLiteral("could not tell which of the sent messages"), QStringLiteral("The transceiver reported on "),
                                     QStringLiteral("The transceiver reported the delivery of the message")};
     QStringList told;
     for (const QString &text : TakeQueuedMessages(root.ErrorQueue()))
@@ -187,7 +188,7 @@ inline void ShowTakingOneAtATime(ProgramRunsOnSim &runs)
     EXPECT_EQ(SentItems(runs), "26121401.out <None> Initiated | 26121402.out <None> Initiated");
     const QStringList told = ToldAboutReports(runs.Root());
     EXPECT_EQ(told.size(), 1) << told.join(u'\n').toStdString();
-    EXPECT_TRUE(told.value(0).contains(QStringLiteral("cannot tell which")) && told.value(0).contains(QStringLiteral("26121401.out"))
+    EXPECT_TRUE(told.value(0).contains(QStringLiteral("cannot yet tell which")) && told.value(0).contains(QStringLiteral("26121401.out"))
                 && told.value(0).contains(QStringLiteral("26121402.out")))
         << told.value(0).toStdString();
 
