@@ -83,8 +83,7 @@ void UnplacedReports::AddHeld(const UnitReport &report, const QStringList &could
                       + QStringLiteral("; it waits until later reports tell them apart: ") + OneLine(report.record));
     for (const QString &file : couldBe)
         AddOnce(m_held, file);
-    if (more)
-        AddOnce(m_held, m_texts.LoadResString(AndMore));
+    m_heldMore = m_heldMore || more;
 }
 
 void UnplacedReports::AddGivenUp(const UnitReport &report, const QStringList &couldBe, bool more)
@@ -93,8 +92,7 @@ void UnplacedReports::AddGivenUp(const UnitReport &report, const QStringList &co
                       + QStringLiteral(", and nothing more will tell them apart: ") + OneLine(report.record));
     for (const QString &file : couldBe)
         AddOnce(m_givenUp, file);
-    if (more || couldBe.isEmpty())
-        AddOnce(m_givenUp, m_texts.LoadResString(AndMore));
+    m_givenUpMore = m_givenUpMore || more || couldBe.isEmpty();
 }
 
 void UnplacedReports::AddRepeat(const UnitReport &report, const QString &file)
@@ -132,11 +130,16 @@ void UnplacedReports::Tell()
 {
     // A flood of reports is written to the log in one go.
     m_errorLog.AddLines(std::exchange(m_logLines, {}));
+    const auto named = [this](QStringList files, bool more) {
+        if (more)
+            files.append(m_texts.LoadResString(AndMore));
+        return files.join(QStringLiteral(", "));
+    };
     QStringList notices;
-    if (!m_held.isEmpty())
-        notices.append(FormatMsg(m_texts.LoadResString(HeldUntilToldApart), {m_held.join(QStringLiteral(", "))}));
-    if (!m_givenUp.isEmpty())
-        notices.append(FormatMsg(m_texts.LoadResString(NotToldApart), {m_givenUp.join(QStringLiteral(", "))}));
+    if (!m_held.isEmpty() || m_heldMore)
+        notices.append(FormatMsg(m_texts.LoadResString(HeldUntilToldApart), {named(m_held, m_heldMore)}));
+    if (!m_givenUp.isEmpty() || m_givenUpMore)
+        notices.append(FormatMsg(m_texts.LoadResString(NotToldApart), {named(m_givenUp, m_givenUpMore)}));
     if (!m_aboutNothing.isEmpty())
         notices.append(FormatMsg(m_texts.LoadResString(AboutNoLine), {m_aboutNothing.join(QStringLiteral(", "))}));
     if (m_deliveredToNone.size() == 1) {
@@ -148,6 +151,8 @@ void UnplacedReports::Tell()
     }
     m_held.clear();
     m_givenUp.clear();
+    m_heldMore = false;
+    m_givenUpMore = false;
     m_aboutNothing.clear();
     m_deliveredToNone.clear();
     const QString text = notices.join(QStringLiteral("\r\n\r\n"));

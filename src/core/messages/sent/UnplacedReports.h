@@ -49,6 +49,9 @@ private:
 
     QStringList m_held;
     QStringList m_givenUp;
+    // Whether more lines than those named could be what they are about: said after the names.
+    bool m_heldMore = false;
+    bool m_givenUpMore = false;
     QStringList m_aboutNothing;
     // Delivery reports whose reference no line holds: the reference, and the LES if named.
     QList<QPair<QString, QString>> m_deliveredToNone;

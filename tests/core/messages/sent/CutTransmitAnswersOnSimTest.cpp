@@ -97,13 +97,12 @@ TEST_P(CutTransmitAnswersOnSim, FourteenCutTxAnswersLetTheFirstTwoGoWhichStillTa
     ExpectEveryReportPlaced(runs);
 }
 
-// Fourteen, on a unit whose reports of a take give its own name alone. The twelve messages the
-// program follows explain the first twelve reports of a take and of a message sent, in the order
-// of their "tx" lines; the last two of each kind are about none of them, and name no line let
-// go: the crew is told of them. The two let go end "PC Cleared". (The unit named the messages
-// OUT.001 to OUT.014 in order, so the twelve show the names and references of the first twelve:
-// the price of letting two go.)
-TEST_P(CutTransmitAnswersOnSim, FourteenCutTxAnswersWithReportsNamingNoFileTellWhatNoLineTakes)
+// Fourteen, on a unit whose reports of a take give its own name alone. With twelve messages
+// followed whose "tx" the unit may or may not have heard, and an answer in which it may have
+// taken some of them and restarted, the histories that could explain the reports grow past what
+// one answer may cost: no report is placed on a guess. Each is given up, logged, and the crew is
+// told which messages it could have been about; the lines stay as they were.
+TEST_P(CutTransmitAnswersOnSim, FourteenCutTxAnswersWithReportsNamingNoFileAreGivenUpAndTold)
 {
     ProgramRunsOnSim runs(GetParam());
     ASSERT_TRUE(Prepared(runs)) << runs.sim.ErrorString().toStdString();
@@ -116,14 +115,15 @@ TEST_P(CutTransmitAnswersOnSim, FourteenCutTxAnswersWithReportsNamingNoFileTellW
     runs.Unit().TakeHeldMessages();
     runs.Unit().EndTransmissions(true);
     ASSERT_TRUE(runs.Poll());
-    EXPECT_EQ(SentItems(runs), Joined(letGo + Lines(3, 14, [](int n) { return QStringLiteral("%1 Delivered").arg(4708 + n); })));
+    EXPECT_EQ(SentItems(runs), Joined(letGo + Lines(3, 14, Waiting)));
     const QStringList told = ToldAboutReports(runs.Root());
     ASSERT_EQ(told.size(), 1) << told.join(u'\n').toStdString();
-    for (const char *name : {"OUT.013", "OUT.014"})
-        EXPECT_TRUE(told.first().contains(QLatin1String(name))) << told.first().toStdString();
+    EXPECT_TRUE(told.first().startsWith(QStringLiteral("Brevanto could not tell which of the sent messages ") + File(3) + QStringLiteral(", ")))
+        << told.first().toStdString();
+    EXPECT_TRUE(told.first().contains(File(14) + QStringLiteral(", and others a report"))) << told.first().toStdString();
     const QList<QByteArray> logged = LoggedAboutReports(runs);
-    for (const char *name : {"OUT.013", "OUT.014"})
-        EXPECT_EQ(std::count_if(logged.cbegin(), logged.cend(), [name](const QByteArray &line) { return line.contains(name); }), 2)
-            << name << '\n' << logged.join('\n').constData();
+    EXPECT_EQ(logged.size(), 28) << logged.join('\n').constData();
+    for (const QByteArray &line : logged)
+        EXPECT_TRUE(line.contains("was not placed")) << line.constData();
     ASSERT_TRUE(runs.Poll()) << "the program answers the unit on";
 }

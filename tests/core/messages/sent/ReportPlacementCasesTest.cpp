@@ -63,6 +63,42 @@ TEST(ReportPlacementCases, TwelveTxAnswersCutThenALostAnswerThenAllTheirReports)
     EXPECT_TRUE(unit.Told().isEmpty()) << unit.Told().join(u'\n').toStdString();
 }
 
+// Fourteen "tx" answers cut, then a status answer cut or lost, then every report in one answer:
+// more histories than one answer may cost. Whatever is given up is logged, and no line shows
+// another message's name or reference.
+TEST(ReportPlacementCases, FourteenTxAnswersCutThenALostAnswerStayBoundedAndShowNoOtherMessagesReport)
+{
+    const struct
+    {
+        bool echoRead;
+        bool namesFile;
+    } cases[] = {{true, false}, {false, false}, {true, true}, {false, true}};
+    for (const auto &c : cases) {
+        SentItemsOnUnit unit;
+        unit.Send(QStringLiteral("26121400.out"));
+        unit.Poll({T(40), S(40, 4700)});
+        const auto file = [](int i) { return QStringLiteral("261214%1.out").arg(i, 2, 10, QLatin1Char('0')); };
+        QStringList reports;
+        for (int i = 1; i <= 14; ++i) {
+            unit.Send(file(i), A::Unknown);
+            reports << SentItemsOnUnit::TakeReport(40 + i, c.namesFile ? file(i) : QString()) << S(40 + i, 4700 + i);
+        }
+        unit.PollLost(c.echoRead);
+        unit.Poll(reports);
+        qsizetype placed = 0;
+        for (int i = 1; i <= 14; ++i) {
+            const QByteArray shows = unit.Shows(file(i));
+            const bool delivered = shows == QByteArray::number(4700 + i) + " Delivered";
+            const bool taken = shows == "OUT.0" + QByteArray::number(40 + i) + " Sending";
+            placed += delivered ? 2 : taken ? 1 : 0;
+            EXPECT_TRUE(delivered || taken || shows == "<None> Initiated" || shows == "<None> PC Cleared")
+                << "echo read " << c.echoRead << ", names " << c.namesFile << ", line " << i << ": " << shows.constData();
+        }
+        // Each of the 28 reports placed on its own line or logged.
+        EXPECT_EQ(placed + unit.Told().size(), 28) << unit.Told().join(u'\n').toStdString();
+    }
+}
+
 TEST(ReportPlacementCases, AfterARestartNobodySawTheNumberGivenAgainIsTheNextRunsMessage)
 {
     SentItemsOnUnit unit;

@@ -187,6 +187,7 @@ std::optional<std::vector<UnitHistories::Read>> UnitHistories::ReadReports(const
         const HistorySteps::Report &report = reports[r];
         Pools next;
         QSet<qint32> owners;
+        qsizetype histories = 0;
         bool stop = false;
         for (int pool = 0; pool < UnitHabits::TakeLevels && !stop; ++pool) {
             const HistorySteps steps = Steps(pool);
@@ -194,7 +195,7 @@ std::optional<std::vector<UnitHistories::Read>> UnitHistories::ReadReports(const
                 if (prune && !mayAccount(world, takesAfter[r + 1], outcomesAfter[r + 1]))
                     return;
                 owners.insert(world.OwnerOf(report.id));
-                stop = stop || owners.size() > MostOwners;
+                stop = stop || owners.size() > MostOwners || ++histories > MostHistories;
                 next[size_t(pool)].push_back(std::move(world));
             };
             for (const UnitWorld &world : m_pools[size_t(pool)]) {

@@ -24,6 +24,9 @@ public:
     // More messages than this that a report may be about while an answer is read are not
     // followed one by one: the histories take it as about none of them.
     static constexpr qsizetype MostOwners = 64;
+    // Nor are more histories than this that a report would leave: the report is given up, so
+    // that one answer's reading stays bounded in time and memory whatever the unit printed.
+    static constexpr qsizetype MostHistories = 4096;
 
     UnitHistories();
 
@@ -46,7 +49,7 @@ public:
     {
         Accounted,
         AboutNoMessage,
-        TooMany   // owners: some of them
+        TooMany   // too many owners or histories; owners: some of them
     };
     struct Read
     {
