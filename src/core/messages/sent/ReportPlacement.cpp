@@ -178,6 +178,7 @@ QList<ReportPlacement::Decision> ReportPlacement::StatusAnswer(const QList<Line>
     QList<Decision> decisions;
     Settle(decisions);
     ++m_reads;
+    m_linesByName.reset();
     std::vector<HistorySteps::Report> forHistories;
     QList<UnitReport> taken;
     for (const UnitReport &report : reports) {
@@ -202,6 +203,7 @@ QList<ReportPlacement::Decision> ReportPlacement::StatusAnswer(const QList<Line>
             break;
         }
     }
+    m_linesByName.reset();
     Decide(decisions);
     AfterRead(decisions);
     Ends(decisions);
@@ -276,20 +278,45 @@ void ReportPlacement::GiveUpAll(QList<Decision> &decisions)
         GiveUp(m_held.firstKey(), decisions);
 }
 
+QString ReportPlacement::OutNameOf(const Line &line) const
+{
+    // Also one it took earlier in this answer.
+    if (const qint32 id = m_ids.value(line.key, -1); id >= 0 && m_messages[size_t(id)].namedAt >= 0)
+        return m_messages[size_t(id)].outName;
+    return m_outsideNamed.contains(line.key) ? m_outsideNamed.value(line.key).first : line.refNo;
+}
+
 void ReportPlacement::AboutNoMessage(const QList<Line> &lines, const UnitReport &report, QList<Decision> &decisions)
 {
-    // The OUT name a line holds, also one it took earlier in this answer.
-    const auto outNameOf = [this](const Line &line) {
-        if (const qint32 id = m_ids.value(line.key, -1); id >= 0 && m_messages[size_t(id)].namedAt >= 0)
-            return m_messages[size_t(id)].outName;
-        return m_outsideNamed.contains(line.key) ? m_outsideNamed.value(line.key).first : line.refNo;
-    };
-    const auto showsOut = [&](const Line &line) { return !report.unitFile.isEmpty() && outNameOf(line).compare(report.unitFile, Qt::CaseInsensitive) == 0; };
+    if (!m_linesByName) {
+        LinesByName &made = m_linesByName.emplace();
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            made.outName[OutNameOf(lines[i]).toLower()].append(i);
+            made.refNo[lines[i].refNo].append(i);
+            made.key.insert(lines[i].key, i);
+        }
+    }
+    LinesByName &byName = *m_linesByName;
+    const auto showsOut = [&](const Line &line) { return !report.unitFile.isEmpty() && OutNameOf(line).compare(report.unitFile, Qt::CaseInsensitive) == 0; };
     const auto lesFits = [&report](const Line &line) { return !report.les || line.les == *report.les; };
     const std::optional<qint64> sentFrom = report.kind == UnitReport::Kind::Sent ? RecordLes::Number(report.record) : std::nullopt;
+    const QStringList words = report.kind == UnitReport::Kind::Taken ? WordsOf(report.record) : QStringList();
+    // The only lines either test below can hold for, in the order of the lines.
+    QList<qsizetype> candidates;
+    if (!report.unitFile.isEmpty())
+        candidates = byName.outName.value(report.unitFile.toLower());
+    if (report.kind != UnitReport::Kind::Taken && report.kind != UnitReport::Kind::Failed)
+        candidates += byName.refNo.value(report.reference);
+    for (const QString &word : words)
+        if (const auto found = byName.key.constFind(word); found != byName.key.cend())
+            candidates.append(*found);
+    std::sort(candidates.begin(), candidates.end());
+    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+
     // A line that shows what the report says, from the LES it names where it names one: the
     // unit said it again.
-    for (const Line &line : lines) {
+    for (const qsizetype i : std::as_const(candidates)) {
+        const Line &line = lines[i];
         bool shown = false;
         switch (report.kind) {
         case UnitReport::Kind::Taken:
@@ -312,9 +339,10 @@ void ReportPlacement::AboutNoMessage(const QList<Line> &lines, const UnitReport 
         }
     }
     // A line the histories do not follow that the report names.
-    const QStringList words = report.kind == UnitReport::Kind::Taken ? WordsOf(report.record) : QStringList();
     QStringList named;
-    for (const Line &line : lines) {
+    qsizetype namedAt = -1;
+    for (const qsizetype i : std::as_const(candidates)) {
+        const Line &line = lines[i];
         const qint32 id = m_ids.value(line.key, -1);
         if (id >= 0 && !m_messages[size_t(id)].letGo)
             continue;
@@ -333,10 +361,14 @@ void ReportPlacement::AboutNoMessage(const QList<Line> &lines, const UnitReport 
             names = line.refNo == report.reference && lesFits(line);
             break;
         }
-        if (names)
+        if (names) {
             named.append(line.key);
+            namedAt = i;
+        }
     }
     if (named.size() == 1) {
+        if (report.kind == UnitReport::Kind::Taken)
+            byName.outName[report.unitFile.toLower()].append(namedAt);
         if (const qint32 id = m_ids.value(named.constFirst(), -1); id >= 0) {
             Place(id, report, decisions);
             return;

@@ -174,6 +174,17 @@ private:
     QMap<qint32, Held> m_held;   // by report id, in the order read
     // Lines outside the histories that took an OUT name in this run: the name, and at which read.
     QHash<QString, QPair<QString, qint32>> m_outsideNamed;
+    // The lines of the answer being read by what a report about no message may name, each list
+    // in the order of the lines; made at the first such report, as a flood of them would
+    // otherwise go through the whole index for each.
+    struct LinesByName
+    {
+        QHash<QString, QList<qsizetype>> outName;   // lower case
+        QHash<QString, QList<qsizetype>> refNo;
+        QHash<QString, qsizetype> key;
+    };
+    std::optional<LinesByName> m_linesByName;
+    QString OutNameOf(const Line &line) const;
     // Reports held when the program last ended, to be told as given up.
     QList<UnitReport> m_heldAtEnd;
     qint32 m_reads = 0;
