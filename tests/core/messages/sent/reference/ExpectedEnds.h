@@ -22,7 +22,10 @@ struct ExpectedLine
     std::string status = "Initiated";
     bool present = true;
 
-    bool operator==(const ExpectedLine &) const = default;
+    bool operator==(const ExpectedLine &other) const
+    {
+        return present == other.present && (!present || (refNo == other.refNo && status == other.status));
+    }
 };
 
 // What the crew and the error log are told of a report at one read.
