@@ -387,8 +387,9 @@ TEST_F(UnitFixture, SendsEachTransmissionByItselfAfterTheDelayAndNotifiesTheDeli
     EXPECT_TRUE(reportsAt(60).isEmpty());
 }
 
-// A restart loses what the unit held in transmission and its reports on it; what it had
-// already ended keeps its outcome and its report, its files stay, and its names go on counting.
+// A restart loses what the unit held in transmission and every report it had not printed, that
+// on what it had already ended too; what it ended keeps its outcome, its files stay, and its
+// names go on counting.
 TEST_F(UnitFixture, ARestartLosesWhatItHeldInTransmission)
 {
     unit.StoreUpload("13122601.out", "text");
@@ -401,8 +402,7 @@ TEST_F(UnitFixture, ARestartLosesWhatItHeldInTransmission)
 
     unit.Restart();
     EXPECT_EQ(unit.TransmissionsUnderWay(), 0);
-    EXPECT_EQ(unit.Answer("st -l").lines,
-              (QList<QByteArray>{"INFO 81: Transmission to LES 21 done. File OUT.001", "Reference number 4711"}));
+    EXPECT_TRUE(unit.Answer("st -l").lines.isEmpty());
     using Outcome = SimulatedUnit::Transmission::Outcome;
     const QList<SimulatedUnit::Transmission> &sent = unit.Transmissions();
     ASSERT_EQ(sent.size(), 2);

@@ -187,6 +187,40 @@ TEST_F(SimOnPty, ARestartedUnitSaysSoAndForgetsWhatItHeld)
     EXPECT_EQ(sim.Unit().Transmissions().at(1).outcome, SimulatedUnit::Transmission::Outcome::Lost);
 }
 
+// A restart while no program reads the line leaves nothing on it: the next bytes to come back
+// are the next answer, which holds no report on what the unit held before.
+TEST_F(SimOnPty, AnUnseenRestartPrintsNothingAndForgetsWhatItHeld)
+{
+    client.Converse("tr 1.out -b 4\r", "tr 1.out -b 4\r\n");
+    EXPECT_EQ(client.Converse("text", Prompt), "\r\n" + Prompt);
+    EXPECT_EQ(client.Converse("tx 1.out -c 112\r\n", Prompt), "tx 1.out -c 112\r\n" + Prompt);
+    ASSERT_EQ(sim.Unit().PendingReports(), 1);
+
+    sim.RestartUnitUnseen();
+    EXPECT_EQ(client.Converse("st -l\r\n", Prompt), "st -l\r\n" + Prompt);
+    ASSERT_EQ(sim.Unit().Transmissions().size(), 1);
+    EXPECT_EQ(sim.Unit().Transmissions().constFirst().outcome, SimulatedUnit::Transmission::Outcome::Lost);
+}
+
+// An answer cut after its echo: the unit carried the command out, the rest never comes; the next
+// command is answered whole.
+TEST_F(SimOnPty, AnAnswerCutAfterItsEchoIsCarriedOutAndEndsThere)
+{
+    client.Converse("tr 1.out -b 4\r", "tr 1.out -b 4\r\n");
+    EXPECT_EQ(client.Converse("text", Prompt), "\r\n" + Prompt);
+    sim.CutAnswersAfterEcho("tx ", 2);
+    for (int i = 0; i < 2; ++i) {
+        client.Send("tx 1.out -c 112\r\n");
+        EXPECT_EQ(client.ReadUntilEndsWith("-c 112\r\n"), "tx 1.out -c 112\r\n");
+    }
+    EXPECT_EQ(sim.Unit().TransmissionsUnderWay(), 2);
+    sim.CutAnswersAfterEcho("st -l");
+    client.Send("st -l\r\n");
+    EXPECT_EQ(client.ReadUntilEndsWith("st -l\r\n"), "st -l\r\n");
+    EXPECT_EQ(sim.Unit().PendingReports(), 0) << "printed and forgotten";
+    EXPECT_EQ(client.Converse("ver\r\n", Prompt), "ver\r\nControl unit CPU software 1.05\r\n" + Prompt);
+}
+
 // A unit that falls silent just before a "tx" never carries it out: nothing is taken, and it
 // answers nothing until it speaks again.
 TEST_F(SimOnPty, AUnitSilentBeforeATxNeverCarriesItOut)

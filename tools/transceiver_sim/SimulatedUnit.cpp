@@ -178,6 +178,9 @@ std::optional<SimReply> SimulatedUnit::AnswerReportingCommand(const QByteArray &
 
 SimReply SimulatedUnit::DrainReports()
 {
+    // A unit of the late start is ready by the time it carries out a status poll.
+    if (!m_ready)
+        BecomeReady();
     if (m_reportsHeld)
         return {};
     QList<QByteArray> lines;
@@ -235,22 +238,77 @@ SimReply SimulatedUnit::Transmit(const QList<QByteArray> &words)
         return NoSuchFile(words.at(1));
     if (m_refusal)
         return Lines({"ERROR " + QByteArray::number(m_refusal->code) + ": " + m_refusal->text});
-    // The unit takes the file into its transmit queue under a name of its own and says so
-    // at the next status poll.
-    const QByteArray outName = "OUT." + QByteArray::number(m_nextOutNumber++).rightJustified(3, '0');
-    const QByteArray message = m_takenReportNamesFile ? "Message " + file->name + ' ' : QByteArray("Message ");
+    // The unit accepts the file into its transmit queue; it names it and says so at the next
+    // status poll once it takes it.
+    const qsizetype les = words.indexOf("-c");
+    m_waiting.append(m_transmissions.size());
+    Transmission accepted;
+    accepted.fileName = file->name;
+    accepted.les = les > 0 ? words.value(les + 1).toInt() : 0;
+    accepted.outcome = Transmission::Outcome::Waiting;
+    accepted.confirmationAsked = words.contains("-v");
+    m_transmissions.append(accepted);
+    TakeWhatIsDue();
+    return {};
+}
+
+void SimulatedUnit::Take(qsizetype at)
+{
+    Transmission &taken = m_transmissions[at];
+    taken.outName = "OUT." + QByteArray::number(m_nextOutNumber).rightJustified(3, '0');
+    m_nextOutNumber = m_nextOutNumber % 999 + 1;
+    taken.outcome = Transmission::Outcome::UnderWay;
+    taken.taken = Now();
+    m_underWay.append(at);
+    const QByteArray message = m_takenReportNamesFile ? "Message " + taken.fileName + ' ' : QByteArray("Message ");
     if (m_takenReportsLeftOut > 0)
         --m_takenReportsLeftOut;
-    else
-        QueueReport({ReportRecord::Kind::Info, 82, {message + "queued for transmission as " + outName}});
-    const qsizetype les = words.indexOf("-c");
-    m_underWay.append(m_transmissions.size());
-    m_transmissions.append({.fileName = file->name,
-                            .outName = outName,
-                            .les = les > 0 ? words.value(les + 1).toInt() : 0,
-                            .taken = Now(),
-                            .confirmationAsked = words.contains("-v")});
-    return {};
+    else if (!m_everyTakenReportLeftOut)
+        QueueReport({ReportRecord::Kind::Info, 82, {message + "queued for transmission as " + taken.outName}});
+}
+
+void SimulatedUnit::TakeWhatIsDue()
+{
+    switch (m_takeHabit) {
+    case TakeHabit::Later:
+        return;
+    case TakeHabit::OneAtATime:
+        if (m_underWay.isEmpty() && !m_waiting.isEmpty())
+            Take(m_waiting.takeFirst());
+        return;
+    case TakeHabit::LateStart:
+        if (!m_ready)
+            return;
+        break;
+    case TakeHabit::AtTx:
+        break;
+    }
+    TakeHeldMessages();
+}
+
+void SimulatedUnit::SetTakeHabit(TakeHabit habit)
+{
+    m_takeHabit = habit;
+    m_ready = habit != TakeHabit::LateStart;
+    TakeWhatIsDue();
+}
+
+void SimulatedUnit::TakeNextMessage()
+{
+    if (!m_waiting.isEmpty())
+        Take(m_waiting.takeFirst());
+}
+
+void SimulatedUnit::TakeHeldMessages()
+{
+    for (const qsizetype at : std::exchange(m_waiting, {}))
+        Take(at);
+}
+
+void SimulatedUnit::BecomeReady()
+{
+    m_ready = true;
+    TakeWhatIsDue();
 }
 
 SimReply SimulatedUnit::SetPrinter(const QByteArray &setting)
@@ -289,50 +347,88 @@ SimReply SimulatedUnit::Print(const QList<QByteArray> &words)
 
 void SimulatedUnit::EndTransmissions(bool delivered)
 {
-    for (const qsizetype at : std::exchange(m_underWay, {}))
-        End(m_transmissions[at], delivered);
+    // Only those taken by now: a message taken as one before it ends waits for a later call.
+    const QList<qsizetype> ending = m_underWay;
+    for (const qsizetype at : ending)
+        End(at, delivered);
 }
 
 void SimulatedUnit::EndOldestTransmission(bool delivered)
 {
     if (!m_underWay.isEmpty())
-        End(m_transmissions[m_underWay.takeFirst()], delivered);
+        End(m_underWay.constFirst(), delivered);
 }
 
-void SimulatedUnit::End(Transmission &ended, bool delivered)
+bool SimulatedUnit::EndTransmissionOf(const QByteArray &fileName, bool delivered)
 {
+    for (const qsizetype at : std::as_const(m_underWay)) {
+        if (m_transmissions.at(at).fileName.compare(fileName, Qt::CaseInsensitive) == 0) {
+            End(at, delivered);
+            return true;
+        }
+    }
+    return false;
+}
+
+void SimulatedUnit::End(qsizetype at, bool delivered)
+{
+    m_underWay.removeOne(at);
+    Transmission &ended = m_transmissions[at];
     if (delivered) {
         ReportSent(ended);
-        return;
+    } else {
+        ended.outcome = Transmission::Outcome::Failed;
+        QueueReport({ReportRecord::Kind::Info, 80, {"Transmission failed.", "LES " + EndReportLes(ended) + " Destination ",
+                                                     QByteArray(1, SimText::Stx), "29       File " + ended.outName,
+                                                     QByteArray(1, SimText::Etx)}});
     }
-    ended.outcome = Transmission::Outcome::Failed;
-    QueueReport({ReportRecord::Kind::Info, 80, {"Transmission failed.", "LES " + EndReportLes(ended) + " Destination ",
-                                                 QByteArray(1, SimText::Stx), "29       File " + ended.outName,
-                                                 QByteArray(1, SimText::Etx)}});
+    TakeWhatIsDue();
 }
 
 void SimulatedUnit::Restart()
 {
-    for (const qsizetype at : std::exchange(m_underWay, {})) {
-        Transmission &lost = m_transmissions[at];
-        lost.outcome = Transmission::Outcome::Lost;
-        // A message it no longer has is never reported on.
-        m_reports.removeIf([&lost](const ReportRecord &report) {
-            return report.kind == ReportRecord::Kind::Info && report.code == 82 && report.lines.join().contains(lost.outName);
-        });
-    }
+    for (const qsizetype at : std::exchange(m_waiting, {}) + std::exchange(m_underWay, {}))
+        m_transmissions[at].outcome = Transmission::Outcome::Lost;
+    // What it made and never printed is gone with the rest of its memory.
+    m_reports.clear();
     if (m_namesCountAgain)
         m_nextOutNumber = 1;
+    if (m_referencesAgain)
+        m_nextReferences.clear();
+    m_ready = m_takeHabit != TakeHabit::LateStart;
+}
+
+int SimulatedUnit::NextReference(int les)
+{
+    const int key = m_referencesPerLes ? les : 0;
+    const auto next = m_nextReferences.constFind(key);
+    const int reference = next == m_nextReferences.cend() ? FirstReference : *next;
+    m_nextReferences.insert(key, reference + 1);
+    return reference;
 }
 
 void SimulatedUnit::ReportSent(Transmission &sent)
 {
     sent.outcome = Transmission::Outcome::Delivered;
-    sent.reference = m_nextReference++;
+    sent.reference = NextReference(sent.les);
     QueueReport({ReportRecord::Kind::Info, 81, {"Transmission to LES " + EndReportLes(sent) + " done. File " + sent.outName,
                                                  "Reference number " + QByteArray::number(sent.reference)}});
     if (sent.confirmationAsked)
         m_awaitingNotification.append({sent.outName, sent.les, sent.reference, Now()});
+}
+
+void SimulatedUnit::ReportDelivery(const Delivery &delivery)
+{
+    // The LES as the sent items hold it, three digits, so the notification finds its line.
+    QueueReport({ReportRecord::Kind::Info, 141, {"Delivery notification. LES " + QByteArray::number(delivery.les).rightJustified(3, '0')
+                                                      + " File " + delivery.outName,
+                                                  "Reference number " + QByteArray::number(delivery.reference)}});
+}
+
+void SimulatedUnit::NotifyDeliveries()
+{
+    for (const Delivery &delivery : std::exchange(m_awaitingNotification, {}))
+        ReportDelivery(delivery);
 }
 
 void SimulatedUnit::DeliverDue(qint64 delaySeconds)
@@ -343,19 +439,14 @@ void SimulatedUnit::DeliverDue(qint64 delaySeconds)
     m_awaitingNotification.removeIf([&](const Delivery &delivery) {
         if (!due(delivery.sent))
             return false;
-        // The LES as the sent items hold it, three digits, so the notification finds its line.
-        QueueReport({ReportRecord::Kind::Info, 141, {"Delivery notification. LES " + QByteArray::number(delivery.les).rightJustified(3, '0')
-                                                          + " File " + delivery.outName,
-                                                      "Reference number " + QByteArray::number(delivery.reference)}});
+        ReportDelivery(delivery);
         return true;
     });
-    m_underWay.removeIf([&](qsizetype at) {
-        Transmission &sent = m_transmissions[at];
-        if (!due(sent.taken))
-            return false;
-        ReportSent(sent);
-        return true;
-    });
+    // Those taken by now; one taken as one before it is sent waits its own delay.
+    const QList<qsizetype> underWay = m_underWay;
+    for (const qsizetype at : underWay)
+        if (due(m_transmissions.at(at).taken))
+            End(at, true);
 }
 
 SimReply SimulatedUnit::RaiseReport(const QList<QByteArray> &words)

@@ -213,6 +213,12 @@ void TransceiverSim::AnswerUnit(SimEndpoint *endpoint, Session &session, const Q
         Reply(endpoint, echo + *prompt);
         return;
     }
+    if (m_cutsLeft > 0 && line.startsWith(m_cutAfterEcho)) {
+        --m_cutsLeft;
+        (void)m_unit.Answer(line);
+        Reply(endpoint, echo);
+        return;
+    }
     if (const auto scripted = m_scripted.Find(line)) {
         Answer(endpoint, echo + Framed(*scripted) + m_prompt);
         return;

@@ -71,6 +71,13 @@ public:
     // The unit carries out every line, but what it answers is lost on the way back, as on a
     // line whose receiving side has failed.
     void SetAnswersLost(bool lost) { m_answersLost = lost; }
+    // The answers to the next `times` command lines that start with these bytes are cut after
+    // their echo: the unit carries each out, and the rest of its answer is lost on the way.
+    void CutAnswersAfterEcho(const QByteArray &commandStart, int times = 1)
+    {
+        m_cutAfterEcho = commandStart;
+        m_cutsLeft = times;
+    }
     // Drops the TCP client and stops listening, and hangs up the pseudo-terminal.
     void CutLine();
     bool RestoreLine();
@@ -96,6 +103,9 @@ public:
     static constexpr const char *StartingLine = "Starting application program.";
     // The unit starts again now (SimulatedUnit::Restart) and says so on the line, unasked.
     void RestartUnit();
+    // The unit starts again now and nothing of it reaches the line, as while no program reads
+    // it: its words are never read.
+    void RestartUnitUnseen() { m_unit.Restart(); }
     // The next time this command line arrives, the unit starts again right after echoing it:
     // the command is not carried out, and its reply is the echo, the starting line and the
     // prompt.
@@ -184,4 +194,6 @@ private:
     QByteArray m_leftOnTheLine;
     QByteArray m_leftPauseAfter;
     QByteArray m_pauseAnswerAfter;
+    QByteArray m_cutAfterEcho;
+    int m_cutsLeft = 0;
 };

@@ -67,6 +67,7 @@ bool CommandEngine::OpenComPort()
 void CommandEngine::ReportLostConnection()
 {
     m_session.Reset();
+    m_router.LostWith(m_poll.CommandInFlight());
     m_poll.GoIdle();
     m_printer.ConnectionLost();
     // The network link takes its step first, so that the loss has the last word in the link

@@ -144,7 +144,7 @@ AppRoot::AppRoot(AppRootOptions options)
     // The language chosen for this start, before anything shows a text or reads a file.
     m_languageChange.TakeStartLanguage();
     m_engine.Router().SetStatusPollReaders(ReplyRoutes::StatusPollReaders(*this));
-    m_engine.Router().SetStatusAnswerUnread([this] { m_sentItems.StatusAnswerLost(); });
+    m_engine.Router().SetStatusAnswerUnread([this](bool echoRead) { m_sentItems.StatusAnswerLost(echoRead); });
     m_hotList.SetFilePath(QDir(options.dataPath).filePath(QStringLiteral("Hotlist.xml")));
     m_engine.Router().SetRoutes(ReplyRoutes::Table(*this));
     m_engine.Info().SetReportRoutes(ReplyRoutes::ReportTable(*this));

@@ -70,56 +70,71 @@ TEST(ReportRoutes, AReportNeverMovesALineWhoseTxDidNotGoOut)
     }
 }
 
-// A unit that names the message it took in its INFO 82 has it found by that name, so one
-// report lost with a killed program does not move another line. What the unit did while no
-// program watched is not known: the lines of the killed run end at this run's first answer,
-// and a later report that can only be about one of them still moves it.
+// A unit that names the message it took in its INFO 82 has it found by that name, so a report
+// lost with a killed program does not move another line. The start let both lines of the
+// killed run go ("PC Cleared"), but each still takes its own reports: the one named moves on,
+// the other is left as it is.
 TEST(ReportRoutes, ATakenReportThatNamesItsMessageFindsItsOwnLine)
 {
     CInfoRig rig;
     ASSERT_TRUE(rig.SetSentItems({Item{"26121401.out", "21"}, Item{"26121402.out", "21"}}));
+    rig.Start();
+    ASSERT_EQ(rig.SentItems(), (QList<Item>{Item{"26121401.out", "21", "<None>", "PC Cleared"}, Item{"26121402.out", "21", "<None>", "PC Cleared"}}));
     rig.Check(rig.Reply({"INFO 82: Message 26121402.out queued for transmission as OUT.022"}));
-    EXPECT_EQ(rig.SentItems(), (QList<Item>{Item{"26121401.out", "21", "<None>", "PC Cleared"}, Item{"26121402.out", "21", "OUT.022", "PC Cleared"}}));
+    EXPECT_EQ(rig.SentItems(), (QList<Item>{Item{"26121401.out", "21", "<None>", "PC Cleared"}, Item{"26121402.out", "21", "OUT.022", "Sending"}}));
     rig.Check(rig.Reply({"INFO 81: Transmission done, File OUT.022", "Reference number 4711"}));
     EXPECT_EQ(rig.SentItems(), (QList<Item>{Item{"26121401.out", "21", "<None>", "PC Cleared"}, Item{"26121402.out", "21", "4711", "Delivered"}}));
+    EXPECT_FALSE(FileBytes(rig.data.File(cErrorLog::FileName)).contains("INFO 8"));
 }
 
 // A report of a take that names no line goes to a line only when every way the unit can have
-// come to print it gives that line: the unit may leave out the report of a take, and a "tx"
-// whose answer was not seen, or one a killed run wrote, may or may not have been taken. Until
-// a later report tells them apart the report moves none of the lines it could be about; they
-// are shown "PC Cleared" and the error log names them.
+// come to print it gives that line: the unit may leave out the report of a take or take one
+// message at a time, and a "tx" whose answer was not seen, or one a killed run wrote, may or may
+// not have been taken. Until a later report tells them apart the report moves none of the lines
+// it could be about: they keep what they show, the crew is told which they are and the error log
+// names them.
 TEST(ReportRoutes, AReportNamingNoLineIsHeldWhileSeveralLinesCouldHaveIt)
 {
     const QString a = QStringLiteral("26121401.out"), b = QStringLiteral("26121402.out"), c = QStringLiteral("26121403.out");
     const QString taken = QStringLiteral("INFO 82: Message queued as OUT.021");
-    const Item aCleared{a, "21", "<None>", "PC Cleared"}, bCleared{b, "21", "<None>", "PC Cleared"};
+    const Item aWaiting{a, "21"}, bWaiting{b, "21"};
+    const QString held = QStringLiteral("cannot yet tell which of the sent messages");
     const struct
     {
         const char *what;
         QByteArray earlierRun;       // OUT.TXOK as a program before this one left it
         QStringList writtenNow;      // unanswered, in this run, before those answered
         QStringList answeredNow;     // in this run, in this order
+        Item aShown;
     } cases[] = {
-        {"both answered in this run", {}, {}, {a, b}},
-        {"the older unanswered in this run", {}, {a}, {b}},
-        {"the older unanswered in an earlier run", "unanswered 26121401.out\r\n", {}, {b}},
-        {"the older answered in an earlier run", "26121401.out\r\n", {}, {b}},
+        {"both answered in this run", {}, {}, {a, b}, aWaiting},
+        {"the older unanswered in this run", {}, {a}, {b}, aWaiting},
+        // The start let the older go.
+        {"the older unanswered in an earlier run", "unanswered 26121401.out\r\n", {}, {b}, Item{a, "21", "<None>", "PC Cleared"}},
+        {"the older answered in an earlier run", "26121401.out\r\n", {}, {b}, Item{a, "21", "<None>", "PC Cleared"}},
     };
     for (const auto &t : cases) {
         SCOPED_TRACE(t.what);
         CInfoRig rig;
-        ASSERT_TRUE(rig.SetSentItems({Item{a, "21"}, Item{b, "21"}}, false));
-        ASSERT_TRUE(t.earlierRun.isEmpty() || WriteFileBytes(rig.sentFolder + "/OUT.TXOK", t.earlierRun));
+        if (t.earlierRun.isEmpty()) {
+            ASSERT_TRUE(rig.SetSentItems({Item{a, "21"}, Item{b, "21"}}, false));
+        } else {
+            ASSERT_TRUE(rig.SetSentItems({Item{a, "21"}}, false));
+            ASSERT_TRUE(WriteFileBytes(rig.sentFolder + "/OUT.TXOK", t.earlierRun));
+            rig.Start();
+            ASSERT_TRUE(rig.Append(Item{b, "21"}));
+        }
         ASSERT_TRUE(rig.WrittenInThisRun(t.writtenNow));
         ASSERT_TRUE(rig.AnsweredInThisRun(t.answeredNow));
+        rig.Messages();   // only what this answer tells
         rig.Check(rig.Reply({taken}));
-        EXPECT_EQ(rig.SentItems(), (QList<Item>{aCleared, bCleared}));
+        EXPECT_EQ(rig.SentItems(), (QList<Item>{t.aShown, bWaiting}));
         const QByteArray errorLog = FileBytes(rig.data.File(cErrorLog::FileName));
-        EXPECT_EQ(errorLog.count("INFO 82 could be about 26121401.out or 26121402.out; those still waiting are shown PC Cleared until later reports tell them apart: "
-                                 + taken.toLatin1()),
-                  1)
+        EXPECT_EQ(errorLog.count("INFO 82 could be about 26121401.out or 26121402.out; it waits until later reports tell them apart: " + taken.toLatin1()), 1)
             << errorLog.constData();
+        const QStringList notices = rig.Messages().filter(held);
+        ASSERT_EQ(notices.size(), 1);
+        EXPECT_TRUE(notices.first().contains(QStringLiteral("26121401.out, 26121402.out"))) << notices.first().toStdString();
     }
 
     // The outcome of OUT.022 can only be about the message taken after OUT.021: the one
@@ -137,114 +152,171 @@ TEST(ReportRoutes, AReportNamingNoLineIsHeldWhileSeveralLinesCouldHaveIt)
     ASSERT_TRUE(four.WrittenInThisRun({a}));
     ASSERT_TRUE(four.AnsweredInThisRun({b, c}));
     four.Check(four.Reply({taken}));
-    EXPECT_EQ(four.SentItems(), (QList<Item>{aCleared, bCleared, Item{c, "21", "<None>", "PC Cleared"}, Item{"26121404.out", "21"}}));
+    EXPECT_EQ(four.SentItems(), (QList<Item>{aWaiting, bWaiting, Item{c, "21"}, Item{"26121404.out", "21"}}));
     const QByteArray errorLog = FileBytes(four.data.File(cErrorLog::FileName));
     EXPECT_EQ(errorLog.count("INFO 82 could be about"), 1);
     EXPECT_TRUE(errorLog.contains("INFO 82 could be about 26121401.out, 26121402.out or 26121403.out;")) << errorLog.constData();
 }
 
-// A report on a file a line holds is about that line, unless a waiting line whose report of a
-// take may have been lost could hold the name as well: the unit gives a name again only after a
-// restart, and a restart while no program watched is never known not to have come. A line let
-// go "PC Cleared" still takes what can only be its own; one the unit lost in a restart takes
-// nothing, though what it made before the restart may still come in the first answer after it.
-// The lines of an earlier run end at this run's first answer, with what it told them.
-TEST(ReportRoutes, AReportOnAFileALineHoldsMovesItUnlessAWaitingLineCouldHaveTheNameToo)
+// A report on a file a line holds is about that line while the unit may still report on its
+// message: a line whose "tx" went out after it is given a later name, never that one. A line let
+// go ("PC Cleared") still takes what can only be its own. A line whose message the unit lost in
+// a restart, or one that has its outcome, takes nothing more: the report is told as about none
+// of the sent messages. A delivery report goes by its reference and its LES, never by the file
+// it names.
+TEST(ReportRoutes, AReportOnAFileALineHoldsMovesItWhileTheUnitMayStillReportOnIt)
 {
     const QString failed = QStringLiteral("INFO 80: Transmission failed.\r\nLES 21 Destination \r\n") + Stx("29       File OUT.021");
     const QString sent = QStringLiteral("INFO 81: Transmission done, File OUT.021\r\nReference number 4711");
     const QString delivered = QStringLiteral("INFO 141: LES 21 File OUT.021\r\nReference number 4711");
-    const Item cleared{"B.txt", "21", "<None>", "PC Cleared"};
+    const Item waiting{"B.txt", "21"};
+    // How A's line came to show what it shows, after its "tx" was answered and its take reported
+    // as OUT.021.
+    enum class Then
+    {
+        Nothing,       // "Sending"
+        Failed,        // its INFO 80 read
+        Restart,       // the unit's restart read: "MES Cleared"
+        OutputLost     // output not read, then a whole answer: "PC Cleared"
+    };
     const struct
     {
         QString record;
-        Item before;
-        bool bWaits;
-        QList<Item> after;
+        const char *les;
+        Then then;
+        bool bWaits;   // B's "tx" went out after that
+        Item aAfter;
+        bool toldAboutNone;
     } cases[] = {
-        {sent, {"A.txt", "21", "OUT.021", "Sending"}, false, {{"A.txt", "21", "4711", "Delivered"}}},
-        {failed, {"A.txt", "21", "OUT.021", "Sending"}, false, {{"A.txt", "21", "OUT.021", "Failed"}}},
-        {sent, {"A.txt", "21", "OUT.021", "Sending"}, true, {{"A.txt", "21", "OUT.021", "PC Cleared"}, cleared}},
-        {failed, {"A.txt", "21", "OUT.021", "Sending"}, true, {{"A.txt", "21", "OUT.021", "PC Cleared"}, cleared}},
-        {sent, {"A.txt", "21", "OUT.021", "MES Cleared"}, false, {{"A.txt", "21", "OUT.021", "MES Cleared"}}},
-        {failed, {"A.txt", "21", "OUT.021", "MES Cleared"}, false, {{"A.txt", "21", "OUT.021", "MES Cleared"}}},
-        {delivered, {"A.txt", "21", "OUT.021", "MES Cleared"}, false, {{"A.txt", "21", "OUT.021", "MES Cleared"}}},
-        {sent, {"A.txt", "21", "OUT.021", "Failed"}, false, {{"A.txt", "21", "OUT.021", "Failed"}}},
-        {failed, {"A.txt", "21", "OUT.021", "PC Cleared"}, false, {{"A.txt", "21", "OUT.021", "Failed"}}},
-        {sent, {"A.txt", "21", "OUT.021", "MES Cleared"}, true, {{"A.txt", "21", "OUT.021", "MES Cleared"}, cleared}},
-        {delivered, {"A.txt", "21", "OUT.021", "MES Cleared"}, true, {{"A.txt", "21", "OUT.021", "MES Cleared"}, cleared}},
-        {delivered, {"A.txt", "21", "OUT.021", "Failed"}, true, {{"A.txt", "21", "OUT.021", "Failed"}, {"B.txt", "21", "4711", "Conf.Ok"}}},
-        {sent, {"A.txt", "21", "OUT.021", "Failed"}, true, {{"A.txt", "21", "OUT.021", "Failed"}, {"B.txt", "21", "4711", "Delivered"}}},
-        // The line on another LES is not the one meant: the one waiting on the report's LES is,
-        // under the name the other held, which the unit gave again after a restart.
-        {delivered, {"A.txt", "44", "OUT.021", "Sending"}, true, {{"A.txt", "44", "OUT.021", "MES Cleared"}, {"B.txt", "21", "4711", "Conf.Ok"}}},
+        {sent, "21", Then::Nothing, false, {"A.txt", "21", "4711", "Delivered"}, false},
+        {failed, "21", Then::Nothing, false, {"A.txt", "21", "OUT.021", "Failed"}, false},
+        {sent, "21", Then::Nothing, true, {"A.txt", "21", "4711", "Delivered"}, false},
+        {failed, "21", Then::Nothing, true, {"A.txt", "21", "OUT.021", "Failed"}, false},
+        {sent, "21", Then::Restart, false, {"A.txt", "21", "OUT.021", "MES Cleared"}, true},
+        {failed, "21", Then::Restart, false, {"A.txt", "21", "OUT.021", "MES Cleared"}, true},
+        // The unit may have sent it just before the restart, its INFO 81 lost with the rest: the
+        // delivery report is its own.
+        {delivered, "21", Then::Restart, false, {"A.txt", "21", "4711", "Conf.Ok"}, false},
+        {sent, "21", Then::Failed, false, {"A.txt", "21", "OUT.021", "Failed"}, true},
+        {failed, "21", Then::OutputLost, false, {"A.txt", "21", "OUT.021", "Failed"}, false},
+        {sent, "21", Then::Restart, true, {"A.txt", "21", "OUT.021", "MES Cleared"}, true},
+        {delivered, "21", Then::Restart, true, {"A.txt", "21", "4711", "Conf.Ok"}, false},
+        {delivered, "21", Then::Failed, true, {"A.txt", "21", "OUT.021", "Failed"}, true},
+        {sent, "21", Then::Failed, true, {"A.txt", "21", "OUT.021", "Failed"}, true},
+        // No INFO 81 gave the reference: the line on another LES holding the file the report
+        // names is not the one meant, and neither is the one waiting.
+        {delivered, "44", Then::Nothing, true, {"A.txt", "44", "OUT.021", "Sending"}, true},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE((c.record + u' ' + c.before.Status + (c.bWaits ? " beside a waiting line" : "")).toStdString());
+        const char *const shown[] = {"Sending", "Failed", "MES Cleared", "PC Cleared"};
+        SCOPED_TRACE(testing::Message() << c.record.toStdString() << ", A " << shown[int(c.then)] << (c.bWaits ? ", B waiting" : ""));
         CInfoRig rig;
-        ASSERT_TRUE(rig.SetSentItems(c.bWaits ? QList<Item>{c.before, Item{"B.txt", "21"}} : QList<Item>{c.before}));
+        cOutBox &sentItems = rig.t.root->SentItems();
+        ASSERT_TRUE(rig.SetSentItems({Item{"A.txt", c.les}, waiting}, false));
+        ASSERT_TRUE(rig.AnsweredInThisRun({"A.txt"}));
+        rig.Check(rig.Reply({"INFO 82: Message queued as OUT.021"}));
+        if (c.then == Then::Failed)
+            rig.Check(rig.Reply({failed}));
+        else if (c.then == Then::Restart)
+            ClearStaleOutboxMes(sentItems);
+        if (c.then == Then::OutputLost) {
+            sentItems.ReportsMayBeLost();
+            rig.Check(rig.Reply({}));
+            ASSERT_EQ(rig.SentItems().first(), (Item{"A.txt", c.les, "OUT.021", "PC Cleared"}));
+        }
+        if (c.bWaits)
+            ASSERT_TRUE(rig.AnsweredInThisRun({"B.txt"}));
+        const qsizetype logged = FileBytes(rig.data.File(cErrorLog::FileName)).count("\r\n");
         rig.Check(rig.Reply({c.record}));
-        EXPECT_EQ(rig.SentItems(), c.after);
-        const bool unplaced = c.bWaits && c.after.last() == cleared;
-        EXPECT_EQ(FileBytes(rig.data.File(cErrorLog::FileName)).count("could be about A.txt or B.txt"), unplaced ? 1 : 0);
+        EXPECT_EQ(rig.SentItems(), (QList<Item>{c.aAfter, waiting}));
+        const QByteArray errorLog = FileBytes(rig.data.File(cErrorLog::FileName));
+        EXPECT_FALSE(errorLog.contains("could be about")) << errorLog.constData();
+        const bool toldAboutNone = errorLog.contains("is about none of the sent messages") || errorLog.contains("which no sent message holds");
+        EXPECT_EQ(toldAboutNone, c.toldAboutNone) << errorLog.constData();
+        EXPECT_EQ(errorLog.count("\r\n") - logged, c.toldAboutNone ? 1 : 0) << errorLog.constData();
     }
 }
 
-// Within one run the program knows when a line got its name and when another's "tx" went out.
-// A line taken after its "tx" went out while no restart of the unit can have come since the
-// holder got the name has a later name; one taken after the link was lost, after output that
-// was not read, or after a stretch no program watched, may have the name again: the report
-// then moves neither, both are let go and the crew is told.
-TEST(ReportRoutes, WithinARunALineNamedBeforeAPossibleRestartSharesItsNameOnlyWithLinesTakenAfter)
+// A line named before the unit may have restarted (the link lost, output not read, a stretch no
+// program watched) keeps its name from the lines whose "tx" went out after: after a restart the
+// unit counts on or from OUT.001, never up to a name it gave before the restart. The report on
+// the name is the holder's whatever was lost, and a line whose report of a take may have been
+// lost is not let go for it: the unit may still hold its message.
+TEST(ReportRoutes, ALineNamedBeforeAPossibleRestartKeepsItsNameFromLinesTakenAfter)
 {
     const QString a = QStringLiteral("26121401.out"), b = QStringLiteral("26121402.out");
     const QString sent = QStringLiteral("INFO 81: Transmission done, File OUT.021\r\nReference number 4711");
+    // Where a's report of a take was read.
+    enum class Named
+    {
+        InThisRun,
+        InAnEarlierRun,
+        // by a program that noted the "tx" lines beside the index and nothing of the unit
+        ByAProgramKeepingNoNotesOfTheUnit
+    };
     const struct
     {
         const char *what;
-        bool holderOfEarlierRun;
+        Named named;
         bool restartBeforeB;   // the link lost, or output not read, before b's "tx"
-        bool bTakeLost;        // a status answer after b's "tx" was not read
-        Item aAfter;
-        Item bAfter;
+        bool bTakeLost;        // output not read after b's "tx"
     } cases[] = {
-        {"b followed", false, false, false, Item{a, "21", "4711", "Delivered"}, Item{b, "21"}},
-        // What became of b may have been in the answer not read.
-        {"b's take lost, no restart since a was named", false, false, true, Item{a, "21", "4711", "Delivered"}, Item{b, "21", "<None>", "PC Cleared"}},
-        {"b's take lost after a possible restart", false, true, true, Item{a, "21", "OUT.021", "PC Cleared"}, Item{b, "21", "<None>", "PC Cleared"}},
-        // While no program watched the unit may have restarted and counted up to the name again.
-        {"a named in an earlier run, b followed", true, false, false, Item{a, "21", "OUT.021", "PC Cleared"}, Item{b, "21", "<None>", "PC Cleared"}},
-        {"a named in an earlier run, b's take lost", true, false, true, Item{a, "21", "OUT.021", "PC Cleared"}, Item{b, "21", "<None>", "PC Cleared"}},
+        {"b followed", Named::InThisRun, false, false},
+        {"b's take lost, no restart since a was named", Named::InThisRun, false, true},
+        {"b's take lost after a possible restart", Named::InThisRun, true, true},
+        {"a named in an earlier run, b followed", Named::InAnEarlierRun, false, false},
+        {"a named in an earlier run, b's take lost", Named::InAnEarlierRun, false, true},
+        {"a named by a program keeping no notes of the unit, b followed", Named::ByAProgramKeepingNoNotesOfTheUnit, false, false},
+        {"a named by a program keeping no notes of the unit, b's take lost", Named::ByAProgramKeepingNoNotesOfTheUnit, false, true},
     };
     for (const auto &t : cases) {
         SCOPED_TRACE(t.what);
         CInfoRig rig;
         cOutBox &sentItems = rig.t.root->SentItems();
-        ASSERT_TRUE(rig.SetSentItems({Item{a, "21"}, Item{b, "21"}}, false));
-        if (t.holderOfEarlierRun) {
-            ASSERT_TRUE(rig.SetSentItems({Item{a, "21", "OUT.021", "Sending"}, Item{b, "21"}}, false));
-        } else {
+        const QString reportOfTake = QStringLiteral("INFO 82: Message queued as OUT.021");
+        switch (t.named) {
+        case Named::InThisRun:
+            ASSERT_TRUE(rig.SetSentItems({Item{a, "21"}, Item{b, "21"}}, false));
             ASSERT_TRUE(rig.AnsweredInThisRun({a}));
-            rig.Check(rig.Reply({"INFO 82: Message queued as OUT.021"}));
-            ASSERT_EQ(rig.SentItems().first(), (Item{a, "21", "OUT.021", "Sending"}));
+            rig.Check(rig.Reply({reportOfTake}));
+            break;
+        case Named::InAnEarlierRun: {
+            ASSERT_TRUE(rig.SetSentItems({Item{a, "21"}}, false));
+            // That program was killed.
+            TestRoot earlier(rig.data.Path());
+            earlier.root->State().Folders.OutboxDir = rig.sentFolder;
+            ASSERT_FALSE(earlier.root->SentItems().MarkTransmitWritten(a).has_value());
+            ASSERT_FALSE(earlier.root->SentItems().MarkTransmitAccepted(a).has_value());
+            earlier.root->Deliveries().HandleInfo82(reportOfTake);
+            rig.Start();
+            ASSERT_TRUE(rig.Append(Item{b, "21"}));
+            break;
         }
+        case Named::ByAProgramKeepingNoNotesOfTheUnit:
+            ASSERT_TRUE(rig.SetSentItems({Item{a, "21", "OUT.021", "Sending"}}, false));
+            ASSERT_TRUE(WriteFileBytes(rig.sentFolder + "/OUT.TXOK", "26121401.out\r\n"));
+            rig.Start();
+            ASSERT_TRUE(rig.Append(Item{b, "21"}));
+            break;
+        }
+        ASSERT_EQ(rig.SentItems().first(), (Item{a, "21", "OUT.021", "Sending"}));
         if (t.restartBeforeB)
             sentItems.ReportsMayBeLost();
         ASSERT_TRUE(rig.AnsweredInThisRun({b}));
         if (t.bTakeLost)
             sentItems.ReportsMayBeLost();
+        rig.Messages();   // only what this answer tells
         rig.Check(rig.Reply({sent}));
-        EXPECT_EQ(rig.SentItems(), (QList<Item>{t.aAfter, t.bAfter}));
-        const bool placed = t.aAfter.Status == QStringLiteral("Delivered");
-        EXPECT_EQ(FileBytes(rig.data.File(cErrorLog::FileName)).count("could be about 26121401.out or 26121402.out"), placed ? 0 : 1);
-        EXPECT_EQ(rig.Messages().filter(QStringLiteral("26121401.out, 26121402.out")).size(), placed ? 0 : 1);
+        EXPECT_EQ(rig.SentItems(), (QList<Item>{Item{a, "21", "4711", "Delivered"}, Item{b, "21"}}));
+        EXPECT_FALSE(FileBytes(rig.data.File(cErrorLog::FileName)).contains("INFO 81")) << FileBytes(rig.data.File(cErrorLog::FileName)).constData();
+        EXPECT_TRUE(rig.Messages().filter(QStringLiteral("26121401.out")).isEmpty());
     }
 }
 
-// A report that names no file of the unit is about the message the unit took: with one line
-// the killed run left taken and nothing else the unit can have held, that line. An INFO 80 cut
-// short names nothing: the crew is told it could not be read, and the line ends at this run's
-// first answer as every line of an earlier run does that heard nothing.
+// A report that names no file of the unit is about the message the unit took: with one message
+// whose "tx" was answered, and whose reports so far may have gone with a status answer that was
+// not read, that line. An INFO 80 cut short names nothing: the crew is told it could not be read,
+// and the line waits on, as the unit may still hold its message.
 TEST(ReportRoutes, AReportWithoutAFileGoesToTheOneLineItCanBeAbout)
 {
     const struct
@@ -254,7 +326,7 @@ TEST(ReportRoutes, AReportWithoutAFileGoesToTheOneLineItCanBeAbout)
     } cases[] = {
         {QStringLiteral("INFO 80: Transmission failed.\r\n") + Stx("no file here"), Item{"A.txt", "21", "<None>", "Failed"}},
         {QStringLiteral("INFO 81: Transmission done\r\nReference number 12"), Item{"A.txt", "21", "12", "Delivered"}},
-        {QStringLiteral("INFO 80: Transmission failed. File OUT.021"), Item{"A.txt", "21", "<None>", "PC Cleared"}},   // no ETX
+        {QStringLiteral("INFO 80: Transmission failed. File OUT.021"), Item{"A.txt", "21"}},   // no ETX
         {QStringLiteral("INFO 141: LES 21 Reference number 4711"), Item{"A.txt", "21", "4711", "Conf.Ok"}},
         {QStringLiteral("INFO 140: LES 21 File 4711\r\nReference number 4711\r\nfailure code: 12"),
          Item{"A.txt", "21", "4711", "Failed. Error code: '12'"}},
@@ -262,25 +334,32 @@ TEST(ReportRoutes, AReportWithoutAFileGoesToTheOneLineItCanBeAbout)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.record.toStdString());
         CInfoRig rig;
-        ASSERT_TRUE(rig.SetSentItems({Item{"A.txt", "21"}}));
+        ASSERT_TRUE(rig.SetSentItems({Item{"A.txt", "21"}}, false));
+        ASSERT_TRUE(rig.AnsweredInThisRun({"A.txt"}));
+        rig.t.root->SentItems().StatusAnswerLost();
         rig.Check(rig.Reply({c.record}));
         EXPECT_EQ(rig.SentItems(), QList<Item>{c.after});
         EXPECT_EQ(rig.LogLines().size(), 1);   // still logged
     }
 }
 
-// A report of a take the program could not read may have been any waiting line's: the next one
-// goes to the oldest no longer, though its "tx" was answered in order.
-TEST(ReportRoutes, AnUnreadReportOfATakeEndsTheOrderOfTheNextOnes)
+// A record of a take the program cannot read is no report of any message: what the unit is
+// known to have done goes on as if it had not printed it. The unit printed no take it could
+// read after both "tx" lines, so it takes late; the next report of a take is then the first
+// message's, and the second waits on.
+TEST(ReportRoutes, AnUnreadableReportOfATakeIsNoTakeOfAnyMessage)
 {
     const QString a = QStringLiteral("26121401.out"), b = QStringLiteral("26121402.out");
     CInfoRig rig;
     ASSERT_TRUE(rig.SetSentItems({Item{a, "21"}, Item{b, "21"}}, false));
     ASSERT_TRUE(rig.AnsweredInThisRun({a, b}));
     rig.Check(rig.Reply({"INFO 82: queued"}));
+    EXPECT_EQ(rig.SentItems(), (QList<Item>{Item{a, "21"}, Item{b, "21"}}));
     rig.Check(rig.Reply({"INFO 82: Message queued as OUT.022"}));
-    EXPECT_EQ(rig.SentItems(), (QList<Item>{Item{a, "21", "<None>", "PC Cleared"}, Item{b, "21", "<None>", "PC Cleared"}}));
-    EXPECT_TRUE(FileBytes(rig.data.File(cErrorLog::FileName)).contains("INFO 82 could be about 26121401.out or 26121402.out;"));
+    EXPECT_EQ(rig.SentItems(), (QList<Item>{Item{a, "21", "OUT.022", "Sending"}, Item{b, "21"}}));
+    const QByteArray errorLog = FileBytes(rig.data.File(cErrorLog::FileName));
+    EXPECT_EQ(errorLog.count("\r\n"), 1) << errorLog.constData();
+    EXPECT_TRUE(errorLog.contains("INFO 82 not understood")) << errorLog.constData();
 }
 
 // A record without what its handler needs, or with a reference number that is not a number
@@ -319,37 +398,48 @@ TEST(ReportRoutes, ARecordLackingItsFieldChangesNothingAndTellsTheUser)
                                    .arg(QLatin1String(c.told)));
         EXPECT_EQ(rig.LogLines().size(), logged + 1);
         const QByteArray errorLog = FileBytes(rig.data.File(cErrorLog::FileName));
-        // One line a report, whatever the record held; a take with no name is also logged as
-        // about no message that waits, A having been taken already.
-        const bool take = QByteArray(c.record).startsWith("INFO 82");
-        EXPECT_EQ(errorLog.count("\r\n"), take ? 2 : 1);
+        // One line a report, whatever the record held: a record that cannot be read is about no
+        // message at all.
+        EXPECT_EQ(errorLog.count("\r\n"), 1) << errorLog.constData();
         const QByteArray told(c.told);
         EXPECT_TRUE(errorLog.contains(told.left(told.indexOf(" could")) + " not understood")) << errorLog.constData();
     }
 }
 
-TEST(ReportRoutes, DeliveryReportsFindTheLineByReferenceOrFile)
+// A delivery report goes to the line that holds its reference from the LES it names. A message
+// whose "tx" went out in this run and whose INFO 81 may have been in a status answer that was not
+// read takes it by what the unit can have done, whatever file the report names.
+TEST(ReportRoutes, DeliveryReportsFindTheLineByReferenceOrByWhatTheUnitDid)
 {
     const struct
     {
         const char *record;
         Item before;
+        bool sentInThisRun;   // and the last status answer was lost
         Item after;
     } cases[] = {
-        {"INFO 141: LES 21 Reference number 4711", {"A", "21", "4711", "Delivered"}, {"A", "21", "4711", "Conf.Ok"}},
+        {"INFO 141: LES 21 Reference number 4711", {"A", "21", "4711", "Delivered"}, false, {"A", "21", "4711", "Conf.Ok"}},
         {"INFO 140: LES 21; File OUT.021\r\nReference number 4711\r\nfailure code: 12 \r\nmore",
-         {"A", "21", "OUT.021", "Sending"}, {"A", "21", "4711", "Failed. Error code: '12'"}},
+         {"A", "21", "OUT.021", "Sending"}, true, {"A", "21", "4711", "Failed. Error code: '12'"}},
         // The reference is the number alone, whatever follows it on its line.
-        {"INFO 141: LES 21 Reference number 4711 failure code: 12", {"A", "21", "4711", "Delivered"},
+        {"INFO 141: LES 21 Reference number 4711 failure code: 12", {"A", "21", "4711", "Delivered"}, false,
          {"A", "21", "4711", "Conf.Ok. Error code: '12'"}},
-        {"INFO 141: LES 44 Reference number 4711", {"A", "21", "4711", "Delivered"}, {"A", "21", "4711", "Delivered"}},
-        // Found by nothing it names but the transceiver's file: the oldest waiting message.
-        {"INFO 141: LES 21 File OUT.021\r\nReference number 4711", {"A", "21"}, {"A", "21", "4711", "Conf.Ok"}},
+        {"INFO 141: LES 44 Reference number 4711", {"A", "21", "4711", "Delivered"}, false, {"A", "21", "4711", "Delivered"}},
+        {"INFO 141: LES 21 File OUT.021\r\nReference number 4711", {"A", "21"}, true, {"A", "21", "4711", "Conf.Ok"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.record);
         CInfoRig rig;
-        ASSERT_TRUE(rig.SetSentItems({c.before}));
+        if (c.sentInThisRun) {
+            ASSERT_TRUE(rig.SetSentItems({Item{"A", "21"}}, false));
+            ASSERT_TRUE(rig.AnsweredInThisRun({"A"}));
+            if (c.before.RefNo.startsWith(QStringLiteral("OUT.")))
+                rig.Check(rig.Reply({QStringLiteral("INFO 82: Message queued as ") + c.before.RefNo}));
+            ASSERT_EQ(rig.SentItems(), QList<Item>{c.before});
+            rig.t.root->SentItems().StatusAnswerLost();
+        } else {
+            ASSERT_TRUE(rig.SetSentItems({c.before}));
+        }
         rig.Check(rig.Reply({QString::fromLatin1(c.record)}));
         EXPECT_EQ(rig.SentItems(), QList<Item>{c.after});
     }

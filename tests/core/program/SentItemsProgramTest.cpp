@@ -44,9 +44,11 @@ ShutDown::Decision Decide(ShutDown &shutDown)
 }
 }
 
-// Messages whose "tx" had not gone out when the program last ended never reached the
-// transceiver; those it took, reported on yet or not, may still be reported on.
-TEST(SentItemsProgram, TheStartMarksMessagesLeftUnsentPcCleared)
+// At the start every message still waiting for its first report is let go ("PC Cleared"):
+// one whose "tx" had not gone out when the program last ended never reached the transceiver,
+// and nothing waits for one it took, whose own reports still reach it. A message reported taken
+// goes on.
+TEST(SentItemsProgram, TheStartMarksMessagesLeftWaitingPcCleared)
 {
     StartedWithSentItems p(Line("26121401.out", "<None>", "Initiated") + Line("26121402.out", "OUT.002", "Sending")
                                + Line("26121403.out", "<None>", "Initiated") + Line("26121404.out", "<None>", "Initiated"),
@@ -54,7 +56,7 @@ TEST(SentItemsProgram, TheStartMarksMessagesLeftUnsentPcCleared)
     ASSERT_TRUE(p.started);
     EXPECT_EQ(FileBytes(p.IndexPath()), Line("26121401.out", "<None>", "PC Cleared") + Line("26121402.out", "OUT.002", "Sending")
                                             + Line("26121403.out", "<None>", "PC Cleared")
-                                            + Line("26121404.out", "<None>", "Initiated"));
+                                            + Line("26121404.out", "<None>", "PC Cleared"));
 }
 
 TEST(SentItemsProgram, AMissingSentItemsFolderIsMadeAgainAtTheStart)
@@ -98,18 +100,23 @@ TEST(SentItemsProgram, ClosingWithUnsentMessagesAsksAndYesMarksThemPcCleared)
 }
 
 // A reply that tells of a restart of the transceiver, whatever command it answers: what the
-// unit held in transmission is cleared; what it delivered, and a message whose "tx" has not
-// gone out yet, stay.
+// unit held in transmission is cleared: a line reported taken, and one whose "tx" it accepted.
+// What it delivered stays, and so does a message whose "tx" has not gone out yet. One whose
+// "tx" got no answer the unit may never have heard: it does not wait any longer, but nothing
+// says the unit lost it.
 TEST(SentItemsProgram, ARestartOfTheTransceiverMarksWhatItHeldMesCleared)
 {
     StartedWithSentItems p({});
     ASSERT_TRUE(p.started);
     ASSERT_TRUE(WriteFileBytes(p.IndexPath(), Line("26121401.out", "<None>", "Initiated") + Line("26121402.out", "OUT.002", "Sending")
                                                   + Line("26121403.out", "4713", "ConfReq") + Line("26121404.out", "4714", "Delivered")
-                                                  + Line("26121405.out", "<None>", "Initiated")));
-    ASSERT_FALSE(p.t.root->SentItems().MarkTransmitWritten(QStringLiteral("26121405.out")).has_value());
+                                                  + Line("26121405.out", "<None>", "Initiated") + Line("26121406.out", "<None>", "Initiated")));
+    cOutBox &sent = p.t.root->SentItems();
+    ASSERT_FALSE(sent.MarkTransmitWritten(QStringLiteral("26121405.out")).has_value());
+    ASSERT_FALSE(sent.MarkTransmitAccepted(QStringLiteral("26121405.out")).has_value());
+    ASSERT_FALSE(sent.MarkTransmitWritten(QStringLiteral("26121406.out")).has_value());
     p.t.root->Engine().Router().Route(QStringLiteral("se -p\r\nStarting application program.\r\n> "), QStringLiteral("se -p"));
     EXPECT_EQ(FileBytes(p.IndexPath()), Line("26121401.out", "<None>", "Initiated") + Line("26121402.out", "OUT.002", "MES Cleared")
                                             + Line("26121403.out", "4713", "ConfReq") + Line("26121404.out", "4714", "Delivered")
-                                            + Line("26121405.out", "<None>", "MES Cleared"));
+                                            + Line("26121405.out", "<None>", "MES Cleared") + Line("26121406.out", "<None>", "PC Cleared"));
 }

@@ -9,6 +9,7 @@
 #include "core/messages/sent/SentItemsFolder.h"
 #include "inbox/FetchedFilePrinter.h"
 #include "logs/cInfoLog.h"
+#include "sent/ModemFileName.h"
 #include "support/RecordingPrinter.h"
 
 namespace
@@ -103,7 +104,13 @@ void ExpectEgcStoredWhole(Rig &rig, const UnitModel &model, int pauseMs)
     rig.Engine().Status().tick();
     ASSERT_TRUE(rig.Settle());
     ASSERT_EQ(rig.Engine().Session().ProductModel(), model.productModel);
-    ASSERT_FALSE(rig.t.root->SentItems().AppendIndexLine(NothingElseRead<Rig>::Taken()).has_value());
+    // A message the unit took and reported taken.
+    cOutBox &sent = rig.t.root->SentItems();
+    ASSERT_FALSE(sent.AppendIndexLine(SentLine("26121401.out", "021")).has_value());
+    ASSERT_FALSE(sent.MarkTransmitWritten(ModemFileName(QStringLiteral("26121401.out"))).has_value());
+    ASSERT_FALSE(sent.MarkTransmitAccepted(ModemFileName(QStringLiteral("26121401.out"))).has_value());
+    rig.t.root->Deliveries().HandleInfo82(QStringLiteral("INFO 82: Message queued for transmission as OUT.001"));
+    ASSERT_EQ(FileBytes(sent.IndexPath()), IndexOf({NothingElseRead<Rig>::Taken()}));
     const NothingElseRead<Rig> before(rig);
 
     const QByteArray text = TextWithAPrompt(3770);

@@ -2,8 +2,8 @@
 // run, as the sent-items list shows the messages: a report goes to the one line it can only
 // mean, and where two or more could be meant it moves none of them, never showing a message
 // delivered, confirmed or failed on a guess; the error log says which lines it could have meant,
-// and the crew is told once. The lines it could mean are let go ("PC Cleared") at that status
-// answer and still take the later reports that can only be about them.
+// and the crew is told. The lines keep what they show until a later report tells them apart, or
+// nothing more can.
 #include "SentItemsOnSim.h"
 
 #include "ui/compose/ComposeOnSim.h"
@@ -42,9 +42,10 @@ void LoseTheNextStatusAnswer(SendingOnSim &s)
 // The unit takes the first message, but its answer is lost on the way; it never hears the second
 // message's "tx". It reports the first taken and delivered only afterwards. Both "tx" went out
 // unanswered and the whole status answers after each held no report of a take: both lines are
-// let go ("PC Cleared"), and the late report of a take naming no file is told as about none of
-// them. The delivery under that name could be about either: neither is shown delivered, and the
-// crew is told of both. A report that names the first message's file moves that one alone.
+// let go ("PC Cleared"). The unit took one of them late, but which is not known: the late report
+// of a take naming no file, and the delivery under that name, could each be about either. Neither
+// line takes them, and the crew is told of both lines. A report that names the first message's
+// file moves that one alone.
 TEST(AmbiguousReportsOnSim, ATakenMessageWhoseAnswerWasLostIsNotToldFromOneNeverHeard)
 {
     const struct
@@ -95,19 +96,18 @@ TEST(AmbiguousReportsOnSim, ATakenMessageWhoseAnswerWasLostIsNotToldFromOneNever
         EXPECT_EQ(Listed(s.Root()), c.shown);
         const QList<QByteArray> unplaced = UnplacedReportLines(s.rig.data.Path());
         const QStringList all = TakeQueuedMessages(s.Root().ErrorQueue());
-        const QStringList notices = all.filter(QStringLiteral("cannot tell which of the sent messages"));
+        const QStringList notices = all.filter(QStringLiteral("cannot yet tell which of the sent messages"));
+        EXPECT_TRUE(all.filter(QStringLiteral("which is none of the sent messages")).isEmpty()) << all.join(u'\n').toStdString();
         if (c.namesFile) {
             EXPECT_TRUE(unplaced.isEmpty()) << unplaced.join('\n').constData();
             EXPECT_TRUE(notices.isEmpty());
         } else {
-            ASSERT_EQ(unplaced.size(), 1);
-            EXPECT_TRUE(unplaced.first().contains("INFO 81 could be about 26121401.out or 26121402.out;")) << unplaced.first().constData();
-            ASSERT_EQ(notices.size(), 1);
-            EXPECT_TRUE(notices.first().contains(QStringLiteral("26121401.out, 26121402.out"))) << notices.first().toStdString();
-            // The report of the take came after whole answers that held none: it is told as
-            // about no message still waiting, not placed on a guess.
-            EXPECT_EQ(all.filter(QStringLiteral("reported on OUT.001, which is none of the sent messages")).size(), 1)
-                << all.join(u'\n').toStdString();
+            ASSERT_EQ(unplaced.size(), 2) << unplaced.join('\n').constData();
+            EXPECT_TRUE(unplaced[0].contains("INFO 82 could be about 26121401.out or 26121402.out;")) << unplaced[0].constData();
+            EXPECT_TRUE(unplaced[1].contains("INFO 81 could be about 26121401.out or 26121402.out;")) << unplaced[1].constData();
+            ASSERT_FALSE(notices.isEmpty());
+            for (const QString &notice : notices)
+                EXPECT_TRUE(notice.contains(QStringLiteral("26121401.out, 26121402.out"))) << notice.toStdString();
         }
     }
 }
@@ -159,11 +159,12 @@ TEST(AmbiguousReportsOnSim, AStatusAnswerLostOnTheWayStillLetsEachLaterReportFin
 // The link is lost while the first message is on its way, and the unit restarts without a word
 // the program could read, as a unit rebooted on the network does; it counts its names again.
 // The second message is taken as "OUT.001" too, and the answer that said so is lost. Its delivery
-// could be the first's or the second's: the window shows neither delivered, lets both go ("PC
-// Cleared") and tells the crew which messages it cannot tell apart. Nothing later tells them
-// apart: the unit's next restart leaves them so, and the message sent after it is followed as
-// ever.
-TEST(AmbiguousReportsOnSim, TheWindowTellsTheCrewOfLinesItCannotTellApartAndLetsThemGo)
+// could be the first's or the second's: the window shows neither delivered, and tells the crew
+// which messages it cannot tell apart yet; the second, which the unit may still hold, waits on.
+// The unit's next restart leaves nothing that could tell them apart: the crew is told so, and
+// neither line is shown lost by the unit, each having maybe been the one delivered; the second
+// is let go there, and the message sent after the restart is followed as ever.
+TEST(AmbiguousReportsOnSim, TheWindowTellsTheCrewOfLinesItCannotTellApartYetAndThenThatItCouldNot)
 {
     ComposeOnSim c;
     ASSERT_TRUE(c.ready);
@@ -202,18 +203,23 @@ TEST(AmbiguousReportsOnSim, TheWindowTellsTheCrewOfLinesItCannotTellApartAndLets
 
     unit.EndOldestTransmission(true);
     ASSERT_TRUE(s.Poll());
-    EXPECT_EQ(shownRows(), "26121401.out OUT.001 PC Cleared | 26121402.out <None> PC Cleared");
-    c.window.ShowNextQueuedMessage();
-    auto *notice = c.window.findChild<QMessageBox *>(QStringLiteral("QueuedMessageBox"));
-    ASSERT_NE(notice, nullptr);
-    EXPECT_TRUE(notice->isVisible());
-    EXPECT_TRUE(notice->text().contains(QStringLiteral("cannot tell which of the sent messages 26121401.out, 26121402.out")))
-        << notice->text().toStdString();
-    notice->close();
+    EXPECT_EQ(shownRows(), "26121401.out OUT.001 PC Cleared | 26121402.out <None> Initiated");
+    // The crew reads the notice in the window.
+    const auto expectNotice = [&c](const QString &text) {
+        c.window.ShowNextQueuedMessage();
+        auto *notice = c.window.findChild<QMessageBox *>(QStringLiteral("QueuedMessageBox"));
+        ASSERT_NE(notice, nullptr);
+        EXPECT_TRUE(notice->isVisible());
+        EXPECT_TRUE(notice->text().contains(text)) << notice->text().toStdString();
+        notice->setObjectName(QString());
+        notice->close();
+    };
+    ASSERT_NO_FATAL_FAILURE(expectNotice(QStringLiteral("cannot yet tell which of the sent messages 26121401.out, 26121402.out")));
 
     sim.RestartOnCommand("st -l");
     ASSERT_TRUE(s.Poll());
     EXPECT_EQ(shownRows(), "26121401.out OUT.001 PC Cleared | 26121402.out <None> PC Cleared");
+    ASSERT_NO_FATAL_FAILURE(expectNotice(QStringLiteral("could not tell which of the sent messages 26121401.out, 26121402.out")));
     ASSERT_EQ(SendToHarbour(s, "third"), QStringLiteral("26121403.out"));
     ASSERT_TRUE(s.rig.Settle(TickMs));
     ASSERT_TRUE(s.Poll());
@@ -221,6 +227,8 @@ TEST(AmbiguousReportsOnSim, TheWindowTellsTheCrewOfLinesItCannotTellApartAndLets
     ASSERT_TRUE(s.Poll());
     EXPECT_EQ(shownRows(), "26121401.out OUT.001 PC Cleared | 26121402.out <None> PC Cleared | 26121403.out 4712 Delivered");
     const QList<QByteArray> unplaced = UnplacedReportLines(s.rig.data.Path());
-    ASSERT_EQ(unplaced.size(), 1);
-    EXPECT_TRUE(unplaced.first().contains("INFO 81 could be about 26121401.out or 26121402.out;")) << unplaced.first().constData();
+    ASSERT_EQ(unplaced.size(), 2) << unplaced.join('\n').constData();
+    EXPECT_TRUE(unplaced[0].contains("INFO 81 could be about 26121401.out or 26121402.out; it waits until later reports tell them apart:"))
+        << unplaced[0].constData();
+    EXPECT_TRUE(unplaced[1].contains("INFO 81 was not placed: it could be about 26121401.out or 26121402.out,")) << unplaced[1].constData();
 }

@@ -37,9 +37,9 @@ QStringList NoticesShown(MainForm &window)
 }
 
 // Ten messages are taken and the answer that reported them taken goes to a program that is then
-// ended; while no program runs the unit sends the first. The next run reads that report: nothing
-// the unit said tells which of the ten lines its name belongs to (the unit may have restarted
-// meanwhile). None of them shows the reference, and the window tells the crew.
+// ended; while no program runs the unit sends the first. The next run reads that report: no
+// name the unit gave was ever read, so nothing tells which of the ten lines its name belongs to.
+// None of them shows the reference, and the window tells the crew it cannot tell them apart yet.
 TEST(ReportOfManyLinesOnSim, AReportThatCouldMeanTenLinesIsToldInTheWindowAndLogged)
 {
     auto s = std::make_unique<SendingOnSim>();
@@ -70,7 +70,7 @@ TEST(ReportOfManyLinesOnSim, AReportThatCouldMeanTenLinesIsToldInTheWindowAndLog
     const std::string shown = Listed(again.Root());
     EXPECT_EQ(shown.find("4711"), std::string::npos) << shown;
     const QStringList notices = ReportOfManyLines::NoticesShown(window);
-    const QStringList told = notices.filter(QStringLiteral("cannot tell which of the sent messages"));
+    const QStringList told = notices.filter(QStringLiteral("cannot yet tell which of the sent messages"));
     ASSERT_EQ(told.size(), 1) << notices.join(u'\n').toStdString();
     const bool namesALine = std::any_of(files.cbegin(), files.cend(), [&](const QString &file) { return told.first().contains(file); });
     EXPECT_TRUE(namesALine) << told.first().toStdString();

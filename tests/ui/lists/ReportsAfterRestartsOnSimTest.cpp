@@ -2,8 +2,7 @@
 // earlier run or the unit's restart left waiting, as the sent-items list shows them: each message
 // the unit sent ends with its own name, reference and outcome, none with another's, and a line
 // an earlier run left waiting for the unit's word on it is let go ("PC Cleared") at the next run's
-// first whole answer to the status poll, so it never holds up a later message, and still takes
-// the reports that can only be about it.
+// start, so it never holds up a later message, and still takes its own reports.
 #include "SentItemsOnSim.h"
 
 #include <gtest/gtest.h>
@@ -65,9 +64,10 @@ TEST(ReportsAfterRestartsOnSim, AMessageSentAfterAKilledRunGetsItsOwnReportsAndS
 
 // The unit took a message whose reports went to a program that was ended, and then it restarted:
 // in the answer to a later status poll of the next run, or while no program ran, so that the next
-// run never sees its words. The next run lets the line go at its first whole status answer,
-// which holds no word on it; a restart seen afterwards leaves it so. The unit counts its names
-// again from OUT.001, which the next message takes: it gets its own reports, never the old line.
+// run never sees its words. The next run lets the line go at its start. A restart seen afterwards
+// shows that the unit lost the message ("MES Cleared"); one nobody saw leaves the line let go.
+// The unit counts its names again from OUT.001, which the next message takes: it gets its own
+// reports, never the old line.
 TEST(ReportsAfterRestartsOnSim, ALineLeftWaitingIsLetGoByTheNextRunAndTheNameGivenAgainGoesToTheNewMessage)
 {
     const std::string cleared = "26121401.out <None> PC Cleared";
@@ -75,9 +75,10 @@ TEST(ReportsAfterRestartsOnSim, ALineLeftWaitingIsLetGoByTheNextRunAndTheNameGiv
     {
         const char *what;
         bool restartSeen;
+        std::string firstShown;
     } cases[] = {
-        {"restart seen", true},
-        {"restart while the program was down", false},
+        {"restart seen", true, "26121401.out <None> MES Cleared"},
+        {"restart while the program was down", false, cleared},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -99,19 +100,19 @@ TEST(ReportsAfterRestartsOnSim, ALineLeftWaitingIsLetGoByTheNextRunAndTheNameGiv
         if (c.restartSeen) {
             s->rig.sim.RestartOnCommand("st -l");
             ASSERT_TRUE(again.Poll());
-            EXPECT_EQ(Listed(again.Root()), cleared);
         }
+        EXPECT_EQ(Listed(again.Root()), c.firstShown);
         ASSERT_EQ(unit.Transmissions().constFirst().outcome, SimulatedUnit::Transmission::Outcome::Lost);
         ASSERT_EQ(SendOneMoreAndDeliverIt(again, unit, QStringLiteral("next")), QStringLiteral("26121402.out"));
         ASSERT_EQ(unit.Transmissions().constLast().outName, "OUT.001");
-        EXPECT_EQ(Listed(again.Root()), cleared + " | " + SentByTheUnit(unit));
+        EXPECT_EQ(Listed(again.Root()), c.firstShown + " | " + SentByTheUnit(unit));
         EXPECT_TRUE(UnplacedReportLines(dataPath).isEmpty()) << UnplacedReportLines(dataPath).join('\n').constData();
     }
 }
 
 // The unit never heard the first message's "tx": it was silent, the link was lost and came back.
 // Whether it took the message is not known. The program is ended and started again; the next run
-// lets the line go at its first whole status answer, before it sends, and the message it sends
+// lets the line go at its start, before it sends, and the message it sends
 // gets its own reports, as does one more.
 TEST(ReportsAfterRestartsOnSim, ATxTheUnitNeverHeardHoldsUpNoMessageOfTheNextRun)
 {
@@ -201,9 +202,12 @@ TEST(ReportsAfterRestartsOnSim, ANameTheUnitGivesAgainAfterARestartGoesToTheMess
 // the unit names "OUT.001" again, and is ended before it reads that report. The third run hears
 // of OUT.001 delivered: nothing the unit said shows the restart, so the report could be about the
 // first line, which still holds that name, or the second, whose name was lost. Neither is shown
-// delivered: both are let go ("PC Cleared") at that status answer, and the crew is told once. No
-// later report can tell them apart. The third message gets its own reports.
-TEST(ReportsAfterRestartsOnSim, AfterARestartNoProgramSawAReportThatCouldMeanAnOldNameMovesNoLine)
+// delivered and the crew is told. The third message is then named "OUT.002": a unit that
+// restarted gives it that name, but so does one that never restarted and takes each message only
+// some answers after its "tx", which would have named the second so. Its reports too could be
+// about either of two lines: no line shows another message's reference, and each such report is
+// told.
+TEST(ReportsAfterRestartsOnSim, AfterARestartNoProgramSawTheReportsOnANameGivenAgainMoveNoLine)
 {
     auto s = std::make_unique<SendingOnSim>();
     ASSERT_TRUE(s->ready);
@@ -235,15 +239,23 @@ TEST(ReportsAfterRestartsOnSim, AfterARestartNoProgramSawAReportThatCouldMeanAnO
     EXPECT_EQ(Listed(third.Root()), "26121401.out OUT.001 PC Cleared | 26121402.out <None> PC Cleared");
     const QStringList notices = HeldBackNotices(third.Root());
     ASSERT_EQ(notices.size(), 1);
-    EXPECT_TRUE(notices.first().contains(QStringLiteral("26121401.out, 26121402.out"))) << notices.first().toStdString();
+    EXPECT_TRUE(notices.first().contains(QStringLiteral("cannot yet tell which of the sent messages 26121401.out, 26121402.out")))
+        << notices.first().toStdString();
 
     ASSERT_EQ(SendOneMoreAndDeliverIt(third, unit, QStringLiteral("third")), QStringLiteral("26121403.out"));
-    EXPECT_EQ(Listed(third.Root()), "26121401.out OUT.001 PC Cleared | 26121402.out <None> PC Cleared | 26121403.out 4712 Delivered");
-    EXPECT_TRUE(HeldBackNotices(third.Root()).isEmpty());
+    ASSERT_EQ(unit.Transmissions().constLast().outName, "OUT.002");
     EXPECT_EQ(unit.Transmissions().constLast().reference, 4712);
+    EXPECT_EQ(Listed(third.Root()), "26121401.out OUT.001 PC Cleared | 26121402.out <None> PC Cleared | 26121403.out <None> Initiated");
+    const QStringList later = HeldBackNotices(third.Root());
+    ASSERT_FALSE(later.isEmpty());
+    for (const QString &notice : later)
+        EXPECT_TRUE(notice.contains(QStringLiteral("cannot yet tell which of the sent messages 26121402.out, 26121403.out"))) << notice.toStdString();
     const QList<QByteArray> unplaced = UnplacedReportLines(dataPath);
-    ASSERT_EQ(unplaced.size(), 1);
-    EXPECT_TRUE(unplaced.first().contains("INFO 81 could be about 26121401.out or 26121402.out;")) << unplaced.first().constData();
+    ASSERT_EQ(unplaced.size(), 3) << unplaced.join('\n').constData();
+    EXPECT_TRUE(unplaced[0].contains("INFO 81 could be about 26121401.out or 26121402.out; it waits until later reports tell them apart:"))
+        << unplaced[0].constData();
+    EXPECT_TRUE(unplaced[1].contains("INFO 82 could be about 26121402.out or 26121403.out;")) << unplaced[1].constData();
+    EXPECT_TRUE(unplaced[2].contains("INFO 81 could be about 26121402.out or 26121403.out;")) << unplaced[2].constData();
 }
 
 // The unit took the first message and delivered it, and both its reports went to a program that

@@ -9,6 +9,7 @@
 #include "logs/cErrorLog.h"
 #include "support/QueuedMessages.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -53,10 +54,12 @@ inline QList<QByteArray> UnplacedReportLines(const QString &dataPath)
     return lines;
 }
 
-// The crew's notices that the sent messages named could not be told apart.
+// The crew's notices that a report moved none of the sent messages named, as they cannot be
+// told apart yet, or could not be at all.
 inline QStringList HeldBackNotices(AppRoot &root)
 {
-    return TakeQueuedMessages(root.ErrorQueue()).filter(QStringLiteral("cannot tell which of the sent messages"));
+    static const QRegularExpression notToldApart(QStringLiteral("(cannot yet|could not) tell which of the sent messages"));
+    return TakeQueuedMessages(root.ErrorQueue()).filter(notToldApart);
 }
 
 inline QString SendToHarbour(SendingOnSim &s, const char *text, SendChoices choices = {})

@@ -112,7 +112,15 @@ void ReplyRouter::ReadReports(const QString &reply, const QString &command)
 
 void ReplyRouter::Unanswered(const QString &command)
 {
+    LostWith(command);
     EndWorkOf(command + m_format.LineEnd());
+}
+
+void ReplyRouter::LostWith(const QString &command)
+{
+    // Nothing of the status poll's answer came: the transceiver may have printed its reports.
+    if (command.startsWith(StatusPoll, Qt::CaseInsensitive) && m_statusAnswerUnread)
+        m_statusAnswerUnread(false);
 }
 
 bool ReplyRouter::IsOwnWords(const QString &text) const
@@ -148,7 +156,7 @@ void ReplyRouter::Handle(const QString &reply, const QString &command, bool toRo
                     reader.handle(statusReply);
             } else if (m_statusAnswerUnread) {
                 // Its echo came, so the transceiver printed its reports: they are lost.
-                m_statusAnswerUnread();
+                m_statusAnswerUnread(true);
             }
         }
         if (!toRoutes)

@@ -40,8 +40,12 @@ public:
     const std::vector<ReplyRoute> &Routes() const { return m_routes; }
     void SetStatusPollReaders(std::vector<ReplyStep> readers) { m_statusPollReaders = std::move(readers); }
     const std::vector<ReplyStep> &StatusPollReaders() const { return m_statusPollReaders; }
-    // Told of an answer to the status poll whose echo came but whose reports cannot be read.
-    void SetStatusAnswerUnread(std::function<void()> unread) { m_statusAnswerUnread = std::move(unread); }
+    // Told of an answer to the status poll whose reports cannot be read: echoRead, its echo came,
+    // so the transceiver carried the poll out; else nothing of it came, and it may or may not
+    // have.
+    void SetStatusAnswerUnread(std::function<void(bool echoRead)> unread) { m_statusAnswerUnread = std::move(unread); }
+    // The link was lost with this command in flight.
+    void LostWith(const QString &command);
 
     // command: the line the poll loop wrote for this reply, without its line ending; empty
     // when no command was in flight. A step that fails ends the routing of this reply; the
@@ -85,6 +89,6 @@ private:
     FailureReport m_reportFailure;
     std::vector<ReplyRoute> m_routes;
     std::vector<ReplyStep> m_statusPollReaders;
-    std::function<void()> m_statusAnswerUnread;
+    std::function<void(bool echoRead)> m_statusAnswerUnread;
     QString m_takenAfter;
 };

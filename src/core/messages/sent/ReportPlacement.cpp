@@ -245,6 +245,7 @@ void ReportPlacement::Place(qint32 id, const UnitReport &report, QList<Decision>
         if (message.shows == Shows::Waiting || (message.shows == Shows::LetGo && !message.named)) {
             message.shows = Shows::Sending;
             message.named = true;
+            message.outName = report.unitFile;
             message.namedAt = m_reads;
         }
         break;
@@ -277,7 +278,13 @@ void ReportPlacement::GiveUpAll(QList<Decision> &decisions)
 
 void ReportPlacement::AboutNoMessage(const QList<Line> &lines, const UnitReport &report, QList<Decision> &decisions)
 {
-    const auto showsOut = [&report](const Line &line) { return !report.unitFile.isEmpty() && line.refNo.compare(report.unitFile, Qt::CaseInsensitive) == 0; };
+    // The OUT name a line holds, also one it took earlier in this answer.
+    const auto outNameOf = [this](const Line &line) {
+        if (const qint32 id = m_ids.value(line.key, -1); id >= 0 && m_messages[size_t(id)].namedAt >= 0)
+            return m_messages[size_t(id)].outName;
+        return m_outsideNamed.contains(line.key) ? m_outsideNamed.value(line.key).first : line.refNo;
+    };
+    const auto showsOut = [&](const Line &line) { return !report.unitFile.isEmpty() && outNameOf(line).compare(report.unitFile, Qt::CaseInsensitive) == 0; };
     const auto lesFits = [&report](const Line &line) { return !report.les || line.les == *report.les; };
     const std::optional<qint64> sentFrom = report.kind == UnitReport::Kind::Sent ? RecordLes::Number(report.record) : std::nullopt;
     // A line that shows what the report says, from the LES it names where it names one: the
@@ -319,7 +326,7 @@ void ReportPlacement::AboutNoMessage(const QList<Line> &lines, const UnitReport 
         case UnitReport::Kind::Failed:
         case UnitReport::Kind::Sent:
             // The name still its own: no restart can have come since the line took it.
-            names = showsOut(line) && (id >= 0 ? m_messages[size_t(id)].namedAt : m_outsideNamedAt.value(line.key, -1)) > m_lastWindow;
+            names = showsOut(line) && (id >= 0 ? m_messages[size_t(id)].namedAt : m_outsideNamed.value(line.key, {{}, -1}).second) > m_lastWindow;
             break;
         case UnitReport::Kind::DeliveryFailed:
         case UnitReport::Kind::Delivered:
@@ -335,7 +342,7 @@ void ReportPlacement::AboutNoMessage(const QList<Line> &lines, const UnitReport 
             return;
         }
         if (report.kind == UnitReport::Kind::Taken)
-            m_outsideNamedAt.insert(named.constFirst(), m_reads);
+            m_outsideNamed.insert(named.constFirst(), {report.unitFile, m_reads});
         decisions.append({Decision::Kind::Place, named.constFirst(), report, {}, {}, false, Told::AboutNone});
         return;
     }
@@ -347,15 +354,22 @@ void ReportPlacement::AfterRead(QList<Decision> &decisions)
     if (m_histories.RestartShown()) {
         // What the unit held went with the restart: a line whose message no history has an
         // outcome read for; and nothing more will tell apart the lines a held report may be about.
-        QList<qint32> lost;
+        // A line whose message no history holds after it: lost in every one, or let go, the
+        // program having lost track of it.
+        QList<QPair<qint32, QString>> ended;
         for (size_t id = 0; id < m_messages.size(); ++id) {
             const Message &message = m_messages[id];
-            if (!message.letGo && !message.deleted && Waits(message.shows) && m_histories.StandingOf(qint32(id)).lostEverywhere)
-                lost.append(qint32(id));
+            if (message.letGo || message.deleted || !Waits(message.shows))
+                continue;
+            const UnitHistories::Standing standing = m_histories.StandingOf(qint32(id));
+            if (standing.lostEverywhere)
+                ended.append({qint32(id), OutboxStatus::MesCleared});
+            else if (!standing.held && message.shows != Shows::LetGo)
+                ended.append({qint32(id), OutboxStatus::PcCleared});
         }
         GiveUpAll(decisions);
-        for (const qint32 id : std::as_const(lost))
-            Clear(id, OutboxStatus::MesCleared, decisions);
+        for (const auto &[id, status] : std::as_const(ended))
+            Clear(id, status, decisions);
     }
     Cap(decisions);
 }
@@ -494,7 +508,8 @@ QByteArray ReportPlacement::Saved() const
     stream.setVersion(QDataStream::Qt_6_0);
     stream << SavedVersion << m_histories.Saved() << quint32(m_messages.size());
     for (const Message &message : m_messages)
-        stream << message.key << message.file << message.letGo << message.deleted << quint8(message.shows) << message.named << message.namedAt;
+        stream << message.key << message.file << message.letGo << message.deleted << quint8(message.shows) << message.named << message.outName
+               << message.namedAt;
     stream << qint32(m_inFlight.value_or(-1)) << m_reads << m_lastWindow << m_unseenMark << m_admittedLooked << quint32(m_held.size());
     for (const Held &held : m_held)
         stream << quint8(held.report.kind) << held.report.code << held.report.number << held.report.unitFile << held.report.reference
@@ -516,7 +531,7 @@ bool ReportPlacement::Restore(const QByteArray &saved)
     for (quint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
         Message message;
         quint8 shows = 0;
-        stream >> message.key >> message.file >> message.letGo >> message.deleted >> shows >> message.named >> message.namedAt;
+        stream >> message.key >> message.file >> message.letGo >> message.deleted >> shows >> message.named >> message.outName >> message.namedAt;
         message.shows = Shows(std::min<quint8>(shows, quint8(Shows::Other)));
         restored.m_ids.insert(message.key, qint32(restored.m_messages.size()));
         restored.m_messages.push_back(message);

@@ -138,6 +138,7 @@ private:
         bool deleted = false;
         Line::Shows shows = Line::Shows::Waiting;
         bool named = false;      // its line holds an OUT name
+        QString outName;         // that name, when it took it in this knowledge
         qint32 namedAt = -1;     // the read at which it took it; -1 not in this knowledge
     };
     struct Held
@@ -171,8 +172,8 @@ private:
     std::optional<qint32> m_inFlight;
     bool m_answerRead = false;
     QMap<qint32, Held> m_held;   // by report id, in the order read
-    // Lines outside the histories that took an OUT name in this run, and at which read.
-    QHash<QString, qint32> m_outsideNamedAt;
+    // Lines outside the histories that took an OUT name in this run: the name, and at which read.
+    QHash<QString, QPair<QString, qint32>> m_outsideNamed;
     // Reports held when the program last ended, to be told as given up.
     QList<UnitReport> m_heldAtEnd;
     qint32 m_reads = 0;

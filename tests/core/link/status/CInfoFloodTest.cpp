@@ -124,7 +124,11 @@ TEST(CInfoFlood, EachReplyStartsItsOwnCount)
 TEST(CInfoFlood, AReplyOfFiftyThousandInfoRecordsIsReadWholeWithOneWriteOfTheLog)
 {
     CountingRig rig;
-    ASSERT_TRUE(rig.SetSentItems({{QStringLiteral("26121401.out"), QStringLiteral("021"), QStringLiteral("OUT.777"), QStringLiteral("Sending")}}));
+    // A message the unit took and reported taken: the flood ends in its outcome.
+    ASSERT_TRUE(rig.SetSentItems({{QStringLiteral("26121401.out"), QStringLiteral("021")}}, false));
+    ASSERT_TRUE(rig.AnsweredInThisRun({QStringLiteral("26121401.out")}));
+    rig.t.root->Deliveries().HandleInfo82(QStringLiteral("INFO 82: Message queued as OUT.777"));
+    ASSERT_EQ(rig.SentItems()[0].RefNo, QStringLiteral("OUT.777"));
     constexpr int Count = 50000;
     QStringList lines;
     for (int n = 0; n < Count - 1; ++n)

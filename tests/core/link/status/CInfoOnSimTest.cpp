@@ -1,5 +1,6 @@
 #include "ReplyRoutes.h"
 
+#include "sent/ModemFileName.h"
 #include "sent/StoredOutboxLine.h"
 #include "status/CInfo.h"
 
@@ -26,7 +27,12 @@ TEST(CInfoOnSim, ReportsInTheStatusPollReplyBecomeLogEntriesMessagesAndFollowUps
         const QString sent = rig.data.File(QStringLiteral("sent items"));
         ASSERT_TRUE(QDir().mkpath(sent));
         root.State().Folders.OutboxDir = sent;
-        ASSERT_TRUE(WriteFileBytes(sent + QStringLiteral("/OUT.IDX"), IndexOf({SentLine("A.txt", "21", "OUT.021", "Sending")})));
+        // A message the unit took and reported taken.
+        ASSERT_TRUE(WriteFileBytes(sent + QStringLiteral("/OUT.IDX"), IndexOf({SentLine("A.txt", "21")})));
+        ASSERT_FALSE(root.SentItems().MarkTransmitWritten(ModemFileName(QStringLiteral("A.txt"))).has_value());
+        ASSERT_FALSE(root.SentItems().MarkTransmitAccepted(ModemFileName(QStringLiteral("A.txt"))).has_value());
+        root.Deliveries().HandleInfo82(QStringLiteral("INFO 82: Message queued as OUT.021"));
+        ASSERT_EQ(RefAndStatusOf(sent + QStringLiteral("/OUT.IDX"), QStringLiteral("A.txt")), "OUT.021 Sending");
         CInfo info({root.ErrorQueue(), root.InfoLog(), root.Status(), root.Clock(), root.Texts()}, engine.Session(), engine.Format());
         info.SetReportRoutes(ReplyRoutes::ReportTable(root));
 

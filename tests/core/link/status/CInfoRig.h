@@ -6,6 +6,7 @@
 #include "engine/ReplyFormat.h"
 #include "session/CSession.h"
 #include "sent/ModemFileName.h"
+#include "sent/StaleOutboxCleanUp.h"
 #include "sent/StoredOutboxLine.h"
 #include "sent/cOutBox.h"
 #include "status/CInfo.h"
@@ -91,6 +92,15 @@ struct CInfoRig
         }
         return WriteFileBytes(sentFolder + QStringLiteral("/OUT.IDX"), IndexOf(lines))
             && (!taken || WriteFileBytes(sentFolder + QStringLiteral("/OUT.TXOK"), names));
+    }
+    // The program starts on the sent items as they stand: the "tx" lines an earlier program
+    // noted beside the index are followed from here on, and every line still waiting for its
+    // first report is let go ("PC Cleared").
+    void Start() const { ClearStaleOutboxPc(t.root->SentItems()); }
+    // A line written in this run, after those there.
+    bool Append(const SentItem &item) const
+    {
+        return !t.root->SentItems().AppendIndexLine(SentLine(item.File, item.Les, item.RefNo, item.Status, item.ConfReq)).has_value();
     }
     // The "tx" of each of these files went out in this run, in this order, and was answered.
     bool AnsweredInThisRun(const QStringList &files) const

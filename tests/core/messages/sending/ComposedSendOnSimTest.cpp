@@ -2,6 +2,7 @@
 
 #include "sending/MessageSending.h"
 #include "sending/SendComposedMessage.h"
+#include "sent/cOutBox.h"
 
 #include "TransmissionWebSender.h"
 #include "WebMessageSubmit.h"
@@ -213,6 +214,9 @@ TEST(ComposedSendOnSim, AMessageTheSentItemsCannotTakeQueuesNothingAndSaysWhy)
         EXPECT_TRUE(UploadsAndTransmissions(s).isEmpty());
         EXPECT_TRUE(s.rig.Engine().Queue().Text().isEmpty());
         EXPECT_EQ(s.Index(), index);
-        EXPECT_EQ(QDir(s.Outbox()).entryList(QDir::Files), QStringList{"OUT.IDX"});
+        // Beside the index, at most what the program knows of the unit.
+        QStringList files = QDir(s.Outbox()).entryList(QDir::Files);
+        files.removeOne(cOutBox::PlacementFileName);
+        EXPECT_EQ(files, QStringList{"OUT.IDX"});
     }
 }

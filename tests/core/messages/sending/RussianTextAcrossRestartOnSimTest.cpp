@@ -99,8 +99,8 @@ TEST(RussianTextAcrossRestartOnSim, AReplysSubjectAndRecipientReadBackWholeInThe
                                   : QStringList{};
     };
     // The transceiver's report of the take came with the start's status poll and rewrote the
-    // line; the unit may have restarted while no program watched, so the line is let go.
-    EXPECT_EQ(shown(), (QStringList{Dispatcher, subject, "PC Cleared"}));
+    // line, which the start had let go.
+    EXPECT_EQ(shown(), (QStringList{Dispatcher, subject, "Sending"}));
 
     p.s->Unit().EndTransmissions(true);
     p.Root().Engine().Queue().SendCommand(QStringLiteral("st -l"), false, false);

@@ -52,15 +52,14 @@ TEST(SendAcrossRestartOnSim, ATakenMessageIsFollowedAfterARestartAndAnUntakenOne
     ASSERT_EQ(s->Unit().TransmissionsUnderWay(), 1);
     EXPECT_EQ(StatusesIn(index), (FileStatuses{{"26121401.out", "Initiated"}, {"26121402.out", "Initiated"}}));
 
-    // The answer to the ended program's listing is still on the line; the transceiver's report
-    // of the first message's take waited for the next status poll, the new run's first, and
-    // finds its line. The unit may have restarted while no program watched and lost the
-    // message, so the line is let go all the same; its outcome, which can only be about it,
-    // still moves it on.
+    // The answer to the ended program's listing is still on the line. The start lets both
+    // waiting lines go; the transceiver's report of the first message's take waited for the
+    // next status poll, the new run's first, and finds its line, which then waits for its
+    // outcome. The second, whose "tx" never went out, stays let go.
     StartedAgainOnSim again(s->rig.data.Path());
     ASSERT_TRUE(again.started);
-    EXPECT_EQ(StatusesIn(index), (FileStatuses{{"26121401.out", "PC Cleared"}, {"26121402.out", "PC Cleared"}}));
-    EXPECT_EQ(RefAndStatusOf(index, "26121401.out"), "OUT.001 PC Cleared");
+    EXPECT_EQ(StatusesIn(index), (FileStatuses{{"26121401.out", "Sending"}, {"26121402.out", "PC Cleared"}}));
+    EXPECT_EQ(RefAndStatusOf(index, "26121401.out"), "OUT.001 Sending");
     s->Unit().EndTransmissions(true);
     ASSERT_TRUE(again.Poll());
     EXPECT_EQ(StatusesIn(index), (FileStatuses{{"26121401.out", "Delivered"}, {"26121402.out", "PC Cleared"}}));

@@ -2,11 +2,10 @@
 // read, beside messages it did take: a message the unit may never have had is never shown as
 // sent, also when the program is ended and started again in between. The unit here names only
 // its own file in its INFO 82, so the reports name no line of the program's. The unit prints a
-// take in the answer to the next status poll: a "tx" whose take is not reported in the first
-// whole answer after it is let go ("PC Cleared"), and so is a line an earlier run left waiting,
-// at the first whole answer of the next run. In the same run the next message gets its own
-// reports; across runs, where the index cannot tell the two apart, neither line takes them and
-// the crew is told.
+// take in the answer to the next status poll: when the first whole answer after a "tx" holds no
+// report of its take, the unit never took it, and the line is let go ("PC Cleared"), as every
+// line still waiting is at the start of the next run. The next message, in the same run or a
+// later one, gets its own reports.
 #include "SendingOnSim.h"
 
 #include "sent/OutboxIndexLine.h"
@@ -56,38 +55,19 @@ void SendRefusedUnread(SendingOnSim &s, std::function<void()> killProgram)
     ASSERT_EQ(s.Unit().TransmissionsUnderWay(), 0);
 }
 
-// A run started on the lines of two earlier runs: the first message, let go by the run that read
-// no report of its take, and the second, taken. The index keeps no more than that the first was
-// let go, and a line let go still takes the reports that can only be about it: the unit's reports
-// naming only its own file could be about either, so neither line moves, both stay "PC Cleared"
-// and never "sent", and the crew is told of them with the two lines they could be about.
-void ExpectTheReportsToldAsAboutEither(StartedAgainOnSim &run, SimulatedUnit &unit, const QString &index, const QString &dataPath)
-{
-    const IndexRows bothLetGo{{"26121401.out", "<None> PC Cleared"}, {"26121402.out", "<None> PC Cleared"}};
-    ASSERT_TRUE(run.Poll());
-    EXPECT_EQ(RefAndStatusByFile(index), bothLetGo);
-    unit.EndTransmissions(true);
-    ASSERT_TRUE(run.Poll());
-    EXPECT_EQ(RefAndStatusByFile(index), bothLetGo);
-
-    const QStringList notices = TakeQueuedMessages(run.Root().ErrorQueue()).filter(QStringLiteral("cannot tell which of the sent messages"));
-    // The window shows the same notice once while it waits to be read.
-    ASSERT_EQ(notices.size(), 1) << notices.join(u'|').toStdString();
-    EXPECT_TRUE(notices.first().contains(QStringLiteral("26121401.out, 26121402.out"))) << notices.first().toStdString();
-    const QByteArray errorLog = FileBytes(dataPath + u'/' + cErrorLog::FileName);
-    for (const char *code : {"INFO 82", "INFO 81"})
-        EXPECT_EQ(errorLog.count(QByteArray(code) + " could be about 26121401.out or 26121402.out;"), 1) << errorLog.constData();
-}
-
-// The first message was let go at a whole answer that held no report of its take: the unit's
-// name for the second and its reference go to the second alone.
-void ExpectTheSecondGetsItsReports(const std::function<bool()> &poll, SimulatedUnit &unit, const QString &index)
+// The first message was let go with no report of its take: the unit's name for the second and
+// its reference go to the second alone, with nothing for the crew to be told.
+void ExpectTheSecondGetsItsReports(const std::function<bool()> &poll, SimulatedUnit &unit, const QString &index, AppRoot &root,
+                                   const QString &dataPath)
 {
     ASSERT_TRUE(poll());
     EXPECT_EQ(RefAndStatusByFile(index), (IndexRows{{"26121401.out", "<None> PC Cleared"}, {"26121402.out", "OUT.001 Sending"}}));
     unit.EndTransmissions(true);
     ASSERT_TRUE(poll());
     EXPECT_EQ(RefAndStatusByFile(index), (IndexRows{{"26121401.out", "<None> PC Cleared"}, {"26121402.out", "4711 Delivered"}}));
+    EXPECT_TRUE(TakeQueuedMessages(root.ErrorQueue()).filter(QStringLiteral("26121401.out")).isEmpty());
+    const QByteArray errorLog = FileBytes(dataPath + u'/' + cErrorLog::FileName);
+    EXPECT_FALSE(errorLog.contains("INFO 8")) << errorLog.constData();
 }
 }
 
@@ -118,13 +98,15 @@ TEST(UntakenTransmitOnSim, ATxTheUnitNeverHeardTakesNoReportOfTheNextMessage)
     ASSERT_EQ(s.Send(s.Names({QStringLiteral("Harbour")}), {}, QStringLiteral("second")).sentFiles, QStringList{"26121402.out"});
     ASSERT_TRUE(s.rig.Settle(UntakenTickMs));
     ASSERT_EQ(s.Unit().TransmissionsUnderWay(), 1);
-    ExpectTheSecondGetsItsReports([&s] { return s.Poll(); }, s.Unit(), index);
+    ExpectTheSecondGetsItsReports([&s] { return s.Poll(); }, s.Unit(), index, s.Root(), s.rig.data.Path());
 }
 
 // The first message's "tx" is refused, and the program is killed before it reads the refusal.
-// The next run lets the first go at its first whole status answer, sends the second message, sees
-// the unit take it, and is killed before any report on it; a third run gets the reports. The
-// first, which may have been refused, is never shown sent and never takes the second's reports.
+// The next run lets the first go at its start, reads a whole status answer with no report of its
+// take, sends the second message, sees the unit take it, and is killed before any report on it;
+// a third run gets the reports. Had the unit taken the first, it would have reported that in the
+// second run: the first, which may have been refused, is never shown sent and never takes the
+// second's reports.
 TEST(UntakenTransmitOnSim, ARefusalNeverReadTakesNoReportOfTheNextMessageAcrossRestarts)
 {
     auto s = std::make_unique<SendingOnSim>();
@@ -138,7 +120,6 @@ TEST(UntakenTransmitOnSim, ARefusalNeverReadTakesNoReportOfTheNextMessageAcrossR
     {
         StartedAgainOnSim second(dataPath);
         ASSERT_TRUE(second.started);
-        // The first whole answer of the run held no report of its take.
         EXPECT_EQ(RefAndStatusByFile(index), (IndexRows{{"26121401.out", "<None> PC Cleared"}}));
         ASSERT_EQ(second.Send(QStringLiteral("Harbour"), QStringLiteral("second")), QStringLiteral("26121402.out"));
         ASSERT_TRUE(second.Settle());
@@ -147,13 +128,14 @@ TEST(UntakenTransmitOnSim, ARefusalNeverReadTakesNoReportOfTheNextMessageAcrossR
 
     StartedAgainOnSim third(dataPath);
     ASSERT_TRUE(third.started);
-    ExpectTheReportsToldAsAboutEither(third, s->Unit(), index, dataPath);
+    ExpectTheSecondGetsItsReports([&third] { return third.Poll(); }, s->Unit(), index, third.Root(), dataPath);
 }
 
 // As above, but the second run is killed after the second message's "tx" went out, before the
-// unit's answer reached it: neither answer was seen, and the unit may have taken either. The
-// second run let the first go all the same.
-TEST(UntakenTransmitOnSim, OfTwoUnansweredTransmissionsTheReportMovesNeither)
+// unit's answer reached it: neither answer was seen. The whole status answer of the second run
+// before that "tx" held no report of the first's take, so the unit never took the first: the
+// report of a take in the third run is the second's.
+TEST(UntakenTransmitOnSim, OfTwoUnansweredTransmissionsTheReportGoesToTheOneTheUnitCanHaveTaken)
 {
     auto s = std::make_unique<SendingOnSim>();
     ASSERT_TRUE(s->ready);
@@ -182,7 +164,7 @@ TEST(UntakenTransmitOnSim, OfTwoUnansweredTransmissionsTheReportMovesNeither)
 
     StartedAgainOnSim third(dataPath);
     ASSERT_TRUE(third.started);
-    ExpectTheReportsToldAsAboutEither(third, s->Unit(), index, dataPath);
+    ExpectTheSecondGetsItsReports([&third] { return third.Poll(); }, s->Unit(), index, third.Root(), dataPath);
 }
 
 // The unit restarts while messages are on their way. What it had delivered stays delivered;

@@ -147,11 +147,8 @@ TEST(ReportPlacementCases, AHeldReportIsGivenUpAtARestart)
     EXPECT_EQ(unit.Told().filter(QStringLiteral("INFO 81 was not placed: it could be about 26121401.out or 26121402.out")).size(), 1)
         << unit.Told().join(u'\n').toStdString();
     EXPECT_EQ(unit.Notices().filter(QStringLiteral("could not tell which of the sent messages 26121401.out, 26121402.out")).size(), 1);
-    // One of them was sent; which, nobody can tell: neither shows "MES Cleared", and the next
-    // answer lets both go.
-    EXPECT_EQ(unit.Shows(QStringLiteral("26121401.out")), "<None> Initiated");
-    EXPECT_EQ(unit.Shows(QStringLiteral("26121402.out")), "<None> Initiated");
-    unit.Poll();
+    // One of them was sent; which, nobody can tell: neither shows "MES Cleared", and neither
+    // waits any longer.
     EXPECT_EQ(unit.Shows(QStringLiteral("26121401.out")), "<None> PC Cleared");
     EXPECT_EQ(unit.Shows(QStringLiteral("26121402.out")), "<None> PC Cleared");
 }
@@ -215,4 +212,17 @@ TEST(ReportPlacementCases, TheLinesOfAProgramThatKeptNoHistoriesJoinThemAtTheSta
     unit.Poll({S(7, 4711), T(8), S(8, 4712)});
     EXPECT_EQ(unit.Shows(QStringLiteral("26121401.out")), "4711 Delivered");
     EXPECT_EQ(unit.Shows(QStringLiteral("26121402.out")), "4712 Delivered");
+}
+
+// What the unit held when it restarted is lost, though its reports were printed where nobody
+// read them.
+TEST(ReportPlacementCases, ARestartAfterALostAnswerLosesWhatTheUnitHeld)
+{
+    SentItemsOnUnit unit;
+    unit.Send(QStringLiteral("26121401.out"));
+    unit.Send(QStringLiteral("26121402.out"));
+    unit.PollLost();
+    unit.Restart();
+    EXPECT_EQ(unit.Shows(QStringLiteral("26121401.out")), "<None> MES Cleared");
+    EXPECT_EQ(unit.Shows(QStringLiteral("26121402.out")), "<None> MES Cleared");
 }

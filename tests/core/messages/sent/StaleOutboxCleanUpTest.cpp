@@ -41,8 +41,9 @@ TEST(StaleOutboxCleanUp, EachCleanUpMarksOnlyTheLinesThatCanNoLongerMoveOn)
         int count;
         std::function<const char *(int, const Status &)> after;
     } cases[] = {
-        {"start of the program: messages never taken by the transceiver", [](cOutBox &o) { return ClearStaleOutboxPc(o); }, 2,
-         [](int i, const Status &s) { return i == 0 || i == 9 ? "PC Cleared" : s.status; }},
+        // The taken one too: its own reports still reach it, but nothing waits for it.
+        {"start of the program: every message still waiting for its first report", [](cOutBox &o) { return ClearStaleOutboxPc(o); }, 3,
+         [](int i, const Status &s) { return i == 0 || i == 9 || i == TakenLine ? "PC Cleared" : s.status; }},
         {"closing: counted, then the same messages marked",
          [](cOutBox &o) {
              const int unsent = CountUnsentMessages(o);
@@ -84,31 +85,36 @@ TEST(StaleOutboxCleanUp, WithNothingStaleTheIndexIsNotTouched)
     EXPECT_EQ(f.IndexBytes(), index);
 }
 
-// A taken line stays waiting across any number of starts until a status answer is read, and
-// its report still reaches it then; the names of lines that may still be reported on stay
-// noted beside the index. The unit may have printed the outcome of a message while no program
-// read it, so once an answer is read such a line is let go, keeping the name it was given.
-TEST(StaleOutboxCleanUp, ATakenLineWaitsAcrossStartsAndItsReportStillReachesIt)
+// A taken line is let go ("PC Cleared") at the next start, and its report of a take still
+// reaches it at a later start; one reported taken goes on "Sending" across the starts. The names
+// of lines that may still be reported on stay noted beside the index.
+TEST(StaleOutboxCleanUp, ATakenLineIsLetGoAtTheStartAndItsReportStillReachesIt)
 {
     SentItemsFolder f;
-    ASSERT_TRUE(f.WriteIndex(IndexOf({SentLine("26121401.out"), SentLine("26121402.out", "021", "OUT.001", "Sending")})));
+    ASSERT_TRUE(f.WriteIndex(IndexOf({SentLine("26121401.out"), SentLine("26121402.out")})));
+    ASSERT_FALSE(f.Store().MarkTransmitWritten(QStringLiteral("26121402.out")).has_value());
     ASSERT_FALSE(f.Store().MarkTransmitAccepted(QStringLiteral("26121402.out")).has_value());
+    f.t.root->Deliveries().HandleInfo82(QStringLiteral("INFO 82: Message queued as OUT.001"));
+    ASSERT_FALSE(f.Store().MarkTransmitWritten(QStringLiteral("26121401.out")).has_value());
     ASSERT_FALSE(f.Store().MarkTransmitAccepted(QStringLiteral("26121401.out")).has_value());
+    const QByteArray taken = IndexOf({SentLine("26121401.out"), SentLine("26121402.out", "021", "OUT.001", "Sending")});
+    ASSERT_EQ(f.IndexBytes(), taken);
     const QString names = f.folder + QStringLiteral("/OUT.TXOK");
     EXPECT_EQ(FileBytes(names), "26121402.out\r\n26121401.out\r\n");
 
+    const QByteArray letGo = IndexOf({SentLine("26121401.out", "021", "<None>", "PC Cleared"), SentLine("26121402.out", "021", "OUT.001", "Sending")});
     for (int start = 0; start < 2; ++start) {
         // The program started again on the same folder.
         TestRoot again(f.data.Path());
         again.root->State().Folders.OutboxDir = f.folder;
         cOutBox &store = again.root->SentItems();
-        EXPECT_EQ(ClearStaleOutboxPc(store), 0);
+        EXPECT_EQ(ClearStaleOutboxPc(store), start == 0 ? 1 : 0);
         EXPECT_EQ(FileBytes(names), "26121402.out\r\n26121401.out\r\n");
-        EXPECT_EQ(f.IndexBytes(), IndexOf({SentLine("26121401.out"), SentLine("26121402.out", "021", "OUT.001", "Sending")}));
+        EXPECT_EQ(f.IndexBytes(), letGo);
         if (start == 1) {
             again.root->Deliveries().HandleInfo82(QStringLiteral("INFO 82: Message queued as OUT.002"));
-            EXPECT_EQ(f.IndexBytes(), IndexOf({SentLine("26121401.out", "021", "OUT.002", "PC Cleared"),
-                                               SentLine("26121402.out", "021", "OUT.001", "PC Cleared")}))
+            EXPECT_EQ(f.IndexBytes(), IndexOf({SentLine("26121401.out", "021", "OUT.002", "Sending"),
+                                               SentLine("26121402.out", "021", "OUT.001", "Sending")}))
                 << f.IndexBytes().constData();
         }
     }

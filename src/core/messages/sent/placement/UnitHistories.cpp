@@ -1,8 +1,6 @@
 #include "UnitHistories.h"
 
 #include <QDataStream>
-#include <QElapsedTimer>
-#include <cstdio>
 #include <QIODevice>
 
 #include <algorithm>
@@ -52,8 +50,6 @@ HistorySteps UnitHistories::Steps(int pool) const
 template<typename Step>
 void UnitHistories::EachWorld(Step step)
 {
-    QElapsedTimer tmpTimer;
-    tmpTimer.start();
     ++m_now;
     for (int pool = 0; pool < UnitHabits::TakeLevels; ++pool) {
         const HistorySteps steps = Steps(pool);
@@ -63,11 +59,7 @@ void UnitHistories::EachWorld(Step step)
             step(steps, world, out);
         m_pools[size_t(pool)] = std::move(next);
     }
-    if (qEnvironmentVariableIsSet("TMP_DEBUG_HISTORIES"))
-        fprintf(stderr, "steps %lld ms, %zu %zu %zu %zu\n", (long long)tmpTimer.elapsed(), m_pools[0].size(), m_pools[1].size(), m_pools[2].size(), m_pools[3].size());
     Settle();
-    if (qEnvironmentVariableIsSet("TMP_DEBUG_HISTORIES"))
-        fprintf(stderr, "settled %lld ms\n", (long long)tmpTimer.elapsed());
 }
 
 qint32 UnitHistories::AddMessage(qint64 les)
@@ -95,9 +87,13 @@ void UnitHistories::Adopt(qint32 id, int number)
     taken.stage = MessageState::Taken;
     taken.number = qint16(HistorySteps::Wrapped(number));
     taken.since = m_now;
+    // Nothing taken after it is known: the count goes on from it.
     for (std::vector<UnitWorld> &pool : m_pools)
-        for (UnitWorld &world : pool)
+        for (UnitWorld &world : pool) {
             world.Change(id, m_shared) = taken;
+            world.next = qint16(HistorySteps::Wrapped(number + 1));
+            world.rank = 0;
+        }
     Settle();
 }
 
@@ -145,17 +141,58 @@ void UnitHistories::Restarted(std::optional<qint32> takenAfter)
 
 std::vector<UnitHistories::Read> UnitHistories::Answer(const std::vector<HistorySteps::Report> &reports)
 {
-    QElapsedTimer tmpTimer;
-    tmpTimer.start();
     ++m_now;
+    const Pools before = m_pools;
+    const qint32 referencesBefore = m_referencesRead;
+    std::optional<std::vector<Read>> fates = ReadReports(reports, true);
+    if (!fates) {
+        m_pools = before;
+        m_referencesRead = referencesBefore;
+        fates = ReadReports(reports, false);
+    }
+    for (int pool = 0; pool < UnitHabits::TakeLevels; ++pool) {
+        const HistorySteps steps = Steps(pool);
+        std::vector<UnitWorld> finished;
+        for (const UnitWorld &world : m_pools[size_t(pool)])
+            steps.Finish(world, [&finished](UnitWorld &&done) { finished.push_back(std::move(done)); });
+        m_pools[size_t(pool)] = std::move(finished);
+    }
+    Settle();
+    return *fates;
+}
+
+std::optional<std::vector<UnitHistories::Read>> UnitHistories::ReadReports(const std::vector<HistorySteps::Report> &reports, bool prune)
+{
+    // What the rest of the answer asks of a history: takes reported, and outcomes.
+    std::vector<qsizetype> takesAfter(reports.size() + 1, 0);
+    std::vector<qsizetype> outcomesAfter(reports.size() + 1, 0);
+    for (size_t i = reports.size(); i-- > 0;) {
+        takesAfter[i] = takesAfter[i + 1] + (reports[i].kind == HistorySteps::Report::Kind::Taken ? 1 : 0);
+        const bool outcome = reports[i].kind == HistorySteps::Report::Kind::Failed || reports[i].kind == HistorySteps::Report::Kind::Sent;
+        outcomesAfter[i] = outcomesAfter[i + 1] + (outcome ? 1 : 0);
+    }
+    const auto mayAccount = [this](const UnitWorld &world, qsizetype takes, qsizetype outcomes) {
+        qsizetype waiting = 0;
+        qsizetype held = 0;
+        for (const auto &[id, state] : world.own) {
+            waiting += state.Waits() ? 1 : 0;
+            held += state.Holds() ? 1 : 0;
+        }
+        const qsizetype heard = qsizetype(world.hears.size());
+        return waiting + heard + qsizetype(world.takenNow.size()) >= takes
+            && held + heard + qsizetype(m_shared.TakenSince().size()) >= outcomes;
+    };
     std::vector<Read> fates;
-    for (const HistorySteps::Report &report : reports) {
+    for (size_t r = 0; r < reports.size(); ++r) {
+        const HistorySteps::Report &report = reports[r];
         Pools next;
         QSet<qint32> owners;
         bool stop = false;
         for (int pool = 0; pool < UnitHabits::TakeLevels && !stop; ++pool) {
             const HistorySteps steps = Steps(pool);
             const HistorySteps::Out out = [&](UnitWorld &&world) {
+                if (prune && !mayAccount(world, takesAfter[r + 1], outcomesAfter[r + 1]))
+                    return;
                 owners.insert(world.OwnerOf(report.id));
                 stop = stop || owners.size() > MostOwners;
                 next[size_t(pool)].push_back(std::move(world));
@@ -168,6 +205,8 @@ std::vector<UnitHistories::Read> UnitHistories::Answer(const std::vector<History
         }
         if (report.reference >= 0)
             ++m_referencesRead;
+        if (prune && (stop || owners.isEmpty()))
+            return std::nullopt;
         if (stop) {
             fates.push_back({Fate::TooMany, owners});
             continue;
@@ -179,17 +218,7 @@ std::vector<UnitHistories::Read> UnitHistories::Answer(const std::vector<History
         fates.push_back({Fate::Accounted, {}});
         for (size_t pool = 0; pool < m_pools.size(); ++pool)
             m_pools[pool] = Joined(std::move(next[pool]));
-        if (qEnvironmentVariableIsSet("TMP_DEBUG_HISTORIES"))
-            fprintf(stderr, "report %lld ms, %zu %zu %zu %zu\n", (long long)tmpTimer.elapsed(), m_pools[0].size(), m_pools[1].size(), m_pools[2].size(), m_pools[3].size());
     }
-    for (int pool = 0; pool < UnitHabits::TakeLevels; ++pool) {
-        const HistorySteps steps = Steps(pool);
-        std::vector<UnitWorld> finished;
-        for (const UnitWorld &world : m_pools[size_t(pool)])
-            steps.Finish(world, [&finished](UnitWorld &&done) { finished.push_back(std::move(done)); });
-        m_pools[size_t(pool)] = std::move(finished);
-    }
-    Settle();
     return fates;
 }
 
@@ -217,8 +246,6 @@ void UnitHistories::Settle()
         for (const UnitWorld &world : m_pools[size_t(pool)])
             consistent |= UnitHabits::AllowedBy(Take(pool), world.needs);
     m_admitted = UnitHabits::Narrowest(consistent);
-    if (qEnvironmentVariableIsSet("TMP_DEBUG_HISTORIES"))
-        fprintf(stderr, "read %d: %zu %zu %zu %zu shared %lld\n", m_now, m_pools[0].size(), m_pools[1].size(), m_pools[2].size(), m_pools[3].size(), (long long)m_shared.Size());
 }
 
 void UnitHistories::Canonical(UnitWorld &world) const

@@ -105,6 +105,10 @@ private:
     static std::vector<UnitWorld> Joined(std::vector<UnitWorld> worlds);
     void Share();
     bool Counts(int pool, const UnitWorld &world) const;
+    // The reports of an answer, each followed by every history; with prune, a history that
+    // cannot account for the rest of the answer goes at once. Nothing when a pruned reading met
+    // a report no history left could account for: it is read again in full.
+    std::optional<std::vector<Read>> ReadReports(const std::vector<HistorySteps::Report> &reports, bool prune);
 
     Pools m_pools;
     SharedMessages m_shared;
