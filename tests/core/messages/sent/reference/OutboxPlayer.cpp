@@ -19,27 +19,6 @@ namespace
 {
 const QString CrLf = QStringLiteral("\r\n");
 
-// An answer nobody read: told as one whose echo was read, or one of which nothing was, where
-// the sent items can tell the two apart; else as output that may be lost.
-template <class SentItems>
-void TellAnswerLost(SentItems &sentItems, bool printed)
-{
-    if constexpr (requires { sentItems.StatusAnswerLost(printed); })
-        sentItems.StatusAnswerLost(printed);
-    else if (printed)
-        sentItems.StatusAnswerLost();
-    else
-        sentItems.ReportsMayBeLost();
-}
-
-// The program closes normally: the sent items are told where they have a step for it.
-template <class SentItems>
-void TellRunEnding(SentItems &sentItems)
-{
-    if constexpr (requires { sentItems.RunEnding(); })
-        sentItems.RunEnding();
-}
-
 QString ThreeDigits(int number)
 {
     return QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0'));
@@ -213,7 +192,7 @@ void OutboxPlayer::Play(int index)
     case Read::Kind::AnswerLost:
         // A program killed while it waited for the answer tells nothing.
         if (!(next && next->kind == Read::Kind::RunEnd && next->killed))
-            TellAnswerLost(m_program->root->SentItems(), read.printed);
+            m_program->root->SentItems().StatusAnswerLost(read.printed);
         return;
     case Read::Kind::Dark:
         m_program->root->SentItems().ReportsMayBeLost();
@@ -226,7 +205,7 @@ void OutboxPlayer::Play(int index)
         return;
     case Read::Kind::RunEnd:
         if (!read.killed)
-            TellRunEnding(m_program->root->SentItems());
+            m_program->root->SentItems().EndRun();
         m_program.reset();
         if (!read.written)
             RestoreSentItems();
