@@ -129,13 +129,30 @@ Verdict Judging::Run()
     if (play) {
         OutboxPlayer program(reads);
         std::vector<std::string> seenBreaks;
+        // The link tells the sent items nothing when a "tx" answer is cut: they learn it with the
+        // next command. After such an answer the program shows what it showed before it, and
+        // what the reference tells then is told with the next read.
+        std::vector<Telling> carried;
         for (int read = 0; read < int(reads.reads.size()); ++read) {
             const std::string &where = traces[std::size_t(read)].substr(0, traces[std::size_t(read)].find('\n'));
             program.Play(read);
             const ShownEnds got = program.Shown();
             m_verdict.programShown.push_back(got);
             traces[std::size_t(read)] += "\n  program:   " + Describe(got);
-            const ShownEnds *expected = m_ends ? &m_verdict.referenceShown.at(std::size_t(read)) : nullptr;
+            const Read &played = reads.reads[std::size_t(read)];
+            const bool unanswered = played.kind == Read::Kind::TxAnswer && played.answer == Read::TxAnswer::Unknown && read > 0;
+            std::optional<ShownEnds> lagging;
+            if (m_ends && unanswered) {
+                lagging = m_verdict.referenceShown.at(std::size_t(read) - 1);
+                lagging->tellings.clear();
+                const std::vector<Telling> &now = m_verdict.referenceShown.at(std::size_t(read)).tellings;
+                carried.insert(carried.end(), now.begin(), now.end());
+            } else if (m_ends && !carried.empty()) {
+                lagging = m_verdict.referenceShown.at(std::size_t(read));
+                lagging->tellings.insert(lagging->tellings.begin(), carried.begin(), carried.end());
+                carried.clear();
+            }
+            const ShownEnds *expected = lagging ? &*lagging : m_ends ? &m_verdict.referenceShown.at(std::size_t(read)) : nullptr;
             for (int line = 0; line < int(got.lines.size()); ++line) {
                 const ExpectedLine &shown = got.lines[std::size_t(line)];
                 const bool agrees = expected && shown == expected->lines[std::size_t(line)];

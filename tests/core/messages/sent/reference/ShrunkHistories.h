@@ -96,7 +96,8 @@ inline const ShrunkHistory ShrunkHistories[] = {
      "= G 4717 Delivered\n= H 4718 Delivered\n= I 4719 Delivered\n= J 4720 Delivered\n= K 4721 Delivered\n= L 4722 Delivered\n"
      "= quiet\n",
      false},
-    {"fourteen \"tx\" answers cut after their echo and a lost status answer: the cap lets the first two go",
+    {"fourteen \"tx\" answers cut after their echo and a lost status answer: the cap lets the first two go (each when the "
+     "program learns a cut answer: with the next command)",
      "unit Later Always From001 NeverAgain, first OUT.001\n"
      "tx A to LES 21\n  hear A accepted\nanswer A unknown\ntx B to LES 21\n  hear B accepted\nanswer B unknown\n"
      "tx C to LES 21\n  hear C accepted\nanswer C unknown\ntx D to LES 21\n  hear D accepted\nanswer D unknown\n"
@@ -104,9 +105,9 @@ inline const ShrunkHistory ShrunkHistories[] = {
      "tx G to LES 21\n  hear G accepted\nanswer G unknown\ntx H to LES 21\n  hear H accepted\nanswer H unknown\n"
      "tx I to LES 21\n  hear I accepted\nanswer I unknown\ntx J to LES 21\n  hear J accepted\nanswer J unknown\n"
      "tx K to LES 21\n  hear K accepted\nanswer K unknown\ntx L to LES 21\n  hear L accepted\nanswer L unknown\n"
-     "tx M to LES 21\n  hear M accepted\nanswer M unknown\n= A <None> PC Cleared\n= B <None> Initiated\n"
-     "tx N to LES 21\n  hear N accepted\nanswer N unknown\n= A <None> PC Cleared\n= B <None> PC Cleared\n= C <None> Initiated\n"
-     "poll unread\n"
+     "tx M to LES 21\n  hear M accepted\nanswer M unknown\n"
+     "tx N to LES 21\n= A <None> PC Cleared\n= B <None> Initiated\n  hear N accepted\nanswer N unknown\n"
+     "poll unread\n= A <None> PC Cleared\n= B <None> PC Cleared\n= C <None> Initiated\n"
      "  take A\n  take B\n  take C\n  take D\n  take E\n  take F\n  take G\n  take H\n  take I\n  take J\n  take K\n  take L\n"
      "  take M\n  take N\n"
      "poll whole\n"
