@@ -233,9 +233,12 @@ void ExpectedEnds::Decide(const Read &read)
             m_broken = "a report read with no owner in the histories that count";
             return;
         }
-        for (const int owner : owners)
-            if (m_lines.at(std::size_t(m_enumeration->LineOfMessage(owner))).status == MesCleared)
-                m_questions.insert(OpenQuestion::ReportOnMesClearedLine);
+        // A line "MES Cleared" still takes a delivery report: the unit may have sent its message
+        // just before the restart lost the INFO 81.
+        if (!IsDelivery(report.read.kind))
+            for (const int owner : owners)
+                if (m_lines.at(std::size_t(m_enumeration->LineOfMessage(owner))).status == MesCleared)
+                    m_questions.insert(OpenQuestion::ReportOnMesClearedLine);
         if (owners.size() == 1) {
             Place(report, m_enumeration->LineOfMessage(*owners.begin()));
             continue;
@@ -310,26 +313,32 @@ void ExpectedEnds::ClearAfterRestart(const Read &read)
             continue;
         bool beforeLatest = true;
         bool beforeEarliest = true;
+        bool heldAfter = false;
         for (std::size_t habit = 0; habit < HistoryEnumeration::HabitCount; ++habit)
             for (const UnitState &state : m_enumeration->StatesOf(TakeHabit(habit))) {
                 if (!Counted(TakeHabit(habit), state))
                     continue;
                 const UnitMessage &unit = state.messages.at(std::size_t(message));
+                heldAfter = heldAfter || unit.HeldByUnit();
+                // Its outcome was read (placed, or held until the restart gave it up): not lost.
+                const bool outcomeRead = unit.fate == UnitMessage::Fate::Ended && !unit.outcomeLost;
                 if (read.kind == Read::Kind::Restart) {
-                    beforeLatest = beforeLatest && unit.Accepted() && unit.acceptedEpoch < state.lastSeenRestartEpoch;
+                    beforeLatest = beforeLatest && !outcomeRead && unit.Accepted() && unit.acceptedEpoch < state.lastSeenRestartEpoch;
                     beforeEarliest = beforeLatest;
                     continue;
                 }
                 int earliest = 0;
                 while (earliest < state.Epoch() && state.restartSlots[std::size_t(earliest)] <= m_restartBefore)
                     ++earliest;
-                beforeLatest = beforeLatest && unit.Accepted() && unit.acceptedEpoch < state.Epoch();
-                beforeEarliest = beforeEarliest && unit.Accepted() && unit.acceptedEpoch <= earliest;
+                beforeLatest = beforeLatest && !outcomeRead && unit.Accepted() && unit.acceptedEpoch < state.Epoch();
+                beforeEarliest = beforeEarliest && !outcomeRead && unit.Accepted() && unit.acceptedEpoch <= earliest;
             }
         if (beforeLatest != beforeEarliest)
             m_questions.insert(OpenQuestion::ClearedAtWhichRestart);
         if (beforeLatest)
             shown.status = MesCleared;
+        else if (!heldAfter && (shown.status == Initiated || shown.status == Sending))
+            shown.status = PcCleared;   // the program lost track of it
     }
 }
 

@@ -276,8 +276,13 @@ std::vector<int> HistoryEnumeration::Advance(const Read &read, const Read *next)
         rules.prints = read.printed ? SlotRules::Prints::One : SlotRules::Prints::AtMostOne;
         break;
     case Read::Kind::Dark:
-    case Read::Kind::RunStart:
         rules.window = true;
+        break;
+    case Read::Kind::RunStart:
+        // The time the program was down: the unit may have restarted unseen, and may have carried
+        // out a status poll the ended program wrote, whose answer nobody read.
+        rules.window = true;
+        rules.prints = SlotRules::Prints::AtMostOne;
         break;
     case Read::Kind::Restart:
         // With a "tx" after it, the restart came before the unit heard it, in the time before that

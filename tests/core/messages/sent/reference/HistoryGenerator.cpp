@@ -248,6 +248,12 @@ void Drawing::EndRun()
     m_running = false;
     Acts(true, 2, 0.45);
     if (m_runs < m_limits.mostRuns) {
+        // The unit may carry out a status poll the ended program wrote, its answer read by nobody.
+        if (Chance(0.2)) {
+            UnitRules::Print(m_unit, false);
+            Emit({.kind = Kind::Print});
+            Acts(true, 1, 0.45);
+        }
         ++m_runs;
         Emit({.kind = Kind::Start});
         m_running = true;

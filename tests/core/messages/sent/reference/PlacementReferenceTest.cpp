@@ -102,9 +102,17 @@ TEST(PlacementReference, FatesOfReports)
          "poll: 80\n= told #0 held A B\n= A <None> Initiated\n= B <None> Initiated\n"
          "poll: 81 ref 4711\n= told #1 held A B\n= A <None> PC Cleared\n= B <None> PC Cleared\n"
          "poll: 141 ref 4711 LES 44\n= quiet\n= A <None> Failed\n= B 4711 Conf.Ok\n"},
-        {"a held report is given up at a restart read, and the messages the unit held are cleared",
+        {"a held report is given up at a restart read; its lines lost track of, the outcome either's",
          "tx A to LES 21\nanswer A accepted\ntx B to LES 21\nanswer B accepted\npoll: 80\n= told #0 held A B\n"
-         "restart\n= told #0 given up\n= A <None> MES Cleared\n= B <None> MES Cleared\n"},
+         "restart\n= told #0 given up\n= A <None> PC Cleared\n= B <None> PC Cleared\n"},
+        {"a held report is given up at a restart read; a message it cannot be about was lost in it",
+         "tx A to LES 21\nanswer A accepted\ntx B to LES 21\nanswer B accepted\n"
+         "poll: 82 OUT.001, 82 OUT.002, 80\n= told #2 held A B\n= A OUT.001 Sending\n= B OUT.002 Sending\n"
+         "tx C to LES 21\nanswer C accepted\npoll: 82 OUT.003\n= C OUT.003 Sending\n"
+         "restart\n= told #2 given up\n= A OUT.001 PC Cleared\n= B OUT.002 PC Cleared\n= C OUT.003 MES Cleared\n"},
+        {"a delivery report still reaches a line a restart cleared",
+         "tx A to LES 21\nanswer A accepted\npoll: 82 OUT.005\n= A OUT.005 Sending\npoll cut\nrestart\n= A OUT.005 MES Cleared\n"
+         "poll: 141 ref 4711 LES 21\n= quiet\n= A 4711 Conf.Ok\n"},
         {"a take report placed after its line took its delivery report repeats",
          "tx A to LES 21\nanswer A accepted\ntx B to LES 44\nanswer B accepted\n"
          "poll: 82 OUT.005\n= told #0 held A B\npoll cut\n= quiet\n"
@@ -202,9 +210,6 @@ TEST(PlacementReference, OpenReadingsAreNamed)
     } cases[] = {
         {"a message that waits for the outcome of the one let go",
          "tx A to LES 21\nanswer A unknown\ntx B to LES 21\nanswer B unknown\n", 1, OpenQuestion::WaitingBehindLetGo},
-        {"a report on a line already cleared by a restart",
-         "tx A to LES 21\nanswer A accepted\npoll: 82 OUT.005\npoll cut\nrestart\npoll: 141 ref 4711 LES 21\n", 12,
-         OpenQuestion::ReportOnMesClearedLine},
         {"a held report whose possible owners include a deleted line",
          "tx A to LES 21\nanswer A accepted\ntx B to LES 21\nanswer B accepted\ndelete A\npoll: 80\n", 12,
          OpenQuestion::HeldNamingDeletedLine},

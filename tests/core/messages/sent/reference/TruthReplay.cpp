@@ -105,7 +105,7 @@ void TruthPlayer::Close(Read read)
         Broken("a take due was not made");
     if (m_unseenRestart && !read.OpensWindow())
         Error("a restart nobody saw while output was read");
-    if (m_prints > 0 && read.kind != Read::Kind::AnswerLost)
+    if (m_prints > 0 && read.kind != Read::Kind::AnswerLost && read.kind != Read::Kind::RunStart)
         Error("a poll printed to nobody where no answer was lost");
     if (m_prints > 1)
         Error("two polls printed in one lost answer");
