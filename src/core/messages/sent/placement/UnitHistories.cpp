@@ -437,6 +437,14 @@ UnitHistories::Standing UnitHistories::StandingOf(qint32 id) const
         for (const UnitWorld &world : m_pools[size_t(pool)]) {
             if (!Counts(pool, world))
                 continue;
+            // A line still to be heard (after a restart the reads showed) may be accepted and held.
+            if (const auto hear = std::find_if(world.hears.cbegin(), world.hears.cend(), [id](const UnitWorld::Hear &h) { return h.id == id; });
+                hear != world.hears.cend()) {
+                any = true;
+                standing.held = standing.held || hear->answer != UnitWorld::Hear::Refused;
+                standing.lostEverywhere = false;
+                continue;
+            }
             const std::optional<MessageState> state = world.Find(id, m_shared);
             if (!state)
                 continue;

@@ -116,5 +116,9 @@ inline const ShrunkHistory ShrunkHistories[] = {
      "= K OUT.009 Sending\n= L OUT.010 Sending\n= M OUT.011 Sending\n= N OUT.012 Sending\n"
      "= told #12 about no message\n= told #13 about no message\n",
      false},
+    {"start words read before the echo of a \"tx\" whose answer was cut: the unit may hold the message after the restart",
+     "unit LateStart SometimesLeftOut From001 NeverAgain, first OUT.001\n"
+     "tx A to LES 21\n  restart from 001, seen\n  hear A accepted\nanswer A unknown\n= A <None> Initiated\n"
+     "  ready\n  take A\npoll whole\n= A OUT.001 Sending\n"},
 };
 }
