@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <stdexcept>
 
 namespace ReportReference
 {
@@ -108,12 +109,23 @@ bool ExpectedEnds::Next()
         Read lost;
         lost.kind = Read::Kind::AnswerLost;
         lost.printed = true;
-        Take(lost, &read, false);
+        --m_read;
+        try {
+            Take(lost, &read);
+        } catch (const std::length_error &) {
+            m_beyondLimits = true;
+        }
+        ++m_read;
         m_tellings.clear();
     }
-    if (read.kind == Read::Kind::Answer)
+    // An answer whose changes never reach the disk is taken back at the run's end.
+    if (read.kind == Read::Kind::Answer && next && next->kind == Read::Kind::RunEnd && !next->written)
         TakeSnapshot();
-    Take(read, next, true);
+    try {
+        Take(read, next);
+    } catch (const std::length_error &) {
+        m_beyondLimits = true;
+    }
     return m_broken.empty() && !TooLarge();
 }
 
@@ -131,7 +143,7 @@ void ExpectedEnds::TakeSnapshot()
     snapshot.lastRestartShown = m_lastRestartShown;
 }
 
-void ExpectedEnds::Take(const Read &read, const Read *next, bool)
+void ExpectedEnds::Take(const Read &read, const Read *next)
 {
     const std::vector<int> setAside = m_enumeration->Advance(read, next);
     if (TooLarge())
