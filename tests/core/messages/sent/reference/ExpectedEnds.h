@@ -20,9 +20,13 @@ struct ExpectedLine
 {
     std::string refNo = "<None>";
     std::string status = "Initiated";
-    bool present = true;
+    bool present = true;   // written and not deleted
 
-    bool operator==(const ExpectedLine &) const = default;
+    // Two lines not in the index are alike, whatever they showed.
+    bool operator==(const ExpectedLine &other) const
+    {
+        return present == other.present && (!present || (refNo == other.refNo && status == other.status));
+    }
 };
 
 // What the crew and the error log are told of a report at one read.
