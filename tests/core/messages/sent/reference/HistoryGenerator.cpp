@@ -77,15 +77,8 @@ void Drawing::Emit(const Step &step)
 
 void Drawing::TakeDue()
 {
-    while (m_unit.takesDue > 0) {
-        Step take;
-        take.kind = Kind::Take;
-        take.line = m_lineOfMessage.at(std::size_t(m_unit.FirstHeldUntaken()));
-        take.with82 = !(m_history.unit.takenReport == TakenReportHabit::SometimesLeftOut && Chance(0.35));
-        take.namesFile = take.with82 && Chance(0.2);
-        m_rules.Take(m_unit, take.with82, take.namesFile);
-        Emit(take);
-    }
+    while (m_unit.takesDue > 0)
+        TakeFirstHeld();
 }
 
 void Drawing::Restart(bool seen)
