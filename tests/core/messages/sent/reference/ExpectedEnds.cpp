@@ -172,7 +172,7 @@ void ExpectedEnds::Take(const Read &read, const Read *next)
             if (std::find(setAside.begin(), setAside.end(), report.id) != setAside.end())
                 AboutNoMessage(registered);
         }
-    Decide(read);
+    Decide(read, next);
     if (read.kind == Read::Kind::RunEnd)
         ++m_run;
 }
@@ -211,7 +211,7 @@ bool ExpectedEnds::ShowsRestart(const Read &read) const
     return any;
 }
 
-void ExpectedEnds::Decide(const Read &read)
+void ExpectedEnds::Decide(const Read &read, const Read *next)
 {
     // The combinations some history keeps, and of those the ones with none kept below them.
     std::vector<Combination> kept;
@@ -235,7 +235,10 @@ void ExpectedEnds::Decide(const Read &read)
         return;
     }
     m_restartBefore = m_lastRestartShown;
-    m_shown = ShowsRestart(read);
+    // Start words read before the echo of a "tx" are read with its answer, and shown by the
+    // restart read that follows it.
+    const bool restartReadNext = read.kind == Read::Kind::TxAnswer && next && next->kind == Read::Kind::Restart && next->line == read.line;
+    m_shown = !restartReadNext && ShowsRestart(read);
 
     for (Report &report : m_reports) {
         if (report.run != m_run || (report.state != Report::State::Undecided && report.state != Report::State::Held))

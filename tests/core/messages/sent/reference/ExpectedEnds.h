@@ -104,7 +104,7 @@ private:
     struct Snapshot;
 
     void Take(const Read &read, const Read *next);
-    void Decide(const Read &read);
+    void Decide(const Read &read, const Read *next);
     void AboutNoMessage(Report &report);
     // Changes the line as the report does; false when it changes nothing.
     bool Apply(int line, const ReadReport &report);

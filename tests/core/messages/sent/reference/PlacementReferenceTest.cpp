@@ -123,6 +123,9 @@ TEST(PlacementReference, FatesOfReports)
          "poll: 82 OUT.001, 81 OUT.001 ref 4711, 82 OUT.002\n= A 4711 Delivered\n= B OUT.002 Sending\n"
          "dark\ntx C to LES 21\nanswer C accepted\npoll: 82 OUT.001\n= shown\n= A 4711 Delivered\n= B OUT.002 MES Cleared\n"
          "= C OUT.001 Sending\n"},
+        {"start words read before the echo of a \"tx\" show the restart with the restart read, and that message goes on",
+         "tx A to LES 21\nanswer A accepted\npoll: 82 OUT.005\ntx B to LES 21\nanswer B accepted\n= A OUT.005 Sending\n"
+         "restart after B\n= shown\n= A OUT.005 MES Cleared\n= B <None> Initiated\npoll: 82 OUT.001\n= B OUT.001 Sending\n= quiet\n"},
         {"every line waiting at a start is let go",
          "tx A to LES 21\nanswer A accepted\npoll:\n= A <None> Initiated\nclose\nstart\n= A <None> PC Cleared\n"},
         {"a line whose \"tx\" never went out is cleared at the start",
