@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <stdexcept>
 
 namespace ReportReference
 {
@@ -108,12 +109,23 @@ bool ExpectedEnds::Next()
         Read lost;
         lost.kind = Read::Kind::AnswerLost;
         lost.printed = true;
-        Take(lost, &read, false);
+        --m_read;
+        try {
+            Take(lost, &read);
+        } catch (const std::length_error &) {
+            m_beyondLimits = true;
+        }
+        ++m_read;
         m_tellings.clear();
     }
-    if (read.kind == Read::Kind::Answer)
+    // An answer whose changes never reach the disk is taken back at the run's end.
+    if (read.kind == Read::Kind::Answer && next && next->kind == Read::Kind::RunEnd && !next->written)
         TakeSnapshot();
-    Take(read, next, true);
+    try {
+        Take(read, next);
+    } catch (const std::length_error &) {
+        m_beyondLimits = true;
+    }
     return m_broken.empty() && !TooLarge();
 }
 
@@ -131,7 +143,7 @@ void ExpectedEnds::TakeSnapshot()
     snapshot.lastRestartShown = m_lastRestartShown;
 }
 
-void ExpectedEnds::Take(const Read &read, const Read *next, bool)
+void ExpectedEnds::Take(const Read &read, const Read *next)
 {
     const std::vector<int> setAside = m_enumeration->Advance(read, next);
     if (TooLarge())
@@ -160,7 +172,7 @@ void ExpectedEnds::Take(const Read &read, const Read *next, bool)
             if (std::find(setAside.begin(), setAside.end(), report.id) != setAside.end())
                 AboutNoMessage(registered);
         }
-    Decide(read);
+    Decide(read, next);
     if (read.kind == Read::Kind::RunEnd)
         ++m_run;
 }
@@ -199,7 +211,7 @@ bool ExpectedEnds::ShowsRestart(const Read &read) const
     return any;
 }
 
-void ExpectedEnds::Decide(const Read &read)
+void ExpectedEnds::Decide(const Read &read, const Read *next)
 {
     // The combinations some history keeps, and of those the ones with none kept below them.
     std::vector<Combination> kept;
@@ -223,7 +235,10 @@ void ExpectedEnds::Decide(const Read &read)
         return;
     }
     m_restartBefore = m_lastRestartShown;
-    m_shown = ShowsRestart(read);
+    // Start words read before the echo of a "tx" are read with its answer, and shown by the
+    // restart read that follows it.
+    const bool restartReadNext = read.kind == Read::Kind::TxAnswer && next && next->kind == Read::Kind::Restart && next->line == read.line;
+    m_shown = !restartReadNext && ShowsRestart(read);
 
     for (Report &report : m_reports) {
         if (report.run != m_run || (report.state != Report::State::Undecided && report.state != Report::State::Held))

@@ -20,8 +20,9 @@ struct ExpectedLine
 {
     std::string refNo = "<None>";
     std::string status = "Initiated";
-    bool present = true;
+    bool present = true;   // written and not deleted
 
+    // Two lines not in the index are alike, whatever they showed.
     bool operator==(const ExpectedLine &other) const
     {
         return present == other.present && (!present || (refNo == other.refNo && status == other.status));
@@ -91,7 +92,8 @@ public:
     const std::vector<Combination> &Admitted() const { return m_admitted; }
     bool RestartShown() const { return m_shown; }   // by the read taken last
     const std::set<OpenQuestion> &Questions() const { return m_questions; }
-    bool TooLarge() const { return m_enumeration && m_enumeration->TooLarge(); }
+    // The histories grew beyond the bound, or the reads beyond what a state holds.
+    bool TooLarge() const { return m_beyondLimits || (m_enumeration && m_enumeration->TooLarge()); }
     const std::string &Broken() const { return m_broken; }
     const HistoryEnumeration &Enumeration() const { return *m_enumeration; }
     // The lines let go at the cap, so far.
@@ -101,8 +103,8 @@ private:
     struct Report;
     struct Snapshot;
 
-    void Take(const Read &read, const Read *next, bool judged);
-    void Decide(const Read &read);
+    void Take(const Read &read, const Read *next);
+    void Decide(const Read &read, const Read *next);
     void AboutNoMessage(Report &report);
     // Changes the line as the report does; false when it changes nothing.
     bool Apply(int line, const ReadReport &report);
@@ -135,5 +137,6 @@ private:
     int m_lastRestartShown = 0;   // the read of the last restart read or shown; the first read at first
     int m_restartBefore = 0;      // the value it had before the read taken last
     bool m_shown = false;
+    bool m_beyondLimits = false;
 };
 }

@@ -1,7 +1,9 @@
 #include "HistoryEnumeration.h"
 
+#include "KeySet.h"
+
+#include <stdexcept>
 #include <string>
-#include <unordered_set>
 
 namespace ReportReference
 {
@@ -31,7 +33,11 @@ struct HistoryEnumeration::SlotState
     bool seenRestart = false;
     bool printed = false;
 
-    std::string Key() const { return unit.Key() + char(heard | (seenRestart << 1) | (printed << 2)); }
+    void WriteKey(std::string &key) const
+    {
+        unit.WriteKey(key);
+        key.push_back(char(heard | (seenRestart << 1) | (printed << 2)));
+    }
 };
 
 HistoryEnumeration::HistoryEnumeration(const std::vector<SentLine> &lines, std::size_t statesAtMost)
@@ -86,8 +92,14 @@ HistoryEnumeration::States HistoryEnumeration::Slot(const States &from, TakeHabi
                                                     const std::vector<ReadReport> *answer, std::size_t reportCount) const
 {
     const UnitRules unitRules(habit, m_places);
-    std::unordered_set<std::string> visited;
-    std::vector<SlotState> frontier;
+    // Every state reached once, in the order reached; the frontier and the ends by their place. The
+    // memory is kept from one time between reads to the next.
+    thread_local std::vector<SlotState> reached;
+    thread_local KeySet visited;
+    reached.clear();
+    visited.Clear();
+    std::string key;
+    std::vector<std::size_t> frontier;
     bool overflow = false;
     // New reports must be the next reports of the answer.
     const auto fits = [&](UnitState &unit, std::size_t before) {
@@ -101,12 +113,15 @@ HistoryEnumeration::States HistoryEnumeration::Slot(const States &from, TakeHabi
         return true;
     };
     const auto add = [&](SlotState &&state) {
-        if (visited.size() > m_statesAtMost * 4) {
+        if (visited.Size() > m_statesAtMost * 4) {
             overflow = true;
             return;
         }
-        if (visited.insert(state.Key()).second)
-            frontier.push_back(std::move(state));
+        state.WriteKey(key);
+        if (!visited.Insert(key))
+            return;
+        frontier.push_back(reached.size());
+        reached.push_back(std::move(state));
     };
     for (const UnitState &start : from) {
         SlotState state{start};
@@ -116,10 +131,11 @@ HistoryEnumeration::States HistoryEnumeration::Slot(const States &from, TakeHabi
         if (fits(state.unit, 0))
             add(std::move(state));
     }
-    std::vector<SlotState> ends;
+    std::vector<std::size_t> ends;
     while (!frontier.empty() && !overflow) {
-        const SlotState state = std::move(frontier.back());
+        const std::size_t at = frontier.back();
         frontier.pop_back();
+        const SlotState state = reached[at];
         const std::size_t before = state.unit.pending.size();
         const auto attempt = [&](auto &&event) {
             SlotState next = state;
@@ -170,15 +186,17 @@ HistoryEnumeration::States HistoryEnumeration::Slot(const States &from, TakeHabi
         }
         if (unit.takesDue == 0 && (state.heard || !rules.mustHear) && (state.seenRestart || !rules.seenRestartBeforeHear)
             && (state.printed || rules.prints != SlotRules::Prints::One) && (!answer || unit.pending.size() == answer->size()))
-            ends.push_back(state);
+            ends.push_back(at);
     }
     if (overflow) {
         m_tooLarge = true;
         return {};
     }
-    std::unordered_set<std::string> kept;
+    KeySet kept;
     States states;
-    for (SlotState &end : ends) {
+    states.reserve(ends.size());
+    for (const std::size_t at : ends) {
+        SlotState &end = reached[at];
         UnitState &unit = end.unit;
         if (rules.hear >= 0 && !end.heard)
             unit.messages[std::size_t(rules.hear)].fate = UnitMessage::Fate::Unheard;
@@ -188,13 +206,15 @@ HistoryEnumeration::States HistoryEnumeration::Slot(const States &from, TakeHabi
                 UnitState restarted = unit;
                 if (unitRules.Restart(restarted, from001, true, rules.slot)) {
                     restarted.justRestarted = false;
-                    if (kept.insert(restarted.Key()).second)
+                    restarted.WriteKey(key);
+                    if (kept.Insert(key))
                         states.push_back(std::move(restarted));
                 }
             }
             continue;
         }
-        if (kept.insert(unit.Key()).second)
+        unit.WriteKey(key);
+        if (kept.Insert(key))
             states.push_back(std::move(unit));
     }
     return states;
@@ -313,17 +333,19 @@ std::vector<int> HistoryEnumeration::Advance(const Read &read, const Read *next)
 void HistoryEnumeration::LetGo(int message)
 {
     m_letGo.at(std::size_t(message)) = true;
+    std::string key;
     for (States &states : m_states) {
-        std::unordered_set<std::string> kept;
+        KeySet kept;
         States left;
         for (UnitState &state : states) {
             UnitMessage &gone = state.messages.at(std::size_t(message));
             gone = {};
             gone.fate = UnitMessage::Fate::Unheard;
-            std::erase_if(state.pending, [message](const MadeReport &report) { return report.message == message; });
+            state.pending.erase_if([message](const MadeReport &report) { return report.message == message; });
             state.count = {std::int8_t(state.firstNumbers.size()), 0};
             state.firstNumbers.push_back(0);
-            if (kept.insert(state.Key()).second)
+            state.WriteKey(key);
+            if (kept.Insert(key))
                 left.push_back(std::move(state));
         }
         states = std::move(left);

@@ -32,6 +32,12 @@ private:
     void Emit(const Step &step);
     void TakeDue();
     void Restart(bool seen);
+    void TakeFirstHeld();
+    void EndOne(int message);
+    void DeliverOne(int message);
+    // The unit ends what it holds and delivers what was asked, and a whole answer reads it.
+    void Settle();
+    void PollWhole();
     // Up to most events of the unit; window: restarts nobody sees may come.
     void Acts(bool window, int most, double restart = 0.15);
     void Send();
@@ -71,15 +77,8 @@ void Drawing::Emit(const Step &step)
 
 void Drawing::TakeDue()
 {
-    while (m_unit.takesDue > 0) {
-        Step take;
-        take.kind = Kind::Take;
-        take.line = m_lineOfMessage.at(std::size_t(m_unit.FirstHeldUntaken()));
-        take.with82 = !(m_history.unit.takenReport == TakenReportHabit::SometimesLeftOut && Chance(0.35));
-        take.namesFile = take.with82 && Chance(0.2);
-        m_rules.Take(m_unit, take.with82, take.namesFile);
-        Emit(take);
-    }
+    while (m_unit.takesDue > 0)
+        TakeFirstHeld();
 }
 
 void Drawing::Restart(bool seen)
@@ -95,6 +94,50 @@ void Drawing::Restart(bool seen)
     // Its start words are a read after the last answer.
     if (seen)
         m_lastWasWholeAnswer = false;
+}
+
+void Drawing::TakeFirstHeld()
+{
+    Step take;
+    take.kind = Kind::Take;
+    take.line = m_lineOfMessage.at(std::size_t(m_unit.FirstHeldUntaken()));
+    take.with82 = !(m_history.unit.takenReport == TakenReportHabit::SometimesLeftOut && Chance(0.35));
+    take.namesFile = take.with82 && Chance(0.2);
+    m_rules.Take(m_unit, take.with82, take.namesFile);
+    Emit(take);
+}
+
+void Drawing::EndOne(int message)
+{
+    Step outcome;
+    outcome.kind = Kind::Outcome;
+    outcome.line = m_lineOfMessage[std::size_t(message)];
+    outcome.yes = Chance(0.8);
+    outcome.namesMore = Chance(0.85);
+    if (outcome.yes) {
+        const int les = m_places.les[std::size_t(message)];
+        if (!m_firstReference.count(les)) {
+            m_firstReference[les] = 4711 + 10 * Between(0, 50);
+            m_nextReference[les] = m_firstReference[les];
+        }
+        if (!m_nextReference.count(les))
+            m_nextReference[les] = m_firstReference[les];
+        outcome.reference = m_nextReference[les]++;
+    }
+    m_rules.Outcome(m_unit, message, outcome.yes, outcome.yes ? outcome.reference : -1, outcome.namesMore);
+    Emit(outcome);
+}
+
+void Drawing::DeliverOne(int message)
+{
+    Step delivery;
+    delivery.kind = Kind::Delivery;
+    delivery.line = m_lineOfMessage[std::size_t(message)];
+    delivery.yes = Chance(0.7);
+    delivery.namesMore = Chance(0.8);
+    delivery.failureCode = Chance(0.1) ? 12 : 0;
+    m_rules.Delivery(m_unit, message, delivery.yes, delivery.namesMore, delivery.failureCode);
+    Emit(delivery);
 }
 
 void Drawing::Acts(bool window, int most, double restart)
@@ -116,49 +159,17 @@ void Drawing::Acts(bool window, int most, double restart)
         }
         const int choice = Between(0, 3);
         if (choice == 0 && m_history.unit.take == TakeHabit::Later && m_unit.FirstHeldUntaken() >= 0) {
-            Step take;
-            take.kind = Kind::Take;
-            take.line = m_lineOfMessage.at(std::size_t(m_unit.FirstHeldUntaken()));
-            take.with82 = !(m_history.unit.takenReport == TakenReportHabit::SometimesLeftOut && Chance(0.35));
-            take.namesFile = take.with82 && Chance(0.2);
-            m_rules.Take(m_unit, take.with82, take.namesFile);
-            Emit(take);
+            TakeFirstHeld();
         } else if (choice == 0 && m_history.unit.take == TakeHabit::LateStart && !m_unit.ready) {
             m_rules.Ready(m_unit);
             Emit({.kind = Kind::Ready});
         } else if (choice == 1 && !taken.empty()) {
-            const int message = taken[std::size_t(Between(0, int(taken.size()) - 1))];
-            Step outcome;
-            outcome.kind = Kind::Outcome;
-            outcome.line = m_lineOfMessage[std::size_t(message)];
-            outcome.yes = Chance(0.8);
-            outcome.namesMore = Chance(0.85);
-            if (outcome.yes) {
-                const int les = m_places.les[std::size_t(message)];
-                if (!m_firstReference.count(les)) {
-                    m_firstReference[les] = 4711 + 10 * Between(0, 50);
-                    m_nextReference[les] = m_firstReference[les];
-                }
-                if (!m_nextReference.count(les))
-                    m_nextReference[les] = m_firstReference[les];
-                outcome.reference = m_nextReference[les]++;
-            }
-            m_rules.Outcome(m_unit, message, outcome.yes, outcome.yes ? outcome.reference : -1, outcome.namesMore);
-            Emit(outcome);
+            EndOne(taken[std::size_t(Between(0, int(taken.size()) - 1))]);
         } else if (choice == 2 && !sent.empty()) {
             const int message = sent[std::size_t(Between(0, int(sent.size()) - 1))];
-            const int line = m_lineOfMessage[std::size_t(message)];
             // Mostly for the messages that asked for a delivery confirmation.
-            if (!Chance(m_confirm.at(std::size_t(message)) ? 0.7 : 0.15))
-                continue;
-            Step delivery;
-            delivery.kind = Kind::Delivery;
-            delivery.line = line;
-            delivery.yes = Chance(0.7);
-            delivery.namesMore = Chance(0.8);
-            delivery.failureCode = Chance(0.1) ? 12 : 0;
-            m_rules.Delivery(m_unit, message, delivery.yes, delivery.namesMore, delivery.failureCode);
-            Emit(delivery);
+            if (Chance(m_confirm.at(std::size_t(message)) ? 0.7 : 0.15))
+                DeliverOne(message);
         }
         TakeDue();
     }
@@ -166,6 +177,10 @@ void Drawing::Acts(bool window, int most, double restart)
 
 void Drawing::Send()
 {
+    // Messages in flight together multiply the histories: with the most messages, those before
+    // the last have ended by its "tx".
+    if (m_lines + 1 == m_limits.mostMessages && m_mostMessages == m_limits.mostMessages)
+        Settle();
     const int line = m_lines++;
     Step tx;
     tx.kind = Kind::Tx;
@@ -203,30 +218,66 @@ void Drawing::Send()
     Emit(reply);
 }
 
-void Drawing::Poll()
+void Drawing::Settle()
 {
-    ++m_polls;
-    const double kind = std::uniform_real_distribution<double>(0, 1)(m_random);
-    Step poll;
-    poll.kind = Kind::Poll;
-    poll.poll = kind < 0.65 || !Unread() ? Step::PollRead::Whole : kind < 0.85 ? Step::PollRead::Cut : Step::PollRead::Unread;
-    m_unread += poll.poll == Step::PollRead::Whole ? 0 : 1;
-    if (poll.poll == Step::PollRead::Whole) {
-        Acts(false, 2);
-        if (m_history.unit.take == TakeHabit::LateStart && !m_unit.ready) {
+    for (;;) {
+        std::vector<int> taken;
+        std::vector<int> awaited;
+        for (int message = 0; message < int(m_unit.messages.size()); ++message) {
+            const UnitMessage &each = m_unit.messages[std::size_t(message)];
+            if (each.fate == UnitMessage::Fate::Taken)
+                taken.push_back(message);
+            if (each.outcome == UnitMessage::Outcome::Sent && each.delivery == UnitMessage::Delivery::None && m_confirm[std::size_t(message)])
+                awaited.push_back(message);
+        }
+        if (m_history.unit.take == TakeHabit::Later && m_unit.FirstHeldUntaken() >= 0) {
+            TakeFirstHeld();
+        } else if (m_history.unit.take == TakeHabit::LateStart && !m_unit.ready) {
             m_rules.Ready(m_unit);
             Emit({.kind = Kind::Ready});
-            TakeDue();
+        } else if (!taken.empty()) {
+            EndOne(taken.front());
+        } else if (!awaited.empty()) {
+            DeliverOne(awaited.front());
+        } else {
+            break;
         }
-        UnitRules::Print(m_unit, true);
-    } else {
-        Acts(true, 1);
-        if (poll.poll == Step::PollRead::Cut || Chance(0.5)) {
-            UnitRules::Print(m_unit, false);
-            Emit({.kind = Kind::Print});
-        }
-        Acts(true, 1);
+        TakeDue();
     }
+    PollWhole();
+}
+
+void Drawing::PollWhole()
+{
+    ++m_polls;
+    Acts(false, 2);
+    if (m_history.unit.take == TakeHabit::LateStart && !m_unit.ready) {
+        m_rules.Ready(m_unit);
+        Emit({.kind = Kind::Ready});
+        TakeDue();
+    }
+    UnitRules::Print(m_unit, true);
+    Emit({.kind = Kind::Poll, .poll = Step::PollRead::Whole});
+}
+
+void Drawing::Poll()
+{
+    const double kind = std::uniform_real_distribution<double>(0, 1)(m_random);
+    if (kind < 0.65 || !Unread()) {
+        PollWhole();
+        return;
+    }
+    ++m_polls;
+    ++m_unread;
+    Step poll;
+    poll.kind = Kind::Poll;
+    poll.poll = kind < 0.85 ? Step::PollRead::Cut : Step::PollRead::Unread;
+    Acts(true, 1);
+    if (poll.poll == Step::PollRead::Cut || Chance(0.5)) {
+        UnitRules::Print(m_unit, false);
+        Emit({.kind = Kind::Print});
+    }
+    Acts(true, 1);
     Emit(poll);
 }
 

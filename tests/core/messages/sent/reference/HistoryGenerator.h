@@ -28,7 +28,7 @@ struct GeneratorLimits
 
 // The most histories of one take habit the reference is let enumerate for a generated history;
 // a history that needs more is drawn again.
-inline constexpr std::size_t GeneratedStatesAtMost = 4000;
+inline constexpr std::size_t GeneratedStatesAtMost = 20000;
 
 class HistoryGenerator
 {

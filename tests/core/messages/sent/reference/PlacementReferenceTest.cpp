@@ -131,6 +131,9 @@ TEST(PlacementReference, FatesOfReports)
          "poll: 82 OUT.001, 81 OUT.001 ref 4711, 82 OUT.002\n= A 4711 Delivered\n= B OUT.002 Sending\n"
          "dark\ntx C to LES 21\nanswer C accepted\npoll: 82 OUT.001\n= shown\n= A 4711 Delivered\n= B OUT.002 MES Cleared\n"
          "= C OUT.001 Sending\n"},
+        {"start words read before the echo of a \"tx\" show the restart with the restart read, and that message goes on",
+         "tx A to LES 21\nanswer A accepted\npoll: 82 OUT.005\ntx B to LES 21\nanswer B accepted\n= A OUT.005 Sending\n"
+         "restart after B\n= shown\n= A OUT.005 MES Cleared\n= B <None> Initiated\npoll: 82 OUT.001\n= B OUT.001 Sending\n= quiet\n"},
         {"every line waiting at a start is let go",
          "tx A to LES 21\nanswer A accepted\npoll:\n= A <None> Initiated\nclose\nstart\n= A <None> PC Cleared\n"},
         {"a line whose \"tx\" never went out is cleared at the start",
@@ -213,6 +216,17 @@ TEST(PlacementReference, OpenReadingsAreNamed)
         {"a held report whose possible owners include a deleted line",
          "tx A to LES 21\nanswer A accepted\ntx B to LES 21\nanswer B accepted\ndelete A\npoll: 80\n", 12,
          OpenQuestion::HeldNamingDeletedLine},
+        {"a restart shown by an OUT number given again, after another that may have come before the message",
+         "poll:\ndark\ntx A to LES 21\nanswer A accepted\npoll: 82 OUT.001\ndark\ntx B to LES 21\nanswer B accepted\n"
+         "poll: 82 OUT.001\n",
+         12, OpenQuestion::ClearedAtWhichRestart},
+        {"a delivery report naming no LES, about no message, whose reference a line let go shows",
+         "tx A to LES 21\nanswer A unknown\npoll: 82 OUT.004 file A\npoll: 81 OUT.004 ref 4711\npoll: 141 ref 4711\n", 0,
+         OpenQuestion::LetGoLineByDeliveryNoLes},
+        {"a report about no message whose OUT name two lines let go show",
+         "tx A to LES 21\nanswer A unknown\ntx B to LES 21\nanswer B unknown\npoll: 82 OUT.004 file A\n"
+         "poll: 82 OUT.004 file B\npoll: 80 OUT.004\n",
+         0, OpenQuestion::LetGoLinesSeveral},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,5 +1,6 @@
 #include "ReadsText.h"
 
+#include "TextWords.h"
 #include "TrueHistory.h"
 
 #include <sstream>
@@ -8,55 +9,11 @@ namespace ReportReference
 {
 namespace
 {
-std::vector<std::string> Words(const std::string &text, bool commas)
-{
-    std::vector<std::string> words;
-    std::string word;
-    for (const char c : text) {
-        if (c == ' ' || (commas && c == ',')) {
-            if (!word.empty())
-                words.push_back(std::move(word));
-            word.clear();
-        } else {
-            word.push_back(c);
-        }
-    }
-    if (!word.empty())
-        words.push_back(std::move(word));
-    return words;
-}
-
-std::string Trimmed(const std::string &text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-bool Number(const std::string &word, int &number)
-{
-    if (word.empty() || word.size() > 6 || word.find_first_not_of("0123456789") != std::string::npos)
-        return false;
-    number = std::stoi(word);
-    return true;
-}
-
-bool LineNamed(const std::string &name, int &line)
-{
-    for (int each = 0; each < 52; ++each)
-        if (LineName(each) == name) {
-            line = each;
-            return true;
-        }
-    return false;
-}
-
 bool ParseReport(const std::string &text, ReadReport &report)
 {
-    const std::vector<std::string> w = Words(text, false);
+    const std::vector<std::string> w = WordsOf(text, false);
     int code = 0;
-    if (w.empty() || !Number(w[0], code))
+    if (w.empty() || !NumberOf(w[0], code))
         return false;
     switch (code) {
     case 80:
@@ -78,18 +35,18 @@ bool ParseReport(const std::string &text, ReadReport &report)
         return false;
     }
     for (std::size_t at = 1; at < w.size(); ++at) {
-        if (w[at].rfind("OUT.", 0) == 0 && Number(w[at].substr(4), report.number))
+        if (w[at].rfind("OUT.", 0) == 0 && NumberOf(w[at].substr(4), report.number))
             continue;
         if (at + 1 >= w.size())
             return false;
         const std::string &value = w[++at];
-        if (w[at - 1] == "file" && LineNamed(value, report.fileLine))
+        if (w[at - 1] == "file" && LineOfName(value, report.fileLine))
             continue;
-        if (w[at - 1] == "ref" && Number(value, report.reference))
+        if (w[at - 1] == "ref" && NumberOf(value, report.reference))
             continue;
-        if (w[at - 1] == "LES" && Number(value, report.les))
+        if (w[at - 1] == "LES" && NumberOf(value, report.les))
             continue;
-        if (w[at - 1] == "code" && Number(value, report.failureCode))
+        if (w[at - 1] == "code" && NumberOf(value, report.failureCode))
             continue;
         return false;
     }
@@ -122,13 +79,13 @@ bool ParseRead(const std::string &line, WrittenReads &written)
         reads.reads.push_back(read);
         return true;
     }
-    const std::vector<std::string> w = Words(line, true);
+    const std::vector<std::string> w = WordsOf(line, true);
     const std::size_t n = w.size();
     if (n == 0)
         return false;
     if ((w[0] == "tx" || w[0] == "line") && n >= 5 && w[2] == "to" && w[3] == "LES") {
         SentLine sent;
-        if (!LineNamed(w[1], read.line) || read.line != int(reads.lines.size()) || !Number(w[4], sent.les))
+        if (!LineOfName(w[1], read.line) || read.line != int(reads.lines.size()) || !NumberOf(w[4], sent.les))
             return false;
         sent.file = LineFile(read.line);
         sent.confirm = n == 6 && w[5] == "confirm";
@@ -137,7 +94,7 @@ bool ParseRead(const std::string &line, WrittenReads &written)
         reads.reads.push_back(read);
         return n == 5 || sent.confirm;
     }
-    if (w[0] == "answer" && n == 3 && LineNamed(w[1], read.line)) {
+    if (w[0] == "answer" && n == 3 && LineOfName(w[1], read.line)) {
         read.kind = Read::Kind::TxAnswer;
         if (w[2] == "accepted")
             read.answer = Read::TxAnswer::Accepted;
@@ -155,9 +112,9 @@ bool ParseRead(const std::string &line, WrittenReads &written)
         read.printed = w[1] == "cut";
     } else if (line == "dark") {
         read.kind = Read::Kind::Dark;
-    } else if (w[0] == "restart" && (n == 1 || (n == 3 && w[1] == "after" && LineNamed(w[2], read.line)))) {
+    } else if (w[0] == "restart" && (n == 1 || (n == 3 && w[1] == "after" && LineOfName(w[2], read.line)))) {
         read.kind = Read::Kind::Restart;
-    } else if (w[0] == "delete" && n == 2 && LineNamed(w[1], read.line)) {
+    } else if (w[0] == "delete" && n == 2 && LineOfName(w[1], read.line)) {
         read.kind = Read::Kind::Deleted;
     } else if (line == "kill" || line == "close" || line == "kill before the last answer is written") {
         read.kind = Read::Kind::RunEnd;

@@ -145,11 +145,11 @@ TEST(ReportPlacementReference, Soak)
     const std::uint64_t seed = given.isEmpty() ? std::random_device{}() : given.toULongLong();
     std::cout << "seed " << seed << ", QT_HASH_SEED " << (qEnvironmentVariableIsSet("QT_HASH_SEED") ? qgetenv("QT_HASH_SEED").constData() : "unset")
               << std::endl;
-    const Tally tally = JudgeHistories(seed, count.toInt());
+    Tally tally = JudgeHistories(seed, count.toInt());
     std::cout << tally.histories << " histories, " << tally.failing << " failing, " << tally.openReadings << " drawn again for an open reading, "
               << tally.tooLarge << " too large;";
-    for (const auto &[kind, misreads] : tally.misreads)
-        std::cout << ' ' << misreads << " misread (" << Describe(kind) << ");";
+    for (const MisreadKind kind : {MisreadKind::HabitWiderThanShown, MisreadKind::LetGoAtTheCap})
+        std::cout << ' ' << tally.misreads[kind] << " named misreads (" << Describe(kind) << ");";
     std::cout << " transmitted messages shown cleared: " << tally.clearedByProgram << " by the program, " << tally.clearedByReference
               << " by the reference" << std::endl;
     EXPECT_EQ(tally.failing, 0);

@@ -1,5 +1,6 @@
 #include "ShownEnds.h"
 
+#include "TextWords.h"
 #include "TrueHistory.h"
 
 #include <algorithm>
@@ -8,30 +9,11 @@ namespace ReportReference
 {
 namespace
 {
-std::vector<std::string> SplitWords(const std::string &text)
+// The line of the name; -1 for none.
+int LineNamed(const std::string &name)
 {
-    std::vector<std::string> words;
-    std::string word;
-    for (const char c : text) {
-        if (c == ' ') {
-            if (!word.empty())
-                words.push_back(std::move(word));
-            word.clear();
-        } else {
-            word.push_back(c);
-        }
-    }
-    if (!word.empty())
-        words.push_back(std::move(word));
-    return words;
-}
-
-int LineOfName(const std::string &name)
-{
-    for (int line = 0; line < 52; ++line)
-        if (LineName(line) == name)
-            return line;
-    return -1;
+    int line = -1;
+    return LineOfName(name, line) ? line : -1;
 }
 
 // "#3 held A B" and the like as a telling; false when it is none.
@@ -49,7 +31,7 @@ bool ParseTelling(const std::vector<std::string> &w, Telling &telling)
     if (w[1] == "held") {
         telling.kind = Telling::Kind::Held;
         for (std::size_t at = 2; at < w.size(); ++at) {
-            const int line = LineOfName(w[at]);
+            const int line = LineNamed(w[at]);
             if (line < 0)
                 return false;
             telling.lines.push_back(line);
@@ -71,7 +53,7 @@ bool ParseTelling(const std::vector<std::string> &w, Telling &telling)
     }
     if (w.size() == 4 && w[1] == "about" && w[2] == "deleted") {
         telling.kind = Telling::Kind::AboutDeletedLine;
-        const int line = LineOfName(w[3]);
+        const int line = LineNamed(w[3]);
         telling.lines = {line};
         return line >= 0;
     }
@@ -132,14 +114,14 @@ std::string Describe(const ShownEnds &shown)
 
 std::string CheckLine(const std::string &expectation, const ShownEnds &shown, bool checkShown)
 {
-    const std::vector<std::string> w = SplitWords(expectation);
+    const std::vector<std::string> w = WordsOf(expectation, false);
     if (w.empty())
         return "an empty expectation";
     if (w[0] == "quiet")
         return shown.tellings.empty() ? std::string() : "told " + Describe(shown);
     if (w[0] == "shown")
         return !checkShown || shown.restartShown ? std::string() : "no restart shown";
-    const int line = LineOfName(w[0]);
+    const int line = LineNamed(w[0]);
     if (line < 0 || w.size() < 2)
         return "an expectation that says nothing: " + expectation;
     const ExpectedLine none{"", "", false};
@@ -156,7 +138,7 @@ std::string CheckTold(const std::vector<std::string> &told, const ShownEnds &sho
     std::vector<Telling> wanted;
     for (const std::string &text : told) {
         Telling telling;
-        if (!ParseTelling(SplitWords(text), telling))
+        if (!ParseTelling(WordsOf(text, false), telling))
             return "an expectation that is no telling: " + text;
         wanted.push_back(telling);
     }

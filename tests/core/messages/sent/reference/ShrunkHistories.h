@@ -79,6 +79,45 @@ inline const ShrunkHistory ShrunkHistories[] = {
      "tx C to LES 21\n  hear C accepted\nanswer C accepted\npoll whole\n= C <None> Initiated\n"
      "kill\nstart\n= C <None> PC Cleared\n"
      "  sent B ref 4712\n  take C\npoll whole\n= B 4712 Delivered\n= C OUT.003 Sending\n= quiet\n"},
+    {"a take report printed into an answer cut after its echo: the unit still holds the message",
+     "unit AtTx Always GoesOn NeverAgain, first OUT.001\n"
+     "tx A to LES 21\n  hear A accepted\n  take A\nanswer A accepted\n  print\npoll cut\npoll whole\n= A <None> Initiated\n= quiet\n"},
+    {"a message the unit took is let go at the next start, and its take report still reaches it",
+     "unit AtTx Always From001 NeverAgain, first OUT.001\n"
+     "tx A to LES 21\n  hear A accepted\n  take A\nanswer A accepted\nkill\nstart\n= A <None> PC Cleared\n"
+     "poll whole\n= A OUT.001 Sending\n= quiet\n"},
+    {"start words read before the echo of a \"tx\": the message heard after them goes on",
+     "unit AtTx Always From001 NeverAgain, first OUT.005\n"
+     "tx A to LES 21\n  hear A accepted\n  take A\nanswer A accepted\npoll whole\n= A OUT.005 Sending\n"
+     "tx B to LES 21\n  restart from 001, seen\n  hear B accepted\n  take B\nanswer B accepted\n= A OUT.005 MES Cleared\n"
+     "= B <None> Initiated\npoll whole\n= B OUT.001 Sending\n= quiet\n"},
+    {"a take report read after a time of output unread",
+     "unit AtTx Always From001 NeverAgain, first OUT.001\n"
+     "tx A to LES 21\n  hear A accepted\n  take A\nanswer A accepted\ndark\npoll whole\n= A OUT.001 Sending\n= quiet\n"},
+    {"the narrowest habits that fit need a restart nobody saw, which lost the message",
+     "unit AtTx Always From001 NeverAgain, first OUT.001\n"
+     "tx A to LES 21\n  hear A accepted\n  take A\nanswer A accepted\n  restart from 001\ndark\npoll whole\n"
+     "= A <None> MES Cleared\n= quiet\n"},
+    {"a seen restart lost the message before it: the next take report is the next message's",
+     "unit AtTx Always Either NeverAgain, first OUT.001\n"
+     "tx A to LES 21\n  hear A accepted\n  take A\nanswer A accepted\n  restart from 001, seen\n= A <None> MES Cleared\n"
+     "tx B to LES 21\n  hear B accepted\n  take B\nanswer B accepted\npoll whole\n= B OUT.001 Sending\n= A <None> MES Cleared\n= quiet\n"},
+    {"two taken, one without its INFO 82: the one INFO 82 read could be either's, and the unit still holds both",
+     "unit AtTx SometimesLeftOut From001 NeverAgain, first OUT.001\n"
+     "tx A to LES 21\n  hear A accepted\n  take A without 82\nanswer A accepted\ntx B to LES 21\n  hear B accepted\n  take B\n"
+     "answer B accepted\npoll whole\n= told #0 held A B\n= A <None> Initiated\n= B <None> Initiated\n"},
+    {"OUT.001 after OUT.999 is the count going round, not a restart",
+     "unit AtTx Always From001 NeverAgain, first OUT.999\n"
+     "tx A to LES 21\n  hear A accepted\n  take A\nanswer A accepted\ntx B to LES 21\n  hear B accepted\n  take B\n"
+     "answer B accepted\npoll whole\n= A OUT.999 Sending\n= B OUT.001 Sending\n= quiet\n"},
+    {"a failure naming no file while two messages are sending is held, and both go on sending",
+     "unit AtTx Always GoesOn NeverAgain, first OUT.001\n"
+     "tx A to LES 21\n  hear A accepted\n  take A\nanswer A accepted\ntx B to LES 21\n  hear B accepted\n  take B\n"
+     "answer B accepted\n  failed A without file\npoll whole\n= A OUT.001 Sending\n= B OUT.002 Sending\n= told #2 held A B\n"},
+    {"a delivery report about a line the crew deleted",
+     "unit AtTx Always From001 NeverAgain, first OUT.001\n"
+     "tx A to LES 21\n  hear A accepted\n  take A\nanswer A accepted\n  sent A ref 5211\npoll whole\n= A 5211 Delivered\n"
+     "delete A\n  delivered A\npoll whole\n= A deleted\n= told #2 about deleted A\n"},
     {"twelve \"tx\" answers cut after their echo, a cut status answer, then INFO 82 and 81 for all twelve",
      "unit Later Always From001 NeverAgain, first OUT.001\n"
      "tx A to LES 21\n  hear A accepted\nanswer A unknown\ntx B to LES 21\n  hear B accepted\nanswer B unknown\n"

@@ -1,5 +1,7 @@
 #include "TrueHistory.h"
 
+#include "TextWords.h"
+
 #include <cstdio>
 #include <sstream>
 
@@ -8,52 +10,6 @@ namespace ReportReference
 namespace
 {
 using Kind = Step::Kind;
-
-std::vector<std::string> WordsOf(const std::string &text)
-{
-    std::vector<std::string> words;
-    std::string word;
-    for (const char c : text) {
-        if (c == ' ' || c == ',') {
-            if (!word.empty())
-                words.push_back(std::move(word));
-            word.clear();
-        } else {
-            word.push_back(c);
-        }
-    }
-    if (!word.empty())
-        words.push_back(std::move(word));
-    return words;
-}
-
-bool LineOfName(const std::string &name, int &line)
-{
-    if (name.empty() || name.size() > 2)
-        return false;
-    line = 0;
-    for (const char c : name) {
-        if (c < 'A' || c > 'Z')
-            return false;
-        line = line * 26 + (c - 'A');
-    }
-    if (name.size() == 2)
-        line += 26;
-    return true;
-}
-
-bool NumberOf(const std::string &word, int &number)
-{
-    if (word.empty() || word.size() > 6)
-        return false;
-    number = 0;
-    for (const char c : word) {
-        if (c < '0' || c > '9')
-            return false;
-        number = number * 10 + (c - '0');
-    }
-    return true;
-}
 
 bool Contains(const std::vector<std::string> &words, const std::string &word)
 {
@@ -162,6 +118,21 @@ std::string LineName(int line)
     return std::string(1, char('A' + (line - 26) / 26)) + char('A' + (line - 26) % 26);
 }
 
+bool LineOfName(const std::string &name, int &line)
+{
+    if (name.empty() || name.size() > 2)
+        return false;
+    line = 0;
+    for (const char c : name) {
+        if (c < 'A' || c > 'Z')
+            return false;
+        line = line * 26 + (c - 'A');
+    }
+    if (name.size() == 2)
+        line += 26;
+    return true;
+}
+
 std::string LineFile(int line)
 {
     char name[32];
@@ -231,7 +202,7 @@ bool Parse(const std::string &text, TrueHistory &history, std::string &error)
     std::string line;
     bool header = true;
     while (std::getline(lines, line)) {
-        const std::vector<std::string> words = WordsOf(line);
+        const std::vector<std::string> words = WordsOf(line, true);
         // What must hold after a step is written beside it on lines of its own.
         if (words.empty() || words[0][0] == '=')
             continue;

@@ -87,6 +87,8 @@ struct TrueHistory
 };
 
 std::string LineName(int line);
+// The line LineName names; false when the name is none.
+bool LineOfName(const std::string &name, int &line);
 // The file of the line in the sent-items folder, which is also its name on the unit.
 std::string LineFile(int line);
 

@@ -43,7 +43,7 @@ bool Truth::KeptAt(int read, const std::vector<Combination> &combinations) const
 
 int Truth::OwnerOf(int report) const
 {
-    const std::vector<std::int8_t> &owners = m_run.afterRead.back().owners;
+    const auto &owners = m_run.afterRead.back().owners;
     return report >= 0 && report < int(owners.size()) ? owners[std::size_t(report)] : -1;
 }
 

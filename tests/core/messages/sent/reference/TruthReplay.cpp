@@ -1,5 +1,7 @@
 #include "TruthReplay.h"
 
+#include <stdexcept>
+
 namespace ReportReference
 {
 namespace
@@ -324,7 +326,13 @@ void TruthPlayer::UnitEvent(const Step &step)
 
 TruthRun ReplayTruth(const TrueHistory &history, TakeHabit habit)
 {
-    return TruthPlayer(history, habit).Play();
+    try {
+        return TruthPlayer(history, habit).Play();
+    } catch (const std::length_error &) {
+        TruthRun beyond;
+        beyond.error = "more messages, reports or restarts than the reference holds";
+        return beyond;
+    }
 }
 
 std::string WhyNotTrue(const TrueHistory &history)

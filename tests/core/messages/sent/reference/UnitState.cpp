@@ -53,9 +53,9 @@ bool UnitState::AnyTakenWithoutOutcome() const
     return false;
 }
 
-std::string UnitState::Key() const
+void UnitState::WriteKey(std::string &key) const
 {
-    std::string key(2 * (16 + 10 * messages.size() + firstNumbers.size() + restartSlots.size() + 2 * pending.size()) + owners.size(), '\0');
+    key.resize(2 * (16 + 10 * messages.size() + firstNumbers.size() + restartSlots.size() + 2 * pending.size()) + owners.size());
     char *at = key.data();
     const auto put = [&at](int value) {
         *at++ = char(value & 0xff);
@@ -96,7 +96,6 @@ std::string UnitState::Key() const
     for (const std::int8_t owner : owners)
         *at++ = char(owner);
     key.resize(std::size_t(at - key.data()));
-    return key;
 }
 
 void UnitRules::Written(UnitState &state)

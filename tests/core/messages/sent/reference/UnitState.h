@@ -1,5 +1,6 @@
 #pragma once
 
+#include "InlineList.h"
 #include "UnitHabits.h"
 
 #include <cstdint>
@@ -102,14 +103,20 @@ struct MessagePlaces
     std::vector<int> les;
 };
 
+// The most a state holds: a history with more is beyond the reference.
+inline constexpr std::size_t MostMessages = 16;
+inline constexpr std::size_t MostReportsRead = 48;
+inline constexpr std::size_t MostRestarts = 16;
+inline constexpr std::size_t MostUnknownCounts = 4;
+
 struct UnitState
 {
-    std::vector<UnitMessage> messages;
+    InlineList<UnitMessage, MostMessages> messages;
     OutNumber count;
     // The first number of each count nobody has named yet; 0 while unknown.
-    std::vector<std::int16_t> firstNumbers;
+    InlineList<std::int16_t, MostUnknownCounts> firstNumbers;
     // The slot of each restart, in order; their number is the epoch.
-    std::vector<std::int16_t> restartSlots;
+    InlineList<std::int16_t, MostRestarts> restartSlots;
     std::int8_t lastSeenRestartEpoch = -1;
     bool ready = false;          // LateStart: ready since the last start
     std::uint8_t needs = 0;      // bits of Need
@@ -117,9 +124,9 @@ struct UnitState
     // Since the last restart in this time between reads the unit made delivery reports or
     // printed, and nothing else.
     bool justRestarted = false;
-    std::vector<MadeReport> pending;
+    InlineList<MadeReport, MostReportsRead / 2> pending;
     // The message each report read belongs to, by report id; -1 for one set aside.
-    std::vector<std::int8_t> owners;
+    InlineList<std::int8_t, MostReportsRead> owners;
 
     int Epoch() const { return int(restartSlots.size()); }
     int LastRestartSlot() const { return restartSlots.empty() ? 0 : restartSlots.back(); }
@@ -128,7 +135,8 @@ struct UnitState
     // The first message held and not taken, -1 when none.
     int FirstHeldUntaken() const;
     bool AnyTakenWithoutOutcome() const;
-    std::string Key() const;
+    // Everything of the state, as bytes: two states are alike when their keys are.
+    void WriteKey(std::string &key) const;
     bool operator==(const UnitState &) const = default;
 };
 
