@@ -159,5 +159,20 @@ inline const ShrunkHistory ShrunkHistories[] = {
      "unit LateStart SometimesLeftOut From001 NeverAgain, first OUT.001\n"
      "tx A to LES 21\n  restart from 001, seen\n  hear A accepted\nanswer A unknown\n= A <None> Initiated\n"
      "  ready\n  take A\npoll whole\n= A OUT.001 Sending\n"},
+    {"an outcome either of two messages could have, given up at a restart: a second restart loses neither",
+     "unit AtTx SometimesLeftOut Either NeverAgain, first OUT.001\n"
+     "tx A to LES 21\n  hear A accepted\n  take A\nanswer A accepted\n"
+     "tx B to LES 21\n  hear B accepted\n  take B\n  failed B without file\nanswer B accepted\n"
+     "poll whole\n= A OUT.001 Sending\n= B OUT.002 Sending\n= told #2 held A B\n"
+     "  restart goes on, seen\n= told #2 given up\n= A OUT.001 PC Cleared\n= B OUT.002 PC Cleared\n"
+     "  restart goes on, seen\n= A OUT.001 PC Cleared\n= B OUT.002 PC Cleared\n"
+     "poll whole\n= A OUT.001 PC Cleared\n= B OUT.002 PC Cleared\n= quiet\n"},
+    {"take and outcome reports either of two messages could be about, given up at the close: a restart in the next run loses neither",
+     "unit OneAtATime SometimesLeftOut GoesOn NeverAgain, first OUT.001\n"
+     "tx A to LES 21\n  hear A accepted\n  take A\nanswer A accepted\n"
+     "tx B to LES 21\n  hear B accepted\n  sent A ref 5081\n  take B without 82\nanswer B accepted\n"
+     "poll whole\n= A <None> Initiated\n= B <None> Initiated\n= told #0 held A B\n= told #1 held A B\n"
+     "close\nstart\n= A <None> PC Cleared\n= B <None> PC Cleared\n"
+     "  restart goes on, seen\npoll whole\n= A <None> PC Cleared\n= B <None> PC Cleared\n"},
 };
 }
