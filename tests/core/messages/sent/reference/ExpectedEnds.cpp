@@ -38,6 +38,8 @@ std::string Describe(OpenQuestion question)
         return "a report about no message that names several let-go lines";
     case OpenQuestion::WaitingBehindLetGo:
         return "a unit that takes one at a time holds a message behind the one let go at the cap";
+    case OpenQuestion::HeldReportNotOutcomeAtRestart:
+        return "a held take or delivery report, given up, about a message a shown restart would clear as lost";
     }
     return {};
 }
@@ -329,6 +331,7 @@ void ExpectedEnds::ClearAfterRestart(const Read &read)
         bool beforeLatest = true;
         bool beforeEarliest = true;
         bool heldAfter = false;
+        bool notOutcomeHeldAbout = false;
         for (std::size_t habit = 0; habit < HistoryEnumeration::HabitCount; ++habit)
             for (const UnitState &state : m_enumeration->StatesOf(TakeHabit(habit))) {
                 if (!Counted(TakeHabit(habit), state))
@@ -337,6 +340,10 @@ void ExpectedEnds::ClearAfterRestart(const Read &read)
                 heldAfter = heldAfter || unit.HeldByUnit();
                 // Its outcome was read (placed, or held until the restart gave it up): not lost.
                 const bool outcomeRead = unit.fate == UnitMessage::Fate::Ended && !unit.outcomeLost;
+                for (const Report &report : m_reports)
+                    if ((report.state == Report::State::Held || report.state == Report::State::GivenUp) && !IsOutcome(report.read.kind)
+                        && report.read.id < int(state.owners.size()) && state.owners[std::size_t(report.read.id)] == message)
+                        notOutcomeHeldAbout = true;
                 if (read.kind == Read::Kind::Restart) {
                     beforeLatest = beforeLatest && !outcomeRead && unit.Accepted() && unit.acceptedEpoch < state.lastSeenRestartEpoch;
                     beforeEarliest = beforeLatest;
@@ -350,6 +357,9 @@ void ExpectedEnds::ClearAfterRestart(const Read &read)
             }
         if (beforeLatest != beforeEarliest)
             m_questions.insert(OpenQuestion::ClearedAtWhichRestart);
+        // Read as an outcome, such a report would keep the message from being lost in that history.
+        if (beforeLatest && notOutcomeHeldAbout)
+            m_questions.insert(OpenQuestion::HeldReportNotOutcomeAtRestart);
         if (beforeLatest)
             shown.status = MesCleared;
         else if (!heldAfter && (shown.status == Initiated || shown.status == Sending))

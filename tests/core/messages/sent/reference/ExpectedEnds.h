@@ -65,7 +65,8 @@ enum class OpenQuestion
     HeldNamingDeletedLine,       // a held report whose possible owners include a deleted line
     LetGoLineByDeliveryNoLes,    // a delivery report on no message, naming no LES, that a let-go line's reference fits
     LetGoLinesSeveral,           // a report on no message that names more than one line let go
-    WaitingBehindLetGo           // one at a time: a message waits for the outcome of the one let go
+    WaitingBehindLetGo,          // one at a time: a message waits for the outcome of the one let go
+    HeldReportNotOutcomeAtRestart   // a held take or delivery report about a message the restart would lose
 };
 std::string Describe(OpenQuestion question);
 

@@ -227,6 +227,9 @@ TEST(PlacementReference, OpenReadingsAreNamed)
          "tx A to LES 21\nanswer A unknown\ntx B to LES 21\nanswer B unknown\npoll: 82 OUT.004 file A\n"
          "poll: 82 OUT.004 file B\npoll: 80 OUT.004\n",
          0, OpenQuestion::LetGoLinesSeveral},
+        {"a take report either of two messages could be about, given up at a restart that loses both",
+         "tx A to LES 21\nanswer A accepted\ntx B to LES 21\nanswer B accepted\npoll: 82 OUT.002\nrestart\n", 12,
+         OpenQuestion::HeldReportNotOutcomeAtRestart},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
