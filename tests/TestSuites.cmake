@@ -3,15 +3,12 @@
 # programs and Qt starts), which one process per test case paid more than a thousand times over.
 set(BREVANTO_SUITES_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/TestSuitesAtTestTime.cmake")
 
-# LEAVE_OUT names a regular expression: the suites it matches are built and not run by CTest.
 function(brevanto_add_test_suites target)
-    cmake_parse_arguments(PARSE_ARGV 1 SUITES "" "LEAVE_OUT" "")
     set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites_include.cmake")
     file(GENERATE OUTPUT "${include_file}" CONTENT
 "set(BREVANTO_TEST_PROGRAM [==[$<TARGET_FILE:${target}>]==])
 set(BREVANTO_TEST_NAME [==[${target}]==])
 set(BREVANTO_SUITE_FILE [==[${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake]==])
-set(BREVANTO_SUITES_LEFT_OUT [==[${SUITES_LEAVE_OUT}]==])
 include([==[${BREVANTO_SUITES_SCRIPT}]==])
 ")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
