@@ -174,5 +174,15 @@ inline const ShrunkHistory ShrunkHistories[] = {
      "poll whole\n= A <None> Initiated\n= B <None> Initiated\n= told #0 held A B\n= told #1 held A B\n"
      "close\nstart\n= A <None> PC Cleared\n= B <None> PC Cleared\n"
      "  restart goes on, seen\npoll whole\n= A <None> PC Cleared\n= B <None> PC Cleared\n"},
+    {"a delivery report naming its LES tells apart two messages an INFO 81 naming no file could be about",
+     "unit Later Always Either NeverAgain, first OUT.001\n"
+     "tx A to LES 21\n  hear A accepted\nanswer A accepted\n  take A\n"
+     "tx B to LES 102\n  hear B accepted\nanswer B accepted\n  take B\n  sent B ref 4981 without file\n  delivered B\n"
+     "poll whole\n= A OUT.001 Sending\n= B 4981 Conf.Ok\n= quiet\n"},
+    {"an INFO 81 an earlier run's message could have as well as this run's is held, not given to this run's",
+     "unit AtTx SometimesLeftOut Either NeverAgain, first OUT.001\n"
+     "tx A to LES 21\n  hear A accepted\n  take A without 82\nanswer A accepted\nkill\nstart\n= A <None> PC Cleared\n"
+     "tx B to LES 21\n  hear B accepted\n  take B without 82\nanswer B accepted\n  sent B ref 5151\n"
+     "poll whole\n= A <None> PC Cleared\n= B <None> Initiated\n= told #0 held A B\n"},
 };
 }
