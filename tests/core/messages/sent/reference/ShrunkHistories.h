@@ -184,5 +184,10 @@ inline const ShrunkHistory ShrunkHistories[] = {
      "tx A to LES 21\n  hear A accepted\n  take A without 82\nanswer A accepted\nkill\nstart\n= A <None> PC Cleared\n"
      "tx B to LES 21\n  hear B accepted\n  take B without 82\nanswer B accepted\n  sent B ref 5151\n"
      "poll whole\n= A <None> PC Cleared\n= B <None> Initiated\n= told #0 held A B\n"},
+    {"a message taken at its \"tx\" before a kill, the next run's message taken and sent: a status poll between the runs printed the first's INFO 82",
+     "unit AtTx Always Either NeverAgain, first OUT.001\n"
+     "tx A to LES 21\n  hear A accepted\n  take A\nanswer A accepted\nkill\n  restart goes on\nstart\n= A <None> PC Cleared\n"
+     "tx B to LES 21\n  hear B accepted\n  take B\nanswer B accepted\n  sent B ref 5191\n"
+     "poll whole\n= A <None> PC Cleared\n= B 5191 Delivered\n= quiet\n"},
 };
 }
