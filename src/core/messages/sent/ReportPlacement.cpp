@@ -268,7 +268,7 @@ void ReportPlacement::GiveUp(qint32 reportId, QList<Decision> &decisions)
 {
     const Held held = m_held.take(reportId);
     const QSet<qint32> owners = m_histories.OwnersOf(reportId);
-    m_histories.Forget(reportId);
+    m_histories.Forget(reportId, held.report.kind == UnitReport::Kind::Failed || held.report.kind == UnitReport::Kind::Sent);
     Tell(held.report, Told::GivenUp, owners, decisions);
 }
 

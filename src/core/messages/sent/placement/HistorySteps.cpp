@@ -609,8 +609,9 @@ void HistorySteps::Silent(const UnitWorld &world, Search &search) const
         break;
     }
     case Take::OneAtATime: {
-        // The one worked on got its outcome before a print nobody read, and the next was taken then.
-        if (working < 0 || report.kind == Kind::Taken || !Credit(world, *world.Find(working, m_shared)))
+        // The one worked on got its outcome before a print nobody read, and the next was taken then
+        // (its INFO 82 unread), or, with none waiting, the next line heard is taken at its hear.
+        if (working < 0 || (report.kind == Kind::Taken && !queue.empty()) || !Credit(world, *world.Find(working, m_shared)))
             break;
         if (queue.empty() ? world.hears.empty() : !Credit(world, *world.Find(queue.front(), m_shared)))
             break;

@@ -28,7 +28,10 @@ struct MessageState
         ReferenceKnown = 4,
         // MaybeTaken: a whole answer came after the take without its INFO 82, so the unit left
         // it out if it took the message.
-        Quiet = 8
+        Quiet = 8,
+        // Failed, Sent, Delivered: an outcome report read was about it here, and was given up
+        // (other histories gave it to another message): its outcome was read all the same.
+        OutcomeRead = 16
     };
 
     Stage stage = Queued;

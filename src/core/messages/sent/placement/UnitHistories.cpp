@@ -406,11 +406,14 @@ QSet<qint32> UnitHistories::OwnersOf(qint32 report) const
     return owners;
 }
 
-void UnitHistories::Forget(qint32 report)
+void UnitHistories::Forget(qint32 report, bool outcomeGivenUp)
 {
     for (std::vector<UnitWorld> &pool : m_pools) {
-        for (UnitWorld &world : pool)
+        for (UnitWorld &world : pool) {
+            if (const qint32 id = world.OwnerOf(report); outcomeGivenUp && id >= 0)
+                world.Change(id, m_shared).flags |= MessageState::OutcomeRead;
             world.DropOwner(report);
+        }
         pool = Joined(std::move(pool));
     }
 }
@@ -438,11 +441,20 @@ UnitHistories::Standing UnitHistories::StandingOf(qint32 id) const
         for (const UnitWorld &world : m_pools[size_t(pool)]) {
             if (!Counts(pool, world))
                 continue;
+            // A line still to be heard (after a restart the reads showed) may be accepted and held.
+            if (const auto hear = std::find_if(world.hears.cbegin(), world.hears.cend(), [id](const UnitWorld::Hear &h) { return h.id == id; });
+                hear != world.hears.cend()) {
+                any = true;
+                standing.held = standing.held || hear->answer != UnitWorld::Hear::Refused;
+                standing.lostEverywhere = false;
+                continue;
+            }
             const std::optional<MessageState> state = world.Find(id, m_shared);
             if (!state)
                 continue;
             any = true;
-            const bool owns = std::any_of(world.owners.cbegin(), world.owners.cend(), [id](const auto &owner) { return owner.second == id; });
+            const bool owns = state->Has(MessageState::OutcomeRead)
+                || std::any_of(world.owners.cbegin(), world.owners.cend(), [id](const auto &owner) { return owner.second == id; });
             standing.held = standing.held || state->Holds();
             const bool lost = state->stage == MessageState::Gone;
             const bool outcomeMade = state->stage == MessageState::Failed || state->stage == MessageState::Sent || state->stage == MessageState::Delivered;

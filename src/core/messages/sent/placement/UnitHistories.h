@@ -68,7 +68,7 @@ public:
     // The messages the report is about in the histories that count.
     QSet<qint32> OwnersOf(qint32 report) const;
     // The report is placed or given up: the histories no longer tell which message it is about.
-    void Forget(qint32 report);
+    void Forget(qint32 report, bool outcomeGivenUp = false);
     // Whether every counted history has a restart since the last one a read showed; the next
     // call asks about restarts after this read.
     bool RestartShown();
