@@ -136,7 +136,8 @@ inline const ShrunkHistory ShrunkHistories[] = {
      "= quiet\n",
      false},
     {"fourteen \"tx\" answers cut after their echo and a lost status answer: the cap lets the first two go (each when the "
-     "program learns a cut answer: with the next command)",
+     "program learns a cut answer: with the next command); the twelve followed, each heard or not and taken or not in the "
+     "answer lost, leave more histories than one answer may follow: every report is given up and told, no line moves",
      "unit Later Always From001 NeverAgain, first OUT.001\n"
      "tx A to LES 21\n  hear A accepted\nanswer A unknown\ntx B to LES 21\n  hear B accepted\nanswer B unknown\n"
      "tx C to LES 21\n  hear C accepted\nanswer C unknown\ntx D to LES 21\n  hear D accepted\nanswer D unknown\n"
@@ -150,10 +151,12 @@ inline const ShrunkHistory ShrunkHistories[] = {
      "  take A\n  take B\n  take C\n  take D\n  take E\n  take F\n  take G\n  take H\n  take I\n  take J\n  take K\n  take L\n"
      "  take M\n  take N\n"
      "poll whole\n"
-     "= A <None> PC Cleared\n= B <None> PC Cleared\n= C OUT.001 Sending\n= D OUT.002 Sending\n= E OUT.003 Sending\n"
-     "= F OUT.004 Sending\n= G OUT.005 Sending\n= H OUT.006 Sending\n= I OUT.007 Sending\n= J OUT.008 Sending\n"
-     "= K OUT.009 Sending\n= L OUT.010 Sending\n= M OUT.011 Sending\n= N OUT.012 Sending\n"
-     "= told #12 about no message\n= told #13 about no message\n",
+     "= A <None> PC Cleared\n= B <None> PC Cleared\n= C <None> Initiated\n= D <None> Initiated\n= E <None> Initiated\n"
+     "= F <None> Initiated\n= G <None> Initiated\n= H <None> Initiated\n= I <None> Initiated\n= J <None> Initiated\n"
+     "= K <None> Initiated\n= L <None> Initiated\n= M <None> Initiated\n= N <None> Initiated\n"
+     "= told #0 given up\n= told #1 given up\n= told #2 given up\n= told #3 given up\n= told #4 given up\n"
+     "= told #5 given up\n= told #6 given up\n= told #7 given up\n= told #8 given up\n= told #9 given up\n"
+     "= told #10 given up\n= told #11 given up\n= told #12 given up\n= told #13 given up\n",
      false},
     {"start words read before the echo of a \"tx\" whose answer was cut: the unit may hold the message after the restart",
      "unit LateStart SometimesLeftOut From001 NeverAgain, first OUT.001\n"
