@@ -14,7 +14,8 @@
 // count of the unit wraps forty times and nothing leaves the histories by an outcome.
 //
 // Each gives the longest call of an iteration (a whole case) as worst_call, the fastest and the
-// median over the iterations, and the slowest; the time counted is that of the calls alone.
+// median over the iterations, and the slowest; the time counted is that of the calls alone. With
+// fourteen and the status answer lost, an iteration takes minutes: three iterations each.
 #include "IterationTimes.h"
 
 #include "core/messages/sent/SentItemsOnUnit.h"
@@ -122,7 +123,7 @@ BENCHMARK(CutTxAnswersThenAllReports)
     ->Args({14, 1, 0})
     ->Args({14, 0, 0})
     ->Args({14, 0, 1})
-    ->Iterations(10)
+    ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
