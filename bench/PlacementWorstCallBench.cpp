@@ -104,11 +104,10 @@ void CutTxAnswersThenAllReports(benchmark::State &state)
         }
         state.ResumeTiming();
     }
-    // Beyond the twelve the program follows at once, the first are let go; without their files
-    // named in the reports, the twelve followed take the first twelve messages' reports.
-    const bool allOwn = count <= ReportPlacement::MostOpenLines || namesFile;
-    if ((allOwn && own != count) || delivered < std::min<int>(count, ReportPlacement::MostOpenLines)) {
-        state.SkipWithError("the reports did not reach their messages");
+    // Twelve are followed and each gets its own reports; beyond that no line may show another
+    // message's report (what cannot be told apart is given up).
+    if ((count <= ReportPlacement::MostOpenLines && own != count) || delivered != own) {
+        state.SkipWithError("a line does not show its own reports");
         return;
     }
     worst.Report(state, "worst_call", true);
