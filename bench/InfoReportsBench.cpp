@@ -14,6 +14,9 @@
 // the program sends: each "tx" noted beside the index and answered by the transceiver, for
 // only such a line takes a report. The transceiver names the message's file in its report of
 // a message taken, as it must for the program to tell which of many waiting lines it means.
+// Each gives its fastest and median iteration besides the mean: with the index, the fastest
+// should stay within twice the fastest without it.
+#include "IterationTimes.h"
 #include "LiveProgram.h"
 
 #include "core/link/status/CInfoRig.h"
@@ -124,21 +127,23 @@ void ReadFloodOfInfoRecords(benchmark::State &state)
     const QString reply = rig.Reply(lines);
     const qsizetype records = lines.filter(QStringLiteral("INFO ")).size();
 
+    IterationTimes times;
     for (auto _ : state) {
-        state.PauseTiming();
         const bool prepared =
             !withIndex || (WriteFileBytes(index, SentIndex()) && WriteFileBytes(TransmitNotesIn(rig.sentFolder), AnsweredTransmits()));
-        state.ResumeTiming();
         if (!prepared) {
             state.SkipWithError("the sent items could not be prepared");
             return;
         }
+        QElapsedTimer clock;
+        clock.start();
         rig.Check(reply);
-        state.PauseTiming();
+        const double ms = clock.nsecsElapsed() / 1e6;
+        times.Add(ms);
+        state.SetIterationTime(ms / 1000);
         rig.Messages();
         while (!rig.queue.TakeLine().isEmpty())
             continue;
-        state.ResumeTiming();
     }
 
     if (rig.t.root->InfoLog().ReadLog().size() != cInfoLog::MaxLines) {
@@ -152,9 +157,11 @@ void ReadFloodOfInfoRecords(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * records);
     state.SetBytesProcessed(state.iterations() * reply.size());
     state.counters["records"] = benchmark::Counter(double(records));
+    times.Report(state, "reply");
 }
-// The info log is written through to the disk, so the time counted is wall-clock time.
-BENCHMARK(ReadFloodOfInfoRecords)->ArgName("index")->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
+// The info log is written through to the disk, so the time counted is wall-clock time: that of
+// the handler reading the reply, not that of preparing the sent items for it.
+BENCHMARK(ReadFloodOfInfoRecords)->ArgName("index")->Arg(1)->Arg(0)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The simulated transceiver on a thread of its own, as a real one works beside the program:
 // it takes a command the moment it arrives, whatever the program does after writing it.
@@ -274,7 +281,7 @@ void NextCommandAfterAFlood(benchmark::State &state)
             lastByteNs = sim.Clock().nsecsElapsed();
     });
 
-    double worst = 0;
+    IterationTimes times;
     for (auto _ : state) {
         if (!prepare()) {
             state.SkipWithError("the sent items could not be prepared");
@@ -288,7 +295,7 @@ void NextCommandAfterAFlood(benchmark::State &state)
             break;
         }
         const double afterReplyMs = (*sim.NextCommandNs() - *lastByteNs) / 1e6;
-        worst = std::max(worst, afterReplyMs);
+        times.Add(afterReplyMs);
         state.SetIterationTime(afterReplyMs / 1000);
         if (!RunUntil(idle, WaitLimitMs)) {
             state.SkipWithError("the status burst did not end");
@@ -303,7 +310,7 @@ void NextCommandAfterAFlood(benchmark::State &state)
     else if (!withIndex && QFile::exists(index))
         state.SkipWithError("the reports made an index");
     state.counters["records"] = benchmark::Counter(double(records.size()));
-    state.counters["worst_ms"] = worst;
+    times.Report(state, "next_command", true);
 }
 BENCHMARK(NextCommandAfterAFlood)->ArgName("index")->Arg(1)->Arg(0)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
