@@ -14,8 +14,8 @@
 // count of the unit wraps forty times and nothing leaves the histories by an outcome.
 //
 // Each gives the longest call of an iteration (a whole case) as worst_call, the fastest and the
-// median over the iterations, and the slowest; the time counted is that of the calls alone. With
-// fourteen and the status answer lost, an iteration takes minutes: three iterations each.
+// median over the iterations, and the slowest; the time counted is that of the calls alone.
+// Three iterations each: the cases with fourteen take seconds.
 #include "IterationTimes.h"
 
 #include "core/messages/sent/SentItemsOnUnit.h"
