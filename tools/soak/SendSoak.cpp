@@ -359,7 +359,10 @@ int main(int argc, char *argv[])
             sim.SendGarbage("Keep watch on 2182 kHz and VHF channel 16." + (restartWords ? HostileText::Restart(run->prompt) : QByteArray("\r\n"))
                             + HostileText::StatusPoll(run->prompt, lastName, lastName) + "\r\nEND OF MESSAGE\r\n" + run->prompt);
         }
-        if (fault == Fault::RestartWhileDown)
+        // A unit counts from OUT.001 again after a restart, so that a name is given again only
+        // where the message that had it was the first after a restart: the round's first message
+        // is, after a restart while no program runs.
+        if (fault == Fault::RestartWhileDown || fault == Fault::NameGivenAgain)
             sim.RestartUnit();
         // What the unit holds from earlier runs ends first, so that what it reports in this round
         // is about this round's messages alone; every other time it restarts, seen by the
@@ -538,10 +541,10 @@ int main(int argc, char *argv[])
             if (done) {
                 const QByteArray name = sim.Unit().Transmissions().constLast().outName;
                 sim.RestartUnit();
-                sim.Unit().SetNextOutNumber(name.mid(4).toInt());
                 const int txBefore = progress.txCount;
                 done = commandsLater(process, 2, 30000) && post(process, text + " after the restart")
-                    && WaitFor([&] { return progress.txCount > txBefore || !running(process); }, 30000) && progress.txCount > txBefore;
+                    && WaitFor([&] { return progress.txCount > txBefore || !running(process); }, 30000) && progress.txCount > txBefore
+                    && sim.Unit().Transmissions().constLast().outName == name;
             }
             done = killAtStatusPoll(process) && done;
             killed = true;
