@@ -153,6 +153,24 @@ TEST(ReportPlacementCases, AHeldReportIsGivenUpAtARestart)
     EXPECT_EQ(unit.Shows(QStringLiteral("26121402.out")), "<None> PC Cleared");
 }
 
+// A program killed while it held a report gives it up as it starts again, still naming the
+// lines the report could be about.
+TEST(ReportPlacementCases, AReportHeldWhenTheProgramWasKilledIsGivenUpNamingItsLines)
+{
+    SentItemsOnUnit unit;
+    unit.Send(QStringLiteral("26121401.out"));
+    unit.Send(QStringLiteral("26121402.out"));
+    unit.Poll();
+    unit.Poll({S(9, 4711)});
+    unit.Notices();
+    unit.NewRun(false);
+    EXPECT_EQ(unit.Told().filter(QStringLiteral("INFO 81 was not placed: it could be about 26121401.out or 26121402.out")).size(), 1)
+        << unit.Told().join(u'\n').toStdString();
+    EXPECT_EQ(unit.Notices().filter(QStringLiteral("could not tell which of the sent messages 26121401.out, 26121402.out")).size(), 1);
+    EXPECT_EQ(unit.Shows(QStringLiteral("26121401.out")), "<None> PC Cleared");
+    EXPECT_EQ(unit.Shows(QStringLiteral("26121402.out")), "<None> PC Cleared");
+}
+
 // The unit says again what a line already holds, as one may after a cut answer: logged, the
 // crew not alarmed, the line as it was.
 TEST(ReportPlacementCases, AReportRepeatedIsLoggedAndMovesNothing)
