@@ -5,7 +5,8 @@
 # again), or after the unit restarted in the middle of the send; other rounds bring a restart
 # just before a "tx", a name the unit gives again after a restart, reports that go to a killed
 # program, a lost answer before an unheard "tx", text left on the line, a "tx" into a silent
-# unit followed by three more sends, and takes the unit does not report. 120 rounds by default,
+# unit followed by three more sends, takes the unit does not report, and takes it reports one or
+# more status answers after the "tx". 120 rounds by default,
 # starting the program again each time; then checks that nothing was transmitted twice, nothing
 # transmitted is shown as not sent, nothing is shown sent that was not, no line carries another
 # message's report and no line is lost or torn. Takes about 45 minutes. Arguments go to the soak

@@ -259,3 +259,25 @@ TEST(SimTakeHabits, ARestartLosesWhatItHeldAndEveryReportNotPrinted)
     unit.NotifyDeliveries();
     EXPECT_TRUE(u.Poll().isEmpty()) << "once";
 }
+
+// The delivery notification of one sent message may come alone, the others still due after it;
+// a message not sent, or notified already, has none.
+TEST(SimTakeHabits, TheDeliveryNotificationOfOneMessageComesAloneWhenAsked)
+{
+    HabitUnit u;
+    SimulatedUnit &unit = u.unit;
+    u.Transmit("a.out", " -v");
+    u.Transmit("b.out", " -v");
+    u.Transmit("c.out", " -v");
+    unit.EndOldestTransmission(true);
+    unit.EndOldestTransmission(true);
+    u.Poll();
+
+    EXPECT_TRUE(unit.NotifyDeliveryOf("B.OUT"));
+    EXPECT_EQ(u.Poll(), (QList<QByteArray>{"INFO 141: Delivery notification. LES 021 File OUT.002", "Reference number 4712"}));
+    EXPECT_FALSE(unit.NotifyDeliveryOf("b.out")) << "once";
+    EXPECT_FALSE(unit.NotifyDeliveryOf("c.out")) << "not sent yet";
+    EXPECT_TRUE(u.Poll().isEmpty());
+    unit.NotifyDeliveries();
+    EXPECT_EQ(u.Poll(), (QList<QByteArray>{"INFO 141: Delivery notification. LES 021 File OUT.001", "Reference number 4711"}));
+}

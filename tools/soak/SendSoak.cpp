@@ -17,10 +17,14 @@
 // (never carried out) and speaks again 12 to 20 s later, and three more messages of the run are
 // taken, reported and ended; or the unit leaves out its report of the take for two messages,
 // reports the first sent and the second failed, and takes a third reported as ever (every other
-// time after a restart the program saw). The unit counts its names from OUT.001 again after each
+// time after a restart the program saw); or the unit takes the round's message one to three
+// status answers after its "tx", or two messages in flight both taken late, the second sent and
+// notified delivered before the first ends, or a queue whose second message it takes as the
+// first gets its outcome. The unit counts its names from OUT.001 again after each
 // restart. The last run, after a last restart of the program, sends one more message. A
-// transmitted message shown cleared is listed with its cause; a line still "Initiated" although
-// a running program read the unit's report that the message was sent or failed is misreported.
+// transmitted message shown cleared is listed with its cause; a line that does not show the
+// outcome a running program read from the unit is misreported, unless the program told the crew
+// that the report could be about several lines (listed apart).
 // --model, --prompt and --link set the unit's model, prompt and link.
 #include "HostileText.h"
 #include "SoakRun.h"
@@ -111,6 +115,9 @@ struct Figures
     int initiatedRead = 0;    // of those, "Initiated" lines
     int failedWaiting = 0;    // failed, its report read by a running program, the line still waiting
     int failedInitiated = 0;  // of those, "Initiated" lines
+    int readNotPlaced = 0;    // its outcome reached a running program, the line does not show it, nothing told
+    int toldSeveral = 0;      // its report could be about several lines, told so, the line not showing it
+    int misreported = 0;      // messages with any fault above
     int clearedTransmitted = 0;   // transmitted, but "PC Cleared" or "MES Cleared"
     int pcCleared = 0;
     int pcClearedTransmitted = 0;
@@ -140,6 +147,7 @@ enum class Fault
     RebootDropsLink,         // the unit reboots without a word and drops the link; a send follows
     SilentBeforeTx,          // the unit falls silent before a "tx" and speaks again; three more sends follow
     TakenReportsLeftOut,     // two messages taken without a report of the take, then a third reported as ever
+    LateTakes,               // the unit takes the round's messages one or more status answers after their "tx"
     Faults
 };
 const char *const FaultNames[int(Fault::Faults)] = {"kills after the upload",
@@ -157,8 +165,19 @@ const char *const FaultNames[int(Fault::Faults)] = {"kills after the upload",
                                                     "restarts while no program ran",
                                                     "reboots that dropped the link",
                                                     "\"tx\" into a silent unit, then three sends",
-                                                    "takes the unit did not report"};
+                                                    "takes the unit did not report",
+                                                    "takes reported answers after the \"tx\""};
 const char *const RestartPointNames[3] = {"at the status poll after the upload", "after \"tx\"", "after the first report"};
+// How the unit takes late: one message, its take reported answers after the "tx"; two in flight,
+// both taken late; or a queue, the second taken as the first gets its outcome.
+enum class LateTake
+{
+    One,
+    TwoInFlight,
+    Queue,
+    Kinds
+};
+const char *const LateTakeNames[int(LateTake::Kinds)] = {"one message", "two in flight", "a queue"};
 
 // What the round's message has reached on the line, as the unit received it.
 struct RoundProgress
@@ -265,6 +284,7 @@ int main(int argc, char *argv[])
     int ended = 0;
     int leftWithRestartWords = 0;
     int namesAgainAfterFailure = 0;
+    int lateTakes[int(LateTake::Kinds)] = {};
     int currentRound = 0;
     const auto post = [&](QProcess &process, const QByteArray &text) {
         QByteArray answer;
@@ -339,7 +359,10 @@ int main(int argc, char *argv[])
             sim.SendGarbage("Keep watch on 2182 kHz and VHF channel 16." + (restartWords ? HostileText::Restart(run->prompt) : QByteArray("\r\n"))
                             + HostileText::StatusPoll(run->prompt, lastName, lastName) + "\r\nEND OF MESSAGE\r\n" + run->prompt);
         }
-        if (fault == Fault::RestartWhileDown)
+        // A unit counts from OUT.001 again after a restart, so that a name is given again only
+        // where the message that had it was the first after a restart: the round's first message
+        // is, after a restart while no program runs.
+        if (fault == Fault::RestartWhileDown || fault == Fault::NameGivenAgain)
             sim.RestartUnit();
         // What the unit holds from earlier runs ends first, so that what it reports in this round
         // is about this round's messages alone; every other time it restarts, seen by the
@@ -350,6 +373,16 @@ int main(int argc, char *argv[])
             sim.Unit().EndTransmissions(true);
             if (restartBeforeLeftOut)
                 sim.RestartOnCommand("st -l");
+        }
+        // Late takes: what the unit holds from earlier runs ends first, so that every take
+        // report of the round is about this round's messages; they wait untaken, or one at a
+        // time behind the one taken first.
+        const auto lateTake = static_cast<LateTake>(variant % int(LateTake::Kinds));
+        const qsizetype firstOfRound = sim.Unit().Transmissions().size();
+        if (fault == Fault::LateTakes) {
+            ended += int(sim.Unit().TransmissionsUnderWay());
+            sim.Unit().EndTransmissions(true);
+            sim.Unit().SetTakeHabit(lateTake == LateTake::Queue ? SimulatedUnit::TakeHabit::OneAtATime : SimulatedUnit::TakeHabit::Later);
         }
         // The unit's words on starting again come in the answer to the run's first status poll.
         if (fault == Fault::RestartThenSend)
@@ -440,6 +473,17 @@ int main(int argc, char *argv[])
         const auto reportsRead = [&] {
             return WaitFor([&] { return sim.Unit().PendingReports() == 0 || !running(process); }, 30000) && commandsLater(process, 2, 30000);
         };
+        // Until n more status answers have been read whole (a command follows each).
+        const auto statusAnswersLater = [&](int n) {
+            const int until = progress.statusPolls + n;
+            return WaitFor([&] { return progress.statusPolls >= until || !running(process); }, 40000 * std::max(n, 1))
+                && progress.statusPolls >= until && commandsLater(process, 1, 30000);
+        };
+        // The file "tx" named for the round's message number i (0 the first), once the unit accepted it.
+        const auto fileOfRound = [&](qsizetype i) {
+            const QList<SimulatedUnit::Transmission> &all = sim.Unit().Transmissions();
+            return firstOfRound + i < all.size() ? all.at(firstOfRound + i).fileName : QByteArray();
+        };
         bool done = false;
         bool killed = false;
         bool endBetweenRuns = random.bounded(2) == 0;
@@ -497,10 +541,10 @@ int main(int argc, char *argv[])
             if (done) {
                 const QByteArray name = sim.Unit().Transmissions().constLast().outName;
                 sim.RestartUnit();
-                sim.Unit().SetNextOutNumber(name.mid(4).toInt());
                 const int txBefore = progress.txCount;
                 done = commandsLater(process, 2, 30000) && post(process, text + " after the restart")
-                    && WaitFor([&] { return progress.txCount > txBefore || !running(process); }, 30000) && progress.txCount > txBefore;
+                    && WaitFor([&] { return progress.txCount > txBefore || !running(process); }, 30000) && progress.txCount > txBefore
+                    && sim.Unit().Transmissions().constLast().outName == name;
             }
             done = killAtStatusPoll(process) && done;
             killed = true;
@@ -594,6 +638,54 @@ int main(int argc, char *argv[])
             endBetweenRuns = false;
             break;
         }
+        case Fault::LateTakes: {
+            // The program runs while the reports come, each read in a whole status answer: one
+            // to three answers with nothing taken (or, in the queue, the second waiting), then the
+            // takes, then the outcomes and the delivery notifications.
+            ++lateTakes[int(lateTake)];
+            done = WaitFor([&] { return progress.txSeen || !running(process); }, 30000) && progress.txSeen;
+            if (lateTake != LateTake::One)
+                done = sendOneMore("second") && done;
+            done = statusAnswersLater(1 + int(random.bounded(3))) && done;
+            const bool firstDelivered = variant % 4 != 3;
+            switch (lateTake) {
+            case LateTake::One:
+                sim.Unit().TakeNextMessage();
+                done = reportsRead() && done;
+                sim.Unit().EndTransmissions(firstDelivered);
+                break;
+            case LateTake::TwoInFlight:
+                // Both taken at once, or the second one or two answers after the first; the
+                // second's outcome and delivery come before the first's outcome.
+                sim.Unit().TakeNextMessage();
+                if (random.bounded(2) == 0)
+                    done = reportsRead() && statusAnswersLater(int(random.bounded(2))) && done;
+                sim.Unit().TakeHeldMessages();
+                done = reportsRead() && done;
+                done = sim.Unit().EndTransmissionOf(fileOfRound(1), true) && done;
+                done = reportsRead() && done;
+                done = sim.Unit().NotifyDeliveryOf(fileOfRound(1)) && done;
+                done = reportsRead() && done;
+                sim.Unit().EndTransmissions(firstDelivered);
+                break;
+            case LateTake::Queue:
+                // The first's outcome, and in the same answer the second's take.
+                sim.Unit().EndOldestTransmission(firstDelivered);
+                done = reportsRead() && done;
+                sim.Unit().EndTransmissions(true);
+                done = reportsRead() && done;
+                done = sim.Unit().NotifyDeliveryOf(fileOfRound(1)) && done;
+                break;
+            case LateTake::Kinds:
+                break;
+            }
+            done = reportsRead() && done;
+            if (firstDelivered)
+                done = sim.Unit().NotifyDeliveryOf(fileOfRound(0)) && reportsRead() && done;
+            Wait(int(random.bounded(1000)));
+            endBetweenRuns = false;
+            break;
+        }
         case Fault::Faults:
             break;
         }
@@ -607,6 +699,7 @@ int main(int argc, char *argv[])
         sim.Unit().RefuseTransmissions(std::nullopt);
         sim.Unit().SetTakenReportNamesFile(true);
         sim.Unit().LeaveOutTakenReports(0);
+        sim.Unit().SetTakeHabit(SimulatedUnit::TakeHabit::AtTx);
         sim.SilenceBeforeCommand({});
         sim.RestartOnCommand({});
         // Now and then the unit ends what it took while the program is down: its reports
@@ -657,10 +750,15 @@ int main(int argc, char *argv[])
     const QByteArray indexText = ReadFile(index);
     // The error log names the lines each report could mean when it could mean more than one (a
     // few of them, and how many others), and gives the report.
+    // Reports about none of the lines waiting are logged too, with the record.
     QList<QByteArray> couldMean;
-    for (const QByteArray &line : ReadFile(folder + QStringLiteral("/ErrorLog.txt")).split('\n'))
+    QList<QByteArray> aboutNone;
+    for (const QByteArray &line : ReadFile(folder + QStringLiteral("/ErrorLog.txt")).split('\n')) {
         if (line.contains(" could be about "))
             couldMean.append(line.trimmed());
+        if (line.contains(" is about none of "))
+            aboutNone.append(line.trimmed());
+    }
     // Whether the report of a line of the error log carries this reference number.
     const auto carries = [](const QByteArray &line, int reference) {
         const QByteArray label = "Reference number " + QByteArray::number(reference);
@@ -683,10 +781,14 @@ int main(int argc, char *argv[])
     }
     for (auto it = queued.cbegin(); it != queued.cend(); ++it) {
         const QList<qsizetype> records = byFile.value(ModemFileName(it.key()).toLatin1().toLower());
+        const auto line = lines.constFind(it.key());
+        const QList<QByteArray> noLine(21);
+        const QList<QByteArray> &fields = line == lines.constEnd() ? noLine : *line;
         QList<QByteArray> own{"<None>", "TX-Error"};
         int sent = 0;
         bool lostInRestart = false;
         bool reportRead = false;
+        bool outcomeShown = false;   // the line shows an outcome the unit reported for it
         for (const qsizetype at : records) {
             const SimulatedUnit::Transmission &t = taken.at(at);
             own.append(t.outName);
@@ -697,12 +799,13 @@ int main(int argc, char *argv[])
             // A failure read is a report that reached a running program as much as a delivery.
             if (t.outcome == Outcome::Delivered || t.outcome == Outcome::Failed)
                 reportRead = reportRead || endReports.at(at).read;
+            outcomeShown = outcomeShown || (t.outcome == Outcome::Delivered && fields.at(7) == QByteArray::number(t.reference))
+                || (t.outcome == Outcome::Failed && fields.at(8).startsWith("Failed"));
             lostInRestart = lostInRestart || t.outcome == Outcome::Lost;
         }
         const bool transmitted = sent > 0;
         f.transmitted += transmitted;
         f.transmittedTwice += sent > 1;
-        const auto line = lines.constFind(it.key());
         if (line == lines.constEnd()) {
             ++f.lost;
             continue;
@@ -746,16 +849,35 @@ int main(int argc, char *argv[])
         // it reported for this message.
         const bool otherReport = !own.contains(refNo);
         f.otherReports += otherReport;
-        const bool initiatedRead = reportRead && status == "Initiated";
-        const bool misreported = sent > 1 || otherReport || shownNotSent || shownSent || initiatedRead;
-        if (!misreported && !(transmitted && cleared))
+        // Named among the lines a report could mean, or its own report is one of those: the
+        // program told the crew it could not place that report.
+        const auto namesIt = [&](const QByteArray &line) {
+            return line.left(line.indexOf(';')).contains(it.key().toLatin1())
+                || std::any_of(records.cbegin(), records.cend(), [&](qsizetype at) {
+                       return taken.at(at).outcome == Outcome::Delivered && carries(line, taken.at(at).reference);
+                   });
+        };
+        const auto namedIn = std::find_if(couldMean.cbegin(), couldMean.cend(), namesIt);
+        const bool named = namedIn != couldMean.cend();
+        const bool hasOutcome = std::any_of(records.cbegin(), records.cend(), [&](qsizetype at) {
+            return taken.at(at).outcome == Outcome::Delivered || taken.at(at).outcome == Outcome::Failed;
+        });
+        // A running program read the unit's report of the outcome: the line shows it, or the
+        // program told the crew which lines it could be about.
+        const bool readNotPlaced = reportRead && !outcomeShown && !named;
+        f.readNotPlaced += readNotPlaced;
+        const bool told = named && hasOutcome && !outcomeShown;
+        f.toldSeveral += told;
+        const bool misreported = sent > 1 || otherReport || shownNotSent || shownSent || readNotPlaced;
+        f.misreported += misreported;
+        if (!misreported && !told && !(transmitted && cleared))
             continue;
         // What the unit did with the message, to trace it in the kept folder; for a transmitted
         // message shown cleared, why the program could not know better.
         const int round = roundOf.value(it.key());
         const QByteArray faultName = round > total ? QByteArray("the last run") : QByteArray(FaultNames[round % int(Fault::Faults)]);
-        Out << (misreported ? "misreported: " : "transmitted but shown cleared: ") << it.key() << " of round " << round << " ("
-            << faultName << "), line " << refNo << ' ' << status << ';';
+        Out << (misreported ? "misreported: " : told ? "told as several owners: " : "transmitted but shown cleared: ") << it.key()
+            << " of round " << round << " (" << faultName << "), line " << refNo << ' ' << status << ';';
         for (const qsizetype at : records) {
             const SimulatedUnit::Transmission &t = taken.at(at);
             Out << ' ' << t.outName << " taken " << t.taken.toString(Qt::ISODateWithMs) << ' '
@@ -765,35 +887,41 @@ int main(int argc, char *argv[])
                                                      : QByteArray("under way"))
                 << (endReports.at(at).printed ? (endReports.at(at).read ? ", report read" : ", report unread") : "");
         }
-        // Named among the lines a report could mean, or its own report is one of those.
-        const bool named = std::any_of(couldMean.cbegin(), couldMean.cend(), [&](const QByteArray &line) {
-            return line.left(line.indexOf(';')).contains(it.key().toLatin1())
-                || std::any_of(records.cbegin(), records.cend(), [&](qsizetype at) {
-                       return taken.at(at).outcome == Outcome::Delivered && carries(line, taken.at(at).reference);
-                   });
-        });
-        if (!misreported)
+        if (readNotPlaced) {
+            Out << "; its outcome reached a running program and the line does not show it";
+            const auto none = std::find_if(aboutNone.cbegin(), aboutNone.cend(), namesIt);
+            if (none != aboutNone.cend())
+                Out << "; logged: " << none->left(300);
+        }
+        if (told)
+            Out << "; logged: " << namedIn->left(300);
+        if (!misreported && !told)
             Out << "; cause: "
                 << (!reportRead               ? "its reports never reached a running program while it waited"
-                    : named                   ? "its report reached a running program while another line could be meant as well (error log)"
                     : status == "MES Cleared" ? "its report came after the restart of the unit that cleared it"
                                               : "its report came after a later run had let it go");
         Out << Qt::endl;
     }
-    const int misreported = f.transmittedTwice + f.shownNotSent + f.shownSent + f.otherReports + f.initiatedRead + f.failedInitiated;
-    Out << total << " rounds, " << clock.elapsed() / 1000 << " s; " << notAnswered << " posts not answered" << Qt::endl;
+    const int misreported = f.misreported;
+    Out << total << " rounds, " << clock.elapsed() / 1000 << " s, seed " << run->seed << "; " << notAnswered << " posts not answered"
+        << Qt::endl;
     Out << f.queued << " messages queued, " << f.transmitted << " transmitted: " << f.transmittedTwice << " transmitted twice, "
         << f.shownNotSent << " transmitted but shown failed, " << f.shownSent << " shown sent but not transmitted, "
         << f.otherReports << " lines with another message's report, " << f.lost << " lines lost, " << f.torn << " lines torn"
         << Qt::endl;
-    Out << misreported << " misreported" << Qt::endl;
+    Out << f.readNotPlaced << " lines not showing the outcome a running program read from the unit, "
+        << f.toldSeveral << " messages whose report could be about several lines, told (listed above); " << misreported
+        << " misreported" << Qt::endl;
     Out << "faults:";
     for (int i = 0; i < int(Fault::Faults); ++i)
         Out << (i ? ", " : " ") << faultsDone[i] << ' ' << FaultNames[i];
     Out << " (restarts " << restartsAt[0] << ' ' << RestartPointNames[0] << ", " << restartsAt[1] << ' ' << RestartPointNames[1]
         << ", " << restartsAt[2] << ' ' << RestartPointNames[2] << "; " << namesAgainAfterFailure
         << " names given again after the first message failed; " << leftWithRestartWords << " texts left with the restart words); "
-        << ended << " transmissions ended between runs" << Qt::endl;
+        << ended << " transmissions ended between runs; late takes: " << lateTakes[int(LateTake::One)] << ' '
+        << LateTakeNames[int(LateTake::One)] << ", " << lateTakes[int(LateTake::TwoInFlight)] << ' '
+        << LateTakeNames[int(LateTake::TwoInFlight)] << ", " << lateTakes[int(LateTake::Queue)] << ' ' << LateTakeNames[int(LateTake::Queue)]
+        << Qt::endl;
     Out << f.pcCleared << " lines \"PC Cleared\" (" << f.pcClearedTransmitted << " of them transmitted), " << f.failed
         << " \"Failed\" (" << f.failedTransmitted << " transmitted); " << f.neverTaken << " messages the unit never took ("
         << f.neverTakenWaiting << " of them still \"Initiated\"), " << f.lostInRestart << " lost in a restart of the unit ("
@@ -807,6 +935,6 @@ int main(int argc, char *argv[])
     if (run->keep)
         Out << "Data folder: " << folder << Qt::endl;
     // A line left waiting is no fault of the program when the kill took the reply that held its
-    // report, or when the report could mean more than one line: the figures above tell them.
+    // report, or when the program told that the report could mean more than one line.
     return misreported == 0 && f.lost == 0 && f.torn == 0 ? 0 : 2;
 }

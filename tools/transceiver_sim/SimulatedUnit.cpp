@@ -414,7 +414,7 @@ void SimulatedUnit::ReportSent(Transmission &sent)
     QueueReport({ReportRecord::Kind::Info, 81, {"Transmission to LES " + EndReportLes(sent) + " done. File " + sent.outName,
                                                  "Reference number " + QByteArray::number(sent.reference)}});
     if (sent.confirmationAsked)
-        m_awaitingNotification.append({sent.outName, sent.les, sent.reference, Now()});
+        m_awaitingNotification.append({sent.fileName, sent.outName, sent.les, sent.reference, Now()});
 }
 
 void SimulatedUnit::ReportDelivery(const Delivery &delivery)
@@ -429,6 +429,17 @@ void SimulatedUnit::NotifyDeliveries()
 {
     for (const Delivery &delivery : std::exchange(m_awaitingNotification, {}))
         ReportDelivery(delivery);
+}
+
+bool SimulatedUnit::NotifyDeliveryOf(const QByteArray &fileName)
+{
+    for (qsizetype i = 0; i < m_awaitingNotification.size(); ++i) {
+        if (m_awaitingNotification.at(i).fileName.compare(fileName, Qt::CaseInsensitive) == 0) {
+            ReportDelivery(m_awaitingNotification.takeAt(i));
+            return true;
+        }
+    }
+    return false;
 }
 
 void SimulatedUnit::DeliverDue(qint64 delaySeconds)

@@ -138,6 +138,8 @@ public:
     // The LES's delivery notification (INFO 141) of every message sent that asked for one and
     // has not had it yet, now.
     void NotifyDeliveries();
+    // The same for the message of that file ("tx" named it) alone; false when none is due.
+    bool NotifyDeliveryOf(const QByteArray &fileName);
     // The messages taken for transmission and not ended yet.
     qsizetype TransmissionsUnderWay() const { return m_underWay.size(); }
     // The unit's own name for the next message it takes is "OUT.<number>", and the names count
@@ -236,6 +238,7 @@ private:
     QHash<QByteArray, QByteArray> m_printerSettings;
     struct Delivery
     {
+        QByteArray fileName;   // as "tx" named it
         QByteArray outName;
         int les;
         int reference;

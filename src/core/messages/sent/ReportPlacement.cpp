@@ -46,7 +46,7 @@ QStringList WordsOf(const QString &record)
     return words;
 }
 
-constexpr quint32 SavedVersion = 1;
+constexpr quint32 SavedVersion = 2;
 }
 
 void ReportPlacement::Settle(QList<Decision> &decisions)
@@ -489,8 +489,8 @@ QList<ReportPlacement::Decision> ReportPlacement::RunStarted(const QList<Line> &
     for (Message &message : m_messages)
         message.deleted = message.deleted || !present.contains(message.key);
     Adopt(lines);
-    for (const UnitReport &report : std::exchange(m_heldAtEnd, {}))
-        decisions.append({Decision::Kind::Tell, {}, report, {}, {}, false, Told::GivenUp});
+    for (const auto &[report, couldBe] : std::exchange(m_heldAtEnd, {}))
+        Tell(report, Told::GivenUp, couldBe, decisions);
     // The time between the runs: the last "tx" got no answer read, and the unit may have
     // restarted and carried out a status poll whose answer nobody read.
     Settle(decisions);
@@ -543,9 +543,12 @@ QByteArray ReportPlacement::Saved() const
         stream << message.key << message.file << message.letGo << message.deleted << quint8(message.shows) << message.named << message.outName
                << message.namedAt;
     stream << qint32(m_inFlight.value_or(-1)) << m_reads << m_lastWindow << m_unseenMark << m_admittedLooked << quint32(m_held.size());
-    for (const Held &held : m_held)
-        stream << quint8(held.report.kind) << held.report.code << held.report.number << held.report.unitFile << held.report.reference
-               << qint64(held.report.les.value_or(-1)) << held.report.record << held.report.status;
+    for (auto held = m_held.cbegin(); held != m_held.cend(); ++held) {
+        QList<qint32> couldBe = m_histories.OwnersOf(held.key()).values();
+        std::sort(couldBe.begin(), couldBe.end());
+        stream << quint8(held->report.kind) << held->report.code << held->report.number << held->report.unitFile << held->report.reference
+               << qint64(held->report.les.value_or(-1)) << held->report.record << held->report.status << couldBe;
+    }
     return saved;
 }
 
@@ -574,11 +577,13 @@ bool ReportPlacement::Restore(const QByteArray &saved)
         UnitReport report;
         quint8 kind = 0;
         qint64 les = -1;
-        stream >> kind >> report.code >> report.number >> report.unitFile >> report.reference >> les >> report.record >> report.status;
+        QList<qint32> couldBe;
+        stream >> kind >> report.code >> report.number >> report.unitFile >> report.reference >> les >> report.record >> report.status
+            >> couldBe;
         report.kind = UnitReport::Kind(std::min<quint8>(kind, quint8(UnitReport::Kind::Delivered)));
         if (les >= 0)
             report.les = les;
-        restored.m_heldAtEnd.append(report);
+        restored.m_heldAtEnd.append({report, QSet<qint32>(couldBe.cbegin(), couldBe.cend())});
     }
     if (stream.status() != QDataStream::Ok || !stream.atEnd() || restored.m_messages.size() != size_t(restored.m_histories.Messages()))
         return false;

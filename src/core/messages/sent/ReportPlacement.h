@@ -185,8 +185,9 @@ private:
     };
     std::optional<LinesByName> m_linesByName;
     QString OutNameOf(const Line &line) const;
-    // Reports held when the program last ended, to be told as given up.
-    QList<UnitReport> m_heldAtEnd;
+    // Reports held when the program last ended, with the messages each could be about, to be
+    // told as given up.
+    QList<QPair<UnitReport, QSet<qint32>>> m_heldAtEnd;
     qint32 m_reads = 0;
     qint32 m_lastWindow = 0;   // the last read after which a restart nobody saw may have come
     qint32 m_unseenMark = -1;  // of the histories' marks of unread output, as far as looked at

@@ -171,22 +171,30 @@ TEST(ReportPlacementCases, AnOutcomeEitherMessageCouldHaveWaitsUntilTheNextTells
     EXPECT_EQ(unit.Shows(QStringLiteral("26121402.out")), "4712 Delivered");
 }
 
-TEST(ReportPlacementCases, AHeldReportIsGivenUpAtARestart)
+// A held report is given up at a restart the program reads, and, when the program was killed
+// while it held it, as it starts again; either way it names the lines it could be about.
+TEST(ReportPlacementCases, AHeldReportIsGivenUpAtARestartOrAtTheStartAfterAKill)
 {
-    SentItemsOnUnit unit;
-    unit.Send(QStringLiteral("26121401.out"));
-    unit.Send(QStringLiteral("26121402.out"));
-    unit.Poll();
-    unit.Poll({S(9, 4711)});
-    unit.Notices();
-    unit.Restart();
-    EXPECT_EQ(unit.Told().filter(QStringLiteral("INFO 81 was not placed: it could be about 26121401.out or 26121402.out")).size(), 1)
-        << unit.Told().join(u'\n').toStdString();
-    EXPECT_EQ(unit.Notices().filter(QStringLiteral("could not tell which of the sent messages 26121401.out, 26121402.out")).size(), 1);
-    // One of them was sent; which, nobody can tell: neither shows "MES Cleared", and neither
-    // waits any longer.
-    EXPECT_EQ(unit.Shows(QStringLiteral("26121401.out")), "<None> PC Cleared");
-    EXPECT_EQ(unit.Shows(QStringLiteral("26121402.out")), "<None> PC Cleared");
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed" : "restart");
+        SentItemsOnUnit unit;
+        unit.Send(QStringLiteral("26121401.out"));
+        unit.Send(QStringLiteral("26121402.out"));
+        unit.Poll();
+        unit.Poll({S(9, 4711)});
+        unit.Notices();
+        if (killed)
+            unit.NewRun(false);
+        else
+            unit.Restart();
+        EXPECT_EQ(unit.Told().filter(QStringLiteral("INFO 81 was not placed: it could be about 26121401.out or 26121402.out")).size(), 1)
+            << unit.Told().join(u'\n').toStdString();
+        EXPECT_EQ(unit.Notices().filter(QStringLiteral("could not tell which of the sent messages 26121401.out, 26121402.out")).size(), 1);
+        // One of them was sent; which, nobody can tell: neither shows "MES Cleared", and neither
+        // waits any longer.
+        EXPECT_EQ(unit.Shows(QStringLiteral("26121401.out")), "<None> PC Cleared");
+        EXPECT_EQ(unit.Shows(QStringLiteral("26121402.out")), "<None> PC Cleared");
+    }
 }
 
 // The unit says again what a line already holds, as one may after a cut answer: logged, the
