@@ -142,10 +142,23 @@ QList<ReportPlacement::Decision> ReportPlacement::UnitRestarted(const QString &t
     return decisions;
 }
 
-void ReportPlacement::LineDeleted(const QString &key)
+QList<ReportPlacement::Decision> ReportPlacement::LineDeleted(const QString &key)
 {
-    if (const qint32 id = m_ids.value(key, -1); id >= 0)
-        m_messages[size_t(id)].deleted = true;
+    QList<Decision> decisions;
+    const qint32 id = m_ids.value(key, -1);
+    if (id < 0)
+        return decisions;
+    m_messages[size_t(id)].deleted = true;
+    // A held report none of whose lines is left will never be placed.
+    for (auto it = m_held.begin(); it != m_held.end();) {
+        const QSet<qint32> owners = m_histories.OwnersOf(it.key());
+        const qint32 report = it.key();
+        ++it;
+        if (owners.contains(id)
+            && std::none_of(owners.cbegin(), owners.cend(), [this](qint32 owner) { return !m_messages[size_t(owner)].deleted; }))
+            GiveUp(report, decisions);
+    }
+    return decisions;
 }
 
 HistorySteps::Report ReportPlacement::ForHistories(const UnitReport &report, qint32 id)
