@@ -47,6 +47,11 @@ QStringList WordsOf(const QString &record)
 }
 
 constexpr quint32 SavedVersion = 1;
+
+bool IsOutcome(const UnitReport &report)
+{
+    return report.kind == UnitReport::Kind::Failed || report.kind == UnitReport::Kind::Sent;
+}
 }
 
 void ReportPlacement::Settle(QList<Decision> &decisions)
@@ -279,7 +284,7 @@ void ReportPlacement::GiveUp(qint32 reportId, QList<Decision> &decisions)
 {
     const Held held = m_held.take(reportId);
     const QSet<qint32> owners = m_histories.OwnersOf(reportId);
-    m_histories.Forget(reportId, held.report.kind == UnitReport::Kind::Failed || held.report.kind == UnitReport::Kind::Sent);
+    m_histories.Forget(reportId, IsOutcome(held.report));
     Tell(held.report, Told::GivenUp, owners, decisions);
 }
 
@@ -519,7 +524,15 @@ QByteArray ReportPlacement::Saved() const
     QByteArray saved;
     QDataStream stream(&saved, QIODevice::WriteOnly);
     stream.setVersion(QDataStream::Qt_6_0);
-    stream << SavedVersion << m_histories.Saved() << quint32(m_messages.size());
+    // The reports still held are given up at the next start; in the histories that gave an
+    // outcome to a message, that outcome was read all the same.
+    UnitHistories ending;
+    if (!m_held.isEmpty()) {
+        ending = m_histories;
+        for (auto it = m_held.cbegin(); it != m_held.cend(); ++it)
+            ending.Forget(it.key(), IsOutcome(it->report));
+    }
+    stream << SavedVersion << (m_held.isEmpty() ? m_histories : ending).Saved() << quint32(m_messages.size());
     for (const Message &message : m_messages)
         stream << message.key << message.file << message.letGo << message.deleted << quint8(message.shows) << message.named << message.outName
                << message.namedAt;
