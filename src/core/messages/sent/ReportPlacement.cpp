@@ -47,6 +47,11 @@ QStringList WordsOf(const QString &record)
 }
 
 constexpr quint32 SavedVersion = 2;
+
+bool IsOutcome(const UnitReport &report)
+{
+    return report.kind == UnitReport::Kind::Failed || report.kind == UnitReport::Kind::Sent;
+}
 }
 
 void ReportPlacement::Settle(QList<Decision> &decisions)
@@ -142,10 +147,23 @@ QList<ReportPlacement::Decision> ReportPlacement::UnitRestarted(const QString &t
     return decisions;
 }
 
-void ReportPlacement::LineDeleted(const QString &key)
+QList<ReportPlacement::Decision> ReportPlacement::LineDeleted(const QString &key)
 {
-    if (const qint32 id = m_ids.value(key, -1); id >= 0)
-        m_messages[size_t(id)].deleted = true;
+    QList<Decision> decisions;
+    const qint32 id = m_ids.value(key, -1);
+    if (id < 0)
+        return decisions;
+    m_messages[size_t(id)].deleted = true;
+    // A held report none of whose lines is left will never be placed.
+    for (auto it = m_held.begin(); it != m_held.end();) {
+        const QSet<qint32> owners = m_histories.OwnersOf(it.key());
+        const qint32 report = it.key();
+        ++it;
+        if (owners.contains(id)
+            && std::none_of(owners.cbegin(), owners.cend(), [this](qint32 owner) { return !m_messages[size_t(owner)].deleted; }))
+            GiveUp(report, decisions);
+    }
+    return decisions;
 }
 
 HistorySteps::Report ReportPlacement::ForHistories(const UnitReport &report, qint32 id)
@@ -268,7 +286,7 @@ void ReportPlacement::GiveUp(qint32 reportId, QList<Decision> &decisions)
 {
     const Held held = m_held.take(reportId);
     const QSet<qint32> owners = m_histories.OwnersOf(reportId);
-    m_histories.Forget(reportId, held.report.kind == UnitReport::Kind::Failed || held.report.kind == UnitReport::Kind::Sent);
+    m_histories.Forget(reportId, IsOutcome(held.report));
     Tell(held.report, Told::GivenUp, owners, decisions);
 }
 
@@ -538,7 +556,15 @@ QByteArray ReportPlacement::Saved() const
     QByteArray saved;
     QDataStream stream(&saved, QIODevice::WriteOnly);
     stream.setVersion(QDataStream::Qt_6_0);
-    stream << SavedVersion << m_histories.Saved() << quint32(m_messages.size());
+    // The reports still held are given up at the next start; in the histories that gave an
+    // outcome to a message, that outcome was read all the same.
+    UnitHistories ending;
+    if (!m_held.isEmpty()) {
+        ending = m_histories;
+        for (auto it = m_held.cbegin(); it != m_held.cend(); ++it)
+            ending.Forget(it.key(), IsOutcome(it->report));
+    }
+    stream << SavedVersion << (m_held.isEmpty() ? m_histories : ending).Saved() << quint32(m_messages.size());
     for (const Message &message : m_messages)
         stream << message.key << message.file << message.letGo << message.deleted << quint8(message.shows) << message.named << message.outName
                << message.namedAt;

@@ -110,8 +110,8 @@ public:
     // A whole answer to the status poll with its reports in order. lines: the index's, where a
     // report on no message of the histories may find its line.
     QList<Decision> StatusAnswer(const QList<Line> &lines, const QList<UnitReport> &reports);
-    // The crew deleted the line of key.
-    void LineDeleted(const QString &key);
+    // The crew deleted the line of key: a held report none of whose lines is left is given up.
+    QList<Decision> LineDeleted(const QString &key);
     // The program starts: what it knew at its last end (Restore) goes on after a time nobody
     // watched; every waiting line becomes "PC Cleared". lines: the index's. A line whose "tx"
     // went out that the histories do not know (left by a program that kept no histories) joins

@@ -597,11 +597,14 @@ std::optional<RuntimeError> cOutBox::DeleteMessage(const QString &fileName)
     OutboxIndex index(IndexPath(), m_services.texts.TextCodePage());
     if (const auto error = index.Load())
         return error;
-    m_placement.LineDeleted(m_transmits.UnitNameOf(fileName));
+    const QList<ReportPlacement::Decision> decisions = m_placement.LineDeleted(m_transmits.UnitNameOf(fileName));
     // The list the user deletes from takes away its own row.
     if (index.Remove(fileName))
         if (const auto error = index.Save())
             return error;
+    // A report given up with the line is told once the index is without it.
+    if (!decisions.isEmpty())
+        Follow(decisions);
     return WholeFile::Remove(FileLookup::ResolveIgnoringCase(folder, fileName));
 }
 

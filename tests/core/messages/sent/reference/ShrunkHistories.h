@@ -192,5 +192,15 @@ inline const ShrunkHistory ShrunkHistories[] = {
      "tx A to LES 21\n  hear A accepted\n  take A\nanswer A accepted\nkill\n  restart goes on\nstart\n= A <None> PC Cleared\n"
      "tx B to LES 21\n  hear B accepted\n  take B\nanswer B accepted\n  sent B ref 5191\n"
      "poll whole\n= A <None> PC Cleared\n= B 5191 Delivered\n= quiet\n"},
+    {"a held report is given up when the crew deletes the last line it could be about",
+     "unit Later Always Either NeverAgain, first OUT.001\n"
+     "tx A to LES 21\n  hear A accepted\nanswer A accepted\ntx B to LES 21\n  hear B accepted\nanswer B accepted\n  take A\n"
+     "poll whole\n= told #0 held A B\ndelete A\n= quiet\n= A deleted\n= B <None> Initiated\n"
+     "delete B\n= told #0 given up\n= A deleted\n= B deleted\n"},
+    {"an outcome either of two messages could have, held at a kill: a restart in the next run loses neither",
+     "unit OneAtATime SometimesLeftOut Either AgainAfterRestart, first OUT.001\n"
+     "tx A to LES 21\n  hear A accepted\n  take A\nanswer A accepted\ntx B to LES 21\n  hear B accepted\nanswer B unknown\n"
+     "  sent A ref 4821\n  take B without 82\npoll whole\n= A <None> PC Cleared\n= B <None> PC Cleared\n= told #0 held A B\n"
+     "= told #1 held A B\nkill\nstart\n  restart from 001, seen\npoll whole\n= A <None> PC Cleared\n= B <None> PC Cleared\n"},
 };
 }
