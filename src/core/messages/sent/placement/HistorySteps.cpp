@@ -340,12 +340,15 @@ void HistorySteps::Outcome(UnitWorld &world, qint32 id, bool sent, qint32 refere
 bool HistorySteps::MayGive(UnitWorld &world, qint32 id, qint32 reference) const
 {
     const qint64 les = m_les[id];
+    // A message a restart lost was given its reference before that restart: every reference given
+    // since the last restart came after it, with a restart between.
+    const bool givenBeforeRestart = LostEarlier(world, id);
     bool again = false;
     // Whether another message's reference leaves this one free to have it.
     const auto free = [&](qint32 other, const MessageState &state) {
         if (other == id || !state.Has(MessageState::ReferenceKnown) || state.reference != reference || m_les[other] != les)
             return true;
-        if (world.referenceMark > state.referenceAt) {
+        if (givenBeforeRestart || world.referenceMark > state.referenceAt) {
             again = true;
             return true;
         }
@@ -363,12 +366,19 @@ bool HistorySteps::MayGive(UnitWorld &world, qint32 id, qint32 reference) const
     return true;
 }
 
+bool HistorySteps::LostEarlier(const UnitWorld &world, qint32 id) const
+{
+    const std::optional<MessageState> state = world.Find(id, m_shared);
+    return state && state->stage == MessageState::Gone && state->Has(MessageState::MaySent);
+}
+
 void HistorySteps::Deliver(UnitWorld &world, qint32 id, qint32 reference) const
 {
+    const bool givenBeforeRestart = LostEarlier(world, id);
     MessageState &state = world.Change(id, m_shared);
     if (!state.Has(MessageState::ReferenceKnown)) {
         state.reference = reference;
-        state.referenceAt = m_referencesRead;
+        state.referenceAt = givenBeforeRestart ? world.referenceMark - 1 : m_referencesRead;
     }
     state.stage = MessageState::Delivered;
     state.flags = MessageState::ReferenceKnown;

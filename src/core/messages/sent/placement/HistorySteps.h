@@ -109,9 +109,12 @@ private:
     // Whether the message taken may be the one numbered number; fixes an unknown count.
     bool Numbered(UnitWorld &world, qint32 id, int number) const;
     void Outcome(UnitWorld &world, qint32 id, bool sent, qint32 reference, qint32 at, Light light) const;
-    // Whether the reference may be given to the message now: to a second message of its LES
-    // only after a restart, and then the habit is needed.
+    // Whether the reference may be given to the message now (or, to one a restart lost, before
+    // that restart): to a second message of its LES only with a restart between, and then the
+    // habit is needed.
     bool MayGive(UnitWorld &world, qint32 id, qint32 reference) const;
+    // The message was lost in a restart after it may have been sent.
+    bool LostEarlier(const UnitWorld &world, qint32 id) const;
     void Deliver(UnitWorld &world, qint32 id, qint32 reference) const;
     bool Credit(const UnitWorld &world, const MessageState &state) const { return world.lastDark >= 0 && state.since <= world.lastDark; }
     bool LesFits(qint32 id, const Report &report) const { return !report.les || m_les[id] == *report.les; }

@@ -202,5 +202,21 @@ inline const ShrunkHistory ShrunkHistories[] = {
      "tx A to LES 21\n  hear A accepted\n  take A\nanswer A accepted\ntx B to LES 21\n  hear B accepted\nanswer B unknown\n"
      "  sent A ref 4821\n  take B without 82\npoll whole\n= A <None> PC Cleared\n= B <None> PC Cleared\n= told #0 held A B\n"
      "= told #1 held A B\nkill\nstart\n  restart from 001, seen\npoll whole\n= A <None> PC Cleared\n= B <None> PC Cleared\n"},
+    // A reference may be given again after a restart: an INFO 81 lost in the restart leaves its
+    // message's delivery report as likely as that of the message given the reference after it.
+    {"a reference given again after a seen restart: the delivery reports could be either message's",
+     "unit AtTx SometimesLeftOut Either AgainAfterRestart, first OUT.001\n"
+     "tx A to LES 21\n  hear A accepted\n  take A\n  sent A ref 4861\nanswer A accepted\n"
+     "  restart from 001, seen\n= A <None> MES Cleared\n"
+     "tx B to LES 21\n  hear B accepted\n  take B\nanswer B accepted\n"
+     "  sent B ref 4861\n  not delivered A\n  delivered B\n"
+     "poll whole\n= A <None> MES Cleared\n= B 4861 Delivered\n= told #2 held A B\n= told #3 held A B\n"},
+    {"a reference given again after a seen restart, the delivery report read before the INFO 81",
+     "unit AtTx SometimesLeftOut Either AgainAfterRestart, first OUT.001\n"
+     "tx A to LES 21\n  hear A accepted\n  take A\n  sent A ref 4861\nanswer A accepted\n"
+     "  restart from 001, seen\n= A <None> MES Cleared\n"
+     "  delivered A\ntx B to LES 21\n  hear B accepted\n  take B\nanswer B accepted\n"
+     "  sent B ref 4861\n"
+     "poll whole\n= A 4861 Conf.Ok\n= B 4861 Delivered\n"},
 };
 }
