@@ -654,7 +654,8 @@ void HistorySteps::Silent(const UnitWorld &world, Search &search) const
 void HistorySteps::Finish(const UnitWorld &world, const Out &out) const
 {
     // What was taken this moment had its INFO 82 printed in this answer, unless the unit left
-    // it out; so had what was taken at a tx heard since the last print, looked at when needed.
+    // it out (or, not certainly accepted, was never taken); so had what was taken at a tx heard
+    // since the last print, looked at when needed.
     UnitWorld start = world;
     if (!start.takenNow.empty()) {
         std::vector<UnitWorld> resolved{start};
@@ -667,11 +668,13 @@ void HistorySteps::Finish(const UnitWorld &world, const Out &out) const
                 }
                 Resolve(w, [&next](UnitWorld &&r) { next.push_back(std::move(r)); });
             }
+            for (UnitWorld &w : next)
+                if (w.Find(id, m_shared)->stage != MessageState::Gone)
+                    w.needs |= UnitHabits::TakeUnreported;
             resolved = std::move(next);
         }
         for (UnitWorld &w : resolved) {
             w.takenNow.clear();
-            w.needs |= UnitHabits::TakeUnreported;
             FinishHeard(w, out);
         }
         return;

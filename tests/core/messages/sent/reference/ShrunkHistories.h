@@ -218,5 +218,9 @@ inline const ShrunkHistory ShrunkHistories[] = {
      "  delivered A\ntx B to LES 21\n  hear B accepted\n  take B\nanswer B accepted\n"
      "  sent B ref 4861\n"
      "poll whole\n= A 4861 Conf.Ok\n= B 4861 Delivered\n"},
+    {"a late start, a cut \"tx\" answer and a cut status answer: the INFO 82 after could be the second message's after a restart nobody saw",
+     "unit LateStart Always From001 NeverAgain, first OUT.001\n"
+     "tx A to LES 21\n  hear A accepted\nanswer A accepted\ntx B to LES 21\nanswer B unknown\n  print\npoll cut\n"
+     "  ready\n  take A\npoll whole\n= A <None> Initiated\n= B <None> Initiated\n= told #0 held A B\n"},
 };
 }
