@@ -247,11 +247,34 @@ int main(int argc, char *argv[])
             endReports[i] = {true, !answerLost, runNumber, clock.elapsed()};
         }
     };
+    // A restart of the unit loses the end reports it made and has not printed: no program
+    // reads them.
+    const auto loseUnprinted = [&] {
+        const QList<SimulatedUnit::Transmission> &taken = sim.Unit().Transmissions();
+        endReports.resize(taken.size());
+        for (qsizetype i = 0; i < taken.size(); ++i) {
+            const Outcome outcome = taken.at(i).outcome;
+            if (!endReports[i].printed && (outcome == Outcome::Delivered || outcome == Outcome::Failed))
+                endReports[i] = {true, false, runNumber, clock.elapsed()};
+        }
+    };
+    const auto restartUnit = [&] {
+        loseUnprinted();
+        sim.RestartUnit();
+    };
+    // The unit restarts as it reads the next status poll, before it answers.
+    bool restartAtPoll = false;
+    const auto restartAtNextPoll = [&] {
+        restartAtPoll = true;
+        sim.RestartOnCommand("st -l");
+    };
     QObject::connect(&sim, &TransceiverSim::CommandReceived, &app, [&](const QByteArray &command) {
         const QList<QByteArray> words = command.trimmed().split(' ');
         ++progress.commands;
         progress.afterRestart += progress.restarted;
         if (command.startsWith("st -l")) {
+            if (std::exchange(restartAtPoll, false))
+                loseUnprinted();
             ++progress.statusPolls;
             lastDrained = sim.Unit().PendingReports();
             sinceDrain.start();
@@ -363,7 +386,7 @@ int main(int argc, char *argv[])
         // where the message that had it was the first after a restart: the round's first message
         // is, after a restart while no program runs.
         if (fault == Fault::RestartWhileDown || fault == Fault::NameGivenAgain)
-            sim.RestartUnit();
+            restartUnit();
         // What the unit holds from earlier runs ends first, so that what it reports in this round
         // is about this round's messages alone; every other time it restarts, seen by the
         // program, before the round's first message, and counts from OUT.001 again.
@@ -372,7 +395,7 @@ int main(int argc, char *argv[])
             ended += int(sim.Unit().TransmissionsUnderWay());
             sim.Unit().EndTransmissions(true);
             if (restartBeforeLeftOut)
-                sim.RestartOnCommand("st -l");
+                restartAtNextPoll();
         }
         // Late takes: what the unit holds from earlier runs ends first, so that every take
         // report of the round is about this round's messages; they wait untaken, or one at a
@@ -386,7 +409,7 @@ int main(int argc, char *argv[])
         }
         // The unit's words on starting again come in the answer to the run's first status poll.
         if (fault == Fault::RestartThenSend)
-            sim.RestartOnCommand("st -l");
+            restartAtNextPoll();
         QProcess process;
         if (!start(process)) {
             Out << "The program did not start." << Qt::endl;
@@ -434,7 +457,7 @@ int main(int argc, char *argv[])
             deafness = QObject::connect(&sim, &TransceiverSim::CommandReceived, &app, [&](const QByteArray &command) {
                 if (command.startsWith("tx ") && command.toLower().contains(progress.modemName) && !progress.modemName.isEmpty()) {
                     QObject::disconnect(deafness);
-                    sim.RestartUnit();
+                    restartUnit();
                 }
             });
         const int restartPoint = int(random.bounded(3));
@@ -450,13 +473,13 @@ int main(int argc, char *argv[])
                 // The first in the answer to the next status poll, the others right after the
                 // answer to the command in hand.
                 if (restartPoint == 0) {
-                    sim.RestartOnCommand("st -l");
+                    restartAtNextPoll();
                     QObject::connect(&sim, &TransceiverSim::CommandReceived, &process, [&](const QByteArray &next) {
                         progress.restarted = progress.restarted || next.startsWith("st -l");
                     });
                 } else {
                     QTimer::singleShot(0, &sim, [&] {
-                        sim.RestartUnit();
+                        restartUnit();
                         progress.restarted = true;
                     });
                 }
@@ -540,7 +563,7 @@ int main(int argc, char *argv[])
             }
             if (done) {
                 const QByteArray name = sim.Unit().Transmissions().constLast().outName;
-                sim.RestartUnit();
+                restartUnit();
                 const int txBefore = progress.txCount;
                 done = commandsLater(process, 2, 30000) && post(process, text + " after the restart")
                     && WaitFor([&] { return progress.txCount > txBefore || !running(process); }, 30000) && progress.txCount > txBefore
@@ -593,6 +616,7 @@ int main(int argc, char *argv[])
             done = WaitFor([&] { return progress.reportPolled || !running(process); }, 30000) && progress.reportPolled;
             Wait(int(random.bounded(1000)));
             sim.CutLine();
+            loseUnprinted();
             sim.Unit().Restart();
             Wait(500 + int(random.bounded(1500)));
             // The second message is posted once the program speaks to the unit again, so that its
@@ -702,6 +726,7 @@ int main(int argc, char *argv[])
         sim.Unit().SetTakeHabit(SimulatedUnit::TakeHabit::AtTx);
         sim.SilenceBeforeCommand({});
         sim.RestartOnCommand({});
+        restartAtPoll = false;
         // Now and then the unit ends what it took while the program is down: its reports
         // (INFO 81) wait for the next run's first status poll, beside the INFO 82 of a
         // "tx" the killed program did not see answered.
