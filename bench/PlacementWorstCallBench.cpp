@@ -126,17 +126,6 @@ BENCHMARK(CutTxAnswersThenAllReports)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-UnitReport TakeReport(int number)
-{
-    UnitReport report;
-    report.kind = UnitReport::Kind::Taken;
-    report.code = 82;
-    report.number = number;
-    report.unitFile = QStringLiteral("OUT.%1").arg(number, 3, 10, QLatin1Char('0'));
-    report.record = QStringLiteral("INFO 82: Message queued for transmission as ") + report.unitFile;
-    return report;
-}
-
 void FortyThousandTakenWithNoOutcome(benchmark::State &state)
 {
     constexpr int Messages = 40000;
@@ -152,7 +141,7 @@ void FortyThousandTakenWithNoOutcome(benchmark::State &state)
             calls.Time("tx written", [&] { placement.TxWritten(key, 21); });
             calls.Time("tx answered", [&] { placement.TxAnswered(key); });
             QList<ReportPlacement::Decision> decisions;
-            calls.Time("status answer", [&] { decisions = placement.StatusAnswer({}, {TakeReport(i % 999 + 1)}); });
+            calls.Time("status answer", [&] { decisions = placement.StatusAnswer({}, {SentItemsOnUnit::PlacementTakeReport(i % 999 + 1)}); });
             for (const ReportPlacement::Decision &decision : std::as_const(decisions))
                 placed += decision.kind == ReportPlacement::Decision::Kind::Place && decision.key == key;
         }

@@ -1,20 +1,8 @@
+#include "SentItemsOnUnit.h"
+
 #include "sent/ReportPlacement.h"
 
 #include <gtest/gtest.h>
-
-namespace
-{
-UnitReport TakeReport(int number)
-{
-    UnitReport report;
-    report.kind = UnitReport::Kind::Taken;
-    report.code = 82;
-    report.number = number;
-    report.unitFile = QStringLiteral("OUT.%1").arg(number, 3, 10, QLatin1Char('0'));
-    report.record = QStringLiteral("INFO 82: Message queued for transmission as ") + report.unitFile;
-    return report;
-}
-}
 
 // A unit that never reports an outcome while the program sends 40,000 messages: each take
 // report still goes to its own message, however often the unit's count of 999 names wrapped.
@@ -28,7 +16,7 @@ TEST(ReportPlacementScale, FortyThousandMessagesTakenWithNoOutcomeInOneRun)
         const QString key = QStringLiteral("m%1.out").arg(i);
         placement.TxWritten(key, 21);
         placement.TxAnswered(key);
-        for (const ReportPlacement::Decision &decision : placement.StatusAnswer({}, {TakeReport(i % 999 + 1)})) {
+        for (const ReportPlacement::Decision &decision : placement.StatusAnswer({}, {SentItemsOnUnit::PlacementTakeReport(i % 999 + 1)})) {
             if (decision.kind == ReportPlacement::Decision::Kind::Place && decision.key == key)
                 ++placed;
             if (decision.kind == ReportPlacement::Decision::Kind::Tell)

@@ -5,6 +5,7 @@
 #include "sent/DeliveryReports.h"
 #include "sent/ModemFileName.h"
 #include "sent/StaleOutboxCleanUp.h"
+#include "sent/UnitReport.h"
 
 #include "logs/cErrorLog.h"
 #include "AppRoot.h"
@@ -101,6 +102,17 @@ public:
     }
     QStringList Notices() { return TakeQueuedMessages(Root().ErrorQueue()); }
 
+    // The report of a take as the placement alone is handed it, without the sent items.
+    static UnitReport PlacementTakeReport(int number)
+    {
+        UnitReport report;
+        report.kind = UnitReport::Kind::Taken;
+        report.code = 82;
+        report.number = number;
+        report.unitFile = QStringLiteral("OUT.%1").arg(number, 3, 10, QLatin1Char('0'));
+        report.record = TakeReport(number);
+        return report;
+    }
     static QString TakeReport(int number, const QString &file = {})
     {
         return QStringLiteral("INFO 82: Message %1queued for transmission as OUT.%2")
