@@ -235,7 +235,7 @@ void ReportPlacement::Decide(QList<Decision> &decisions)
         const QSet<qint32> owners = m_histories.OwnersOf(it.key());
         if (owners.size() == 1) {
             const UnitReport report = it->report;
-            m_histories.Forget(it.key());
+            m_histories.Forget(it.key(), IsOutcome(report));
             it = m_held.erase(it);
             Place(*owners.cbegin(), report, decisions);
             continue;

@@ -406,11 +406,11 @@ QSet<qint32> UnitHistories::OwnersOf(qint32 report) const
     return owners;
 }
 
-void UnitHistories::Forget(qint32 report, bool outcomeGivenUp)
+void UnitHistories::Forget(qint32 report, bool outcome)
 {
     for (std::vector<UnitWorld> &pool : m_pools) {
         for (UnitWorld &world : pool) {
-            if (const qint32 id = world.OwnerOf(report); outcomeGivenUp && id >= 0)
+            if (const qint32 id = world.OwnerOf(report); outcome && id >= 0)
                 world.Change(id, m_shared).flags |= MessageState::OutcomeRead;
             world.DropOwner(report);
         }

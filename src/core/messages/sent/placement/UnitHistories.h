@@ -68,7 +68,9 @@ public:
     // The messages the report is about in the histories that count.
     QSet<qint32> OwnersOf(qint32 report) const;
     // The report is placed or given up: the histories no longer tell which message it is about.
-    void Forget(qint32 report, bool outcomeGivenUp = false);
+    // An outcome report was read all the same: in each history its owner there had its outcome
+    // read, also where a wider habit than the one it was placed by makes it another message's.
+    void Forget(qint32 report, bool outcome = false);
     // Whether every counted history has a restart since the last one a read showed; the next
     // call asks about restarts after this read.
     bool RestartShown();

@@ -222,5 +222,14 @@ inline const ShrunkHistory ShrunkHistories[] = {
      "unit LateStart Always From001 NeverAgain, first OUT.001\n"
      "tx A to LES 21\n  hear A accepted\nanswer A accepted\ntx B to LES 21\nanswer B unknown\n  print\npoll cut\n"
      "  ready\n  take A\npoll whole\n= A <None> Initiated\n= B <None> Initiated\n= told #0 held A B\n"},
+    // Placed by the narrowest habits, an outcome may be another message's under the wider ones a
+    // later read admits: in that history the other message ended, so a restart shows it lost in
+    // no more than some histories.
+    {"an outcome placed before a wider habit shows: the message it may be about is not shown lost at the restart",
+     "unit LateStart SometimesLeftOut Either NeverAgain, first OUT.001\n"
+     "tx A to LES 21\n  hear A accepted\n  ready\n  take A\nanswer A accepted\n  print\npoll unread\n"
+     "tx B to LES 21\n  hear B accepted\n  take B\n  failed B\nanswer B accepted\npoll whole\n= A <None> Initiated\n= B OUT.002 Failed\n"
+     "tx C to LES 21\n  hear C accepted\n  take C without 82\nanswer C accepted\npoll whole\n"
+     "  restart goes on, seen\n= A <None> PC Cleared\n= C <None> MES Cleared\n  ready\npoll whole\n= B OUT.002 Failed\n= quiet\n"},
 };
 }
