@@ -125,12 +125,17 @@ QList<ReportPlacement::Decision> ReportPlacement::OutputMayBeLost()
 QList<ReportPlacement::Decision> ReportPlacement::StatusAnswerLost(bool echoRead)
 {
     QList<Decision> decisions;
+    AnswerLost(echoRead, decisions);
+    return decisions;
+}
+
+void ReportPlacement::AnswerLost(bool echoRead, QList<Decision> &decisions)
+{
     Settle(decisions);
     ++m_reads;
     m_histories.AnswerLost(echoRead);
     m_lastWindow = m_reads;
     AfterRead(decisions);
-    return decisions;
 }
 
 QList<ReportPlacement::Decision> ReportPlacement::UnitRestarted(const QString &takenAfter)
@@ -489,7 +494,7 @@ void ReportPlacement::Tell(const UnitReport &report, Told told, const QSet<qint3
     decisions.append({Decision::Kind::Tell, key, report, {}, files.mid(0, MostLinesNamed), more, told});
 }
 
-QList<ReportPlacement::Decision> ReportPlacement::RunStarted(const QList<Line> &lines)
+QList<ReportPlacement::Decision> ReportPlacement::RunStarted(const QList<Line> &lines, bool answerUnwritten)
 {
     QList<Decision> decisions;
     // What the program knew of its lines, as the index shows them now.
@@ -509,6 +514,9 @@ QList<ReportPlacement::Decision> ReportPlacement::RunStarted(const QList<Line> &
     Adopt(lines);
     for (const auto &[report, couldBe] : std::exchange(m_heldAtEnd, {}))
         Tell(report, Told::GivenUp, couldBe, decisions);
+    // The unit printed that answer's reports; nobody will read them now.
+    if (answerUnwritten)
+        AnswerLost(true, decisions);
     // The time between the runs: the last "tx" got no answer read, and the unit may have
     // restarted and carried out a status poll whose answer nobody read.
     Settle(decisions);

@@ -115,13 +115,17 @@ public:
     // The program starts: what it knew at its last end (Restore) goes on after a time nobody
     // watched; every waiting line becomes "PC Cleared". lines: the index's. A line whose "tx"
     // went out that the histories do not know (left by a program that kept no histories) joins
-    // them as the notes beside the index tell.
-    QList<Decision> RunStarted(const QList<Line> &lines);
+    // them as the notes beside the index tell. answerUnwritten: the last run read an answer to
+    // the status poll whose placements never reached the disk (see ReadCount).
+    QList<Decision> RunStarted(const QList<Line> &lines, bool answerUnwritten = false);
     // The program ends: reports still held are given up.
     QList<Decision> RunEnding();
     bool IsThisRun(const QString &key) const { return m_thisRun.contains(key); }
     // Whether a whole answer to the status poll has been read in this run.
     bool AnswerRead() const { return m_answerRead; }
+    // How many reads the placement has taken. An answer begun at this count that the saved
+    // placement does not count yet never reached the disk.
+    qint32 ReadCount() const { return m_reads; }
     // What the program knows, for the file beside the index, and back; Restore gives false for
     // bytes it cannot read, and then knows nothing of the unit.
     QByteArray Saved() const;
@@ -150,6 +154,7 @@ private:
     // The "tx" in flight got no answer that was read.
     void Settle(QList<Decision> &decisions);
     void Answer(qint32 id, UnitWorld::Hear::Answer answer, QList<Decision> &decisions);
+    void AnswerLost(bool echoRead, QList<Decision> &decisions);
     HistorySteps::Report ForHistories(const UnitReport &report, qint32 id);
     qint32 MessageNamedIn(const QString &record) const;
     void Decide(QList<Decision> &decisions);

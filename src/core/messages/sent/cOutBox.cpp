@@ -22,6 +22,7 @@
 #include "text/TextCodec.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -121,6 +122,12 @@ QString cOutBox::PlacementPath() const
 {
     const QString &folder = m_services.folders.OutboxDir;
     return folder.isEmpty() ? QString() : FileLookup::ResolveIgnoringCase(folder, PlacementFileName);
+}
+
+QString cOutBox::AnswerNotePath() const
+{
+    const QString &folder = m_services.folders.OutboxDir;
+    return folder.isEmpty() ? QString() : FileLookup::ResolveIgnoringCase(folder, AnswerNoteFileName);
 }
 
 void cOutBox::SavePlacement()
@@ -395,6 +402,16 @@ void cOutBox::Report(UnitReport report)
         StatusAnswerRead();
 }
 
+void cOutBox::BeginStatusAnswer()
+{
+    m_reading = true;
+    // Written now, not with the batch: the placements of this answer may never be. A note that
+    // cannot be written leaves the next start knowing less, as the index beside it tells then.
+    const QString path = AnswerNotePath();
+    if (!path.isEmpty() && QFileInfo(path).dir().exists())
+        WholeFile::SaveWithoutSync(path, QByteArray::number(m_placement.ReadCount()));
+}
+
 void cOutBox::StatusAnswerLost(bool echoRead)
 {
     Follow(m_placement.StatusAnswerLost(echoRead));
@@ -417,15 +434,24 @@ void cOutBox::StatusAnswerRead()
 int cOutBox::StartRun()
 {
     const WholeFile::ReadResult saved = WholeFile::Load(PlacementPath());
-    if (!saved.error && !m_placement.Restore(saved.contents))
+    const bool restored = !saved.error && m_placement.Restore(saved.contents);
+    if (!saved.error && !restored)
         m_services.errorLog.AddLine(QStringLiteral("The notes on the transceiver's messages in ") + PlacementPath()
                                     + QStringLiteral(" could not be read; the sent messages they were about take only the reports that name them"));
+    // Read once: the count it holds belongs to the run that ended.
+    const QString notePath = AnswerNotePath();
+    const WholeFile::ReadResult note = WholeFile::Load(notePath);
+    if (!note.error)
+        QFile::remove(notePath);
+    bool noteNumber = false;
+    const qint32 answerBegun = note.contents.trimmed().toInt(&noteNumber);
+    const bool answerUnwritten = restored && !note.error && noteNumber && answerBegun == m_placement.ReadCount();
     QList<ReportPlacement::Line> lines;
     if (OutboxIndex *index = Open(UpdateOutBoxFailed)) {
         lines = PlacementLines(*index, true);
         Close({});
     }
-    Follow(m_placement.RunStarted(lines));
+    Follow(m_placement.RunStarted(lines, answerUnwritten));
     int waiting = 0;
     UpdateOutBoxWhere(
         [&waiting](const StoredOutboxLine &line) {

@@ -108,7 +108,7 @@ public:
     // An answer to the status poll is read: its reports on sent messages come, in order, until
     // StatusAnswerRead places them (ReportPlacement). A report given outside an answer is
     // placed at once, as an answer of its own.
-    void BeginStatusAnswer() { m_reading = true; }
+    void BeginStatusAnswer();
     void Report(UnitReport report);
     void StatusAnswerRead();
 
@@ -163,6 +163,11 @@ public:
     // What the program knows of the transceiver's habits and of the messages it holds, beside
     // the index.
     static inline const QString PlacementFileName = QStringLiteral("OUT.UNIT");
+    // Beside it, where the program counts its reads when it begins to place an answer to the
+    // status poll: a program killed before that answer's placements reach the disk leaves a
+    // count the saved placement has not reached, and the next start knows the unit printed
+    // reports nobody read.
+    static inline const QString AnswerNoteFileName = QStringLiteral("OUT.POLL");
 
 signals:
     // The index changed: the sent-items list reads it again.
@@ -203,6 +208,7 @@ private:
     void PostAppendError(const RuntimeError &error) const;
     std::optional<RuntimeError> Append(const OutboxIndexLine &line, bool now);
     QString PlacementPath() const;
+    QString AnswerNotePath() const;
     // The folder and an empty index exist again; false when no folder can be used.
     bool EnsureIndex();
 

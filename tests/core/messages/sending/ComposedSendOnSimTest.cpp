@@ -217,6 +217,7 @@ TEST(ComposedSendOnSim, AMessageTheSentItemsCannotTakeQueuesNothingAndSaysWhy)
         // Beside the index, at most what the program knows of the unit.
         QStringList files = QDir(s.Outbox()).entryList(QDir::Files);
         files.removeOne(cOutBox::PlacementFileName);
+        files.removeOne(cOutBox::AnswerNoteFileName);
         EXPECT_EQ(files, QStringList{"OUT.IDX"});
     }
 }

@@ -137,9 +137,10 @@ void OutboxPlayer::Answer(const Read &read)
 {
     cOutBox &sent = m_program->root->SentItems();
     DeliveryReports &reports = m_program->root->Deliveries();
-    KeepSentItems();
     cOutBox::Batch batch(sent);
     sent.BeginStatusAnswer();
+    // A kill may come before what the answer changes is written, not before the program began it.
+    KeepSentItems();
     for (const ReadReport &report : read.reports) {
         const QString record = Record(report);
         switch (report.kind) {

@@ -231,5 +231,12 @@ inline const ShrunkHistory ShrunkHistories[] = {
      "tx B to LES 21\n  hear B accepted\n  take B\n  failed B\nanswer B accepted\npoll whole\n= A <None> Initiated\n= B OUT.002 Failed\n"
      "tx C to LES 21\n  hear C accepted\n  take C without 82\nanswer C accepted\npoll whole\n"
      "  restart goes on, seen\n= A <None> PC Cleared\n= C <None> MES Cleared\n  ready\npoll whole\n= B OUT.002 Failed\n= quiet\n"},
+    // The program read the answer and was killed before its placements reached the disk: the
+    // unit printed that answer's reports, so the next run knows they will never be read.
+    {"an answer read and not written before a kill: its reports were printed, and the next message's take is its own",
+     "unit AtTx Always GoesOn NeverAgain, first OUT.001\n"
+     "tx A to LES 21\n  hear A accepted\n  take A\nanswer A accepted\npoll whole\n= A OUT.001 Sending\n"
+     "kill before the last answer is written\nstart\n= A <None> PC Cleared\n"
+     "tx B to LES 21\n  hear B accepted\n  take B\nanswer B accepted\npoll whole\n= A <None> PC Cleared\n= B OUT.002 Sending\n= quiet\n"},
 };
 }
