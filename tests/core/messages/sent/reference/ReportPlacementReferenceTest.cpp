@@ -3,6 +3,7 @@
 #include "PlacementJudge.h"
 
 #include <QByteArray>
+#include <QHashFunctions>
 #include <QtGlobal>
 #include <gtest/gtest.h>
 
@@ -143,8 +144,8 @@ TEST(ReportPlacementReference, Soak)
         GTEST_SKIP() << "set BREVANTO_HISTORIES (and BREVANTO_HISTORY_SEED) to soak";
     const QByteArray given = qgetenv("BREVANTO_HISTORY_SEED");
     const std::uint64_t seed = given.isEmpty() ? std::random_device{}() : given.toULongLong();
-    std::cout << "seed " << seed << ", QT_HASH_SEED " << (qEnvironmentVariableIsSet("QT_HASH_SEED") ? qgetenv("QT_HASH_SEED").constData() : "unset")
-              << std::endl;
+    // Qt takes no hash seed from outside but 0 (QT_HASH_SEED=0); the one in use is printed.
+    std::cout << "seed " << seed << ", hash seed " << std::size_t(QHashSeed::globalSeed()) << std::endl;
     Tally tally = JudgeHistories(seed, count.toInt());
     std::cout << tally.histories << " histories, " << tally.failing << " failing, " << tally.openReadings << " drawn again for an open reading, "
               << tally.tooLarge << " too large;";
