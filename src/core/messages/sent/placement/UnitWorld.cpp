@@ -1,6 +1,6 @@
 #include "UnitWorld.h"
 
-#include <QHashFunctions>
+#include <bit>
 
 namespace
 {
@@ -13,9 +13,31 @@ MessageState Joinable(MessageState state)
     return state;
 }
 
-size_t HashOf(const MessageState &state, size_t seed)
+// Histories are hashed by the million while an answer is read: a multiply and a rotate for
+// each 64-bit word, the words packed from the fields, with one mix at the end.
+class WordHash
 {
-    return qHashMulti(seed, quint8(state.stage), state.flags, state.number, state.rank, state.since, state.reference, state.referenceAt);
+public:
+    void Add(quint64 word) { m_hash = (std::rotl(m_hash, 5) ^ word) * 0x9e3779b97f4a7c15ull; }
+    void Add(qint32 high, qint32 low) { Add(quint64(quint32(high)) << 32 | quint32(low)); }
+    size_t Value() const
+    {
+        quint64 hash = m_hash;
+        hash ^= hash >> 33;
+        hash *= 0xff51afd7ed558ccdull;
+        hash ^= hash >> 33;
+        return size_t(hash);
+    }
+
+private:
+    quint64 m_hash = 0;
+};
+
+void Add(WordHash &hash, qint32 id, const MessageState &state)
+{
+    hash.Add(quint64(state.stage) | quint64(state.flags) << 8 | quint64(quint16(state.number)) << 16 | quint64(quint32(id)) << 32);
+    hash.Add(state.rank, state.since);
+    hash.Add(state.reference, state.referenceAt);
 }
 }
 
@@ -45,14 +67,18 @@ bool UnitWorld::SameWay(const UnitWorld &other) const
 
 size_t UnitWorld::Hash() const
 {
-    size_t seed = qHashMulti(0, next, rank, lastDark, lostBefore, referenceMark, restartUnshown, ready);
+    WordHash hash;
+    hash.Add(quint64(quint16(next)) | quint64(restartUnshown) << 16 | quint64(ready) << 17 | quint64(quint32(rank)) << 32);
+    hash.Add(lastDark, lostBefore);
+    hash.Add(referenceMark, qint32(hears.size()));
     for (const Hear &hear : hears)
-        seed = qHashMulti(seed, hear.id, quint8(hear.answer));
+        hash.Add(hear.id, hear.answer);
+    hash.Add(qint32(takenNow.size()), qint32(owners.size()));
     for (const qint32 id : takenNow)
-        seed = qHash(id, seed);
+        hash.Add(quint32(id));
     for (const auto &[report, id] : owners)
-        seed = qHashMulti(seed, report, id);
+        hash.Add(report, id);
     for (const auto &[id, state] : own)
-        seed = HashOf(Joinable(state), qHash(id, seed));
-    return seed;
+        Add(hash, id, Joinable(state));
+    return hash.Value();
 }
