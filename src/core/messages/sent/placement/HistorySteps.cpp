@@ -435,9 +435,39 @@ bool HistorySteps::Visited(const UnitWorld &world, Search &search) const
     return false;
 }
 
+bool HistorySteps::MayTake(const UnitWorld &world, const Report &report) const
+{
+    // Those taken this moment go first with the numbers they have; the rest take the count on by
+    // one each: those maybe taken, those waiting, then the lines still to be heard.
+    for (const qint32 id : world.takenNow) {
+        const MessageState state = *world.Find(id, m_shared);
+        if (state.stage != MessageState::MaybeTaken && (report.named < 0 || report.named == id)
+            && (report.number < 0 || state.number == 0 || state.number == report.number))
+            return true;
+    }
+    int takes = int(world.hears.size());
+    bool named = report.named < 0;
+    for (const UnitWorld::Hear &hear : world.hears)
+        named = named || hear.id == report.named;
+    for (const auto &[id, state] : world.own)
+        if (state.Waits() || state.stage == MessageState::MaybeTaken) {
+            ++takes;
+            named = named || id == report.named;
+        }
+    if (!named)
+        return false;
+    if (report.number < 0 || world.next == 0)
+        return true;
+    for (int k = 0; k < takes; ++k)
+        if (Wrapped(world.next + k) == report.number)
+            return true;
+    return false;
+}
+
 void HistorySteps::Explore(const UnitWorld &world, Search &search) const
 {
-    if (search.stop || Visited(world, search))
+    // A history that can no longer make the report leads nowhere, nor does any it may become.
+    if (search.stop || (search.report.kind == Kind::Taken && !MayTake(world, search.report)) || Visited(world, search))
         return;
     Step(world, search);
 }

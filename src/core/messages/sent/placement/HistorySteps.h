@@ -88,6 +88,9 @@ private:
     void Explore(const UnitWorld &world, Search &search) const;
     void Step(const UnitWorld &world, Search &search) const;
     bool Visited(const UnitWorld &world, Search &search) const;
+    // Whether the history, or one it may become, may make the report of a take: some message it
+    // may take (or took this moment) may be the one the report names, under its number.
+    bool MayTake(const UnitWorld &world, const Report &report) const;
     // The ways r is made now, with nothing else happening before it.
     void Direct(const UnitWorld &world, Search &search) const;
     // The message was taken this moment: r is its INFO 82, or that was left out.
