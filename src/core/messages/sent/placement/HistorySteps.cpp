@@ -418,21 +418,9 @@ std::vector<qint32> HistorySteps::TakenAs(const UnitWorld &world, int number) co
 
 void HistorySteps::Explain(const UnitWorld &world, const Report &report, const Out &out, const bool &stop) const
 {
-    Search search{report, out, stop, {}, {}};
     // The history itself is met only once; what it may become, by several ways.
-    search.seen.reserve(8);
+    Search search{report, out, stop, {}};
     Step(world, search);
-}
-
-bool HistorySteps::Visited(const UnitWorld &world, Search &search) const
-{
-    const size_t hash = world.Hash() ^ (size_t(world.needs) << 7);
-    for (auto [at, end] = search.seenByHash.equal_range(hash); at != end; ++at)
-        if (search.seen[at->second] == world)
-            return true;
-    search.seenByHash.emplace(hash, search.seen.size());
-    search.seen.push_back(world);
-    return false;
 }
 
 bool HistorySteps::MayTake(const UnitWorld &world, const Report &report) const
@@ -464,12 +452,13 @@ bool HistorySteps::MayTake(const UnitWorld &world, const Report &report) const
     return false;
 }
 
-void HistorySteps::Explore(const UnitWorld &world, Search &search) const
+void HistorySteps::Explore(UnitWorld &&world, Search &search) const
 {
     // A history that can no longer make the report leads nowhere, nor does any it may become.
-    if (search.stop || (search.report.kind == Kind::Taken && !MayTake(world, search.report)) || Visited(world, search))
+    if (search.stop || (search.report.kind == Kind::Taken && !MayTake(world, search.report)))
         return;
-    Step(world, search);
+    if (const UnitWorld *met = search.seen.Add(std::move(world)))
+        Step(*met, search);
 }
 
 void HistorySteps::Step(const UnitWorld &world, Search &search) const
@@ -484,7 +473,7 @@ void HistorySteps::Step(const UnitWorld &world, Search &search) const
             // The unit took it only if it had accepted it.
             Resolve(rest, [&](UnitWorld &&resolved) {
                 if (resolved.Find(id, m_shared)->stage == MessageState::Gone)
-                    Explore(resolved, search);
+                    Explore(std::move(resolved), search);
                 else
                     Made(resolved, id, search);
             });
@@ -509,7 +498,7 @@ void HistorySteps::Made(const UnitWorld &world, qint32 id, Search &search) const
     }
     UnitWorld leftOut = world;
     leftOut.needs |= UnitHabits::TakeUnreported;
-    Explore(leftOut, search);
+    Explore(std::move(leftOut), search);
 }
 
 void HistorySteps::Direct(const UnitWorld &world, Search &search) const
@@ -609,7 +598,7 @@ void HistorySteps::Silent(const UnitWorld &world, Search &search) const
         const bool takenAtHear = TakesAtHear(world);
         const bool pass = takenAtHear ? report.kind == Kind::Taken || reached(0, maybe.size() + world.hears.size()) : queue.empty();
         if (pass)
-            Hear(world, Light::Whole, [&](UnitWorld &&heard) { Explore(heard, search); });
+            Hear(world, Light::Whole, [&](UnitWorld &&heard) { Explore(std::move(heard), search); });
     }
     // Whether the first of those maybe taken was taken, for a report that may be about it or
     // one after it.
@@ -622,13 +611,13 @@ void HistorySteps::Silent(const UnitWorld &world, Search &search) const
             useful = reached(0, maybe.size());
         }
         if (useful)
-            Resolve(world, [&](UnitWorld &&resolved) { Explore(resolved, search); });
+            Resolve(world, [&](UnitWorld &&resolved) { Explore(std::move(resolved), search); });
     }
     // The first of the queue never accepted: the next is the first.
     if (!queue.empty() && world.Find(queue.front(), m_shared)->stage == MessageState::MaybeQueued) {
         UnitWorld never = world;
         never.Change(queue.front(), m_shared) = GoneState(false, false);
-        Explore(never, search);
+        Explore(std::move(never), search);
     }
     switch (m_take) {
     case Take::Later: {
@@ -645,7 +634,7 @@ void HistorySteps::Silent(const UnitWorld &world, Search &search) const
         TakeNumbered(taken, queue.front(), backdated ? world.lastDark : m_now);
         if (!backdated)
             taken.needs |= UnitHabits::TakeUnreported;
-        Explore(taken, search);
+        Explore(std::move(taken), search);
         break;
     }
     case Take::OneAtATime: {
@@ -657,7 +646,7 @@ void HistorySteps::Silent(const UnitWorld &world, Search &search) const
             break;
         UnitWorld done = world;
         Outcome(done, working, true, -1, world.lastDark, Light::Dark);
-        Explore(done, search);
+        Explore(std::move(done), search);
         break;
     }
     case Take::LateStart: {
@@ -673,7 +662,7 @@ void HistorySteps::Silent(const UnitWorld &world, Search &search) const
             state.since = m_now;
             ready.takenNow.push_back(id);
         }
-        Explore(ready, search);
+        Explore(std::move(ready), search);
         break;
     }
     case Take::AtTx:

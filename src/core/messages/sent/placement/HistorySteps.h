@@ -3,12 +3,12 @@
 #include "SharedMessages.h"
 #include "UnitHabits.h"
 #include "UnitWorld.h"
+#include "VisitedWorlds.h"
 
 #include <QtGlobal>
 
 #include <functional>
 #include <optional>
-#include <unordered_set>
 #include <vector>
 
 // How one history of the unit goes on at each thing the program reads, under one take habit:
@@ -82,12 +82,10 @@ private:
         const Report &report;
         const Out &out;
         const bool &stop;
-        std::vector<UnitWorld> seen;
-        std::unordered_multimap<size_t, size_t> seenByHash;
+        VisitedWorlds seen;
     };
-    void Explore(const UnitWorld &world, Search &search) const;
+    void Explore(UnitWorld &&world, Search &search) const;
     void Step(const UnitWorld &world, Search &search) const;
-    bool Visited(const UnitWorld &world, Search &search) const;
     // Whether the history, or one it may become, may make the report of a take: some message it
     // may take (or took this moment) may be the one the report names, under its number.
     bool MayTake(const UnitWorld &world, const Report &report) const;
