@@ -159,9 +159,9 @@ bool HistorySteps::TakesAtHear(const UnitWorld &world) const
     return false;
 }
 
-std::vector<qint32> HistorySteps::MaybeTaken(const UnitWorld &world) const
+UnitWorld::Ids HistorySteps::MaybeTaken(const UnitWorld &world) const
 {
-    std::vector<qint32> maybe;
+    UnitWorld::Ids maybe;
     for (const auto &[id, state] : world.own)
         if (state.stage == MessageState::MaybeTaken)
             maybe.push_back(id);
@@ -170,7 +170,7 @@ std::vector<qint32> HistorySteps::MaybeTaken(const UnitWorld &world) const
 
 void HistorySteps::Resolve(const UnitWorld &world, const Out &out) const
 {
-    const std::vector<qint32> maybe = MaybeTaken(world);
+    const UnitWorld::Ids maybe = MaybeTaken(world);
     if (maybe.empty()) {
         out(UnitWorld(world));
         return;
@@ -329,7 +329,7 @@ void HistorySteps::Outcome(UnitWorld &world, qint32 id, bool sent, qint32 refere
     }
     if (m_take != Take::OneAtATime)
         return;
-    const std::vector<qint32> queue = world.Queue();
+    const UnitWorld::Ids queue = world.Queue();
     if (queue.empty())
         return;
     TakeNumbered(world, queue.front(), at);
@@ -397,9 +397,9 @@ qint32 HistorySteps::Working(const UnitWorld &world) const
     return -1;
 }
 
-std::vector<qint32> HistorySteps::TakenAs(const UnitWorld &world, int number) const
+UnitWorld::Ids HistorySteps::TakenAs(const UnitWorld &world, int number) const
 {
-    std::vector<qint32> taken;
+    UnitWorld::Ids taken;
     for (const auto &[id, state] : world.own)
         if (state.stage == MessageState::Taken && (number < 0 || state.number == number || state.number == 0))
             taken.push_back(id);
@@ -508,7 +508,7 @@ void HistorySteps::Direct(const UnitWorld &world, Search &search) const
         // The other habits take only at the tx, when ready, or as the one before has its outcome.
         if (m_take != Take::Later)
             return;
-        const std::vector<qint32> queue = world.Queue();
+        const UnitWorld::Ids queue = world.Queue();
         if (queue.empty() || (report.named >= 0 && report.named != queue.front()))
             return;
         UnitWorld made = world;
@@ -581,8 +581,8 @@ void HistorySteps::Direct(const UnitWorld &world, Search &search) const
 void HistorySteps::Silent(const UnitWorld &world, Search &search) const
 {
     const Report &report = search.report;
-    const std::vector<qint32> queue = world.Queue();
-    const std::vector<qint32> maybe = MaybeTaken(world);
+    const UnitWorld::Ids queue = world.Queue();
+    const UnitWorld::Ids maybe = MaybeTaken(world);
     const qint32 working = m_take == Take::OneAtATime ? Working(world) : -1;
     // Whether a take k takes from now (0: the next) may be the report's, as numbers tell.
     const auto reached = [&](size_t from, size_t reach) {

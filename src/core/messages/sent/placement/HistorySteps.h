@@ -103,7 +103,7 @@ private:
     // The first maybe taken ones that were certainly accepted are taken, as nothing can differ.
     void ResolveCertain(UnitWorld &world) const;
     // The messages maybe taken, in the order heard.
-    std::vector<qint32> MaybeTaken(const UnitWorld &world) const;
+    UnitWorld::Ids MaybeTaken(const UnitWorld &world) const;
     // Whether the unit takes a line at once as it hears it.
     bool TakesAtHear(const UnitWorld &world) const;
     void TakeNumbered(UnitWorld &world, qint32 id, qint32 at) const;
@@ -122,7 +122,7 @@ private:
     // The message taken and without its outcome; -1 none.
     qint32 Working(const UnitWorld &world) const;
     // Every message taken and waiting for its outcome that may be numbered number (-1: any).
-    std::vector<qint32> TakenAs(const UnitWorld &world, int number) const;
+    UnitWorld::Ids TakenAs(const UnitWorld &world, int number) const;
 
     const SharedMessages &m_shared;
     const std::vector<qint64> &m_les;

@@ -3,6 +3,7 @@
 #include "MessageState.h"
 #include "SharedMessages.h"
 
+#include <QVarLengthArray>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -16,6 +17,9 @@
 // not yet placed is about in it. A value: histories are copied as they branch.
 struct UnitWorld
 {
+    // Lists of messages a step looks at, made and dropped at every step: on the stack.
+    using Ids = QVarLengthArray<qint32, 16>;
+
     // A "tx" line of a message, heard (or not) before the next poll the unit carries out.
     struct Hear
     {
@@ -98,9 +102,9 @@ struct UnitWorld
             own.erase(own.begin() + (at - own.cbegin()));
     }
     // The messages accepted and not taken, in the order heard: the first is taken next.
-    std::vector<qint32> Queue() const
+    Ids Queue() const
     {
-        std::vector<qint32> queue;
+        Ids queue;
         for (const auto &[id, state] : own)
             if (state.Waits())
                 queue.push_back(id);
