@@ -416,10 +416,12 @@ UnitWorld::Ids HistorySteps::TakenAs(const UnitWorld &world, int number) const
     return taken;
 }
 
-void HistorySteps::Explain(const UnitWorld &world, const Report &report, const Out &out, const bool &stop) const
+void HistorySteps::Explain(const UnitWorld &world, const Report &report, const Out &out, const bool &stop, qsizetype takesAfter) const
 {
+    if (world.TakesLeft() < takesAfter)
+        return;
     // The history itself is met only once; what it may become, by several ways.
-    Search search{report, out, stop, {}};
+    Search search{report, out, stop, takesAfter, {}};
     Step(world, search);
 }
 
@@ -455,7 +457,7 @@ bool HistorySteps::MayTake(const UnitWorld &world, const Report &report) const
 void HistorySteps::Explore(UnitWorld &&world, Search &search) const
 {
     // A history that can no longer make the report leads nowhere, nor does any it may become.
-    if (search.stop || (search.report.kind == Kind::Taken && !MayTake(world, search.report)))
+    if (search.stop || world.TakesLeft() < search.takesAfter || (search.report.kind == Kind::Taken && !MayTake(world, search.report)))
         return;
     if (const UnitWorld *met = search.seen.Add(std::move(world)))
         Step(*met, search);

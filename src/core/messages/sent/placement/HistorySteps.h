@@ -61,8 +61,9 @@ public:
     // A status poll the unit carried out, whose answer nobody read.
     void DarkPrint(const UnitWorld &world, const Out &out) const;
     // Every way the report is the next one the unit printed; stop says that enough ways were
-    // found to give the report up.
-    void Explain(const UnitWorld &world, const Report &report, const Out &out, const bool &stop) const;
+    // found to give the report up. takesAfter: the takes the rest of the answer reports, where
+    // a way that cannot make them all is of no use.
+    void Explain(const UnitWorld &world, const Report &report, const Out &out, const bool &stop, qsizetype takesAfter = 0) const;
     // The answer ended after its last report.
     void Finish(const UnitWorld &world, const Out &out) const;
     void FinishHeard(const UnitWorld &world, const Out &out) const;
@@ -82,6 +83,7 @@ private:
         const Report &report;
         const Out &out;
         const bool &stop;
+        qsizetype takesAfter;
         VisitedWorlds seen;
     };
     void Explore(UnitWorld &&world, Search &search) const;

@@ -172,15 +172,10 @@ std::optional<std::vector<UnitHistories::Read>> UnitHistories::ReadReports(const
         outcomesAfter[i] = outcomesAfter[i + 1] + (outcome ? 1 : 0);
     }
     const auto mayAccount = [this](const UnitWorld &world, qsizetype takes, qsizetype outcomes) {
-        qsizetype waiting = 0;
         qsizetype held = 0;
-        for (const auto &[id, state] : world.own) {
-            waiting += state.Waits() ? 1 : 0;
+        for (const auto &[id, state] : world.own)
             held += state.Holds() ? 1 : 0;
-        }
-        const qsizetype heard = qsizetype(world.hears.size());
-        return waiting + heard + qsizetype(world.takenNow.size()) >= takes
-            && held + heard + qsizetype(m_shared.TakenSince().size()) >= outcomes;
+        return world.TakesLeft() >= takes && held + qsizetype(world.hears.size()) + qsizetype(m_shared.TakenSince().size()) >= outcomes;
     };
     std::vector<Read> fates;
     for (size_t r = 0; r < reports.size(); ++r) {
@@ -201,7 +196,7 @@ std::optional<std::vector<UnitHistories::Read>> UnitHistories::ReadReports(const
             for (const UnitWorld &world : m_pools[size_t(pool)]) {
                 if (stop)
                     break;
-                steps.Explain(world, report, out, stop);
+                steps.Explain(world, report, out, stop, prune ? takesAfter[r + 1] : 0);
             }
         }
         if (report.reference >= 0)

@@ -110,6 +110,15 @@ struct UnitWorld
                 queue.push_back(id);
         return queue;
     }
+    // The takes the history may still report: of the messages waiting, the lines still to be
+    // heard and those taken this moment. No step of the unit makes it larger.
+    qsizetype TakesLeft() const
+    {
+        qsizetype waiting = 0;
+        for (const auto &[id, state] : own)
+            waiting += state.Waits() ? 1 : 0;
+        return waiting + qsizetype(hears.size()) + qsizetype(takenNow.size());
+    }
     // A message taken and without its outcome: the one a unit that takes one at a time works on.
     bool Working(const SharedMessages &shared) const;
     void SetOwner(qint32 report, qint32 id)
