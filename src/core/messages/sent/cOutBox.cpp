@@ -406,7 +406,8 @@ void cOutBox::BeginStatusAnswer()
 {
     m_reading = true;
     // Written now, not with the batch: the placements of this answer may never be. A note that
-    // cannot be written leaves the next start knowing less, as the index beside it tells then.
+    // cannot be written only leaves the next start knowing less; the index's own write tells the
+    // crew what is wrong with the folder.
     const QString path = AnswerNotePath();
     if (!path.isEmpty() && QFileInfo(path).dir().exists())
         WholeFile::SaveWithoutSync(path, QByteArray::number(m_placement.ReadCount()));
