@@ -118,16 +118,10 @@ std::optional<RuntimeError> cOutBox::Close(const std::function<void(const Runtim
     return std::nullopt;
 }
 
-QString cOutBox::PlacementPath() const
+QString cOutBox::PathBeside(const QString &fileName) const
 {
     const QString &folder = m_services.folders.OutboxDir;
-    return folder.isEmpty() ? QString() : FileLookup::ResolveIgnoringCase(folder, PlacementFileName);
-}
-
-QString cOutBox::AnswerNotePath() const
-{
-    const QString &folder = m_services.folders.OutboxDir;
-    return folder.isEmpty() ? QString() : FileLookup::ResolveIgnoringCase(folder, AnswerNoteFileName);
+    return folder.isEmpty() ? QString() : FileLookup::ResolveIgnoringCase(folder, fileName);
 }
 
 void cOutBox::SavePlacement()
@@ -141,7 +135,7 @@ void cOutBox::WritePlacement()
 {
     if (!std::exchange(m_placementUnsaved, false))
         return;
-    const QString path = PlacementPath();
+    const QString path = PathBeside(PlacementFileName);
     // Without it the next start knows less of the unit and says so in the error log then.
     if (!path.isEmpty() && QFileInfo(path).dir().exists())
         if (const auto error = WholeFile::SaveWithoutSync(path, m_placement.Saved()))
@@ -408,7 +402,7 @@ void cOutBox::BeginStatusAnswer()
     // Written now, not with the batch: the placements of this answer may never be. A note that
     // cannot be written only leaves the next start knowing less; the index's own write tells the
     // crew what is wrong with the folder.
-    const QString path = AnswerNotePath();
+    const QString path = PathBeside(AnswerNoteFileName);
     if (!path.isEmpty() && QFileInfo(path).dir().exists())
         WholeFile::SaveWithoutSync(path, QByteArray::number(m_placement.ReadCount()));
 }
@@ -434,13 +428,13 @@ void cOutBox::StatusAnswerRead()
 
 int cOutBox::StartRun()
 {
-    const WholeFile::ReadResult saved = WholeFile::Load(PlacementPath());
+    const WholeFile::ReadResult saved = WholeFile::Load(PathBeside(PlacementFileName));
     const bool restored = !saved.error && m_placement.Restore(saved.contents);
     if (!saved.error && !restored)
-        m_services.errorLog.AddLine(QStringLiteral("The notes on the transceiver's messages in ") + PlacementPath()
+        m_services.errorLog.AddLine(QStringLiteral("The notes on the transceiver's messages in ") + PathBeside(PlacementFileName)
                                     + QStringLiteral(" could not be read; the sent messages they were about take only the reports that name them"));
     // Read once: the count it holds belongs to the run that ended.
-    const QString notePath = AnswerNotePath();
+    const QString notePath = PathBeside(AnswerNoteFileName);
     const WholeFile::ReadResult note = WholeFile::Load(notePath);
     if (!note.error)
         QFile::remove(notePath);

@@ -207,8 +207,8 @@ private:
     void ShowError(int errorTextId, const RuntimeError &error, const QString &fileName) const;
     void PostAppendError(const RuntimeError &error) const;
     std::optional<RuntimeError> Append(const OutboxIndexLine &line, bool now);
-    QString PlacementPath() const;
-    QString AnswerNotePath() const;
+    // The file of that name beside the index; empty without a folder.
+    QString PathBeside(const QString &fileName) const;
     // The folder and an empty index exist again; false when no folder can be used.
     bool EnsureIndex();
 
